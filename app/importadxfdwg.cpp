@@ -162,6 +162,10 @@ void ImportaDxfDwg(MainWindow* win, QString fileName)
                 win->aggiornaMenuMateriali();
                 if (DXFGraphicsItem* drawing = dumper.disegno())
                     mostraDisegno(win, drawing);
+                // What no converter of ours makes yet is not lost unseen.
+                const QString left = converters.nonImportati();
+                if (!left.isEmpty())
+                    utility::alertMessage(left);
             }
         }
     } catch (const OdError& error) {

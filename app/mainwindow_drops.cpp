@@ -136,9 +136,14 @@ bool MainWindow::apriFileTrascinati(const QList<QUrl>& urlList, QPointF scenePos
                 m_documentFileName = path;
             }
         } else if (odFileDelKit(path)) {
-            const QString why = formatoNonLetto(path) ? messaggioSoloDxf(path) : odImportaFile(path);
-            if (!why.isEmpty())
-                notRead.append(why);
+            // A drawing is imported as the menu's command imports it; PDF
+            // pages are not read yet.
+            if (formatoNonLetto(path))
+                notRead.append(messaggioSoloDxf(path));
+            else if (path.endsWith(QLatin1String(".pdf")))
+                notRead.append(odImportaFile(path));
+            else
+                ImportaDxfDwg(this, path);
         } else {
             QImage image;
             if (!image.load(path)) {

@@ -6,10 +6,25 @@
 // the kit, beside a plain write of the same numbers as text, the floor any
 // writer meets. The growth exponents are printed at the end.
 //
+// The import half (--import): a drawing of 60 % lines, 15 % lightweight
+// polylines of 8 vertices, 10 % arcs, 10 % circles and 5 % texts spread
+// over the whole working area, written by the kit as DXF 2018, is imported
+// in a fresh process as a user imports it (its options confirmed as they
+// come up, in centimetres) and painted whole in a 1600 x 1000 window until
+// nothing is left to paint: the read, the conversion and the first paint,
+// with the process's peak memory. Beside it, the same elements saved as a
+// document and opened the same way, the wait a user knows; the ratio and
+// the time per entity of both, and the growth exponent of the import.
+//
 //   bench_dxf_io [entities ...]      default 10000 100000 1000000
+//   bench_dxf_io --import [--count N] [runs]   10000 and 100000, and N
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -18,9 +33,17 @@
 
 #include <charconv>
 #include <cmath>
+#include <memory>
 #include <sys/resource.h>
 
+#include "Dialog/dialogdxfdwgoptions.h"
+#include "app/importadxfdwg.h"
+#include "app/mainwindow.h"
+#include "elements/ctipolucrec.h"
+#include "io/cserialize.h"
 #include "platform/dwgkit/exhostappservices.h"
+#include "scene/graphicsview.h"
+#include "scene/scene.h"
 #include "platform/dwgkit/oddbentities.h"
 #include "platform/dwgkit/odwrfilebuf.h"
 #include "support/benchsupport.h"
@@ -230,15 +253,267 @@ int una(const BenchHome& home, int entities)
     home.leaveNow();
 }
 
+// The import half.
+
+// A drawing of entities over the area (centimetres), written by the kit.
+bool scriviDaImportare(const QString& path, int entities, const QRectF& area)
+{
+    ExHostAppServices services;
+    OdDbDatabasePtr db = services.createDatabase(true);
+    auto* layers = OdDbSymbolTable::cast(db->getLayerTableId().openObject());
+    const char* names[] = {"Muri", "Arredi", "Impianti", "Testi"};
+    for (const char* name : names) {
+        auto layer = OdDbLayerTableRecord::createObject();
+        layer->setName(OdString(name));
+        layers->add(std::move(layer));
+    }
+    auto* model = OdDbBlockTableRecord::cast(db->getModelSpaceId().openObject());
+    const int side = int(std::ceil(std::sqrt(double(entities))));
+    const double step = std::min(area.width(), area.height()) / side;
+    const double left = area.left(), bottom = -area.bottom();
+    for (int i = 0; i < entities; ++i) {
+        const double x = left + (i % side) * step, y = bottom + (i / side) * step;
+        const int kind = i % 20; // 12 lines, 3 polylines, 2 arcs, 2 circles, 1 text in 20
+        std::unique_ptr<OdDbEntity> e;
+        if (kind < 12) {
+            auto line = OdDbLine::createObject();
+            line->setStartPoint(OdGePoint3d(x, y, 0));
+            line->setEndPoint(OdGePoint3d(x + step * 0.8, y + step * 0.4, 0));
+            e = std::move(line);
+        } else if (kind < 15) {
+            auto p = OdDbPolyline::createObject();
+            for (int k = 0; k < 8; ++k) {
+                const double a = k * M_PI / 4;
+                p->addVertexAt(k, OdGePoint2d(x + step * (0.4 + 0.35 * std::cos(a)), y + step * (0.4 + 0.35 * std::sin(a))));
+            }
+            p->setClosed(true);
+            e = std::move(p);
+        } else if (kind < 17) {
+            auto a = OdDbArc::createObject();
+            a->setCenter(OdGePoint3d(x + step * 0.4, y + step * 0.4, 0));
+            a->setRadius(step * 0.3);
+            a->setStartAngle(0.3);
+            a->setEndAngle(2.5);
+            e = std::move(a);
+        } else if (kind < 19) {
+            auto c = OdDbCircle::createObject();
+            c->setCenter(OdGePoint3d(x + step * 0.4, y + step * 0.4, 0));
+            c->setRadius(step * 0.3);
+            e = std::move(c);
+        } else {
+            auto t = OdDbMText::createObject();
+            t->setLocation(OdGePoint3d(x, y + step * 0.5, 0));
+            t->setTextHeight(step * 0.15);
+            t->setContents(OdString(QStringLiteral("Stanza %1").arg(i)));
+            e = std::move(t);
+        }
+        e->setLayer(OdString(names[i % 4]));
+        model->appendOdDbEntity(std::move(e));
+    }
+    try {
+        OdWrFileBuf file{OdString(path)};
+        db->writeFile(&file, OdDb::kDxf, OdDb::vAC32);
+    } catch (const OdError&) {
+        return false;
+    }
+    return true;
+}
+
+// Confirms the import options in centimetres the moment they are shown.
+class Conferma : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto* options = qobject_cast<DialogDxfDwgOptions*>(watched)) {
+                options->findChild<QComboBox*>(QStringLiteral("comboBox_UM"))->setCurrentIndex(1);
+                QTimer::singleShot(0, options, &QDialog::accept);
+            }
+        }
+        return false;
+    }
+};
+
+qint64 piccoProcessoKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return 0;
+}
+
+void tuttaLArea(MainWindow& window)
+{
+    GraphicsView* view = window.view();
+    const QRectF area = window.gPOG.areaLavoro;
+    view->setScala(std::min(view->viewport()->width() / area.width(), view->viewport()->height() / area.height()));
+    view->centerOn(area.center());
+}
+
+// The event loop until the view has nothing left to paint.
+void dipinto(MainWindow& window)
+{
+    struct Paints : QObject
+    {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::Paint;
+            return false;
+        }
+    } paints;
+    QWidget* viewport = window.view()->viewport();
+    viewport->installEventFilter(&paints);
+    for (int pass = 0; pass < 10; ++pass) {
+        paints.count = 0;
+        QCoreApplication::processEvents();
+        if (paints.count == 0)
+            break;
+    }
+    viewport->removeEventFilter(&paints);
+}
+
+int elementiDi(MainWindow& w)
+{
+    int n = 0;
+    for (CTipoLucRec* floor : qAsConst(w.mainHdl))
+        n += CSerialize::childVisibleItems(floor).size();
+    return n;
+}
+
+// The fresh process: imports the DXF (or opens the document), paints it and
+// prints "fatto ms elements peakKiB"; with save, the result saved as a
+// document there first.
+int aperturaFresca(const BenchHome& home, const QString& mode, const QString& path, const QString& save)
+{
+    QTextStream out(stdout);
+    auto window = std::make_unique<MainWindow>();
+    window->resize(1600, 1000);
+    window->show();
+    QCoreApplication::processEvents();
+    Conferma conferma;
+    qApp->installEventFilter(&conferma);
+    QElapsedTimer clock;
+    clock.start();
+    if (mode == QLatin1String("--importa")) {
+        ImportaDxfDwg(window.get(), path);
+    } else {
+        bool ok = false;
+        CSerialize::loadGraphics(path, window->scene(), &ok);
+        if (!ok)
+            return 1;
+    }
+    tuttaLArea(*window);
+    dipinto(*window);
+    const double ms = clock.nsecsElapsed() / 1e6;
+    const int elements = elementiDi(*window);
+    if (!save.isEmpty() && !CSerialize::saveGraphics(save, window.get()))
+        return 1;
+    out << "fatto " << ms << ' ' << elements << ' ' << piccoProcessoKiB() << '\n';
+    out.flush();
+    home.leaveNow();
+}
+
+struct Fresco
+{
+    std::vector<double> ms;
+    int elementi = 0;
+    qint64 picco = 0;
+};
+
+bool fresco(const QString& mode, const QString& path, const QString& save, int runs, Fresco& f)
+{
+    for (int r = 0; r < runs; ++r) {
+        QProcess child;
+        QStringList args{mode, path};
+        if (!save.isEmpty() && r == 0)
+            args << save;
+        child.start(QCoreApplication::applicationFilePath(), args);
+        if (!child.waitForFinished(-1) || child.exitCode() != 0)
+            return false;
+        const QList<QByteArray> w = child.readAllStandardOutput().trimmed().split(' ');
+        if (w.size() != 4 || w.at(0) != "fatto")
+            return false;
+        f.ms.push_back(w.at(1).toDouble());
+        f.elementi = w.at(2).toInt();
+        f.picco = std::max(f.picco, w.at(3).toLongLong());
+    }
+    return true;
+}
+
+int metaImport(const BenchHome& home, const std::vector<int>& sizes, int runs)
+{
+    QTextStream out(stdout);
+    QRectF area;
+    {
+        MainWindow w;
+        area = w.gPOG.areaLavoro;
+    }
+    std::vector<std::pair<double, double>> imports;
+    for (int n : sizes) {
+        const QString dxf = home.path() + QStringLiteral("/import-%1.dxf").arg(n);
+        const QString vltc = home.path() + QStringLiteral("/import-%1.vltc").arg(n);
+        if (!scriviDaImportare(dxf, n, area))
+            return 1;
+        Fresco imp, doc;
+        if (!fresco(QStringLiteral("--importa"), dxf, vltc, runs, imp) || !fresco(QStringLiteral("--apri"), vltc, QString(), runs, doc)) {
+            out << "import or open failed at " << n << '\n';
+            return 1;
+        }
+        const double i = median(imp.ms), d = median(doc.ms);
+        out << QStringLiteral("%1 entities, DXF %2 MB: import, read to first paint %3 ms (%4 us/entity), %5 "
+                              "items, peak %6 MB; the same as a document (%7 MB) opened and painted %8 ms "
+                              "(%9 us/entity), peak %10 MB; ratio %11\n")
+                   .arg(n)
+                   .arg(QFileInfo(dxf).size() / 1e6, 0, 'f', 1)
+                   .arg(i, 0, 'f', 0)
+                   .arg(i * 1e3 / n, 0, 'f', 1)
+                   .arg(imp.elementi)
+                   .arg(imp.picco / 1024.0, 0, 'f', 0)
+                   .arg(QFileInfo(vltc).size() / 1e6, 0, 'f', 1)
+                   .arg(d, 0, 'f', 0)
+                   .arg(d * 1e3 / n, 0, 'f', 1)
+                   .arg(doc.picco / 1024.0, 0, 'f', 0)
+                   .arg(i / d, 0, 'f', 2);
+        out.flush();
+        imports.emplace_back(n, i);
+    }
+    if (imports.size() >= 2) {
+        const auto& a = imports.front();
+        const auto& b = imports.back();
+        out << QStringLiteral("growth exponent of the import: %1\n")
+                   .arg(std::log(b.second / a.second) / std::log(b.first / a.first), 0, 'f', 2);
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     const BenchHome home;
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     if (args.size() == 2 && args.first() == QLatin1String("--una"))
         return una(home, args.at(1).toInt());
+    if (args.size() >= 2 && (args.first() == QLatin1String("--importa") || args.first() == QLatin1String("--apri")))
+        return aperturaFresca(home, args.at(0), args.at(1), args.value(2));
+    if (!args.isEmpty() && args.first() == QLatin1String("--import")) {
+        std::vector<int> sizes{10000, 100000};
+        int runs = 3;
+        for (int k = 1; k < args.size(); ++k) {
+            if (args.at(k) == QLatin1String("--count") && k + 1 < args.size())
+                sizes.push_back(args.at(++k).toInt());
+            else
+                runs = std::max(1, args.at(k).toInt());
+        }
+        return metaImport(home, sizes, runs);
+    }
     if (args.isEmpty())
         args = QStringList{QStringLiteral("10000"), QStringLiteral("100000"), QStringLiteral("1000000")};
     QTextStream out(stdout);

@@ -1,5 +1,9 @@
 #include "dumpers.h"
 
+#include <QCoreApplication>
+#include <QStringList>
+
+#include "contestoconversione.h"
 #include "platform/dwgkit/oddbentities.h"
 
 namespace {
@@ -8,27 +12,100 @@ QVector<Dumpers::Riga>& aggiunti()
     static QVector<Dumpers::Riga> righe;
     return righe;
 }
+
+// Hatches and images the user chose to leave out are not missed.
+bool riempimenti()
+{
+    return m_importariempimenti;
+}
+
+bool immagini()
+{
+    return m_importaImmagini;
+}
 } // namespace
 
-Dumpers::Dumpers() = default;
+Dumpers::Dumpers()
+    : m_blocchi(QT_TRANSLATE_NOOP("Dumpers", "blocco"), QT_TRANSLATE_NOOP("Dumpers", "blocchi"))
+    , m_tratteggi(QT_TRANSLATE_NOOP("Dumpers", "tratteggio"), QT_TRANSLATE_NOOP("Dumpers", "tratteggi"), riempimenti)
+    , m_quote(QT_TRANSLATE_NOOP("Dumpers", "quota"), QT_TRANSLATE_NOOP("Dumpers", "quote"))
+    , m_solidi(QT_TRANSLATE_NOOP("Dumpers", "solido"), QT_TRANSLATE_NOOP("Dumpers", "solidi"))
+    , m_facce(QT_TRANSLATE_NOOP("Dumpers", "faccia 3D"), QT_TRANSLATE_NOOP("Dumpers", "facce 3D"))
+    , m_mesh(QT_TRANSLATE_NOOP("Dumpers", "mesh"), QT_TRANSLATE_NOOP("Dumpers", "mesh"))
+    , m_proxy(QT_TRANSLATE_NOOP("Dumpers", "entità proxy"), QT_TRANSLATE_NOOP("Dumpers", "entità proxy"))
+    , m_immagini(QT_TRANSLATE_NOOP("Dumpers", "immagine"), QT_TRANSLATE_NOOP("Dumpers", "immagini"), immagini)
+    , m_punti(QT_TRANSLATE_NOOP("Dumpers", "punto"), QT_TRANSLATE_NOOP("Dumpers", "punti"))
+{
+}
 
 QVector<Dumpers::Riga> Dumpers::tabella() const
 {
-    auto* nulla = const_cast<OdStaticRxObject<OdDbEntity_Dumper>*>(&m_nessunElemento);
-    // In the order of the converters' table; the kinds with a converter
-    // of their own join through registra when it exists.
-    const QVector<OdRxClass*> senzaElementi = {
-        OdDb2LineAngularDimension::desc(), OdDb3PointAngularDimension::desc(), OdDbArcDimension::desc(),
-        OdDbBody::desc(), OdDbDiametricDimension::desc(), OdDbEntity::desc(), OdDbFcf::desc(),
-        OdDbLeader::desc(), OdDbMInsertBlock::desc(), OdDbMline::desc(), OdDbOle2Frame::desc(),
-        OdDbOrdinateDimension::desc(), OdDbSubDMesh::desc(), OdDbRadialDimension::desc(), OdDbRay::desc(),
-        OdDbShape::desc(), OdDbTable::desc(), OdDbTrace::desc(), OdDbViewport::desc(), OdDbWipeout::desc(),
-        OdDbXline::desc()};
-    QVector<Riga> righe;
-    righe.reserve(senzaElementi.size());
-    for (OdRxClass* c : senzaElementi)
-        righe.append({c, nulla});
-    return righe;
+    auto* self = const_cast<Dumpers*>(this);
+    OdDbEntity_Dumper* nulla = &self->m_nessunElemento;
+    // In the order of the converters' table.
+    return {
+        {OdDb2LineAngularDimension::desc(), nulla},
+        {OdDb2dPolyline::desc(), &self->m_polilinea2d},
+        {OdDb3PointAngularDimension::desc(), nulla},
+        {OdDb3dPolyline::desc(), &self->m_polilinea3d},
+        {OdDb3dSolid::desc(), &self->m_solidi},
+        {OdDbAlignedDimension::desc(), &self->m_quote},
+        {OdDbArc::desc(), &self->m_arco},
+        {OdDbArcDimension::desc(), nulla},
+        {OdDbBlockReference::desc(), &self->m_blocchi},
+        {OdDbBody::desc(), nulla},
+        {OdDbCircle::desc(), &self->m_cerchio},
+        {OdDbDiametricDimension::desc(), nulla},
+        {OdDbEllipse::desc(), &self->m_ellisse},
+        {OdDbEntity::desc(), nulla},
+        {OdDbFace::desc(), &self->m_facce},
+        {OdDbFcf::desc(), nulla},
+        {OdDbHatch::desc(), &self->m_tratteggi},
+        {OdDbLeader::desc(), nulla},
+        {OdDbLine::desc(), &self->m_linea},
+        {OdDbMInsertBlock::desc(), nulla},
+        {OdDbMText::desc(), &self->m_testoMultiplo},
+        {OdDbMline::desc(), nulla},
+        {OdDbOle2Frame::desc(), nulla},
+        {OdDbOrdinateDimension::desc(), nulla},
+        {OdDbPoint::desc(), &self->m_punti},
+        {OdDbPolyFaceMesh::desc(), &self->m_mesh},
+        {OdDbSubDMesh::desc(), nulla},
+        {OdDbPolygonMesh::desc(), &self->m_mesh},
+        {OdDbPolyline::desc(), &self->m_polilinea},
+        {OdDbProxyEntity::desc(), &self->m_proxy},
+        {OdDbRadialDimension::desc(), nulla},
+        {OdDbRasterImage::desc(), &self->m_immagini},
+        {OdDbRay::desc(), nulla},
+        {OdDbRegion::desc(), &self->m_solidi},
+        {OdDbRotatedDimension::desc(), &self->m_quote},
+        {OdDbShape::desc(), nulla},
+        {OdDbSolid::desc(), &self->m_solidi},
+        {OdDbSpline::desc(), &self->m_spline},
+        {OdDbTable::desc(), nulla},
+        {OdDbText::desc(), &self->m_testo},
+        {OdDbTrace::desc(), nulla},
+        {OdDbViewport::desc(), nulla},
+        {OdDbWipeout::desc(), nulla},
+        {OdDbXline::desc(), nulla},
+    };
+}
+
+QString Dumpers::nonImportati() const
+{
+    QStringList kinds;
+    for (const EntitaNonImportata* k :
+         {static_cast<const EntitaNonImportata*>(&m_blocchi), static_cast<const EntitaNonImportata*>(&m_tratteggi),
+          static_cast<const EntitaNonImportata*>(&m_quote), static_cast<const EntitaNonImportata*>(&m_solidi),
+          static_cast<const EntitaNonImportata*>(&m_facce), static_cast<const EntitaNonImportata*>(&m_mesh),
+          static_cast<const EntitaNonImportata*>(&m_proxy), static_cast<const EntitaNonImportata*>(&m_immagini),
+          static_cast<const EntitaNonImportata*>(&m_punti)}) {
+        if (k->quante() > 0)
+            kinds << k->testo();
+    }
+    if (kinds.isEmpty())
+        return QString();
+    return QCoreApplication::translate("Dumpers", "Non importati: %1").arg(kinds.join(QLatin1String(", ")));
 }
 
 void Dumpers::addXs()

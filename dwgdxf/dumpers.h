@@ -2,7 +2,18 @@
 
 #include <QVector>
 
+#include "entitanonimportata.h"
+#include "oddb2dpolyline_dumper.h"
+#include "oddb3dpolyline_dumper.h"
+#include "oddbarc_dumper.h"
+#include "oddbcircle_dumper.h"
+#include "oddbellipse_dumper.h"
 #include "oddbentity_dumper.h"
+#include "oddbline_dumper.h"
+#include "oddbmtext_dumper.h"
+#include "oddbpolyline_dumper.h"
+#include "oddbspline_dumper.h"
+#include "oddbtext_dumper.h"
 #include "platform/dwgkit/odstaticrxobject.h"
 
 class OdRxClass;
@@ -28,11 +39,17 @@ public:
     // Takes the extension off every class that addXs gave one.
     void delXs();
 
-    // The rows addXs registers: the kit classes whose entities make
-    // nothing here, so that no converter of a base class reaches them (a
-    // table is a block reference, a trace a solid, a wipeout an image),
-    // and every other entity's fallback on OdDbEntity.
+    // The rows addXs registers, in the converters' table order: the
+    // converters, the kit classes whose entities make nothing here, so that
+    // no converter of a base class reaches them (a table is a block
+    // reference, a trace a solid, a wipeout an image), every other
+    // entity's fallback on OdDbEntity, and the counters of the kinds not
+    // converted yet.
     QVector<Riga> tabella() const;
+
+    // "Non importati: 12 blocchi, 3 tratteggi" for the counted kinds; empty
+    // when none was met.
+    QString nonImportati() const;
 
     // A converter made elsewhere for a kit class, registered by every
     // later import until togli; the caller keeps it alive.
@@ -41,5 +58,18 @@ public:
 
 private:
     OdStaticRxObject<OdDbEntity_Dumper> m_nessunElemento;
+    OdStaticRxObject<OdDb2dPolyline_Dumper> m_polilinea2d;
+    OdStaticRxObject<OdDb3dPolyline_Dumper> m_polilinea3d;
+    OdStaticRxObject<OdDbArc_Dumper> m_arco;
+    OdStaticRxObject<OdDbCircle_Dumper> m_cerchio;
+    OdStaticRxObject<OdDbEllipse_Dumper> m_ellisse;
+    OdStaticRxObject<OdDbLine_Dumper> m_linea;
+    OdStaticRxObject<OdDbMText_Dumper> m_testoMultiplo;
+    OdStaticRxObject<OdDbPolyline_Dumper> m_polilinea;
+    OdStaticRxObject<OdDbSpline_Dumper> m_spline;
+    OdStaticRxObject<OdDbText_Dumper> m_testo;
+    // The kinds whose converters are still to come, in the message's order.
+    OdStaticRxObject<EntitaNonImportata> m_blocchi, m_tratteggi, m_quote, m_solidi, m_facce, m_mesh, m_proxy,
+        m_immagini, m_punti;
     QVector<OdRxClass*> m_registrate;
 };

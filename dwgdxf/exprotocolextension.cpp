@@ -20,7 +20,13 @@ void ExProtocolExtension::initialize()
     if (m_dumpers)
         return;
     m_dumpers = std::make_unique<Dumpers>();
+    m_nonImportati.clear();
     m_dumpers->addXs();
+}
+
+QString ExProtocolExtension::nonImportati() const
+{
+    return m_dumpers ? m_dumpers->nonImportati() : m_nonImportati;
 }
 
 void ExProtocolExtension::uninitialize()
@@ -28,6 +34,7 @@ void ExProtocolExtension::uninitialize()
     qCDebug(lcTraccia) << "ExProtocolExtension::uninitialize()";
     if (!m_dumpers)
         return;
+    m_nonImportati = m_dumpers->nonImportati();
     m_dumpers->delXs();
     m_dumpers.reset();
 }

@@ -1,8 +1,16 @@
 #pragma once
 
+#include <QPointF>
+#include <QString>
 #include <memory>
 
+#include "platform/dwgkit/oddbentities.h"
+
+class CTipiElementi;
+class Documento;
 class Dumpers;
+class QColor;
+class QPen;
 
 // Holds the converters of one import: registered by initialize, taken off
 // the kit's classes by uninitialize, which the holder's owner calls on
@@ -19,7 +27,58 @@ public:
     // Without a set registered, or a second time, nothing happens.
     virtual void uninitialize();
     bool registrato() const { return m_dumpers != nullptr; }
+    // What the converters left out, by kind: "Non importati: 12 blocchi,
+    // 3 tratteggi"; empty when nothing was. Kept after uninitialize.
+    QString nonImportati() const;
 
 private:
     std::unique_ptr<Dumpers> m_dumpers;
+    QString m_nonImportati;
 };
+
+// What the converters share: pens, colours, line types and lengths from an
+// entity, with by-layer values through its layer and by-block ones through
+// the context of the enclosing block reference.
+
+// Drawing units to centimetres, without turning the y axis.
+double UMToCm(const double& length);
+QPointF PointUMToCm(const QPointF& p);
+QPointF PointUMToCm(double x, double y);
+
+// The line-type index of a name: the table's dashed kinds by their exact
+// (upper-case) names, 0 for every other.
+int setPenLine(const OdString& name);
+int setPenFromLinetype(OdDbEntity* entity, const OdString& blockLineType);
+
+namespace OdDbSymUtil {
+// The name of a table record, erased ones too; empty for anything else.
+OdString getSymbolName(const OdDbObjectId& id);
+}
+
+// The colour itself: palette index or true colour, black otherwise.
+void setPenColor(QPen* pen, const OdCmColor& color);
+void setQColor(QColor& result, const OdCmColor& color);
+// A colour of the entity with by-layer and by-block resolved; a white
+// result is drawn black.
+void setQColorFromColor(OdDbEntity* entity, const OdCmEntityColor& color, QColor& result, const OdCmColor& blockColor);
+// The entity's own colour on the pen, round capped and cosmetic.
+void setPenFromColor(OdDbEntity* entity, QPen* pen, const OdCmColor& blockColor);
+// The entity's colour through its layer only; a by-block one answers the
+// default-constructed (invalid) colour.
+QColor getOdCmColor(OdDbEntity* entity);
+
+// The pen-thickness index of the window's table for a weight.
+int setPenLineW(OdDbEntity* entity, OdDb::LineWeight weight, Documento* window);
+int setPenFromLineWeight(OdDbEntity* entity, OdDb::LineWeight blockWeight, Documento* window);
+
+// A segment from a line, with the pen of source; nothing for a line with
+// a thickness.
+void faiLine(OdDbLine* line, OdDbEntity* source, CTipiElementi* parent);
+// A polygon through a 2D polyline's whole parameter steps, with the pen
+// of source.
+void fai2dPolyline(OdDb2dPolyline* polyline, OdDbEntity* source, CTipiElementi* parent);
+// A 3D polygon with the heights of its vertices, top face only; nothing
+// under three vertices.
+void fai3dPolyline(OdDbEntity* entity, CTipiElementi* parent, int indent);
+// One text per run of a multi-line text; param is the entity and parent.
+int getTextFrag(OdDbMTextFragment* fragment, void* param);

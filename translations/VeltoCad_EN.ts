@@ -1099,6 +1099,77 @@
     </message>
 </context>
 <context>
+    <name>Dumpers</name>
+    <message>
+        <source>Non importati: %1</source>
+        <translation>Not imported: %1</translation>
+    </message>
+    <message>
+        <source>blocco</source>
+        <translation>block</translation>
+    </message>
+    <message>
+        <source>blocchi</source>
+        <translation>blocks</translation>
+    </message>
+    <message>
+        <source>tratteggio</source>
+        <translation>hatch</translation>
+    </message>
+    <message>
+        <source>tratteggi</source>
+        <translation>hatches</translation>
+    </message>
+    <message>
+        <source>quota</source>
+        <translation>dimension</translation>
+    </message>
+    <message>
+        <source>quote</source>
+        <translation>dimensions</translation>
+    </message>
+    <message>
+        <source>solido</source>
+        <translation>solid</translation>
+    </message>
+    <message>
+        <source>solidi</source>
+        <translation>solids</translation>
+    </message>
+    <message>
+        <source>faccia 3D</source>
+        <translation>3D face</translation>
+    </message>
+    <message>
+        <source>facce 3D</source>
+        <translation>3D faces</translation>
+    </message>
+    <message>
+        <source>mesh</source>
+        <translation>mesh</translation>
+    </message>
+    <message>
+        <source>entità proxy</source>
+        <translation>proxy entity</translation>
+    </message>
+    <message>
+        <source>immagine</source>
+        <translation>image</translation>
+    </message>
+    <message>
+        <source>immagini</source>
+        <translation>images</translation>
+    </message>
+    <message>
+        <source>punto</source>
+        <translation>point</translation>
+    </message>
+    <message>
+        <source>punti</source>
+        <translation>points</translation>
+    </message>
+</context>
+<context>
     <name>DbDumper</name>
     <message>
         <source>Elementi non importati perché fuori misura: %1</source>

@@ -215,18 +215,16 @@ void OdDbSpline::getNurbsData(int& degree, bool& rational, bool& closed, bool& p
     weights = m_weights;
 }
 
+// Where the curve starts and ends: an unclamped spline's lie off its
+// first and last control points.
 OdGePoint3d OdDbSpline::getStartPoint() const
 {
-    if (!m_control.empty())
-        return m_control.front();
-    return m_fit.empty() ? OdGePoint3d() : m_fit.front();
+    return getPointAtParam(getStartParam());
 }
 
 OdGePoint3d OdDbSpline::getEndPoint() const
 {
-    if (!m_control.empty())
-        return m_control.back();
-    return m_fit.empty() ? OdGePoint3d() : m_fit.back();
+    return getPointAtParam(getEndParam());
 }
 
 double OdDbMText::rotation() const

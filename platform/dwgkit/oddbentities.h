@@ -14,6 +14,14 @@ public:
     virtual OdGePoint3d getStartPoint() const { return OdGePoint3d(); }
     virtual OdGePoint3d getEndPoint() const { return OdGePoint3d(); }
     virtual bool isClosed() const { return false; }
+    // The curve's parameter runs from the start's to the end's; a point
+    // outside that range raises the kit's invalid-input error.
+    virtual double getStartParam() const { return 0; }
+    virtual double getEndParam() const { return 0; }
+    virtual OdGePoint3d getPointAtParam(double param) const;
+
+protected:
+    void controllaParametro(double param) const;
 };
 
 class OdDbLine : public OdDbCurve
@@ -24,6 +32,9 @@ public:
     OdGePoint3d endPoint() const { return m_end; }
     OdGePoint3d getStartPoint() const override { return m_start; }
     OdGePoint3d getEndPoint() const override { return m_end; }
+    // 0 at the start, 1 at the end.
+    double getEndParam() const override { return 1; }
+    OdGePoint3d getPointAtParam(double param) const override;
     void setStartPoint(const OdGePoint3d& p) { m_start = p; }
     void setEndPoint(const OdGePoint3d& p) { m_end = p; }
 
@@ -38,6 +49,9 @@ public:
     OdGePoint3d center() const { return m_center; }
     double radius() const { return m_radius; }
     bool isClosed() const override { return true; }
+    // The angle from the x axis, radians.
+    double getEndParam() const override;
+    OdGePoint3d getPointAtParam(double param) const override;
     void setCenter(const OdGePoint3d& c) { m_center = c; }
     void setRadius(double r) { m_radius = r; }
 
@@ -57,6 +71,10 @@ public:
     double endAngle() const { return m_endAngle; }
     OdGePoint3d getStartPoint() const override;
     OdGePoint3d getEndPoint() const override;
+    // The angle, from the start's to the end's, which lies above it.
+    double getStartParam() const override { return m_startAngle; }
+    double getEndParam() const override;
+    OdGePoint3d getPointAtParam(double param) const override;
     void setCenter(const OdGePoint3d& c) { m_center = c; }
     void setRadius(double r) { m_radius = r; }
     void setStartAngle(double a) { m_startAngle = a; }
@@ -78,6 +96,20 @@ public:
     // Parameters, radians from the major axis.
     double startAngle() const { return m_start; }
     double endAngle() const { return m_end; }
+    // Whole when the parameters sweep a full turn.
+    bool isClosed() const override;
+    double getStartParam() const override { return m_start; }
+    double getEndParam() const override;
+    OdGePoint3d getPointAtParam(double param) const override;
+    OdGePoint3d getStartPoint() const override { return getPointAtParam(getStartParam()); }
+    OdGePoint3d getEndPoint() const override { return getPointAtParam(getEndParam()); }
+    // One 2D polyline, in no database, with points at most 5 degrees of the
+    // parameter apart: closed for a whole ellipse, open for an arc.
+    OdResult explode(std::vector<std::unique_ptr<OdDbEntity>>& parts) const;
+    void setCenter(const OdGePoint3d& c) { m_center = c; }
+    void setMajorAxis(const OdGeVector3d& a) { m_major = a; }
+    void setRadiusRatio(double r) { m_ratio = r; }
+    void setAngles(double start, double end) { m_start = start; m_end = end; }
 
 private:
     OdGePoint3d m_center;
@@ -97,6 +129,12 @@ public:
     double elevation() const { return m_elevation; }
     double getConstantWidth() const { return m_constantWidth; }
     bool isClosed() const override { return m_flags & 1; }
+    // Vertex i at parameter i; between two vertices along the edge, or
+    // along the arc that the first one's bulge gives.
+    double getEndParam() const override;
+    OdGePoint3d getPointAtParam(double param) const override;
+    OdGePoint3d getStartPoint() const override;
+    OdGePoint3d getEndPoint() const override;
     bool hasBulges() const;
     bool hasWidth() const;
     // Inserts before vertex index (at the end for numVerts()); a negative
@@ -144,6 +182,7 @@ public:
     double startWidth() const { return m_startWidth; }
     double endWidth() const { return m_endWidth; }
     OdDb::Vertex2dType vertexType() const;
+    void setBulge(double b) { m_bulge = b; }
 
 private:
     double m_bulge = 0, m_startWidth = 0, m_endWidth = 0;
@@ -196,11 +235,27 @@ public:
     OdGePoint3d getStartPoint() const override;
     OdGePoint3d getEndPoint() const override;
     bool isClosed() const override { return m_flags & 1; }
+    // Vertex i of the curve's own vertices (the fit ones of a 3D spline
+    // polyline, all but the control ones of a 2D one) at parameter i; a 2D
+    // vertex's bulge bends its edge into an arc.
+    double getEndParam() const override;
+    OdGePoint3d getPointAtParam(double param) const override;
+    // The bulge of the edge from the curve's vertex i; 0 outside them.
+    double getBulgeAt(int i) const;
 
 protected:
+    // Reads the positions and bulges of the curve's own vertices into
+    // m_puntiCurva and m_bulgeCurva.
+    void verticiDellaCurva() const;
     // The vertex enters the polyline's database; the polyline must be in one.
     OdDbObjectId append(std::unique_ptr<OdDbVertex> vertex, int flags);
     OdDbObjectIdArray m_vertices;
+    // The vertices of a polyline in no database (an exploded part).
+    std::vector<std::unique_ptr<OdDbVertex>> m_propri;
+    // The curve's own vertices, read again when the list grows.
+    mutable std::vector<OdGePoint3d> m_puntiCurva;
+    mutable std::vector<double> m_bulgeCurva;
+    mutable size_t m_letti = size_t(-1);
     int m_flags = 0;
     int m_curveType = 0; // 75
     int m_mCount = 0, m_nCount = 0;
@@ -214,6 +269,9 @@ public:
     OdDb::Poly2dType polyType() const;
     double defaultStartWidth() const { return m_startWidth; }
     double defaultEndWidth() const { return m_endWidth; }
+    // Into the polyline's database, or kept by the polyline when it is in none.
+    OdDbObjectId appendVertex(std::unique_ptr<OdDb2dVertex> vertex);
+    void setClosed(bool closed) { m_flags = closed ? (m_flags | 1) : (m_flags & ~1); }
 };
 
 class OdDb3dPolyline : public OdDbPolylineBase
@@ -270,8 +328,23 @@ public:
                       std::vector<double>& weights) const;
     OdGePoint3d getStartPoint() const override;
     OdGePoint3d getEndPoint() const override;
+    // The knots' span that the degree leaves; the curve by de Boor over the
+    // file's knots and weights. A spline with no usable knots takes clamped
+    // uniform ones, one with only fit points the line through them.
+    double getStartParam() const override;
+    double getEndParam() const override;
+    OdGePoint3d getPointAtParam(double param) const override;
 
 private:
+    struct Nurbs
+    {
+        int p = 1;
+        std::vector<OdGePoint3d> punti;
+        std::vector<double> nodi, pesi;
+    };
+    // Made on first use, once the file's values are in.
+    const Nurbs& nurbs() const;
+    mutable std::shared_ptr<Nurbs> m_nurbs;
     int m_degree = 3, m_flags = 0;
     std::vector<double> m_knots, m_weights;
     std::vector<OdGePoint3d> m_control, m_fit;
@@ -306,6 +379,20 @@ protected:
     int m_horizontal = 0, m_vertical = 0;
 };
 
+// A run of a multi-line text in one format, as explodeFragments hands it:
+// its baseline's start, in drawing units.
+struct OdDbMTextFragment
+{
+    OdGePoint3d location;
+    OdString text;
+    double capsHeight = 0;
+    OdCmEntityColor color;
+    OdString font;
+    bool bold = false, italic = false, underlined = false;
+    bool stackTop = false, stackBottom = false;
+};
+using OdDbMTextEnum = int (*)(OdDbMTextFragment* fragment, void* param);
+
 class OdDbMText : public OdDbEntity
 {
     ODKIT_DECLARE_MEMBERS(OdDbMText)
@@ -329,6 +416,10 @@ public:
     void setWidth(double w) { m_width = w; }
     void setContents(const OdString& c) { m_contents = c; }
     void setTextStyle(OdDbObjectId style);
+    // Splits the contents into runs of one format, line by line, and hands
+    // each to fn with param until fn answers 0. The style gives the first
+    // font, the text height the first height, the entity the first colour.
+    void explodeFragments(OdDbMTextEnum fn, void* param, void* worldDraw = nullptr) const;
 
 private:
     OdGePoint3d m_location;

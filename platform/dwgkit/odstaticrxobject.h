@@ -6,6 +6,7 @@ template <class T>
 class OdStaticRxObject : public T
 {
 public:
+    using T::T;
     void addRef() {}
     void release() {}
     long numRefs() const { return 1; }

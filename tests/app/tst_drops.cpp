@@ -203,22 +203,28 @@ void TestDrops::documentOpensHere()
 void TestDrops::drawingKitFiles_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("dxf") << "x.dxf";
-    QTest::newRow("DWG") << "x.DWG";
-    QTest::newRow("dwf") << "x.dwf";
-    QTest::newRow("pdf") << "x.pdf";
+    QTest::addColumn<bool>("imported");
+    // A DXF file is read by the import, which says why it could not.
+    QTest::newRow("dxf") << "x.dxf" << true;
+    QTest::newRow("DWG") << "x.DWG" << false;
+    QTest::newRow("dwf") << "x.dwf" << false;
+    QTest::newRow("pdf") << "x.pdf" << false;
 }
 
 void TestDrops::drawingKitFiles()
 {
     QFETCH(QString, name);
+    QFETCH(bool, imported);
     MainWindow w;
     quietDrawingWindow(w);
     ModalAnswer answer(QMessageBox::Ok);
     QVERIFY(drop(w, {path(name)}));
     QVERIFY(answer.seen());
-    QVERIFY2(answer.text().contains(name) && answer.text().contains(QStringLiteral("non è stato letto")),
-             qPrintable(answer.text()));
+    if (imported)
+        QVERIFY2(answer.text().startsWith(QStringLiteral("Dxf/Dwg Error:")), qPrintable(answer.text()));
+    else
+        QVERIFY2(answer.text().contains(name) && answer.text().contains(QStringLiteral("non è stato letto")),
+                 qPrintable(answer.text()));
     QCOMPARE(w.undoStack->count(), 0);
     QVERIFY(!w.isWindowModified());
     QVERIFY(w.m_documentFileName.isEmpty());

@@ -28,6 +28,11 @@
 #include "Dialog/dialogscegliseparadwg.h"
 #include "dwgdxf/dbdumper.h"
 #include "dwgdxf/dumpers.h"
+#include "dxfcampioni.h"
+#include "elements/ctipoarcorec.h"
+#include "elements/ctipoellisserec.h"
+#include "elements/ctiposolspezrec.h"
+#include "elements/ctipotxtrec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/dxfgraphicsitem.h"
@@ -112,6 +117,74 @@ QPolygonF inScena(const QGraphicsItem* item)
     return item->mapToScene(item->boundingRect());
 }
 
+using Gruppi = DxfCampioni::Gruppi;
+
+// One of each converted kind on the layer, its handles from handle on,
+// shifted along x by dx drawing units.
+void ogniTipo(Gruppi& g, const QByteArray& layer, double dx, int& handle)
+{
+    const auto x = [dx](double v) { return QByteArray::number(v + dx); };
+    const auto entita = [&](const char* kind, const Gruppi& groups) {
+        g.push_back({0, kind});
+        g.push_back({5, QByteArray::number(handle++, 16).toUpper()});
+        g.push_back({8, layer});
+        g.insert(g.end(), groups.begin(), groups.end());
+    };
+    entita("LINE", {{10, x(0)}, {20, "0"}, {11, x(300)}, {21, "100"}});
+    entita("ARC", {{10, x(100)}, {20, "300"}, {40, "80"}, {50, "350"}, {51, "100"}});
+    entita("CIRCLE", {{10, x(300)}, {20, "300"}, {40, "60"}});
+    entita("ELLIPSE", {{10, x(100)}, {20, "600"}, {11, "90"}, {21, "0"}, {40, "0.5"}, {41, "0"}, {42, "6.283185307179586"}});
+    entita("LWPOLYLINE", {{90, "3"}, {70, "0"}, {10, x(0)}, {20, "800"}, {42, "0.4142135623730951"}, {10, x(200)},
+                          {20, "800"}, {10, x(200)}, {20, "900"}});
+    entita("POLYLINE", {{66, "1"}, {70, "1"}});
+    for (const auto& v : {std::make_pair(250.0, 800.0), std::make_pair(350.0, 800.0), std::make_pair(350.0, 900.0)})
+        entita("VERTEX", {{10, x(v.first)}, {20, QByteArray::number(v.second)}, {70, "0"}});
+    entita("SEQEND", {});
+    entita("POLYLINE", {{66, "1"}, {70, "8"}});
+    for (int i = 0; i < 3; ++i)
+        entita("VERTEX", {{10, x(400 + 50 * i)}, {20, QByteArray::number(100 + 80 * (i % 2))}, {30, QByteArray::number(i)}, {70, "32"}});
+    entita("SEQEND", {});
+    entita("SPLINE", {{70, "8"}, {71, "3"}, {72, "8"}, {73, "4"}, {40, "0"}, {40, "0"}, {40, "0"}, {40, "0"}, {40, "1"},
+                      {40, "1"}, {40, "1"}, {40, "1"}, {10, x(400)}, {20, "400"}, {10, x(400)}, {20, "500"},
+                      {10, x(500)}, {20, "500"}, {10, x(500)}, {20, "400"}});
+    entita("TEXT", {{10, x(0)}, {20, "1000"}, {40, "25"}, {1, "%%c 12"}, {50, "30"}});
+    entita("MTEXT", {{10, x(300)}, {20, "1000"}, {40, "20"}, {71, "1"}, {1, "Uno\\P{\\H2x;\\C1;Due}"}});
+}
+
+QByteArray disegnoDi(const Gruppi& entities)
+{
+    Gruppi g = {{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1015"}, {0, "ENDSEC"},
+                {0, "SECTION"}, {2, "ENTITIES"}};
+    g.insert(g.end(), entities.begin(), entities.end());
+    g.insert(g.end(), {{0, "ENDSEC"}, {0, "EOF"}});
+    return DxfCampioni::ascii(g);
+}
+
+// The elements of each kind on a layer sheet, as "segments arcs circles
+// polygons texts".
+QString tipiSul(const CTipoLucRec* sheet)
+{
+    int seg = 0, arc = 0, circ = 0, poly = 0, text = 0;
+    for (QGraphicsItem* c : sheet->childItems()) {
+        seg += qgraphicsitem_cast<CTipoSegRec*>(c) ? 1 : 0;
+        arc += qgraphicsitem_cast<CTipoArcoRec*>(c) ? 1 : 0;
+        circ += qgraphicsitem_cast<CTipoEllisseRec*>(c) ? 1 : 0;
+        poly += qgraphicsitem_cast<CTipoSolSpezRec*>(c) ? 1 : 0;
+        text += qgraphicsitem_cast<CTipoTxtRec*>(c) ? 1 : 0;
+    }
+    return QStringLiteral("%1 %2 %3 %4 %5").arg(seg).arg(arc).arg(circ).arg(poly).arg(text);
+}
+
+CTipoLucRec* foglioDi(const DXFGraphicsItem* drawing, const QString& name)
+{
+    for (QGraphicsItem* child : drawing->childItems()) {
+        auto* sheet = qgraphicsitem_cast<CTipoLucRec*>(child);
+        if (sheet && sheet->getNomeLuc() == name)
+            return sheet;
+    }
+    return nullptr;
+}
+
 bool vicini(const QPolygonF& a, const QPolygonF& b)
 {
     if (a.size() != b.size())
@@ -148,12 +221,22 @@ private slots:
     void dwgAndDwfAreNotRead();
     void split_data();
     void split();
+    void everyKindOnTwoLayers();
+    void kitWrittenVersions_data();
+    void kitWrittenVersions();
+    void kindsLeftOutAreNamed_data();
+    void kindsLeftOutAreNamed();
+    void droppedDrawingsAreImported_data();
+    void droppedDrawingsAreImported();
 
 private:
     // Writes the drawing: layers "Muri" and "Spento" (off), a line on each.
     QString scriviDisegno(const QString& name);
     // Imports the file answering the options with OK (or Cancel).
     void importa(const QString& path, bool accept, VistoNelleOpzioni* seen = nullptr);
+    // Imports as the menu's command does: the file chosen in the file
+    // dialog, the options taken as they come (fills as told).
+    void importaDalMenu(const QString& path, bool fills = false);
     DXFGraphicsItem* disegnoDaSeparare();
 
     MainWindow* m_w = nullptr;
@@ -551,6 +634,190 @@ void TestImportaDxfDwg::split()
         removeTestFloor(m_w, made);
     }
     m_w->gPOG.visSoloPnAtt = false;
+}
+
+void TestImportaDxfDwg::importaDalMenu(const QString& path, bool fills)
+{
+    ModalWatch watch(DialogDxfDwgOptions::staticMetaObject, [fills](QDialog* dialog) {
+        dialog->findChild<QCheckBox*>("checkBox_riempimenti")->setChecked(fills);
+        dialog->accept();
+    });
+    FileDialogAnswer answer(path);
+    ImportaDxfDwg(m_w, QString());
+    QVERIFY(answer.seen());
+    QCOMPARE(watch.shown(), 1);
+}
+
+void TestImportaDxfDwg::everyKindOnTwoLayers()
+{
+    // The drawing's own converters, the tests' line converter set aside.
+    Dumpers::togli(OdDbLine::desc());
+    Gruppi entities;
+    int handle = 0x100;
+    ogniTipo(entities, "Muri", 0, handle);
+    ogniTipo(entities, "Arredi", 700, handle);
+    const QString path = m_dir.filePath(QStringLiteral("ogni-tipo.dxf"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(disegnoDi(entities));
+    file.close();
+    Messaggi messages;
+    importaDalMenu(path);
+    QCOMPARE(messages.testi, QStringList());
+    const QList<DXFGraphicsItem*> drawings = disegniDi(m_floor);
+    QCOMPARE(drawings.size(), 1);
+    // A segment; an arc; a circle; the ellipse, two polylines, the 3D one
+    // and the spline as polygons; the text and the two runs of the other.
+    for (const char* layer : {"Muri", "Arredi"}) {
+        CTipoLucRec* sheet = foglioDi(drawings.first(), QLatin1String(layer));
+        QVERIFY(sheet);
+        QCOMPARE(tipiSul(sheet), QStringLiteral("1 1 1 5 3"));
+    }
+    QCOMPARE(m_w->m_counter, 2 * 10);
+    settlePaint();
+    QCOMPARE(screenMismatch(m_w->view()->viewport(), "every-kind", "after the import"), QString());
+    // The whole drawing in view, then a zoomed corner, each as painted anew.
+    m_w->view()->scale(4, 4);
+    settlePaint();
+    QCOMPARE(screenMismatch(m_w->view()->viewport(), "every-kind-zoom", "zoomed in"), QString());
+    m_w->view()->resetTransform();
+}
+
+void TestImportaDxfDwg::kitWrittenVersions_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("closedPoints");
+    // R12 holds the lightweight polyline as a 2D one, its first vertex again at its end.
+    QTest::newRow("R12") << int(OdDb::vAC09) << 4;
+    QTest::newRow("2000") << int(OdDb::vAC15) << 3;
+    QTest::newRow("2018") << int(OdDb::vAC32) << 3;
+}
+
+void TestImportaDxfDwg::kitWrittenVersions()
+{
+    QFETCH(int, version);
+    QFETCH(int, closedPoints);
+    Dumpers::togli(OdDbLine::desc());
+    OdDbDatabasePtr db = m_services.createDatabase(true);
+    aggiungiLayer(db.get(), "Muri", false);
+    auto* model = OdDbBlockTableRecord::cast(db->getModelSpaceId().openObject());
+    const auto metti = [&](std::unique_ptr<OdDbEntity> e) {
+        e->setLayer(OdString("Muri"));
+        return model->appendOdDbEntity(std::move(e));
+    };
+    aggiungiLinea(db.get(), "Muri", QLineF(0, 0, 100, 50));
+    auto arc = OdDbArc::createObject();
+    arc->setCenter(OdGePoint3d(200, 0, 0));
+    arc->setRadius(40);
+    arc->setStartAngle(0);
+    arc->setEndAngle(M_PI / 2);
+    metti(std::move(arc));
+    auto circle = OdDbCircle::createObject();
+    circle->setCenter(OdGePoint3d(300, 0, 0));
+    circle->setRadius(20);
+    metti(std::move(circle));
+    auto lw = OdDbPolyline::createObject();
+    lw->addVertexAt(0, OdGePoint2d(0, 100));
+    lw->addVertexAt(1, OdGePoint2d(100, 100));
+    lw->addVertexAt(2, OdGePoint2d(100, 200));
+    lw->setClosed(true);
+    metti(std::move(lw));
+    auto* poly3d = OdDb3dPolyline::cast(metti(OdDb3dPolyline::createObject()).openObject());
+    for (int i = 0; i < 3; ++i) {
+        auto v = OdDb3dPolylineVertex::createObject();
+        v->setPosition(OdGePoint3d(200 + 50 * i, 100 + 40 * (i % 2), i * 10));
+        poly3d->appendVertex(std::move(v));
+    }
+    auto mtext = OdDbMText::createObject();
+    mtext->setLocation(OdGePoint3d(0, 300, 0));
+    mtext->setTextHeight(10);
+    mtext->setContents(OdString("Uno\\PDue"));
+    metti(std::move(mtext));
+    const QString path = m_dir.filePath(QStringLiteral("kit-%1.dxf").arg(version));
+    {
+        OdWrFileBuf out{OdString(path)};
+        db->writeFile(&out, OdDb::kDxf, OdDb::DwgVersion(version));
+    }
+    Messaggi messages;
+    importaDalMenu(path);
+    QCOMPARE(messages.testi, QStringList());
+    const QList<DXFGraphicsItem*> drawings = disegniDi(m_floor);
+    QCOMPARE(drawings.size(), 1);
+    CTipoLucRec* sheet = foglioDi(drawings.first(), QStringLiteral("Muri"));
+    QVERIFY(sheet);
+    // Two lines of text, as a multi-line text or as the two texts R12 holds.
+    QCOMPARE(tipiSul(sheet), QStringLiteral("1 1 1 2 2"));
+    const QList<QGraphicsItem*> items = sheet->childItems();
+    for (QGraphicsItem* c : items) {
+        if (auto* p = qgraphicsitem_cast<CTipoSolSpezRec*>(c)) {
+            if (p->tipo3D() == treDim)
+                QCOMPARE(p->altezzeConFori().value(0), QVector<qreal>({0, 10, 20}));
+            else
+                QCOMPARE(p->polygon().size(), closedPoints);
+            QVERIFY(p->chiuso() == (p->tipo3D() != treDim));
+        }
+    }
+    settlePaint();
+    QCOMPARE(screenMismatch(m_w->view()->viewport(), "kit-versions", "after the import"), QString());
+}
+
+void TestImportaDxfDwg::kindsLeftOutAreNamed_data()
+{
+    QTest::addColumn<bool>("fills");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("with fills") << true << "Non importati: 2 blocchi, 3 tratteggi";
+    QTest::newRow("fills left out") << false << "Non importati: 2 blocchi";
+}
+
+void TestImportaDxfDwg::kindsLeftOutAreNamed()
+{
+    QFETCH(bool, fills);
+    QFETCH(QString, expected);
+    Gruppi entities;
+    int handle = 0x100;
+    const auto entita = [&](const char* kind, const Gruppi& groups) {
+        entities.push_back({0, kind});
+        entities.push_back({5, QByteArray::number(handle++, 16).toUpper()});
+        entities.push_back({8, "Muri"});
+        entities.insert(entities.end(), groups.begin(), groups.end());
+    };
+    entita("LINE", {{10, "0"}, {20, "0"}, {11, "100"}, {21, "0"}});
+    for (int i = 0; i < 3; ++i)
+        entita("HATCH", {{2, "SOLID"}, {70, "1"}, {91, "1"}, {92, "2"}, {72, "0"}, {73, "1"}, {93, "3"}, {10, "0"},
+                         {20, "0"}, {10, "10"}, {20, "0"}, {10, "10"}, {20, "10"}, {97, "0"}, {75, "0"}, {76, "1"},
+                         {98, "0"}});
+    for (int i = 0; i < 2; ++i)
+        entita("INSERT", {{2, "Assente"}, {10, "0"}, {20, "0"}});
+    const QString path = m_dir.filePath(QStringLiteral("non-importati.dxf"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(disegnoDi(entities));
+    file.close();
+    Messaggi messages;
+    importaDalMenu(path, fills);
+    QCOMPARE(messages.testi, QStringList({expected}));
+    // What was converted stays.
+    QCOMPARE(disegniDi(m_floor).size(), 1);
+}
+
+void TestImportaDxfDwg::droppedDrawingsAreImported_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char* n : {"pianta.dxf", "pianta.DXF"})
+        QTest::newRow(n) << QString::fromLatin1(n);
+}
+
+void TestImportaDxfDwg::droppedDrawingsAreImported()
+{
+    QFETCH(QString, name);
+    const QString path = scriviDisegno(name);
+    Messaggi messages;
+    ModalWatch watch(DialogDxfDwgOptions::staticMetaObject, [](QDialog* dialog) { dialog->accept(); });
+    QVERIFY(m_w->apriFileTrascinati({QUrl::fromLocalFile(path)}, QPointF(0, 0)));
+    QCOMPARE(watch.shown(), 1);
+    QCOMPARE(messages.testi, QStringList());
+    QCOMPARE(disegniDi(m_floor).size(), 1);
+    QCOMPARE(disegniDi(m_floor).first()->getNomeLuc(), path);
 }
 
 VELTOCAD_TEST_MAIN(TestImportaDxfDwg)

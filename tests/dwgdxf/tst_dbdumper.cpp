@@ -406,7 +406,7 @@ void TestDbDumper::registryFallsBackAndLeavesNothingBehind()
     auto table = OdDbTable::createObject();
     auto insert = OdDbMInsertBlock::createObject();
     auto trace = OdDbTrace::createObject();
-    auto leader = OdDbMText::createObject();
+    auto leader = OdDbLeader::createObject();
     QCOMPARE(convertitoreDi(line.get()), static_cast<OdDbEntity_Dumper*>(&m_linea));
     // A table and a multiple insert are block references, yet make nothing.
     QVERIFY(convertitoreDi(table.get()) != &blocchi);

@@ -1193,6 +1193,35 @@ bool scriviDxf(const QDir& root)
     for (const auto& k : kinds)
         ok = ok && scrivi(root.filePath(QStringLiteral("dxf/entita-%1.dxf").arg(QString::fromLatin1(k.first).toLower())),
                           DxfCampioni::ascii(DxfCampioni::conEntita(k.first, k.second)));
+    // The kinds the converters make, with what they meet in files: bulges,
+    // open, closed and rational splines, codes of texts.
+    const struct
+    {
+        const char* nome;
+        const char* kind;
+        G groups;
+    } convertiti[] = {
+        {"arco", "ARC", {{10, "1"}, {20, "1"}, {40, "2"}, {50, "350"}, {51, "10"}}},
+        {"cerchio", "CIRCLE", {{10, "5"}, {20, "5"}, {40, "2"}, {62, "7"}}},
+        {"arco-ellittico", "ELLIPSE", {{10, "0"}, {20, "0"}, {11, "4"}, {21, "3"}, {40, "0.5"}, {41, "5.5"}, {42, "0.8"}}},
+        {"polilinea-bulge-chiusa", "POLYLINE", {{66, "1"}, {70, "1"}, {0, "VERTEX"}, {10, "0"}, {20, "0"}, {42, "0.414"}, {0, "VERTEX"},
+                      {10, "10"}, {20, "0"}, {42, "-1"}, {0, "VERTEX"}, {10, "10"}, {20, "10"}, {0, "SEQEND"}}},
+        {"polilinea-3d", "POLYLINE", {{66, "1"}, {70, "8"}, {0, "VERTEX"}, {10, "0"}, {20, "0"}, {30, "1"}, {70, "32"},
+                      {0, "VERTEX"}, {10, "5"}, {20, "0"}, {30, "2"}, {70, "32"}, {0, "VERTEX"}, {10, "5"},
+                      {20, "5"}, {30, "3"}, {70, "32"}, {0, "SEQEND"}}},
+        {"spline-chiusa", "SPLINE", {{70, "9"}, {71, "3"}, {72, "8"}, {73, "4"}, {40, "0"}, {40, "0"}, {40, "0"}, {40, "0"},
+                    {40, "1"}, {40, "1"}, {40, "1"}, {40, "1"}, {10, "0"}, {20, "0"}, {10, "0"}, {20, "1"},
+                    {10, "1"}, {20, "1"}, {10, "1"}, {20, "0"}}},
+        {"spline-razionale", "SPLINE", {{70, "12"}, {71, "2"}, {72, "6"}, {73, "3"}, {40, "0"}, {40, "0"}, {40, "0"}, {40, "1"},
+                    {40, "1"}, {40, "1"}, {10, "1"}, {20, "0"}, {41, "1"}, {10, "1"}, {20, "1"}, {41, "0.7071"},
+                    {10, "0"}, {20, "1"}, {41, "1"}}},
+        {"testo-codici", "TEXT", {{10, "0"}, {20, "0"}, {40, "2.5"}, {1, "%%c10 45%%d \\U+00B1 %%p"}, {50, "90"}}},
+        {"mtext-codici", "MTEXT", {{10, "0"}, {20, "0"}, {40, "2"}, {71, "5"}, {50, "30"},
+                   {1, "{\\fArial|b1|i1;A}\\P\\H2x;\\C1;B\\c255;\\LC\\l\\S1^2;\\Q5;{\\{x\\}}"}}},
+    };
+    for (const auto& k : convertiti)
+        ok = ok && scrivi(root.filePath(QStringLiteral("dxf/entita-%1.dxf").arg(QLatin1String(k.nome))),
+                          DxfCampioni::ascii(DxfCampioni::conEntita(k.kind, k.groups)));
     // What the kit's own writer gives, of every version, ASCII and binary.
     ok = ok && SemiDxf::scriviScritti(QDir(root.filePath(QStringLiteral("dxf"))));
     return ok;

@@ -1,0 +1,28 @@
+#include "oddbcircle_dumper.h"
+
+#include "contestoconversione.h"
+#include "elements/ctipoellisserec.h"
+#include "pennaentita.h"
+#include "platform/dwgkit/oddbentities.h"
+
+void OdDbCircle_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent) const
+{
+    auto* circle = OdDbCircle::safeCast(entity);
+    const double s = gScale;
+    const double r = circle->radius() * s;
+    const PennaEntita penna(entity, parent);
+    auto* c = new CTipoEllisseRec(QRectF(-r, -r, 2 * r, 2 * r), PennaEntita::genitore(parent));
+    c->setMyDocument(parent->myDocument());
+    c->setRadius(r);
+    c->setPen(penna.pen);
+    c->setPenSpessore(penna.spessore);
+    // The item sits on the centre, its rectangle around its origin.
+    c->setPosNoSignal(QPointF(circle->center().x * s, -circle->center().y * s));
+    c->setCenter(QPointF(0, 0));
+    c->aggiornaPos();
+    c->addLabels();
+    c->addHandles();
+    c->setSelectableMovable();
+    c->setZValue(zval);
+    c->setTratteggio(penna.tratteggio);
+}

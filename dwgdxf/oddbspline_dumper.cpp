@@ -1,0 +1,48 @@
+#include "oddbspline_dumper.h"
+
+#include <algorithm>
+
+#include "contestoconversione.h"
+#include "elements/ctiposolspezrec.h"
+#include "pennaentita.h"
+#include "platform/dwgkit/oddbentities.h"
+
+void OdDbSpline_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent) const
+{
+    auto* spline = OdDbSpline::safeCast(entity);
+    int degree = 0;
+    bool rational = false, closed = false, periodic = false;
+    std::vector<OdGePoint3d> control;
+    std::vector<double> knots, weights;
+    spline->getNurbsData(degree, rational, closed, periodic, control, knots, weights);
+    // Ten steps per control point; a spline of fit points alone, ten per fit point.
+    const int n = std::max(1, control.empty() ? spline->numFitPoints() : int(control.size()));
+    const double p0 = spline->getStartParam(), p1 = spline->getEndParam();
+    const double h = (p1 - p0) / (10.0 * n);
+    const double s = gScale;
+    QPolygonF points;
+    const auto aggiungi = [&](const OdGePoint3d& q) { points << QPointF(q.x * s, -q.y * s); };
+    aggiungi(spline->getStartPoint());
+    if (h > 0) {
+        double p = p0;
+        while (p < p1 - h) {
+            p = p + h;
+            aggiungi(spline->getPointAtParam(p));
+        }
+    }
+    aggiungi(spline->getEndPoint());
+    auto* poly = new CTipoSolSpezRec(points, PennaEntita::genitore(parent));
+    poly->setMyDocument(parent->myDocument());
+    const PennaEntita penna(entity, parent);
+    poly->setPen(penna.pen);
+    poly->setPenSpessore(penna.spessore);
+    // An open spline stays open.
+    poly->setChiuso(closed);
+    poly->aggiornaPos();
+    poly->updateSelectionPolygon();
+    poly->addHandles();
+    poly->addLabels();
+    poly->setSelectableMovable();
+    poly->setZValue(zval);
+    poly->setTratteggio(penna.tratteggio);
+}

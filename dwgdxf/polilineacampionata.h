@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QPolygonF>
+#include <QVector>
+#include <functional>
+
+class OdDbCurve;
+
+// The points of a polyline at whole steps of its parameter (its
+// vertices), turned into plan points, with the points along the arc of
+// every bulged edge between them, at most 5 degrees apart.
+class PolilineaCampionata
+{
+public:
+    // bulge answers the bulge of the edge from vertex i; withEnd takes the
+    // point at the end parameter (the first again for a closed curve).
+    PolilineaCampionata(const OdDbCurve* curve, const std::function<double(int)>& bulge, bool withEnd);
+
+    QPolygonF punti;
+    // Each point's z in centimetres.
+    QVector<double> quote;
+
+private:
+    void aggiungi(const OdDbCurve* curve, double param);
+};
