@@ -121,7 +121,8 @@ void CostruttoreEstrusione::CreaEstrusione(const QPolygonF& profile, CTipoSolSpe
         UtilityMesh::setElementMesh(mesh, k, 1, QPointF(m_fine[k].x, m_fine[k].y), m_fine[k].z);
     }
     mesh->aggiornaPos();
-    mesh->addHandles();
+    if (m_maniglie)
+        mesh->addHandles();
     mesh->createSelectionPolygon();
     alza(mesh);
     mesh->setSelectableMovable();
@@ -180,7 +181,8 @@ void CostruttoreEstrusione::CreaTappo(bool first)
     cap->setArrayQuote(heights);
     cap->aggiornaPos();
     cap->createSelectionPolygon();
-    cap->addHandles();
+    if (m_maniglie)
+        cap->addHandles();
     cap->setSelectableMovable();
     alza(cap);
     m_elementi.append(cap);

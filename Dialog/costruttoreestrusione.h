@@ -34,6 +34,9 @@ public:
     // point again) with the style of polygon.
     void CreaEstrusione(const QPolygonF& profile, CTipoSolSpezRec* style);
 
+    // Elements that go into one object get no grips: the object takes
+    // them away.
+    void setManiglie(bool grips) { m_maniglie = grips; }
     const QList<QGraphicsItem*>& elementi() const { return m_elementi; }
 
 private:
@@ -53,4 +56,5 @@ private:
     QVector<Punto> m_inizio;
     QVector<Punto> m_fine;
     QList<QGraphicsItem*> m_elementi;
+    bool m_maniglie = true;
 };

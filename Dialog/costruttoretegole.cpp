@@ -162,7 +162,8 @@ void CostruttoreTegole::finisciPiana(CTipoSolSpezRec* slab, double quota, double
     slab->quota = quota;
     slab->spessoreSolaio = v;
     slab->aggiornaPos();
-    slab->addHandles();
+    if (m_maniglie)
+        slab->addHandles();
     slab->createSelectionPolygon();
     if (Scene* scene = win->scene()) {
         scene->setzValueMassimo(scene->zValueMassimo() + 0.1);
@@ -189,7 +190,7 @@ void CostruttoreTegole::coppo(double x0, double y0, double z, double rho0, doubl
         UtilityMesh::setElementMesh(mesh, k, 1, QPointF(x0 + rho1 * c, y1), rise + rho1 * s);
     }
     mesh->aggiornaPos();
-    UtilityMesh::closeMesh(mesh);
+    UtilityMesh::closeMesh(mesh, m_maniglie);
     m_elementi.append(mesh);
 }
 

@@ -31,6 +31,10 @@ public:
     // Whether every tile lies within the measures a drawing keeps.
     static bool entroMisure(const ParametriTegole& parametri);
 
+    // Tiles that go into one object get no grips: the object takes them
+    // away, and freeing the grips of a large covering costs more than
+    // building it.
+    void setManiglie(bool grips) { m_maniglie = grips; }
     void CreaTegole();
     const QList<QGraphicsItem*>& elementi() const { return m_elementi; }
 
@@ -58,6 +62,7 @@ private:
     ParametriTegole m_p;
     CTipoMateriale* m_materiale;
     QList<QGraphicsItem*> m_elementi;
+    bool m_maniglie = true;
     double m_S = 0;
     double m_L = 0;
     double m_T = 0;

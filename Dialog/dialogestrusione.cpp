@@ -85,6 +85,7 @@ bool DialogEstrusione::verificaIngresso()
 void DialogEstrusione::costruisci()
 {
     CostruttoreEstrusione costruttore(win, m_p);
+    costruttore.setManiglie(!m_p.raggruppa);
     for (QGraphicsItem* source : qAsConst(m_sorgenti))
         costruttore.estrudi(source);
     for (QGraphicsItem* item : costruttore.elementi())

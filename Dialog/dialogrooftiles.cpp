@@ -102,6 +102,7 @@ void DialogRoofTiles::costruisci()
 {
     m_p.materiale = ui->comboBox->currentIndex();
     CostruttoreTegole costruttore(win, m_p, materialeDi(m_p.materiale));
+    costruttore.setManiglie(!m_p.raggruppa);
     costruttore.CreaTegole();
     for (QGraphicsItem* item : costruttore.elementi())
         aggiungiCreato(item);

@@ -35,11 +35,12 @@ void UtilityMesh::setElementMesh(CTipoMeshRec* mesh, int col, int riga, QPointF 
     row->zgrid[col] = height;
 }
 
-void UtilityMesh::closeMesh(CTipoMeshRec* mesh)
+void UtilityMesh::closeMesh(CTipoMeshRec* mesh, bool grips)
 {
     if (!mesh)
         return;
-    mesh->addHandles();
+    if (grips)
+        mesh->addHandles();
     mesh->createSelectionPolygon();
     if (auto* scene = dynamic_cast<Scene*>(mesh->scene())) {
         scene->setzValueMassimo(scene->zValueMassimo() + 0.1);

@@ -15,6 +15,7 @@ public:
     // Point col of row riga and its height; the row and the point exist.
     static void setElementMesh(CTipoMeshRec* mesh, int col, int riga, QPointF point, double height);
     // A built mesh made ready to draw: grips, outline, the top of the
-    // stacking order, edges hidden, selectable and movable.
-    static void closeMesh(CTipoMeshRec* mesh);
+    // stacking order, edges hidden, selectable and movable. A mesh about to
+    // go into an object, which takes its grips away, is given none.
+    static void closeMesh(CTipoMeshRec* mesh, bool grips = true);
 };
