@@ -4,7 +4,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -138,6 +141,7 @@ private slots:
     void refusedField();
     void tooLarge();
     void cancelLeavesFile();
+    void failedWrite();
 
 private:
     // The live generated elements of the test floor.
@@ -518,6 +522,23 @@ void TestDialogRoofTiles::cancelLeavesFile()
     });
     QCOMPARE(readFile(userFile()), record(101, p));
     QVERIFY(built().isEmpty());
+}
+
+// A settings file that cannot be written: the covering stands, what was
+// there stays, and one line says so.
+void TestDialogRoofTiles::failedWrite()
+{
+    QVERIFY(QDir().mkpath(userFile()));
+    struct Remove
+    {
+        QString path;
+        ~Remove() { QDir(path).removeRecursively(); }
+    } remove{userFile()};
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^impostazioni non salvate ")));
+    run([](QDialog* d) { clickOk(d); });
+    QCOMPARE(built().size(), 110);
+    QVERIFY(QFileInfo(userFile()).isDir());
+    QCOMPARE(m_w->undoStack->count(), 1);
 }
 
 VELTOCAD_TEST_MAIN(TestDialogRoofTiles)
