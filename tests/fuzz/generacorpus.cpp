@@ -1120,7 +1120,7 @@ bool scriviIfc(const QDir& root)
 // yet.
 bool scriviGeneratori(const QDir& root)
 {
-    const auto seme = [](quint8 kind, const std::function<void(QDataStream&)>& write) {
+    const auto seme = [](quint8 kind, const std::function<void(QDataStream&)>& write) -> QByteArray {
         QByteArray bytes(1, char(kind));
         QByteArray record;
         QDataStream out(&record, QIODevice::WriteOnly);
@@ -1129,6 +1129,7 @@ bool scriviGeneratori(const QDir& root)
         return bytes + record;
     };
     const auto path = [&root](const char* name) { return root.filePath(QString::fromLatin1(name)); };
+    root.mkpath(QStringLiteral("generatori"));
     ParametriEstrusione swept;
     swept.profondita = 100;
     swept.pendenza = 30;
