@@ -111,6 +111,7 @@ private slots:
     void capsOff();
     void nothingUsable_data();
     void nothingUsable();
+    void pastTheMeasures();
     void depthZero();
     void longProfile();
     void facesArePlanar_data();
@@ -345,6 +346,19 @@ void TestDialogEstrusione::nothingUsable()
     QVERIFY(built().isEmpty());
     QCOMPARE(m_w->undoStack->count(), 0);
     QVERIFY(!QFile::exists(userFile()));
+}
+
+// Surfaces a drawing could not keep are refused; the outline stays.
+void TestDialogEstrusione::pastTheMeasures()
+{
+    CTipoSolSpezRec* source = rect(0);
+    Run r;
+    r.depth = QStringLiteral("2000000000");
+    run(r);
+    QCOMPARE(m_messages, QStringList{QStringLiteral("Estrusione oltre le misure del disegno")});
+    QVERIFY(built().isEmpty());
+    QCOMPARE(m_w->undoStack->count(), 0);
+    QVERIFY(source->isVisible() && !source->deleted());
 }
 
 void TestDialogEstrusione::depthZero()

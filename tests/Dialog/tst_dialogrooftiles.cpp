@@ -139,6 +139,7 @@ private slots:
     void programFolder();
     void refusedField_data();
     void refusedField();
+    void tooLarge_data();
     void tooLarge();
     void cancelLeavesFile();
     void failedWrite();
@@ -494,18 +495,32 @@ void TestDialogRoofTiles::refusedField()
     QVERIFY(!QFile::exists(userFile()));
 }
 
+void TestDialogRoofTiles::tooLarge_data()
+{
+    QTest::addColumn<QString>("eaves");
+    QTest::addColumn<QString>("spacing");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("past 32,767 columns") << "100000" << "0.5" << "Copertura troppo grande: 2200000 elementi";
+    // One column, but wider than a drawing keeps.
+    QTest::newRow("past the measures") << "1000000000" << "1000000000" << "Copertura oltre le misure del disegno";
+}
+
+// Refused before anything is built, the dialog still open.
 void TestDialogRoofTiles::tooLarge()
 {
+    QFETCH(QString, eaves);
+    QFETCH(QString, spacing);
+    QFETCH(QString, message);
     bool stayed = false;
     run([&](QDialog* d) {
-        type(d, "lineEdit_lunghezzagronda", "100000");
-        type(d, "lineEdit_interassecoppi", "0.5");
+        type(d, "lineEdit_lunghezzagronda", eaves);
+        type(d, "lineEdit_interassecoppi", spacing);
         clickOk(d);
         stayed = d->isVisible();
         d->reject();
     });
     QVERIFY(stayed);
-    QCOMPARE(m_messages, QStringList{QStringLiteral("Copertura troppo grande: 2200000 elementi")});
+    QCOMPARE(m_messages, QStringList{message});
     QVERIFY(built().isEmpty());
     QCOMPARE(m_w->undoStack->count(), 0);
 }
