@@ -986,6 +986,11 @@ public:
     void apriIntersezioneDiagonali(QGraphicsItem* base);
 
 public slots:
+    // --- the generator dialogs (mainwindow_generators.cpp) ---
+    void on_actionEstrusione_triggered();
+    void on_actionRoofTiles_triggered();
+
+public slots:
     // --- small geometric tools of the edit menus (mainwindow_strumenti.cpp) ---
     void on_actionIntersezione_diagonali_triggered();
     void on_actionTrasforma_in_poligono_triggered();

@@ -10138,6 +10138,173 @@ This operation cannot be undone.</translation>
     </message>
 </context>
 <context>
+    <name>DialogGeneratore</name>
+    <message>
+        <source>Nessuno</source>
+        <translation>None</translation>
+    </message>
+</context>
+<context>
+    <name>DialogRoofTiles</name>
+    <message>
+        <source>RoofTiles</source>
+        <translation>RoofTiles</translation>
+    </message>
+    <message>
+        <source>Generazione di copertura in tegole e coppi</source>
+        <translation>Covering of flat and curved roof tiles</translation>
+    </message>
+    <message>
+        <source>Geometria</source>
+        <translation>Geometry</translation>
+    </message>
+    <message>
+        <source>A - Lunghezza gronda</source>
+        <translation>A - Eaves length</translation>
+    </message>
+    <message>
+        <source>B - Lunghezza falda</source>
+        <translation>B - Pitch length</translation>
+    </message>
+    <message>
+        <source>C - Angolo del tetto</source>
+        <translation>C - Roof angle</translation>
+    </message>
+    <message>
+        <source>D - Interasse coppi</source>
+        <translation>D - Curved tile spacing</translation>
+    </message>
+    <message>
+        <source>E - Interasse tegole</source>
+        <translation>E - Flat tile spacing</translation>
+    </message>
+    <message>
+        <source>Tegole e coppi</source>
+        <translation>Flat and curved tiles</translation>
+    </message>
+    <message>
+        <source>F - Spessore delle tegole</source>
+        <translation>F - Tile thickness</translation>
+    </message>
+    <message>
+        <source>G - Raggio del coppo</source>
+        <translation>G - Curved tile radius</translation>
+    </message>
+    <message>
+        <source>Materiale</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Opzioni</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Coppi superiori</source>
+        <translation>Upper curved tiles</translation>
+    </message>
+    <message>
+        <source>Genera tegole</source>
+        <translation>Flat tiles</translation>
+    </message>
+    <message>
+        <source>Coppi inferiori</source>
+        <translation>Lower curved tiles</translation>
+    </message>
+    <message>
+        <source>Arrotonda coppi</source>
+        <translation>Round the curved tiles</translation>
+    </message>
+    <message>
+        <source>Raggruppa in oggetto</source>
+        <translation>Group into an object</translation>
+    </message>
+    <message>
+        <source>Copertura troppo grande: %1 elementi</source>
+        <translation>Covering too large: %1 elements</translation>
+    </message>
+    <message>
+        <source>Copertura oltre le misure del disegno</source>
+        <translation>The covering reaches past the measures of a drawing</translation>
+    </message>
+</context>
+<context>
+    <name>DialogEstrusione</name>
+    <message>
+        <source>Estrusione</source>
+        <translation>Extrusion</translation>
+    </message>
+    <message>
+        <source>Profondità</source>
+        <translation>Depth</translation>
+    </message>
+    <message>
+        <source>Lunghezza dell&apos;estrusione</source>
+        <translation>Length of the extrusion</translation>
+    </message>
+    <message>
+        <source>Profondità &quot;0&quot; genera una faccia verticale</source>
+        <translation>Depth &quot;0&quot; makes a vertical face</translation>
+    </message>
+    <message>
+        <source>Angolo</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Pendenza dell&apos;estrusione</source>
+        <translation>Slope of the extrusion</translation>
+    </message>
+    <message>
+        <source>Quota</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Quota sul piano dell&apos;estrusione</source>
+        <translation>Height of the extrusion above the floor</translation>
+    </message>
+    <message>
+        <source>Chiusura estremità</source>
+        <translation>Close the ends</translation>
+    </message>
+    <message>
+        <source>Genera le chiusure alle estremità</source>
+        <translation>Makes the caps at both ends</translation>
+    </message>
+    <message>
+        <source>Ruota estrusione</source>
+        <translation>Rotate extrusion</translation>
+    </message>
+    <message>
+        <source>Seleziona se la profondità va considerata ruotata</source>
+        <translation>Whether the profile is tilted with the slope</translation>
+    </message>
+    <message>
+        <source>Smussa</source>
+        <translation>Smooth</translation>
+    </message>
+    <message>
+        <source>Smussa gli angoli nel 3D</source>
+        <translation>Smooths the corners in 3D</translation>
+    </message>
+    <message>
+        <source>Raggruppa in oggetto</source>
+        <translation>Group into an object</translation>
+    </message>
+    <message>
+        <source>Raggruppa in un oggetto gli elementi estrusi</source>
+        <translation>Groups the extruded elements into one object</translation>
+    </message>
+    <message>
+        <source>Elementi selezionati non validi.
+</source>
+        <translation>The selected elements cannot be extruded.
+</translation>
+    </message>
+    <message>
+        <source>Estrusione oltre le misure del disegno</source>
+        <translation>The extrusion reaches past the measures of a drawing</translation>
+    </message>
+</context>
+<context>
     <name>DialogImpostazioneOffset</name>
     <message>
         <source>Impostazione offset</source>

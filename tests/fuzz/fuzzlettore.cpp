@@ -64,6 +64,7 @@
 #include "scene/scene.h"
 #include "savedpreview.h"
 #include "testenvironment.h"
+#include "fuzzgeneratori.h"
 
 namespace {
 
@@ -762,6 +763,14 @@ int FuzzLettore::leggi(Lettore lettore, const uint8_t* data, size_t size)
                 wall->setStratigrafia(w->stratigrafia.first());
                 wall->creaPolSolai();
             }
+            dipingi(w);
+            salvato(CSerialize::saveGraphics(output, w));
+        }
+        break;
+    }
+    case Generatori: {
+        accepted = FuzzGeneratori::costruisci(w, bytes);
+        if (accepted) {
             dipingi(w);
             salvato(CSerialize::saveGraphics(output, w));
         }

@@ -27,9 +27,13 @@ public:
     // preview and a combo swatch.
     // Stratigrafie: a "stratigrafie.vltcfg" library read in place of the
     // window's; each build-up is drawn in the preview and on a wall.
+    // Generatori: the settings file of a generator dialog, the first byte
+    // choosing which (extrusion, roof tiles, spiral stair, timber floor,
+    // SuperPipe, Super2Dto3D, SuperRot, SuperRailing); a record taken is
+    // built on the floor and painted.
     enum Lettore {
         Documento, Piano, Oggetto, Appunti, Xyz, Colori, Vecchio, Nuvola, Fills, Pat, Tile, Mats, Stratigrafie,
-        NuvolaTesto, Las
+        NuvolaTesto, Las, Generatori
     };
 
     static int leggi(Lettore lettore, const uint8_t* data, size_t size);

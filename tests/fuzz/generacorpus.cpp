@@ -6,6 +6,7 @@
 //        sweep of the seeds, one file per field and value, each into the
 //        sweep's folder named after its seed's (documento, piano, ...).
 
+#include <functional>
 #include <limits>
 
 #include <QApplication>
@@ -62,6 +63,8 @@
 #include "styles/ctipotassellofill.h"
 #include "styles/ctipotratteggiodiagonale.h"
 #include "Dialog/dialogsceltacolori.h"
+#include "Dialog/parametriestrusione.h"
+#include "Dialog/parametritegole.h"
 #include "styles/cspessorelinee.h"
 #include "core/cartelleimpostazioni.h"
 #include "io/fileriempimenti.h"
@@ -1160,6 +1163,54 @@ bool scriviIfc(const QDir& root)
 
 // Drawings of every version, ASCII and binary, and one file per entity
 // kind, for the drawing kit's reader.
+// The generator settings files, behind the byte that picks the generator:
+// extrusions (one swept, one of depth 0 with its profile tilted), roof
+// coverings (the defaults, one of mark 100 with channel tiles, one cut
+// short, one too large to build) and a record of a generator that has none
+// yet.
+bool scriviGeneratori(const QDir& root)
+{
+    const auto seme = [](quint8 kind, const std::function<void(QDataStream&)>& write) -> QByteArray {
+        QByteArray bytes(1, char(kind));
+        QByteArray record;
+        QDataStream out(&record, QIODevice::WriteOnly);
+        out.setVersion(_DataStream_);
+        write(out);
+        return bytes + record;
+    };
+    const auto path = [&root](const char* name) { return root.filePath(QString::fromLatin1(name)); };
+    root.mkpath(QStringLiteral("generatori"));
+    ParametriEstrusione swept;
+    swept.profondita = 100;
+    swept.pendenza = 30;
+    swept.quota = 20;
+    ParametriEstrusione upright;
+    upright.ruota = true;
+    upright.pendenza = 45;
+    upright.raggruppa = false;
+    ParametriTegole roof;
+    ParametriTegole channels;
+    channels.coppiInferiori = true;
+    channels.falda = 100;
+    channels.angolo = -25;
+    channels.materiale = 1;
+    QByteArray older = seme(1, [&](QDataStream& out) { channels.serialize(out); });
+    older[4] = char(100);
+    older.chop(1);
+    ParametriTegole huge;
+    huge.gronda = 1e6;
+    huge.interasseCoppi = 0.5;
+    const QByteArray whole = seme(1, [&](QDataStream& out) { roof.serialize(out); });
+    return scrivi(path("generatori/estrusione.cfg"), seme(0, [&](QDataStream& out) { swept.serialize(out); }))
+           && scrivi(path("generatori/estrusione-zero.cfg"),
+                     seme(0, [&](QDataStream& out) { upright.serialize(out); }))
+           && scrivi(path("generatori/tegole.cfg"), whole)
+           && scrivi(path("generatori/tegole-100.cfg"), older)
+           && scrivi(path("generatori/tegole-troncato.cfg"), whole.left(whole.size() - 9))
+           && scrivi(path("generatori/tegole-enorme.cfg"), seme(1, [&](QDataStream& out) { huge.serialize(out); }))
+           && scrivi(path("generatori/scala.cfg"), seme(2, [&](QDataStream& out) { out << qint32(100); }));
+}
+
 bool scriviDxf(const QDir& root)
 {
     root.mkpath(QStringLiteral("dxf"));
@@ -1375,5 +1426,6 @@ int main(int argc, char** argv)
     ok = ok && scriviSemiPcd(root);
     ok = ok && scriviIfc(root);
     ok = ok && scriviDxf(root);
+    ok = ok && scriviGeneratori(root);
     return ok ? 0 : 1;
 }

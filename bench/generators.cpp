@@ -1,0 +1,261 @@
+// The generator dialogs as the user meets them: a drawing written to a file
+// and opened, the whole working area in view; the dialog opened from its
+// menu, its fields filled and OK pressed, timed until the plan has painted,
+// then its one undo step undone and redone. Roof tiles giving 10^3, 10^4
+// and 10^5 elements, grouped into one object and not; the extrusion of
+// 1,000 selected rectangles spread over the area, and of one profile of
+// 10,000 points. The reference is the same dialog accepted with nothing to
+// build (the empty floor); the time per element, the ratio to the reference
+// and the growth exponent are printed.
+//
+//   bench_generators [runs]   (default 3)
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextStream>
+#include <QTimer>
+#include <QUndoStack>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "Dialog/dialogestrusione.h"
+#include "Dialog/dialogrooftiles.h"
+#include "app/mainwindow.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctiposolspezrec.h"
+#include "io/cserialize.h"
+#include "scene/graphicsview.h"
+#include "scene/scene.h"
+#include "support/answermessages.h"
+#include "support/benchsupport.h"
+
+namespace {
+
+// Fills the next generator dialog shown and presses its OK.
+class AnswerGenerator : public QObject
+{
+public:
+    std::function<void(QDialog*)> fill;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* d = qobject_cast<DialogGeneratore*>(watched);
+        if (event->type() != QEvent::Show || !d)
+            return false;
+        QTimer::singleShot(0, d, [this, d] {
+            if (fill)
+                fill(d);
+            d->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+        });
+        return false;
+    }
+};
+
+void setText(QDialog* d, const char* name, const QString& text)
+{
+    d->findChild<QLineEdit*>(QLatin1String(name))->setText(text);
+}
+
+void setBox(QDialog* d, const char* name, bool on)
+{
+    // Clicked as the user does: the roof tiles take a switch when it is clicked.
+    auto* box = d->findChild<QCheckBox*>(QLatin1String(name));
+    if (box->isChecked() != on)
+        box->click();
+}
+
+// rectangles closed 100 x 50 outlines over the working area, or one open
+// profile of points points; nothing with both 0.
+bool writeDrawing(const QString& path, int rectangles, int points)
+{
+    MainWindow w;
+    CTipoLucRec* floor = w.currentLayer();
+    const QRectF area = w.gPOG.areaLavoro;
+    const int side = std::max(1, int(std::ceil(std::sqrt(double(rectangles)))));
+    for (int i = 0; i < rectangles; ++i) {
+        const QPointF at(area.left() + area.width() * (i % side) / side,
+                         area.top() + area.height() * (i / side) / side);
+        auto* p = new CTipoSolSpezRec(floor, &w);
+        p->setPolygon(QPolygonF({at, at + QPointF(100, 0), at + QPointF(100, -50), at + QPointF(0, -50)}));
+        p->mz = QVector<qreal>(4, 0);
+        p->aggiornaPos();
+    }
+    if (points > 0) {
+        QPolygonF wave;
+        for (int k = 0; k < points; ++k)
+            wave << QPointF(area.left() + area.width() * k / points, -100 - 50 * std::sin(k / 50.0));
+        auto* p = new CTipoSolSpezRec(floor, &w);
+        p->setChiuso(false);
+        p->setPolygon(wave);
+        p->mz = QVector<qreal>(points, 0);
+        p->aggiornaPos();
+    }
+    return CSerialize::saveGraphics(path, &w);
+}
+
+std::unique_ptr<MainWindow> openDrawing(const QString& path)
+{
+    auto w = std::make_unique<MainWindow>();
+    w->resize(1600, 1000);
+    w->show();
+    settle();
+    if (!w->loadFile(path))
+        return nullptr;
+    w->view()->fitInView(w->gPOG.areaLavoro, Qt::KeepAspectRatio);
+    untilPainted(w->view()->viewport());
+    return w;
+}
+
+void selectAll(MainWindow& w)
+{
+    w.selezionaTutto = true;
+    for (QGraphicsItem* item : w.currentLayer()->childItems()) {
+        if (auto* e = dynamic_cast<CTipiElementi*>(item)) {
+            e->setSelectableMovable();
+            item->setSelected(true);
+        }
+    }
+    w.selezionaTutto = false;
+}
+
+struct Figures
+{
+    std::vector<double> ms, undo, redo;
+};
+
+struct Case
+{
+    QString name;
+    int elements = 0; // what it builds
+    int rectangles = 0;
+    int points = 0;
+    bool roof = true;
+    std::function<void(QDialog*)> fill;
+};
+
+// One run of the case in a window of its own: the build, its undo, its redo.
+bool runCase(const QString& file, const Case& c, AnswerGenerator& answer, Figures& f)
+{
+    std::unique_ptr<MainWindow> w = openDrawing(file);
+    if (!w)
+        return false;
+    if (!c.roof)
+        selectAll(*w);
+    answer.fill = c.fill;
+    QWidget* viewport = w->view()->viewport();
+    QAction* action =
+        w->findChild<QAction*>(c.roof ? QStringLiteral("actionRoofTiles") : QStringLiteral("actionEstrusione"));
+    f.ms.push_back(timed(viewport, [&] { action->trigger(); }));
+    const bool built = w->undoStack->count() == (c.elements > 0 ? 1 : 0);
+    f.undo.push_back(timed(viewport, [&] { w->undoStack->undo(); }));
+    f.redo.push_back(timed(viewport, [&] { w->undoStack->redo(); }));
+    return built;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const BenchHome home;
+    QApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 3;
+    QTextStream out(stdout);
+    AnswerMessages messages;
+    app.installEventFilter(&messages);
+    AnswerGenerator answer;
+    app.installEventFilter(&answer);
+
+    // Rows of 99 upper tiles and one slab; the pitch one centimetre past
+    // the last full row, too little for a last one.
+    const double S = 30 * std::cos(18 * M_PI / 180);
+    const auto roof = [S](int rows, bool grouped) {
+        return [=](QDialog* d) {
+            setText(d, "lineEdit_lunghezzagronda", QStringLiteral("4000"));
+            setText(d, "lineEdit_lunghezzafalda", QString::number(rows * S + 1, 'f', 6));
+            setBox(d, "checkBox_raggruppa", grouped);
+        };
+    };
+    const auto extrusion = [](QDialog* d) {
+        setText(d, "lineEdit_profonditaestrusione", QStringLiteral("100"));
+        setText(d, "lineEdit_pendenza", QStringLiteral("30"));
+        setBox(d, "checkBox_raggruppa", false);
+        setBox(d, "checkBox_chiusuraestremita", true);
+    };
+    const auto nothing = [](QDialog* d) {
+        setBox(d, "checkBox_generategole", false);
+        setBox(d, "checkBox_coppisuperiori", false);
+        setBox(d, "checkBox_coppiinferiori", false);
+    };
+
+    std::vector<int> rowsList{10, 100, 1000};
+    if (qEnvironmentVariableIsSet("BENCH_ROWS"))
+        rowsList = {qEnvironmentVariableIntValue("BENCH_ROWS")};
+    QTemporaryDir dir;
+    const QString empty = dir.filePath(QStringLiteral("vuoto.vltc"));
+    const QString rects = dir.filePath(QStringLiteral("rettangoli.vltc"));
+    const QString profile = dir.filePath(QStringLiteral("profilo.vltc"));
+    if (!writeDrawing(empty, 0, 0) || !writeDrawing(rects, 1000, 0) || !writeDrawing(profile, 0, 10000)) {
+        out << "drawings not written\n";
+        return 1;
+    }
+
+    Figures reference;
+    for (int r = 0; r < runs; ++r)
+        runCase(empty, {QStringLiteral("empty"), 0, 0, 0, true, nothing}, answer, reference);
+    const double ref = median(reference.ms);
+    out << QStringLiteral("reference, RoofTiles building nothing: %1 ms\n").arg(ref, 0, 'f', 1);
+
+    for (bool grouped : {false, true}) {
+        out << QStringLiteral("RoofTiles%1\n").arg(grouped ? QStringLiteral(", grouped") : QString());
+        std::vector<std::pair<int, double>> points;
+        for (int rows : rowsList) {
+            const int n = rows * 100;
+            Figures f;
+            bool ok = true;
+            for (int r = 0; r < runs; ++r)
+                ok = runCase(empty, {QString(), n, 0, 0, true, roof(rows, grouped)}, answer, f) && ok;
+            const double ms = median(f.ms);
+            points.push_back({n, ms});
+            out << QStringLiteral("  %1 elements: build %2 ms (%3 us/element, %4x reference), undo %5 ms, redo %6 ms%7\n")
+                       .arg(n)
+                       .arg(ms, 0, 'f', 1)
+                       .arg(1000 * ms / n, 0, 'f', 2)
+                       .arg(ms / ref, 0, 'f', 1)
+                       .arg(median(f.undo), 0, 'f', 1)
+                       .arg(median(f.redo), 0, 'f', 1)
+                       .arg(ok ? QString() : QStringLiteral(" (NOT ONE UNDO STEP)"));
+            out.flush();
+        }
+        out.flush();
+        const double exponent = std::log(points.back().second / points.front().second)
+                                / std::log(double(points.back().first) / points.front().first);
+        out << QStringLiteral("  growth exponent %1\n").arg(exponent, 0, 'f', 2);
+    }
+
+    for (const Case& c : {Case{QStringLiteral("1,000 rectangles"), 3000, 1000, 0, false, extrusion},
+                          Case{QStringLiteral("one profile of 10,000 points"), 1, 0, 10000, false, extrusion}}) {
+        Figures f;
+        bool ok = true;
+        for (int r = 0; r < runs; ++r)
+            ok = runCase(c.rectangles ? rects : profile, c, answer, f) && ok;
+        const double ms = median(f.ms);
+        out << QStringLiteral("Estrusione of %1: build %2 ms (%3 us/element, %4x reference), undo %5 ms, redo %6 ms%7\n")
+                   .arg(c.name)
+                   .arg(ms, 0, 'f', 1)
+                   .arg(1000 * ms / c.elements, 0, 'f', 2)
+                   .arg(ms / ref, 0, 'f', 1)
+                   .arg(median(f.undo), 0, 'f', 1)
+                   .arg(median(f.redo), 0, 'f', 1)
+                   .arg(ok ? QString() : QStringLiteral(" (NOT ONE UNDO STEP)"));
+    }
+    out.flush();
+    home.leaveNow();
+}

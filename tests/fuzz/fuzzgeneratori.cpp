@@ -1,0 +1,88 @@
+#include "fuzzgeneratori.h"
+
+#include <QDataStream>
+
+#include <cmath>
+
+#include "Dialog/costruttoreestrusione.h"
+#include "Dialog/costruttoretegole.h"
+#include "Dialog/parametriestrusione.h"
+#include "Dialog/parametritegole.h"
+#include "app/mainwindow.h"
+#include "core/streamio.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctiposolspezrec.h"
+
+namespace {
+
+// The profiles every extrusion record is tried on: a closed rectangle and
+// an open polyline, both within 200 cm of the origin.
+constexpr double kEstensione = 200;
+
+CTipoSolSpezRec* profilo(MainWindow* w, const QPolygonF& points, bool closed)
+{
+    auto* p = new CTipoSolSpezRec(w->currentLayer(), w);
+    // Drawn as the tools draw: the pen of its thickness.
+    p->setPenSpessore(p->spessore());
+    p->setChiuso(closed);
+    p->setPolygon(points);
+    p->aggiornaPos();
+    p->createSelectionPolygon();
+    p->setSelectableMovable();
+    return p;
+}
+
+bool estrusione(MainWindow* w, QDataStream& in)
+{
+    ParametriEstrusione p;
+    if (!p.deserialize(in))
+        return false;
+    // What the dialog refuses: surfaces past the measures of a drawing.
+    if (!(std::fabs(p.quota) + p.profondita + kEstensione <= StreamIO::kMisuraMassima))
+        return false;
+    const QList<QGraphicsItem*> sources{
+        profilo(w, QPolygonF({QPointF(0, 0), QPointF(100, 0), QPointF(100, -50), QPointF(0, -50)}), true),
+        profilo(w, QPolygonF({QPointF(-200, 10), QPointF(-150, -40), QPointF(-100, -20)}), false)};
+    CostruttoreEstrusione costruttore(w, p);
+    if (!costruttore.entroMisure(sources))
+        std::abort();
+    for (QGraphicsItem* source : sources)
+        costruttore.estrudi(source);
+    return true;
+}
+
+bool tegole(MainWindow* w, QDataStream& in)
+{
+    ParametriTegole p;
+    if (!p.deserialize(in))
+        return false;
+    if (CostruttoreTegole::troppoGrande(p) || !CostruttoreTegole::entroMisure(p)
+        || CostruttoreTegole::conteggio(p) > FuzzGeneratori::kMassimoCostruiti)
+        return false;
+    CTipoMateriale* materiale = p.materiale > 0 && p.materiale < w->materiale.size() ? w->materiale.at(p.materiale)
+                                                                                       : nullptr;
+    CostruttoreTegole costruttore(w, p, materiale);
+    costruttore.CreaTegole();
+    if (costruttore.elementi().size() != int(CostruttoreTegole::conteggio(p)))
+        std::abort();
+    return true;
+}
+
+} // namespace
+
+bool FuzzGeneratori::costruisci(MainWindow* w, const QByteArray& bytes)
+{
+    if (bytes.isEmpty() || !w->currentLayer())
+        return false;
+    QDataStream in(bytes.mid(1));
+    in.setVersion(_DataStream_);
+    switch (Generatore(quint8(bytes.at(0)) % 8)) {
+    case Estrusione:
+        return estrusione(w, in);
+    case RoofTiles:
+        return tegole(w, in);
+    default:
+        // The other generators have no record yet.
+        return false;
+    }
+}
