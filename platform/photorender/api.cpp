@@ -94,9 +94,13 @@ void ospSetCurrentDevice(OSPDevice device)
     Device::impostaCorrente(reinterpret_cast<Device*>(device));
 }
 
+// The caller holds a reference to the device it gets and releases it.
 OSPDevice ospGetCurrentDevice()
 {
-    return reinterpret_cast<OSPDevice>(Device::corrente());
+    Device* d = Device::corrente();
+    if (d)
+        d->retain();
+    return reinterpret_cast<OSPDevice>(d);
 }
 
 int64_t ospDeviceGetProperty(OSPDevice device, OSPDeviceProperty property)

@@ -20,6 +20,7 @@ public:
     void release();
     RTCDevice rtc() const { return m_rtc; }
 
+    // The current device, or null; the caller gets no reference of its own.
     static Device* corrente();
     static void impostaCorrente(Device* device);
 

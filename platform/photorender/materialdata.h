@@ -53,6 +53,12 @@ public:
     vec3f emissione(const Superficie& s) const;
     // What a shadow ray keeps after crossing the surface along dir.
     vec3f trasmissioneOmbra(const Superficie& s, const vec3f& dir) const;
+    // Whether no shadow ray ever passes: such surfaces need no filter.
+    bool opaco() const
+    {
+        return tipo == Tipo::Metal || tipo == Tipo::Glass || (tipo == Tipo::Obj && d >= 1.f && tf == vec3f(0.f))
+               || (tipo == Tipo::Luminous && transparency <= 0.f);
+    }
     // Beer's law over a length inside the material.
     vec3f attenuazione(float lunghezza) const;
 

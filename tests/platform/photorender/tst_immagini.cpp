@@ -76,6 +76,8 @@ private slots:
     void vetroRifletteFresnel();
     void luminosoVisto_data();
     void luminosoVisto();
+    void ombraAttraversoLastra_data();
+    void ombraAttraversoLastra();
     void stessaScenaStessaImmagine();
 };
 
@@ -384,6 +386,71 @@ void TestImmagini::luminosoVisto()
         QCOMPARE(p.b, colore.z * intensita);
         QCOMPARE(p.a, 1.f);
     }
+}
+
+void TestImmagini::ombraAttraversoLastra_data()
+{
+    QTest::addColumn<QString>("materiale");
+    QTest::addColumn<float>("trasmissione");
+    // A thin slab at normal incidence: (1 - R)^2 / (1 - R^2), R = 0.04.
+    QTest::newRow("thinGlass eta 1.5") << QStringLiteral("thinGlass") << 0.96f / 1.04f;
+    QTest::newRow("obj with tf 0.5") << QStringLiteral("obj") << 0.5f;
+    QTest::newRow("luminous, transparency 0.3") << QStringLiteral("luminous") << 0.3f;
+    QTest::newRow("glass: opaque to shadow rays") << QStringLiteral("glass") << 0.f;
+}
+
+// Light from straight above crosses a pane held over the floor; the floor
+// seen beside the pane, in its shadow, keeps what the pane lets through.
+void TestImmagini::ombraAttraversoLastra()
+{
+    QFETCH(QString, materiale);
+    QFETCH(float, trasmissione);
+    cpp::Material m(materiale.toStdString());
+    if (materiale == QLatin1String("thinGlass")) {
+        m.setParam("eta", 1.5f);
+        m.setParam("thickness", 0.01f);
+    } else if (materiale == QLatin1String("obj")) {
+        m.setParam("kd", vec3f(0.f));
+        m.setParam("tf", vec3f(0.5f));
+    } else if (materiale == QLatin1String("luminous")) {
+        m.setParam("intensity", 0.f);
+        m.setParam("transparency", 0.3f);
+    }
+    m.commit();
+    const float a = 0.7f, e = 2.f;
+    const auto piano = quad(vec3f(-6.f, 0.f, -6.f), vec3f(6.f, 0.f, -6.f), vec3f(6.f, 0.f, 6.f), vec3f(-6.f, 0.f, 6.f));
+    const auto lastra = quad(vec3f(0.f, 1.f, -1.f), vec3f(2.f, 1.f, -1.f), vec3f(2.f, 1.f, 1.f), vec3f(0.f, 1.f, 1.f));
+    const auto w = mondo({modello(piano, diffuso(vec3f(a))), modello(lastra, m)}, {distante(vec3f(0.f, -1.f, 0.f), e)});
+    const vec3f pos(6.f, 6.f, 0.f), dir(-1.f, -1.f, 0.f), su(0.f, 1.f, 0.f);
+    const float altezza = 6.f;
+    const int n = 48;
+    const auto c = ortografica(pos, dir, su, altezza, 1.f);
+    // One surface only: what the floor throws back at the pane stays out.
+    const auto img = rendi(tracciatore(1), c, w, n, n, 1);
+    QVERIFY(!img.empty());
+    vec3f destra, alto, avanti;
+    assi(dir, su, destra, alto, avanti);
+    auto sulPiano = [&](float s, float t) {
+        const vec3f o = pos + destra * ((s - 0.5f) * altezza) + alto * ((t - 0.5f) * altezza);
+        return o + avanti * (-o.y / avanti.y);
+    };
+    const float atteso = a * e / kPi * trasmissione;
+    int contati = 0;
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            bool dentro = true;
+            for (int k = 0; k < 4; ++k) {
+                const vec3f q = sulPiano(float(x + (k & 1)) / n, float(y + (k >> 1)) / n);
+                dentro = dentro && q.x > 1.05f && q.x < 1.95f && std::fabs(q.z) < 0.95f;
+            }
+            if (!dentro)
+                continue;
+            const Pixel p = pixelDi(img, n, x, y);
+            QVERIFY2(std::fabs(p.r - atteso) <= 1e-4f,
+                     qPrintable(QStringLiteral("(%1, %2): %3 against %4").arg(x).arg(y).arg(p.r).arg(atteso)));
+            ++contati;
+        }
+    QVERIFY(contati > 30);
 }
 
 // Every material and light at once, twice: the same bits. Another frame

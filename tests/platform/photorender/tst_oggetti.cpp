@@ -307,9 +307,15 @@ void TestOggetti::oggettiRilasciati()
     const char* argv[] = {"VeltoCad", "--osp:load-modules=denoiser"};
     int argc = 2;
     QCOMPARE(ospInit(&argc, argv), OSP_NO_ERROR);
+    // The render pass's end: commit and release the device it took, then
+    // shut down; the device goes with the shutdown, not before.
     OSPDevice device = ospGetCurrentDevice();
     QVERIFY(device != nullptr);
     QCOMPARE(ospDeviceGetProperty(device, OSP_DEVICE_VERSION_MAJOR), int64_t(3));
+    ospDeviceCommit(device);
+    ospDeviceRelease(device);
+    QVERIFY(ospGetCurrentDevice() == device);
+    ospDeviceRelease(device);
     {
         const ScenaPass s = costruisciScena(QStringLiteral("obj"), QStringLiteral("distant"), 8, 6);
         QVERIFY(photorender::renderSample(s.renderer.handle(), s.prospettica.handle(), s.world.handle(), 8, 6, 0, 0,

@@ -130,6 +130,7 @@ OSPError ospInit(int* argc = nullptr, const char** argv = nullptr);
 void ospShutdown();
 OSPDevice ospNewDevice(const char* type = "cpu");
 void ospSetCurrentDevice(OSPDevice device);
+// With a reference the caller releases (ospDeviceRelease).
 OSPDevice ospGetCurrentDevice();
 int64_t ospDeviceGetProperty(OSPDevice device, OSPDeviceProperty property);
 void ospDeviceCommit(OSPDevice device);
