@@ -10,7 +10,7 @@
 //
 //   bench_photorender_sample [runs]
 
-#include "photorender/photorender.h"
+#include <photorender/photorender.h>
 
 #include <ospray/ospray_cpp.h>
 #include <ospray/ospray_cpp/ext/rkcommon.h>

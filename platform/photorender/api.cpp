@@ -10,11 +10,12 @@
 #include "material.h"
 #include "meshgeometry.h"
 #include "pathtracer.h"
-#include "photorender/photorender.h"
 #include "photorenderlog.h"
 #include "renderer.h"
 #include "texture.h"
 #include "world.h"
+
+#include <photorender/photorender.h>
 
 #include <cstring>
 #include <string>

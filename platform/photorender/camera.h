@@ -2,7 +2,7 @@
 
 #include "randomcounter.h"
 #include "renderobject.h"
-#include "rkcommon/math/vec.h"
+#include <rkcommon/math/vec.h>
 
 namespace photorender {
 

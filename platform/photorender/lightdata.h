@@ -1,7 +1,7 @@
 #pragma once
 
 #include "randomcounter.h"
-#include "rkcommon/math/vec.h"
+#include <rkcommon/math/vec.h>
 
 namespace photorender {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ospray/ospray.h"
+#include <ospray/ospray.h>
 
 #include <atomic>
 #include <map>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rkcommon/math/vec.h"
+#include <rkcommon/math/vec.h>
 
 #include <cstdint>
 #include <vector>

@@ -2,7 +2,7 @@
 
 // Small scenes for the photoreal renderer's tests, built with its wrappers.
 
-#include "photorender/photorender.h"
+#include <photorender/photorender.h>
 
 #include <ospray/ospray_cpp.h>
 #include <ospray/ospray_cpp/ext/rkcommon.h>

@@ -2,7 +2,7 @@
 
 // What the renderer offers beside its object interface.
 
-#include "ospray/ospray.h"
+#include <ospray/ospray.h>
 
 #include <cstdint>
 

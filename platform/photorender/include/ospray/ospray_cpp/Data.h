@@ -3,7 +3,7 @@
 // Renderer arrays. A shared array reads the caller's memory for as long as it
 // lives; a copied one holds its own copy, made when it is built.
 
-#include "ospray/ospray_cpp/ManagedObject.h"
+#include <ospray/ospray_cpp/ManagedObject.h>
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ospray/ospray_cpp/Geometry.h"
+#include <ospray/ospray_cpp/Geometry.h>
 
 namespace ospray {
 namespace cpp {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ospray/ospray_cpp/Group.h"
+#include <ospray/ospray_cpp/Group.h>
 
 namespace ospray {
 namespace cpp {

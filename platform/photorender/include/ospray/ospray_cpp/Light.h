@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ospray/ospray_cpp/ManagedObject.h"
+#include <ospray/ospray_cpp/ManagedObject.h>
 
 namespace ospray {
 namespace cpp {

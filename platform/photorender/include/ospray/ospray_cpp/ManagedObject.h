@@ -3,7 +3,7 @@
 // A counted reference to one renderer object: copies retain it, the last
 // one to go releases it.
 
-#include "ospray/ospray_cpp/Traits.h"
+#include <ospray/ospray_cpp/Traits.h>
 
 #include <string>
 #include <type_traits>

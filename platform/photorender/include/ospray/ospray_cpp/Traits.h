@@ -3,7 +3,7 @@
 // Which renderer data type stands for a C++ type. Types without an entry
 // cannot be handed to a parameter or an array.
 
-#include "ospray/ospray.h"
+#include <ospray/ospray.h>
 
 #include <string>
 

@@ -2,8 +2,8 @@
 
 // The small vectors as renderer data types.
 
-#include "ospray/ospray_cpp/Traits.h"
-#include "rkcommon/math/vec.h"
+#include <ospray/ospray_cpp/Traits.h>
+#include <rkcommon/math/vec.h>
 
 namespace ospray {
 
