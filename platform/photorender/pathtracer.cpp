@@ -1,0 +1,158 @@
+#include "pathtracer.h"
+
+#include "shadowfilter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace photorender {
+
+using namespace rkcommon::math;
+
+namespace {
+
+float massimo(const vec3f& v)
+{
+    return std::max(v.x, std::max(v.y, v.z));
+}
+
+// How far off a surface a new ray starts, growing with the coordinates'
+// magnitude so that float rounding cannot put it behind the surface.
+float scarto(const vec3f& p)
+{
+    const float m = std::max(std::fabs(p.x), std::max(std::fabs(p.y), std::fabs(p.z)));
+    return 2e-5f * std::max(1.f, m);
+}
+
+void preparaRaggio(RTCRay& r, const vec3f& o, const vec3f& d, float tVicino, float tLontano)
+{
+    r.org_x = o.x;
+    r.org_y = o.y;
+    r.org_z = o.z;
+    r.dir_x = d.x;
+    r.dir_y = d.y;
+    r.dir_z = d.z;
+    r.tnear = tVicino;
+    r.tfar = tLontano;
+    r.time = 0.f;
+    r.mask = 0xffffffffu;
+    r.id = 0;
+    r.flags = 0;
+}
+
+} // namespace
+
+PathTracer::PathTracer(const Renderer& renderer, const Camera& camera, const WorldScene& mondo)
+    : m_renderer(renderer), m_camera(camera), m_mondo(mondo)
+{
+}
+
+vec3f PathTracer::ombra(const vec3f& origine, const vec3f& dir, float distanza) const
+{
+    if (!m_renderer.ombre())
+        return vec3f(1.f);
+    ContestoOmbra c;
+    rtcInitIntersectContext(&c.base);
+    c.direzione = dir;
+    RTCRay r;
+    const float fine = std::isfinite(distanza) ? distanza * (1.f - 1e-4f) : std::numeric_limits<float>::infinity();
+    preparaRaggio(r, origine, dir, 0.f, fine);
+    rtcOccluded1(m_mondo.scena(), &c.base, &r);
+    if (r.tfar == -std::numeric_limits<float>::infinity())
+        return vec3f(0.f);
+    return c.trasmissione;
+}
+
+void PathTracer::pixel(int x, int y, int larghezza, int altezza, uint32_t campione, uint32_t frame,
+                       float rgba[4]) const
+{
+    RandomCounter rng(static_cast<uint32_t>(y) * static_cast<uint32_t>(larghezza) + static_cast<uint32_t>(x),
+                      campione, frame);
+    const float s = (static_cast<float>(x) + rng.next()) / static_cast<float>(larghezza);
+    const float t = (static_cast<float>(y) + rng.next()) / static_cast<float>(altezza);
+    vec3f origine, dir;
+    float tVicino, tLontano;
+    m_camera.raggio(s, t, origine, dir, tVicino, tLontano);
+
+    vec3f luce(0.f);
+    vec3f peso(1.f);
+    float alpha = 0.f;
+    bool diretto = true;
+    const int massimaLunghezza = m_renderer.lunghezzaMassima();
+    const auto& luci = m_mondo.luci();
+    const float* sfondo = m_renderer.sfondo();
+    for (int profondita = 0; profondita < massimaLunghezza; ++profondita) {
+        RTCIntersectContext contesto;
+        rtcInitIntersectContext(&contesto);
+        RTCRayHit rh;
+        preparaRaggio(rh.ray, origine, dir, tVicino, tLontano);
+        rh.hit.geomID = RTC_INVALID_GEOMETRY_ID;
+        rh.hit.instID[0] = RTC_INVALID_GEOMETRY_ID;
+        rtcIntersect1(m_mondo.scena(), &contesto, &rh);
+        const bool colpito = rh.hit.geomID != RTC_INVALID_GEOMETRY_ID;
+        const float tColpo = colpito ? rh.ray.tfar : std::numeric_limits<float>::infinity();
+        if (diretto)
+            for (const LightData& l : luci)
+                luce = luce + peso * l.visto(origine, dir, tColpo);
+        if (!colpito) {
+            if (profondita == 0) {
+                luce = luce + vec3f(sfondo[0], sfondo[1], sfondo[2]);
+                alpha = sfondo[3];
+            } else if (diretto) {
+                for (const LightData& l : luci)
+                    luce = luce + peso * l.cielo();
+            }
+            break;
+        }
+        if (profondita == 0)
+            alpha = 1.f;
+        const unsigned istanza = rh.hit.instID[0] == RTC_INVALID_GEOMETRY_ID ? 0 : rh.hit.instID[0];
+        const GroupScene::Pezzo& pezzo = m_mondo.gruppo(istanza).pezzo(rh.hit.geomID);
+        const MaterialData& m = *pezzo.materiale;
+        const Superficie sup = GroupScene::superficie(pezzo, rh.hit.primID, rh.hit.u, rh.hit.v, dir);
+        const vec3f p = origine + dir * tColpo;
+        if (m.tipo == MaterialData::Tipo::Glass && !sup.davanti)
+            peso = peso * m.attenuazione(tColpo);
+        luce = luce + peso * m.emissione(sup);
+
+        const float e = scarto(p);
+        const vec3f sopra = p + sup.ng * e;
+        if (m.haLobiNonDelta()) {
+            for (const LightData& l : luci) {
+                vec3f wi, arrivo;
+                float distanza;
+                if (!l.campiona(sopra, sup.ns, rng, wi, distanza, arrivo))
+                    continue;
+                const vec3f contributo = peso * m.valuta(sup, wi) * arrivo;
+                if (massimo(contributo) <= m_renderer.contributoMinimo())
+                    continue;
+                luce = luce + contributo * ombra(sopra, wi, distanza);
+            }
+        }
+
+        Campione c;
+        if (!m.campiona(sup, rng, c))
+            break;
+        peso = peso * c.peso;
+        diretto = c.delta;
+        if (profondita + 1 >= m_renderer.lunghezzaRoulette()) {
+            const float q = std::min(massimo(peso), 1.f);
+            if (q <= 0.f || rng.next() >= q)
+                break;
+            peso = peso * (1.f / q);
+        }
+        if (massimo(peso) <= 0.f)
+            break;
+        origine = c.passante ? p - sup.ng * e : sopra;
+        dir = c.wi;
+        tVicino = 0.f;
+        tLontano = std::numeric_limits<float>::infinity();
+    }
+    rgba[0] = luce.x;
+    rgba[1] = luce.y;
+    rgba[2] = luce.z;
+    rgba[3] = alpha;
+}
+
+} // namespace photorender

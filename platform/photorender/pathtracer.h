@@ -1,0 +1,30 @@
+#pragma once
+
+#include "camera.h"
+#include "renderer.h"
+#include "worldscene.h"
+
+namespace photorender {
+
+// One path per pixel: next-event estimation towards every light with shadow
+// rays, a sampled scattering at each surface, Russian roulette from
+// roulettePathLength on, at most maxPathLength surfaces. Emitting surfaces and
+// the visible shapes of lights count where a path meets them directly or
+// through a delta lobe, so nothing is counted twice.
+class PathTracer
+{
+public:
+    PathTracer(const Renderer& renderer, const Camera& camera, const WorldScene& mondo);
+
+    // RGBA of the sample of pixel (x, y), row 0 the image's first row.
+    void pixel(int x, int y, int larghezza, int altezza, uint32_t campione, uint32_t frame, float rgba[4]) const;
+
+private:
+    vec3f ombra(const vec3f& origine, const vec3f& dir, float distanza) const;
+
+    const Renderer& m_renderer;
+    const Camera& m_camera;
+    const WorldScene& m_mondo;
+};
+
+} // namespace photorender

@@ -1,0 +1,3 @@
+#include "photorenderlog.h"
+
+Q_LOGGING_CATEGORY(lcFotoreal, "veltocad.photorender", QtWarningMsg)
