@@ -10319,4 +10319,39 @@ Compression: %3 %</translation>
         <translation>Upwards or right</translation>
     </message>
 </context>
+<context>
+    <name>DialogParametriInfissi</name>
+    <message>
+        <source>Parametri infisso</source>
+        <translation>Frame parameters</translation>
+    </message>
+    <message>
+        <source>DImensioni sezione esterna</source>
+        <translation>Outer frame section sizes</translation>
+    </message>
+    <message>
+        <source>DImensioni sezione elementi verticali</source>
+        <translation>Vertical member section sizes</translation>
+    </message>
+    <message>
+        <source>DImensioni sezione elementi orizzontali</source>
+        <translation>Horizontal member section sizes</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Altezza</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Numero ante</source>
+        <translation>Number of leaves</translation>
+    </message>
+    <message>
+        <source>Numero parti verticali</source>
+        <translation>Number of vertical parts</translation>
+    </message>
+</context>
 </TS>
