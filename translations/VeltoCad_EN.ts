@@ -10354,4 +10354,15 @@ Compression: %3 %</translation>
         <translation>Number of vertical parts</translation>
     </message>
 </context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Non ci sono aperture selezionate. Seleziona almeno una finestra o una porta</source>
+        <translation>No openings selected. Select at least one window or door</translation>
+    </message>
+    <message>
+        <source>Infisso parametrico</source>
+        <translation>Parametric frame</translation>
+    </message>
+</context>
 </TS>
