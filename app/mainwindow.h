@@ -29,6 +29,7 @@ class MainWindow;
 struct DocumentoLetto;
 struct PredefinitiFinestra;
 class CTipoAperturaRec;
+class CTipoInfissoRec;
 class CTipoMurRec;
 class GraphicsView;
 class QFileDialog;
@@ -277,6 +278,36 @@ public:
     // Each selected opening moved to the start inizio gives it, in its
     // wall, one undo step; refusals reported once.
     void posizionaAperture(const std::function<double(CTipoAperturaRec*)>& inizio);
+
+public slots:
+    // Frames of doors and windows (mainwindow_frames.cpp), each an undo
+    // step: parametric frames for the selected openings, and the detaching
+    // of a frame's object, from the selected openings and frame objects
+    // (the page's button) or from the frame objects alone (the menu).
+    void on_actionInfissi_finestre_triggered();
+    void on_toolButton_parametrico_clicked();
+    void on_pushButton_staccainfisso_clicked();
+    void on_actionIsoipse_triggered();
+
+public:
+    // The opening gets a parametric frame with model's parameters, its old
+    // frame kept by the undo commands pushed; false, with nothing pushed,
+    // when the sizes are refused.
+    bool creaNuovoInfisso(CTipoAperturaRec* opening, CTipoInfissoRec* model);
+    // After opening was made again from the one frame belongs to (or
+    // changed itself), a parametric frame is built anew with all of
+    // frame's parameters, its object across the wall where frame's was.
+    void aggiornaInfisso(CTipoAperturaRec* opening, CTipoInfissoRec* frame) override;
+
+private:
+    QList<CTipoAperturaRec*> apertureSelezionate();
+    // The frame built for opening from model, named by it; null, with
+    // the opening as it was, when refused.
+    CTipoInfissoRec* infissoParametrico(CTipoAperturaRec* opening, CTipoInfissoRec* model);
+    // The undo commands of frame, built for opening in place of old.
+    void registraInfisso(CTipoAperturaRec* opening, CTipoInfissoRec* old, CTipoInfissoRec* frame);
+    bool staccaInfisso(CTipoInfissoRec* frame);
+    void staccaInfissi(bool ancheAperture);
 
 public slots:
     void on_comboBox_Poligono_activated(int index);

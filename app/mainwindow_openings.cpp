@@ -185,12 +185,6 @@ bool MainWindow::updateOpeningLarg(double v)
         opening->hide();
         opening->setDeleted(true);
 
-        // A parametric frame is built again for the new opening; the others
-        // are copied with it.
-        CTipoInfissoRec* frame = opening->infisso();
-        const bool parametric = frame && frame->tipo() == CTipoInfissoRec::kParametrico;
-        if (parametric)
-            opening->setInfisso(nullptr);
         // The new opening takes the swapped sides; the old one keeps its own
         // for undo.
         if (swap)
@@ -198,25 +192,15 @@ bool MainWindow::updateOpeningLarg(double v)
         CTipoAperturaRec* rebuilt = wall->addOpeningNew(start, width, opening);
         if (swap)
             opening->setBiPF(!opening->getBiPF());
-        opening->setInfisso(frame);
 
         rebuilt->setSelectableMovable();
         rebuilt->setSelected(true);
         rebuilt->addHandles();
         pushUndoCommand(new AddCommand(rebuilt, m_scene, wall, false));
-        if (parametric) {
-            auto* newFrame = new CTipoInfissoRec(frame, this, rebuilt);
-            rebuilt->setInfisso(newFrame);
-            creaInfisso(rebuilt, true);
-            CTipoObjRec* old = frame->idOggetto();
-            if (CTipoObjRec* built = newFrame->idOggetto()) {
-                if (old)
-                    built->setPosNoSignal(QPointF(built->pos().x(), old->pos().y()));
-            }
-            wall->update3D();
-            if (old)
-                old->removeFrom3D();
-        }
+        // A parametric frame is built again for the new opening; the others
+        // go over as they were copied.
+        if (CTipoInfissoRec* frame = opening->infisso())
+            aggiornaInfisso(rebuilt, frame);
         wall->updateOpening();
         rebuilt->setSelected(true);
     }

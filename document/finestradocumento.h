@@ -10,6 +10,8 @@
 #include "core/globaliunit.h"
 
 class cameraItem;
+class CTipoAperturaRec;
+class CTipoInfissoRec;
 class GraphicsView;
 class QImage;
 class QGraphicsScene;
@@ -170,6 +172,12 @@ public:
     virtual void dimenticaCartelleRecenti() {}
     // The wall page offers stratigraphies (the plan parameters then do too).
     virtual bool stratigrafieMuroVisibili() const { return true; }
+
+    // --- frames ---
+    // The frame of an opening made again from frame's opening (a new width
+    // or sides) built anew to fit; without a window the copy made with the
+    // opening stays.
+    virtual void aggiornaInfisso(CTipoAperturaRec*, CTipoInfissoRec*) {}
 
     // --- 3D view ---
     virtual QWindow* mainOgre3D() const { return nullptr; }

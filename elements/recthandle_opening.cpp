@@ -11,6 +11,7 @@
 #include "core/utility.h"
 #include "core/xgeometriaunit.h"
 #include "elements/ctipoaperturarec.h"
+#include "elements/ctipoinfissorec.h"
 #include "elements/ctipomurrec.h"
 #include "scene/addcommand.h"
 #include "scene/deletecommand.h"
@@ -69,14 +70,15 @@ void RectHandle::commitOpening()
     opening->updateHandles();
     opening->setVisible(false);
     opening->setDeleted(true);
-    // The frame goes over as it is: the opening's new size does not rebuild
-    // it.
     CTipoAperturaRec* made = wall->addOpeningNew(dist, width, opening);
     if (made) {
         made->upodateAllLabels(font);
         made->setSelectableMovable();
         made->addHandles();
         win->pushUndoCommand(new AddCommand(made, made->scene(), wall, true));
+        // A frame built for the opening's size is built again for the new one.
+        if (CTipoInfissoRec* frame = opening->infisso())
+            win->finestra()->aggiornaInfisso(made, frame);
         wall->updateOpening();
         made->setSelected(true);
     }

@@ -10685,4 +10685,50 @@ Compression: %3 %</translation>
         <translation>scale or offset not finite</translation>
     </message>
 </context>
+<context>
+    <name>DialogParametriInfissi</name>
+    <message>
+        <source>Parametri infisso</source>
+        <translation>Frame parameters</translation>
+    </message>
+    <message>
+        <source>DImensioni sezione esterna</source>
+        <translation>Outer frame section sizes</translation>
+    </message>
+    <message>
+        <source>DImensioni sezione elementi verticali</source>
+        <translation>Vertical member section sizes</translation>
+    </message>
+    <message>
+        <source>DImensioni sezione elementi orizzontali</source>
+        <translation>Horizontal member section sizes</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Altezza</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Numero ante</source>
+        <translation>Number of leaves</translation>
+    </message>
+    <message>
+        <source>Numero parti verticali</source>
+        <translation>Number of vertical parts</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Non ci sono aperture selezionate. Seleziona almeno una finestra o una porta</source>
+        <translation>No openings selected. Select at least one window or door</translation>
+    </message>
+    <message>
+        <source>Infisso parametrico</source>
+        <translation>Parametric frame</translation>
+    </message>
+</context>
 </TS>
