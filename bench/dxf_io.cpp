@@ -16,8 +16,16 @@
 // document and opened the same way, the wait a user knows; the ratio and
 // the time per entity of both, and the growth exponent of the import.
 //
+// Then the export: a floor of texts, walls with doors, arcs, circles,
+// segments and points spread over the working area is saved as a document
+// and opened in a fresh process, as a user opens it; the filler writes the
+// plan into a database and the kit writes it as DXF 2018, beside the kit
+// alone writing as many lines built directly. Fill plus write per entity
+// should stay flat from 10,000 to 100,000 elements.
+//
 //   bench_dxf_io [entities ...]      default 10000 100000 1000000
 //   bench_dxf_io --import [--count N] [runs]   10000 and 100000, and N
+//   bench_dxf_io --solo-export       the export alone
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -40,6 +48,13 @@
 #include "app/importadxfdwg.h"
 #include "app/mainwindow.h"
 #include "elements/ctipolucrec.h"
+#include "dwgdxf/dbfiller.h"
+#include "elements/ctipoarcorec.h"
+#include "elements/ctipoellisserec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctiposegrec.h"
+#include "elements/ctipotxtrec.h"
+#include "elements/mypuntographicitem.h"
 #include "io/cserialize.h"
 #include "platform/dwgkit/exhostappservices.h"
 #include "scene/graphicsview.h"
@@ -419,6 +434,160 @@ int aperturaFresca(const BenchHome& home, const QString& mode, const QString& pa
     home.leaveNow();
 }
 
+// A floor of count elements over the whole working area, in tens: four
+// segments, two texts, a wall with a door, an arc, a circle and a point.
+bool scriviPianta(const QString& path, int count)
+{
+    MainWindow w;
+    auto* floor = new CTipoLucRec;
+    floor->setMyDocument(&w);
+    floor->setNomeLuc(QStringLiteral("Piano terra"));
+    w.scene()->addItem(floor);
+    floor->setIxSfondo(-1);
+    w.mainHdl = {floor};
+    w.pnAtt = 0;
+    const QRectF area = w.gPOG.areaLavoro;
+    const int side = int(std::ceil(std::sqrt(double(count))));
+    const double sx = area.width() / side, sy = area.height() / side;
+    for (int i = 0; i < count; ++i) {
+        const QPointF at(area.left() + (i % side) * sx, area.top() + (i / side) * sy);
+        switch (i % 10) {
+        case 0:
+        case 1:
+        case 2:
+        case 3: {
+            auto* seg = new CTipoSegRec(QLineF(QPointF(), QPointF(sx * 0.8, sy * 0.3)), floor, &w);
+            seg->setPos(at);
+            break;
+        }
+        case 4:
+        case 5: {
+            auto* text = new CTipoTxtRec(floor, &w);
+            text->setPlainText(QStringLiteral("Stanza %1\nCittà").arg(i));
+            text->setPos(at);
+            break;
+        }
+        case 6: {
+            auto* wall = new CTipoMurRec(floor, &w);
+            wall->setPos(at);
+            wall->setAxe(QPointF(0, 0), QPointF(sx * 0.8, 0));
+            wall->setSpessP(sy * 0.05, sy * 0.05);
+            wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
+            wall->addOpeningNew(sx * 0.2, sx * 0.3, w.defaultOpening());
+            break;
+        }
+        case 7: {
+            auto* arc = new CTipoArcoRec(floor, &w);
+            arc->setCenter(QPointF());
+            arc->setRadius(sy * 0.3);
+            arc->setAngoloIniziale(10 * (i % 36));
+            arc->setAngoloFinale(10 * (i % 36) + 120);
+            arc->rebuildPath();
+            arc->setPos(at);
+            break;
+        }
+        case 8: {
+            const double r = sy * 0.3;
+            auto* circle = new CTipoEllisseRec(-r, -r, 2 * r, 2 * r, floor);
+            circle->setMyDocument(&w);
+            circle->setRadius(r);
+            circle->setPos(at);
+            break;
+        }
+        default: {
+            auto* point = new MyPuntoGraphicItem(0, cerchio, at, floor);
+            point->setMyDocument(&w);
+            point->setQuotaELemento(i % 300);
+            point->setMostraAltezza(true);
+            break;
+        }
+        }
+    }
+    const bool saved = CSerialize::saveGraphics(path, &w);
+    w.mainHdl.clear();
+    w.scene()->removeItem(floor);
+    delete floor;
+    return saved;
+}
+
+// The kit alone: count lines with colour and weight on one layer, as DXF
+// 2018; milliseconds.
+double soloKit(const QString& path, int count)
+{
+    ExHostAppServices services;
+    QElapsedTimer clock;
+    clock.start();
+    OdDbDatabasePtr db = services.createDatabase(true, OdDb::kEnglish);
+    const OdDbObjectId layer = DbFiller::addLayer(db.get(), OdString("Piano_terra"), 7, OdString("CONTINUOUS"));
+    auto* ms = OdDbBlockTableRecord::cast(db->getModelSpaceId().openObject());
+    for (int i = 0; i < count; ++i) {
+        auto line = OdDbLine::createObject();
+        const double x = (i % 1000) * 10.0, y = (i / 1000) * 10.0;
+        line->setStartPoint(OdGePoint3d(x, -y, 0));
+        line->setEndPoint(OdGePoint3d(x + 8, -y - 3, 0));
+        line->setColor(OdCmEntityColor::fromRgb(10, 20, 30));
+        line->setLineWeight(OdDb::kLnWt025);
+        OdDbLine* raw = line.get();
+        ms->appendOdDbEntity(std::move(line));
+        raw->setLayer(layer);
+    }
+    OdWrFileBuf buf;
+    buf.open(OdString(path));
+    db->writeFile(&buf, OdDb::kDxf, OdDb::vAC32, true, 16);
+    return clock.nsecsElapsed() / 1e6;
+}
+
+// In a process of its own: the document opened as a user opens it, then
+// fill and write timed apart, and the kit alone beside them.
+int esporta(const BenchHome& home, const QString& path, int count)
+{
+    QTextStream out(stdout);
+    MainWindow w;
+    w.resize(1600, 1000);
+    w.show();
+    settle();
+    if (!w.loadFile(path) || !w.currentLayer())
+        return 1;
+    settle();
+    ExHostAppServices services;
+    const QString target = home.path() + QStringLiteral("/pianta.dxf");
+    std::vector<double> fill, write, kit;
+    int entita = 0;
+    qint64 size = 0;
+    for (int r = 0; r < kRipetizioni; ++r) {
+        QElapsedTimer clock;
+        clock.start();
+        OdDbDatabasePtr db = services.createDatabase(true, OdDb::kEnglish);
+        DbFiller().fillDatabase(db.get(), nullptr, &w, target, false, nullptr, QStringLiteral("jpg"));
+        fill.push_back(clock.nsecsElapsed() / 1e6);
+        clock.restart();
+        {
+            OdWrFileBuf buf;
+            buf.open(OdString(target));
+            db->writeFile(&buf, OdDb::kDxf, OdDb::vAC32, true, 16);
+        }
+        write.push_back(clock.nsecsElapsed() / 1e6);
+        entita = int(OdDbBlockTableRecord::cast(db->getModelSpaceId().openObject())->entities().size());
+        size = QFileInfo(target).size();
+        kit.push_back(soloKit(home.path() + QStringLiteral("/kit.dxf"), entita));
+    }
+    const double fi = median(fill), wr = median(write), k = median(kit);
+    out << QStringLiteral("%1 elements read from a file, %2 entities: fill %3 ms + write %4 ms = %5 us/entity "
+                          "(%6 MB); the kit alone writing %2 lines %7 ms (%8 us/entity), ratio %9\n")
+               .arg(count)
+               .arg(entita)
+               .arg(fi, 0, 'f', 1)
+               .arg(wr, 0, 'f', 1)
+               .arg((fi + wr) * 1e3 / entita, 0, 'f', 2)
+               .arg(size / 1e6, 0, 'f', 1)
+               .arg(k, 0, 'f', 1)
+               .arg(k * 1e3 / entita, 0, 'f', 2)
+               .arg((fi + wr) / k, 0, 'f', 2);
+    out << "#export " << count << ' ' << (fi + wr) << '\n';
+    out.flush();
+    home.leaveNow();
+}
+
 struct Fresco
 {
     std::vector<double> ms;
@@ -492,11 +661,56 @@ int metaImport(const BenchHome& home, const std::vector<int>& sizes, int runs)
     return 0;
 }
 
+// The export at each size, each written and measured in processes of
+// their own; the growth exponent of fill plus write.
+int esportazioni(const QString& program, const BenchHome& home, QTextStream& out)
+{
+    std::vector<std::pair<double, double>> punti;
+    for (int count : {10000, 31623, 100000}) {
+        const QString path = home.path() + QStringLiteral("/pianta_%1.vltc").arg(count);
+        QProcess scrivi;
+        scrivi.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        scrivi.start(program, {QStringLiteral("--pianta"), path, QString::number(count)});
+        if (!scrivi.waitForFinished(-1) || scrivi.exitCode() != 0)
+            return 1;
+        QProcess run;
+        run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        run.start(program, {QStringLiteral("--esporta"), path, QString::number(count)});
+        if (!run.waitForFinished(-1) || run.exitCode() != 0)
+            return 1;
+        for (const QByteArray& line : run.readAllStandardOutput().split('\n')) {
+            if (line.startsWith("#export ")) {
+                const QList<QByteArray> f = line.split(' ');
+                punti.emplace_back(f.value(1).toDouble(), f.value(2).toDouble());
+            } else if (!line.isEmpty()) {
+                out << line << '\n';
+            }
+        }
+        out.flush();
+    }
+    const auto& a = punti.front();
+    const auto& b = punti.back();
+    out << QStringLiteral("growth exponent of the export's fill plus write: %1\n")
+               .arg(std::log(b.second / a.second) / std::log(b.first / a.first), 0, 'f', 2);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     const BenchHome home;
+    if (argc >= 2 && (QByteArray(argv[1]) == "--pianta" || QByteArray(argv[1]) == "--esporta"
+                      || QByteArray(argv[1]) == "--solo-export")) {
+        QApplication gui(argc, argv);
+        const QStringList a = gui.arguments();
+        if (a.at(1) == QLatin1String("--pianta") && a.size() == 4)
+            return scriviPianta(a.at(2), a.at(3).toInt()) ? 0 : 1;
+        if (a.at(1) == QLatin1String("--esporta") && a.size() == 4)
+            return esporta(home, a.at(2), a.at(3).toInt());
+        QTextStream out(stdout);
+        return esportazioni(gui.applicationFilePath(), home, out);
+    }
     QApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     if (args.size() == 2 && args.first() == QLatin1String("--una"))
@@ -548,5 +762,6 @@ int main(int argc, char** argv)
         out << QStringLiteral("growth exponent of the write time: %1\n")
                    .arg(std::log(b.second / a.second) / std::log(b.first / a.first), 0, 'f', 2);
     }
-    return 0;
+    out.flush();
+    return esportazioni(app.applicationFilePath(), home, out);
 }

@@ -1,10 +1,15 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QPointF>
+#include <QPolygonF>
 #include <QString>
 #include <QStringList>
+#include <QTransform>
 #include <QVector>
+
+#include <vector>
 
 #include "core/globaliunit.h"
 #include "platform/dwgkit/odcmcolor.h"
@@ -14,8 +19,20 @@
 #include "platform/dwgkit/odstring.h"
 
 class CTipiElementi;
+class CTipoArcoRec;
+class CTipoEllisseRec;
 class CTipoLucRec;
+class CTipoMeshRec;
+class CTipoMurRec;
+class CTipoScalaRec;
 class CTipoSegRec;
+class CTipoTxtRec;
+class MyMarkerGraphicItem;
+class MyPuntoGraphicItem;
+class OdDbPolyFaceMesh;
+class OdDbPolygonMesh;
+class QGraphicsTextItem;
+class QLineFEx;
 class Documento;
 class OdDbDatabase;
 class OdDbEntity;
@@ -71,6 +88,37 @@ public:
                              const OdCmColor& colour, OdDbObjectId linetypeId, double millimetres,
                              OdDbBlockTableRecord* block);
 
+    // A text as one multi-line text: its screen lines, font codes (or the
+    // plain style), colour, rotation (its own plus the transform's) and the
+    // height of its font.
+    void ScriviTestoDWG(Documento* window, OdDbDatabase* db, OdDbBlockTableRecord* block, CTipoTxtRec* text,
+                        const QTransform& transform, bool plainStyle);
+    // The tick of a dimension marker: two lines as long as the marker is
+    // wide, along the angle and across it. x and y are the scene position
+    // plus and minus the origin; spare is not read.
+    void ScriviTrattinoQuoteDWG(Documento* window, OdDbDatabase* db, OdDbBlockTableRecord* block,
+                                MyMarkerGraphicItem* marker, double x, double y, double spare, double angle,
+                                const OdCmColor& colour, double millimetres);
+    // A terminator or dimension marker as lines or a solid hatch; the kinds
+    // without a drawn shape write nothing. Position as for the tick.
+    void ScriviMarkerDWG(Documento* window, OdDbDatabase* db, OdDbBlockTableRecord* block,
+                         MyMarkerGraphicItem* marker, double x, double y, double spare, double angle,
+                         const OdCmColor& colour, double millimetres);
+    // A 3D point's symbol at its height, and its height label when shown;
+    // x = scene x + origin x, y = origin y - scene y, z in centimetres.
+    void ScriviPuntoDWG(Documento* window, OdDbDatabase* db, OdDbBlockTableRecord* block, MyPuntoGraphicItem* point,
+                        double x, double y, double z);
+    // Stairs, meshes and walls as the coloured lines of their plan, a
+    // wall's with its doors and windows.
+    void ScriviScalaDWG(Documento* window, OdDbDatabase* db, OdDbBlockTableRecord* block, CTipoScalaRec* stairs);
+    void ScriviMeshDWG(Documento* window, OdDbDatabase* db, OdDbBlockTableRecord* block, CTipoMeshRec* mesh);
+    void ScriviMuroDWG(Documento* window, OdDbDatabase* db, OdDbBlockTableRecord* block, CTipoMurRec* wall);
+    // The faces of the 3D export; the mesh must be in a database.
+    static void appendPgMeshVertex(OdDbPolygonMesh* mesh, const OdGePoint3d& position);
+    static void appendPfMeshVertex(OdDbPolyFaceMesh* mesh, double x, double y, double z);
+    // Vertex numbers from 1; 0 as the fourth closes a triangle.
+    static void appendFaceRecord(OdDbPolyFaceMesh* mesh, qint16 i1, qint16 i2, qint16 i3, qint16 i4);
+
     // The name, or name_1, name_2 ... : the first the table does not hold.
     static OdString getUniqueLayerName(const QString& name, const OdDbSymbolTable* layers);
     // A circle of radius 12.5 at (-21.25, 10) in the block, with the
@@ -104,6 +152,20 @@ public:
 private:
     void scriviSegmento(Documento* window, OdDbDatabase* db, OdDbBlockTableRecord* block, CTipoSegRec* segment,
                         const OdDbSymbolTable* linetypes, bool docfa, float docfaScale);
+    void scriviArco(Documento* window, OdDbDatabase* db, OdDbBlockTableRecord* block, CTipoArcoRec* arc,
+                    const OdDbSymbolTable* linetypes);
+    void scriviArcoVero(Documento* window, OdDbBlockTableRecord* block, CTipoArcoRec* arc, const QPolygonF& outline,
+                        OdDbObjectId linetypeId, bool& scritto);
+    void scriviCerchio(Documento* window, OdDbDatabase* db, OdDbBlockTableRecord* block, CTipoEllisseRec* circle,
+                       const OdDbSymbolTable* linetypes, bool docfa, float docfaScale);
+    // The two radii of a sector, from its centre to the outline's ends.
+    void scriviRaggi(Documento* window, OdDbBlockTableRecord* block, CTipoArcoRec* arc, QPointF centre, QPointF first,
+                     QPointF last, const OdCmColor& colour, OdDbObjectId linetypeId);
+    void scriviContorno(Documento* window, OdDbDatabase* db, OdDbBlockTableRecord* block,
+                        const QList<QLineFEx>& lines, double millimetres);
+    // The solid hatch of a marker: a loop of drawing points.
+    void scriviPienoMarker(OdDbDatabase* db, OdDbBlockTableRecord* block, const std::vector<OdGePoint2d>& loop,
+                           const OdCmColor& colour, OdDbObjectId linetypeId) const;
     void scriviFigli(Documento* window, OdDbDatabase* db, OdDbBlockTableRecord* block, QGraphicsItem* container,
                      const QString& fileName, const QString& ext, bool soloVisibili);
     // The walks of fillDatabase.
@@ -122,3 +184,7 @@ private:
 // The lines of a laid-out document as they show: one per wrapped line, one
 // empty entry for an empty paragraph.
 QStringList splitByLines(const QTextDocument* document);
+
+// The height of one line of the text's font in scene units, every scaling
+// of the item and its parents included; 0 for no item.
+double getTextHeightForDxfPrecise(const QGraphicsTextItem* text);

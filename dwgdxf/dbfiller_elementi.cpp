@@ -5,7 +5,15 @@
 #include "core/myformatter.h"
 #include "document/documento.h"
 #include "elements/ctipielementi.h"
+#include "elements/ctipoarcorec.h"
+#include "elements/ctipoellisserec.h"
+#include "elements/ctipomeshrec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctiposcalarec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/ctipotxtrec.h"
+#include "elements/mymarkergraphicitem.h"
+#include "elements/mypuntographicitem.h"
 #include "platform/dwgkit/oddbdatabase.h"
 #include "platform/dwgkit/oddbentities.h"
 #include "styles/cspessorelinee.h"
@@ -34,6 +42,31 @@ void DbFiller::exportGraphicElement(Documento* window, OdDbDatabase* db, OdDbBlo
     case TYPE_SEGMENTI:
         scriviSegmento(window, db, block, static_cast<CTipoSegRec*>(item), linetypes, docfa, docfaScale);
         break;
+    case TYPE_CIRCLE:
+        scriviCerchio(window, db, block, static_cast<CTipoEllisseRec*>(item), linetypes, docfa, docfaScale);
+        break;
+    case TYPE_ARC:
+        scriviArco(window, db, block, static_cast<CTipoArcoRec*>(item), linetypes);
+        break;
+    case TYPE_TEXT:
+        ScriviTestoDWG(window, db, block, static_cast<CTipoTxtRec*>(item), item->transform(), docfa);
+        break;
+    case TYPE_PUNTO: {
+        auto* point = static_cast<MyPuntoGraphicItem*>(item);
+        const QPointF p = point->scenePos();
+        ScriviPuntoDWG(window, db, block, point, p.x() + m_exportOriginX, m_exportOriginY - p.y(),
+                       point->quotaElemento());
+        break;
+    }
+    case TYPE_WALL:
+        ScriviMuroDWG(window, db, block, static_cast<CTipoMurRec*>(item));
+        break;
+    case TYPE_STAIRS:
+        ScriviScalaDWG(window, db, block, static_cast<CTipoScalaRec*>(item));
+        break;
+    case TYPE_MESH:
+        ScriviMeshDWG(window, db, block, static_cast<CTipoMeshRec*>(item));
+        break;
     case TYPE_PIANI:
         scriviFigli(window, db, block, item, fileName, ext, true);
         break;
@@ -42,9 +75,9 @@ void DbFiller::exportGraphicElement(Documento* window, OdDbDatabase* db, OdDbBlo
         scriviFigli(window, db, block, item, fileName, ext, false);
         break;
     default:
-        // Arcs, circles, polygons, texts, pictures, points, walls, stairs
-        // and meshes have writers of their own, which land kind by kind;
-        // labels, grips, lights, openings and clouds are never written.
+        // Polygons, rectangles, dimension chains and pictures have writers
+        // of their own, which land kind by kind; labels, grips, lights,
+        // openings (drawn with their wall) and clouds are never written.
         break;
     }
 }
@@ -52,7 +85,6 @@ void DbFiller::exportGraphicElement(Documento* window, OdDbDatabase* db, OdDbBlo
 void DbFiller::scriviSegmento(Documento* window, OdDbDatabase* db, OdDbBlockTableRecord* block,
                               CTipoSegRec* segment, const OdDbSymbolTable* linetypes, bool docfa, float docfaScale)
 {
-    Q_UNUSED(db)
     const QColor penna = segment->pen().color();
     const OdCmColor colore = coloreVero(penna);
     const OdDbObjectId tipoLinea = LinePulvak2DXF(window, linetypes, segment->tipoLineaIndex());
@@ -65,7 +97,16 @@ void DbFiller::scriviSegmento(Documento* window, OdDbDatabase* db, OdDbBlockTabl
         line->setColorIndex(7);
     if (docfa)
         line->setThickness(spessoreCatastale(docfaScale, larghezza));
-    // The terminators are written by the markers' writer, with the markers.
+    // The start terminator points back along the line.
+    for (QGraphicsItem* child : segment->childItems()) {
+        if (child->type() != MyMarkerGraphicItem::Type)
+            continue;
+        auto* marker = static_cast<MyMarkerGraphicItem*>(child);
+        const double angolo = linea.angle() + (marker->index() == 0 ? 180 : 0);
+        const QPointF p = marker->scenePos();
+        ScriviMarkerDWG(window, db, block, marker, p.x() + m_exportOriginX, p.y() - m_exportOriginY, 0, angolo,
+                        colore, larghezza);
+    }
 }
 
 void DbFiller::scriviFigli(Documento* window, OdDbDatabase* db, OdDbBlockTableRecord* block,
@@ -119,12 +160,13 @@ OdDbHatch* DbFiller::tratteggioPieno(OdDbDatabase* db, OdDbBlockTableRecord* blo
         exportColour = coloreVero(areaColour);
     auto entity = OdDbHatch::createObject();
     OdDbHatch* hatch = entity.get();
-    // The kit's hatch style is always the normal one.
+    // The kit's defaults reset colour, layer and line type, so they come
+    // first. Its hatch style is always the normal one.
+    hatch->setDatabaseDefaults(db);
     hatch->setPattern(OdDbHatch::kPreDefined, OdString("SOLID"));
     hatch->setColor(exportColour);
     hatch->setLayer(m_exportLayerId);
     impostaTipoLinea(hatch, linetypeId);
-    hatch->setDatabaseDefaults(db);
     hatch->setAssociative(true);
     block->appendOdDbEntity(std::move(entity));
     return hatch;

@@ -27,6 +27,11 @@ QStringList righeSemplici(const QString& contenuto)
         const QChar c = contenuto.at(i);
         if (c == QLatin1Char('{') || c == QLatin1Char('}'))
             continue;
+        if (c == QLatin1Char('\n')) {
+            righe << riga;
+            riga.clear();
+            continue;
+        }
         if (c != QLatin1Char('\\') || i + 1 >= contenuto.size()) {
             riga += c;
             continue;
@@ -594,7 +599,8 @@ void DxfScrittore::testoMultiplo(const OdDbMText* m, quint64 owner)
     m_out.reale(41, m->width());
     m_out.intero(71, m->attachment());
     m_out.intero(72, 1);
-    testoLungo(m->contents().toQString());
+    // A line feed of the contents is a paragraph break.
+    testoLungo(m->contents().toQString().replace(QLatin1Char('\n'), QLatin1String("\\P")));
     m_out.testo(7, m->textStyleName().toQString());
     if (m->normal() != OdGeVector3d::kZAxis)
         m_out.vettore(210, m->normal());
