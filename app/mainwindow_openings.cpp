@@ -185,6 +185,12 @@ bool MainWindow::updateOpeningLarg(double v)
         opening->hide();
         opening->setDeleted(true);
 
+        // A parametric frame is built anew for the new opening, so it is not
+        // copied with it; the others go over as they are copied.
+        CTipoInfissoRec* frame = opening->infisso();
+        const bool parametric = frame && frame->tipo() == CTipoInfissoRec::kParametrico;
+        if (parametric)
+            opening->setInfisso(nullptr);
         // The new opening takes the swapped sides; the old one keeps its own
         // for undo.
         if (swap)
@@ -192,14 +198,13 @@ bool MainWindow::updateOpeningLarg(double v)
         CTipoAperturaRec* rebuilt = wall->addOpeningNew(start, width, opening);
         if (swap)
             opening->setBiPF(!opening->getBiPF());
+        opening->setInfisso(frame);
 
         rebuilt->setSelectableMovable();
         rebuilt->setSelected(true);
         rebuilt->addHandles();
         pushUndoCommand(new AddCommand(rebuilt, m_scene, wall, false));
-        // A parametric frame is built again for the new opening; the others
-        // go over as they were copied.
-        if (CTipoInfissoRec* frame = opening->infisso())
+        if (parametric)
             aggiornaInfisso(rebuilt, frame);
         wall->updateOpening();
         rebuilt->setSelected(true);

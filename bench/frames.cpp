@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMap>
@@ -28,6 +29,7 @@
 #include <vector>
 
 #include "app/mainwindow.h"
+#include "core/myformatter.h"
 #include "elements/creainfisso.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoinfissorec.h"
@@ -118,9 +120,26 @@ int one(int count, int repeat, const BenchHome& home)
         }
         selezionaFinestre(w);
         widened.push_back(timed(viewport, [&] {
-            width->setText(k % 2 ? QStringLiteral("120") : QStringLiteral("130"));
-            QTest::keyClick(width, Qt::Key_Return);
+            // In the document's unit, as the user types it.
+            width->setText(w.FormatLunghezza()->formatReal(k % 2 ? 120 : 130));
+            width->setModified(true);
+            // The field's own end of editing, as Return or leaving it gives.
+            QMetaObject::invokeMethod(width, "editingFinished");
         }));
+        const double typed = k % 2 ? 120 : 130;
+        int rebuilt = 0;
+        for (QGraphicsItem* item : w.scene()->items()) {
+            if (item->type() == CTipoAperturaRec::Type && item->isVisible()) {
+                auto* opening = static_cast<CTipoAperturaRec*>(item);
+                rebuilt += qAbs(opening->larghezza() - typed) < 1e-6 && opening->infisso()
+                           && opening->infisso()->idOggetto();
+            }
+        }
+        if (rebuilt != count) {
+            out << "the new width reached " << rebuilt << " of " << count << " windows (selection "
+                << w.m_list_currentSelection.size() << ", field " << width->text() << ")\n";
+            return 1;
+        }
         narrowed.push_back(timed(viewport, [&] { w.undoStack->undo(); }));
         selezionaFinestre(w);
         whole.push_back(timed(viewport, [&] { viewport->repaint(); }));
