@@ -406,22 +406,28 @@ void FloorPaintEffect::noteFloorChild(QGraphicsItem* floor, QGraphicsItem* child
         effect->m_children.noteRemoved(child);
 }
 
-bool FloorPaintEffect::childrenNear(QGraphicsItem* floor, const QRectF& area, QVector<QGraphicsItem*>& out,
-                                    bool inFloor)
+FloorPaintEffect* FloorPaintEffect::recordOf(const QGraphicsItem* floor)
 {
-    out.clear();
     auto* effect =
         floor && !floor->parentItem() ? qobject_cast<FloorPaintEffect*>(floor->graphicsEffect()) : nullptr;
     // A floor that keeps its size on screen has children whose place in the
     // scene follows the zoom.
     if (!effect || effect->m_item != floor || (floor->flags() & QGraphicsItem::ItemIgnoresTransformations))
-        return false;
-    bool invertible = false;
-    const QTransform toFloor = floor->sceneTransform().inverted(&invertible);
-    if (!invertible)
-        return false;
+        return nullptr;
     effect->followScene();
-    effect->m_children.refresh(floor);
+    effect->m_children.refresh(effect->m_item);
+    return effect;
+}
+
+bool FloorPaintEffect::childrenNear(QGraphicsItem* floor, const QRectF& area, QVector<QGraphicsItem*>& out,
+                                    bool inFloor)
+{
+    out.clear();
+    bool invertible = false;
+    const QTransform toFloor = floor ? floor->sceneTransform().inverted(&invertible) : QTransform();
+    FloorPaintEffect* effect = invertible ? recordOf(floor) : nullptr;
+    if (!effect)
+        return false;
     std::vector<int> near;
     effect->m_children.near(inFloor ? area : toFloor.mapRect(area), near, gripReach(floor, nullptr));
     out.reserve(int(near.size()));
@@ -433,12 +439,9 @@ bool FloorPaintEffect::childrenNear(QGraphicsItem* floor, const QRectF& area, QV
 bool FloorPaintEffect::wallsNear(QGraphicsItem* floor, const QRectF& area, QVector<QGraphicsItem*>& out)
 {
     out.clear();
-    auto* effect =
-        floor && !floor->parentItem() ? qobject_cast<FloorPaintEffect*>(floor->graphicsEffect()) : nullptr;
-    if (!effect || effect->m_item != floor || (floor->flags() & QGraphicsItem::ItemIgnoresTransformations))
+    FloorPaintEffect* effect = recordOf(floor);
+    if (!effect)
         return false;
-    effect->followScene();
-    effect->m_children.refresh(floor);
     std::vector<int> near;
     effect->m_children.nearWalls(area, near);
     out.reserve(int(near.size()));

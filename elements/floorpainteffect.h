@@ -95,6 +95,9 @@ private:
     // record cannot stand in for the walk.
     bool paintRecorded(QPainter* painter, const QTransform& view, const QRectF& visible, QWidget* widget,
                        qreal parentOpacity, const QVector<QRectF>& parts = {});
+    // The effect on floor with its record brought up to date, or null when
+    // floor keeps none that stands for its children's places.
+    static FloorPaintEffect* recordOf(const QGraphicsItem* floor);
     void followScene();
     void sceneChanged(const QList<QRectF>& areas);
 
