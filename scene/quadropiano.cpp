@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <QtWidgets/private/qgraphicsitem_p.h>
+#include <QtWidgets/private/qgraphicsscene_p.h>
 
 #include "elements/ctipolucrec.h"
 #include "elements/floorpainteffect.h"
@@ -125,7 +126,12 @@ bool QuadroPiano::parti(Scene* scene, const InCorso& edit, QList<QGraphicsItem*>
 
 bool QuadroPiano::sottoInAttesa(Scene* scene, const InCorso& edit, const QList<QGraphicsItem*>& sotto)
 {
-    return scene->inAttesaDiRidisegno(sotto) || (edit.piano && figliInAttesa(edit.piano, edit.perno));
+    if (scene->inAttesaDiRidisegno(sotto))
+        return true;
+    // The children's marks wait only while the scene has yet to go over
+    // them: a floor of many is not looked over at every paint.
+    const auto* d = static_cast<const QGraphicsScenePrivate*>(QObjectPrivate::get(scene));
+    return edit.piano && d->processDirtyItemsEmitted && figliInAttesa(edit.piano, edit.perno);
 }
 
 bool QuadroPiano::sottoCambiato() const
