@@ -5,11 +5,10 @@
 // line is drawn with the mouse, then taken with the arrow and dragged by
 // its middle, press, eight moves and release, and then by its end's grip;
 // each move is timed with the repaint it brings until no paint is pending,
-// and the drag's undo and redo with theirs. A segment from the middle of the
-// drawing's order is dragged the same way, with what lies over it. The
-// same steps run in turn in a second window that opened an empty drawing:
-// the reference, and the ratio to it. Twice: the whole working area in
-// view, and a view 1 m across 100 px. At 7,000, 22,000 and 70,000 elements,
+// and the drag's undo and redo with theirs. The same steps run in turn in a
+// second window that opened an empty drawing: the reference, and the ratio
+// to it. Twice: the whole working area in view, and a view 1 m across 100
+// px. At 7,000, 22,000 and 70,000 elements,
 // with the growth exponent.
 //
 //   bench_element_drag [lines]
@@ -157,22 +156,15 @@ QPoint onScreen(Sheet& sheet, const CTipoSegRec* seg, qreal t)
     return sheet.w.view()->mapFromScene(seg->mapToScene(seg->line().pointAt(t)));
 }
 
-// The three drags on one sheet: the new line by its middle, by its end's
-// grip, and a segment of the drawing's middle (on the empty floor, a line
-// drawn there for it). Each where the segment lies, wherever the snaps put
-// the line's ends.
-void drags(Sheet& sheet, QPoint from, QPoint span, QPoint step, CTipoSegRec* middle, Times* t)
+// The two drags on one sheet: the new line by its middle, and by its end's
+// grip, each where the line lies, wherever the snaps put its ends.
+void drags(Sheet& sheet, QPoint from, QPoint span, QPoint step, Times* t)
 {
-    QWidget* viewport = sheet.w.view()->viewport();
     CTipoSegRec* line = drawLine(sheet, from, span);
     if (!line)
         return;
     dragged(sheet, onScreen(sheet, line, 0.5), step, t[0]);
     dragged(sheet, onScreen(sheet, line, 1), step, t[1]);
-    if (!middle)
-        middle = drawLine(sheet, from + QPoint(0, 120), span);
-    if (middle && viewport->rect().contains(onScreen(sheet, middle, 0.5)))
-        dragged(sheet, onScreen(sheet, middle, 0.5), step, t[2]);
 }
 
 int measure(const QString& path, const QString& emptyPath, int lines, const BenchHome& home)
@@ -182,7 +174,6 @@ int measure(const QString& path, const QString& emptyPath, int lines, const Benc
     const std::unique_ptr<Sheet> empty = open(emptyPath);
     if (!full->read || !empty->read)
         return 1;
-    const QList<QGraphicsItem*> children = full->w.currentLayer()->childItems();
     const QRectF area = full->w.gPOG.areaLavoro;
     QWidget* viewport = full->w.view()->viewport();
     const qreal wholeScale = std::min(viewport->width() / area.width(), viewport->height() / area.height());
@@ -193,25 +184,15 @@ int measure(const QString& path, const QString& emptyPath, int lines, const Benc
             settle();
         }
         QRandomGenerator rng(7);
-        Times onFull[3], onEmpty[3];
+        Times onFull[2], onEmpty[2];
         for (int i = 0; i < lines; ++i) {
             const QPoint from(340 + rng.bounded(viewport->width() - 680), 340 + rng.bounded(viewport->height() - 680));
             const QPoint span(rng.bounded(161) - 80, rng.bounded(161) - 80);
             const QPoint step(rng.bounded(41) - 20, rng.bounded(41) - 20);
-            // A segment of the drawing's middle in the view.
-            CTipoSegRec* middle = nullptr;
-            for (int k = children.size() / 2; k < children.size() && !middle; ++k) {
-                QGraphicsItem* c = children.at(k);
-                if (c->type() == CTipoSegRec::Type && rng.bounded(4) == 0) {
-                    const QPoint p = full->w.view()->mapFromScene(c->sceneBoundingRect().center());
-                    if (QRect(200, 200, viewport->width() - 400, viewport->height() - 400).contains(p))
-                        middle = static_cast<CTipoSegRec*>(c);
-                }
-            }
-            drags(*full, from, span, step, middle, onFull);
-            drags(*empty, from, span, step, nullptr, onEmpty);
+            drags(*full, from, span, step, onFull);
+            drags(*empty, from, span, step, onEmpty);
         }
-        for (int c = 0; c < 3; ++c) {
+        for (int c = 0; c < 2; ++c) {
             if (onFull[c].moves.empty() || onEmpty[c].moves.empty()) {
                 out << "0 1 0 1 0 1 0 ";
                 continue;
@@ -243,8 +224,8 @@ int main(int argc, char** argv)
     }
     const int sizes[] = {7000, 22000, 70000};
     const char* zooms[] = {"whole area in view", "1 m across 100 px"};
-    const char* cases[] = {"new line by its middle", "new line by its end's grip", "a segment of the drawing's middle"};
-    std::vector<double> moves[2][3];
+    const char* cases[] = {"new line by its middle", "new line by its end's grip"};
+    std::vector<double> moves[2][2];
     out << "each move of a drag, with its repaint; " << lines
         << " drags of 8 moves a case, in turn on the read drawing and on an empty one; medians in ms\n";
     for (int size : sizes) {
@@ -265,10 +246,10 @@ int main(int argc, char** argv)
         out << size << " elements read from a file:\n";
         for (int z = 0; z < 2 && z < rows.size(); ++z) {
             const QList<QByteArray> f = rows.at(z).simplified().split(' ');
-            if (f.size() != 21)
+            if (f.size() != 14)
                 return 1;
             out << "  " << zooms[z] << ":\n";
-            for (int c = 0; c < 3; ++c) {
+            for (int c = 0; c < 2; ++c) {
                 auto v = [&f, c](int i) { return f.at(c * 7 + i).toDouble(); };
                 moves[z][c].push_back(v(0));
                 out << "    " << cases[c] << ": move " << v(0) << " ms; reference, empty floor " << v(1)
@@ -281,7 +262,7 @@ int main(int argc, char** argv)
     }
     out << "growth exponent of the move, 7,000 to 70,000 elements:\n";
     for (int z = 0; z < 2; ++z) {
-        for (int c = 0; c < 3; ++c) {
+        for (int c = 0; c < 2; ++c) {
             const std::vector<double>& m = moves[z][c];
             if (m.size() == 3 && m[0] > 0)
                 out << "  " << zooms[z] << ", " << cases[c] << ": " << std::log(m[2] / m[0]) / std::log(10.0) << "\n";
