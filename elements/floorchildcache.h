@@ -84,6 +84,11 @@ public:
     // The slots of the walls whose box may meet area, with others the grid
     // lists there, in no order. Call after refresh.
     void nearWalls(const QRectF& area, std::vector<int>& out);
+    // The slot of child, or -1 when the cache does not know it. Call after
+    // refresh.
+    int slotOfChild(const QGraphicsItem* child) { return slotOf().find(child); }
+    // Whether slot a stacks below slot b (their heights as last looked at).
+    bool stacksBelow(int a, int b) const { return less(a, b); }
     // Whether queries have the grid: after a rebuild it is built by the
     // first query over less than most of the floor, or by buildGridNow(),
     // which also files the children by address for the changes to come.

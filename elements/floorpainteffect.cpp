@@ -187,7 +187,36 @@ void restoreHints(QPainter* painter, QPainter::RenderHints hints)
     painter->setRenderHints(hints, true);
 }
 
+// The part of one floor a Strato lets its paints take in.
+struct StratoAttivo
+{
+    const QGraphicsItem* floor = nullptr;
+    const QGraphicsItem* pivot = nullptr;
+    bool below = false;
+    bool refused = false;
+};
+StratoAttivo& stratoAttivo()
+{
+    static StratoAttivo strato;
+    return strato;
+}
+
 } // namespace
+
+FloorPaintEffect::Strato::Strato(const QGraphicsItem* floor, const QGraphicsItem* pivot, bool below)
+{
+    stratoAttivo() = StratoAttivo{floor, pivot, below, false};
+}
+
+FloorPaintEffect::Strato::~Strato()
+{
+    stratoAttivo() = StratoAttivo{};
+}
+
+bool FloorPaintEffect::Strato::refused() const
+{
+    return stratoAttivo().refused;
+}
 
 struct FloorPaintEffect::Pass
 {
@@ -406,22 +435,28 @@ void FloorPaintEffect::noteFloorChild(QGraphicsItem* floor, QGraphicsItem* child
         effect->m_children.noteRemoved(child);
 }
 
-bool FloorPaintEffect::childrenNear(QGraphicsItem* floor, const QRectF& area, QVector<QGraphicsItem*>& out,
-                                    bool inFloor)
+FloorPaintEffect* FloorPaintEffect::recordOf(const QGraphicsItem* floor)
 {
-    out.clear();
     auto* effect =
         floor && !floor->parentItem() ? qobject_cast<FloorPaintEffect*>(floor->graphicsEffect()) : nullptr;
     // A floor that keeps its size on screen has children whose place in the
     // scene follows the zoom.
     if (!effect || effect->m_item != floor || (floor->flags() & QGraphicsItem::ItemIgnoresTransformations))
-        return false;
-    bool invertible = false;
-    const QTransform toFloor = floor->sceneTransform().inverted(&invertible);
-    if (!invertible)
-        return false;
+        return nullptr;
     effect->followScene();
-    effect->m_children.refresh(floor);
+    effect->m_children.refresh(effect->m_item);
+    return effect;
+}
+
+bool FloorPaintEffect::childrenNear(QGraphicsItem* floor, const QRectF& area, QVector<QGraphicsItem*>& out,
+                                    bool inFloor)
+{
+    out.clear();
+    bool invertible = false;
+    const QTransform toFloor = floor ? floor->sceneTransform().inverted(&invertible) : QTransform();
+    FloorPaintEffect* effect = invertible ? recordOf(floor) : nullptr;
+    if (!effect)
+        return false;
     std::vector<int> near;
     effect->m_children.near(inFloor ? area : toFloor.mapRect(area), near, gripReach(floor, nullptr));
     out.reserve(int(near.size()));
@@ -433,18 +468,39 @@ bool FloorPaintEffect::childrenNear(QGraphicsItem* floor, const QRectF& area, QV
 bool FloorPaintEffect::wallsNear(QGraphicsItem* floor, const QRectF& area, QVector<QGraphicsItem*>& out)
 {
     out.clear();
-    auto* effect =
-        floor && !floor->parentItem() ? qobject_cast<FloorPaintEffect*>(floor->graphicsEffect()) : nullptr;
-    if (!effect || effect->m_item != floor || (floor->flags() & QGraphicsItem::ItemIgnoresTransformations))
+    FloorPaintEffect* effect = recordOf(floor);
+    if (!effect)
         return false;
-    effect->followScene();
-    effect->m_children.refresh(floor);
     std::vector<int> near;
     effect->m_children.nearWalls(area, near);
     out.reserve(int(near.size()));
     for (int i : near)
         out.append(effect->m_children.item(i));
     return true;
+}
+
+bool FloorPaintEffect::stacksBelow(QGraphicsItem* floor, const QGraphicsItem* child, const QGraphicsItem* pivot)
+{
+    FloorPaintEffect* effect = recordOf(floor);
+    if (!effect)
+        return true;
+    const int a = effect->m_children.slotOfChild(child);
+    const int b = effect->m_children.slotOfChild(pivot);
+    return a < 0 || b < 0 || effect->m_children.stacksBelow(a, b);
+}
+
+QGraphicsItem* FloorPaintEffect::lowest(QGraphicsItem* floor, const QVector<QGraphicsItem*>& items)
+{
+    FloorPaintEffect* effect = items.isEmpty() ? nullptr : recordOf(floor);
+    if (!effect)
+        return nullptr;
+    int best = -1;
+    for (const QGraphicsItem* item : items) {
+        const int i = effect->m_children.slotOfChild(item);
+        if (i >= 0 && (best < 0 || effect->m_children.stacksBelow(i, best)))
+            best = i;
+    }
+    return best < 0 ? nullptr : effect->m_children.item(best);
 }
 
 void FloorPaintEffect::repaintUnscaled()
@@ -559,7 +615,12 @@ void FloorPaintEffect::draw(QPainter* painter)
     // around them. The region clips the pass, so what lies between them
     // would paint nothing anyway.
     const QVector<QRectF> parts = pezziDaDipingere(system, toLogical, visible);
-    if (!paintRecorded(painter, view, visible, widget, parentOpacity, parts))
+    if (paintRecorded(painter, view, visible, widget, parentOpacity, parts))
+        return;
+    // The walk knows no part of the floor: it paints it whole or not at all.
+    if (stratoAttivo().floor == m_item)
+        stratoAttivo().refused = true;
+    else
         paintTree(painter, m_item, view, visible, widget, parentOpacity);
 }
 
@@ -621,7 +682,16 @@ bool FloorPaintEffect::paintRecorded(QPainter* painter, const QTransform& view, 
     }
     if (!m_children.hasGrid())
         queueGrid();
+    // A part of the floor only: the children below the pivot, or the rest.
+    const StratoAttivo& strato = stratoAttivo();
+    const int pivot = strato.floor == floor ? m_children.slotOfChild(strato.pivot) : -1;
+    if (strato.floor == floor && pivot < 0) {
+        painter->restore();
+        return false;
+    }
     for (int i : near) {
+        if (pivot >= 0 && m_children.stacksBelow(i, pivot) != strato.below)
+            continue;
         QGraphicsItem* child = m_children.item(i);
         if (m_children.kind(i) != FloorChildCache::Segment) {
             drawRun(pass, run);

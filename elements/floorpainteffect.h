@@ -70,6 +70,28 @@ public:
     // order; area in the floor's coordinates.
     static bool wallsNear(QGraphicsItem* floor, const QRectF& area, QVector<QGraphicsItem*>& out);
 
+    // While it lives, the paints of floor through its record take in only
+    // the children stacked below pivot (below true), or only pivot and
+    // those over it: a view keeps a picture of the part under what is being
+    // edited and paints the rest over it. A paint that cannot keep to that
+    // paints nothing of the floor, and refused() says so.
+    class Strato
+    {
+    public:
+        Strato(const QGraphicsItem* floor, const QGraphicsItem* pivot, bool below);
+        ~Strato();
+        Strato(const Strato&) = delete;
+        Strato& operator=(const Strato&) = delete;
+        bool refused() const;
+    };
+    // Whether child, a child of floor, stacks below pivot, another: true
+    // also when floor keeps no record of either, so that a caller asking
+    // whether anything under pivot changed errs on the side of yes.
+    static bool stacksBelow(QGraphicsItem* floor, const QGraphicsItem* child, const QGraphicsItem* pivot);
+    // The lowest in floor's stacking order of items, its children; null
+    // when floor keeps no record or knows none of them.
+    static QGraphicsItem* lowest(QGraphicsItem* floor, const QVector<QGraphicsItem*>& items);
+
 protected:
     void draw(QPainter* painter) override;
 
@@ -95,6 +117,9 @@ private:
     // record cannot stand in for the walk.
     bool paintRecorded(QPainter* painter, const QTransform& view, const QRectF& visible, QWidget* widget,
                        qreal parentOpacity, const QVector<QRectF>& parts = {});
+    // The effect on floor with its record brought up to date, or null when
+    // floor keeps none that stands for its children's places.
+    static FloorPaintEffect* recordOf(const QGraphicsItem* floor);
     void followScene();
     void sceneChanged(const QList<QRectF>& areas);
 

@@ -8,6 +8,11 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <QtWidgets/private/qgraphicsitem_p.h>
+#include <QtWidgets/private/qgraphicsscene_p.h>
+
+#include "elements/ctipolucrec.h"
+#include "elements/floorpainteffect.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 
@@ -40,27 +45,110 @@ void QuadroPiano::segui(QGraphicsScene* scene)
 
 void QuadroPiano::lascia()
 {
-    m_sopra = nullptr;
+    m_sopra = m_piano = m_perno = nullptr;
     m_quadro = QImage();
     m_valido = QRegion();
     m_sottoInAttesa = false;
     m_sottoChiesto = false;
 }
 
+bool QuadroPiano::inCorso(Scene* scene, InCorso& out)
+{
+    out = InCorso{};
+    if (!scene)
+        return false;
+    out.sopra = scene->inCorsoSopraIlPiano();
+    return out.sopra || inModifica(scene, out.piano, out.perno);
+}
+
+bool QuadroPiano::inModifica(Scene* scene, QGraphicsItem*& floor, QGraphicsItem*& pivot)
+{
+    floor = pivot = nullptr;
+    QGraphicsItem* held = scene->mouseGrabberItem();
+    QGraphicsItem* top = held ? held->topLevelItem() : nullptr;
+    if (!top || top == held || !qgraphicsitem_cast<CTipoLucRec*>(top) || !Scene::sopraIlPiano(top))
+        return false;
+    // Each by its element, the floor's child that holds it.
+    auto elementOf = [top](QGraphicsItem* item) -> QGraphicsItem* {
+        while (item && item->parentItem() && item->parentItem() != top)
+            item = item->parentItem();
+        return item && item->parentItem() == top ? item : nullptr;
+    };
+    QVector<QGraphicsItem*> edited;
+    if (QGraphicsItem* element = elementOf(held))
+        edited.append(element);
+    for (QGraphicsItem* item : scene->selectedItems()) {
+        if (QGraphicsItem* element = elementOf(item))
+            edited.append(element);
+    }
+    pivot = FloorPaintEffect::lowest(top, edited);
+    if (!pivot)
+        return false;
+    floor = top;
+    return true;
+}
+
+bool QuadroPiano::figliInAttesa(QGraphicsItem* floor, const QGraphicsItem* pivot)
+{
+    auto pending = [](const QGraphicsItemPrivate* p) {
+        return p->dirty || p->paintedViewBoundingRectsNeedRepaint || p->geometryChanged || p->fullUpdatePending;
+    };
+    // The toolkit marks a floor with an effect for a whole repaint whenever
+    // any of its children changes: only a change of its own place counts.
+    const QGraphicsItemPrivate* f = QGraphicsItemPrivate::get(floor);
+    if (f->paintedViewBoundingRectsNeedRepaint || f->geometryChanged)
+        return true;
+    if (!f->dirtyChildren)
+        return false;
+    // Only the few that changed are placed in the floor's order.
+    for (QGraphicsItem* child : f->children) {
+        const QGraphicsItemPrivate* p = QGraphicsItemPrivate::get(child);
+        if ((pending(p) || p->dirtyChildren) && child != pivot
+            && FloorPaintEffect::stacksBelow(floor, child, pivot))
+            return true;
+    }
+    return false;
+}
+
+bool QuadroPiano::parti(Scene* scene, const InCorso& edit, QList<QGraphicsItem*>& sotto,
+                        QList<QGraphicsItem*>& sopra)
+{
+    const QList<QGraphicsItem*> top = scene->primoLivelloDipinto();
+    // An element by itself is painted over the picture with what follows
+    // it; a floor in part, with what follows it.
+    const int at = top.indexOf(edit.sopra ? edit.sopra : edit.piano);
+    if (at < 0)
+        return false;
+    sotto = top.mid(0, at);
+    sopra = top.mid(edit.sopra ? at : at + 1);
+    return true;
+}
+
+bool QuadroPiano::sottoInAttesa(Scene* scene, const InCorso& edit, const QList<QGraphicsItem*>& sotto)
+{
+    if (scene->inAttesaDiRidisegno(sotto))
+        return true;
+    // The children's marks wait only while the scene has yet to go over
+    // them: a floor of many is not looked over at every paint.
+    const auto* d = static_cast<const QGraphicsScenePrivate*>(QObjectPrivate::get(scene));
+    return edit.piano && d->processDirtyItemsEmitted && figliInAttesa(edit.piano, edit.perno);
+}
+
 bool QuadroPiano::sottoCambiato() const
 {
     auto* scene = qobject_cast<Scene*>(m_scene.data());
-    if (!scene || !m_sopra || scene->inCorsoSopraIlPiano() != m_sopra)
+    InCorso edit;
+    if (!inCorso(scene, edit) || edit.sopra != m_sopra || edit.piano != m_piano || edit.perno != m_perno)
         return false;
-    const QList<QGraphicsItem*> top = scene->primoLivelloDipinto();
-    const int sotto = top.indexOf(const_cast<QGraphicsItem*>(m_sopra));
-    return sotto < 0 || scene->inAttesaDiRidisegno(top.mid(0, sotto));
+    QList<QGraphicsItem*> sotto;
+    QList<QGraphicsItem*> sopra;
+    return !parti(scene, edit, sotto, sopra) || sottoInAttesa(scene, edit, sotto);
 }
 
 bool QuadroPiano::eventFilter(QObject* watched, QEvent* event)
 {
     // The scene goes over its changed items in a call queued to itself.
-    if (watched == m_scene && event->type() == QEvent::MetaCall && m_sopra && !m_sottoInAttesa
+    if (watched == m_scene && event->type() == QEvent::MetaCall && (m_sopra || m_piano) && !m_sottoInAttesa
         && sottoCambiato())
         m_sottoInAttesa = true;
     return false;
@@ -70,13 +158,14 @@ bool QuadroPiano::dipingi(const QRegion& region)
 {
     m_usato = false;
     auto* scene = qobject_cast<Scene*>(m_view->scene());
-    QGraphicsItem* sopra = scene ? scene->inCorsoSopraIlPiano() : nullptr;
+    InCorso edit;
+    const bool editing = inCorso(scene, edit);
     QWidget* viewport = m_view->viewport();
     QBackingStore* backing = viewport->backingStore();
     const QPaintDevice* store = backing ? backing->paintDevice() : nullptr;
     // The toolkit's plain way of painting a view, one pixel to a pixel of
     // the window's image, with no band drawn over the drawing.
-    const bool piano = sopra && store && store->devType() == QInternal::Image
+    const bool piano = editing && store && store->devType() == QInternal::Image
                        && m_view->cacheMode() == QGraphicsView::CacheNone
                        && !(m_view->optimizationFlags() & QGraphicsView::IndirectPainting)
                        && m_view->rubberBandRect().isEmpty() && viewport->devicePixelRatioF() == 1
@@ -105,24 +194,24 @@ bool QuadroPiano::dipingi(const QRegion& region)
         offset = QPoint(qRound(toDevice.dx()), qRound(toDevice.dy()));
     }
     segui(scene);
-    const QList<QGraphicsItem*> top = scene->primoLivelloDipinto();
-    const int sotto = top.indexOf(sopra);
-    if (sotto < 0) {
+    QList<QGraphicsItem*> sotto_;
+    QList<QGraphicsItem*> sopra_;
+    if (!parti(scene, edit, sotto_, sopra_)) {
         lascia();
         return false;
     }
     const QImage::Format format = static_cast<const QImage*>(store)->format();
     const QTransform vt = m_view->viewportTransform();
-    if (sopra != m_sopra || vt != m_trasformata || m_quadro.size() != viewport->size()
-        || m_quadro.format() != format) {
+    if (edit.sopra != m_sopra || edit.piano != m_piano || edit.perno != m_perno || vt != m_trasformata
+        || m_quadro.size() != viewport->size() || m_quadro.format() != format) {
         lascia();
-        m_sopra = sopra;
+        m_sopra = edit.sopra;
+        m_piano = edit.piano;
+        m_perno = edit.perno;
         m_trasformata = vt;
         m_quadro = QImage(viewport->size(), format);
     }
-    const QList<QGraphicsItem*> sotto_ = top.mid(0, sotto);
-    const QList<QGraphicsItem*> sopra_ = top.mid(sotto);
-    if (m_sottoInAttesa || scene->inAttesaDiRidisegno(sotto_)) {
+    if (m_sottoInAttesa || sottoInAttesa(scene, edit, sotto_)) {
         // Painted anew here, and again once the scene asks.
         m_sottoInAttesa = true;
         m_valido -= region;
@@ -143,12 +232,21 @@ bool QuadroPiano::dipingi(const QRegion& region)
             lascia();
             return false;
         }
+        bool refused = false;
         {
             Scene::NascostiPerUnaPittura nascosti(sopra_);
+            FloorPaintEffect::Strato strato(edit.piano, edit.perno, true);
             QPaintEvent under(nuovo);
             m_view->QGraphicsView::paintEvent(&under);
+            refused = strato.refused();
         }
         engine->setSystemClip(whole);
+        // A floor painted whole or not at all: the view paints the region
+        // itself, over what this left.
+        if (refused) {
+            lascia();
+            return false;
+        }
         const QImage& pixels = *static_cast<const QImage*>(store);
         QPainter copy(&m_quadro);
         copy.setCompositionMode(QPainter::CompositionMode_Source);
@@ -158,11 +256,20 @@ bool QuadroPiano::dipingi(const QRegion& region)
     }
     // Then the view paints the region with the picture for its background
     // and what lies under the element left out.
-    Scene::NascostiPerUnaPittura nascosti(sotto_);
-    m_sfondo = region;
-    QPaintEvent part(region);
-    m_view->QGraphicsView::paintEvent(&part);
-    m_sfondo = QRegion();
+    bool refused = false;
+    {
+        Scene::NascostiPerUnaPittura nascosti(sotto_);
+        FloorPaintEffect::Strato strato(edit.piano, edit.perno, false);
+        m_sfondo = region;
+        QPaintEvent part(region);
+        m_view->QGraphicsView::paintEvent(&part);
+        m_sfondo = QRegion();
+        refused = strato.refused();
+    }
+    if (refused) {
+        lascia();
+        return false;
+    }
     m_usato = true;
     return true;
 }

@@ -10,6 +10,7 @@ class GraphicsView;
 class QGraphicsItem;
 class QPainter;
 class QGraphicsScene;
+class Scene;
 
 // A plan view's picture of what it paints under an element drawn by itself
 // over its floor (Scene::inCorsoSopraIlPiano): the sheet, the lower floors and
@@ -21,6 +22,12 @@ class QGraphicsScene;
 // rest left out, and the picture keeps those pixels: they are the ones a
 // full repaint gives. A zoom, a scroll, a repaint of the whole view or the
 // end of the drawing throws it away.
+//
+// The same holds while a selection or a grip is dragged within its floor
+// (Scene::inModificaNelPiano): the picture holds what the floor stacks
+// below the lowest element edited, and each repaint paints over it only
+// that element and the floor's elements above it, then what lies over the
+// floor.
 class QuadroPiano : public QObject
 {
 public:
@@ -45,13 +52,38 @@ protected:
 private:
     void segui(QGraphicsScene* scene);
     void lascia();
+    // What the scene edits now over the picture: an element by itself over
+    // its floor (sopra), or a floor's elements from pivot up (piano, perno).
+    struct InCorso
+    {
+        QGraphicsItem* sopra = nullptr;
+        QGraphicsItem* piano = nullptr;
+        QGraphicsItem* perno = nullptr;
+    };
+    // False when nothing is edited over a picture.
+    static bool inCorso(Scene* scene, InCorso& out);
+    // The top-level items under what is edited, and the rest, in the
+    // toolkit's order; false when the scene has lost it.
+    static bool parti(Scene* scene, const InCorso& edit, QList<QGraphicsItem*>& sotto,
+                      QList<QGraphicsItem*>& sopra);
+    // While the mouse holds an element of a floor laid as
+    // Scene::sopraIlPiano asks (a selection or a grip being dragged), that
+    // floor and the lowest in its stacking order of the held element and
+    // the floor's selected elements.
+    static bool inModifica(Scene* scene, QGraphicsItem*& floor, QGraphicsItem*& pivot);
+    // Whether floor itself, or any of its children stacked below pivot, or
+    // anything they hold, waits to be repainted.
+    static bool figliInAttesa(QGraphicsItem* floor, const QGraphicsItem* pivot);
     // Whether anything the picture holds waits to be repainted.
     bool sottoCambiato() const;
+    static bool sottoInAttesa(Scene* scene, const InCorso& edit, const QList<QGraphicsItem*>& sotto);
 
     GraphicsView* m_view = nullptr;
     QPointer<QGraphicsScene> m_scene;
     // Only compared with the scene's answer, never followed.
     const QGraphicsItem* m_sopra = nullptr;
+    const QGraphicsItem* m_piano = nullptr;
+    const QGraphicsItem* m_perno = nullptr;
     QImage m_quadro;
     QRegion m_valido;
     QTransform m_trasformata;

@@ -66,6 +66,8 @@ private slots:
     void wallBeingDrawnLooksAsInItsFloor();
     void lineDrawnOverAKeptPicture_data();
     void lineDrawnOverAKeptPicture();
+    void dragOverAKeptPicture_data();
+    void dragOverAKeptPicture();
     void bandOverMostOfTheDrawing();
     void bandPastTheGripLimit();
     void moveAmongManyLabelledWalls();
@@ -433,6 +435,138 @@ void TestPlanRepaint::lineDrawnOverAKeptPicture()
     CHECK("undone");
     w.undoStack->redo();
     QVERIFY(line->isVisible());
+    CHECK("redone");
+}
+
+void TestPlanRepaint::dragOverAKeptPicture_data()
+{
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<QString>("midway");
+    // The line drawn last lies over everything; the walls lie under the
+    // lines, which paint over them wherever they come.
+    QTest::newRow("top line") << "top line" << "nothing";
+    QTest::newRow("top line, zoom") << "top line" << "zoom";
+    QTest::newRow("wall") << "wall" << "nothing";
+    QTest::newRow("wall, element under moved") << "wall" << "element under moved";
+    QTest::newRow("wall, element over moved") << "wall" << "element over moved";
+    QTest::newRow("wall, floor under changed") << "wall" << "floor under changed";
+    QTest::newRow("line grip") << "line grip" << "nothing";
+    QTest::newRow("line grip, element under moved") << "line grip" << "element under moved";
+    QTest::newRow("line grip, element over moved") << "line grip" << "element over moved";
+}
+
+// A selected element or its grip dragged through the walls and lines of its
+// floor: the view keeps a picture of what stacks under it and paints the
+// rest over it, with every step as a fresh full repaint shows it.
+void TestPlanRepaint::dragOverAKeptPicture()
+{
+    QFETCH(QString, held);
+    QFETCH(QString, midway);
+    MainWindow w;
+    QVERIFY(showQuiet(w, QStringLiteral("dragkept-%1-%2").arg(held, midway).replace(QLatin1Char(' '), QLatin1Char('-'))
+                             .remove(QLatin1Char(','))));
+    CTipoLucRec* floor = w.currentLayer();
+    tool("toolButton_Muri");
+    for (qreal y : {0.3, 0.5, 0.7}) {
+        dragPath({at(0.15, y), at(0.85, y)});
+        w.scene()->clearSelection();
+    }
+    tool("toolButton_Linea");
+    for (qreal x : {0.25, 0.45, 0.65})
+        dragPath({at(x, 0.15), at(x + 0.05, 0.85)});
+    QVector<CTipoMurRec*> walls;
+    QVector<CTipoSegRec*> lines;
+    for (QGraphicsItem* item : floor->childItems()) {
+        if (item->type() == CTipoMurRec::Type && item->isVisible())
+            walls.append(static_cast<CTipoMurRec*>(item));
+        else if (item->type() == CTipoSegRec::Type && item->isVisible())
+            lines.append(static_cast<CTipoSegRec*>(item));
+    }
+    QCOMPARE(walls.size(), 3);
+    QCOMPARE(lines.size(), 3);
+    // Filled, so that what lies over a wall shows whether it stays over it.
+    for (CTipoMurRec* wall : qAsConst(walls))
+        wall->setColoreArea(QColor(210, 230, 200));
+    CTipoLucRec* under = addTestFloor(&w);
+    under->setZValue(floor->zValue() - 1);
+    auto* wallUnder = new CTipoMurRec(under, &w);
+    wallUnder->setPosNoSignal(at(0.3, 0.2));
+    wallUnder->setAxe(QPointF(0, 0), at(0.7, 0.8) - at(0.3, 0.2));
+    wallUnder->setSpessP(30, 30);
+    wallUnder->updateSelectionPolygon(CTipoMurRec::kCentrato);
+    wallUnder->setColoreArea(QColor(200, 220, 255));
+    auto floors = qScopeGuard([&] {
+        w.scene()->clearSelection();
+        removeTestFloor(&w, under);
+    });
+    tool("toolButton_Freccia");
+    click(at(0.95, 0.95));
+    CHECK("drawn");
+
+    CTipoSegRec* topLine = lines.last();
+    CTipoSegRec* firstLine = lines.first();
+    QGraphicsItem* moved = nullptr;
+    QPointF from;
+    if (held == QLatin1String("top line")) {
+        moved = topLine;
+        from = topLine->mapToScene(topLine->line().pointAt(0.35));
+    } else if (held == QLatin1String("wall")) {
+        moved = walls.at(1);
+        // Clear of the origin's mark at the view's middle.
+        from = middle(TYPE_WALL, at(0.5, 0.5)) + (at(0.4, 0.5) - at(0.5, 0.5));
+    } else {
+        moved = firstLine;
+        from = firstLine->mapToScene(firstLine->line().p2());
+    }
+    // Selected first, as the user picks it, then held; the arrow picks the
+    // kind of the last tool.
+    if (held == QLatin1String("wall"))
+        arrowFor("toolButton_Muri");
+    click(held == QLatin1String("line grip") ? firstLine->mapToScene(firstLine->line().pointAt(0.95)) : from);
+    QVERIFY(moved->isSelected());
+    CHECK("selected");
+    const QPointF to = from + (at(0.53, 0.56) - at(0.5, 0.5));
+    const QPointF before = moved->pos();
+    const QLineF lineBefore = firstLine->line();
+    hover(from);
+    press(from);
+    for (int k = 1; k <= 8; ++k) {
+        drag(from + (to - from) * (k / 8.0));
+        settlePaint();
+        if (k == 4) {
+            QVERIFY(w.view()->dalQuadro());
+            if (midway == QLatin1String("zoom")) {
+                w.view()->setScala(w.view()->scala() * 1.6);
+            } else if (midway == QLatin1String("element under moved")) {
+                // The first wall stacks under all that is held: it comes
+                // across the way of the drag, where the picture is kept.
+                CTipoMurRec* first = walls.first();
+                const qreal y = (from.y() + to.y()) / 2 - first->sceneBoundingRect().center().y();
+                first->setPos(first->pos() + QPointF(6 / w.view()->scala(), y));
+            } else if (midway == QLatin1String("element over moved")) {
+                // Across the way of the drag too.
+                const qreal x = (from.x() + to.x()) / 2 - topLine->sceneBoundingRect().center().x();
+                topLine->setPos(topLine->pos() + QPointF(x, 5 / w.view()->scala()));
+            } else if (midway == QLatin1String("floor under changed")) {
+                wallUnder->setPos(wallUnder->pos() + QPointF(-7, 5) / w.view()->scala());
+            }
+            settlePaint();
+        }
+        if (k == 2 || k >= 6) {
+            QVERIFY(w.view()->dalQuadro());
+            CHECK(qPrintable(QStringLiteral("move %1").arg(k)));
+        }
+    }
+    release(to);
+    CHECK("released");
+    QVERIFY(!w.view()->dalQuadro());
+    if (held == QLatin1String("line grip"))
+        QVERIFY(firstLine->line() != lineBefore);
+    else
+        QVERIFY(moved->pos() != before);
+    w.undoStack->undo();
+    CHECK("undone");
+    w.undoStack->redo();
     CHECK("redone");
 }
 
