@@ -714,6 +714,8 @@ public slots:
     void on_actionParametri_Piante_triggered();
     void on_actionImposta_Scala_triggered();
     void on_actionImporta_vecchia_versione_triggered();
+    // "Piani" > "Importa" > "Dxf/Dwg/Dwf ...": the importer asks for the file.
+    void on_actionDxf_Dwg_Import_triggered();
     void on_actionDeformazione_assiale_triggered(bool checked);
 
 public:

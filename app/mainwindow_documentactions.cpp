@@ -1,5 +1,5 @@
-// The settings dialogs of the menus, the old-document import and the axial
-// grip switch.
+// The settings dialogs of the menus, the old-document and DXF imports and
+// the axial grip switch.
 #include "app/mainwindow.h"
 
 #include <QSplitter>
@@ -7,6 +7,7 @@
 #include "Dialog/dialogparampiante.h"
 #include "Dialog/dialogpreference.h"
 #include "Dialog/dialogscaladisegno.h"
+#include "app/importadxfdwg.h"
 #include "app/importoldversion.h"
 #include "elements/cameraitem.h"
 #include "elements/ctipolucrec.h"
@@ -37,6 +38,11 @@ void MainWindow::on_actionImposta_Scala_triggered()
     DialogScalaDisegno dialog(this);
     if (dialog.exec() == QDialog::Accepted && gPOF.scalaNaturale > 0)
         scalavidNaturale = pixelCm() / gPOF.scalaNaturale;
+}
+
+void MainWindow::on_actionDxf_Dwg_Import_triggered()
+{
+    ImportaDxfDwg(this, QString());
 }
 
 void MainWindow::on_actionImporta_vecchia_versione_triggered()
