@@ -425,6 +425,11 @@ public:
     // its dock is painted; null until then, and where it cannot start.
     void startOgre3D();
     class Ogre3DWin* ogre3D() const { return m_ogreApp; }
+    // The 3D model cleared and built again, then orbit navigation; the
+    // rebuild button does the same.
+    void aggiornaModello3D();
+    void createModelOgre3D() { on_toolButton_clicked(); }
+    void hidePointViewOgre();
     QWidget* container3D() const { return m_container3D; }
     qreal scalaPianta() const override;
     // The plug-in list the 3D view starts from; the program's folder holds it.
@@ -433,6 +438,7 @@ public:
 public slots:
     void on_actionVista_tridimensionale_triggered(bool checked);
     void on_radioButton_Orbital_clicked();
+    void on_toolButton_clicked();
     void on_radioButton_Personal_clicked();
 
 private:

@@ -359,6 +359,7 @@ void MainWindow::on_pushButtonAssolute_clicked()
             e->update3D();
         }
         undoStack->endMacro();
+        aggiornaModello3D();
     } else {
         const QPointF old = s->origPoint();
         s->setOrigPoint(typed);

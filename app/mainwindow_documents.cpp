@@ -240,6 +240,7 @@ void MainWindow::mostraDocumentoLetto(const DocumentoLetto& letto,
 
     passo(QT_TRANSLATE_NOOP("CSerialize", "Aggiorno i piani"));
     aggiornaPiani(true);
+    aggiornaModello3D();
     passo(QT_TRANSLATE_NOOP("CSerialize", "Lettura terminata"));
 }
 

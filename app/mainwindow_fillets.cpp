@@ -10,6 +10,7 @@
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
+#include "geometry3d/ogre3dwin.h"
 #include "scene/addcommand.h"
 #include "scene/congiungitaglia.h"
 #include "scene/deletecommand.h"
@@ -44,6 +45,26 @@ void senza3DInterattivo(MainWindow* w, F run)
     w->gPOG.elaborazioneInterattiva3D = false;
     run();
     w->gPOG.elaborazioneInterattiva3D = interattivo;
+}
+
+// After a fillet made with the 3D view held: the two walls, and the walls
+// of their floors that have no body yet (the arc's), in the 3D view.
+void aggiornaMuri3D(MainWindow* w, CTipoMurRec* const (&muri)[2])
+{
+    if (!w->ogre3D())
+        return;
+    QList<QGraphicsItem*> walls;
+    for (CTipoMurRec* wall : muri) {
+        if (!wall)
+            continue;
+        walls << wall;
+        if (QGraphicsItem* floor = wall->parentItem())
+            for (QGraphicsItem* child : floor->childItems())
+                if (auto* other = qgraphicsitem_cast<CTipoMurRec*>(child);
+                    other && !other->get3DOgreModel() && !walls.contains(other))
+                    walls << other;
+    }
+    w->ogre3D()->updateWalls(walls);
 }
 
 } // namespace
@@ -117,6 +138,7 @@ void MainWindow::on_toolButton_raccorda_clicked()
     CTipoMurRec* muri[2] = {nullptr, nullptr};
     if (kind == kSoloDueMuri && coppia(m_scene, muri)) {
         senza3DInterattivo(this, [&] { SubGeneraRaccordoCircolare(muri); });
+        aggiornaMuri3D(this, muri);
     } else if (kind == kSoloDueSegmenti && coppia(m_scene, segmenti)) {
         segmenti[0]->OrdinaEstremi();
         segmenti[1]->OrdinaEstremi();
@@ -133,9 +155,11 @@ void MainWindow::on_toolButton_raccordaRaggio_clicked()
     CTipoSegRec* segmenti[2] = {nullptr, nullptr};
     CTipoMurRec* muri[2] = {nullptr, nullptr};
     if (kind == kSoloDueMuri && coppia(m_scene, muri)) {
-        if (chiediRaggioRaccordo())
+        if (chiediRaggioRaccordo()) {
             senza3DInterattivo(this,
                                [&] { SubGeneraRaccordoCircolareRaggio(muri, gPOF.raggioRaccordoCircCm); });
+            aggiornaMuri3D(this, muri);
+        }
     } else if (kind == kSoloDueSegmenti && coppia(m_scene, segmenti)) {
         if (chiediRaggioRaccordo() && raccordoRaggioAmmesso(segmenti, gPOF.raggioRaccordoCircCm)) {
             // The fillet works on copies: one undo brings the old segments

@@ -390,6 +390,7 @@ void MainWindow::on_actionTranslaOrigGlobale_triggered()
     perOgniPiano(tr("Trasla origine"), [&](CTipoLucRec* floor) {
         traslaPianoCm(floor, -dialog.valueX(), -dialog.valueY());
     });
+    aggiornaModello3D();
 }
 
 void MainWindow::on_actionTranslaOrigLocale_triggered()

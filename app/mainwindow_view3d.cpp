@@ -7,10 +7,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QStandardPaths>
+#include <QTime>
 #include <QTimer>
 
 #include "core/tracce.h"
@@ -121,6 +123,34 @@ void MainWindow::on_radioButton_Orbital_clicked()
         return;
     m_ogreApp->setModeNavigation(OgreBites::CS_ORBIT);
     m_ogreApp->setCameraUpdate(mycamera);
+}
+
+void MainWindow::aggiornaModello3D()
+{
+    if (!m_ogreApp || m_ogreApp->getMainWindow() != this)
+        return;
+    QElapsedTimer timer;
+    qCDebug(lcTraccia) << "Start cancellazione scena";
+    timer.start();
+    m_ogreApp->clear3DModel();
+    qCDebug(lcTraccia) << "Tempo cancellazione scena:"
+                       << QTime(0, 0).addMSecs(int(timer.restart())).toString(QStringLiteral("hh:mm:ss.zzz"));
+    qCDebug(lcTraccia) << "Start generazione modello 3D";
+    m_ogreApp->create3DModel();
+    qCDebug(lcTraccia) << "Tempo generazione modello 3D:"
+                       << QTime(0, 0).addMSecs(int(timer.elapsed())).toString(QStringLiteral("hh:mm:ss.zzz"));
+    ui->radioButton_Orbital->animateClick(100);
+}
+
+void MainWindow::on_toolButton_clicked()
+{
+    aggiornaModello3D();
+}
+
+void MainWindow::hidePointViewOgre()
+{
+    if (m_ogreApp)
+        m_ogreApp->hidePointofView();
 }
 
 void MainWindow::on_radioButton_Personal_clicked()

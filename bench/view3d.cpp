@@ -14,6 +14,13 @@
 // built by the 3D view in the real window (time per triangle), then the
 // frame of an orbit round it with the whole mesh in view; beside it the same
 // triangles in one raw OGRE mesh, built and orbited in the same window.
+// The model case ("view3d model"): 10, 250, 500, 1,000 and 2,000 walls, two
+// openings each and a slab every four walls, spread over the working area,
+// saved and read back as a user opens a drawing; the full rebuild (time per
+// wall), one wall's end grip dragged in a zoomed plan view, the undo of one
+// wall's delete, each with the event loop run until nothing is painted, and
+// the orbit frame at 800 x 600 with the whole model in view; beside it the
+// same meshes cloned into a raw OGRE scene (the same submeshes).
 #include <QDir>
 #include <QDockWidget>
 #include <QProcess>
@@ -42,7 +49,16 @@
 
 #include "app/mainwindow.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipoaperturarec.h"
 #include "elements/ctipomeshrec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctiposolspezrec.h"
+#include "elements/recthandle.h"
+#include "io/cserialize.h"
+#include "scene/graphicsview.h"
+#include "scene/scene.h"
+#include <QToolButton>
+#include <QUndoStack>
 #include "geometry3d/ogre3dwin.h"
 #include "support/benchsupport.h"
 #include "platform/ogreqt/contestoogreqt.h"
@@ -370,12 +386,269 @@ int casoMesh(const QProcessEnvironment& env, QTextStream& out)
     return 0;
 }
 
+const QList<int> kMuri = {10, 250, 500, 1000, 2000};
+const int kRunsModel = 3;
+
+// Walls 400 long in rows 500 apart, two windows each; a slab below every
+// fourth one.
+void riempiModello(MainWindow* w, int walls)
+{
+    CTipoLucRec* floor = w->currentLayer();
+    const int columns = int(std::ceil(std::sqrt(double(walls))));
+    for (int i = 0; i < walls; ++i) {
+        const QPointF at(-columns * 250.0 + (i % columns) * 500.0, -columns * 250.0 + (i / columns) * 500.0);
+        auto* wall = new CTipoMurRec(floor, w);
+        wall->setPos(at);
+        wall->setAxe(QPointF(0, 0), QPointF(400, 0));
+        wall->setSpessP(15, 15);
+        wall->setAltezP(290, 290);
+        wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
+        for (int k = 0; k < 2; ++k) {
+            auto* o = new CTipoAperturaRec(80 + 200 * k, 90, w->defaultOpening(), w, wall);
+            o->setDist_abs_extr_1(80 + 200 * k);
+            o->setAltezza(145);
+            o->setDavSoglia(85);
+        }
+        wall->updateOpening();
+        if (i % 4 == 0) {
+            auto* slab = new CTipoSolSpezRec(QPolygonF({{0, 0}, {300, 0}, {300, 200}, {0, 200}}), floor);
+            slab->setMyDocument(w);
+            slab->setTipo3D(solaio);
+            slab->mz = QVector<double>(4, 0);
+            slab->spessoreSolaio = 20;
+            slab->setChiuso(true);
+            slab->setPos(at + QPointF(50, 100));
+        }
+    }
+}
+
+double orbitaModello(Ogre3DWin* view, double radius)
+{
+    std::vector<double> times;
+    for (int i = 0; i < kPassiOrbita; ++i) {
+        const double a = i * 2 * M_PI / kPassiOrbita;
+        view->cameraNode()->setPosition(Ogre::Real(radius * std::cos(a)), Ogre::Real(radius * 0.7),
+                                        Ogre::Real(radius * std::sin(a)));
+        view->cameraNode()->lookAt(Ogre::Vector3::ZERO, Ogre::Node::TS_WORLD);
+        QElapsedTimer clock;
+        clock.start();
+        view->renderNow();
+        times.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    return median(times);
+}
+
+int figlioModello(int argc, char** argv, int walls)
+{
+    BenchHome home;
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+    const QString file = home.path() + QStringLiteral("/modello.vltc");
+    {
+        MainWindow maker;
+        riempiModello(&maker, walls);
+        if (!CSerialize::saveGraphics(file, &maker)) {
+            out << "not saved\n";
+            return 1;
+        }
+    }
+    auto* w = new MainWindow;
+    w->resize(1280, 900);
+    (void)QTest::qWaitForWindowExposed(w);
+    w->on_actionVista_tridimensionale_triggered(true);
+    for (int i = 0; i < 100 && !w->ogre3D(); ++i)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    if (!w->ogre3D() || !QTest::qWaitForWindowExposed(w->mainOgre3D()) || !w->ogre3D()->renderNow()) {
+        out << "no 3D view\n";
+        return 1;
+    }
+    auto* dock = w->findChild<QDockWidget*>(QStringLiteral("dockWidget_Window3D"));
+    dock->setFloating(true);
+    ridimensiona(dock, w->mainOgre3D(), kSizes[1]);
+    if (w->mainOgre3D()->size() != kSizes[1]) {
+        out << "3D window not resized\n";
+        return 1;
+    }
+    if (!w->loadFile(file)) {
+        out << "not read\n";
+        return 1;
+    }
+    Ogre3DWin* view = w->ogre3D();
+    QWidget* viewport = w->view()->viewport();
+    tipoPOG& o = w->gPOG;
+    o.aggancioVertici = o.aggancioAsse = o.aggancioBaricentro = o.aggancioIntersezioni = false;
+    o.aggancioTangente = o.aggancioOrtogonale = o.tracciamentoOrtogonale = o.tracciamentoParallelo = false;
+    o.grigliaAttiva = false;
+    QList<CTipoMurRec*> muri;
+    for (QGraphicsItem* item : w->currentLayer()->childItems())
+        if (auto* wall = qgraphicsitem_cast<CTipoMurRec*>(item))
+            muri << wall;
+    if (muri.size() != walls) {
+        out << "read " << muri.size() << " walls\n";
+        return 1;
+    }
+    // The whole area in view.
+    w->view()->fitInView(w->currentLayer()->childrenBoundingRect(), Qt::KeepAspectRatio);
+    untilPainted(viewport);
+    std::vector<double> builds;
+    for (int run = 0; run < 3; ++run)
+        builds.push_back(timed(viewport, [&] { w->aggiornaModello3D(); }));
+    const double build = median(builds);
+
+    // One wall's end dragged by its grip, in a view zoomed onto it.
+    CTipoMurRec* wall = muri.at(muri.size() / 2);
+    // The arrow picks walls: the wall tool chosen last.
+    for (const char* name : {"toolButton_Disegna", "toolButton_Muri", "toolButton_Freccia"})
+        if (auto* button = w->findChild<QToolButton*>(QString::fromLatin1(name)))
+            QTest::mouseClick(button, Qt::LeftButton);
+    w->view()->resetTransform();
+    w->view()->centerOn(wall->getAxeScene().center());
+    w->scene()->clearSelection();
+    untilPainted(viewport);
+    const QPoint pick = w->view()->mapFromScene(wall->getAxeScene().pointAt(0.3));
+    mouse(viewport, QEvent::MouseButtonPress, pick, Qt::LeftButton, Qt::LeftButton);
+    mouse(viewport, QEvent::MouseButtonRelease, pick, Qt::LeftButton, Qt::NoButton);
+    untilPainted(viewport);
+    if (!wall->isSelected()) {
+        out << "the wall was not selected\n";
+        return 1;
+    }
+    const QPoint on = w->view()->mapFromScene(wall->getAxeScene().p2());
+    const QPoint to = on + QPoint(30, 20);
+    mouse(viewport, QEvent::MouseMove, on, Qt::NoButton, Qt::NoButton);
+    mouse(viewport, QEvent::MouseButtonPress, on, Qt::LeftButton, Qt::LeftButton);
+    w->scene()->m_firstClickTime = 0;
+    std::vector<double> moves;
+    for (int k = 1; k <= 8; ++k)
+        moves.push_back(timed(viewport, [&] {
+            mouse(viewport, QEvent::MouseMove, on + (to - on) * k / 8, Qt::NoButton, Qt::LeftButton);
+        }));
+    mouse(viewport, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    untilPainted(viewport);
+    const double grip = median(moves);
+    if (QLineF(wall->getAxeScene().p2(), w->view()->mapToScene(on)).length() < 1) {
+        out << "the grip did not move\n";
+        return 1;
+    }
+    // The wall deleted with its key, then the delete undone.
+    if (!wall->isSelected()) {
+        out << "the wall is no longer selected\n";
+        return 1;
+    }
+    QTest::keyClick(viewport, Qt::Key_Delete);
+    untilPainted(viewport);
+    // The drag may have handed the wall over to a copy: the live walls are
+    // counted, each with its body.
+    const auto vivi = [&] {
+        int live = 0;
+        for (QGraphicsItem* item : w->currentLayer()->childItems())
+            if (auto* m = qgraphicsitem_cast<CTipoMurRec*>(item); m && !m->deleted() && m->get3DOgreModel())
+                ++live;
+        return live;
+    };
+    if (vivi() != walls - 1) {
+        out << "not deleted\n";
+        return 1;
+    }
+    // As the edit menu's undo does it.
+    const double undo = timed(viewport, [&] { w->undoStack->undo(); });
+    if (vivi() != walls) {
+        out << "not undone\n";
+        return 1;
+    }
+
+    const double radius = 500.0 * std::ceil(std::sqrt(double(walls))) + 1500;
+    view->camera()->setFarClipDistance(Ogre::Real(radius * 4));
+    const double frame = orbitaModello(view, radius);
+    // The same meshes, cloned into a scene of raw entities.
+    std::vector<Ogre::Entity*> model;
+    size_t submeshes = 0;
+    for (const auto& entry : view->sceneManager()->getMovableObjects("Entity"))
+        model.push_back(static_cast<Ogre::Entity*>(entry.second));
+    QElapsedTimer clock;
+    clock.start();
+    int n = 0;
+    for (Ogre::Entity* e : model) {
+        if (!e->getUserObjectBindings().getUserAny().has_value())
+            continue;
+        Ogre::MeshPtr copy = e->getMesh()->clone("copia" + std::to_string(++n));
+        submeshes += copy->getNumSubMeshes();
+        Ogre::Entity* raw = view->sceneManager()->createEntity(copy);
+        view->sceneManager()->getRootSceneNode()->createChildSceneNode(e->getParentNode()->getPosition())->attachObject(raw);
+        e->setVisible(false);
+    }
+    const double rawBuild = clock.nsecsElapsed() / 1e6;
+    const double rawFrame = orbitaModello(view, radius);
+    out << walls << ' ' << build << ' ' << grip << ' ' << undo << ' ' << frame << ' ' << rawBuild << ' '
+        << rawFrame << ' ' << submeshes << '\n';
+    out.flush();
+    home.leaveNow();
+}
+
+int casoModello(const QProcessEnvironment& env, QTextStream& out)
+{
+    out << "model of n walls (two openings each, a slab every four), " << kSizes[1].width() << "x"
+        << kSizes[1].height() << ", median of " << kRunsModel << " fresh processes\n";
+    std::vector<double> perWall;
+    std::vector<int> counts;
+    for (int walls : kMuri) {
+        std::vector<std::vector<double>> rows;
+        for (int run = 0; run < kRunsModel; ++run) {
+            QProcess child;
+            child.setProcessEnvironment(env);
+            child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--model"), QString::number(walls)});
+            child.waitForFinished(900000);
+            const QStringList words = QString::fromLatin1(child.readAllStandardOutput()).simplified().split(' ');
+            if (words.size() != 8) {
+                out << "run failed: " << words.join(' ') << child.readAllStandardError() << '\n';
+                return 1;
+            }
+            std::vector<double> row;
+            for (const QString& word : words)
+                row.push_back(word.toDouble());
+            rows.push_back(row);
+        }
+        auto colonna = [&](size_t i) {
+            std::vector<double> v;
+            for (const auto& row : rows)
+                v.push_back(row[i]);
+            return median(v);
+        };
+        const double build = colonna(1), grip = colonna(2), undo = colonna(3), frame = colonna(4);
+        const double rawBuild = colonna(5), rawFrame = colonna(6);
+        out << QStringLiteral("  %1 walls: rebuild %2 ms (%3 ms a wall), clone into raw OGRE %4 ms, ratio %5; "
+                              "grip move %6 ms; undo of a delete %7 ms; orbit frame %8 ms, raw %9 ms (%10 "
+                              "submeshes), ratio %11\n")
+                   .arg(walls)
+                   .arg(build, 0, 'f', 1)
+                   .arg(build / walls, 0, 'f', 3)
+                   .arg(rawBuild, 0, 'f', 1)
+                   .arg(build / rawBuild, 0, 'f', 1)
+                   .arg(grip, 0, 'f', 2)
+                   .arg(undo, 0, 'f', 2)
+                   .arg(frame, 0, 'f', 2)
+                   .arg(rawFrame, 0, 'f', 2)
+                   .arg(int(colonna(7)))
+                   .arg(frame / rawFrame, 0, 'f', 2);
+        if (walls >= 250) {
+            perWall.push_back(build);
+            counts.push_back(walls);
+        }
+    }
+    const double e = std::log(perWall.back() / perWall.front()) / std::log(double(counts.back()) / counts.front());
+    out << QStringLiteral("  growth exponent of the rebuild with the walls (250 to 2000): %1\n").arg(e, 0, 'f', 2);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc > 1 && (qstrcmp(argv[1], "--window") == 0 || qstrcmp(argv[1], "--bare") == 0))
         return figlio(argc, argv, qstrcmp(argv[1], "--bare") == 0);
+    if (argc > 2 && qstrcmp(argv[1], "--model") == 0)
+        return figlioModello(argc, argv, std::atoi(argv[2]));
     if (argc > 3 && qstrcmp(argv[1], "--mesh") == 0)
         return figlioMesh(argc, argv, std::atoi(argv[2]), std::atoi(argv[3]) != 0);
     QCoreApplication app(argc, argv);
@@ -393,8 +666,8 @@ int main(int argc, char** argv)
     }
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(number.trimmed()));
-    if (argc > 1 && qstrcmp(argv[1], "mesh") == 0) {
-        const int result = casoMesh(env, out);
+    if (argc > 1 && (qstrcmp(argv[1], "mesh") == 0 || qstrcmp(argv[1], "model") == 0)) {
+        const int result = qstrcmp(argv[1], "mesh") == 0 ? casoMesh(env, out) : casoModello(env, out);
         xvfb.terminate();
         xvfb.waitForFinished(5000);
         return result;

@@ -18,5 +18,11 @@ public:
     void removeLight(CTipoLuceRec*) override {}
     void addMesh(CTipoMeshRec*) override {}
     void updateMesh(CTipoMeshRec*) override {}
+    Ogre::Entity* addWall(CTipoMurRec*) override { return nullptr; }
+    Ogre::Entity* addSlab(CTipoSolSpezRec*) override { return nullptr; }
+    Ogre::Entity* updateWall(CTipoMurRec*) override { return nullptr; }
+    Ogre::Entity* updateSlab(CTipoSolSpezRec*) override { return nullptr; }
+    void updateWalls(const QList<QGraphicsItem*>&) override {}
+    void updateLayer(CTipoLucRec*) override {}
     void removeEntity(CTipiElementi*) override {}
 };

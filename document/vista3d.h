@@ -1,9 +1,19 @@
 #pragma once
 
+#include <QList>
+
 class cameraItem;
 class CTipiElementi;
+class CTipoLucRec;
 class CTipoLuceRec;
 class CTipoMeshRec;
+class CTipoMurRec;
+class CTipoSolSpezRec;
+class QGraphicsItem;
+
+namespace Ogre {
+class Entity;
+}
 
 // The 3D view as the elements and the scene reach it: what they change in it
 // when they change. The 3D view implements it and its document hands it out
@@ -37,7 +47,18 @@ public:
     virtual void addMesh(CTipoMeshRec* mesh) = 0;
     virtual void updateMesh(CTipoMeshRec* mesh) = 0;
 
-    // Detaches and destroys the entity an element holds; its node stays,
-    // empty, and the element lets go of it itself.
+    // A wall's or a slab's body, built new and held by the element (null
+    // for one that gets none), or rebuilt while the 3D window shows.
+    virtual Ogre::Entity* addWall(CTipoMurRec* wall) = 0;
+    virtual Ogre::Entity* addSlab(CTipoSolSpezRec* slab) = 0;
+    virtual Ogre::Entity* updateWall(CTipoMurRec* wall) = 0;
+    virtual Ogre::Entity* updateSlab(CTipoSolSpezRec* slab) = 0;
+    // Every wall of the list removed when deleted, else rebuilt.
+    virtual void updateWalls(const QList<QGraphicsItem*>& items) = 0;
+    // Every live element of the floor follows its plan position.
+    virtual void updateLayer(CTipoLucRec* floor) = 0;
+
+    // Detaches and destroys the entity an element holds, with what only it
+    // used; the element lets go of it itself.
     virtual void removeEntity(CTipiElementi* element) = 0;
 };

@@ -346,6 +346,9 @@ public:
 
     // --- record, heights, properties ---
     void removeFrom3D() override;
+    // The body in the 3D view: made, or renewed when the wall has one.
+    Ogre::MovableObject* add3D() override;
+    void update3D() override;
     qreal getAbsoluteQuote() override;
     void copiaProprieta() override;
     void incollaProprieta() override;

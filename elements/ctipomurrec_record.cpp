@@ -11,6 +11,7 @@
 #include <QScopeGuard>
 
 #include "document/documento.h"
+#include "document/vista3d.h"
 #include "core/streamio.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/elementkinds.h"
@@ -387,6 +388,28 @@ void CTipoMurRec::removeFrom3D()
     CTipiElementi::removeFrom3D();
     for (CTipoAperturaRec* opening : getListOpening())
         opening->removeFrom3D();
+}
+
+Ogre::MovableObject* CTipoMurRec::add3D()
+{
+    CTipoLucRec* floor = lucido();
+    Vista3D* view = vista3D();
+    if ((floor && !floor->pianoVisibileSu3D()) || !view->presente())
+        return get3DOgreModel();
+    // The builders and the update hold the new body in the element.
+    if (get3DOgreModel())
+        view->updateWall(this);
+    else
+        view->addWall(this);
+    return get3DOgreModel();
+}
+
+void CTipoMurRec::update3D()
+{
+    CTipoLucRec* floor = lucido();
+    if ((floor && !floor->pianoVisibileSu3D()) || !vista3D()->presente())
+        return;
+    vista3D()->updateWall(this);
 }
 
 // --- style ---

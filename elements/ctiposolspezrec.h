@@ -227,6 +227,10 @@ public:
     void deformaZeta(qreal fz) override;
     void traslaZ(qreal dz, bool alzaVertici) override;
     void updatePositionChanged() override;
+    // The 3D body of a slab, roof or 3D polygon: made, or renewed when the
+    // element has one; a 2D polygon has none.
+    Ogre::MovableObject* add3D() override;
+    void update3D() override;
     // The material of that index on the three faces, as three undo steps.
     void modificaMateriali(int index) override;
     // Through the window's default polygon, which holds no geometry.

@@ -7,6 +7,7 @@
 #include <QtMath>
 
 #include "document/documento.h"
+#include "document/vista3d.h"
 #include "core/xgeometriaunit.h"
 #include "elements/ctipolucrec.h"
 #include "elements/elementkinds.h"
@@ -225,6 +226,26 @@ void CTipoSolSpezRec::traslaZ(qreal dz, bool alzaVertici)
         return;
     for (qreal& h : mz)
         h += dz;
+}
+
+Ogre::MovableObject* CTipoSolSpezRec::add3D()
+{
+    Vista3D* view = vista3D();
+    if (!view->presente() || m_tipo3D == dueDim)
+        return get3DOgreModel();
+    // The builders and the update hold the new body in the element.
+    if (get3DOgreModel())
+        view->updateSlab(this);
+    else
+        view->addSlab(this);
+    return get3DOgreModel();
+}
+
+void CTipoSolSpezRec::update3D()
+{
+    // Rebuilt also when it became 2D: its old body goes.
+    if (vista3D()->presente())
+        vista3D()->updateSlab(this);
 }
 
 void CTipoSolSpezRec::updatePositionChanged()

@@ -19,19 +19,7 @@
 void Ogre3DWin::removeEntity(CTipiElementi* element)
 {
     if (element)
-        destroyEntity(dynamic_cast<Ogre::Entity*>(element->get3DOgreModel()));
-}
-
-void Ogre3DWin::destroyEntity(Ogre::Entity* entity)
-{
-    if (!entity || entity->getName().empty())
-        return;
-    Ogre::SceneNode* node = entity->getParentSceneNode();
-    if (!node)
-        return;
-    node->detachAllObjects();
-    if (Ogre::SceneManager* manager = entity->_getManager())
-        manager->destroyEntity(entity);
+        removeEntity(dynamic_cast<Ogre::Entity*>(element->get3DOgreModel()));
 }
 
 void Ogre3DWin::creaLuce(CTipoLuceRec* light)

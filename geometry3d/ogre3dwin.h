@@ -7,6 +7,7 @@
 
 #include <Bites/OgreCameraMan.h>
 #include <Bites/OgreInput.h>
+#include <OgreAxisAlignedBox.h>
 #include <OgreMaterial.h>
 #include <OgreMesh.h>
 #include <OgreTexture.h>
@@ -19,6 +20,14 @@ class cameraItem;
 class CTipoLuceRec;
 class CTipoMateriale;
 class CTipoMeshRec;
+class CTipoMurRec;
+class CTipoSolSpezRec;
+class CTipoRetRec;
+class CTipoEllisseRec;
+class CTipoObjRec;
+class CTipoScalaRec;
+class DXFGraphicsItem;
+class QGraphicsItem;
 class QImage;
 class QTemporaryDir;
 class Documento;
@@ -65,8 +74,52 @@ public:
     void setIsRetina(bool on) { mIsRetina = on; }
     bool inizializzata() const { return mInitialised; }
 
-    // Detaches and destroys one element's entity; its node stays, empty.
+    // Detaches and destroys one element's entity, and frees its mesh and
+    // its node once nothing else uses them.
     void removeEntity(CTipiElementi* element) override;
+    void removeEntity(Ogre::Entity* entity);
+
+    // The model (ogre3dwin_modello.cpp): built from the floors shown in 3D,
+    // emptied with its meshes, counters and photoreal buckets.
+    void create3DModel();
+    void clear3DModel();
+    // One plan item by its kind; floors and imported drawings by their
+    // children.
+    void create3DModelElement(QGraphicsItem* item);
+    // The update family: one element rebuilt while the 3D window shows;
+    // the new entity, or null.
+    Ogre::Entity* updateWall(CTipoMurRec* wall) override;
+    Ogre::Entity* updateSlab(CTipoSolSpezRec* slab) override;
+    Ogre::Entity* updateCubo(CTipoRetRec* rect);
+    Ogre::Entity* updatePiramide(CTipoRetRec* rect);
+    Ogre::Entity* updateRet(CTipoRetRec* rect);
+    Ogre::Entity* updateObj(CTipoObjRec* object);
+    void updateDXF(DXFGraphicsItem* block);
+    Ogre::Entity* updateEllisse(CTipoEllisseRec* ellipse);
+    Ogre::Entity* updateStairse(CTipoScalaRec* stairs);
+    Ogre::Entity* updateCilindro(CTipoEllisseRec* ellipse);
+    Ogre::Entity* updateCono(CTipoEllisseRec* ellipse);
+    void updateWalls(const QList<QGraphicsItem*>& items) override;
+    void updateLayer(CTipoLucRec* floor) override;
+    // The box of the element entities; null when there is none.
+    Ogre::AxisAlignedBox modelBoundingBox() const;
+    void addPointofView();
+    void hidePointofView();
+    Ogre::SceneNode* pointOfViewNode() const { return mPointOfViewNode; }
+    // The query flags of a section plane, this one alone (an entity has them
+    // all until told otherwise); the model's box leaves such planes out.
+    static constexpr Ogre::uint32 kQueryPianoSezione = 1U << 30;
+
+    // Walls (ogre3dwin_muri.cpp): one mesh "wall%1.mesh" a wall, its faces
+    // grouped by role and material.
+    Ogre::Entity* addWall(CTipoMurRec* wall) override;
+    void addWallMesh(CTipoMurRec* wall, Ogre::MeshPtr& mesh, bool inObject);
+    // Slabs, roofs and 3D polygons (ogre3dwin_solai.cpp): "slab%1.mesh",
+    // top, edge band and bottom.
+    Ogre::Entity* addSlab(CTipoSolSpezRec* slab) override;
+    void addSlabMesh(CTipoSolSpezRec* slab, Ogre::MeshPtr& mesh, bool inObject);
+    quint64 wallCount() const { return mWallCount; }
+    quint64 solidCount() const { return mSolidCount; }
 
     // The plan camera into the 3D camera and back (ogre3dwin_camera.cpp).
     void setCameraPos(cameraItem* cam) override;
@@ -159,7 +212,15 @@ private:
     Ogre::Entity* costruisciMesh(CTipoMeshRec* mesh, bool triangoli);
     void applicaCulling(const Ogre::MaterialPtr& material) const;
     bool ombre() const;
-    void destroyEntity(Ogre::Entity* entity);
+    // The shared admission of the builders: a live element, no prototype,
+    // on a floor the 3D view shows.
+    bool ammesso(const CTipiElementi* element) const;
+    // The common steps of the update family; false when nothing is rebuilt.
+    bool daRicostruire(CTipiElementi* element) const;
+    // Node below the root at the element's origin, bounds moved into its
+    // frame, entity tagged and held by the element.
+    Ogre::Entity* posaEntita(CTipiElementi* element, QGraphicsItem* item, Ogre::MeshPtr& mesh);
+    void scollegaAlbero(QGraphicsItem* item);
     void applicaLuceAmbiente();
     void applicaProiezione(cameraItem* cam);
     void posaCamera(cameraItem* cam);
@@ -183,6 +244,12 @@ private:
     int mLightCount = 0;
     int mTrimeshCount = 0;
     int mGridmeshCount = 0;
+    quint64 mSolidCount = 0;
+    quint64 mWallCount = 0;
+    quint64 mStairCount = 0;
+    quint64 mObjCount = 0;
+    quint64 mCloudCount = 0;
+    double mQuotaObj = 0;
     mutable int m_latoMassimoTexture = 0;
     Ogre::MaterialPtr m_colorSection;
     // The shader library of the two-sided lighting, written at start.

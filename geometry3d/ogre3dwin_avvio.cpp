@@ -191,6 +191,7 @@ void Ogre3DWin::postInit(bool documentoLetto)
         setColorBackground3D(cam->coloreFondo());
     if (!m_window)
         return;
+    CTipoLuceRec* temporanea = nullptr;
     if (!documentoLetto && m_window->defaultLight()) {
         // A new drawing gets the prototype's sun on the overlay sheet.
         auto* light = new CTipoLuceRec(m_window->defaultLight(), nullptr);
@@ -206,14 +207,20 @@ void Ogre3DWin::postInit(bool documentoLetto)
         if (!m_window->gPOE.luceDirezionaleDefault)
             light->setIntensity(0);
         light->setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
-        addLight(light);
-        if (!m_window->gPOE.luceDirezionaleDefault) {
-            // Its 3D light stays until the next rebuild; the plan keeps none.
-            if (Ogre::Light* light3D = light->getLightOgre3d())
-                light3D->setVisible(true);
-            light->setLightOgre3d(nullptr);
-            delete light;
-        }
+        temporanea = light;
+    }
+    // The first model, which also gives the temporary light its 3D light;
+    // it is already in orbit navigation, as the panel shows at start.
+    clear3DModel();
+    create3DModel();
+    if (temporanea && !temporanea->getLightOgre3d())
+        addLight(temporanea);
+    if (temporanea && !m_window->gPOE.luceDirezionaleDefault) {
+        // Its 3D light stays until the next rebuild; the plan keeps none.
+        if (Ogre::Light* light3D = temporanea->getLightOgre3d())
+            light3D->setVisible(true);
+        temporanea->setLightOgre3d(nullptr);
+        delete temporanea;
     }
     // The window read the default camera when it was built.
     if (cam)

@@ -29,6 +29,8 @@
 #include "elements/ctipomeshrec.h"
 #include "elements/ctipoobjrec.h"
 #include "geometry3d/cspliface.h"
+#include "geometry3d/limiti3d.h"
+#include "geometry3d/meshtemporanea.h"
 #include "geometry3d/ospbuckets.h"
 #include "geometry3d/tipopolyrec.h"
 #include "styles/ctipomateriale.h"
@@ -39,45 +41,8 @@ namespace {
 bool pianoIn3D(const CTipiElementi* element)
 {
     const CTipoLucRec* floor = element ? element->lucido() : nullptr;
-    return floor && floor->getLcVis3D();
+    return floor && floor->pianoVisibileSu3D();
 }
-
-// The smallest box that holds what was grown into it, in drawing axes.
-struct Limiti
-{
-    Ogre::Vector3 min{FLT_MAX, FLT_MAX, FLT_MAX};
-    Ogre::Vector3 max{-FLT_MAX, -FLT_MAX, -FLT_MAX};
-    void cresci(double x, double h, double y)
-    {
-        const Ogre::Vector3 p{Ogre::Real(x), Ogre::Real(h), Ogre::Real(y)};
-        min.makeFloor(p);
-        max.makeCeil(p);
-    }
-    bool vuoto() const { return min.x > max.x; }
-};
-
-// A triangle mesh for one call: no window of its own beyond the view's, no
-// change signals, and never drawn on the plan while it sits in the scene.
-struct MeshTemporanea
-{
-    std::unique_ptr<CTipoMeshRec> mesh;
-    MeshTemporanea(Documento* window, QGraphicsItem* parent)
-        : mesh(new CTipoMeshRec(nullptr, nullptr, 0))
-    {
-        mesh->setMyDocument(window);
-        mesh->m_tipoMesh = kTriMesh;
-        mesh->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
-        mesh->setPos(0, 0);
-        mesh->setVisible(false);
-        mesh->setParentItem(parent);
-    }
-    ~MeshTemporanea()
-    {
-        mesh->setParentItem(nullptr);
-        if (QGraphicsScene* scene = mesh->scene())
-            scene->removeItem(mesh.get());
-    }
-};
 
 QPointF punto(const QTransform& m, QPointF p)
 {
@@ -157,7 +122,7 @@ void Ogre3DWin::addTrimeshMesh(CTipoMeshRec* mesh, Ogre::MeshPtr& shape, bool in
     if (!mesh || mesh->triMesh.isEmpty() || mesh->deleted() || !shape)
         return;
     MeshTemporanea temp(m_window, mesh->parentItem());
-    CTipoMeshRec* t = temp.mesh.get();
+    CTipoMeshRec* t = temp.get();
     QGraphicsItem* r = mesh;
     CTipoObjRec* outer = inObject ? CTipoObjRec::finddFirsObj(mesh) : nullptr;
     if (outer)
@@ -166,7 +131,7 @@ void Ogre3DWin::addTrimeshMesh(CTipoMeshRec* mesh, Ogre::MeshPtr& shape, bool in
     CTipoLucRec* floor = mesh->getLayer();
     const double level = floor ? floor->getQuotaLuc() : 0;
     t->setMateriale(mesh->materiale());
-    Limiti bounds;
+    Limiti3D bounds;
 
     if (!mesh->smussaSuperficie) {
         // Faceted: every triangle with three corners of its own.
@@ -384,10 +349,7 @@ void Ogre3DWin::updateMesh(CTipoMeshRec* mesh)
         return;
     if (auto* old = dynamic_cast<Ogre::Entity*>(mesh->get3DOgreModel())) {
         // The shape built for it goes with it, or every rebuild would keep one.
-        const Ogre::MeshPtr shape = old->getParentSceneNode() ? old->getMesh() : Ogre::MeshPtr();
-        destroyEntity(old);
-        if (shape)
-            Ogre::MeshManager::getSingleton().remove(shape);
+        removeEntity(old);
         mesh->setOgre3DModel(nullptr);
     }
     Ogre::Entity* entity = mesh->m_tipoMesh == kTriMesh ? addTrimesh(mesh) : addGridmesh(mesh);

@@ -37,6 +37,12 @@ public:
     void removeLight(CTipoLuceRec* l) override { annota("removeLight", l); }
     void addMesh(CTipoMeshRec* m) override { annota("addMesh", m); }
     void updateMesh(CTipoMeshRec* m) override { annota("updateMesh", m); }
+    Ogre::Entity* addWall(CTipoMurRec* w) override { annota("addWall", w); return nullptr; }
+    Ogre::Entity* addSlab(CTipoSolSpezRec* s) override { annota("addSlab", s); return nullptr; }
+    Ogre::Entity* updateWall(CTipoMurRec* w) override { annota("updateWall", w); return nullptr; }
+    Ogre::Entity* updateSlab(CTipoSolSpezRec* s) override { annota("updateSlab", s); return nullptr; }
+    void updateWalls(const QList<QGraphicsItem*>&) override { annota("updateWalls", nullptr); }
+    void updateLayer(CTipoLucRec* f) override { annota("updateLayer", f); }
     void removeEntity(CTipiElementi* e) override { annota("removeEntity", e); }
 
     // The element the first call of that name was about; null if none came.

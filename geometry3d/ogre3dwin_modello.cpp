@@ -1,0 +1,414 @@
+// The 3D model as a copy of the plan: built from the floors shown in 3D,
+// emptied, one element rebuilt after an edit, removed, and the box and the
+// point-of-view marker.
+#include "geometry3d/ogre3dwin.h"
+
+#include <QElapsedTimer>
+#include <QGraphicsScene>
+#include <QWindow>
+
+#include <OgreCamera.h>
+#include <OgreEntity.h>
+#include <OgreMeshManager.h>
+#include <OgreRenderWindow.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+#include <OgreViewport.h>
+
+#include "core/globaliunit.h"
+#include "core/tracce.h"
+#include "core/utility.h"
+#include "document/documento.h"
+#include "document/finestradocumento.h"
+#include "elements/cameraitem.h"
+#include "elements/ctipolucerec.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipomeshrec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctipoellisserec.h"
+#include "elements/ctipoobjrec.h"
+#include "elements/ctiporetrec.h"
+#include "elements/ctiposcalarec.h"
+#include "elements/ctiposolspezrec.h"
+#include "elements/dxfgraphicsitem.h"
+#include "elements/elementkinds.h"
+#include "geometry3d/mycameraman.h"
+#include "geometry3d/ospbuckets.h"
+#include "geometry3d/sfera3d.h"
+#include "scene/scene.h"
+
+namespace {
+
+int tipo(const QGraphicsItem* item)
+{
+    return item ? item->type() - QGraphicsItem::UserType : 0;
+}
+
+bool prototipo(const CTipiElementi* element)
+{
+    return element->objectName() == QLatin1String("Default");
+}
+
+} // namespace
+
+bool Ogre3DWin::ammesso(const CTipiElementi* element) const
+{
+    if (!m_sceneMgr || !element || element->deleted() || prototipo(element))
+        return false;
+    // The only-active-floor option holds here too: an edit or an undo never
+    // brings another floor in.
+    const CTipoLucRec* floor = element->lucido();
+    return floor && floor->pianoVisibileSu3D();
+}
+
+bool Ogre3DWin::daRicostruire(CTipiElementi* element) const
+{
+    if (!m_sceneMgr || !element || prototipo(element) || !m_window || !m_window->finestra())
+        return false;
+    const QWindow* host = m_window->finestra()->mainOgre3D();
+    return host && host->isVisible();
+}
+
+Ogre::Entity* Ogre3DWin::posaEntita(CTipiElementi* element, QGraphicsItem* item, Ogre::MeshPtr& mesh)
+{
+    if (mesh->getNumSubMeshes() == 0) {
+        // Nothing to show: no entity, and the name's mesh goes at once.
+        Ogre::MeshManager::getSingleton().remove(mesh);
+        return nullptr;
+    }
+    if (ombre())
+        mesh->buildEdgeList();
+    Ogre::Entity* entity = m_sceneMgr->createEntity(mesh);
+    Ogre::SceneNode* node = m_sceneMgr->getRootSceneNode()->createChildSceneNode();
+    node->attachObject(entity);
+    const QPointF p = item->mapToScene(QPointF(0, 0));
+    node->setPosition(Ogre::Real(p.x()), 0, Ogre::Real(p.y()));
+    const Ogre::AxisAlignedBox bounds = mesh->getBounds();
+    if (bounds.isFinite() && !bounds.getMinimum().isNaN() && !bounds.getMaximum().isNaN()) {
+        const Ogre::Vector3 shift(-Ogre::Real(p.x()), 0, -Ogre::Real(p.y()));
+        mesh->_setBounds(Ogre::AxisAlignedBox(bounds.getMinimum() + shift, bounds.getMaximum() + shift), false);
+    }
+    entity->getUserObjectBindings().setUserAny(Ogre::Any(element));
+    element->setOgre3DModel(entity);
+    return entity;
+}
+
+void Ogre3DWin::removeEntity(Ogre::Entity* entity)
+{
+    if (!entity || entity->getName().empty())
+        return;
+    Ogre::SceneNode* node = entity->getParentSceneNode();
+    if (!node)
+        return;
+    Ogre::SceneManager* manager = entity->_getManager();
+    Ogre::MeshPtr mesh = entity->getMesh();
+    node->detachAllObjects();
+    if (!manager)
+        return;
+    manager->destroyEntity(entity);
+    // The mesh and the node were the element's alone: kept, every edit
+    // would leave one more of each behind.
+    bool shared = false;
+    if (mesh)
+        for (const auto& entry : manager->getMovableObjects("Entity"))
+            shared = shared || static_cast<Ogre::Entity*>(entry.second)->getMesh() == mesh;
+    if (mesh && !shared)
+        Ogre::MeshManager::getSingleton().remove(mesh);
+    if (node != manager->getRootSceneNode() && node->numAttachedObjects() == 0 && node->numChildren() == 0)
+        manager->destroySceneNode(node);
+}
+
+void Ogre3DWin::scollegaAlbero(QGraphicsItem* item)
+{
+    if (!item)
+        return;
+    if (auto* element = dynamic_cast<CTipiElementi*>(item)) {
+        element->setOgre3DModel(nullptr);
+        if (auto* light = qgraphicsitem_cast<CTipoLuceRec*>(item))
+            light->setLightOgre3d(nullptr);
+    }
+    // Blocks and objects hold elements too.
+    for (QGraphicsItem* child : item->childItems())
+        scollegaAlbero(child);
+}
+
+void Ogre3DWin::clear3DModel()
+{
+    if (!m_sceneMgr)
+        return;
+    clearhashMat();
+    mTrimeshCount = 0;
+    mGridmeshCount = 0;
+    mSolidCount = 0;
+    mWallCount = 0;
+    mStairCount = 0;
+    mObjCount = 0;
+    mCloudCount = 0;
+    mLightCount = 0;
+    m_sceneMgr->clearScene();
+    mCamNode = nullptr;
+    mPointOfViewNode = nullptr;
+    Ogre::MeshManager::getSingleton().removeAll();
+    if (!m_window)
+        return;
+    for (CTipoLucRec* floor : qAsConst(m_window->mainHdl))
+        scollegaAlbero(floor);
+    scollegaAlbero(m_window->overlayLayer);
+    if (Scene* scene = m_window->scene()) {
+        for (QGraphicsItem* item : scene->items())
+            if (auto* light = qgraphicsitem_cast<CTipoLuceRec*>(item))
+                light->setLightOgre3d(nullptr);
+    }
+}
+
+void Ogre3DWin::create3DModel()
+{
+    if (!m_sceneMgr || !m_window)
+        return;
+    m_window->aggiornaSubito3D = false;
+    applicaLuceAmbiente();
+    if (!mCamNode) {
+        mCamNode = m_sceneMgr->getRootSceneNode()->createChildSceneNode();
+        mCamNode->attachObject(m_camera);
+    }
+    rinnovaController(OgreBites::CS_ORBIT);
+    createList3DMaterial();
+    createListLights();
+    cameraItem* cam = m_window->mycamera;
+    m_camera->setNearClipDistance(5);
+    m_camera->setAutoAspectRatio(true);
+    applicaProiezione(cam);
+
+    for (CTipoLucRec* floor : qAsConst(m_window->mainHdl)) {
+        if (!floor || !floor->pianoVisibileSu3D())
+            continue;
+        for (QGraphicsItem* child : floor->childItems()) {
+            auto* element = dynamic_cast<CTipiElementi*>(child);
+            if (!element || element->deleted())
+                continue;
+            mQuotaObj = 0;
+            create3DModelElement(child);
+            auto* entity = dynamic_cast<Ogre::Entity*>(element->get3DOgreModel());
+            if (!ombre() || !entity)
+                continue;
+            // The stencil shadows cannot close a body of no size.
+            const Ogre::Vector3 size = entity->getBoundingBox().getSize();
+            if (size.z < 0.01f && size.x < 0.01f && size.y < 0.01f) {
+                qCDebug(lcTraccia) << "Scarto volume entita" << size.z << size.y << size.x << child->type();
+                removeEntity(entity);
+                element->setOgre3DModel(nullptr);
+            }
+        }
+    }
+    addPointofView();
+    chiediFrame();
+}
+
+void Ogre3DWin::create3DModelElement(QGraphicsItem* item)
+{
+    CTipoLucRec* floor = utility::lucido(item);
+    if (!item || !floor || !floor->pianoVisibileSu3D())
+        return;
+    switch (tipo(item)) {
+    case TYPE_PIANI:
+        for (QGraphicsItem* child : item->childItems())
+            create3DModelElement(child);
+        break;
+    case TYPE_DXFGRAPHICITEM:
+        if (static_cast<DXFGraphicsItem*>(item)->visible3D())
+            for (QGraphicsItem* child : item->childItems())
+                create3DModelElement(child);
+        break;
+    case TYPE_POLYGON: {
+        auto* slab = static_cast<CTipoSolSpezRec*>(item);
+        if (slab->tipo3D() != dueDim)
+            slab->setOgre3DModel(addSlab(slab));
+        break;
+    }
+    case TYPE_WALL: {
+        auto* wall = static_cast<CTipoMurRec*>(item);
+        wall->setOgre3DModel(addWall(wall));
+        break;
+    }
+    case TYPE_MESH: {
+        auto* mesh = static_cast<CTipoMeshRec*>(item);
+        if (mesh->m_tipoMesh == kTriMesh)
+            addTrimesh(mesh);
+        else if (mesh->m_tipoMesh == kGridMesh)
+            addGridmesh(mesh);
+        break;
+    }
+    default:
+        // Objects, stairs, solids and clouds have no builder here yet.
+        break;
+    }
+}
+
+// --- the update family ---
+
+Ogre::Entity* Ogre3DWin::updateWall(CTipoMurRec* wall)
+{
+    if (!daRicostruire(wall) || !m_window->myGraphicsItemValid(wall) || wall == m_window->m_defaultWall)
+        return nullptr;
+    wall->removeFrom3D();
+    removeEntity(dynamic_cast<Ogre::Entity*>(wall->get3DOgreModel()));
+    wall->setOgre3DModel(nullptr);
+    Ogre::Entity* entity = addWall(wall);
+    wall->setOgre3DModel(entity);
+    return entity;
+}
+
+Ogre::Entity* Ogre3DWin::updateSlab(CTipoSolSpezRec* slab)
+{
+    if (!daRicostruire(slab))
+        return nullptr;
+    slab->removeFrom3D();
+    removeEntity(dynamic_cast<Ogre::Entity*>(slab->get3DOgreModel()));
+    slab->setOgre3DModel(nullptr);
+    if (slab->tipo3D() == dueDim)
+        return nullptr;
+    return addSlab(slab);
+}
+
+namespace {
+
+// The kinds whose builders come later: their old form goes, nothing new.
+template <typename T>
+Ogre::Entity* senzaCostruttore(Ogre3DWin* view, T* element)
+{
+    element->removeFrom3D();
+    view->removeEntity(dynamic_cast<Ogre::Entity*>(element->get3DOgreModel()));
+    element->setOgre3DModel(nullptr);
+    return nullptr;
+}
+
+} // namespace
+
+Ogre::Entity* Ogre3DWin::updateCubo(CTipoRetRec* rect)
+{
+    return daRicostruire(rect) ? senzaCostruttore(this, rect) : nullptr;
+}
+
+Ogre::Entity* Ogre3DWin::updatePiramide(CTipoRetRec* rect)
+{
+    return updateCubo(rect);
+}
+
+Ogre::Entity* Ogre3DWin::updateRet(CTipoRetRec* rect)
+{
+    return updateCubo(rect);
+}
+
+Ogre::Entity* Ogre3DWin::updateObj(CTipoObjRec* object)
+{
+    if (!daRicostruire(object))
+        return nullptr;
+    mQuotaObj = 0;
+    return senzaCostruttore(this, object);
+}
+
+void Ogre3DWin::updateDXF(DXFGraphicsItem* block)
+{
+    if (!daRicostruire(block))
+        return;
+    mQuotaObj = 0;
+    create3DModelElement(block);
+}
+
+Ogre::Entity* Ogre3DWin::updateEllisse(CTipoEllisseRec* ellipse)
+{
+    return daRicostruire(ellipse) ? senzaCostruttore(this, ellipse) : nullptr;
+}
+
+Ogre::Entity* Ogre3DWin::updateStairse(CTipoScalaRec* stairs)
+{
+    return daRicostruire(stairs) ? senzaCostruttore(this, stairs) : nullptr;
+}
+
+Ogre::Entity* Ogre3DWin::updateCilindro(CTipoEllisseRec* ellipse)
+{
+    return updateEllisse(ellipse);
+}
+
+Ogre::Entity* Ogre3DWin::updateCono(CTipoEllisseRec* ellipse)
+{
+    return updateEllisse(ellipse);
+}
+
+void Ogre3DWin::updateWalls(const QList<QGraphicsItem*>& items)
+{
+    for (QGraphicsItem* item : items) {
+        auto* wall = qgraphicsitem_cast<CTipoMurRec*>(item);
+        if (!wall)
+            continue;
+        if (wall->deleted())
+            wall->removeFrom3D();
+        else
+            wall->update3D();
+    }
+}
+
+void Ogre3DWin::updateLayer(CTipoLucRec* floor)
+{
+    if (!floor)
+        return;
+    for (QGraphicsItem* child : floor->childItems()) {
+        auto* element = dynamic_cast<CTipiElementi*>(child);
+        if (element && !element->deleted())
+            element->updatePositionChanged();
+    }
+}
+
+// --- box and marker ---
+
+Ogre::AxisAlignedBox Ogre3DWin::modelBoundingBox() const
+{
+    Ogre::AxisAlignedBox result;
+    if (!m_sceneMgr)
+        return result;
+    for (const auto& entry : m_sceneMgr->getMovableObjects("Entity")) {
+        const Ogre::MovableObject* object = entry.second;
+        // Section planes and the marker are not the model.
+        if (!object->getVisible() || object->getQueryFlags() == kQueryPianoSezione
+            || object->getParentSceneNode() == mPointOfViewNode)
+            continue;
+        Ogre::AxisAlignedBox box = object->getWorldBoundingBox(true);
+        if (box.isNull())
+            continue;
+        box.setExtents(box.getMinimum() - Ogre::Vector3(1, 1, 1), box.getMaximum() + Ogre::Vector3(1, 1, 1));
+        const Ogre::Vector3 lo = box.getMinimum(), hi = box.getMaximum();
+        if (lo.x < hi.x && lo.y < hi.y && lo.z < hi.z)
+            result.merge(box);
+        else
+            qCDebug(lcTraccia) << "box elemento errato";
+    }
+    return result;
+}
+
+void Ogre3DWin::addPointofView()
+{
+    if (!m_sceneMgr)
+        return;
+    auto& meshes = Ogre::MeshManager::getSingleton();
+    if (!meshes.resourceExists("mySphereMesh", Ogre::RGN_DEFAULT))
+        createSphere("mySphereMesh", 10, 4, 4);
+    if (m_sceneMgr->hasEntity("mySphereEntity"))
+        m_sceneMgr->destroyEntity("mySphereEntity");
+    Ogre::Entity* sphere = m_sceneMgr->createEntity("mySphereEntity", "mySphereMesh");
+    mPointOfViewNode = m_sceneMgr->getRootSceneNode()->createChildSceneNode();
+    sphere->setMaterialName("neutral");
+    mPointOfViewNode->attachObject(sphere);
+    sphere->setCastShadows(false);
+    if (mCameraMan)
+        mCameraMan->setTarget(mPointOfViewNode);
+    updateCamera();
+    mPointOfViewNode->setVisible(false, true);
+    if (Ogre::RenderWindow* window = getRenderWindow())
+        window->update(true);
+}
+
+void Ogre3DWin::hidePointofView()
+{
+    if (mPointOfViewNode)
+        mPointOfViewNode->setVisible(false, true);
+}

@@ -1,0 +1,336 @@
+// The 3D model follows the plan in the real window under X: walls and a
+// slab drawn with the mouse, moved, reshaped by a grip, deleted, undone and
+// redone, a floor hidden, only the active floor shown, the rebuild button.
+// After each step the 3D window shows what a full rebuild shows, and the
+// model matches the plan.
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QWindow>
+#include <QtTest>
+
+#include <OgreEntity.h>
+#include <OgreMesh.h>
+#include <OgreMeshManager.h>
+
+#include "elements/cameraitem.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctiposolspezrec.h"
+#include "elements/recthandle.h"
+#include "geometry3d/ogre3dwin.h"
+#include "io/cserialize.h"
+#include "mainwindow.h"
+#include "modello3daudit.h"
+#include "planscreen.h"
+#include "scene/scene.h"
+#include "scenemouse.h"
+#include "testfloor.h"
+#include "testwall.h"
+#include "ui_mainwindow.h"
+#include "vista3dprova.h"
+
+namespace {
+
+template <typename T>
+QList<T*> vivi(CTipoLucRec* floor)
+{
+    QList<T*> out;
+    for (QGraphicsItem* item : floor->childItems())
+        if (auto* e = qgraphicsitem_cast<T*>(item); e && !e->deleted())
+            out << e;
+    return out;
+}
+
+QString nomeMesh(CTipiElementi* e)
+{
+    auto* entity = dynamic_cast<Ogre::Entity*>(e->get3DOgreModel());
+    return entity ? QString::fromStdString(entity->getMesh()->getName()) : QString();
+}
+
+size_t meshes()
+{
+    size_t n = 0;
+    auto it = Ogre::MeshManager::getSingleton().getResourceIterator();
+    while (it.hasMoreElements()) {
+        it.getNext();
+        ++n;
+    }
+    return n;
+}
+
+} // namespace
+
+class TestModel3D : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void editsInThePlanShowAsARebuild();
+    void floorsShownFollowTheDialogOptions();
+    void rebuildButtonGivesTheSameModel();
+    void savedAndReopenedKeepsTheNames();
+
+private:
+    void disegnaMuro(QPointF a, QPointF b);
+    void disegnaSolaio(const QList<QPointF>& corners);
+    QImage grab3D();
+    // After the pending updates: the 3D window shows what a full rebuild
+    // shows, and the model matches the plan.
+    void comeRicostruito(const char* step);
+
+    MainWindow* m_w = nullptr;
+    Ogre3DWin* m_view = nullptr;
+    CTipoLucRec* m_floor = nullptr;
+};
+
+void TestModel3D::initTestCase()
+{
+    if (!piattaformaGL()) {
+        if (qEnvironmentVariableIsSet("CI"))
+            QFAIL("the GL tests need the xcb platform under CI");
+        QSKIP("needs an X server");
+    }
+    m_w = new MainWindow;
+    QVERIFY(avviaVista3D(m_w));
+    QVERIFY(showPlainPlanView(m_w, 500));
+    m_view = m_w->ogre3D();
+}
+
+void TestModel3D::cleanupTestCase()
+{
+    delete m_w;
+}
+
+void TestModel3D::init()
+{
+    m_floor = addPointerTestFloor(m_w);
+    m_w->undoStack->clear();
+    quietDrawingWindow(*m_w);
+    for (CTipoLucRec* floor : qAsConst(m_w->mainHdl))
+        floor->setLcVis3D(floor == m_floor);
+    // The camera south-west of the drawing, looking down at its middle.
+    cameraItem* cam = m_w->mycamera;
+    cam->setLine(QLineF(cam->mapFromScene(QPointF(-500, 900)), cam->mapFromScene(QPointF(150, 100))));
+    cam->setAltezzaCamera(900);
+    cam->setAltezzaOsservato(0);
+    cam->updateHandle();
+    m_w->aggiornaModello3D();
+    m_view->setCameraUpdate(cam);
+}
+
+void TestModel3D::cleanup()
+{
+    // An outline the polygon tool still holds goes before its floor does.
+    if (QGraphicsItem* inCorso = m_w->scene()->getPolyToDraw())
+        m_w->scene()->scartaElementoInCorso(inCorso);
+    m_w->gPOF.visSoloPnAtt3D = false;
+    if (m_floor)
+        removePointerTestFloor(m_w, m_floor);
+    for (CTipoLucRec* floor : qAsConst(m_w->mainHdl))
+        floor->setLcVis3D(true);
+    m_w->aggiornaModello3D();
+}
+
+void TestModel3D::disegnaMuro(QPointF a, QPointF b)
+{
+    m_w->scene()->setMode(kDrawWall);
+    viewPressAt(m_w, a);
+    viewDragTo(m_w, (a + b) / 2);
+    viewDragTo(m_w, b);
+    viewReleaseAt(m_w, b);
+    m_w->scene()->setMode(kSelectObject);
+}
+
+void TestModel3D::disegnaSolaio(const QList<QPointF>& corners)
+{
+    m_w->defaultPolygon()->setTipo3D(solaio);
+    auto* button = m_w->findChild<QToolButton*>(QStringLiteral("toolButton_Poligoni"));
+    QVERIFY(button);
+    button->click();
+    quietDrawingWindow(*m_w);
+    for (int i = 0; i < corners.size(); ++i) {
+        viewPressAt(m_w, corners.at(i));
+        viewReleaseAt(m_w, corners.at(i));
+    }
+    QWidget* viewport = m_w->view()->viewport();
+    const QPoint at = m_w->view()->mapFromScene(corners.last());
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(viewport, &dbl);
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, at);
+    // The tool's next polygon, begun by the last click, goes.
+    for (int i = 0; i < 2; ++i) {
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(m_w->scene(), &esc);
+    }
+    m_w->scene()->setMode(kSelectObject);
+    m_w->defaultPolygon()->setTipo3D(dueDim);
+}
+
+QImage TestModel3D::grab3D()
+{
+    settlePaint();
+    m_view->renderNow();
+    QWindow* window = m_w->mainOgre3D();
+    return window->screen()->grabWindow(window->winId()).toImage();
+}
+
+void TestModel3D::comeRicostruito(const char* step)
+{
+    const QStringList faults = verificaModello3D(m_view);
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(step), faults.join("; "))));
+    const QImage shown = grab3D();
+    m_w->aggiornaModello3D();
+    const QImage fresh = grab3D();
+    const QString mismatch = pixelMismatch(shown, fresh, QStringLiteral("model3d"), QLatin1String(step));
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    QVERIFY2(verificaModello3D(m_view).isEmpty(), step);
+}
+
+void TestModel3D::editsInThePlanShowAsARebuild()
+{
+    const QImage empty = grab3D();
+    disegnaMuro(QPointF(0, 0), QPointF(300, 0));
+    disegnaMuro(QPointF(300, 100), QPointF(300, 300));
+    QCOMPARE(vivi<CTipoMurRec>(m_floor).size(), 2);
+    // Drawn, each wall is in the 3D view at once.
+    for (CTipoMurRec* wall : vivi<CTipoMurRec>(m_floor))
+        QVERIFY(wall->get3DOgreModel());
+    QVERIFY(differingPixels(empty, grab3D()) > 100);
+    comeRicostruito("drawing walls");
+    disegnaSolaio({{0, 100}, {200, 100}, {200, 250}, {0, 250}});
+    QCOMPARE(vivi<CTipoSolSpezRec>(m_floor).size(), 1);
+    QVERIFY(vivi<CTipoSolSpezRec>(m_floor).first()->get3DOgreModel());
+    comeRicostruito("drawing a slab");
+
+    // Picked by a rubber band, moved by dragging it.
+    CTipoMurRec* first = vivi<CTipoMurRec>(m_floor).first();
+    m_w->findChild<QToolButton*>(QStringLiteral("toolButton_Freccia"))->click();
+    quietDrawingWindow(*m_w);
+    const QRectF band = first->sceneBoundingRect().adjusted(-40, -40, 40, 40);
+    viewDragPath(m_w, {band.topLeft(), band.center(), band.bottomRight()});
+    QVERIFY2(first->isSelected(), qPrintable(QStringLiteral("%1 %2 %3 %4").arg(band.left()).arg(band.top()).arg(band.right()).arg(band.bottom())));
+    viewDragPath(m_w, {QPointF(150, 0), QPointF(150, -40), QPointF(150, -80)});
+    QVERIFY2(first->getAxeScene().p1().y() < -40, qPrintable(QString::number(first->getAxeScene().p1().y())));
+    comeRicostruito("moving a wall");
+
+    // Its end dragged by the grip.
+    const QPointF end = first->getAxeScene().p2();
+    viewDragPath(m_w, {end, end + QPointF(20, -30), end + QPointF(50, -60)});
+    QVERIFY(QLineF(first->getAxeScene().p2(), end).length() > 10);
+    comeRicostruito("dragging a grip");
+
+    // Deleted, undone and redone: only the elements involved change.
+    const QString second = nomeMesh(vivi<CTipoMurRec>(m_floor).last());
+    first = vivi<CTipoMurRec>(m_floor).first();
+    // A click on empty paper, then one on the wall.
+    viewPressAt(m_w, QPointF(-200, -400));
+    viewReleaseAt(m_w, QPointF(-200, -400));
+    QVERIFY(!first->isSelected());
+    const QPointF middle = first->getAxeScene().pointAt(0.3);
+    viewPressAt(m_w, middle);
+    viewReleaseAt(m_w, middle);
+    QVERIFY(first->isSelected());
+    QTest::keyClick(m_w->view()->viewport(), Qt::Key_Delete);
+    QCOMPARE(vivi<CTipoMurRec>(m_floor).size(), 1);
+    QCOMPARE(nomeMesh(vivi<CTipoMurRec>(m_floor).last()), second);
+    QVERIFY(verificaModello3D(m_view).isEmpty());
+    const size_t before = meshes();
+    m_w->undoStack->undo();
+    QCOMPARE(vivi<CTipoMurRec>(m_floor).size(), 2);
+    QCOMPARE(meshes(), before + 1);
+    comeRicostruito("undoing the delete");
+    const QString kept = nomeMesh(vivi<CTipoMurRec>(m_floor).last());
+    m_w->undoStack->redo();
+    QCOMPARE(nomeMesh(vivi<CTipoMurRec>(m_floor).last()), kept);
+    comeRicostruito("redoing the delete");
+}
+
+void TestModel3D::floorsShownFollowTheDialogOptions()
+{
+    disegnaMuro(QPointF(0, 0), QPointF(300, 0));
+    CTipoLucRec* other = addTestFloor(m_w);
+    m_w->mainHdl.append(other);
+    other->setLcVis3D(true);
+    addTestWall(other, m_w, QLineF(0, 300, 300, 300), 15);
+    m_w->aggiornaModello3D();
+    comeRicostruito("two floors");
+    m_w->gPOF.visSoloPnAtt3D = true;
+    m_w->aggiornaModello3D();
+    comeRicostruito("only the active floor");
+    m_w->gPOF.visSoloPnAtt3D = false;
+    m_floor->setLcVis3D(false);
+    m_w->aggiornaModello3D();
+    for (CTipoMurRec* w : vivi<CTipoMurRec>(m_floor))
+        QVERIFY(!w->get3DOgreModel());
+    comeRicostruito("a floor hidden");
+    m_floor->setLcVis3D(true);
+    m_w->mainHdl.removeAll(other);
+    m_w->aggiornaModello3D();
+    removeTestFloor(m_w, other);
+}
+
+void TestModel3D::rebuildButtonGivesTheSameModel()
+{
+    disegnaMuro(QPointF(0, 0), QPointF(300, 0));
+    disegnaSolaio({{0, 100}, {200, 100}, {200, 250}, {0, 250}});
+    const size_t before = meshes();
+    const QImage shown = grab3D();
+    m_w->ui->toolButton->click();
+    QCOMPARE(meshes(), before);
+    QCOMPARE(nomeMesh(vivi<CTipoMurRec>(m_floor).first()), QStringLiteral("wall1.mesh"));
+    QCOMPARE(nomeMesh(vivi<CTipoSolSpezRec>(m_floor).first()), QStringLiteral("slab1.mesh"));
+    const QString mismatch = pixelMismatch(shown, grab3D(), QStringLiteral("model3d"), QStringLiteral("button"));
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    QVERIFY(verificaModello3D(m_view).isEmpty());
+
+    // A hundred edits leave as many meshes as there were.
+    CTipoMurRec* wall = vivi<CTipoMurRec>(m_floor).first();
+    for (int i = 0; i < 100; ++i) {
+        wall->setAltezP(200 + i, 200 + i);
+        wall->update3D();
+    }
+    QCOMPARE(meshes(), before);
+    QVERIFY(verificaModello3D(m_view).isEmpty());
+}
+
+void TestModel3D::savedAndReopenedKeepsTheNames()
+{
+    disegnaMuro(QPointF(0, 0), QPointF(300, 0));
+    disegnaMuro(QPointF(0, 200), QPointF(300, 200));
+    disegnaSolaio({{0, 50}, {200, 50}, {200, 150}, {0, 150}});
+    const auto names = [this] {
+        QStringList out;
+        for (CTipoLucRec* floor : qAsConst(m_w->mainHdl)) {
+            for (CTipoMurRec* w : vivi<CTipoMurRec>(floor))
+                out << nomeMesh(w);
+            for (CTipoSolSpezRec* s : vivi<CTipoSolSpezRec>(floor))
+                out << nomeMesh(s);
+        }
+        out.sort();
+        return out;
+    };
+    m_w->aggiornaModello3D();
+    const QStringList before = names();
+    QCOMPARE(before, QStringList({"slab1.mesh", "wall1.mesh", "wall2.mesh"}));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("modello.vltc"));
+    QVERIFY(CSerialize::saveGraphics(file, m_w));
+    const size_t count = meshes();
+    // Read back, the window's floors are the file's.
+    m_floor = nullptr;
+    QVERIFY(m_w->loadFile(file));
+    QCOMPARE(names(), before);
+    QCOMPARE(meshes(), count);
+    QVERIFY(verificaModello3D(m_view).isEmpty());
+    m_floor = addPointerTestFloor(m_w);
+}
+
+QTEST_MAIN(TestModel3D)
+#include "tst_gl_model3d.moc"

@@ -1,0 +1,131 @@
+#include "modello3daudit.h"
+
+#include <QGraphicsItem>
+#include <QHash>
+#include <QSet>
+
+#include <OgreEntity.h>
+#include <OgreMeshManager.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+
+#include "core/globaliunit.h"
+#include "document/documento.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctiposolspezrec.h"
+#include "geometry3d/ogre3dwin.h"
+
+namespace {
+
+CTipiElementi* legato(const Ogre::Entity* entity)
+{
+    const Ogre::Any& any = entity->getUserObjectBindings().getUserAny();
+    if (!any.has_value())
+        return nullptr;
+    return Ogre::any_cast<CTipiElementi*>(any);
+}
+
+QString nome(const CTipiElementi* element)
+{
+    const auto* item = dynamic_cast<const QGraphicsItem*>(element);
+    return QStringLiteral("%1 (tipo %2)")
+        .arg(reinterpret_cast<quintptr>(element), 0, 16)
+        .arg(item ? item->type() - QGraphicsItem::UserType : -1);
+}
+
+bool nomeMesh(const std::string& name, const char* kind)
+{
+    const QString n = QString::fromStdString(name);
+    const QString prefix = QString::fromLatin1(kind);
+    if (!n.startsWith(prefix) || !n.endsWith(QLatin1String(".mesh")))
+        return false;
+    bool ok = false;
+    const qulonglong number = n.mid(prefix.size(), n.size() - prefix.size() - 5).toULongLong(&ok);
+    return ok && number > 0;
+}
+
+} // namespace
+
+QStringList verificaModello3D(Ogre3DWin* view)
+{
+    QStringList faults;
+    Ogre::SceneManager* manager = view ? view->sceneManager() : nullptr;
+    Documento* doc = view ? view->getMainWindow() : nullptr;
+    if (!manager || !doc)
+        return {QStringLiteral("no 3D view")};
+
+    QHash<CTipiElementi*, QList<Ogre::Entity*>> bound;
+    QSet<const Ogre::Mesh*> used;
+    for (const auto& entry : manager->getMovableObjects("Entity")) {
+        auto* entity = static_cast<Ogre::Entity*>(entry.second);
+        used.insert(entity->getMesh().get());
+        CTipiElementi* element = legato(entity);
+        if (!element) {
+            if (entity->getName() != "mySphereEntity")
+                faults << QStringLiteral("entity %1 bound to nothing").arg(QString::fromStdString(entity->getName()));
+            continue;
+        }
+        bound[element] << entity;
+        const CTipoLucRec* floor = element->lucido();
+        if (element->deleted())
+            faults << QStringLiteral("entity bound to deleted %1").arg(nome(element));
+        if (element->objectName() == QLatin1String("Default"))
+            faults << QStringLiteral("entity bound to a prototype %1").arg(nome(element));
+        if (!floor || !floor->pianoVisibileSu3D())
+            faults << QStringLiteral("entity bound to %1 on a floor not shown").arg(nome(element));
+        if (element->get3DOgreModel() != entity)
+            faults << QStringLiteral("%1 does not hold its entity").arg(nome(element));
+    }
+
+    for (CTipoLucRec* floor : qAsConst(doc->mainHdl)) {
+        if (!floor || !floor->pianoVisibileSu3D())
+            continue;
+        for (QGraphicsItem* child : floor->childItems()) {
+            auto* element = dynamic_cast<CTipiElementi*>(child);
+            if (!element || element->deleted() || element->objectName() == QLatin1String("Default"))
+                continue;
+            const char* kind = nullptr;
+            if (qgraphicsitem_cast<CTipoMurRec*>(child))
+                kind = "wall";
+            else if (auto* slab = qgraphicsitem_cast<CTipoSolSpezRec*>(child); slab && slab->tipo3D() != dueDim)
+                kind = "slab";
+            if (!kind)
+                continue;
+            const QList<Ogre::Entity*> entities = bound.value(element);
+            if (entities.size() != 1) {
+                faults << QStringLiteral("%1 has %2 entities").arg(nome(element)).arg(entities.size());
+                continue;
+            }
+            const Ogre::Entity* entity = entities.first();
+            if (!nomeMesh(entity->getMesh()->getName(), kind))
+                faults << QStringLiteral("%1 shows mesh %2").arg(nome(element), QString::fromStdString(entity->getMesh()->getName()));
+            const Ogre::SceneNode* node = entity->getParentSceneNode();
+            if (!node || node->getParentSceneNode() != manager->getRootSceneNode()) {
+                faults << QStringLiteral("%1 is not on a node below the root").arg(nome(element));
+                continue;
+            }
+            const QPointF p = child->mapToScene(QPointF(0, 0));
+            const Ogre::Vector3 at = node->getPosition();
+            if (std::abs(double(at.x) - p.x()) > 0.01 || std::abs(double(at.y)) > 0.01
+                || std::abs(double(at.z) - p.y()) > 0.01)
+                faults << QStringLiteral("%1 at %2 %3 %4, its origin at %5 %6")
+                              .arg(nome(element))
+                              .arg(double(at.x))
+                              .arg(double(at.y))
+                              .arg(double(at.z))
+                              .arg(p.x())
+                              .arg(p.y());
+        }
+    }
+
+    auto it = Ogre::MeshManager::getSingleton().getResourceIterator();
+    while (it.hasMoreElements()) {
+        const Ogre::ResourcePtr resource = it.getNext();
+        const auto* mesh = static_cast<const Ogre::Mesh*>(resource.get());
+        if (resource->getName() == "mySphereMesh" || used.contains(mesh))
+            continue;
+        faults << QStringLiteral("mesh %1 of no entity").arg(QString::fromStdString(resource->getName()));
+    }
+    return faults;
+}
