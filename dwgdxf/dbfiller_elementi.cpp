@@ -97,12 +97,14 @@ void DbFiller::scriviSegmento(Documento* window, OdDbDatabase* db, OdDbBlockTabl
         line->setColorIndex(7);
     if (docfa)
         line->setThickness(spessoreCatastale(docfaScale, larghezza));
-    // The start terminator points back along the line.
+    // The start terminator points back along the line; the angle is the
+    // drawn line's, so that a turned or mirrored segment keeps its ends.
+    const double direzione = QLineF(segment->mapToScene(linea.p1()), segment->mapToScene(linea.p2())).angle();
     for (QGraphicsItem* child : segment->childItems()) {
         if (child->type() != MyMarkerGraphicItem::Type)
             continue;
         auto* marker = static_cast<MyMarkerGraphicItem*>(child);
-        const double angolo = linea.angle() + (marker->index() == 0 ? 180 : 0);
+        const double angolo = direzione + (marker->index() == 0 ? 180 : 0);
         const QPointF p = marker->scenePos();
         ScriviMarkerDWG(window, db, block, marker, p.x() + m_exportOriginX, p.y() - m_exportOriginY, 0, angolo,
                         colore, larghezza);

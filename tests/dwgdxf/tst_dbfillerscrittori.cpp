@@ -139,6 +139,7 @@ private slots:
     void markerPieni();
     void markerCroce();
     void frecciaIniziale();
+    void frecciaSegmentoRuotato();
     void trattinoDoppio();
     void markerSenzaDisegno_data();
     void markerSenzaDisegno();
@@ -564,6 +565,24 @@ void TestDbFillerScrittori::frecciaIniziale()
     QVERIFY2(vicino(l[1]->endPoint(), OdGePoint3d(30, -30 - l2, 0)), qPrintable(testo(l[1]->endPoint())));
     QVERIFY2(vicino(l[2]->endPoint(), OdGePoint3d(30, -30 + l2, 0)), qPrintable(testo(l[2]->endPoint())));
     QCOMPARE(rgb(l[1]->color()), QColor(10, 20, 30));
+}
+
+void TestDbFillerScrittori::frecciaSegmentoRuotato()
+{
+    // Turned by 90 degrees on the sheet, the line runs down the screen.
+    CTipoSegRec* s = segmentoConTerminatore(freccie, 1);
+    s->setRotation(90);
+    esporta(s);
+    const QList<OdDbLine*> l = linee(m_db.get());
+    QCOMPARE(l.size(), 3);
+    QVERIFY(unisce(l[0], OdGePoint3d(0, 0, 0), OdGePoint3d(0, -100, 0)));
+    const double l2 = 20 * 0.5 * 0.3 * 4 / 1.414;
+    // The barbs go back up the line from its end.
+    QVERIFY2(unisce(l[1], OdGePoint3d(0, -100, 0), OdGePoint3d(-l2, -80, 0)) || unisce(l[1], OdGePoint3d(0, -100, 0), OdGePoint3d(l2, -80, 0)),
+             qPrintable(testo(l[1]->endPoint())));
+    QVERIFY2(unisce(l[2], OdGePoint3d(0, -100, 0), OdGePoint3d(-l2, -80, 0)) || unisce(l[2], OdGePoint3d(0, -100, 0), OdGePoint3d(l2, -80, 0)),
+             qPrintable(testo(l[2]->endPoint())));
+    QVERIFY(!vicino(l[1]->endPoint(), l[2]->endPoint()));
 }
 
 void TestDbFillerScrittori::trattinoDoppio()
@@ -1173,8 +1192,35 @@ void TestDbFillerScrittori::fileLettiDaEzdxf()
     for (const QJsonValue& v : lettura.files)
         QVERIFY2(v.toObject().value(QStringLiteral("errors")).toInt() == 0,
                  qPrintable(QJsonDocument(v.toObject().value(QStringLiteral("messages")).toArray()).toJson()));
+    // The lines and arcs as the database holds them, in file order.
+    QList<OdDbLine*> lineeDb = linee(m_db.get());
+    QList<OdDbArc*> archiDb = di<OdDbArc>(m_db.get());
+    const auto punto = [](const QJsonValue& v) {
+        const QJsonArray a = v.toArray();
+        return OdGePoint3d(a.at(0).toDouble(), a.at(1).toDouble(), a.at(2).toDouble());
+    };
     for (int n = 0; n < 2; ++n) {
         const QJsonArray ent = lettura.files.at(n).toObject().value(QStringLiteral("entities")).toArray();
+        int nl = 0, na = 0;
+        for (const QJsonValue& v : ent) {
+            const QJsonObject e = v.toObject();
+            if (e.value(QStringLiteral("type")).toString() == QLatin1String("LINE")) {
+                OdDbLine* l = lineeDb.value(nl++);
+                QVERIFY(l);
+                QVERIFY2(vicino(punto(e.value(QStringLiteral("start"))), l->startPoint()), qPrintable(testo(l->startPoint())));
+                QVERIFY2(vicino(punto(e.value(QStringLiteral("end"))), l->endPoint()), qPrintable(testo(l->endPoint())));
+                QCOMPARE(e.value(QStringLiteral("lineweight")).toInt(), int(l->lineWeight()));
+            } else if (e.value(QStringLiteral("type")).toString() == QLatin1String("ARC")) {
+                OdDbArc* a = archiDb.value(na++);
+                QVERIFY(a);
+                QVERIFY(vicino(punto(e.value(QStringLiteral("center"))), a->center()));
+                QVERIFY(vicino(e.value(QStringLiteral("radius")).toDouble(), a->radius()));
+                const QJsonArray angoli = e.value(QStringLiteral("angles")).toArray();
+                QVERIFY(vicino(angoli.at(0).toDouble(), a->startAngle() * 180 / M_PI, 1e-9));
+                QVERIFY(vicino(angoli.at(1).toDouble(), a->endAngle() * 180 / M_PI, 1e-9));
+            }
+        }
+        QCOMPARE(nl, lineeDb.size());
         QMap<QString, int> letti;
         for (const QJsonValue& v : ent) {
             const QJsonObject e = v.toObject();
