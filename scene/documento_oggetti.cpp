@@ -18,6 +18,7 @@
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/elementkinds.h"
+#include "elements/floorpainteffect.h"
 #include "scene/scene.h"
 
 namespace {
@@ -208,8 +209,14 @@ void Documento::ritaglia(QGraphicsItem* origine, QGraphicsItem* parent1, QGraphi
     const int indexBefore = undoStack->index();
     if (macro)
         undoStack->beginMacro(QCoreApplication::translate("MainWindow", "Ritaglia selezione"));
-    const QList<QGraphicsItem*> children = origine->childItems();
-    for (QGraphicsItem* item : children) {
+    // A floor's record of its children gives those the cutter's box may
+    // meet, in the floor's stacking order: what lies clear of it is not
+    // crossed. An object cut into two hands every child to a side.
+    const QRectF reach = QRectF(own.p1(), own.p2()).normalized().adjusted(-1, -1, 1, 1);
+    QVector<QGraphicsItem*> children;
+    if (intoObjects || !FloorPaintEffect::childrenNear(origine, reach, children))
+        children = origine->childItems().toVector();
+    for (QGraphicsItem* item : qAsConst(children)) {
         if (!item->isVisible() || item == seg || ElementKinds::is(item, TYPE_HANDLE)
             || ElementKinds::is(item, TYPE_LABEL))
             continue;

@@ -16,6 +16,7 @@
 #include "elements/ctiposolspezrec.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
+#include "planscreen.h"
 #include "scenemouse.h"
 #include "testfloor.h"
 #include "testwall.h"
@@ -102,6 +103,7 @@ private slots:
     void cutWallNotesAMovedOpening();
     void cutPolygon_data();
     void cutPolygon();
+    void cutShowsAsAFreshRender();
 
 private:
     FloorFixture m_fixture{true};
@@ -268,6 +270,60 @@ void TestCut::cutPolygon()
     QCOMPARE(m_w->undoStack->undoText(), QStringLiteral("Ritaglia selezione"));
     m_w->undoStack->undo();
     QVERIFY2(sameAreas(polygonAreas(m_floor), before), qPrintable(describe(polygonAreas(m_floor))));
+}
+
+// Drawn over a floor of many elements in the shown window, the cut, its
+// undo and its redo leave on screen what a fresh render of the view shows.
+void TestCut::cutShowsAsAFreshRender()
+{
+    QVERIFY(showPlainPlanView(m_w, 400));
+    // Cells 40 wide, a vertical segment and a square by turns.
+    for (int i = 0; i < 12; ++i) {
+        for (int j = 0; j < 12; ++j) {
+            const QPointF c = O + QPointF(40 * i + 20, 40 * j + 20);
+            if ((i + j) % 2) {
+                auto* s = new CTipoSegRec(QLineF(c - QPointF(0, 14), c + QPointF(0, 14)), m_floor, m_w);
+                s->setSelectableMovable();
+                continue;
+            }
+            auto* polygon = new CTipoSolSpezRec(m_floor, m_w);
+            polygon->setPolygon(box(c - QPointF(14, 14), 28, 28));
+            polygon->mz = QVector<qreal>(4, 0);
+            polygon->aggiornaPos();
+            polygon->setSelectableMovable();
+        }
+    }
+    const Areas squares = polygonAreas(m_floor);
+    const int lines = visibleLines(m_floor).size();
+    m_w->view()->setTransform(QTransform::fromScale(2, 2));
+    m_w->view()->centerOn(O + QPointF(240, 260));
+    settlePaint();
+
+    // Along the middle of row 6, from the gap before cell 4 to the gap
+    // after cell 7: two segments and two squares crossed through.
+    m_w->scene()->setMode(kTaglia);
+    viewPressAt(m_w, O + QPointF(160, 263));
+    viewDragTo(m_w, O + QPointF(320, 263));
+    viewReleaseAt(m_w, O + QPointF(320, 263));
+    QCOMPARE(m_w->undoStack->count(), 1);
+    QCOMPARE(visibleLines(m_floor).size(), lines + 2);
+    QCOMPARE(polygonAreas(m_floor).size(), squares.size() + 2);
+    settlePaint();
+    QString mismatch = screenMismatch(m_w->view()->viewport(), QStringLiteral("cut-many"), QStringLiteral("cut"));
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+
+    m_w->undoStack->undo();
+    QCOMPARE(visibleLines(m_floor).size(), lines);
+    QVERIFY(sameAreas(polygonAreas(m_floor), squares));
+    settlePaint();
+    mismatch = screenMismatch(m_w->view()->viewport(), QStringLiteral("cut-many"), QStringLiteral("undo"));
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+
+    m_w->undoStack->redo();
+    QCOMPARE(visibleLines(m_floor).size(), lines + 2);
+    settlePaint();
+    mismatch = screenMismatch(m_w->view()->viewport(), QStringLiteral("cut-many"), QStringLiteral("redo"));
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 QTEST_MAIN(TestCut)
