@@ -109,7 +109,6 @@ MainWindow::MainWindow(QWidget* parent)
     ui->toolButton_Tecnigrafo->setMenu(ui->menuTracciamento);
     ui->toolButton_Tecnigrafo->setDocument(this);
     m_isEscapePressed = false;
-    installaRichiesteStrumenti();
 
     ui->pushButton_ColoreSfondo->setColor(QColor::fromRgba(gPOG.coloreSfondo3D));
     ui->pushButton_ColoreSfondo_2->setColor(QColor::fromRgba(gPOG.coloreSfondoVR));

@@ -379,8 +379,6 @@ public:
     bool actionHasHandler(const class QAction* action) const;
     // Refills the property page of the checked element tool.
     void refreshPanel() override;
-    bool isEscapePressed() const { return m_isEscapePressed; }
-    void setIsEscapePressed(bool pressed);
 
 public slots:
     void updateUndoMenu(const QString& undoText);
@@ -1018,11 +1016,9 @@ public slots:
 
 public:
     // Asked by the compaction when Escape was pressed: whether to stop.
-    bool chiediInterruzioneCompattazione();
-    // The answers of every window to what the tools below it ask.
-    static void installaRichiesteStrumenti();
+    bool chiediInterruzioneCompattazione() override;
     // The diagonals dialog on a base segment just drawn.
-    void apriIntersezioneDiagonali(QGraphicsItem* base);
+    void apriIntersezioneDiagonali(QGraphicsItem* base) override;
 
 public slots:
     // --- the generator dialogs (mainwindow_generators.cpp) ---

@@ -8,7 +8,6 @@
 
 #include "Dialog/dialoginsparamcompattazione.h"
 #include "core/utility.h"
-#include "document/richiestestrumenti.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposegrec.h"
 #include "scene/compattacommand.h"
@@ -74,23 +73,5 @@ bool MainWindow::chiediInterruzioneCompattazione()
     QMessageBox box(QMessageBox::Question, tr("Premuto esc"), tr("Vuoi interrompere il processo di compattazione?"),
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::No);
-    const bool ferma = box.exec() == QMessageBox::Yes;
-    setIsEscapePressed(false);
-    return ferma;
-}
-
-void MainWindow::installaRichiesteStrumenti()
-{
-    // A document that is no window answers as with nobody to ask.
-    RichiesteStrumenti::setInterruzione([](Documento* doc) {
-        if (auto* w = dynamic_cast<MainWindow*>(doc))
-            return w->chiediInterruzioneCompattazione();
-        if (doc)
-            doc->m_isEscapePressed = false;
-        return false;
-    });
-    RichiesteStrumenti::setDiagonali([](Documento* doc, QGraphicsItem* base) {
-        if (auto* w = dynamic_cast<MainWindow*>(doc))
-            w->apriIntersezioneDiagonali(base);
-    });
+    return box.exec() == QMessageBox::Yes;
 }

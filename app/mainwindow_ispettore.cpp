@@ -44,13 +44,3 @@ void MainWindow::mostraCampiCamera(const cameraItem* camera)
 {
     PannelliElementi::mostraCampiCamera(this, camera);
 }
-
-void MainWindow::setIsEscapePressed(bool pressed)
-{
-    m_isEscapePressed = pressed;
-    if (m_scene) {
-        m_scene->resetMisure();
-        m_scene->setModoDisegno(modoDisegno);
-    }
-    qCDebug(lcTraccia) << "ECAPE premuto";
-}

@@ -100,7 +100,13 @@ public:
     bool m_salvataggioAutomatico = true;
 
     bool m_apertoFile = false;
+    // Escape pressed outside a drawing operation; long operations poll it
+    // and lower it once they have asked whether to stop.
     bool m_isEscapePressed = false;
+    bool isEscapePressed() const { return m_isEscapePressed; }
+    // Also ends the scene's measuring and puts back its drawing or
+    // selecting mode (documento_selezione.cpp).
+    void setIsEscapePressed(bool pressed);
     qreal lunghezzaManoLibera = 50;
 
     // Declared defaults other parts of the window rely on.
@@ -185,6 +191,18 @@ public:
     // the wall page shows with nothing selected. Made on first use.
     class CTipoMurRec* defaultWall();
     CTipoMurRec* m_defaultWall = nullptr;
+    // One wall piece from p1 to p2 (floor coordinates) on the active floor:
+    // a copy of modello (the default wall when null) placed by modo (0
+    // right, 1 centred, 2 left; the window's tracing mode when negative),
+    // its ends at those heights and extended to meet the piece before
+    // (precedente, read only); epsPropria1/2 give that end the model's own
+    // extension. Added as its own undo step, fused with the floor's walls,
+    // and remembered as the last piece (documento_spezzoni.cpp).
+    CTipoMurRec* NuovoSpezzone(QPointF p1, QPointF p2, const class QLineF& precedente, bool, double quotaP1,
+                               double quotaP2, bool epsPropria1, bool epsPropria2, CTipoMurRec* modello = nullptr,
+                               int modo = -1);
+    // The last wall piece, null before the first or once it is freed.
+    CTipoMurRec* muroPrecedente() const;
     // Prototype of new doors and windows; what the opening page shows with
     // none selected. Never in the drawing. Made on first use.
     class CTipoAperturaRec* defaultOpening();
@@ -606,6 +624,8 @@ private:
     static Vista3D* nessunaVista3D();
     bool m_selezioneInclusi = false;
     bool m_selezioneIntersecati = false;
+    // The last wall piece made; null once it is freed with its history.
+    QPointer<QObject> m_muroPrecedente;
     // What the list holds, for a band's thousands of elements asking each.
     // The copy shares the list's data while nothing else has changed it: a
     // change made elsewhere parts them, and the table is made again.

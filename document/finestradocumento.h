@@ -13,6 +13,7 @@ class cameraItem;
 class CTipoAperturaRec;
 class CTipoInfissoRec;
 class GraphicsView;
+class QGraphicsItem;
 class QImage;
 class QGraphicsScene;
 class QMenu;
@@ -135,6 +136,11 @@ public:
     virtual bool inserisciImmagineTrascinata(const QImage&, QPointF) { return false; }
     // Questions to the user; false (cancelled) with nobody to ask.
     virtual bool chiediRitaglio(bool&, bool&) { return false; }
+    // Whether a compaction stops after Escape was pressed; with nobody to
+    // ask it goes on. The compaction lowers the flag itself.
+    virtual bool chiediInterruzioneCompattazione() { return false; }
+    // The diagonals dialog on base, a segment just drawn.
+    virtual void apriIntersezioneDiagonali(QGraphicsItem*) {}
     virtual bool chiediStiramento(bool, short, double&, double&, bool&, bool&, bool&, bool&) { return false; }
     // Whether the whole drawing may move so that a point becomes the global
     // origin, which no undo gives back.

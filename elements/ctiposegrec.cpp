@@ -22,6 +22,7 @@
 #include "core/utility.h"
 #include "core/xgeometriaunit.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipomurrec.h"
 #include "elements/ctipotxtrec.h"
 #include "elements/labelgraphics.h"
 #include "elements/mymarkergraphicitem.h"
@@ -1265,4 +1266,18 @@ void CTipoSegRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
     setCurrentLayer(this);
     Documento::apriPannello(myDocument(), kSegmentiPanel,
                             [this, event] { QGraphicsLineItem::mousePressEvent(event); });
+}
+
+bool CTipoSegRec::SubGeneraMuriSuSegmenti()
+{
+    Documento* doc = myDocument();
+    if (!doc)
+        return true;
+    const QLineF l = getLineaScene();
+    QGraphicsItem* parent = parentItem();
+    const QPointF p1 = parent ? parent->mapFromScene(l.p1()) : l.p1();
+    const QPointF p2 = parent ? parent->mapFromScene(l.p2()) : l.p2();
+    const QLineF before = doc->muroPrecedente() ? doc->muroPrecedente()->getAxeScene() : QLineF();
+    doc->NuovoSpezzone(p1, p2, before, false, 0, 0, false, false);
+    return true;
 }

@@ -154,6 +154,8 @@ public:
     void annullaTrasformaRotazione();
     void transforma(const QTransform& t);
     bool Taglia(QGraphicsItem* parentA, QGraphicsItem* parentB, QLineF cut);
+    // A wall piece along the segment, after the document's last one.
+    bool SubGeneraMuriSuSegmenti();
 
     friend QDataStream& operator<<(QDataStream& out, CTipoSegRec& seg);
     friend QDataStream& operator>>(QDataStream& in, CTipoSegRec& seg);

@@ -14,6 +14,7 @@
 #include "core/poligoniclipper.h"
 #include "core/xgeometriaunit.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/elementkinds.h"
 #include "elements/mypuntographicitem.h"
@@ -770,4 +771,34 @@ void CTipoSolSpezRec::suddividiInPorzioni(bool markers)
             point->setPos(point->parentItem() ? point->parentItem()->mapFromScene(at) : at);
         }
     }
+}
+
+void CTipoSolSpezRec::SubGeneraMuriSuSolaio(CTipoMurRec* modello, int modo)
+{
+    Documento* doc = myDocument();
+    if (!doc)
+        return;
+    QGraphicsItem* parent = parentItem();
+    QPolygonF p = parent ? mapToItem(parent, polygon()) : mapToScene(polygon());
+    QVector<double> z(mz.begin(), mz.end());
+    z.resize(p.size());
+    const bool chiusa = chiuso();
+    eliminaPuntiSuperflui(p, z, !chiusa);
+    const int m = p.size();
+    if (m < 2)
+        return;
+    const bool solido = tipo3D() != dueDim;
+    const double base = quotaElemento();
+    const auto quota = [&](int i) { return solido ? base + z.value(i) : 0.0; };
+    const auto precedente = [doc] {
+        CTipoMurRec* w = doc->muroPrecedente();
+        return w ? w->getAxeScene() : QLineF();
+    };
+    for (int i = 1; i < m; ++i) {
+        doc->NuovoSpezzone(p[i - 1], p[i], precedente(), false, quota(i - 1), quota(i), !chiusa && i == 1,
+                           !chiusa && i == m - 1, modello, modo);
+    }
+    if (chiusa)
+        doc->NuovoSpezzone(p[m - 1], p[0], precedente(), false, quota(m - 1), quota(0), false, false, modello,
+                           modo);
 }

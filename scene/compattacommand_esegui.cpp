@@ -11,7 +11,6 @@
 #include "core/xgeometriaunit.h"
 #include "document/documento.h"
 #include "document/finestradocumento.h"
-#include "document/richiestestrumenti.h"
 #include "elements/ctiposegrec.h"
 #include "scene/graphicsview.h"
 
@@ -72,9 +71,12 @@ private:
 
 bool Lavoro::interrotto()
 {
-    if (!m_opzioni.puoiInterrompere || !m_doc || !m_doc->m_isEscapePressed)
+    if (!m_opzioni.puoiInterrompere || !m_doc || !m_doc->isEscapePressed())
         return false;
-    return RichiesteStrumenti::chiediInterruzioneCompattazione(m_doc);
+    const bool ferma = m_doc->finestra()->chiediInterruzioneCompattazione();
+    // Whatever the answer, the next Escape is a new one.
+    m_doc->setIsEscapePressed(false);
+    return ferma;
 }
 
 void Lavoro::fuoco() const

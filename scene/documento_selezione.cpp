@@ -132,3 +132,13 @@ void Documento::setPuntoOriginePos(QPointF p)
     if (mpuntoOrigine)
         mpuntoOrigine->setPos(p);
 }
+
+void Documento::setIsEscapePressed(bool pressed)
+{
+    m_isEscapePressed = pressed;
+    if (m_scene) {
+        m_scene->resetMisure();
+        m_scene->setModoDisegno(modoDisegno);
+    }
+    qCDebug(lcTraccia) << "ECAPE premuto";
+}

@@ -20,7 +20,6 @@
 #include "scene/addcommand.h"
 #include "scene/deletecommand.h"
 #include "scene/scene.h"
-#include "scene/spezzonimuro.h"
 
 namespace {
 
@@ -470,7 +469,7 @@ void generaCurva(CTipoMurRec* modello, QPointF c, double r, double inizio, doubl
     guida->setTipo3D(solaio);
     guida->setQuotaELemento(modello->quotaP(0));
     guida->setArrayQuote(QVector<qreal>(kPunti, 0));
-    SubGeneraMuriSuSolaio(guida, modello, CTipoMurRec::kCentrato);
+    guida->SubGeneraMuriSuSolaio(modello, CTipoMurRec::kCentrato);
     utility::detachItem(guida);
     delete guida;
 }

@@ -14,7 +14,6 @@
 #include <QUndoStack>
 
 #include "document/documento.h"
-#include "document/richiestestrumenti.h"
 #include "core/utility.h"
 #include "core/myformatter.h"
 #include "elements/ctipielementi.h"
@@ -400,7 +399,7 @@ void Scene::rilasciaTaglio()
             view->setToolTip(QString());
         avanzaPunti();
         win->setPuntoOriginePos(morigPoint);
-        RichiesteStrumenti::apriIntersezioneDiagonali(win, line);
+        win->finestra()->apriIntersezioneDiagonali(line);
         return;
     }
     // The line is only the cutter: its own add step is undone, and the

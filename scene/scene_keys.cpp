@@ -222,6 +222,6 @@ void Scene::esc()
         return;
     }
     setMode(previousMode);
-    m_mainWin->m_isEscapePressed = true;
+    m_mainWin->setIsEscapePressed(true);
     clearSelection();
 }

@@ -6,9 +6,11 @@
 #include <QtTest>
 
 #include <cmath>
+#include <memory>
 
 #include "core/utility.h"
 #include "document/documento.h"
+#include "document/finestradocumento.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposegrec.h"
 #include "scene/compattacommand.h"
@@ -74,6 +76,35 @@ QList<QLineFEx> scansioneCompleta(QList<QLineFEx> lines, QVector<bool>& deleted,
     return lines;
 }
 
+// A window that answers the question Escape raises, and keeps whether the
+// flag was still up when it was asked.
+class Risposta : public FinestraDocumento
+{
+public:
+    Risposta(Documento* document, bool ferma)
+        : m_document(document)
+        , m_kept(document->finestra())
+        , m_ferma(ferma)
+    {
+        document->setFinestra(this);
+    }
+    ~Risposta() override { m_document->setFinestra(m_kept); }
+    bool chiediInterruzioneCompattazione() override
+    {
+        ++domande;
+        alzataAllaDomanda = m_document->isEscapePressed();
+        return m_ferma;
+    }
+
+    int domande = 0;
+    bool alzataAllaDomanda = false;
+
+private:
+    Documento* m_document;
+    FinestraDocumento* m_kept;
+    bool m_ferma;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(QVector<Pezzo>)
@@ -91,6 +122,8 @@ private slots:
     void grigliaComeOgniCoppia();
     void unPassoAnnullabile();
     void menoDiDueNulla();
+    void escape_data();
+    void escape();
 
 private:
     QList<CTipoSegRec*> posa(const QVector<Pezzo>& pezzi);
@@ -291,6 +324,39 @@ void TestCompattazione::menoDiDueNulla()
     QVERIFY(CompattaCommand::compatta(m_fixture.document(), linee(segs), predefinite()));
     QCOMPARE(m_stack->count(), 0);
     QCOMPARE(vivi(), segs);
+}
+
+void TestCompattazione::escape_data()
+{
+    QTest::addColumn<bool>("finestra");
+    QTest::addColumn<bool>("ferma");
+    QTest::newRow("asked, stop") << true << true;
+    QTest::newRow("asked, go on") << true << false;
+    QTest::newRow("nobody to ask") << false << false;
+}
+
+// Escape pressed before the run: the document's window is asked once, the
+// flag goes down whatever the answer, and stopping leaves the drawing and
+// the history as they were.
+void TestCompattazione::escape()
+{
+    QFETCH(bool, finestra);
+    QFETCH(bool, ferma);
+    Documento* doc = m_fixture.document();
+    const QList<CTipoSegRec*> segs = posa({pz({0, 0, 100, 0}), pz({100.5, 0, 200, 0})});
+    std::unique_ptr<Risposta> risposta(finestra ? new Risposta(doc, ferma) : nullptr);
+    doc->setIsEscapePressed(true);
+    const bool done = CompattaCommand::compatta(doc, linee(segs), predefinite());
+    if (risposta) {
+        QCOMPARE(risposta->domande, 1);
+        QVERIFY(risposta->alzataAllaDomanda);
+    }
+    QVERIFY(!doc->isEscapePressed());
+    QCOMPARE(done, !ferma);
+    QCOMPARE(vivi().size(), ferma ? 2 : 1);
+    QCOMPARE(m_stack->count(), ferma ? 0 : 1);
+    if (ferma)
+        QCOMPARE(vivi(), segs);
 }
 
 QTEST_MAIN(TestCompattazione)

@@ -12,7 +12,6 @@
 #include "elements/ctiposolspezrec.h"
 #include "messagerecord.h"
 #include "scene/raccordi.h"
-#include "scene/spezzonimuro.h"
 #include "testenvironment.h"
 #include "testfloor.h"
 #include "testwall.h"
@@ -186,15 +185,15 @@ void TestRaccordiMuri::spezzoneEstensione()
     // A document of its own: its first piece has no piece before it.
     MainWindow w;
     CTipoLucRec* floor = addActiveTestFloor(&w);
-    QVERIFY(!muroPrecedente(&w));
-    CTipoMurRec* first = NuovoSpezzone(&w, QPointF(0, 0), QPointF(300, 0), QLineF(), false, 0, 0, false,
-                                       false, nullptr, CTipoMurRec::kCentrato);
+    QVERIFY(!w.muroPrecedente());
+    CTipoMurRec* first = w.NuovoSpezzone(QPointF(0, 0), QPointF(300, 0), QLineF(), false, 0, 0, false, false,
+                                         nullptr, CTipoMurRec::kCentrato);
     QVERIFY(first);
     QCOMPARE(first->getEpsAgg(0), 35.0);
     QCOMPARE(first->getEpsAgg(1), 35.0);
-    QCOMPARE(muroPrecedente(&w), first);
-    CTipoMurRec* second = NuovoSpezzone(&w, QPointF(300, 0), QPointF(300, 300), first->getAxeScene(), false,
-                                        0, 0, false, false, nullptr, CTipoMurRec::kCentrato);
+    QCOMPARE(w.muroPrecedente(), first);
+    CTipoMurRec* second = w.NuovoSpezzone(QPointF(300, 0), QPointF(300, 300), first->getAxeScene(), false, 0,
+                                          0, false, false, nullptr, CTipoMurRec::kCentrato);
     QVERIFY(second);
     QCOMPARE(second->getEpsAgg(0), 1.0);
     QCOMPARE(second->getEpsAgg(1), 1.0);
@@ -208,7 +207,7 @@ void TestRaccordiMuri::muriSuQuadrato()
         new CTipoSolSpezRec(QPolygonF(QVector<QPointF>{{0, 0}, {300, 0}, {300, 300}, {0, 300}}), m_floor);
     square->setMyDocument(m_w);
     square->setChiuso(true);
-    SubGeneraMuriSuSolaio(square, nullptr, CTipoMurRec::kCentrato);
+    square->SubGeneraMuriSuSolaio(nullptr, CTipoMurRec::kCentrato);
     const QList<CTipoMurRec*> walls = muriSul(m_floor);
     QCOMPARE(walls.size(), 4);
     // Each corner is where two walls meet, their axes ending there.
