@@ -207,8 +207,10 @@ void MainWindow::staccaInfissi(bool ancheAperture)
         if (frame && frame->idOggetto() && opening && opening->infisso() == frame && !frames.contains(frame))
             frames.append(frame);
     }
-    if (frames.isEmpty())
+    if (frames.isEmpty()) {
+        mostraMessaggioStato(tr("Seleziona un infisso da staccare"));
         return;
+    }
     {
         const MacroAnnulla macro(this, tr("Stacca infisso"));
         for (CTipoInfissoRec* frame : qAsConst(frames))

@@ -1246,6 +1246,10 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Seleziona un infisso da staccare</source>
+        <translation>Select a frame to detach</translation>
+    </message>
+    <message>
         <source>Separa DWG-DXF</source>
         <translation>Split DWG-DXF</translation>
     </message>
