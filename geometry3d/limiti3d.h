@@ -2,6 +2,8 @@
 
 #include <cfloat>
 
+#include <OgreAxisAlignedBox.h>
+#include <OgreMesh.h>
 #include <OgreVector.h>
 
 // The smallest box that holds what was grown into it, in drawing axes
@@ -17,4 +19,15 @@ struct Limiti3D
         max.makeCeil(p);
     }
     bool vuoto() const { return min.x > max.x; }
+    // Widens the mesh's bounds to hold this box too.
+    void allarga(Ogre::Mesh& mesh) const
+    {
+        if (vuoto())
+            return;
+        Ogre::AxisAlignedBox box(min, max);
+        const Ogre::AxisAlignedBox& current = mesh.getBounds();
+        if (!current.isNull())
+            box.merge(current);
+        mesh._setBounds(box, false);
+    }
 };

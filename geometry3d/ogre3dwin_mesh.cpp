@@ -214,13 +214,7 @@ void Ogre3DWin::addTrimeshMesh(CTipoMeshRec* mesh, Ogre::MeshPtr& shape, bool in
     createSimpleTriMesh(t, shape, true);
     if (ombre())
         createSimpleTriMesh(t, shape, false);
-    if (!bounds.vuoto()) {
-        Ogre::AxisAlignedBox box(bounds.min, bounds.max);
-        const Ogre::AxisAlignedBox& current = shape->getBounds();
-        if (!current.isNull())
-            box.merge(current);
-        shape->_setBounds(box, false);
-    }
+    bounds.allarga(*shape);
 }
 
 void Ogre3DWin::createSimpleTriMesh(CTipoMeshRec* part, Ogre::MeshPtr& shape, bool front)

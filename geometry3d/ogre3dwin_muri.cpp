@@ -171,11 +171,5 @@ void Ogre3DWin::addWallMesh(CTipoMurRec* wall, Ogre::MeshPtr& mesh, bool inObjec
                 createSimpleTriMesh(part, mesh, false);
         });
     }
-    if (!bounds.vuoto()) {
-        Ogre::AxisAlignedBox box(bounds.min, bounds.max);
-        const Ogre::AxisAlignedBox& current = mesh->getBounds();
-        if (!current.isNull())
-            box.merge(current);
-        mesh->_setBounds(box, false);
-    }
+    bounds.allarga(*mesh);
 }

@@ -142,11 +142,5 @@ void Ogre3DWin::addSlabMesh(CTipoSolSpezRec* slab, Ogre::MeshPtr& mesh, bool inO
                 createSimpleTriMesh(t, mesh, false);
         }
     }
-    if (!bounds.vuoto()) {
-        Ogre::AxisAlignedBox box(bounds.min, bounds.max);
-        const Ogre::AxisAlignedBox& current = mesh->getBounds();
-        if (!current.isNull())
-            box.merge(current);
-        mesh->_setBounds(box, false);
-    }
+    bounds.allarga(*mesh);
 }

@@ -1,5 +1,7 @@
 #include "light.h"
 
+#include "basevettori.h"
+
 #include "photorenderlog.h"
 
 #include <algorithm>
@@ -11,7 +13,6 @@ namespace photorender {
 using namespace rkcommon::math;
 
 namespace {
-constexpr float kPi = 3.14159265358979f;
 
 vec3f leggi(RenderObject& o, const char* nome, const vec3f& def)
 {

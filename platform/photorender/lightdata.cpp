@@ -1,5 +1,7 @@
 #include "lightdata.h"
 
+#include "basevettori.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -9,21 +11,6 @@ namespace photorender {
 using namespace rkcommon::math;
 
 namespace {
-
-constexpr float kPi = 3.14159265358979f;
-
-void base(const vec3f& n, vec3f& t, vec3f& b)
-{
-    if (n.z < -0.9999999f) {
-        t = vec3f(0.f, -1.f, 0.f);
-        b = vec3f(-1.f, 0.f, 0.f);
-        return;
-    }
-    const float a = 1.f / (1.f + n.z);
-    const float c = -n.x * n.y * a;
-    t = vec3f(1.f - n.x * n.x * a, c, -n.x);
-    b = vec3f(c, 1.f - n.y * n.y * a, -n.y);
-}
 
 // The nearest t > 0 where the ray meets the sphere, or -1.
 float sullaSfera(const vec3f& o, const vec3f& d, const vec3f& c, float r)

@@ -1,13 +1,13 @@
 #include "materialdata.h"
 
+#include "basevettori.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace photorender {
 
 namespace {
-
-constexpr float kPi = 3.14159265358979f;
 
 float media(const vec3f& v)
 {
@@ -17,20 +17,6 @@ float media(const vec3f& v)
 vec3f rifletti(const vec3f& w, const vec3f& n)
 {
     return n * (2.f * dot(w, n)) - w;
-}
-
-void base(const vec3f& n, vec3f& t, vec3f& b)
-{
-    // Frisvad's frame, with the singular pole handled.
-    if (n.z < -0.9999999f) {
-        t = vec3f(0.f, -1.f, 0.f);
-        b = vec3f(-1.f, 0.f, 0.f);
-        return;
-    }
-    const float a = 1.f / (1.f + n.z);
-    const float c = -n.x * n.y * a;
-    t = vec3f(1.f - n.x * n.x * a, c, -n.x);
-    b = vec3f(c, 1.f - n.y * n.y * a, -n.y);
 }
 
 vec3f attorno(const vec3f& n, float cosT, float phi)
