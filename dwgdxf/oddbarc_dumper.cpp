@@ -2,7 +2,11 @@
 
 #include <QPainterPath>
 
+#include <cmath>
+
 #include "contestoconversione.h"
+#include "core/streamio.h"
+#include "core/tracce.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipoobjrec.h"
 #include "pennaentita.h"
@@ -10,11 +14,29 @@
 
 namespace {
 constexpr double kGradi = 57.29577951308232;
+
+// The same direction within one turn: a file may hold any number of turns,
+// which the drawing neither needs nor keeps.
+double inUnGiro(double radians)
+{
+    const double degrees = std::fmod(radians * kGradi, 360.0);
+    if (!std::isfinite(degrees))
+        return 0;
+    return degrees < 0 ? degrees + 360 : degrees;
 }
+} // namespace
 
 void OdDbArc_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent) const
 {
     auto* arc = OdDbArc::safeCast(entity);
+    const double s = gScale;
+    const QPointF centre(arc->center().x * s, -arc->center().y * s);
+    // An arc's box is its path: a centre or radius no drawing keeps would
+    // pass it unseen, and the floor saved with it could not be read back.
+    if (!StreamIO::misuraValida(centre) || !StreamIO::misuraValida(arc->radius() * s)) {
+        qCDebug(lcTraccia) << "DXF arc out of range" << centre << arc->radius();
+        return;
+    }
     const PennaEntita penna(entity, parent);
     QGraphicsItem* genitore = PennaEntita::genitore(parent);
     // An arc of a group of objects goes inside the group.
@@ -24,11 +46,10 @@ void OdDbArc_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent) const
     a->setMyDocument(parent->myDocument());
     a->setPen(penna.pen);
     a->setPenSpessore(penna.spessore);
-    const double s = gScale;
-    a->setAngoloIniziale(arc->startAngle() * kGradi);
-    a->setAngoloFinale(arc->endAngle() * kGradi);
+    a->setAngoloIniziale(inUnGiro(arc->startAngle()));
+    a->setAngoloFinale(inUnGiro(arc->endAngle()));
     a->setRadius(arc->radius() * s);
-    a->setCenter(QPointF(arc->center().x * s, -arc->center().y * s));
+    a->setCenter(centre);
     const double r = a->radius();
     const QRectF box(a->center().x() - r, a->center().y() - r, 2 * r, 2 * r);
     QPainterPath path;

@@ -119,6 +119,7 @@ private slots:
     void lineAtBothScales();
     void arcSweeps_data();
     void arcSweeps();
+    void arcOutOfRangeIsLeftOut();
     void circleOnItsCentre();
     void ellipsesKeepTheirShape_data();
     void ellipsesKeepTheirShape();
@@ -373,6 +374,8 @@ void TestExProtocolExtension::arcSweeps_data()
     QTest::addColumn<double>("sweep");
     QTest::newRow("350 to 10") << QByteArray("350") << QByteArray("10") << 20.0;
     QTest::newRow("10 to 350") << QByteArray("10") << QByteArray("350") << 340.0;
+    // Turns beyond the first are the same directions.
+    QTest::newRow("-10 to 3610") << QByteArray("-10") << QByteArray("3610") << 20.0;
 }
 
 void TestExProtocolExtension::arcSweeps()
@@ -385,8 +388,9 @@ void TestExProtocolExtension::arcSweeps()
     const QList<CTipoArcoRec*> arcs = figli<CTipoArcoRec>(m_floor);
     QCOMPARE(arcs.size(), 1);
     CTipoArcoRec* a = arcs.first();
-    QCOMPARE(qRound(a->angoloIniziale()), from.toInt());
-    QCOMPARE(qRound(a->angoloFinale()), to.toInt());
+    const auto inUnGiro = [](int degrees) { return ((degrees % 360) + 360) % 360; };
+    QCOMPARE(qRound(a->angoloIniziale()), inUnGiro(from.toInt()));
+    QCOMPARE(qRound(a->angoloFinale()), inUnGiro(to.toInt()));
     QCOMPARE(a->radius(), 10.0);
     // The painted path runs the sweep along the circle.
     const QPainterPath path = a->mapToParent(a->path());
@@ -395,8 +399,17 @@ void TestExProtocolExtension::arcSweeps()
     // Its middle lies on the drawing's side of the sweep: east for 350..10.
     const QPointF mid = path.pointAtPercent(0.5);
     const double angle = std::atan2(-(mid.y() + 5), mid.x() - 5) * 180 / M_PI;
-    const double expected = std::fmod(from.toDouble() + sweep / 2, 360);
+    const double expected = std::fmod(inUnGiro(from.toInt()) + sweep / 2, 360);
     QVERIFY2(std::fabs(std::remainder(angle - expected, 360)) < 0.5, qPrintable(QString::number(angle)));
+}
+
+// A centre no drawing keeps, behind an arc of no radius whose path is
+// empty: the floor saved with it could not be read back.
+void TestExProtocolExtension::arcOutOfRangeIsLeftOut()
+{
+    convertiGruppi("ARC", {{100, "AcDbCircle"}, {10, "2.3e165"}, {20, "5"}, {40, "0"}, {100, "AcDbArc"},
+                           {50, "0"}, {51, "0"}});
+    QVERIFY(figli<CTipoArcoRec>(m_floor).isEmpty());
 }
 
 void TestExProtocolExtension::circleOnItsCentre()

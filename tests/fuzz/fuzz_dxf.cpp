@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QSet>
 
+#include <cstdio>
+
 #include "platform/dwgkit/exhostappservices.h"
 #include "platform/dwgkit/oddbentities.h"
 #include "platform/dwgkit/oderror.h"
@@ -159,12 +161,17 @@ void importa(OdDbDatabase* db, const QString& block)
         doc->scene()->render(&painter, QRectF(image.rect()), floor->mapRectToScene(floor->childrenBoundingRect()));
     }
     const QString path = QDir::temp().filePath(QStringLiteral("fuzz_dxf_%1.vltp").arg(QCoreApplication::applicationPid()));
-    if (!CSerialize::saveLayer(path, doc->pnAtt, doc))
+    QString why;
+    if (!CSerialize::saveLayer(path, doc->pnAtt, doc, &why)) {
+        std::fprintf(stderr, "il piano importato non si salva: %s\n", qPrintable(why));
         std::abort();
-    QGraphicsItem* again = CSerialize::loadLayer(path, doc->scene());
+    }
+    QGraphicsItem* again = CSerialize::loadLayer(path, doc->scene(), &why);
     QFile::remove(path);
-    if (!again)
+    if (!again) {
+        std::fprintf(stderr, "il piano salvato non si riapre: %s\n", qPrintable(why));
         std::abort();
+    }
     auto* reopened = static_cast<CTipoLucRec*>(again);
     doc->mainHdl.removeAll(reopened);
     removeTestFloor(doc, reopened);
