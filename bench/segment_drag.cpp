@@ -32,63 +32,23 @@
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "support/benchsupport.h"
+#include "support/pianomisto.h"
 
 namespace {
 
-// A drawing of count elements over the working area, saved to path.
+using Sheet = FoglioAperto;
+
 bool write(const QString& path, int count)
 {
-    MainWindow w;
-    auto* floor = new CTipoLucRec;
-    floor->setMyDocument(&w);
-    w.scene()->addItem(floor);
-    // A floor of its own, as the window makes them: no floor shown as its
-    // background.
-    floor->setIxSfondo(-1);
-    w.mainHdl = {floor};
-    w.pnAtt = 0;
-    QRandomGenerator rng(42);
-    const QRectF area = w.gPOG.areaLavoro;
-    const int walls = count * 2 / 7;
-    for (int i = 0; i < count; ++i) {
-        const QPointF a(area.left() + rng.bounded(area.width()), area.top() + rng.bounded(area.height()));
-        if (i < walls) {
-            const QLineF axis = QLineF::fromPolar(150 + rng.bounded(350.0), rng.bounded(360.0));
-            auto* wall = new CTipoMurRec(floor, &w);
-            wall->setPosNoSignal(a);
-            wall->setAxe(QPointF(0, 0), axis.p2());
-            wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
-        } else {
-            const QPointF b(rng.bounded(400.0) - 200, rng.bounded(400.0) - 200);
-            auto* seg = new CTipoSegRec(QLineF(QPointF(), b), floor, &w);
-            seg->setPos(a);
-        }
-    }
-    const bool saved = CSerialize::saveGraphics(path, &w);
-    // Out of the scene first: elements are not deleted while still in one.
-    w.mainHdl.clear();
-    w.scene()->removeItem(floor);
-    delete floor;
-    return saved;
+    return scriviPianoMisto(path, count);
 }
 
-struct Sheet
-{
-    MainWindow w;
-    bool read = false;
-};
-
+// The drawing read, with the segment tool on.
 std::unique_ptr<Sheet> open(const QString& path)
 {
-    auto sheet = std::make_unique<Sheet>();
-    MainWindow& w = sheet->w;
-    w.resize(1600, 1000);
-    w.show();
-    settle();
-    // As the window opens a document the user picks.
-    sheet->read = w.loadFile(path) && w.currentLayer();
-    w.modoDisegno = true;
-    w.scene()->setMode(kDrawLine);
+    auto sheet = apriFoglio(path);
+    sheet->w.modoDisegno = true;
+    sheet->w.scene()->setMode(kDrawLine);
     settle();
     return sheet;
 }
