@@ -836,7 +836,13 @@ void BinaryInterpretsFile::applica()
     w->gPOE.dsPorFinVis = p.dsPorFinVis;
     if (ScalaNaturale::valida(p.scalaNaturale))
         w->gPOF.scalaNaturale = p.scalaNaturale;
-    if (cameraItem* camera = w->mycamera) {
+    // A camera no document keeps would make the drawing unreadable once
+    // saved: the window's own stays.
+    const bool cameraInMisura = StreamIO::misuraValida(p.camera) && StreamIO::misuraValida(p.osservato)
+                                && StreamIO::misureValide({p.altezzaCamera, p.altezzaOsservato, p.angoloCampo,
+                                                           p.ampiezzaCampo, p.distanzaMinima, p.distanzaMassima});
+    cameraItem* camera = cameraInMisura ? w->mycamera : nullptr;
+    if (camera) {
         camera->setPSceneNoUndo(0, p.camera);
         camera->setPSceneNoUndo(1, p.osservato);
         camera->setAltezzaCamera(p.altezzaCamera);
