@@ -2,6 +2,8 @@
 #include <cmath>
 
 #include "contestoconversione.h"
+#include "core/streamio.h"
+#include "core/tracce.h"
 #include "core/utility.h"
 #include "elements/ctiposolspezrec.h"
 #include "exprotocolextension.h"
@@ -11,6 +13,10 @@
 void fai2dPolyline(OdDb2dPolyline* polyline, OdDbEntity* source, CTipiElementi* parent)
 {
     const PolilineaCampionata campioni(polyline, [polyline](int i) { return polyline->getBulgeAt(i); }, true);
+    if (!campioni.misurabile()) {
+        qCDebug(lcTraccia) << "DXF 2D polyline out of range";
+        return;
+    }
     const PennaEntita penna(source, parent);
     auto* p = new CTipoSolSpezRec(campioni.punti, PennaEntita::genitore(parent));
     p->setChiuso(polyline->isClosed());
@@ -42,6 +48,10 @@ void fai3dPolyline(OdDbEntity* entity, CTipiElementi* parent, int)
     }
     if (points.size() < 3)
         return;
+    if (!StreamIO::misureValide(points) || !StreamIO::misureValide(heights)) {
+        qCDebug(lcTraccia) << "DXF 3D polyline out of range";
+        return;
+    }
     Documento* window = parent->myDocument();
     auto* p = new CTipoSolSpezRec(points, PennaEntita::genitore(parent));
     p->setMyDocument(window);

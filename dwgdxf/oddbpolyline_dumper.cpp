@@ -1,6 +1,7 @@
 #include "oddbpolyline_dumper.h"
 
 #include "contestoconversione.h"
+#include "core/tracce.h"
 #include "elements/ctiposolspezrec.h"
 #include "pennaentita.h"
 #include "platform/dwgkit/oddbentities.h"
@@ -15,6 +16,10 @@ void OdDbPolyline_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent) c
         !polyline->isClosed());
     if (campioni.punti.size() < 2)
         return;
+    if (!campioni.misurabile()) {
+        qCDebug(lcTraccia) << "DXF polyline out of range";
+        return;
+    }
     const PennaEntita penna(entity, parent);
     auto* p = new CTipoSolSpezRec(campioni.punti, PennaEntita::genitore(parent));
     p->setMyDocument(parent->myDocument());

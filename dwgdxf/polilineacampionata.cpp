@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "contestoconversione.h"
+#include "core/streamio.h"
 #include "platform/dwgkit/oddbentities.h"
 
 namespace {
@@ -41,4 +42,9 @@ PolilineaCampionata::PolilineaCampionata(const OdDbCurve* curve, const std::func
         arco(p);
     if (withEnd)
         aggiungi(curve, p1);
+}
+
+bool PolilineaCampionata::misurabile() const
+{
+    return StreamIO::misureValide(punti) && StreamIO::misureValide(quote);
 }

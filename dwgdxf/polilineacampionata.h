@@ -20,6 +20,11 @@ public:
     // Each point's z in centimetres.
     QVector<double> quote;
 
+    // Whether a drawing keeps every point and height: a polygon's box
+    // does not show its heights, and a floor saved with one it does not
+    // keep could not be read back.
+    bool misurabile() const;
+
 private:
     void aggiungi(const OdDbCurve* curve, double param);
 };

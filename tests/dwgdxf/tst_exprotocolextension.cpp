@@ -129,6 +129,8 @@ private slots:
     void lightweightHeightsInCentimetres();
     void polyline3d_data();
     void polyline3d();
+    void heightsOutOfRangeAreLeftOut_data();
+    void heightsOutOfRangeAreLeftOut();
     void splines_data();
     void splines();
 
@@ -593,6 +595,36 @@ void TestExProtocolExtension::polyline3d()
     QVERIFY(!s->parteVisibile(1));
     QVERIFY(!s->parteVisibile(2));
     QVERIFY(s->solaioMat(0));
+}
+
+void TestExProtocolExtension::heightsOutOfRangeAreLeftOut_data()
+{
+    QTest::addColumn<bool>("lightweight");
+    QTest::newRow("lightweight elevation") << true;
+    QTest::newRow("3D polyline vertex") << false;
+}
+
+// A polygon's box shows no heights: a floor saved with one no drawing keeps
+// could not be read back.
+void TestExProtocolExtension::heightsOutOfRangeAreLeftOut()
+{
+    QFETCH(bool, lightweight);
+    OdDbDatabasePtr db;
+    if (lightweight) {
+        convertiGruppi("LWPOLYLINE", {{100, "AcDbPolyline"}, {90, "2"}, {70, "0"}, {38, "2.3e165"}, {10, "0"},
+                                      {20, "0"}, {10, "1"}, {20, "0"}});
+    } else {
+        db = servizi().createDatabase(true);
+        const OdDbObjectId id = modello(db.get())->appendOdDbEntity(OdDb3dPolyline::createObject());
+        auto* p = OdDb3dPolyline::cast(id.openObject());
+        for (int i = 0; i < 3; ++i) {
+            auto v = OdDb3dPolylineVertex::createObject();
+            v->setPosition(OdGePoint3d(i, i * i, i == 1 ? 2.3e165 : 0));
+            p->appendVertex(std::move(v));
+        }
+        converti(p);
+    }
+    QVERIFY(figli<CTipoSolSpezRec>(m_floor).isEmpty());
 }
 
 void TestExProtocolExtension::splines_data()
