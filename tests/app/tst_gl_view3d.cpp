@@ -62,6 +62,31 @@ bool vicino(const Ogre::Vector3& a, const Ogre::Vector3& b, Ogre::Real tol = Ogr
     return a.distance(b) < tol;
 }
 
+// Rebuilds the 3D model when the window is first marked modified, as a
+// reaction to the camera's step would, while the controller's handler runs.
+class RicostruisceAlCambio : public QObject
+{
+public:
+    explicit RicostruisceAlCambio(MainWindow* window)
+        : m_window(window)
+    {
+    }
+    bool ricostruito = false;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::ModifiedChange && !ricostruito) {
+            ricostruito = true;
+            m_window->aggiornaModello3D();
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    MainWindow* m_window;
+};
+
 QByteArray testo(const Ogre::Vector3& v)
 {
     return QByteArray::number(v.x) + ", " + QByteArray::number(v.y) + ", " + QByteArray::number(v.z);
@@ -86,6 +111,7 @@ private slots:
     void dragMovesOneStepPerFrame_data();
     void dragMovesOneStepPerFrame();
     void wheelMovesInHeight();
+    void aControllerReplacedInItsHandlerOutlivesIt();
     void closingTheDockHidesTheView();
     void withoutPluginsTheDocumentStays();
     void withoutPluginsAtStartUpTheProgramEnds();
@@ -311,6 +337,29 @@ void TestView3D::wheelMovesInHeight()
     QCoreApplication::sendEvent(window, &up);
     QVERIFY(vicino(occhio3D(m_w->ogre3D()), Ogre::Vector3(0, 140, 0)));
     QVERIFY(qAbs(m_w->mycamera->altezzaCamera() - 140) < 0.01);
+}
+
+void TestView3D::aControllerReplacedInItsHandlerOutlivesIt()
+{
+    Ogre3DWin* view = m_w->ogre3D();
+    myCameraMan* before = view->cameraMan();
+    QWindow* window = m_w->mainOgre3D();
+    RicostruisceAlCambio rebuild(m_w);
+    m_w->installEventFilter(&rebuild);
+    // The wheel's handler goes on in the old controller after the step.
+    const QPointF at(50, 50);
+    QWheelEvent up(at, window->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                   Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(window, &up);
+    m_w->removeEventFilter(&rebuild);
+    QVERIFY(rebuild.ricostruito);
+    QVERIFY(view->cameraMan() != before);
+    // The new controller drives the camera.
+    m_w->on_radioButton_Personal_clicked();
+    view->cameraMan()->setOrologio([this] { return m_ora; });
+    camerIniziale();
+    QTest::keyClick(window, Qt::Key_Up);
+    QVERIFY2(vicino(occhio3D(view), Ogre::Vector3(0, 160, -50)), testo(occhio3D(view)).constData());
 }
 
 void TestView3D::closingTheDockHidesTheView()
