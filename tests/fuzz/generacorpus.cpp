@@ -73,6 +73,9 @@
 #include "campireali.h"
 #include "fuzzavvio.h"
 #include "semipcd.h"
+#include "chiavefuzzaggiornamento.h"
+#include "updater/firmaarchivio.h"
+#include "updater/scrittorezip.h"
 #include "dxfcampioni.h"
 #include "semidxf.h"
 #include "testdrawing.h"
@@ -1278,6 +1281,27 @@ bool scriviDxf(const QDir& root)
     return ok;
 }
 
+// Update archives: one signed with the fuzz key, one with a byte changed
+// after signing, and one cut short.
+bool scriviAggiornamenti(const QDir& root)
+{
+    root.mkpath(QStringLiteral("aggiornamento"));
+    ScrittoreZip zip;
+    zip.aggiungi(QStringLiteral("bin/VeltoCad"), "#!/bin/sh\n", 0100755);
+    zip.aggiungi(QStringLiteral("share/veltocad/dati.txt"), "dati\n");
+    const QString signedPath = root.filePath(QStringLiteral("aggiornamento/firmato.zip"));
+    if (!zip.scrivi(signedPath) || !FirmaArchivio::firma(signedPath, ChiaveFuzzAggiornamento::segreta(), nullptr))
+        return false;
+    QFile f(signedPath);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = f.readAll();
+    QByteArray changed = bytes;
+    changed[40] = char(changed[40] ^ 1);
+    return scrivi(root.filePath(QStringLiteral("aggiornamento/alterato.zip")), changed)
+           && scrivi(root.filePath(QStringLiteral("aggiornamento/troncato.zip")), bytes.left(bytes.size() - 30));
+}
+
 int main(int argc, char** argv)
 {
     TestEnvironment environment;
@@ -1427,5 +1451,6 @@ int main(int argc, char** argv)
     ok = ok && scriviIfc(root);
     ok = ok && scriviDxf(root);
     ok = ok && scriviGeneratori(root);
+    ok = ok && scriviAggiornamenti(root);
     return ok ? 0 : 1;
 }
