@@ -32,3 +32,8 @@ extern QVector<bool> blockvisAttrib;
 // The by-block context of a top-level entity: black by colour,
 // "CONTINUOUS", weight 0.
 void azzeraContestoEreditato();
+
+// A file's angle in radians as degrees within one turn, [0, 360): a file may
+// hold any number of turns, which the drawing neither needs nor keeps; one
+// that is not finite reads as 0.
+double gradiInUnGiro(double radians);

@@ -12,19 +12,6 @@
 #include "pennaentita.h"
 #include "platform/dwgkit/oddbentities.h"
 
-namespace {
-constexpr double kGradi = 57.29577951308232;
-
-// The same direction within one turn: a file may hold any number of turns,
-// which the drawing neither needs nor keeps.
-double inUnGiro(double radians)
-{
-    const double degrees = std::fmod(radians * kGradi, 360.0);
-    if (!std::isfinite(degrees))
-        return 0;
-    return degrees < 0 ? degrees + 360 : degrees;
-}
-} // namespace
 
 void OdDbArc_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent) const
 {
@@ -46,8 +33,8 @@ void OdDbArc_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent) const
     a->setMyDocument(parent->myDocument());
     a->setPen(penna.pen);
     a->setPenSpessore(penna.spessore);
-    a->setAngoloIniziale(inUnGiro(arc->startAngle()));
-    a->setAngoloFinale(inUnGiro(arc->endAngle()));
+    a->setAngoloIniziale(gradiInUnGiro(arc->startAngle()));
+    a->setAngoloFinale(gradiInUnGiro(arc->endAngle()));
     a->setRadius(arc->radius() * s);
     a->setCenter(centre);
     const double r = a->radius();

@@ -12,7 +12,6 @@
 namespace {
 constexpr double kPuntiPerCm = 28.346456692913385; // 72 / 2.54
 constexpr double kScalaItem = 3.5277777777777777;  // 254 / 72
-constexpr double kAngolo = -57.29577951308232;
 // A text's cap height over its point size.
 constexpr double kAltezza = 0.71;
 // Beyond this a text would only stall the painter.
@@ -56,7 +55,8 @@ CTipoTxtRec* TestoImportato::crea(const QString& text, const QFont& font, const 
     // The item's corner above the baseline point, turned about it.
     const QPointF base(x * s, -y * s);
     const QPointF corner(x * s, -y * s - kAltezza * spacing / k);
-    const double gradi = r * kAngolo;
+    // Clockwise in the plan; a file's extra turns draw the same text.
+    const double gradi = -gradiInUnGiro(r);
     const QPointF pos =
         QTransform().translate(base.x(), base.y()).rotate(gradi).translate(-base.x(), -base.y()).map(corner);
     t->setPosNoSignal(pos);

@@ -141,6 +141,8 @@ private slots:
     void textSizeAtTheNaturalScale_data();
     void textSizeAtTheNaturalScale();
     void textTurnsAndPlacesItself();
+    void textTurnsWithinOneTurn_data();
+    void textTurnsWithinOneTurn();
     void textWithoutAFaceIsArial();
     void mtextRunsBecomeTexts();
 
@@ -758,6 +760,29 @@ void TestExProtocolExtension::textTurnsAndPlacesItself()
     const double offset = 0.71 * QFontMetrics(t->font()).lineSpacing() / (28.346456692913385 / 100);
     QVERIFY2(vicino(t->pos(), QPointF(3 - offset, -4), 1e-9),
              qPrintable(QStringLiteral("%1,%2").arg(t->pos().x()).arg(t->pos().y())));
+}
+
+void TestExProtocolExtension::textTurnsWithinOneTurn_data()
+{
+    QTest::addColumn<QByteArray>("degrees");
+    QTest::addColumn<double>("rotation"); // NaN: any within one turn
+    QTest::newRow("a turn and a quarter") << QByteArray("450") << -90.0;
+    QTest::newRow("a quarter back") << QByteArray("-90") << -270.0;
+    // A floor saved with a rotation no drawing keeps could not be read back.
+    QTest::newRow("past any measure") << QByteArray("2.3e165") << qQNaN();
+}
+
+void TestExProtocolExtension::textTurnsWithinOneTurn()
+{
+    QFETCH(QByteArray, degrees);
+    QFETCH(double, rotation);
+    convertiGruppi("TEXT", {{100, "AcDbText"}, {10, "3"}, {20, "4"}, {40, "2.5"}, {1, "A"}, {50, degrees}});
+    const QList<CTipoTxtRec*> texts = figli<CTipoTxtRec>(m_floor);
+    QCOMPARE(texts.size(), 1);
+    const double r = texts.first()->rotation();
+    QVERIFY2(r > -360 && r <= 0, qPrintable(QString::number(r)));
+    if (!qIsNaN(rotation))
+        QVERIFY2(qAbs(r - rotation) < 1e-9, qPrintable(QString::number(r)));
 }
 
 void TestExProtocolExtension::textWithoutAFaceIsArial()
