@@ -25,6 +25,15 @@ QByteArray firmato(const QByteArray& secretKey)
     return f.readAll();
 }
 
+QString scriviArchivio(const QTemporaryDir& dir, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(QStringLiteral("a.zip"));
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(bytes);
+    return path;
+}
+
 QString verifica(QByteArray bytes, const QByteArray& key)
 {
     QBuffer buffer(&bytes);
@@ -120,11 +129,7 @@ void TestFirmaArchivio::chiaviNonValide()
 {
     QFETCH(QByteArray, keyFile);
     QTemporaryDir dir;
-    const QString archive = dir.filePath(QStringLiteral("a.zip"));
-    QFile a(archive);
-    QVERIFY(a.open(QIODevice::WriteOnly));
-    a.write(firmato(m_segreta));
-    a.close();
+    const QString archive = scriviArchivio(dir, firmato(m_segreta));
     const QString key = dir.filePath(QStringLiteral("aggiornamento.pub"));
     if (!keyFile.isNull()) {
         QFile k(key);
@@ -137,11 +142,7 @@ void TestFirmaArchivio::chiaviNonValide()
 void TestFirmaArchivio::unzipLoLeggeComeOgniAltro()
 {
     QTemporaryDir dir;
-    const QString archive = dir.filePath(QStringLiteral("a.zip"));
-    QFile a(archive);
-    QVERIFY(a.open(QIODevice::WriteOnly));
-    a.write(firmato(m_segreta));
-    a.close();
+    const QString archive = scriviArchivio(dir, firmato(m_segreta));
     QProcess unzip;
     unzip.start(QStringLiteral("unzip"), {QStringLiteral("-tqq"), archive});
     QVERIFY(unzip.waitForFinished(60000));
