@@ -12,11 +12,23 @@ const char kLinkUpdate[] = "/linkUpdate.json";
 const char kUpdater[] = "/Updater";
 const char kFandrel[] = "/Fandrel";
 const char kPluginsFromProgram[] = "/../lib/veltocad/plugins";
+
+// Where the program runs from, unless a test said otherwise.
+QString& cartellaSostituita()
+{
+    static QString dir;
+    return dir;
+}
 } // namespace
 
 QString InstallPaths::programDir()
 {
-    return QCoreApplication::applicationDirPath();
+    return cartellaSostituita().isEmpty() ? QCoreApplication::applicationDirPath() : cartellaSostituita();
+}
+
+void InstallPaths::setProgramDirForTests(const QString& dir)
+{
+    cartellaSostituita() = dir;
 }
 
 QString InstallPaths::dataDir()

@@ -10,6 +10,9 @@ public:
     InstallPaths() = delete;
 
     static QString programDir();        // folder of the running executable
+    // Tests run the installation's paths from another folder (one without
+    // Updater, say); an empty folder gives the real one back.
+    static void setProgramDirForTests(const QString& dir);
     static QString dataDir();           // <programDir>/../share/veltocad
     static QString examplesDir();       // <dataDir>/Esempi
     static QString librariesDir();      // <dataDir>/Librerie

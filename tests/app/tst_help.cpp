@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "core/cartelleimpostazioni.h"
+#include "platform/installpaths.h"
 #include "dialogveltocadabout2.h"
 #include "mainwindow.h"
 #include "messagerecord.h"
@@ -167,11 +168,14 @@ private slots:
 
     void quickUpdateStartsUpdater()
     {
-        // No Updater beside a test program: the attempt shows as its failure.
+        // No Updater beside the program: the attempt shows as its failure.
         MainWindow w;
+        QTemporaryDir empty;
+        InstallPaths::setProgramDirForTests(empty.path());
         ModalAnswer box(QMessageBox::Ok);
         QVERIFY(w.ui->actionAggiornamento_veloce->isEnabled());
         w.ui->actionAggiornamento_veloce->trigger();
+        InstallPaths::setProgramDirForTests(QString());
         QVERIFY(box.seen());
         QVERIFY(box.text().startsWith(QStringLiteral("Unable to launch: ")));
         QVERIFY(box.text().contains(QStringLiteral("/Updater")));

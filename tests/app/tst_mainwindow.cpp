@@ -1,11 +1,13 @@
 #include <QDockWidget>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QPrinter>
 #include <QScreen>
 #include <QTextStream>
 #include <QUndoStack>
 
 #include "core/cartelleimpostazioni.h"
+#include "platform/installpaths.h"
 #include "mainwindow.h"
 #include "modalanswer.h"
 #include "scene/graphicsview.h"
@@ -189,12 +191,16 @@ private slots:
 
     void updaterThatCannotStart()
     {
-        // No Updater beside a test program: the flag is cleared and the
+        // No Updater beside the program: the flag is cleared and the
         // failure is shown, not swallowed.
         MainWindow w;
         w.setNeedLaunchUpdater(true);
+        QTemporaryDir empty;
+        InstallPaths::setProgramDirForTests(empty.path());
         ModalAnswer box(QMessageBox::Ok);
-        QVERIFY(w.close());
+        const bool closed = w.close();
+        InstallPaths::setProgramDirForTests(QString());
+        QVERIFY(closed);
         QVERIFY(box.seen());
         QVERIFY(box.text().startsWith(QStringLiteral("Unable to launch: ")));
         QCOMPARE(box.icon(), QMessageBox::Critical);
