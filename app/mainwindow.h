@@ -1292,6 +1292,7 @@ private:
     // The picture page's edits (mainwindow_pictures.cpp).
 public slots:
     void on_lineEditBaseImmagine_editingFinished();
+    void on_actionTrasforma_immagine_prospettica_triggered();
     void on_lineEditAltezzaImmagine_editingFinished();
     void on_lineEditDPIXImmagine_editingFinished();
     void on_lineEditDPIYImmagine_editingFinished();

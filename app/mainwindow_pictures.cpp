@@ -5,7 +5,9 @@
 
 #include <QUndoStack>
 
+#include "core/utility.h"
 #include "elements/ctipopixmaprec.h"
+#include "elements/ctiposolspezrec.h"
 #include "scene/changeruotadialimmaginecommand.h"
 #include "scene/scene.h"
 
@@ -113,4 +115,33 @@ void MainWindow::on_dial_sliderReleased()
     FormatAngle()->lineEditToReal(ui->lineEdit_rotazione, -400, 400, angle);
     command->setRotazione(angle);
     pushUndoCommand(command);
+}
+
+void MainWindow::on_actionTrasforma_immagine_prospettica_triggered()
+{
+    // A picture and a polygon, whatever else is selected.
+    CTipoPixmapRec* picture = nullptr;
+    CTipoSolSpezRec* polygon = nullptr;
+    int kept = 0;
+    for (CTipiElementi* e : qAsConst(m_list_currentSelection)) {
+        auto* item = dynamic_cast<QGraphicsItem*>(e);
+        if (!item)
+            continue;
+        if (item->type() == QGraphicsItem::UserType + TYPE_POLYGON) {
+            polygon = static_cast<CTipoSolSpezRec*>(item);
+            ++kept;
+        } else if (item->type() == QGraphicsItem::UserType + TYPE_IMMAGINI) {
+            picture = static_cast<CTipoPixmapRec*>(item);
+            ++kept;
+        }
+    }
+    if (kept != 2 || !picture || !polygon) {
+        utility::alertMessage(tr("Seleziona un'immagine e un poligono"));
+        return;
+    }
+    if (polygon->polygon().size() < 4) {
+        utility::alertMessage(tr("Il poligono deve avere almeno 4 vertici"));
+        return;
+    }
+    utility::deforma_Immagine_con4punti(picture, polygon);
 }

@@ -10,7 +10,7 @@ namespace {
 void showBox(const MessageHook::Message& message)
 {
     QMessageBox box;
-    box.setWindowTitle(QCoreApplication::applicationName());
+    box.setWindowTitle(message.title.isEmpty() ? QCoreApplication::applicationName() : message.title);
     box.setText(message.text);
     if (message.kind == MessageHook::Kind::FieldError) {
         box.setInformativeText(message.informative);

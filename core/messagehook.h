@@ -16,9 +16,18 @@ public:
     };
     struct Message
     {
+        Message(QString t = QString(), QString i = QString(), Kind k = Kind::Notice, QString ti = QString())
+            : text(std::move(t))
+            , informative(std::move(i))
+            , kind(k)
+            , title(std::move(ti))
+        {
+        }
         QString text;
         QString informative;
         Kind kind = Kind::Notice;
+        // The box's title; the program's name when empty.
+        QString title;
     };
     using Show = std::function<void(const Message&)>;
     // Answers true for yes.

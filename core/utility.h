@@ -49,6 +49,8 @@ class QColor;
 class QBitmap;
 class QPicture;
 class QPixmap;
+class QPolygonF;
+class QTransform;
 class QPoint;
 class CTipoObjRec;
 class CTipoPixmapRec;
@@ -425,6 +427,19 @@ public:
     static bool hasTransparency(const QImage& image);
     // The set bits of the pattern in colour, the rest transparent.
     static QPixmap bitMap2pixMap(QBitmap bitmap, QColor colour);
+    // The picture warped so that its corners sit on the polygon's first
+    // four vertices, as a new picture on the current floor with a red
+    // outline of those four; null when the polygon gives no warp.
+    static CTipoPixmapRec* deforma_Immagine_con4punti(CTipoPixmapRec* picture, CTipoSolSpezRec* polygon);
+    // Quad-to-quad projective transforms of a picture. scale is not read.
+    static QPixmap applyPerspectiveTransform(const QPixmap& pixmap, const QPolygonF& source, const QPolygonF& target,
+                                             double scale = 1);
+    static QTransform calcPerspectiveTransform(const QPixmap& pixmap, const QPolygonF& source,
+                                               const QPolygonF& target, double scale = 1);
+    // A new picture beside the old, drawn through the transform onto the
+    // polygon's last four vertices; or a copy carrying it as its transform.
+    static CTipoPixmapRec* trasformaImmagineProspettica(CTipoPixmapRec* picture, const CTipoSolSpezRec* polygon);
+    static CTipoPixmapRec* trasformaPixMapProspettica(CTipoPixmapRec* picture, const CTipoSolSpezRec* polygon);
     static QColor getScrrenColor(QPoint globalPos);
     static QPoint mouseGlobalPos();
 

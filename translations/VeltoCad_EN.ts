@@ -10735,4 +10735,26 @@ Compression: %3 %</translation>
         <translation>Parametric frame</translation>
     </message>
 </context>
+<context>
+    <name>DeformaLineare</name>
+    <message>
+        <source>Operazione non possibile</source>
+        <translation>Operation not possible</translation>
+    </message>
+    <message>
+        <source>II punti di attacco non sono corretti</source>
+        <translation>The attachment points are not correct</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Seleziona un&apos;immagine e un poligono</source>
+        <translation>Select a picture and a polygon</translation>
+    </message>
+    <message>
+        <source>Il poligono deve avere almeno 4 vertici</source>
+        <translation>The polygon must have at least 4 vertices</translation>
+    </message>
+</context>
 </TS>
