@@ -9,6 +9,7 @@
 #include "dwgdxf/contestoconversione.h"
 #include "dwgdxf/dbdumper.h"
 #include "dwgdxf/exprotocolextension.h"
+#include "dwgdxf/oddbblockreference_dumper.h"
 #include "dwgdxf/oddbentity_dumper.h"
 #include "dxfblocchi.h"
 #include "elements/ctipoellisserec.h"
@@ -88,6 +89,7 @@ private slots:
     void multipleInsertInABlock();
     void selfInsertingBlocks_data();
     void selfInsertingBlocks();
+    void blocksThatMultiplyStop();
     void clippedReferenceShowsEverything();
     void attributes();
     void blocksAreNoLongerLeftOut();
@@ -338,6 +340,24 @@ void TestBlockReferenceDumper::selfInsertingBlocks()
     // message naming the block.
     QCOMPARE(tutti<CTipoSegRec>(m_floor).size(), throughAnother ? 3 : 2);
     QCOMPARE(m_registro.nonImportati(), QStringLiteral("Blocchi inseriti in se stessi, non ripetuti: A"));
+}
+
+void TestBlockReferenceDumper::blocksThatMultiplyStop()
+{
+    DxfBlocchi d;
+    d.blocco("Cinque");
+    for (int i = 0; i < 5; ++i)
+        d.linea(0, i, 10, i);
+    d.fineBlocco();
+    d.insert("Cinque").insert("Cinque", 100, 0).linea(0, 50, 10, 50);
+    OdDbDatabasePtr db = leggi(d);
+    const qint64 before = OdDbBlockReference_Dumper::limite;
+    OdDbBlockReference_Dumper::limite = 3;
+    importa(db.get());
+    OdDbBlockReference_Dumper::limite = before;
+    // The first reference whole, the second not begun, the rest imported.
+    QCOMPARE(tutti<CTipoSegRec>(m_floor).size(), 6);
+    QCOMPARE(m_registro.nonImportati(), QStringLiteral("Blocchi fermati dopo 5 entità"));
 }
 
 void TestBlockReferenceDumper::clippedReferenceShowsEverything()

@@ -1313,6 +1313,15 @@ bool scriviDxf(const QDir& root)
         d.insert(QStringLiteral("Блок"), 1, 1, 1e-300, 3).insert(QStringLiteral("Blocco_città")).gruppi("210\n0\n220\n1\n230\n0\n");
         ok = ok && scrivi(root.filePath(QStringLiteral("dxf/blocchi-unicode-estremi.dxf")), d.dxf());
     }
+    {
+        // A reference standing on its side turns the block's y into heights.
+        DxfBlocchi d;
+        d.blocco("Z").gruppi("0\nPOLYLINE\n8\n0\n66\n1\n70\n8\n0\nVERTEX\n8\n0\n10\n0\n20\n1e200\n30\n0\n70\n32\n"
+                           "0\nVERTEX\n8\n0\n10\n10\n20\n-1e200\n30\n0\n70\n32\n0\nVERTEX\n8\n0\n10\n0\n20\n5\n30\n0\n"
+                           "70\n32\n0\nSEQEND\n8\n0\n");
+        d.fineBlocco().insert("Z").gruppi("210\n0\n220\n1\n230\n0\n");
+        ok = ok && scrivi(root.filePath(QStringLiteral("dxf/blocchi-in-piedi.dxf")), d.dxf());
+    }
     // What the kit's own writer gives, of every version, ASCII and binary.
     ok = ok && SemiDxf::scriviScritti(QDir(root.filePath(QStringLiteral("dxf"))));
     return ok;
