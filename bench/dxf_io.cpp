@@ -23,9 +23,18 @@
 // alone writing as many lines built directly. Fill plus write per entity
 // should stay flat from 10,000 to 100,000 elements.
 //
+// The block half (--blocchi): 100, 178 and 316 inserts of a block of 500
+// entities (350 lines, 100 circles, 50 arcs), spread over the working area,
+// turned and scaled (one in four 2 x 1), and 100 inserts of a chain of 10
+// nested blocks ending in it, each imported in a fresh process as above;
+// beside each, the same count of entities drawn flat in the model space.
+// The time per exploded entity should stay flat; the peak memory is printed.
+// --blocchi-1000 adds 1000 inserts, a process of about 8 GB.
+//
 //   bench_dxf_io [entities ...]      default 10000 100000 1000000
 //   bench_dxf_io --import [--count N] [runs]   10000 and 100000, and N
 //   bench_dxf_io --solo-export       the export alone
+//   bench_dxf_io --blocchi [runs]    the block references, 3 runs each
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -615,6 +624,126 @@ bool fresco(const QString& mode, const QString& path, const QString& save, int r
     return true;
 }
 
+// The groups of one line, circle or arc of the block's 500, number k of
+// it, placed at (x, y) in a cell of side step.
+void entitaDelBlocco(QByteArray& out, int k, double x, double y, double step)
+{
+    const auto n = [](double v) { return QByteArray::number(v, 'g', 12); };
+    const double u = step / 25, px = x + (k % 25) * u, py = y + (k / 25) * u;
+    const int kind = k % 10;
+    if (kind < 7)
+        out += "0\nLINE\n8\n0\n10\n" + n(px) + "\n20\n" + n(py) + "\n30\n0\n11\n" + n(px + u * 0.8) + "\n21\n" +
+               n(py + u * 0.4) + "\n31\n0\n";
+    else if (kind < 9)
+        out += "0\nCIRCLE\n8\n0\n10\n" + n(px + u / 2) + "\n20\n" + n(py + u / 2) + "\n30\n0\n40\n" + n(u * 0.3) + "\n";
+    else
+        out += "0\nARC\n8\n0\n10\n" + n(px + u / 2) + "\n20\n" + n(py + u / 2) + "\n30\n0\n40\n" + n(u * 0.3) +
+               "\n50\n20\n51\n160\n";
+}
+
+// inserts references of the block over the area, each through levels
+// nested blocks (0: the block itself); flat: as many entities drawn
+// directly instead.
+bool scriviBlocchi(const QString& path, int inserts, int levels, bool flat, const QRectF& area)
+{
+    const auto n = [](double v) { return QByteArray::number(v, 'g', 12); };
+    const int side = int(std::ceil(std::sqrt(double(inserts))));
+    const double step = std::min(area.width(), area.height()) / side;
+    const double left = area.left(), bottom = -area.bottom();
+    QByteArray blocks, entities;
+    blocks += "0\nBLOCK\n8\n0\n2\nB0\n70\n0\n10\n0\n20\n0\n30\n0\n";
+    for (int k = 0; k < 500; ++k)
+        entitaDelBlocco(blocks, k, -step / 2, -step / 2, step * 0.9);
+    blocks += "0\nENDBLK\n8\n0\n";
+    for (int l = 1; l <= levels; ++l) {
+        blocks += "0\nBLOCK\n8\n0\n2\nB" + QByteArray::number(l) + "\n70\n0\n10\n0\n20\n0\n30\n0\n";
+        blocks += "0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n" + n(step / 4) + "\n21\n0\n31\n0\n";
+        blocks += "0\nINSERT\n8\n0\n2\nB" + QByteArray::number(l - 1) + "\n10\n0\n20\n0\n30\n0\n50\n3\n";
+        blocks += "0\nENDBLK\n8\n0\n";
+    }
+    for (int i = 0; i < inserts; ++i) {
+        const double x = left + (i % side + 0.5) * step, y = bottom + (i / side + 0.5) * step;
+        if (flat) {
+            for (int k = 0; k < 500; ++k)
+                entitaDelBlocco(entities, k, x - step * 0.45, y - step * 0.45, step * 0.9);
+            for (int l = 0; l < levels; ++l)
+                entities += "0\nLINE\n8\n0\n10\n" + n(x) + "\n20\n" + n(y) + "\n30\n0\n11\n" + n(x + step / 4) +
+                            "\n21\n" + n(y) + "\n31\n0\n";
+            continue;
+        }
+        const bool twoByOne = i % 4 == 0;
+        entities += "0\nINSERT\n8\n0\n2\nB" + QByteArray::number(levels) + "\n10\n" + n(x) + "\n20\n" + n(y) +
+                    "\n30\n0\n41\n" + n(twoByOne ? 1.0 : 0.9) + "\n42\n" + n(twoByOne ? 0.5 : 0.9) + "\n50\n" +
+                    n((i * 7) % 360) + "\n";
+    }
+    QByteArray out = "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1009\n9\n$INSUNITS\n70\n5\n0\nENDSEC\n";
+    out += "0\nSECTION\n2\nBLOCKS\n" + blocks + "0\nENDSEC\n";
+    out += "0\nSECTION\n2\nENTITIES\n" + entities + "0\nENDSEC\n0\nEOF\n";
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(out) == out.size();
+}
+
+int metaBlocchi(const BenchHome& home, int runs, bool mille)
+{
+    QTextStream out(stdout);
+    QRectF area;
+    {
+        MainWindow w;
+        area = w.gPOG.areaLavoro;
+    }
+    struct Caso
+    {
+        int inserts, levels;
+    };
+    std::vector<std::pair<double, double>> growth;
+    std::vector<Caso> casi{{100, 0}, {178, 0}, {316, 0}, {100, 10}};
+    if (mille)
+        casi.insert(casi.begin() + 3, Caso{1000, 0});
+    for (const Caso& c : casi) {
+        const int entities = c.inserts * (500 + c.levels);
+        const QString dxf = home.path() + QStringLiteral("/blocchi-%1-%2.dxf").arg(c.inserts).arg(c.levels);
+        const QString flat = home.path() + QStringLiteral("/piatto-%1-%2.dxf").arg(c.inserts).arg(c.levels);
+        if (!scriviBlocchi(dxf, c.inserts, c.levels, false, area) || !scriviBlocchi(flat, c.inserts, c.levels, true, area))
+            return 1;
+        Fresco b, f;
+        // Interleaved, so that the machine's load falls on both alike.
+        for (int r = 0; r < runs; ++r) {
+            if (!fresco(QStringLiteral("--importa"), dxf, QString(), 1, b) ||
+                !fresco(QStringLiteral("--importa"), flat, QString(), 1, f)) {
+                out << "import failed at " << c.inserts << '\n';
+                return 1;
+            }
+        }
+        const double mb = median(b.ms), mf = median(f.ms);
+        out << QStringLiteral("%1 inserts, %2 levels, %3 exploded entities (DXF %4 MB): import to first paint %5 ms, "
+                              "%6 us per exploded entity, %7 items, peak %8 MB; flat, the same entities "
+                              "(DXF %9 MB): %10 ms, %11 us per entity, peak %12 MB; ratio %13\n")
+                   .arg(c.inserts)
+                   .arg(c.levels)
+                   .arg(entities)
+                   .arg(QFileInfo(dxf).size() / 1e6, 0, 'f', 2)
+                   .arg(mb, 0, 'f', 0)
+                   .arg(mb * 1e3 / entities, 0, 'f', 2)
+                   .arg(b.elementi)
+                   .arg(b.picco / 1024.0, 0, 'f', 0)
+                   .arg(QFileInfo(flat).size() / 1e6, 0, 'f', 1)
+                   .arg(mf, 0, 'f', 0)
+                   .arg(mf * 1e3 / entities, 0, 'f', 2)
+                   .arg(f.picco / 1024.0, 0, 'f', 0)
+                   .arg(mb / mf, 0, 'f', 2);
+        out.flush();
+        if (c.levels == 0)
+            growth.emplace_back(entities, mb);
+        QFile::remove(dxf);
+        QFile::remove(flat);
+    }
+    const auto& a = growth.front();
+    const auto& z = growth.back();
+    out << QStringLiteral("growth exponent of the block import: %1\n")
+               .arg(std::log(z.second / a.second) / std::log(z.first / a.first), 0, 'f', 2);
+    return 0;
+}
+
 int metaImport(const BenchHome& home, const std::vector<int>& sizes, int runs)
 {
     QTextStream out(stdout);
@@ -717,6 +846,9 @@ int main(int argc, char** argv)
         return una(home, args.at(1).toInt());
     if (args.size() >= 2 && (args.first() == QLatin1String("--importa") || args.first() == QLatin1String("--apri")))
         return aperturaFresca(home, args.at(0), args.at(1), args.value(2));
+    if (!args.isEmpty() && args.first().startsWith(QLatin1String("--blocchi")))
+        return metaBlocchi(home, args.size() > 1 ? std::max(1, args.at(1).toInt()) : 3,
+                           args.first() == QLatin1String("--blocchi-1000"));
     if (!args.isEmpty() && args.first() == QLatin1String("--import")) {
         std::vector<int> sizes{10000, 100000};
         int runs = 3;

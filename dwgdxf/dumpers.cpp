@@ -26,8 +26,7 @@ bool immagini()
 } // namespace
 
 Dumpers::Dumpers()
-    : m_blocchi(QT_TRANSLATE_NOOP("Dumpers", "blocco"), QT_TRANSLATE_NOOP("Dumpers", "blocchi"))
-    , m_tratteggi(QT_TRANSLATE_NOOP("Dumpers", "tratteggio"), QT_TRANSLATE_NOOP("Dumpers", "tratteggi"), riempimenti)
+    : m_tratteggi(QT_TRANSLATE_NOOP("Dumpers", "tratteggio"), QT_TRANSLATE_NOOP("Dumpers", "tratteggi"), riempimenti)
     , m_quote(QT_TRANSLATE_NOOP("Dumpers", "quota"), QT_TRANSLATE_NOOP("Dumpers", "quote"))
     , m_solidi(QT_TRANSLATE_NOOP("Dumpers", "solido"), QT_TRANSLATE_NOOP("Dumpers", "solidi"))
     , m_facce(QT_TRANSLATE_NOOP("Dumpers", "faccia 3D"), QT_TRANSLATE_NOOP("Dumpers", "facce 3D"))
@@ -52,7 +51,7 @@ QVector<Dumpers::Riga> Dumpers::tabella() const
         {OdDbAlignedDimension::desc(), &self->m_quote},
         {OdDbArc::desc(), &self->m_arco},
         {OdDbArcDimension::desc(), nulla},
-        {OdDbBlockReference::desc(), &self->m_blocchi},
+        {OdDbBlockReference::desc(), &self->m_riferimento},
         {OdDbBody::desc(), nulla},
         {OdDbCircle::desc(), &self->m_cerchio},
         {OdDbDiametricDimension::desc(), nulla},
@@ -95,7 +94,7 @@ QString Dumpers::nonImportati() const
 {
     QStringList kinds;
     for (const EntitaNonImportata* k :
-         {static_cast<const EntitaNonImportata*>(&m_blocchi), static_cast<const EntitaNonImportata*>(&m_tratteggi),
+         {static_cast<const EntitaNonImportata*>(&m_tratteggi),
           static_cast<const EntitaNonImportata*>(&m_quote), static_cast<const EntitaNonImportata*>(&m_solidi),
           static_cast<const EntitaNonImportata*>(&m_facce), static_cast<const EntitaNonImportata*>(&m_mesh),
           static_cast<const EntitaNonImportata*>(&m_proxy), static_cast<const EntitaNonImportata*>(&m_immagini),
@@ -103,9 +102,15 @@ QString Dumpers::nonImportati() const
         if (k->quante() > 0)
             kinds << k->testo();
     }
-    if (kinds.isEmpty())
-        return QString();
-    return QCoreApplication::translate("Dumpers", "Non importati: %1").arg(kinds.join(QLatin1String(", ")));
+    QStringList lines;
+    if (!kinds.isEmpty())
+        lines << QCoreApplication::translate("Dumpers", "Non importati: %1").arg(kinds.join(QLatin1String(", ")));
+    if (!m_riferimento.autoinseriti().isEmpty())
+        lines << QCoreApplication::translate("Dumpers", "Blocchi inseriti in se stessi, non ripetuti: %1")
+                     .arg(m_riferimento.autoinseriti().join(QLatin1String(", ")));
+    if (m_riferimento.oltreLimite())
+        lines << QCoreApplication::translate("Dumpers", "Blocchi fermati dopo %1 entità").arg(m_riferimento.parti());
+    return lines.join(QLatin1Char('\n'));
 }
 
 void Dumpers::addXs()

@@ -6,6 +6,7 @@
 #include "oddb2dpolyline_dumper.h"
 #include "oddb3dpolyline_dumper.h"
 #include "oddbarc_dumper.h"
+#include "oddbblockreference_dumper.h"
 #include "oddbcircle_dumper.h"
 #include "oddbellipse_dumper.h"
 #include "oddbentity_dumper.h"
@@ -47,8 +48,8 @@ public:
     // converted yet.
     QVector<Riga> tabella() const;
 
-    // "Non importati: 12 blocchi, 3 tratteggi" for the counted kinds; empty
-    // when none was met.
+    // "Non importati: 3 tratteggi, 2 quote" for the counted kinds, and a line
+    // naming the blocks met inside themselves; empty when there is neither.
     QString nonImportati() const;
 
     // A converter made elsewhere for a kit class, registered by every
@@ -61,6 +62,7 @@ private:
     OdStaticRxObject<OdDb2dPolyline_Dumper> m_polilinea2d;
     OdStaticRxObject<OdDb3dPolyline_Dumper> m_polilinea3d;
     OdStaticRxObject<OdDbArc_Dumper> m_arco;
+    OdStaticRxObject<OdDbBlockReference_Dumper> m_riferimento;
     OdStaticRxObject<OdDbCircle_Dumper> m_cerchio;
     OdStaticRxObject<OdDbEllipse_Dumper> m_ellisse;
     OdStaticRxObject<OdDbLine_Dumper> m_linea;
@@ -69,7 +71,7 @@ private:
     OdStaticRxObject<OdDbSpline_Dumper> m_spline;
     OdStaticRxObject<OdDbText_Dumper> m_testo;
     // The kinds whose converters are still to come, in the message's order.
-    OdStaticRxObject<EntitaNonImportata> m_blocchi, m_tratteggi, m_quote, m_solidi, m_facce, m_mesh, m_proxy,
+    OdStaticRxObject<EntitaNonImportata> m_tratteggi, m_quote, m_solidi, m_facce, m_mesh, m_proxy,
         m_immagini, m_punti;
     QVector<OdRxClass*> m_registrate;
 };

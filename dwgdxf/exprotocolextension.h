@@ -27,8 +27,8 @@ public:
     // Without a set registered, or a second time, nothing happens.
     virtual void uninitialize();
     bool registrato() const { return m_dumpers != nullptr; }
-    // What the converters left out, by kind: "Non importati: 12 blocchi,
-    // 3 tratteggi"; empty when nothing was. Kept after uninitialize.
+    // What the converters left out, by kind: "Non importati: 3 tratteggi,
+    // 2 quote"; empty when nothing was. Kept after uninitialize.
     QString nonImportati() const;
 
 private:

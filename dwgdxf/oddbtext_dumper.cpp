@@ -5,7 +5,50 @@
 #include "contestoconversione.h"
 #include "exprotocolextension.h"
 #include "platform/dwgkit/odgitextstyle.h"
+#include "platform/dwgkit/oddbentities.h"
 #include "testoimportato.h"
+
+namespace {
+// What an attribute or its definition shows; false when it is hidden.
+bool testoDaMostrare(OdDbText* text, QString& t)
+{
+    if (auto* attribute = OdDbAttribute::cast(text)) {
+        if (attribute->isInvisible())
+            return false;
+        t = attribute->isMTextAttribute() ? attribute->getMTextAttribute()->contents().toQString()
+                                          : attribute->tag().toQString();
+        return true;
+    }
+    auto* definition = OdDbAttributeDefinition::cast(text);
+    if (!definition) {
+        t = text->textString().toQString();
+        return true;
+    }
+    const QString tag = definition->tag().toQString();
+    if (definition->blockId().isValid()) {
+        auto* block = OdDbBlockTableRecord::cast(definition->blockId().safeOpenObject());
+        // A constant definition shows its own text in a block, its tag in
+        // the model or a paper space; any other takes the next value of the
+        // reference being converted.
+        if (definition->isConstant())
+            t = block && block->isLayout() ? tag : definition->textString().toQString();
+        else if (!g_attributeText.isEmpty())
+            t = g_attributeText.takeFirst().toQString();
+        else
+            t = tag;
+        return !definition->isInvisible();
+    }
+    // A part of an exploded reference: the reference's attribute of that
+    // tag; a constant one has none and shows its own text.
+    const int i = blockattrib.indexOf(definition->tag());
+    if (i >= 0) {
+        t = blockvalattrib.value(i).toQString();
+        return blockvisAttrib.value(i);
+    }
+    t = definition->isConstant() ? definition->textString().toQString() : tag;
+    return true;
+}
+} // namespace
 
 void OdDbText_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent) const
 {
@@ -13,12 +56,12 @@ void OdDbText_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent) const
     const double h = text->height() * gScale;
     if (entity->visibility() != OdDb::kVisible)
         return;
-    // Attributes and their definitions come as plain texts until block
-    // references are converted with their values.
-    const QString own = text->textString().toQString();
-    if (own.isEmpty())
+    QString t;
+    if (!testoDaMostrare(text, t))
         return;
-    const QString t = TestoImportato::codiciSostituiti(own);
+    if (text->textString().isEmpty())
+        return;
+    t = TestoImportato::codiciSostituiti(t);
     QString family;
     bool bold = false, italic = false;
     // A style the file does not name leaves the text in the default face.

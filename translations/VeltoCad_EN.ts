@@ -1105,12 +1105,12 @@
         <translation>Not imported: %1</translation>
     </message>
     <message>
-        <source>blocco</source>
-        <translation>block</translation>
+        <source>Blocchi inseriti in se stessi, non ripetuti: %1</source>
+        <translation>Blocks inserted in themselves, not repeated: %1</translation>
     </message>
     <message>
-        <source>blocchi</source>
-        <translation>blocks</translation>
+        <source>Blocchi fermati dopo %1 entità</source>
+        <translation>Blocks stopped after %1 entities</translation>
     </message>
     <message>
         <source>tratteggio</source>

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "dxflettore.h"
+#include "oddbspatialfilter.h"
 #include "oderror.h"
 
 namespace {
@@ -387,6 +388,8 @@ void DxfLettore::recordOggetto(const QByteArray& tipo)
                 size.y = g.reale;
         }
         def->setSize(size);
+    } else if (tipo == "SPATIAL_FILTER") {
+        prendi(new OdDbSpatialFilter);
     } else {
         // Kept for their handles: dictionaries and extension dictionaries
         // name them.

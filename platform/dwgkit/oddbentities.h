@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "oddbentity.h"
+#include "odgematrix3d.h"
 
 class OdDbCurve : public OdDbEntity
 {
@@ -473,8 +474,17 @@ public:
     double rotation() const { return m_rotation; }
     // The attributes that follow the reference, in file order.
     const OdDbObjectIdArray& attributeIterator() const { return m_attributes; }
+    // Block coordinates to the drawing's: the normal's plane, the insertion
+    // point, the rotation and the scales, less the block's base point; for
+    // a part of an exploded reference, times the outer reference's.
+    OdGeMatrix3d blockTransform() const;
+    // Copies of the block's entities, in no database, placed by
+    // blockTransform; a nested reference keeps its own explosion for later.
+    // eInvalidInput when the block does not open.
+    virtual OdResult explode(std::vector<std::unique_ptr<OdDbEntity>>& parts) const;
 
 protected:
+    OdGeMatrix3d m_outer;
     OdDbObjectId m_block;
     OdString m_blockName;
     OdGePoint3d m_position, m_scale = OdGePoint3d(1, 1, 1);
@@ -491,6 +501,8 @@ public:
     int rows() const { return m_rows; }
     double columnSpacing() const { return m_columnSpacing; }
     double rowSpacing() const { return m_rowSpacing; }
+    // One reference of the block for each row and column.
+    OdResult explode(std::vector<std::unique_ptr<OdDbEntity>>& parts) const override;
 
 private:
     int m_columns = 1, m_rows = 1;

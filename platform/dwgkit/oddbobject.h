@@ -11,7 +11,6 @@ class OdDbObject : public OdRxObject
     ODKIT_DECLARE_MEMBERS(OdDbObject)
 public:
     OdDbObject() = default;
-    OdDbObject(const OdDbObject&) = delete;
     OdDbObject& operator=(const OdDbObject&) = delete;
 
     OdDbObjectId objectId() const { return OdDbObjectId(const_cast<OdDbObject*>(this)); }
@@ -29,6 +28,16 @@ public:
     void setExtensionDictionary(OdDbObjectId id) { m_extensionDictionary = id; }
     void setDatabase(OdDbDatabase* db) { m_database = db; }
     void erase(bool erasing = true) { m_erased = erasing; }
+
+protected:
+    // A copy outside the database (an exploded part): no handle, owner or
+    // extension dictionary, but it still answers its drawing.
+    OdDbObject(const OdDbObject& o)
+        : OdRxObject(o)
+        , m_database(o.m_database)
+        , m_erased(o.m_erased)
+    {
+    }
 
 private:
     OdDbHandle m_handle;

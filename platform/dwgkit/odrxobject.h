@@ -3,6 +3,7 @@
 
 class DxfLettore;
 class DxfScrittore;
+class OdDbEsplosione;
 
 class OdRxClass;
 
@@ -31,7 +32,8 @@ public:                                                                         
     /* A new object, in no database until it is appended or added. */                                                 \
     static std::unique_ptr<Name> createObject() { return std::make_unique<Name>(); }                                   \
     friend class DxfLettore;                                                                                           \
-    friend class DxfScrittore;
+    friend class DxfScrittore;                                                                                         \
+    friend class OdDbEsplosione;
 
 // Defines them; dxfName is the entity's or object's name in DXF files (may
 // be empty), dwgType its fixed DWG object type (0 when it has none).

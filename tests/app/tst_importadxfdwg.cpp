@@ -5,6 +5,7 @@
 // view then shows them.
 #include <QtTest>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -28,9 +29,11 @@
 #include "Dialog/dialogscegliseparadwg.h"
 #include "dwgdxf/dbdumper.h"
 #include "dwgdxf/dumpers.h"
+#include "dxfblocchi.h"
 #include "dxfcampioni.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
+#include "elements/ctipoobjrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
 #include "elements/ctipolucrec.h"
@@ -228,6 +231,7 @@ private slots:
     void kindsLeftOutAreNamed();
     void droppedDrawingsAreImported_data();
     void droppedDrawingsAreImported();
+    void nestedScaledBlockWithAttributes();
 
 private:
     // Writes the drawing: layers "Muri" and "Spento" (off), a line on each.
@@ -764,15 +768,16 @@ void TestImportaDxfDwg::kitWrittenVersions()
 void TestImportaDxfDwg::kindsLeftOutAreNamed_data()
 {
     QTest::addColumn<bool>("fills");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("with fills") << true << "Non importati: 2 blocchi, 3 tratteggi";
-    QTest::newRow("fills left out") << false << "Non importati: 2 blocchi";
+    QTest::addColumn<QStringList>("expected");
+    // Block references are converted: one whose block is missing is not named.
+    QTest::newRow("with fills") << true << QStringList{"Non importati: 3 tratteggi"};
+    QTest::newRow("fills left out") << false << QStringList();
 }
 
 void TestImportaDxfDwg::kindsLeftOutAreNamed()
 {
     QFETCH(bool, fills);
-    QFETCH(QString, expected);
+    QFETCH(QStringList, expected);
     Gruppi entities;
     int handle = 0x100;
     const auto entita = [&](const char* kind, const Gruppi& groups) {
@@ -795,7 +800,7 @@ void TestImportaDxfDwg::kindsLeftOutAreNamed()
     file.close();
     Messaggi messages;
     importaDalMenu(path, fills);
-    QCOMPARE(messages.testi, QStringList({expected}));
+    QCOMPARE(messages.testi, expected);
     // What was converted stays.
     QCOMPARE(disegniDi(m_floor).size(), 1);
 }
@@ -818,6 +823,71 @@ void TestImportaDxfDwg::droppedDrawingsAreImported()
     QCOMPARE(messages.testi, QStringList());
     QCOMPARE(disegniDi(m_floor).size(), 1);
     QCOMPARE(disegniDi(m_floor).first()->getNomeLuc(), path);
+}
+
+void TestImportaDxfDwg::nestedScaledBlockWithAttributes()
+{
+    Dumpers::togli(OdDbLine::desc());
+    // A block of a line, a circle, a text and two attribute definitions,
+    // inserted scaled 2 x 1 and turned 30 degrees inside a second block.
+    DxfBlocchi d;
+    d.layer("Arredi", 1);
+    d.blocco("Targa").linea(0, 0, 100, 0).cerchio(50, 30, 20).testo(0, -20, 10, "Ingresso");
+    d.attdef("NOME", "n", 0, 0, 60).attdef("NOTA", "x", 1, 0, 80).fineBlocco();
+    d.blocco("Parete").linea(0, 0, 400, 0);
+    d.insert("Targa", 100, 100, 2, 1, 30, 256, "0", QByteArray(), true).attrib("NOME", "Sala").attrib("NOTA", "nascosta", 1);
+    d.seqend().fineBlocco();
+    d.insert("Parete", 0, 0, 1, 1, 0, 256, "Arredi");
+    const QString path = m_dir.filePath(QStringLiteral("blocchi.dxf"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(d.dxf());
+    file.close();
+    Messaggi messages;
+    {
+        // Through the window's own import action.
+        ModalWatch watch(DialogDxfDwgOptions::staticMetaObject, [](QDialog* dialog) { dialog->accept(); });
+        FileDialogAnswer answer(path);
+        auto* action = m_w->findChild<QAction*>(QStringLiteral("actionDxf_Dwg_Import"));
+        QVERIFY(action);
+        action->trigger();
+        QVERIFY(answer.seen());
+        QCOMPARE(watch.shown(), 1);
+    }
+    QCOMPARE(messages.testi, QStringList());
+    const QList<DXFGraphicsItem*> drawings = disegniDi(m_floor);
+    QCOMPARE(drawings.size(), 1);
+    CTipoLucRec* sheet = foglioDi(drawings.first(), QStringLiteral("Arredi"));
+    QVERIFY(sheet);
+    // Objects in objects: the wall's object holds its line and the plate's.
+    QList<CTipoObjRec*> outer;
+    for (QGraphicsItem* c : sheet->childItems())
+        if (auto* o = qgraphicsitem_cast<CTipoObjRec*>(c))
+            outer.append(o);
+    QCOMPARE(outer.size(), 1);
+    CTipoObjRec* plate = nullptr;
+    for (QGraphicsItem* c : outer.first()->childItems())
+        if (auto* o = qgraphicsitem_cast<CTipoObjRec*>(c))
+            plate = o;
+    QVERIFY(plate);
+    QStringList texts;
+    int traced = 0;
+    for (QGraphicsItem* c : plate->childItems()) {
+        if (auto* t = qgraphicsitem_cast<CTipoTxtRec*>(c))
+            texts << t->toPlainText();
+        if (qgraphicsitem_cast<CTipoSolSpezRec*>(c))
+            ++traced;
+    }
+    texts.sort();
+    QCOMPARE(texts, (QStringList{"Ingresso", "Sala"}));
+    // The circle under 2 x 1 is a traced ellipse.
+    QCOMPARE(traced, 1);
+    settlePaint();
+    QCOMPARE(screenMismatch(m_w->view()->viewport(), "nested-blocks", "after the import"), QString());
+    m_w->view()->scale(4, 4);
+    settlePaint();
+    QCOMPARE(screenMismatch(m_w->view()->viewport(), "nested-blocks-zoom", "zoomed in"), QString());
+    m_w->view()->resetTransform();
 }
 
 VELTOCAD_TEST_MAIN(TestImportaDxfDwg)

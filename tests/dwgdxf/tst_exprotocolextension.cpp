@@ -846,10 +846,11 @@ void TestExProtocolExtension::kindsLeftOutAreCounted()
         OdDbEntity* entity = OdDbEntity::cast(modello(db.get())->appendOdDbEntity(std::move(e)).openObject());
         converti(entity);
     }
-    QCOMPARE(m_registro.nonImportati(), QStringLiteral("Non importati: 12 blocchi, 3 tratteggi"));
+    // Block references are converted: only the hatches are named.
+    QCOMPARE(m_registro.nonImportati(), QStringLiteral("Non importati: 3 tratteggi"));
     // Kept once the converters are gone, and forgotten by the next import.
     m_registro.uninitialize();
-    QCOMPARE(m_registro.nonImportati(), QStringLiteral("Non importati: 12 blocchi, 3 tratteggi"));
+    QCOMPARE(m_registro.nonImportati(), QStringLiteral("Non importati: 3 tratteggi"));
     m_registro.initialize();
     QCOMPARE(m_registro.nonImportati(), QString());
     // Fills the user left out are not missed.

@@ -22,6 +22,7 @@
 #include "dwgdxf/dbdumper.h"
 #include "dwgdxf/dumpers.h"
 #include "dwgdxf/exprotocolextension.h"
+#include "dwgdxf/oddbblockreference_dumper.h"
 #include "elements/ctipolucrec.h"
 #include "fuzzlettore.h"
 #include "io/cserialize.h"
@@ -143,6 +144,9 @@ void importa(OdDbDatabase* db, const QString& block)
     CTipoLucRec* floor = addTestFloor(doc);
     doc->mainHdl.append(floor);
     doc->pnAtt = doc->mainHdl.indexOf(floor);
+    // A few blocks can multiply into millions of entities: a short run
+    // stops them sooner.
+    OdDbBlockReference_Dumper::limite = 20000;
     ExProtocolExtension converters;
     converters.initialize();
     try {

@@ -74,6 +74,7 @@
 #include "fuzzavvio.h"
 #include "semipcd.h"
 #include "chiavefuzzaggiornamento.h"
+#include "dxfblocchi.h"
 #include "updater/firmaarchivio.h"
 #include "updater/scrittorezip.h"
 #include "dxfcampioni.h"
@@ -1276,6 +1277,54 @@ bool scriviDxf(const QDir& root)
     for (const auto& k : convertiti)
         ok = ok && scrivi(root.filePath(QStringLiteral("dxf/entita-%1.dxf").arg(QLatin1String(k.nome))),
                           DxfCampioni::ascii(DxfCampioni::conEntita(k.kind, k.groups)));
+    // Block references: nested, scaled and mirrored, with attributes, a
+    // multiple insert, blocks inserting themselves and blocks that multiply.
+    {
+        DxfBlocchi d;
+        d.layer("Blu", 5, "DASHED").blocco("Targa", 2, 1).linea(0, 0, 10, 0, 0, "0", "BYBLOCK").cerchio(5, 5, 3, 0);
+        d.testo(0, -2, 1, "Porta").attdef("NOME", "n").attdef("NASCOSTO", "h", 1).attdef("FISSO", "f", 2).fineBlocco();
+        d.blocco("Parete").linea(0, 0, 40, 0).insert("Targa", 10, 10, 2, 1, 30, 1, "0", QByteArray(), true);
+        d.attrib("NOME", "Sala").attrib("NASCOSTO", "x", 1).seqend().insert("Targa", 30, 0, -1, 1, 0, 256, "Blu", "ByLayer");
+        d.minsert("Targa", 0, 50, 3, 2, 15, 10).fineBlocco();
+        d.insert("Parete", 0, 0, 1, 1, 0, 5).insert("Parete", 100, 0, 0.5, -2, 200).attdef("SOLO", "v");
+        ok = ok && scrivi(root.filePath(QStringLiteral("dxf/blocchi-annidati.dxf")), d.dxf());
+    }
+    {
+        DxfBlocchi d;
+        d.blocco("A").linea(0, 0, 10, 0).insert("A", 0, 5).insert("B", 5, 0).fineBlocco();
+        d.blocco("B").cerchio(0, 0, 2).insert("A", 1, 1, 2, 2, 45).fineBlocco();
+        d.insert("A").insert("B", 50, 50).linea(100, 0, 200, 0);
+        ok = ok && scrivi(root.filePath(QStringLiteral("dxf/blocchi-autoinseriti.dxf")), d.dxf());
+    }
+    {
+        // Ten levels of ten references each.
+        DxfBlocchi d;
+        d.blocco("L0").linea(0, 0, 1, 0).fineBlocco();
+        for (int i = 1; i <= 10; ++i) {
+            d.blocco(QStringLiteral("L%1").arg(i));
+            for (int k = 0; k < 10; ++k)
+                d.insert(QStringLiteral("L%1").arg(i - 1), k * 2, 0, 0.5, 0.5, 10);
+            d.fineBlocco();
+        }
+        d.insert("L10");
+        ok = ok && scrivi(root.filePath(QStringLiteral("dxf/blocchi-moltiplicati.dxf")), d.dxf());
+    }
+    {
+        DxfBlocchi d("AC1021");
+        d.blocco(QStringLiteral("Blocco_città")).linea(0, 0, 1, 1).fineBlocco();
+        d.blocco(QStringLiteral("Блок")).insert(QStringLiteral("Blocco_città"), 0, 0, 1e300, 1e300).fineBlocco();
+        d.insert(QStringLiteral("Блок"), 1, 1, 1e-300, 3).insert(QStringLiteral("Blocco_città")).gruppi("210\n0\n220\n1\n230\n0\n");
+        ok = ok && scrivi(root.filePath(QStringLiteral("dxf/blocchi-unicode-estremi.dxf")), d.dxf());
+    }
+    {
+        // A reference standing on its side turns the block's y into heights.
+        DxfBlocchi d;
+        d.blocco("Z").gruppi("0\nPOLYLINE\n8\n0\n66\n1\n70\n8\n0\nVERTEX\n8\n0\n10\n0\n20\n1e200\n30\n0\n70\n32\n"
+                           "0\nVERTEX\n8\n0\n10\n10\n20\n-1e200\n30\n0\n70\n32\n0\nVERTEX\n8\n0\n10\n0\n20\n5\n30\n0\n"
+                           "70\n32\n0\nSEQEND\n8\n0\n");
+        d.fineBlocco().insert("Z").gruppi("210\n0\n220\n1\n230\n0\n");
+        ok = ok && scrivi(root.filePath(QStringLiteral("dxf/blocchi-in-piedi.dxf")), d.dxf());
+    }
     // What the kit's own writer gives, of every version, ASCII and binary.
     ok = ok && SemiDxf::scriviScritti(QDir(root.filePath(QStringLiteral("dxf"))));
     return ok;

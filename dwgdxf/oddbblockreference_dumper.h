@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QSet>
+#include <QStringList>
+
+#include "oddbentity_dumper.h"
+
+class OdDbAttribute;
+class OdDbBlockReference;
+class OdDbObject;
+
+// Converts a block reference into a sheet, named after its block, nested
+// in its parent's, holding the elements of the block's exploded entities.
+// While the block's entities are converted the reference's by-block colour,
+// line type and weight and its attribute values are in force; what was in
+// force before comes back afterwards, so that a nested reference leaves
+// none of it to the entities that follow it. The tag lists stay the last
+// reference's.
+class OdDbBlockReference_Dumper : public OdDbEntity_Dumper
+{
+public:
+    void dump(OdDbEntity* entity, int indent, CTipiElementi* parent) const override;
+
+    // The blocks met inside themselves, directly or through others, in the
+    // order they were met; their inner references make nothing.
+    const QStringList& autoinseriti() const { return m_autoinseriti; }
+    // The block's entities given a converter in this import.
+    qint64 parti() const { return m_parti; }
+    // The most parts one import converts: a drawing whose blocks multiply
+    // beyond it stops there. References past it make nothing.
+    static qint64 limite;
+    bool oltreLimite() const { return m_oltre; }
+
+private:
+    mutable QSet<const OdDbObject*> m_inCorso;
+    mutable QStringList m_autoinseriti;
+    mutable qint64 m_parti = 0;
+    mutable bool m_oltre = false;
+};
+
+// The reference's attributes into blockattrib, blockvalattrib and
+// blockvisAttrib, after clearing them.
+void dumpBlockRefData(OdDbBlockReference* reference, int indent);
+void dumpAttributeData(int indent, OdDbAttribute* attribute, int index);
