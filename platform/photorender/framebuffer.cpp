@@ -37,8 +37,12 @@ float srgb(float v)
 } // namespace
 
 FrameBuffer::FrameBuffer(int larghezza, int altezza, OSPFrameBufferFormat formato, uint32_t canali)
-    : RenderObject(OSP_FRAMEBUFFER, "framebuffer"), m_larghezza(larghezza), m_altezza(altezza), m_formato(formato),
-      m_canali(canali), m_varianza(std::numeric_limits<float>::infinity())
+    : RenderObject(OSP_FRAMEBUFFER, "framebuffer")
+    , m_larghezza(larghezza)
+    , m_altezza(altezza)
+    , m_formato(formato)
+    , m_canali(canali)
+    , m_varianza(std::numeric_limits<float>::infinity())
 {
     const size_t n = size_t(larghezza) * size_t(altezza) * 4;
     m_colore.assign(n, 0.f);
@@ -56,7 +60,8 @@ void FrameBuffer::onCommit()
     std::vector<RenderObject*> elenco;
     if (o && o->tipo() == OSP_IMAGE_OPERATION) {
         elenco.push_back(o);
-    } else if (o && o->tipo() == OSP_DATA && static_cast<DataArray*>(o)->tipoElementi() == OSP_IMAGE_OPERATION) {
+    } else if (o && o->tipo() == OSP_DATA
+               && static_cast<DataArray*>(o)->tipoElementi() == OSP_IMAGE_OPERATION) {
         auto* lista = static_cast<DataArray*>(o);
         for (uint64_t i = 0; i < lista->totale(); ++i)
             if (lista->oggetto(i))
@@ -117,13 +122,25 @@ const void* FrameBuffer::mappa(OSPFrameBufferChannel canale)
     } else if (canale == OSP_FB_COLOR && (m_canali & OSP_FB_COLOR) && m_formato != OSP_FB_NONE) {
         const size_t pixel = size_t(m_larghezza) * size_t(m_altezza);
         std::vector<float> c(m_colore);
-        for (const ToneMapper& t : m_operazioni)
-            for (size_t i = 0; i < pixel; ++i) {
-                const vec3f v = t.applica(vec3f(c[4 * i], c[4 * i + 1], c[4 * i + 2]));
-                c[4 * i] = v.x;
-                c[4 * i + 1] = v.y;
-                c[4 * i + 2] = v.z;
-            }
+        // Each pixel on its own: split over the threads of the last frame.
+        auto mappaTratto = [&](size_t da, size_t a) {
+            for (const ToneMapper& t : m_operazioni)
+                for (size_t i = da; i < a; ++i) {
+                    const vec3f v = t.applica(vec3f(c[4 * i], c[4 * i + 1], c[4 * i + 2]));
+                    c[4 * i] = v.x;
+                    c[4 * i + 1] = v.y;
+                    c[4 * i + 2] = v.z;
+                }
+        };
+        if (!m_operazioni.empty()) {
+            const size_t parti = std::clamp<size_t>(pixel / 16384, 1, size_t(std::max(1, m_threadFrame)));
+            std::vector<std::thread> aiutanti;
+            for (size_t k = 1; k < parti; ++k)
+                aiutanti.emplace_back(mappaTratto, pixel * k / parti, pixel * (k + 1) / parti);
+            mappaTratto(0, pixel / parti);
+            for (std::thread& t : aiutanti)
+                t.join();
+        }
         std::vector<unsigned char> copia;
         if (m_formato == OSP_FB_RGBA32F) {
             copia.resize(c.size() * sizeof(float));
@@ -163,6 +180,7 @@ RenderTask* FrameBuffer::avvia(Renderer* renderer, Camera* camera, std::shared_p
     std::shared_ptr<StatoFrame> precedente;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        m_threadFrame = thread;
         precedente = m_ultimo;
         m_ultimo = task->stato();
     }
@@ -171,13 +189,15 @@ RenderTask* FrameBuffer::avvia(Renderer* renderer, Camera* camera, std::shared_p
     retain();
     renderer->retain();
     camera->retain();
-    std::thread(&FrameBuffer::esegui, this, task, renderer, camera, std::move(mondo), thread, std::move(precedente))
+    std::thread(&FrameBuffer::esegui, this, task, renderer, camera, std::move(mondo), thread,
+                std::move(precedente))
         .detach();
     return task;
 }
 
-void FrameBuffer::esegui(RenderTask* task, Renderer* renderer, Camera* camera, std::shared_ptr<const WorldScene> mondo,
-                         int thread, std::shared_ptr<StatoFrame> precedente)
+void FrameBuffer::esegui(RenderTask* task, Renderer* renderer, Camera* camera,
+                         std::shared_ptr<const WorldScene> mondo, int thread,
+                         std::shared_ptr<StatoFrame> precedente)
 {
     if (precedente)
         precedente->attendi();

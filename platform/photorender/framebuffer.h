@@ -30,7 +30,8 @@ public:
 
     // Starts a frame on its own thread, after the frame the buffer is
     // rendering; the future comes with one reference for the caller.
-    RenderTask* avvia(Renderer* renderer, Camera* camera, std::shared_ptr<const WorldScene> mondo, int thread);
+    RenderTask* avvia(Renderer* renderer, Camera* camera, std::shared_ptr<const WorldScene> mondo,
+                      int thread);
 
     const void* mappa(OSPFrameBufferChannel canale);
     void smappa(const void* memoria);
@@ -51,8 +52,8 @@ private:
 
     void esegui(RenderTask* task, Renderer* renderer, Camera* camera, std::shared_ptr<const WorldScene> mondo,
                 int thread, std::shared_ptr<StatoFrame> precedente);
-    void rendiFrame(StatoFrame& stato, const Renderer& renderer, const Camera& camera, const WorldScene& mondo,
-                    int thread);
+    void rendiFrame(StatoFrame& stato, const Renderer& renderer, const Camera& camera,
+                    const WorldScene& mondo, int thread);
     template <typename Tracciatore>
     void rendiTile(Tile& tile, const Tracciatore& tracciatore, int campioni, uint32_t frame);
     // Waits until no frame writes, then holds the buffer for reading.
@@ -69,6 +70,7 @@ private:
     uint32_t m_frame = 0;
     float m_varianza;
     std::vector<ToneMapper> m_operazioni;
+    int m_threadFrame = 1;
 
     std::mutex m_mutex;
     std::condition_variable m_cambiato;

@@ -29,7 +29,11 @@ void StatoFrame::attendi()
     finito.wait(lock, [this] { return concluso; });
 }
 
-RenderTask::RenderTask() : RenderObject(OSP_OBJECT, "future"), m_stato(std::make_shared<StatoFrame>()) {}
+RenderTask::RenderTask()
+    : RenderObject(OSP_OBJECT, "future")
+    , m_stato(std::make_shared<StatoFrame>())
+{
+}
 
 bool RenderTask::pronto() const
 {

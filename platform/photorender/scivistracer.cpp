@@ -38,7 +38,9 @@ void preparaRaggio(RTCRay& r, const vec3f& o, const vec3f& d, float tVicino, flo
 } // namespace
 
 ScivisTracer::ScivisTracer(const Renderer& renderer, const Camera& camera, const WorldScene& mondo)
-    : m_renderer(renderer), m_camera(camera), m_mondo(mondo)
+    : m_renderer(renderer)
+    , m_camera(camera)
+    , m_mondo(mondo)
 {
 }
 
@@ -49,10 +51,12 @@ bool ScivisTracer::libero(const vec3f& origine, const vec3f& dir, float distanza
     rtcInitIntersectContext(&c.base);
     c.direzione = dir;
     RTCRay r;
-    const float fine = std::isfinite(distanza) ? distanza * (1.f - 1e-4f) : std::numeric_limits<float>::infinity();
+    const float fine =
+        std::isfinite(distanza) ? distanza * (1.f - 1e-4f) : std::numeric_limits<float>::infinity();
     preparaRaggio(r, origine, dir, 0.f, fine);
     rtcOccluded1(m_mondo.scena(), &c.base, &r);
-    return r.tfar != -std::numeric_limits<float>::infinity() && c.trasmissione.x + c.trasmissione.y + c.trasmissione.z > 0.f;
+    return r.tfar != -std::numeric_limits<float>::infinity()
+           && c.trasmissione.x + c.trasmissione.y + c.trasmissione.z > 0.f;
 }
 
 float ScivisTracer::apertura(const vec3f& sopra, const vec3f& n, RandomCounter& rng) const

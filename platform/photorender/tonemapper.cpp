@@ -11,12 +11,10 @@ namespace {
 
 // sRGB primaries into the ACES working space with the reference transform's
 // saturation, and back (the published fitted matrices).
-const float kIngresso[3][3] = {{0.59719f, 0.35458f, 0.04823f},
-                               {0.07600f, 0.90834f, 0.01566f},
-                               {0.02840f, 0.13383f, 0.83777f}};
-const float kUscita[3][3] = {{1.60475f, -0.53108f, -0.07367f},
-                             {-0.10208f, 1.10813f, -0.00605f},
-                             {-0.00327f, -0.07276f, 1.07602f}};
+const float kIngresso[3][3] = {
+    {0.59719f, 0.35458f, 0.04823f}, {0.07600f, 0.90834f, 0.01566f}, {0.02840f, 0.13383f, 0.83777f}};
+const float kUscita[3][3] = {
+    {1.60475f, -0.53108f, -0.07367f}, {-0.10208f, 1.10813f, -0.00605f}, {-0.00327f, -0.07276f, 1.07602f}};
 
 vec3f per(const float m[3][3], const vec3f& v)
 {
@@ -26,9 +24,12 @@ vec3f per(const float m[3][3], const vec3f& v)
 
 } // namespace
 
-ToneMapper::ToneMapper(float exposure, float contrast, float shoulder, float midIn, float midOut, float hdrMax,
-                       bool acesColor)
-    : m_esposizione(exposure), m_a(contrast), m_ad(contrast * shoulder), m_aces(acesColor)
+ToneMapper::ToneMapper(float exposure, float contrast, float shoulder, float midIn, float midOut,
+                       float hdrMax, bool acesColor)
+    : m_esposizione(exposure)
+    , m_a(contrast)
+    , m_ad(contrast * shoulder)
+    , m_aces(acesColor)
 {
     const float ma = std::pow(midIn, m_a);
     const float mad = std::pow(midIn, m_ad);

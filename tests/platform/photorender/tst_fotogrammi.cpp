@@ -52,7 +52,8 @@ struct Curva
         const double den = (std::pow(hdrMax, ad) - std::pow(midIn, ad)) * midOut;
         const double b = (-std::pow(midIn, a) + std::pow(hdrMax, a) * midOut) / den;
         const double c =
-            (std::pow(hdrMax, ad) * std::pow(midIn, a) - std::pow(hdrMax, a) * std::pow(midIn, ad) * midOut) / den;
+            (std::pow(hdrMax, ad) * std::pow(midIn, a) - std::pow(hdrMax, a) * std::pow(midIn, ad) * midOut)
+            / den;
         return std::min(1.0, std::max(0.0, std::pow(x, a) / (std::pow(x, ad) * b + c)));
     }
     vec3f operator()(vec3f v) const
@@ -182,9 +183,10 @@ void TestFotogrammi::curvaDelToneMapper()
     QFETCH(float, intensita);
     QFETCH(bool, aces);
     const vec3f colore(1.f, 0.6f, 0.3f);
-    const cpp::World w = mondo({modello(quad({-3.f, -3.f, 0.f}, {3.f, -3.f, 0.f}, {3.f, 3.f, 0.f}, {-3.f, 3.f, 0.f}),
-                                        luminoso(colore, intensita))},
-                               {});
+    const cpp::World w =
+        mondo({modello(quad({-3.f, -3.f, 0.f}, {3.f, -3.f, 0.f}, {3.f, 3.f, 0.f}, {-3.f, 3.f, 0.f}),
+                       luminoso(colore, intensita))},
+              {});
     const Curva curva{1.3, 1.4, 0.95, 0.2, 0.25, 8.0, aces};
     cpp::FrameBuffer fb(16, 16, OSP_FB_RGBA32F, kTutti);
     fb.setParam("imageOperation", cpp::CopiedData(tonemapper(curva)));
@@ -258,8 +260,8 @@ void TestFotogrammi::stessaImmagineConOgniThread()
 // after two frames while the striped ones go on; without one all go on.
 void TestFotogrammi::sogliaFermaLeTileUniformi()
 {
-    std::vector<cpp::GeometricModel> modelli = {
-        modello(quad({-3.f, -2.f, 0.f}, {3.f, -2.f, 0.f}, {3.f, 2.f, 0.f}, {-3.f, 2.f, 0.f}), diffuso(vec3f(0.8f)))};
+    std::vector<cpp::GeometricModel> modelli = {modello(
+        quad({-3.f, -2.f, 0.f}, {3.f, -2.f, 0.f}, {3.f, 2.f, 0.f}, {-3.f, 2.f, 0.f}), diffuso(vec3f(0.8f)))};
     for (int i = 0; i < 19; ++i) {
         const float z = 0.25f + 0.1f * float(i);
         modelli.push_back(modello(scatola({-2.23f, -2.f, z}, {-2.2f, 2.f, z + 0.02f}), diffuso(vec3f(0.8f))));
@@ -304,7 +306,8 @@ void TestFotogrammi::aoParetePienaAngoloScuro()
     r.commit();
     {
         const cpp::World w =
-            mondo({modello(quad({-1.f, -1.f, 0.f}, {1.f, -1.f, 0.f}, {1.f, 1.f, 0.f}, {-1.f, 1.f, 0.f}), diffuso(vec3f(1.f)))},
+            mondo({modello(quad({-1.f, -1.f, 0.f}, {1.f, -1.f, 0.f}, {1.f, 1.f, 0.f}, {-1.f, 1.f, 0.f}),
+                           diffuso(vec3f(1.f)))},
                   {});
         cpp::FrameBuffer fb(32, 32, OSP_FB_RGBA32F, kTutti);
         frame(fb, r, dallAlto(), w);
@@ -323,10 +326,12 @@ void TestFotogrammi::aoParetePienaAngoloScuro()
             }
     }
     // A floor from x = 0 to 2 and a wall up along x = 0.
-    const cpp::World w = mondo(
-        {modello(quad({0.f, -2.f, 0.f}, {2.f, -2.f, 0.f}, {2.f, 2.f, 0.f}, {0.f, 2.f, 0.f}), diffuso(vec3f(1.f))),
-         modello(quad({0.f, -2.f, 0.f}, {0.f, 2.f, 0.f}, {0.f, 2.f, 3.f}, {0.f, -2.f, 3.f}), diffuso(vec3f(1.f)))},
-        {});
+    const cpp::World w =
+        mondo({modello(quad({0.f, -2.f, 0.f}, {2.f, -2.f, 0.f}, {2.f, 2.f, 0.f}, {0.f, 2.f, 0.f}),
+                       diffuso(vec3f(1.f))),
+               modello(quad({0.f, -2.f, 0.f}, {0.f, 2.f, 0.f}, {0.f, 2.f, 3.f}, {0.f, -2.f, 3.f}),
+                       diffuso(vec3f(1.f)))},
+              {});
     const cpp::Camera c = ortografica({1.f, 0.f, 5.f}, {0.f, 0.f, -1.f}, {0.f, 1.f, 0.f}, 2.f, 1.f);
     cpp::FrameBuffer fb(64, 64, OSP_FB_RGBA32F, kTutti);
     for (int k = 0; k < 8; ++k)
@@ -381,7 +386,8 @@ void TestFotogrammi::frameInFilaSiSommano()
     QVERIFY(futuri[0].isReady() && futuri[1].isReady());
     for (int k = 0; k < 3; ++k)
         frame(attesi, r, c, w);
-    const std::vector<float> a = leggi(insieme, OSP_FB_ACCUM, 100, 70), b = leggi(attesi, OSP_FB_ACCUM, 100, 70);
+    const std::vector<float> a = leggi(insieme, OSP_FB_ACCUM, 100, 70),
+                             b = leggi(attesi, OSP_FB_ACCUM, 100, 70);
     QVERIFY(std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0);
 }
 
@@ -425,8 +431,8 @@ void TestFotogrammi::passoConTreFrame()
         // What the frame added: its two samples, summed as the buffer sums.
         std::vector<float> frameSomma(somma.size(), 0.f);
         for (uint32_t s = 0; s < 2; ++s) {
-            QVERIFY(photorender::renderSample(r.handle(), c.handle(), w.handle(), larghezza, altezza, s, uint32_t(i),
-                                              campione.data()));
+            QVERIFY(photorender::renderSample(r.handle(), c.handle(), w.handle(), larghezza, altezza, s,
+                                              uint32_t(i), campione.data()));
             for (size_t k = 0; k < somma.size(); ++k)
                 frameSomma[k] += campione[k];
         }

@@ -12,7 +12,8 @@ namespace {
 const float kPi = 3.14159265358979f;
 
 // The mean of frames frames of samples samples a pixel.
-std::vector<float> fotogrammi(const cpp::Renderer& r, const cpp::Camera& c, const cpp::World& w, int lato, int frames)
+std::vector<float> fotogrammi(const cpp::Renderer& r, const cpp::Camera& c, const cpp::World& w, int lato,
+                              int frames)
 {
     cpp::FrameBuffer fb(lato, lato, OSP_FB_RGBA32F, OSP_FB_COLOR | OSP_FB_ACCUM);
     for (int k = 0; k < frames; ++k)
@@ -35,7 +36,8 @@ cpp::Camera dallAlto(float altezza = 4.f)
 
 cpp::GeometricModel pavimento(float kd = 0.5f)
 {
-    return modello(quad({-2.f, -2.f, 0.f}, {2.f, -2.f, 0.f}, {2.f, 2.f, 0.f}, {-2.f, 2.f, 0.f}), diffuso(vec3f(kd)));
+    return modello(quad({-2.f, -2.f, 0.f}, {2.f, -2.f, 0.f}, {2.f, 2.f, 0.f}, {-2.f, 2.f, 0.f}),
+                   diffuso(vec3f(kd)));
 }
 
 // A slab floating over the floor, its shadow cast to +x by the light.
@@ -118,7 +120,8 @@ void TestRenderer::campioniLuceScelti()
 // bit the one-surface image; with bounces the slab's underside adds light.
 void TestRenderer::diffusioniMassime()
 {
-    const cpp::World w = mondo({pavimento(), lastra()}, {distante(normalize(vec3f(1.f, 0.f, -1.f)), 2.f), ambiente(1.f)});
+    const cpp::World w =
+        mondo({pavimento(), lastra()}, {distante(normalize(vec3f(1.f, 0.f, -1.f)), 2.f), ambiente(1.f)});
     const cpp::Camera c = dallAlto();
     cpp::Renderer nessuna = tracciatore(20), corta = tracciatore(1), piena = tracciatore(20);
     nessuna.setParam("maxScatteringEvents", 0);
@@ -143,9 +146,10 @@ void TestRenderer::luciVisibili_data()
 void TestRenderer::luciVisibili()
 {
     QFETCH(QString, kind);
-    const cpp::World w = mondo({modello(quad({1.f, -2.f, 0.f}, {2.f, -2.f, 0.f}, {2.f, 2.f, 0.f}, {1.f, 2.f, 0.f}),
-                                        diffuso(vec3f(0.5f)))},
-                               {sfera({-1.f, 0.f, 1.f}, 0.4f, 20.f)});
+    const cpp::World w =
+        mondo({modello(quad({1.f, -2.f, 0.f}, {2.f, -2.f, 0.f}, {2.f, 2.f, 0.f}, {1.f, 2.f, 0.f}),
+                       diffuso(vec3f(0.5f)))},
+              {sfera({-1.f, 0.f, 1.f}, 0.4f, 20.f)});
     const cpp::Camera c = dallAlto();
     const int lato = 32;
     std::vector<float> img[2];
