@@ -3,8 +3,10 @@
 #include "camera.h"
 #include "dataarray.h"
 #include "device.h"
+#include "framebuffer.h"
 #include "geometricmodel.h"
 #include "group.h"
+#include "imageoperation.h"
 #include "instance.h"
 #include "light.h"
 #include "material.h"
@@ -12,12 +14,15 @@
 #include "pathtracer.h"
 #include "photorenderlog.h"
 #include "renderer.h"
+#include "rendertask.h"
 #include "texture.h"
 #include "world.h"
 
 #include <photorender/photorender.h>
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
 #include <string>
 
 using namespace photorender;
@@ -123,7 +128,24 @@ int64_t ospDeviceGetProperty(OSPDevice device, OSPDeviceProperty property)
     return 0;
 }
 
-void ospDeviceCommit(OSPDevice) {}
+void ospDeviceSetParam(OSPDevice device, const char* id, OSPDataType type, const void* mem)
+{
+    if (!device || !id || !mem)
+        return;
+    if (std::strcmp(id, "numThreads") != 0 || (type != OSP_INT && type != OSP_UINT)) {
+        qCDebug(lcFotoreal) << "device parameter" << id << "ignored";
+        return;
+    }
+    int n;
+    std::memcpy(&n, mem, sizeof(n));
+    reinterpret_cast<Device*>(device)->impostaThread(std::max(0, n));
+}
+
+void ospDeviceCommit(OSPDevice device)
+{
+    if (device)
+        reinterpret_cast<Device*>(device)->commit();
+}
 
 void ospDeviceRetain(OSPDevice device)
 {
@@ -259,7 +281,100 @@ OSPRenderer ospNewRenderer(const char* type)
         return nullptr;
     if (type && std::strcmp(type, "pathtracer") == 0)
         return maniglia<OSPRenderer>(new photorender::Renderer());
+    if (type && std::strcmp(type, "scivis") == 0)
+        return maniglia<OSPRenderer>(new photorender::Renderer(photorender::Renderer::Modo::SciVis, "scivis"));
+    if (type && std::strcmp(type, "ao") == 0)
+        return maniglia<OSPRenderer>(new photorender::Renderer(photorender::Renderer::Modo::Ao, "ao"));
     return maniglia<OSPRenderer>(sconosciuto("renderer", type));
+}
+
+OSPFrameBuffer ospNewFrameBuffer(int sizeX, int sizeY, OSPFrameBufferFormat format, uint32_t channels)
+{
+    if (!conDevice("frame buffer", nullptr))
+        return nullptr;
+    if (sizeX <= 0 || sizeY <= 0) {
+        qCDebug(lcFotoreal) << "frame buffer: a size of" << sizeX << "x" << sizeY;
+        return nullptr;
+    }
+    return maniglia<OSPFrameBuffer>(new photorender::FrameBuffer(sizeX, sizeY, format, channels));
+}
+
+// The tone mapper alone: no denoiser is built in, and its kind gives null.
+OSPImageOperation ospNewImageOperation(const char* type)
+{
+    if (!conDevice("image operation", type))
+        return nullptr;
+    if (type && std::strcmp(type, "tonemapper") == 0)
+        return maniglia<OSPImageOperation>(new photorender::ImageOperation());
+    return maniglia<OSPImageOperation>(sconosciuto("image operation", type));
+}
+
+const void* ospMapFrameBuffer(OSPFrameBuffer frameBuffer, OSPFrameBufferChannel channel)
+{
+    return frameBuffer ? reinterpret_cast<photorender::FrameBuffer*>(frameBuffer)->mappa(channel) : nullptr;
+}
+
+void ospUnmapFrameBuffer(const void* mapped, OSPFrameBuffer frameBuffer)
+{
+    if (frameBuffer)
+        reinterpret_cast<photorender::FrameBuffer*>(frameBuffer)->smappa(mapped);
+}
+
+float ospGetVariance(OSPFrameBuffer frameBuffer)
+{
+    return frameBuffer ? reinterpret_cast<photorender::FrameBuffer*>(frameBuffer)->varianza()
+                       : std::numeric_limits<float>::infinity();
+}
+
+void ospResetAccumulation(OSPFrameBuffer frameBuffer)
+{
+    if (frameBuffer)
+        reinterpret_cast<photorender::FrameBuffer*>(frameBuffer)->azzera();
+}
+
+OSPFuture ospRenderFrame(OSPFrameBuffer frameBuffer, OSPRenderer renderer, OSPCamera camera, OSPWorld world)
+{
+    Device* device = Device::corrente();
+    std::shared_ptr<const WorldScene> mondo =
+        world ? reinterpret_cast<photorender::World*>(world)->scena() : std::shared_ptr<const WorldScene>();
+    if (!device || !frameBuffer || !renderer || !camera || !mondo) {
+        qCDebug(lcFotoreal) << "render frame: an object is missing or the world is not committed";
+        auto* vuoto = new RenderTask();
+        vuoto->stato()->concludi();
+        return reinterpret_cast<OSPFuture>(vuoto);
+    }
+    auto* fb = reinterpret_cast<photorender::FrameBuffer*>(frameBuffer);
+    return reinterpret_cast<OSPFuture>(fb->avvia(reinterpret_cast<photorender::Renderer*>(renderer),
+                                                 reinterpret_cast<photorender::Camera*>(camera), std::move(mondo),
+                                                 device->thread()));
+}
+
+// Every event of a frame falls at its end: it renders in one piece.
+int ospIsReady(OSPFuture future, OSPSyncEvent)
+{
+    return !future || reinterpret_cast<RenderTask*>(future)->pronto() ? 1 : 0;
+}
+
+void ospWait(OSPFuture future, OSPSyncEvent)
+{
+    if (future)
+        reinterpret_cast<RenderTask*>(future)->attendi();
+}
+
+void ospCancel(OSPFuture future)
+{
+    if (future)
+        reinterpret_cast<RenderTask*>(future)->annulla();
+}
+
+float ospGetProgress(OSPFuture future)
+{
+    return future ? reinterpret_cast<RenderTask*>(future)->progresso() : 1.f;
+}
+
+float ospGetTaskDuration(OSPFuture future)
+{
+    return future ? reinterpret_cast<RenderTask*>(future)->durata() : 0.f;
 }
 
 void ospSetParam(OSPObject object, const char* id, OSPDataType type, const void* mem)

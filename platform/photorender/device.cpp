@@ -2,7 +2,10 @@
 
 #include "photorenderlog.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <mutex>
+#include <thread>
 
 namespace photorender {
 
@@ -36,6 +39,19 @@ void Device::release()
 {
     if (m_riferimenti.fetch_sub(1) == 1)
         delete this;
+}
+
+int Device::thread() const
+{
+    const int impostati = m_thread.load();
+    if (impostati > 0)
+        return impostati;
+    if (const char* env = std::getenv("VELTOCAD_RENDER_THREADS")) {
+        const int n = std::atoi(env);
+        if (n > 0)
+            return n;
+    }
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
 Device* Device::corrente()

@@ -20,6 +20,13 @@ public:
     void release();
     RTCDevice rtc() const { return m_rtc; }
 
+    // "numThreads" as set and committed; 0 for none.
+    void impostaThread(int numero) { m_threadImpostati = numero; }
+    void commit() { m_thread.store(m_threadImpostati); }
+    // The threads a frame renders on: the committed count, else
+    // VELTOCAD_RENDER_THREADS, else the hardware's threads.
+    int thread() const;
+
     // The current device, or null; the caller gets no reference of its own.
     static Device* corrente();
     static void impostaCorrente(Device* device);
@@ -33,6 +40,8 @@ private:
 
     RTCDevice m_rtc;
     std::atomic<int> m_riferimenti{1};
+    int m_threadImpostati = 0;
+    std::atomic<int> m_thread{0};
 };
 
 // The ray caster's device of the current renderer device, or null.

@@ -143,6 +143,26 @@ vec3f LightData::visto(const vec3f& o, const vec3f& d, float tMax) const
     return vec3f(0.f);
 }
 
+float LightData::stimaArrivo(const vec3f& p) const
+{
+    const float luminanza = std::max(0.f, 0.2126f * potenza.x + 0.7152f * potenza.y + 0.0722f * potenza.z);
+    if (tipo == Tipo::Distant || tipo == Tipo::Ambient)
+        return luminanza;
+    const vec3f verso = posizione - p;
+    const float d2 = std::max(dot(verso, verso), raggio * raggio);
+    if (d2 <= 0.f)
+        return luminanza;
+    if (tipo == Tipo::Spot) {
+        // The cone widened by the spot's disc, so that no point it reaches gets 0.
+        const float d = std::sqrt(d2);
+        const float c = dot(-verso * (1.f / d), direzione);
+        const float margine = raggio / d;
+        if (caduta(std::min(1.f, c + margine)) <= 0.f)
+            return 0.f;
+    }
+    return luminanza / d2;
+}
+
 vec3f LightData::cielo() const
 {
     if (tipo == Tipo::Ambient && visibile)

@@ -23,6 +23,9 @@ public:
     vec3f visto(const vec3f& origine, const vec3f& dir, float tMax) const;
     // The radiance a ray leaving the scene sees.
     vec3f cielo() const;
+    // How much of the light can reach p, shadows and the surface's facing
+    // aside, as a luminance: what lightSamples choose by.
+    float stimaArrivo(const vec3f& p) const;
 
     Tipo tipo = Tipo::Ambient;
     vec3f potenza{1.f};

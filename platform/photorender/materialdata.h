@@ -51,6 +51,8 @@ public:
     bool campiona(const Superficie& s, RandomCounter& rng, Campione& out) const;
     bool haLobiNonDelta() const { return tipo == Tipo::Obj || (tipo == Tipo::Metal && alphaMetallo() >= 1e-3f); }
     vec3f emissione(const Superficie& s) const;
+    // The diffuse colour at the surface, textures included.
+    vec3f coloreDiffuso(const Superficie& s) const { return diffuso(s); }
     // What a shadow ray keeps after crossing the surface along dir.
     vec3f trasmissioneOmbra(const Superficie& s, const vec3f& dir) const;
     // Whether no shadow ray ever passes: such surfaces need no filter.

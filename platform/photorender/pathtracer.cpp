@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace photorender {
 
@@ -48,6 +49,19 @@ PathTracer::PathTracer(const Renderer& renderer, const Camera& camera, const Wor
 {
 }
 
+vec3f PathTracer::luceDiretta(const MaterialData& m, const Superficie& sup, const vec3f& sopra, const vec3f& peso,
+                              const LightData& l, float scelta, RandomCounter& rng) const
+{
+    vec3f wi, arrivo;
+    float distanza;
+    if (!l.campiona(sopra, sup.ns, rng, wi, distanza, arrivo))
+        return vec3f(0.f);
+    const vec3f contributo = peso * m.valuta(sup, wi) * arrivo * scelta;
+    if (massimo(contributo) <= m_renderer.contributoMinimo())
+        return vec3f(0.f);
+    return contributo * ombra(sopra, wi, distanza);
+}
+
 vec3f PathTracer::ombra(const vec3f& origine, const vec3f& dir, float distanza) const
 {
     if (!m_renderer.ombre())
@@ -79,6 +93,7 @@ void PathTracer::pixel(int x, int y, int larghezza, int altezza, uint32_t campio
     vec3f peso(1.f);
     float alpha = 0.f;
     bool diretto = true;
+    int diffusioni = 0;
     const int massimaLunghezza = m_renderer.lunghezzaMassima();
     const auto& luci = m_mondo.luci();
     const float* sfondo = m_renderer.sfondo();
@@ -92,7 +107,7 @@ void PathTracer::pixel(int x, int y, int larghezza, int altezza, uint32_t campio
         rtcIntersect1(m_mondo.scena(), &contesto, &rh);
         const bool colpito = rh.hit.geomID != RTC_INVALID_GEOMETRY_ID;
         const float tColpo = colpito ? rh.ray.tfar : std::numeric_limits<float>::infinity();
-        if (diretto)
+        if (diretto && (profondita > 0 || m_renderer.luciVisibili()))
             for (const LightData& l : luci)
                 luce = luce + peso * l.visto(origine, dir, tColpo);
         if (!colpito) {
@@ -119,20 +134,39 @@ void PathTracer::pixel(int x, int y, int larghezza, int altezza, uint32_t campio
         const float e = scarto(p);
         const vec3f sopra = p + sup.ng * e;
         if (m.haLobiNonDelta()) {
-            for (const LightData& l : luci) {
-                vec3f wi, arrivo;
-                float distanza;
-                if (!l.campiona(sopra, sup.ns, rng, wi, distanza, arrivo))
-                    continue;
-                const vec3f contributo = peso * m.valuta(sup, wi) * arrivo;
-                if (massimo(contributo) <= m_renderer.contributoMinimo())
-                    continue;
-                luce = luce + contributo * ombra(sopra, wi, distanza);
+            const int n = m_renderer.campioniLuce();
+            if (n < 0) {
+                for (const LightData& l : luci)
+                    luce = luce + luceDiretta(m, sup, sopra, peso, l, 1.f, rng);
+            } else if (n > 0 && !luci.empty()) {
+                // Running sums of what each light can bring here.
+                float inPila[32];
+                std::vector<float> inMemoria;
+                float* somme = inPila;
+                if (luci.size() > 32) {
+                    inMemoria.resize(luci.size());
+                    somme = inMemoria.data();
+                }
+                float totale = 0.f;
+                for (size_t i = 0; i < luci.size(); ++i) {
+                    totale += luci[i].stimaArrivo(sopra);
+                    somme[i] = totale;
+                }
+                for (int k = 0; totale > 0.f && k < n; ++k) {
+                    const float u = rng.next() * totale;
+                    const size_t i =
+                        std::min<size_t>(size_t(std::upper_bound(somme, somme + luci.size(), u) - somme), luci.size() - 1);
+                    const float p = (somme[i] - (i > 0 ? somme[i - 1] : 0.f)) / totale;
+                    if (p > 0.f)
+                        luce = luce + luceDiretta(m, sup, sopra, peso, luci[i], 1.f / (p * float(n)), rng);
+                }
             }
         }
 
         Campione c;
         if (!m.campiona(sup, rng, c))
+            break;
+        if (!c.delta && ++diffusioni > m_renderer.diffusioniMassime())
             break;
         peso = peso * c.peso;
         diretto = c.delta;

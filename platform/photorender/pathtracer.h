@@ -7,8 +7,10 @@
 namespace photorender {
 
 // One path per pixel: next-event estimation towards every light with shadow
-// rays, a sampled scattering at each surface, Russian roulette from
-// roulettePathLength on, at most maxPathLength surfaces. Emitting surfaces and
+// rays (or lightSamples of them, each chosen by how much of it can arrive
+// at the hit), a sampled scattering at
+// each surface, Russian roulette from roulettePathLength on, at most
+// maxPathLength surfaces and maxScatteringEvents non-specular bounces. Emitting surfaces and
 // the visible shapes of lights count where a path meets them directly or
 // through a delta lobe, so nothing is counted twice.
 class PathTracer
@@ -21,6 +23,9 @@ public:
 
 private:
     vec3f ombra(const vec3f& origine, const vec3f& dir, float distanza) const;
+    // Light l's share of a hit, weighted for the choice of the light.
+    vec3f luceDiretta(const MaterialData& m, const Superficie& sup, const vec3f& sopra, const vec3f& peso,
+                      const LightData& l, float scelta, RandomCounter& rng) const;
 
     const Renderer& m_renderer;
     const Camera& m_camera;

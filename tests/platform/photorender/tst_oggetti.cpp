@@ -394,8 +394,10 @@ void TestOggetti::tipoSconosciutoNullo_data()
     QTest::newRow("material principled") << "material" << "principled";
     QTest::newRow("material alloy") << "material" << "alloy";
     QTest::newRow("texture volume") << "texture" << "volume";
-    QTest::newRow("renderer scivis") << "renderer" << "scivis";
-    QTest::newRow("renderer ao") << "renderer" << "ao";
+    QTest::newRow("renderer raycast") << "renderer" << "raycast";
+    QTest::newRow("renderer debug") << "renderer" << "debug";
+    QTest::newRow("image operation denoiser") << "image operation" << "denoiser";
+    QTest::newRow("image operation depth") << "image operation" << "depth";
 }
 
 void TestOggetti::tipoSconosciutoNullo()
@@ -415,6 +417,8 @@ void TestOggetti::tipoSconosciutoNullo()
         o = ospNewMaterial(t.c_str());
     else if (famiglia == QLatin1String("texture"))
         o = ospNewTexture(t.c_str());
+    else if (famiglia == QLatin1String("image operation"))
+        o = ospNewImageOperation(t.c_str());
     else
         o = ospNewRenderer(t.c_str());
     QVERIFY(o == nullptr);

@@ -92,6 +92,33 @@ typedef enum
     OSP_INTENSITY_QUANTITY_POWER = 3
 } OSPIntensityQuantity;
 
+typedef enum
+{
+    OSP_FB_NONE = 0,
+    OSP_FB_RGBA8,
+    OSP_FB_SRGBA,
+    OSP_FB_RGBA32F
+} OSPFrameBufferFormat;
+
+typedef enum
+{
+    OSP_FB_COLOR = 1 << 0,
+    OSP_FB_DEPTH = 1 << 1,
+    OSP_FB_ACCUM = 1 << 2,
+    OSP_FB_VARIANCE = 1 << 3,
+    OSP_FB_NORMAL = 1 << 4,
+    OSP_FB_ALBEDO = 1 << 5
+} OSPFrameBufferChannel;
+
+typedef enum
+{
+    OSP_NONE_FINISHED = 0,
+    OSP_WORLD_RENDERED = 10,
+    OSP_WORLD_COMMITTED = 20,
+    OSP_FRAME_FINISHED = 30,
+    OSP_TASK_FINISHED = 100000
+} OSPSyncEvent;
+
 // Distinct handle types, so that the wrappers overload on them.
 struct osp_object_t {};
 struct osp_device_t {};
@@ -106,6 +133,9 @@ struct osp_light_t : osp_object_t {};
 struct osp_material_t : osp_object_t {};
 struct osp_texture_t : osp_object_t {};
 struct osp_renderer_t : osp_object_t {};
+struct osp_framebuffer_t : osp_object_t {};
+struct osp_image_operation_t : osp_object_t {};
+struct osp_future_t : osp_object_t {};
 
 typedef osp_object_t* OSPObject;
 typedef osp_device_t* OSPDevice;
@@ -120,6 +150,9 @@ typedef osp_light_t* OSPLight;
 typedef osp_material_t* OSPMaterial;
 typedef osp_texture_t* OSPTexture;
 typedef osp_renderer_t* OSPRenderer;
+typedef osp_framebuffer_t* OSPFrameBuffer;
+typedef osp_image_operation_t* OSPImageOperation;
+typedef osp_future_t* OSPFuture;
 
 typedef void (*OSPDeleterCallback)(const void* userData, const void* sharedData);
 
@@ -133,6 +166,9 @@ void ospSetCurrentDevice(OSPDevice device);
 // With a reference the caller releases (ospDeviceRelease).
 OSPDevice ospGetCurrentDevice();
 int64_t ospDeviceGetProperty(OSPDevice device, OSPDeviceProperty property);
+// "numThreads" (int) sets the threads a frame renders on; 0 or none leaves
+// the count to VELTOCAD_RENDER_THREADS, else to the hardware's threads.
+void ospDeviceSetParam(OSPDevice device, const char* id, OSPDataType type, const void* mem);
 void ospDeviceCommit(OSPDevice device);
 void ospDeviceRetain(OSPDevice device);
 void ospDeviceRelease(OSPDevice device);
@@ -158,6 +194,27 @@ OSPLight ospNewLight(const char* type);
 OSPMaterial ospNewMaterial(const char* type);
 OSPTexture ospNewTexture(const char* type);
 OSPRenderer ospNewRenderer(const char* type);
+
+// Frame buffers and their image operations. Only the colour, accumulation
+// and variance channels are kept; "tonemapper" is the one image operation.
+OSPFrameBuffer ospNewFrameBuffer(int sizeX, int sizeY, OSPFrameBufferFormat format = OSP_FB_SRGBA,
+                                 uint32_t frameBufferChannels = OSP_FB_COLOR);
+OSPImageOperation ospNewImageOperation(const char* type);
+// Waits for a frame still rendering; the memory stays valid until unmapped.
+const void* ospMapFrameBuffer(OSPFrameBuffer frameBuffer, OSPFrameBufferChannel channel = OSP_FB_COLOR);
+void ospUnmapFrameBuffer(const void* mapped, OSPFrameBuffer frameBuffer);
+float ospGetVariance(OSPFrameBuffer frameBuffer);
+void ospResetAccumulation(OSPFrameBuffer frameBuffer);
+
+// Rendering: a frame starts at once on the device's threads, after the frame
+// the buffer is rendering, and its future tells how far it got.
+OSPFuture ospRenderFrame(OSPFrameBuffer frameBuffer, OSPRenderer renderer, OSPCamera camera, OSPWorld world);
+int ospIsReady(OSPFuture future, OSPSyncEvent event = OSP_TASK_FINISHED);
+void ospWait(OSPFuture future, OSPSyncEvent event = OSP_TASK_FINISHED);
+void ospCancel(OSPFuture future);
+float ospGetProgress(OSPFuture future);
+// Seconds the frame took, or has taken so far.
+float ospGetTaskDuration(OSPFuture future);
 
 // Parameters, commit and reference counts.
 void ospSetParam(OSPObject object, const char* id, OSPDataType type, const void* mem);

@@ -6,9 +6,12 @@
 #include <ospray/ospray_cpp/Camera.h>
 #include <ospray/ospray_cpp/Data.h>
 #include <ospray/ospray_cpp/Device.h>
+#include <ospray/ospray_cpp/FrameBuffer.h>
+#include <ospray/ospray_cpp/Future.h>
 #include <ospray/ospray_cpp/GeometricModel.h>
 #include <ospray/ospray_cpp/Geometry.h>
 #include <ospray/ospray_cpp/Group.h>
+#include <ospray/ospray_cpp/ImageOperation.h>
 #include <ospray/ospray_cpp/Instance.h>
 #include <ospray/ospray_cpp/Light.h>
 #include <ospray/ospray_cpp/Material.h>

@@ -34,6 +34,7 @@ public:
     }
     OSPDevice handle() const { return m_device; }
     int64_t property(OSPDeviceProperty which) const { return ospDeviceGetProperty(m_device, which); }
+    void setParam(const char* name, int value) const { ospDeviceSetParam(m_device, name, OSP_INT, &value); }
     void commit() const { ospDeviceCommit(m_device); }
 
 private:
