@@ -20,6 +20,8 @@
 #include "mainwindow.h"
 #include "modalanswer.h"
 #include "modalwatch.h"
+#include "planscreen.h"
+#include "scene/graphicsview.h"
 #include "testfloor.h"
 #include "testwall.h"
 #include "vista3dprova.h"
@@ -131,7 +133,7 @@ void TestImmagini3D::clicca(const char* name)
     auto* button = m_w->findChild<QToolButton*>(QString::fromLatin1(name));
     QVERIFY(button);
     QVERIFY(button->isEnabled());
-    button->click();
+    QTest::mouseClick(button, Qt::LeftButton);
 }
 
 void TestImmagini3D::saveWritesTheFile()
@@ -230,8 +232,16 @@ void TestImmagini3D::copyLaysAPicture()
     QVERIFY2(QLineF(at, angolo).length() < 1e-6,
              qPrintable(QStringLiteral("%1,%2").arg(at.x()).arg(at.y())));
     QCOMPARE(m_w->undoStack->count(), steps + 1);
+    // The plan shows it as a full repaint would.
+    m_w->view()->fitInView(picture->sceneBoundingRect().adjusted(-200, -200, 200, 200), Qt::KeepAspectRatio);
+    settlePaint();
+    QString mismatch = screenMismatch(m_w->view()->viewport(), QStringLiteral("copia3d"), QStringLiteral("copy"));
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     m_w->undoStack->undo();
     QCOMPARE(immagini(m_floor).size(), 0);
+    settlePaint();
+    mismatch = screenMismatch(m_w->view()->viewport(), QStringLiteral("copia3d"), QStringLiteral("undo"));
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 QTEST_MAIN(TestImmagini3D)

@@ -71,6 +71,7 @@ private slots:
     void pngRoundTripGivesTheSamePixels();
     void captureLeavesTheLiveView();
     void cancelledDialogGivesNoImage();
+    void previewAndCleanupFreeTheTexture();
 
 private:
     QImage vistaViva();
@@ -246,6 +247,22 @@ void TestCapture3D::cancelledDialogGivesNoImage()
     QVERIFY(m_view->getImage().isNull());
     QCOMPARE(watch->shown(), 1);
     QVERIFY(!textureDiCattura());
+}
+
+void TestCapture3D::previewAndCleanupFreeTheTexture()
+{
+    // A texture kept by a fixed-size capture gives way to the preview's.
+    QVERIFY(!m_view->getImageRect(64, 64).isNull());
+    const QImage before = vistaViva();
+    const QImage preview = m_view->getImagePreview();
+    QCOMPARE(preview.size(), QSize(1000, 1000));
+    QVERIFY(!textureDiCattura());
+    QCOMPARE(vistaViva(), before);
+    QVERIFY(!m_view->getImageRect(64, 64).isNull());
+    QVERIFY(textureDiCattura());
+    m_view->cleanupTexture();
+    QVERIFY(!textureDiCattura());
+    m_view->cleanupTexture();
 }
 
 QTEST_MAIN(TestCapture3D)
