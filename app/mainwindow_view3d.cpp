@@ -3,6 +3,7 @@
 // no GL driver loaded; shown and hidden with the 3D-view action.
 #include "mainwindow.h"
 #include "avvioalprimodisegno.h"
+#include "immagini3d.h"
 #include "ui_mainwindow.h"
 
 #include <QCoreApplication>
@@ -76,6 +77,7 @@ void MainWindow::startOgre3D()
     }
     m_ogreApp = view;
     setVista3D(view);
+    new Immagini3D(this, view);
     view->postInit(m_documentoLetto3D);
     // A window with nothing read and no name yet points at the documents.
     if (!m_documentoLetto3D && windowTitle().isEmpty())

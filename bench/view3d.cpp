@@ -21,6 +21,11 @@
 // wall's delete, each with the event loop run until nothing is painted, and
 // the orbit frame at 800 x 600 with the whole model in view; beside it the
 // same meshes cloned into a raw OGRE scene (the same submeshes).
+// The capture case ("view3d capture"): images of 1000, 2000 and 4000 pixels
+// a side of the 250-wall model, saved and read back, with all of it in the
+// plan camera's view; the capture of a given size (render to its texture,
+// read-back, image) beside the bare render and copy of the same texture,
+// and the read-back through a PNG encoding beside the direct copy.
 #include <QDir>
 #include <QDockWidget>
 #include <QProcess>
@@ -43,11 +48,15 @@
 #include <OgreViewport.h>
 
 #include <OgreEntity.h>
+#include <OgreHardwarePixelBuffer.h>
+#include <OgreRenderTexture.h>
+#include <OgreTextureManager.h>
 #include <OgreHardwareBufferManager.h>
 #include <OgreMeshManager.h>
 #include <OgreSubMesh.h>
 
 #include "app/mainwindow.h"
+#include "elements/cameraitem.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipomeshrec.h"
@@ -641,6 +650,137 @@ int casoModello(const QProcessEnvironment& env, QTextStream& out)
     return 0;
 }
 
+const QList<int> kLatiCattura = {1000, 2000, 4000};
+const int kRunsCattura = 3;
+const int kCatture = 5;
+const int kMuriCattura = 250;
+
+template <typename Step>
+double medianaDi(int times, Step step)
+{
+    std::vector<double> v;
+    for (int i = 0; i < times; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        step();
+        v.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    return median(v);
+}
+
+int figlioCattura(int argc, char** argv, int side)
+{
+    BenchHome home;
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+    const QString file = home.path() + QStringLiteral("/modello.vltc");
+    {
+        MainWindow maker;
+        riempiModello(&maker, kMuriCattura);
+        if (!CSerialize::saveGraphics(file, &maker)) {
+            out << "not saved\n";
+            return 1;
+        }
+    }
+    auto* w = new MainWindow;
+    w->resize(1280, 900);
+    (void)QTest::qWaitForWindowExposed(w);
+    w->on_actionVista_tridimensionale_triggered(true);
+    for (int i = 0; i < 100 && !w->ogre3D(); ++i)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    if (!w->ogre3D() || !QTest::qWaitForWindowExposed(w->mainOgre3D()) || !w->ogre3D()->renderNow()) {
+        out << "no 3D view\n";
+        return 1;
+    }
+    if (!w->loadFile(file)) {
+        out << "not read\n";
+        return 1;
+    }
+    Ogre3DWin* view = w->ogre3D();
+    // The whole model in the plan camera's view.
+    const double radius = 500.0 * std::ceil(std::sqrt(double(kMuriCattura))) + 1500;
+    cameraItem* cam = w->mycamera;
+    cam->setLine(QLineF(QPointF(0, radius * 1.2), QPointF(0, 0)));
+    cam->setAltezzaCamera(radius * 0.8);
+    cam->setAltezzaOsservato(0);
+    cam->setDistanzaMassima(radius * 4);
+    if (view->getImageRect(side, side).size() != QSize(side, side)) {
+        out << "no capture\n";
+        return 1;
+    }
+    const double capture = medianaDi(kCatture, [&] { (void)view->getImageRect(side, side); });
+    Ogre::RenderTarget* target = Ogre::TextureManager::getSingleton()
+                                     .getByName("MainRenderTarget", Ogre::RGN_DEFAULT)
+                                     ->getBuffer()
+                                     ->getRenderTarget();
+    const Ogre::PixelFormat format = target->suggestPixelFormat();
+    std::vector<Ogre::uchar> buffer(Ogre::PixelUtil::getNumElemBytes(format) * size_t(side) * size_t(side));
+    const double raw = medianaDi(kCatture, [&] {
+        target->update();
+        target->copyContentsToMemory(Ogre::Box(0, 0, 0, Ogre::uint32(side), Ogre::uint32(side), 1),
+                                     Ogre::PixelBox(Ogre::uint32(side), Ogre::uint32(side), 1, format, buffer.data()));
+    });
+    const double direct = medianaDi(kCatture, [&] { (void)view->getImageFromRenderTarget(target); });
+    const double png = medianaDi(kCatture, [&] { (void)view->getImageFromRenderTargetPng(target); });
+    if (view->getImageFromRenderTargetPng(target) != view->getImageFromRenderTarget(target)) {
+        out << "the PNG read-back differs\n";
+        return 1;
+    }
+    out << side << ' ' << capture << ' ' << raw << ' ' << direct << ' ' << png << '\n';
+    out.flush();
+    home.leaveNow();
+}
+
+int casoCattura(const QProcessEnvironment& env, QTextStream& out)
+{
+    out << "captures of the " << kMuriCattura << "-wall model, median of " << kCatture << " captures, median of "
+        << kRunsCattura << " fresh processes\n";
+    std::vector<double> times;
+    std::vector<double> pixels;
+    for (int side : kLatiCattura) {
+        std::vector<std::vector<double>> rows;
+        for (int run = 0; run < kRunsCattura; ++run) {
+            QProcess child;
+            child.setProcessEnvironment(env);
+            child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--capture"), QString::number(side)});
+            child.waitForFinished(900000);
+            const QStringList words = QString::fromLatin1(child.readAllStandardOutput()).simplified().split(' ');
+            if (words.size() != 5) {
+                out << "run failed: " << words.join(' ') << child.readAllStandardError() << '\n';
+                return 1;
+            }
+            std::vector<double> row;
+            for (const QString& word : words)
+                row.push_back(word.toDouble());
+            rows.push_back(row);
+        }
+        auto colonna = [&](size_t i) {
+            std::vector<double> v;
+            for (const auto& row : rows)
+                v.push_back(row[i]);
+            return median(v);
+        };
+        const double capture = colonna(1), raw = colonna(2), direct = colonna(3), png = colonna(4);
+        const double mpx = double(side) * side / 1e6;
+        out << QStringLiteral("  %1x%1 px: capture %2 ms (%3 ms a megapixel), bare render and copy %4 ms, ratio %5; "
+                              "read-back direct %6 ms, through PNG %7 ms, ratio %8\n")
+                   .arg(side)
+                   .arg(capture, 0, 'f', 1)
+                   .arg(capture / mpx, 0, 'f', 2)
+                   .arg(raw, 0, 'f', 1)
+                   .arg(capture / raw, 0, 'f', 2)
+                   .arg(direct, 0, 'f', 1)
+                   .arg(png, 0, 'f', 1)
+                   .arg(png / direct, 0, 'f', 1);
+        times.push_back(capture);
+        pixels.push_back(double(side) * side);
+    }
+    const double e = std::log(times.back() / times.front()) / std::log(pixels.back() / pixels.front());
+    out << QStringLiteral("  growth exponent of the capture time with the pixels: %1\n").arg(e, 0, 'f', 2);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -649,6 +789,8 @@ int main(int argc, char** argv)
         return figlio(argc, argv, qstrcmp(argv[1], "--bare") == 0);
     if (argc > 2 && qstrcmp(argv[1], "--model") == 0)
         return figlioModello(argc, argv, std::atoi(argv[2]));
+    if (argc > 2 && qstrcmp(argv[1], "--capture") == 0)
+        return figlioCattura(argc, argv, std::atoi(argv[2]));
     if (argc > 3 && qstrcmp(argv[1], "--mesh") == 0)
         return figlioMesh(argc, argv, std::atoi(argv[2]), std::atoi(argv[3]) != 0);
     QCoreApplication app(argc, argv);
@@ -666,8 +808,10 @@ int main(int argc, char** argv)
     }
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(number.trimmed()));
-    if (argc > 1 && (qstrcmp(argv[1], "mesh") == 0 || qstrcmp(argv[1], "model") == 0)) {
-        const int result = qstrcmp(argv[1], "mesh") == 0 ? casoMesh(env, out) : casoModello(env, out);
+    if (argc > 1 && (qstrcmp(argv[1], "mesh") == 0 || qstrcmp(argv[1], "model") == 0 || qstrcmp(argv[1], "capture") == 0)) {
+        const int result = qstrcmp(argv[1], "mesh") == 0    ? casoMesh(env, out)
+                           : qstrcmp(argv[1], "model") == 0 ? casoModello(env, out)
+                                                            : casoCattura(env, out);
         xvfb.terminate();
         xvfb.waitForFinished(5000);
         return result;

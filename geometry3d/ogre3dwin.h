@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSizeF>
 #include <QString>
 
 #include <functional>
@@ -12,6 +13,7 @@
 #include <OgreMesh.h>
 #include <OgreTexture.h>
 
+#include "document/richiestaimmagine.h"
 #include "document/vista3d.h"
 #include "platform/ogreqt/contestoogreqt.h"
 
@@ -38,6 +40,7 @@ class Camera;
 class Entity;
 class Light;
 class RenderSystem;
+class RenderTarget;
 class SceneManager;
 class SceneNode;
 } // namespace Ogre
@@ -206,6 +209,30 @@ public:
     void updateMesh(CTipoMeshRec* mesh) override;
 
     Ogre::SceneManager* sceneManager() const { return m_sceneMgr; }
+
+    // Images (ogre3dwin_capture.cpp): the camera rendered into the texture
+    // "MainRenderTarget" and read back, whatever the window's size. getImage
+    // asks the window for the size; getImageRect keeps its texture for the
+    // next call of the same size. Null images on failure.
+    QImage getImage();
+    QImage getImageRect(int width, int height);
+    QImage getImagePreview();
+    QImage getImageFromRenderTarget(Ogre::RenderTarget* target);
+    // The same read-back through a PNG encoding and decoding.
+    QImage getImageFromRenderTargetPng(Ogre::RenderTarget* target);
+    void save3dView();
+    void copy3dView();
+    void cleanupTexture();
+    // Whether a read-back buffer of bytes is within its limit of 256 MiB.
+    static bool bufferAmmesso(size_t bytes);
+    // What the window answers for the images, set by it: the size question
+    // (false when cancelled), the file to save to (empty when cancelled),
+    // its resolution in dpi and its print size in cm. Unset, nothing is
+    // asked and the defaults hold.
+    std::function<bool(RichiestaImmagine&)> chiediDimensioniImmagine;
+    std::function<QString()> chiediFileImmagine;
+    std::function<int()> risoluzioneImmagini;
+    std::function<QSizeF()> dimensioniStampaImmagini;
 
 private:
     void creaLuce(CTipoLuceRec* light);

@@ -10757,4 +10757,132 @@ Compression: %3 %</translation>
         <translation>The polygon must have at least 4 vertices</translation>
     </message>
 </context>
+<context>
+    <name>DialogSetImage</name>
+    <message>
+        <source>Dimensioni immagine</source>
+        <translation>Image size</translation>
+    </message>
+    <message>
+        <source>Dimensioni reali</source>
+        <translation>Real size</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>Scala naturale attuale:</source>
+        <translation>Current natural scale:</translation>
+    </message>
+    <message>
+        <source>100</source>
+        <translation>100</translation>
+    </message>
+    <message>
+        <source>Dimensioni in stampa</source>
+        <translation>Print size</translation>
+    </message>
+    <message>
+        <source>Collegati</source>
+        <translation>Linked</translation>
+    </message>
+    <message>
+        <source>Scala 1:</source>
+        <translation>Scale 1:</translation>
+    </message>
+    <message>
+        <source>Risoluzione dpi</source>
+        <translation>Resolution dpi</translation>
+    </message>
+    <message>
+        <source>Scegli:</source>
+        <translation>Choose:</translation>
+    </message>
+    <message>
+        <source>72</source>
+        <translation>72</translation>
+    </message>
+    <message>
+        <source>150</source>
+        <translation>150</translation>
+    </message>
+    <message>
+        <source>200</source>
+        <translation>200</translation>
+    </message>
+    <message>
+        <source>300</source>
+        <translation>300</translation>
+    </message>
+    <message>
+        <source>400</source>
+        <translation>400</translation>
+    </message>
+    <message>
+        <source>500</source>
+        <translation>500</translation>
+    </message>
+    <message>
+        <source>600</source>
+        <translation>600</translation>
+    </message>
+    <message>
+        <source>Dimensioni pixel</source>
+        <translation>Pixel size</translation>
+    </message>
+    <message>
+        <source> Mpx: </source>
+        <translation> Mpx: </translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Sfondo trasparente</source>
+        <translation>Transparent background</translation>
+    </message>
+    <message>
+        <source>Errore i valori rimangono invariati</source>
+        <translation>Error: the values stay unchanged</translation>
+    </message>
+</context>
+<context>
+    <name>Ogre3DWin</name>
+    <message>
+        <source>Immagine non esportata!</source>
+        <translation>Image not exported!</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Errore lettura FrameBuffer: %1</source>
+        <translation>Error reading the frame buffer: %1</translation>
+    </message>
+    <message>
+        <source>Memoria insufficiente per creare l&apos;immagine</source>
+        <translation>Not enough memory to create the image</translation>
+    </message>
+    <message>
+        <source>Errore: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>Errore sconosciuto durante la cattura dell&apos;immagine</source>
+        <translation>Unknown error while capturing the image</translation>
+    </message>
+</context>
+<context>
+    <name>Immagini3D</name>
+    <message>
+        <source>Esporta immagine</source>
+        <translation>Export image</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,269 @@
+// Images of the 3D view under X: the sizes and resolution of a capture, the
+// one texture kept between captures of one size, the read-back limit, the
+// transparent background, the direct read-back against the PNG round trip,
+// and a live view that a capture leaves as it was.
+#include <QtTest>
+
+#include <OgreCamera.h>
+#include <OgreHardwarePixelBuffer.h>
+#include <OgreRenderTexture.h>
+#include <OgreRenderTarget.h>
+#include <OgreRenderWindow.h>
+#include <OgreTextureManager.h>
+
+#include "Dialog/dialogsetimage.h"
+#include "elements/cameraitem.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipomurrec.h"
+#include "geometry3d/ogre3dwin.h"
+#include "mainwindow.h"
+#include "modalwatch.h"
+#include "testfloor.h"
+#include "testwall.h"
+#include "vista3dprova.h"
+
+namespace {
+
+Ogre::Texture* textureDiCattura()
+{
+    return Ogre::TextureManager::getSingleton().getByName("MainRenderTarget", Ogre::RGN_DEFAULT).get();
+}
+
+// Answers the size dialog with the pixel size and the background box.
+ModalWatch* rispondiDimensioni(int w, int h, bool trasparente, bool annulla = false)
+{
+    return new ModalWatch(DialogSetImage::staticMetaObject, [=](QDialog* dialog) {
+        if (annulla) {
+            dialog->reject();
+            return;
+        }
+        for (const auto& [name, value] : {std::pair<const char*, int>{"lineEdit_pixelX", w}, {"lineEdit_pixelY", h}}) {
+            auto* edit = dialog->findChild<QLineEdit*>(QString::fromLatin1(name));
+            // Active, so that leaving a field with Tab finishes its edit.
+            QApplication::setActiveWindow(dialog);
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, QString::number(value));
+            QTest::keyClick(edit, Qt::Key_Tab);
+        }
+        dialog->findChild<QCheckBox*>(QStringLiteral("checkBox_sfondotrasparente"))->setChecked(trasparente);
+        QTest::mouseClick(dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok),
+                          Qt::LeftButton);
+    });
+}
+
+} // namespace
+
+class TestCapture3D : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void rectHasItsSizeAndResolution();
+    void rectKeepsOneTextureASize();
+    void bufferLimit_data();
+    void bufferLimit();
+    void transparentBackground();
+    void pngRoundTripGivesTheSamePixels();
+    void captureLeavesTheLiveView();
+    void cancelledDialogGivesNoImage();
+    void previewAndCleanupFreeTheTexture();
+
+private:
+    QImage vistaViva();
+
+    FloorFixture m_fixture{true};
+    MainWindow* m_w = nullptr;
+    Ogre3DWin* m_view = nullptr;
+    CTipoLucRec* m_floor = nullptr;
+};
+
+void TestCapture3D::initTestCase()
+{
+    if (!piattaformaGL()) {
+        if (qEnvironmentVariableIsSet("CI"))
+            QFAIL("the GL tests need the xcb platform under CI");
+        QSKIP("needs an X server");
+    }
+    m_w = m_fixture.window();
+    QVERIFY(avviaVista3D(m_w));
+    m_view = m_w->ogre3D();
+}
+
+void TestCapture3D::init()
+{
+    m_floor = m_fixture.begin();
+    m_floor->setQuotaLuc(0);
+    m_floor->setLcVis3D(true);
+    CTipoMurRec* wall = addTestWall(m_floor, m_w, QLineF(-200, 0, 200, 0), 15);
+    wall->setAltezP(290, 290);
+    wall->setQuotaP(0, 0);
+    m_view->clear3DModel();
+    m_view->create3DModel();
+    cameraItem* cam = m_w->mycamera;
+    cam->setLine(QLineF(QPointF(0, 1000), QPointF(0, 0)));
+    cam->setAltezzaCamera(150);
+    cam->setAltezzaOsservato(150);
+    cam->setTipoProiezione(0);
+    cam->setColoreFondo(QColor(40, 90, 160));
+    m_view->setColorBackground3D(QColor(40, 90, 160));
+    m_view->setCameraUpdate(cam);
+    m_w->m_risoluzione = 150;
+}
+
+void TestCapture3D::cleanup()
+{
+    m_view->cleanupTexture();
+    m_fixture.end();
+    m_view->clear3DModel();
+    m_view->create3DModel();
+}
+
+QImage TestCapture3D::vistaViva()
+{
+    m_view->renderNow();
+    return m_view->getImageFromRenderTarget(m_view->getRenderWindow());
+}
+
+void TestCapture3D::rectHasItsSizeAndResolution()
+{
+    const QImage image = m_view->getImageRect(640, 480);
+    QCOMPARE(image.size(), QSize(640, 480));
+    QCOMPARE(image.dotsPerMeterX(), 5905);
+    QCOMPARE(image.dotsPerMeterY(), 5905);
+    // The wall stands in the middle, the sky at the top: the right way up.
+    QCOMPARE(QColor(image.pixel(320, 2)), QColor(40, 90, 160));
+    QVERIFY(QColor(image.pixel(320, 240)) != QColor(40, 90, 160));
+    m_w->m_risoluzione = 300;
+    QCOMPARE(m_view->getImageRect(640, 480).dotsPerMeterX(), 11811);
+}
+
+void TestCapture3D::rectKeepsOneTextureASize()
+{
+    QVERIFY(!m_view->getImageRect(320, 240).isNull());
+    Ogre::Texture* first = textureDiCattura();
+    QVERIFY(first);
+    QVERIFY(!m_view->getImageRect(320, 240).isNull());
+    QCOMPARE(textureDiCattura(), first);
+    const QImage other = m_view->getImageRect(200, 100);
+    QCOMPARE(other.size(), QSize(200, 100));
+    QVERIFY(textureDiCattura());
+    QCOMPARE(int(textureDiCattura()->getWidth()), 200);
+    // A capture with the dialog after them still works, and frees its texture.
+    std::unique_ptr<ModalWatch> watch(rispondiDimensioni(160, 120, false));
+    const QImage asked = m_view->getImage();
+    QCOMPARE(watch->shown(), 1);
+    QCOMPARE(watch->failures(), QStringList());
+    QCOMPARE(asked.size(), QSize(160, 120));
+    QVERIFY(!textureDiCattura());
+}
+
+void TestCapture3D::bufferLimit_data()
+{
+    QTest::addColumn<qulonglong>("bytes");
+    QTest::addColumn<bool>("ammesso");
+    QTest::newRow("256 MiB") << qulonglong(268435456) << true;
+    QTest::newRow("256 MiB and a byte") << qulonglong(268435457) << false;
+    QTest::newRow("small") << qulonglong(640 * 480 * 3) << true;
+}
+
+void TestCapture3D::bufferLimit()
+{
+    QFETCH(qulonglong, bytes);
+    QFETCH(bool, ammesso);
+    QLoggingCategory::setFilterRules(QStringLiteral("veltocad.trace=true"));
+    if (!ammesso)
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Errore: buffer troppo grande: %1 bytes$").arg(bytes)));
+    QCOMPARE(Ogre3DWin::bufferAmmesso(size_t(bytes)), ammesso);
+    QLoggingCategory::setFilterRules(QString());
+}
+
+void TestCapture3D::transparentBackground()
+{
+    // The same view opaque, then with its background gone.
+    std::unique_ptr<ModalWatch> watch(rispondiDimensioni(300, 200, false));
+    const QImage opaque = m_view->getImage().convertToFormat(QImage::Format_ARGB32);
+    watch.reset(rispondiDimensioni(300, 200, true));
+    const QImage image = m_view->getImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(watch->failures(), QStringList());
+    QCOMPARE(opaque.size(), QSize(300, 200));
+    QCOMPARE(image.size(), QSize(300, 200));
+    QCOMPARE(image.dotsPerMeterX(), 5905);
+    int fondo = 0;
+    int altro = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb o = opaque.pixel(x, y);
+            QCOMPARE(qAlpha(o), 255);
+            const bool isFondo = qRed(o) == 40 && qGreen(o) == 90 && qBlue(o) == 160;
+            (isFondo ? fondo : altro)++;
+            const QRgb p = image.pixel(x, y);
+            if (qAlpha(p) != (isFondo ? 0 : 255) || (!isFondo && p != o))
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2 alpha %3").arg(x).arg(y).arg(qAlpha(p))));
+        }
+    QVERIFY(fondo > 1000);
+    QVERIFY(altro > 1000);
+}
+
+void TestCapture3D::pngRoundTripGivesTheSamePixels()
+{
+    QVERIFY(!m_view->getImageRect(333, 217).isNull());
+    Ogre::RenderTarget* target = textureDiCattura()->getBuffer()->getRenderTarget();
+    const QImage direct = m_view->getImageFromRenderTarget(target);
+    const QImage png = m_view->getImageFromRenderTargetPng(target);
+    QVERIFY(!direct.isNull());
+    QCOMPARE(png.size(), direct.size());
+    QCOMPARE(png.convertToFormat(QImage::Format_RGB32), direct.convertToFormat(QImage::Format_RGB32));
+}
+
+void TestCapture3D::captureLeavesTheLiveView()
+{
+    const QImage before = vistaViva();
+    Ogre::Camera* cam = m_view->camera();
+    const Ogre::Real aspect = cam->getAspectRatio();
+    const Ogre::ProjectionType projection = cam->getProjectionType();
+    const Ogre::Real orthoW = cam->getOrthoWindowWidth();
+    // An image far from the window's shape.
+    std::unique_ptr<ModalWatch> watch(rispondiDimensioni(400, 100, false));
+    QVERIFY(!m_view->getImage().isNull());
+    QCOMPARE(watch->failures(), QStringList());
+    QCOMPARE(cam->getAspectRatio(), aspect);
+    QCOMPARE(cam->getProjectionType(), projection);
+    QCOMPARE(cam->getOrthoWindowWidth(), orthoW);
+    QVERIFY(cam->getViewport() == m_view->getRenderWindow()->getViewport(0));
+    QCOMPARE(vistaViva(), before);
+    // The fixed-size capture too.
+    QVERIFY(!m_view->getImageRect(100, 400).isNull());
+    QCOMPARE(vistaViva(), before);
+}
+
+void TestCapture3D::cancelledDialogGivesNoImage()
+{
+    std::unique_ptr<ModalWatch> watch(rispondiDimensioni(0, 0, false, true));
+    QVERIFY(m_view->getImage().isNull());
+    QCOMPARE(watch->shown(), 1);
+    QVERIFY(!textureDiCattura());
+}
+
+void TestCapture3D::previewAndCleanupFreeTheTexture()
+{
+    // A texture kept by a fixed-size capture gives way to the preview's.
+    QVERIFY(!m_view->getImageRect(64, 64).isNull());
+    const QImage before = vistaViva();
+    const QImage preview = m_view->getImagePreview();
+    QCOMPARE(preview.size(), QSize(1000, 1000));
+    QVERIFY(!textureDiCattura());
+    QCOMPARE(vistaViva(), before);
+    QVERIFY(!m_view->getImageRect(64, 64).isNull());
+    QVERIFY(textureDiCattura());
+    m_view->cleanupTexture();
+    QVERIFY(!textureDiCattura());
+    m_view->cleanupTexture();
+}
+
+QTEST_MAIN(TestCapture3D)
+#include "tst_gl_capture3d.moc"
