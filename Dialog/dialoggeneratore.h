@@ -6,6 +6,7 @@
 #include <QVector>
 
 class CTipoMateriale;
+class CTipoObjRec;
 class Documento;
 class MaterialiComboBox;
 class MyFormatter;
@@ -33,6 +34,8 @@ public:
         QString file;         // the settings file's name
         QString macro;        // the undo step's text
         Salvataggio salva = Salvataggio::DopoCostruzione;
+        // The undo step opens once the elements are built, not before.
+        bool macroDopo = false;
     };
 
     DialogGeneratore(QWidget* parent, const Regole& regole);
@@ -60,6 +63,8 @@ protected:
     // A numeric field: checked when its editing ends and again at OK; a
     // value is stored only when its field accepts it.
     void aggiungiCampo(QLineEdit* field, MyFormatter* formatter, double min, double max, double* value);
+    // The same for a whole number.
+    void aggiungiCampo(QLineEdit* field, MyFormatter* formatter, int min, int max, qint32* value);
     // The fields show their values in the user's units.
     void mostraCampi();
     // Row 0 "Nessuno", then the document's materials with their swatches;
@@ -81,6 +86,8 @@ protected:
     // Confirms the built elements through their add commands, grouped or
     // one by one.
     virtual void posiziona();
+    // The object the built elements went into, before its add command.
+    virtual void oggettoCreato(CTipoObjRec*) {}
 
     // A built element: on top of the stacking order, in the list.
     void aggiungiCreato(QGraphicsItem* item);
@@ -96,6 +103,7 @@ private:
         double min = 0;
         double max = 0;
         double* value = nullptr;
+        qint32* intero = nullptr;
         // The text last checked and whether it was taken.
         QString controllato;
         bool valido = true;
