@@ -170,7 +170,6 @@ void DialogGeneratore::posiziona()
             object->setFlag(QGraphicsItem::ItemIsSelectable, true);
             object->setFlag(QGraphicsItem::ItemIsMovable, true);
             object->setSelected(true);
-            oggettoCreato(object);
             win->pushUndoCommand(new AddCommand(object, scene, object->parentItem(), true));
             return;
         }

@@ -6,7 +6,6 @@
 #include <QVector>
 
 class CTipoMateriale;
-class CTipoObjRec;
 class Documento;
 class MaterialiComboBox;
 class MyFormatter;
@@ -86,8 +85,6 @@ protected:
     // Confirms the built elements through their add commands, grouped or
     // one by one.
     virtual void posiziona();
-    // The object the built elements went into, before its add command.
-    virtual void oggettoCreato(CTipoObjRec*) {}
 
     // A built element: on top of the stacking order, in the list.
     void aggiungiCreato(QGraphicsItem* item);

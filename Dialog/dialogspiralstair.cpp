@@ -6,7 +6,6 @@
 #include "core/globaliunit.h"
 #include "core/utility.h"
 #include "document/documento.h"
-#include "elements/ctipoobjrec.h"
 #include "ui_dialogspiralstair.h"
 
 DialogSpiralStair::DialogSpiralStair(QWidget* parent)
@@ -109,9 +108,4 @@ void DialogSpiralStair::costruisci()
     costruttore.CreaStair();
     for (QGraphicsItem* item : costruttore.elementi())
         aggiungiCreato(item);
-}
-
-void DialogSpiralStair::oggettoCreato(CTipoObjRec* object)
-{
-    object->calcolaAltezza();
 }

@@ -32,7 +32,6 @@ protected:
     bool accettabile() override;
     void costruisci() override;
     bool raggruppa() const override { return m_p.raggruppa; }
-    void oggettoCreato(CTipoObjRec* object) override;
 
 private:
     // The combo boxes' current materials into the parameters.

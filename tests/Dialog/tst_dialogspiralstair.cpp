@@ -19,6 +19,7 @@
 #include "core/cartelleimpostazioni.h"
 #include "core/globaliunit.h"
 #include "core/messagehook.h"
+#include "document/vista3d.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/ctipoobjrec.h"
@@ -195,6 +196,49 @@ double area(const QVector<QPointF>& p)
     return std::fabs(a) / 2;
 }
 
+// A 3D view that writes down the elements it was handed.
+class VistaRegistrata : public Vista3D
+{
+public:
+    QList<const void*> mesh;
+    int altre = 0;
+
+    bool presente() const override { return true; }
+    void setCameraPos(cameraItem*) override { ++altre; }
+    void setNearFar(cameraItem*) override { ++altre; }
+    void setCameraUpdate(cameraItem*) override { ++altre; }
+    void updateCamera() override { ++altre; }
+    void addLight(CTipoLuceRec*) override { ++altre; }
+    void updateLight(CTipoLuceRec*) override { ++altre; }
+    void updateAllLights() override { ++altre; }
+    void removeLight(CTipoLuceRec*) override { ++altre; }
+    void addMesh(CTipoMeshRec* m) override { mesh << m; }
+    void updateMesh(CTipoMeshRec*) override { ++altre; }
+    Ogre::Entity* addWall(CTipoMurRec*) override
+    {
+        ++altre;
+        return nullptr;
+    }
+    Ogre::Entity* addSlab(CTipoSolSpezRec*) override
+    {
+        ++altre;
+        return nullptr;
+    }
+    Ogre::Entity* updateWall(CTipoMurRec*) override
+    {
+        ++altre;
+        return nullptr;
+    }
+    Ogre::Entity* updateSlab(CTipoSolSpezRec*) override
+    {
+        ++altre;
+        return nullptr;
+    }
+    void updateWalls(const QList<QGraphicsItem*>&) override { ++altre; }
+    void updateLayer(CTipoLucRec*) override { ++altre; }
+    void removeEntity(CTipiElementi*) override { ++altre; }
+};
+
 } // namespace
 
 class TestDialogSpiralStair : public QObject
@@ -215,6 +259,8 @@ private slots:
     void variants_data();
     void variants();
     void handrailOnBalusters();
+    void handedTo3D_data();
+    void handedTo3D();
     void faces_data();
     void faces();
     void treadArea();
@@ -325,8 +371,6 @@ void TestDialogSpiralStair::derived()
     QTEST(d.q, "q");
     QTEST(d.sigma / kRad, "sigma");
     QCOMPARE(d.theta0, (clockwise ? C : -C) * kRad);
-    // The last tread's top is the whole rise.
-    QCOMPARE(n * d.dz, 300.0);
 }
 
 void TestDialogSpiralStair::subdivisions_data()
@@ -373,8 +417,8 @@ void TestDialogSpiralStair::mirrored()
         QCOMPARE(b.size(), a.size());
         // Balusters and the post are regular outlines about their centre:
         // mirrored, the same points in another order.
-        const bool regular = kind(left.at(i)).startsWith(QLatin1String("baluster")) || kind(left.at(i)) == "post"
-                             || kind(left.at(i)) == "line3";
+        const bool regular = kind(left.at(i)).startsWith(QLatin1String("baluster"))
+                             || kind(left.at(i)) == "post" || kind(left.at(i)) == "line3";
         for (int k = 0; k < a.size(); ++k) {
             const QVector3D mirror(a.at(k).x(), -a.at(k).y(), a.at(k).z());
             bool found = (b.at(k) - mirror).length() < 1e-3;
@@ -393,6 +437,8 @@ void TestDialogSpiralStair::defaultOrder()
     CTipoMateriale* treads = m_w->materiale.at(2);
     CTipoMateriale* railing = m_w->materiale.at(3);
     const QList<QGraphicsItem*> items = build(ParametriSpiralStair(), structure, treads, railing);
+    // The last tread's top is the whole rise.
+    QCOMPARE(qgraphicsitem_cast<CTipoMeshRec*>(items.at(15))->quotaElemento(), 300.0);
     QStringList balusters;
     for (int i = 1; i < 16; ++i)
         balusters << QStringLiteral("baluster84 baluster58*2");
@@ -541,6 +587,40 @@ void TestDialogSpiralStair::handrailOnBalusters()
     }
 }
 
+void TestDialogSpiralStair::handedTo3D_data()
+{
+    QTest::addColumn<bool>("grouped");
+    QTest::newRow("one by one") << false;
+    QTest::newRow("grouped") << true;
+}
+
+// Built one by one with a 3D view, each mesh is shown as it is built, but
+// for the outer strip of each tread and the inner face of the slab, which
+// come with their add commands; grouped, the object brings them all.
+void TestDialogSpiralStair::handedTo3D()
+{
+    QFETCH(bool, grouped);
+    VistaRegistrata view;
+    m_w->setVista3D(&view);
+    CostruttoreSpiralStair c(m_w, ParametriSpiralStair(), nullptr, nullptr, nullptr);
+    c.setRaggruppa(grouped);
+    c.CreaStair();
+    m_w->setVista3D(nullptr);
+    QList<const void*> expected;
+    if (!grouped) {
+        const QList<QGraphicsItem*>& items = c.elementi();
+        for (int i = 0; i < 16; ++i)
+            expected << items.at(i);
+        for (int i = 0; i < 16; ++i)
+            expected << items.at(16 + 2 * i + 1);
+        for (int i = 0; i < 16; ++i)
+            expected << items.at(64 + 2 * i + 1);
+        expected << items.at(96) << items.at(145) << items.at(146) << items.at(147);
+    }
+    QCOMPARE(view.mesh, expected);
+    QCOMPARE(view.altre, 0);
+}
+
 void TestDialogSpiralStair::faces_data()
 {
     QTest::addColumn<double>("inner");
@@ -630,6 +710,8 @@ void TestDialogSpiralStair::builtInWindow()
         QCOMPARE(items.size(), 1);
         auto* object = qgraphicsitem_cast<CTipoObjRec*>(items.first());
         QVERIFY(object);
+        // Its height is the stair's, from the floor to the post's top at least.
+        QVERIFY2(object->altezza() >= 380, qPrintable(QString::number(object->altezza())));
         items.clear();
         // The object's own name and marks aside.
         for (QGraphicsItem* child : object->childItems())
@@ -704,6 +786,7 @@ void TestDialogSpiralStair::refusedTreads_data()
     QTest::newRow("no treads") << "lineEdit_numeropedate"
                                << "0"
                                << "Valore troppo piccolo";
+    QTest::newRow("half a tread") << "lineEdit_numeropedate" << "2.5" << "errore";
     QTest::newRow("1001 treads") << "lineEdit_numeropedate"
                                  << "1001"
                                  << "Valore troppo grande";
