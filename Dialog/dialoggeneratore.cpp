@@ -78,10 +78,18 @@ void DialogGeneratore::aggiungiCampo(QLineEdit* field, MyFormatter* formatter, d
     connect(field, &QLineEdit::editingFinished, this, [this, index] { controlla(m_campi[index]); });
 }
 
+void DialogGeneratore::aggiungiCampo(QLineEdit* field, MyFormatter* formatter, int min, int max, qint32* value)
+{
+    aggiungiCampo(field, formatter, min, max, static_cast<double*>(nullptr));
+    m_campi.last().intero = value;
+}
+
 void DialogGeneratore::mostraCampi()
 {
     for (Campo& campo : m_campi) {
-        if (campo.formatter)
+        if (campo.formatter && campo.intero)
+            campo.field->setText(campo.formatter->formatInt(*campo.intero));
+        else if (campo.formatter)
             campo.field->setText(campo.formatter->formatReal(*campo.value));
         campo.controllato = campo.field->text();
         campo.valido = true;
@@ -90,8 +98,16 @@ void DialogGeneratore::mostraCampi()
 
 bool DialogGeneratore::controlla(Campo& campo)
 {
-    double read = 0;
     campo.controllato = campo.field->text();
+    if (campo.intero) {
+        int read = 0;
+        campo.valido = campo.formatter
+                       && campo.formatter->lineEditToInt(campo.field, int(campo.min), int(campo.max), read);
+        if (campo.valido)
+            *campo.intero = read;
+        return campo.valido;
+    }
+    double read = 0;
     campo.valido = campo.formatter && campo.formatter->lineEditToReal(campo.field, campo.min, campo.max, read);
     if (campo.valido)
         *campo.value = read;
@@ -130,9 +146,11 @@ void DialogGeneratore::esegui()
     }
     QUndoStack* stack = win->getUndoStack();
     // The step opens only once there is input to build from.
-    if (stack)
+    if (stack && !m_regole.macroDopo)
         stack->beginMacro(m_regole.macro);
     costruisci();
+    if (stack && m_regole.macroDopo)
+        stack->beginMacro(m_regole.macro);
     if (!m_listaElementiCreati.isEmpty())
         posiziona();
     if (stack)

@@ -33,6 +33,8 @@ public:
         QString file;         // the settings file's name
         QString macro;        // the undo step's text
         Salvataggio salva = Salvataggio::DopoCostruzione;
+        // The undo step opens once the elements are built, not before.
+        bool macroDopo = false;
     };
 
     DialogGeneratore(QWidget* parent, const Regole& regole);
@@ -60,6 +62,8 @@ protected:
     // A numeric field: checked when its editing ends and again at OK; a
     // value is stored only when its field accepts it.
     void aggiungiCampo(QLineEdit* field, MyFormatter* formatter, double min, double max, double* value);
+    // The same for a whole number.
+    void aggiungiCampo(QLineEdit* field, MyFormatter* formatter, int min, int max, qint32* value);
     // The fields show their values in the user's units.
     void mostraCampi();
     // Row 0 "Nessuno", then the document's materials with their swatches;
@@ -96,6 +100,7 @@ private:
         double min = 0;
         double max = 0;
         double* value = nullptr;
+        qint32* intero = nullptr;
         // The text last checked and whether it was taken.
         QString controllato;
         bool valido = true;

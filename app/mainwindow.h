@@ -1024,6 +1024,7 @@ public slots:
     // --- the generator dialogs (mainwindow_generators.cpp) ---
     void on_actionEstrusione_triggered();
     void on_actionRoofTiles_triggered();
+    void on_actionSpiralStair_triggered();
 
 public slots:
     // --- small geometric tools of the edit menus (mainwindow_strumenti.cpp) ---

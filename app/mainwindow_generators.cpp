@@ -5,6 +5,7 @@
 
 #include "Dialog/dialogestrusione.h"
 #include "Dialog/dialogrooftiles.h"
+#include "Dialog/dialogspiralstair.h"
 
 void MainWindow::on_actionEstrusione_triggered()
 {
@@ -16,6 +17,13 @@ void MainWindow::on_actionEstrusione_triggered()
 void MainWindow::on_actionRoofTiles_triggered()
 {
     DialogRoofTiles dialog(this);
+    dialog.exec();
+    usaRenderOneFrame();
+}
+
+void MainWindow::on_actionSpiralStair_triggered()
+{
+    DialogSpiralStair dialog(this);
     dialog.exec();
     usaRenderOneFrame();
 }

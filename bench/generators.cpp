@@ -4,7 +4,8 @@
 // then its one undo step undone and redone. Roof tiles giving 10^3, 10^4
 // and 10^5 elements, grouped into one object and not; the extrusion of
 // 1,000 selected rectangles spread over the area, and of one profile of
-// 10,000 points. The reference is the same dialog accepted with nothing to
+// 10,000 points; the spiral stair of 16, 160 and 1,000 treads, grouped and
+// not, with the point count of its handrail. The reference is the same dialog accepted with nothing to
 // build (the empty floor); the time per element, the ratio to the reference
 // and the growth exponent are printed.
 //
@@ -27,8 +28,11 @@
 
 #include "Dialog/dialogestrusione.h"
 #include "Dialog/dialogrooftiles.h"
+#include "Dialog/dialogspiralstair.h"
 #include "app/mainwindow.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipomeshrec.h"
+#include "elements/ctipoobjrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "io/cserialize.h"
 #include "scene/graphicsview.h"
@@ -129,7 +133,31 @@ void selectAll(MainWindow& w)
 struct Figures
 {
     std::vector<double> ms, undo, redo;
+    // What the build left on the floor, objects opened; the most points of
+    // a mesh of 9 rows (the stair's handrail).
+    int elements = 0;
+    int handrail = 0;
 };
+
+void count(QGraphicsItem* parent, Figures& f)
+{
+    for (QGraphicsItem* item : parent->childItems()) {
+        auto* e = dynamic_cast<CTipiElementi*>(item);
+        if (!e || e->deleted() || !item->isVisible())
+            continue;
+        if (qgraphicsitem_cast<CTipoObjRec*>(item)) {
+            count(item, f);
+            continue;
+        }
+        // The object's own name and marks aside.
+        if (!qgraphicsitem_cast<CTipoSolSpezRec*>(item) && !qgraphicsitem_cast<CTipoMeshRec*>(item))
+            continue;
+        ++f.elements;
+        if (auto* mesh = qgraphicsitem_cast<CTipoMeshRec*>(item))
+            if (mesh->m_rigaGrid.size() == 9)
+                f.handrail = std::max(f.handrail, 9 * int(mesh->m_rigaGrid.at(0)->poly.size()));
+    }
+}
 
 struct Case
 {
@@ -139,6 +167,8 @@ struct Case
     int points = 0;
     bool roof = true;
     std::function<void(QDialog*)> fill;
+    // Another generator's menu command.
+    QString action = QString();
 };
 
 // One run of the case in a window of its own: the build, its undo, its redo.
@@ -151,10 +181,13 @@ bool runCase(const QString& file, const Case& c, AnswerGenerator& answer, Figure
         selectAll(*w);
     answer.fill = c.fill;
     QWidget* viewport = w->view()->viewport();
-    QAction* action =
-        w->findChild<QAction*>(c.roof ? QStringLiteral("actionRoofTiles") : QStringLiteral("actionEstrusione"));
+    QAction* action = w->findChild<QAction*>(
+        !c.action.isEmpty() ? c.action : c.roof ? QStringLiteral("actionRoofTiles") : QStringLiteral("actionEstrusione"));
     f.ms.push_back(timed(viewport, [&] { action->trigger(); }));
     const bool built = w->undoStack->count() == (c.elements > 0 ? 1 : 0);
+    f.elements = 0;
+    f.handrail = 0;
+    count(w->currentLayer(), f);
     f.undo.push_back(timed(viewport, [&] { w->undoStack->undo(); }));
     f.redo.push_back(timed(viewport, [&] { w->undoStack->redo(); }));
     return built;
@@ -255,6 +288,49 @@ int main(int argc, char** argv)
                    .arg(median(f.undo), 0, 'f', 1)
                    .arg(median(f.redo), 0, 'f', 1)
                    .arg(ok ? QString() : QStringLiteral(" (NOT ONE UNDO STEP)"));
+    }
+    out.flush();
+
+    const auto stair = [](int treads, bool grouped) {
+        return [=](QDialog* d) {
+            setText(d, "lineEdit_numeropedate", QString::number(treads));
+            setBox(d, "checkBox_raggruppaoggetto", grouped);
+        };
+    };
+    std::vector<int> treadsList{16, 160, 1000};
+    if (qEnvironmentVariableIsSet("BENCH_TREADS"))
+        treadsList = {qEnvironmentVariableIntValue("BENCH_TREADS")};
+    for (bool grouped : {false, true}) {
+        out << QStringLiteral("SpiralStair%1\n").arg(grouped ? QStringLiteral(", grouped") : QString());
+        std::vector<std::pair<int, double>> points;
+        for (int treads : treadsList) {
+            Figures f;
+            bool ok = true;
+            for (int r = 0; r < runs; ++r)
+                ok = runCase(empty, {QString(), 1, 0, 0, true, stair(treads, grouped), QStringLiteral("actionSpiralStair")},
+                             answer, f)
+                     && ok;
+            const double ms = median(f.ms);
+            const int n = std::max(1, f.elements);
+            points.push_back({n, ms});
+            out << QStringLiteral("  %1 treads, %2 elements, handrail of %3 points: build %4 ms (%5 us/element, %6x "
+                                  "reference), undo %7 ms, redo %8 ms%9\n")
+                       .arg(treads)
+                       .arg(f.elements)
+                       .arg(f.handrail)
+                       .arg(ms, 0, 'f', 1)
+                       .arg(1000 * ms / n, 0, 'f', 2)
+                       .arg(ms / ref, 0, 'f', 1)
+                       .arg(median(f.undo), 0, 'f', 1)
+                       .arg(median(f.redo), 0, 'f', 1)
+                       .arg(ok ? QString() : QStringLiteral(" (NOT ONE UNDO STEP)"));
+            out.flush();
+        }
+        if (points.size() > 1) {
+            const double exponent = std::log(points.back().second / points.front().second)
+                                    / std::log(double(points.back().first) / points.front().first);
+            out << QStringLiteral("  growth exponent %1 (time against elements)\n").arg(exponent, 0, 'f', 2);
+        }
     }
     out.flush();
     home.leaveNow();

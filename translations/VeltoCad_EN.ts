@@ -10232,6 +10232,125 @@ This operation cannot be undone.</translation>
     </message>
 </context>
 <context>
+    <name>DialogSpiralStair</name>
+    <message>
+        <source>Spiral Stair</source>
+        <translation>Spiral Stair</translation>
+    </message>
+    <message>
+        <source>Creazione di una scala a elica o a chiocciola</source>
+        <translation>Helical or spiral staircase</translation>
+    </message>
+    <message>
+        <source>Caratteristiche planimetriche</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>A - Raggio interno</source>
+        <translation>A - Inner radius</translation>
+    </message>
+    <message>
+        <source>B - Raggio esterno</source>
+        <translation>B - Outer radius</translation>
+    </message>
+    <message>
+        <source>Angoli</source>
+        <translation>Angles</translation>
+    </message>
+    <message>
+        <source>C - Angolo iniziale</source>
+        <translation>C - Start angle</translation>
+    </message>
+    <message>
+        <source>D - Angolo finale</source>
+        <translation>D - End angle</translation>
+    </message>
+    <message>
+        <source>Struttura</source>
+        <translation>Structure</translation>
+    </message>
+    <message>
+        <source>E - Dislivello</source>
+        <translation>E - Total rise</translation>
+    </message>
+    <message>
+        <source>F - Altezza palo</source>
+        <translation>F - Post height</translation>
+    </message>
+    <message>
+        <source>G - Spessore soletta</source>
+        <translation>G - Slab thickness</translation>
+    </message>
+    <message>
+        <source>Materiale:</source>
+        <translation>Material:</translation>
+    </message>
+    <message>
+        <source>Scalini</source>
+        <translation>Steps</translation>
+    </message>
+    <message>
+        <source>Bordi arrotondati</source>
+        <translation>Rounded edges</translation>
+    </message>
+    <message>
+        <source>Numero pedate</source>
+        <translation>Number of treads</translation>
+    </message>
+    <message>
+        <source>H - RIvestimento</source>
+        <translation>H - Cladding</translation>
+    </message>
+    <message>
+        <source>I - Aggetto rivestimento</source>
+        <translation>I - Cladding overhang</translation>
+    </message>
+    <message>
+        <source>Ringhiera</source>
+        <translation>Railing</translation>
+    </message>
+    <message>
+        <source>L - Altezza</source>
+        <translation>L - Height</translation>
+    </message>
+    <message>
+        <source>M - Diam. Corrimano</source>
+        <translation>M - Handrail diam.</translation>
+    </message>
+    <message>
+        <source>N - Diam. Elem. verticali</source>
+        <translation>N - Baluster diam.</translation>
+    </message>
+    <message>
+        <source>Opzioni</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Orientamento:</source>
+        <translation>Direction:</translation>
+    </message>
+    <message>
+        <source>Orario</source>
+        <translation>Clockwise</translation>
+    </message>
+    <message>
+        <source>Antiorario</source>
+        <translation>Anticlockwise</translation>
+    </message>
+    <message>
+        <source>Raggruppa in oggetto</source>
+        <translation>Group into object</translation>
+    </message>
+    <message>
+        <source>Aggiungi Spiral Stair</source>
+        <translation>Add Spiral Stair</translation>
+    </message>
+    <message>
+        <source>Errore in inserimento dati. Operazione non eseguita</source>
+        <translation>Invalid input. Nothing was done</translation>
+    </message>
+</context>
+<context>
     <name>DialogEstrusione</name>
     <message>
         <source>Estrusione</source>

@@ -5,8 +5,10 @@
 #include <cmath>
 
 #include "Dialog/costruttoreestrusione.h"
+#include "Dialog/costruttorespiralstair.h"
 #include "Dialog/costruttoretegole.h"
 #include "Dialog/parametriestrusione.h"
+#include "Dialog/parametrispiralstair.h"
 #include "Dialog/parametritegole.h"
 #include "app/mainwindow.h"
 #include "core/streamio.h"
@@ -68,6 +70,27 @@ bool tegole(MainWindow* w, QDataStream& in)
     return true;
 }
 
+bool scala(MainWindow* w, QDataStream& in)
+{
+    ParametriSpiralStair p;
+    if (!p.deserialize(in) || !CostruttoreSpiralStair::costruibile(p))
+        return false;
+    CTipoMateriale* materiale = p.materialePedate > 0 && p.materialePedate < w->materiale.size()
+                                    ? w->materiale.at(p.materialePedate)
+                                    : nullptr;
+    CostruttoreSpiralStair costruttore(w, p, nullptr, materiale, nullptr);
+    costruttore.CreaStair();
+    // Treads and risers at least; every point finite.
+    if (costruttore.elementi().size() < 2 * p.pedate)
+        std::abort();
+    for (QGraphicsItem* item : costruttore.elementi()) {
+        const QRectF box = item->mapToParent(item->boundingRect()).boundingRect();
+        if (!std::isfinite(box.width()) || !std::isfinite(box.height()))
+            std::abort();
+    }
+    return true;
+}
+
 } // namespace
 
 bool FuzzGeneratori::costruisci(MainWindow* w, const QByteArray& bytes)
@@ -81,6 +104,8 @@ bool FuzzGeneratori::costruisci(MainWindow* w, const QByteArray& bytes)
         return estrusione(w, in);
     case RoofTiles:
         return tegole(w, in);
+    case SpiralStair:
+        return scala(w, in);
     default:
         // The other generators have no record yet.
         return false;

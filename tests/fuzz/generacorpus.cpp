@@ -65,6 +65,7 @@
 #include "Dialog/dialogsceltacolori.h"
 #include "Dialog/parametriestrusione.h"
 #include "Dialog/parametritegole.h"
+#include "Dialog/parametrispiralstair.h"
 #include "styles/cspessorelinee.h"
 #include "core/cartelleimpostazioni.h"
 #include "io/fileriempimenti.h"
@@ -1205,6 +1206,14 @@ bool scriviGeneratori(const QDir& root)
     huge.gronda = 1e6;
     huge.interasseCoppi = 0.5;
     const QByteArray whole = seme(1, [&](QDataStream& out) { roof.serialize(out); });
+    ParametriSpiralStair stair;
+    ParametriSpiralStair aperta;
+    aperta.altezzaPalo = 0;
+    aperta.raggioInterno = 0;
+    aperta.orario = false;
+    aperta.aggettoRivestimento = 0;
+    aperta.pedate = 40;
+    const QByteArray spiral = seme(2, [&](QDataStream& out) { stair.serialize(out); });
     return scrivi(path("generatori/estrusione.cfg"), seme(0, [&](QDataStream& out) { swept.serialize(out); }))
            && scrivi(path("generatori/estrusione-zero.cfg"),
                      seme(0, [&](QDataStream& out) { upright.serialize(out); }))
@@ -1212,7 +1221,10 @@ bool scriviGeneratori(const QDir& root)
            && scrivi(path("generatori/tegole-100.cfg"), older)
            && scrivi(path("generatori/tegole-troncato.cfg"), whole.left(whole.size() - 9))
            && scrivi(path("generatori/tegole-enorme.cfg"), seme(1, [&](QDataStream& out) { huge.serialize(out); }))
-           && scrivi(path("generatori/scala.cfg"), seme(2, [&](QDataStream& out) { out << qint32(100); }));
+           && scrivi(path("generatori/scala.cfg"), seme(2, [&](QDataStream& out) { out << qint32(100); }))
+           && scrivi(path("generatori/scala-intera.cfg"), spiral)
+           && scrivi(path("generatori/scala-senza-palo.cfg"), seme(2, [&](QDataStream& out) { aperta.serialize(out); }))
+           && scrivi(path("generatori/scala-troncata.cfg"), spiral.left(spiral.size() - 5));
 }
 
 bool scriviDxf(const QDir& root)
