@@ -11,6 +11,7 @@
 #include "core/cartelleimpostazioni.h"
 #include "core/myformatter.h"
 #include "core/tracce.h"
+#include "core/utility.h"
 #include "document/documento.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctipolucrec.h"
@@ -78,6 +79,12 @@ void DialogGeneratore::aggiungiCampo(QLineEdit* field, MyFormatter* formatter, d
     connect(field, &QLineEdit::editingFinished, this, [this, index] { controlla(m_campi[index]); });
 }
 
+void DialogGeneratore::aggiungiCampo(QLineEdit* field, MyFormatter* formatter, double* value)
+{
+    aggiungiCampo(field, formatter, 0, 0, value);
+    m_campi.last().soloFormato = true;
+}
+
 void DialogGeneratore::mostraCampi()
 {
     for (Campo& campo : m_campi) {
@@ -92,7 +99,16 @@ bool DialogGeneratore::controlla(Campo& campo)
 {
     double read = 0;
     campo.controllato = campo.field->text();
-    campo.valido = campo.formatter && campo.formatter->lineEditToReal(campo.field, campo.min, campo.max, read);
+    campo.muto = false;
+    if (!campo.formatter) {
+        campo.valido = false;
+    } else if (campo.soloFormato) {
+        campo.valido = campo.formatter->lineEditToReal(campo.field, read);
+        double any = 0;
+        campo.muto = !campo.valido && !campo.formatter->stringToReal(campo.controllato, any);
+    } else {
+        campo.valido = campo.formatter->lineEditToReal(campo.field, campo.min, campo.max, read);
+    }
     if (campo.valido)
         *campo.value = read;
     return campo.valido;
@@ -103,14 +119,13 @@ void DialogGeneratore::accept()
     for (Campo& campo : m_campi) {
         // A text refused just now has had its message; one changed since is
         // checked again.
-        if (campo.field->text() != campo.controllato) {
-            if (!controlla(campo))
-                return;
-        } else if (!campo.valido) {
-            campo.field->setFocus();
-            campo.field->selectAll();
-            return;
-        }
+        if (campo.field->text() != campo.controllato ? controlla(campo) : campo.valido)
+            continue;
+        if (campo.muto && !m_regole.rifiuto.isEmpty())
+            utility::alertMessage(m_regole.rifiuto);
+        campo.field->setFocus();
+        campo.field->selectAll();
+        return;
     }
     if (!accettabile())
         return;

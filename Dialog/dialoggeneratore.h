@@ -33,6 +33,9 @@ public:
         QString file;         // the settings file's name
         QString macro;        // the undo step's text
         Salvataggio salva = Salvataggio::DopoCostruzione;
+        // Said at OK for a field whose text is no number, which its check
+        // passes over in silence; none when every check has a message.
+        QString rifiuto = QString();
     };
 
     DialogGeneratore(QWidget* parent, const Regole& regole);
@@ -60,6 +63,8 @@ protected:
     // A numeric field: checked when its editing ends and again at OK; a
     // value is stored only when its field accepts it.
     void aggiungiCampo(QLineEdit* field, MyFormatter* formatter, double min, double max, double* value);
+    // The same within the formatter's own range alone.
+    void aggiungiCampo(QLineEdit* field, MyFormatter* formatter, double* value);
     // The fields show their values in the user's units.
     void mostraCampi();
     // Row 0 "Nessuno", then the document's materials with their swatches;
@@ -96,6 +101,9 @@ private:
         double min = 0;
         double max = 0;
         double* value = nullptr;
+        bool soloFormato = false;
+        // Refused with no message of its check.
+        bool muto = false;
         // The text last checked and whether it was taken.
         QString controllato;
         bool valido = true;

@@ -1024,6 +1024,8 @@ public slots:
     // --- the generator dialogs (mainwindow_generators.cpp) ---
     void on_actionEstrusione_triggered();
     void on_actionRoofTiles_triggered();
+    void on_actionFloorAndRoof_triggered();
+    void on_actionObjRot_triggered();
 
 public slots:
     // --- small geometric tools of the edit menus (mainwindow_strumenti.cpp) ---
