@@ -5,8 +5,10 @@
 #include <cmath>
 
 #include "Dialog/costruttoreestrusione.h"
+#include "Dialog/costruttorefloor.h"
 #include "Dialog/costruttoretegole.h"
 #include "Dialog/parametriestrusione.h"
+#include "Dialog/parametrifloor.h"
 #include "Dialog/parametritegole.h"
 #include "app/mainwindow.h"
 #include "core/streamio.h"
@@ -68,6 +70,29 @@ bool tegole(MainWindow* w, QDataStream& in)
     return true;
 }
 
+bool floor(MainWindow* w, QDataStream& in)
+{
+    ParametriFloor p;
+    if (!p.deserialize(in))
+        return false;
+    if (CostruttoreFloor::troppoGrande(p) || !CostruttoreFloor::entroMisure(p)
+        || CostruttoreFloor::conteggio(p) > FuzzGeneratori::kMassimoCostruiti)
+        return false;
+    const auto materiale = [w](int i) { return i > 0 && i < w->materiale.size() ? w->materiale.at(i) : nullptr; };
+    CostruttoreFloor::Materiali materiali;
+    materiali.travicelli = materiale(p.materialeTravicelli);
+    materiali.travi = materiale(p.materialeTravi);
+    materiali.superiori = materiale(p.materialeSuperiori);
+    CostruttoreFloor costruttore(w, p, materiali);
+    if (p.ruota90)
+        costruttore.CreaFloor90();
+    else
+        costruttore.CreaFloor();
+    if (costruttore.elementi().size() != int(CostruttoreFloor::conteggio(p)))
+        std::abort();
+    return true;
+}
+
 } // namespace
 
 bool FuzzGeneratori::costruisci(MainWindow* w, const QByteArray& bytes)
@@ -81,6 +106,8 @@ bool FuzzGeneratori::costruisci(MainWindow* w, const QByteArray& bytes)
         return estrusione(w, in);
     case RoofTiles:
         return tegole(w, in);
+    case FloorAndRoof:
+        return floor(w, in);
     default:
         // The other generators have no record yet.
         return false;

@@ -64,6 +64,7 @@
 #include "styles/ctipotratteggiodiagonale.h"
 #include "Dialog/dialogsceltacolori.h"
 #include "Dialog/parametriestrusione.h"
+#include "Dialog/parametrifloor.h"
 #include "Dialog/parametritegole.h"
 #include "styles/cspessorelinee.h"
 #include "core/cartelleimpostazioni.h"
@@ -1163,6 +1164,32 @@ bool scriviIfc(const QDir& root)
 
 // Drawings of every version, ASCII and binary, and one file per entity
 // kind, for the drawing kit's reader.
+// Timber floors: the defaults, turned with square beams on a slope, one cut
+// short and one of more members than the fuzzer builds.
+bool scriviStruttureLegno(const QDir& root)
+{
+    const auto seme = [](const ParametriFloor& p) {
+        QByteArray bytes(1, char(3));
+        QDataStream out(&bytes, QIODevice::Append);
+        out.setVersion(_DataStream_);
+        p.serialize(out);
+        return bytes;
+    };
+    ParametriFloor turned;
+    turned.ruota90 = true;
+    turned.smussa = false;
+    turned.angolo = 30;
+    turned.materialeTravi = 1;
+    ParametriFloor many;
+    many.lunghezza = 1e6;
+    many.interasseTravicelli = 0.5;
+    const QByteArray whole = seme(ParametriFloor());
+    return scrivi(root.filePath(QStringLiteral("generatori/legno.cfg")), whole)
+           && scrivi(root.filePath(QStringLiteral("generatori/legno-ruotato.cfg")), seme(turned))
+           && scrivi(root.filePath(QStringLiteral("generatori/legno-troncato.cfg")), whole.left(whole.size() - 7))
+           && scrivi(root.filePath(QStringLiteral("generatori/legno-enorme.cfg")), seme(many));
+}
+
 // The generator settings files, behind the byte that picks the generator:
 // extrusions (one swept, one of depth 0 with its profile tilted), roof
 // coverings (the defaults, one of mark 100 with channel tiles, one cut
@@ -1208,7 +1235,8 @@ bool scriviGeneratori(const QDir& root)
            && scrivi(path("generatori/tegole-100.cfg"), older)
            && scrivi(path("generatori/tegole-troncato.cfg"), whole.left(whole.size() - 9))
            && scrivi(path("generatori/tegole-enorme.cfg"), seme(1, [&](QDataStream& out) { huge.serialize(out); }))
-           && scrivi(path("generatori/scala.cfg"), seme(2, [&](QDataStream& out) { out << qint32(100); }));
+           && scrivi(path("generatori/scala.cfg"), seme(2, [&](QDataStream& out) { out << qint32(100); }))
+           && scriviStruttureLegno(root);
 }
 
 bool scriviDxf(const QDir& root)
