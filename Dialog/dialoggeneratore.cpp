@@ -11,6 +11,7 @@
 #include "core/cartelleimpostazioni.h"
 #include "core/myformatter.h"
 #include "core/tracce.h"
+#include "core/utility.h"
 #include "document/documento.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctipolucrec.h"
@@ -84,6 +85,12 @@ void DialogGeneratore::aggiungiCampo(QLineEdit* field, MyFormatter* formatter, i
     m_campi.last().intero = value;
 }
 
+void DialogGeneratore::aggiungiCampo(QLineEdit* field, MyFormatter* formatter, double* value)
+{
+    aggiungiCampo(field, formatter, 0, 0, value);
+    m_campi.last().soloFormato = true;
+}
+
 void DialogGeneratore::mostraCampi()
 {
     for (Campo& campo : m_campi) {
@@ -99,6 +106,7 @@ void DialogGeneratore::mostraCampi()
 bool DialogGeneratore::controlla(Campo& campo)
 {
     campo.controllato = campo.field->text();
+    campo.muto = false;
     if (campo.intero) {
         int read = 0;
         campo.valido = campo.formatter
@@ -108,7 +116,15 @@ bool DialogGeneratore::controlla(Campo& campo)
         return campo.valido;
     }
     double read = 0;
-    campo.valido = campo.formatter && campo.formatter->lineEditToReal(campo.field, campo.min, campo.max, read);
+    if (!campo.formatter) {
+        campo.valido = false;
+    } else if (campo.soloFormato) {
+        campo.valido = campo.formatter->lineEditToReal(campo.field, read);
+        double any = 0;
+        campo.muto = !campo.valido && !campo.formatter->stringToReal(campo.controllato, any);
+    } else {
+        campo.valido = campo.formatter->lineEditToReal(campo.field, campo.min, campo.max, read);
+    }
     if (campo.valido)
         *campo.value = read;
     return campo.valido;
@@ -119,14 +135,13 @@ void DialogGeneratore::accept()
     for (Campo& campo : m_campi) {
         // A text refused just now has had its message; one changed since is
         // checked again.
-        if (campo.field->text() != campo.controllato) {
-            if (!controlla(campo))
-                return;
-        } else if (!campo.valido) {
-            campo.field->setFocus();
-            campo.field->selectAll();
-            return;
-        }
+        if (campo.field->text() != campo.controllato ? controlla(campo) : campo.valido)
+            continue;
+        if (campo.muto && !m_regole.rifiuto.isEmpty())
+            utility::alertMessage(m_regole.rifiuto);
+        campo.field->setFocus();
+        campo.field->selectAll();
+        return;
     }
     if (!accettabile())
         return;

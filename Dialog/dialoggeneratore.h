@@ -35,6 +35,9 @@ public:
         Salvataggio salva = Salvataggio::DopoCostruzione;
         // The undo step opens once the elements are built, not before.
         bool macroDopo = false;
+        // Said at OK for a field whose text is no number, which its check
+        // passes over in silence; none when every check has a message.
+        QString rifiuto = QString();
     };
 
     DialogGeneratore(QWidget* parent, const Regole& regole);
@@ -64,6 +67,8 @@ protected:
     void aggiungiCampo(QLineEdit* field, MyFormatter* formatter, double min, double max, double* value);
     // The same for a whole number.
     void aggiungiCampo(QLineEdit* field, MyFormatter* formatter, int min, int max, qint32* value);
+    // The same within the formatter's own range alone.
+    void aggiungiCampo(QLineEdit* field, MyFormatter* formatter, double* value);
     // The fields show their values in the user's units.
     void mostraCampi();
     // Row 0 "Nessuno", then the document's materials with their swatches;
@@ -101,6 +106,9 @@ private:
         double max = 0;
         double* value = nullptr;
         qint32* intero = nullptr;
+        bool soloFormato = false;
+        // Refused with no message of its check.
+        bool muto = false;
         // The text last checked and whether it was taken.
         QString controllato;
         bool valido = true;

@@ -1025,6 +1025,8 @@ public slots:
     void on_actionEstrusione_triggered();
     void on_actionRoofTiles_triggered();
     void on_actionSpiralStair_triggered();
+    void on_actionFloorAndRoof_triggered();
+    void on_actionObjRot_triggered();
 
 public slots:
     // --- small geometric tools of the edit menus (mainwindow_strumenti.cpp) ---

@@ -4,8 +4,14 @@
 #include "mainwindow.h"
 
 #include "Dialog/dialogestrusione.h"
+#include "Dialog/dialogfloorandroof.h"
+#include "Dialog/dialogobjrot.h"
 #include "Dialog/dialogrooftiles.h"
 #include "Dialog/dialogspiralstair.h"
+#include "core/globaliunit.h"
+#include "core/utility.h"
+#include "elements/elementkinds.h"
+#include "scene/scene.h"
 
 void MainWindow::on_actionEstrusione_triggered()
 {
@@ -24,6 +30,34 @@ void MainWindow::on_actionRoofTiles_triggered()
 void MainWindow::on_actionSpiralStair_triggered()
 {
     DialogSpiralStair dialog(this);
+    dialog.exec();
+    usaRenderOneFrame();
+}
+
+void MainWindow::on_actionFloorAndRoof_triggered()
+{
+    DialogFloorAndRoof dialog(this);
+    dialog.exec();
+    usaRenderOneFrame();
+}
+
+void MainWindow::on_actionObjRot_triggered()
+{
+    // The dialog turns the one selected object.
+    const QList<QGraphicsItem*> selected = scene() ? scene()->listSelectedItemPrincipali() : QList<QGraphicsItem*>();
+    if (selected.isEmpty()) {
+        utility::alertMessage(tr("Nessun elemento selezionato"));
+        return;
+    }
+    if (selected.size() > 1) {
+        utility::alertMessage(tr("devi selezionare un solo oggetto"));
+        return;
+    }
+    if (!ElementKinds::is(selected.first(), TYPE_OGGETTI)) {
+        utility::alertMessage(tr("L'elemento selezionato non è un oggetto"));
+        return;
+    }
+    DialogObjRot dialog(this);
     dialog.exec();
     usaRenderOneFrame();
 }

@@ -7,7 +7,10 @@
 // 10,000 points; the spiral stair of 16, 160 and 1,000 treads, grouped and
 // not, with the point count of its handrail. The reference is the same dialog accepted with nothing to
 // build (the empty floor); the time per element, the ratio to the reference
-// and the growth exponent are printed.
+// and the growth exponent are printed. The timber floor of 10^3, 10^4 and
+// 10^5 members over 50 x 50 m, in both layouts, grouped as the dialog
+// starts; the rotation of an object of one mesh of 10^4 and 10^5 points
+// about X, beside the same dialog turning by 0 degrees.
 //
 //   bench_generators [runs]   (default 3)
 
@@ -26,7 +29,10 @@
 #include <memory>
 #include <vector>
 
+#include "Dialog/costruttorefloor.h"
 #include "Dialog/dialogestrusione.h"
+#include "Dialog/dialogfloorandroof.h"
+#include "Dialog/dialogobjrot.h"
 #include "Dialog/dialogrooftiles.h"
 #include "Dialog/dialogspiralstair.h"
 #include "app/mainwindow.h"
@@ -34,6 +40,7 @@
 #include "elements/ctipomeshrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposolspezrec.h"
+#include "elements/utilitymesh.h"
 #include "io/cserialize.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
@@ -51,8 +58,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        auto* d = qobject_cast<DialogGeneratore*>(watched);
-        if (event->type() != QEvent::Show || !d)
+        auto* d = qobject_cast<QDialog*>(watched);
+        if (event->type() != QEvent::Show || !(qobject_cast<DialogGeneratore*>(d) || qobject_cast<DialogObjRot*>(d)))
             return false;
         QTimer::singleShot(0, d, [this, d] {
             if (fill)
@@ -102,6 +109,30 @@ bool writeDrawing(const QString& path, int rectangles, int points)
         p->mz = QVector<qreal>(points, 0);
         p->aggiornaPos();
     }
+    return CSerialize::saveGraphics(path, &w);
+}
+
+// One object holding one grid mesh of rows x columns points over the
+// working area.
+bool writeMeshObject(const QString& path, int rows, int columns)
+{
+    MainWindow w;
+    CTipoLucRec* floor = w.currentLayer();
+    const QRectF area = w.gPOG.areaLavoro;
+    auto* mesh = new CTipoMeshRec(floor, &w, kGridMesh);
+    UtilityMesh::initMesh(mesh, 0, columns, rows, columns);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c)
+            UtilityMesh::setElementMesh(mesh, c, r,
+                                        QPointF(area.left() + area.width() * c / (columns - 1),
+                                                area.top() + area.height() * r / (rows - 1)),
+                                        100 * std::sin(r / 7.0) * std::cos(c / 9.0));
+    mesh->aggiornaPos();
+    UtilityMesh::closeMesh(mesh, false);
+    CTipoObjRec* object = w.createObjFromList({mesh}, floor, true);
+    if (!object)
+        return false;
+    object->setSelectableMovable();
     return CSerialize::saveGraphics(path, &w);
 }
 
@@ -167,7 +198,7 @@ struct Case
     int points = 0;
     bool roof = true;
     std::function<void(QDialog*)> fill;
-    // Another generator's menu command.
+    // The menu command, when neither the roof tiles nor the extrusion.
     QString action = QString();
 };
 
@@ -181,8 +212,10 @@ bool runCase(const QString& file, const Case& c, AnswerGenerator& answer, Figure
         selectAll(*w);
     answer.fill = c.fill;
     QWidget* viewport = w->view()->viewport();
-    QAction* action = w->findChild<QAction*>(
-        !c.action.isEmpty() ? c.action : c.roof ? QStringLiteral("actionRoofTiles") : QStringLiteral("actionEstrusione"));
+    const QString name = !c.action.isEmpty() ? c.action
+                         : c.roof           ? QStringLiteral("actionRoofTiles")
+                                            : QStringLiteral("actionEstrusione");
+    QAction* action = w->findChild<QAction*>(name);
     f.ms.push_back(timed(viewport, [&] { action->trigger(); }));
     const bool built = w->undoStack->count() == (c.elements > 0 ? 1 : 0);
     f.elements = 0;
@@ -289,6 +322,125 @@ int main(int argc, char** argv)
                    .arg(median(f.redo), 0, 'f', 1)
                    .arg(ok ? QString() : QStringLiteral(" (NOT ONE UNDO STEP)"));
     }
+    out.flush();
+
+    // The timber floor over 50 x 50 m: rafters, boards and beams in the
+    // shares of a real one, their spacings giving about n members.
+    const double L = 5000;
+    const auto timber = [L](int n, bool turned, bool any) {
+        return [=](QDialog* d) {
+            setText(d, "lineEdit_larghezza", QString::number(L));
+            setText(d, "lineEdit_lunghezza", QString::number(L));
+            setText(d, "lineEdit_angolo", QStringLiteral("20"));
+            const double rafters = turned ? n * 0.1 : n * 0.45;
+            const double boards = turned ? n * 0.3 : n * 0.45;
+            const double beams = n * 0.1 / 3;
+            setText(d, "lineEdit_interassetravicelli", QString::number(L / rafters, 'g', 12));
+            setText(d, "lineEdit_interassesuperiori", QString::number(L / boards, 'g', 12));
+            setText(d, "lineEdit_interasssetravi", QString::number(L / beams, 'g', 12));
+            for (const char* height : {"lineEdit_altezzatravicelli", "lineEdit_altezzasuperiori", "lineEdit_altezzatravi"})
+                if (!any)
+                    setText(d, height, QStringLiteral("0"));
+            setBox(d, "checkBox_ruota90", turned);
+            setBox(d, "checkBox_raggruppaoggetto", true);
+        };
+    };
+    Figures timberRef;
+    for (int r = 0; r < runs; ++r)
+        runCase(empty, {QString(), 0, 0, 0, true, timber(1000, false, false), QStringLiteral("actionFloorAndRoof")},
+                answer, timberRef);
+    const double tref = median(timberRef.ms);
+    out << QStringLiteral("reference, FloorAndRoof building nothing: %1 ms\n").arg(tref, 0, 'f', 1);
+    std::vector<int> membersList{1000, 10000, 100000};
+    if (qEnvironmentVariableIsSet("BENCH_MEMBERS"))
+        membersList = {qEnvironmentVariableIntValue("BENCH_MEMBERS")};
+    for (bool turned : {false, true}) {
+        out << QStringLiteral("FloorAndRoof, %1\n").arg(turned ? QStringLiteral("CreaFloor90") : QStringLiteral("CreaFloor"));
+        std::vector<std::pair<int, double>> points;
+        for (int n : membersList) {
+            Figures f;
+            bool ok = true;
+            for (int r = 0; r < runs; ++r)
+                ok = runCase(empty, {QString(), 1, 0, 0, true, timber(n, turned, true), QStringLiteral("actionFloorAndRoof")},
+                             answer, f)
+                     && ok;
+            const double ms = median(f.ms);
+            points.push_back({n, ms});
+            out << QStringLiteral("  %1 members: build %2 ms (%3 us/member, %4x reference), undo %5 ms, redo %6 ms%7\n")
+                       .arg(n)
+                       .arg(ms, 0, 'f', 1)
+                       .arg(1000 * ms / n, 0, 'f', 2)
+                       .arg(ms / tref, 0, 'f', 1)
+                       .arg(median(f.undo), 0, 'f', 1)
+                       .arg(median(f.redo), 0, 'f', 1)
+                       .arg(ok ? QString() : QStringLiteral(" (NOT ONE UNDO STEP)"));
+            out.flush();
+        }
+        if (points.size() > 1) {
+            const double exponent = std::log(points.back().second / points.front().second)
+                                    / std::log(double(points.back().first) / points.front().first);
+            out << QStringLiteral("  growth exponent %1\n").arg(exponent, 0, 'f', 2);
+        }
+    }
+
+    // ObjRot of one mesh object, selected as the user leaves it.
+    const auto rotation = [](const QString& angle) {
+        return [=](QDialog* d) { setText(d, "lineEdit_angolo", angle); };
+    };
+    const auto selectObject = [](MainWindow& w) {
+        w.selezionaTutto = true;
+        for (QGraphicsItem* item : w.currentLayer()->childItems())
+            if (auto* object = qgraphicsitem_cast<CTipoObjRec*>(item)) {
+                object->setSelectableMovable();
+                object->setSelected(true);
+            }
+        w.selezionaTutto = false;
+    };
+    std::vector<std::pair<int, double>> turnedPoints;
+    for (int columns : {100, 1000}) {
+        const int n = columns * 100;
+        const QString file = dir.filePath(QStringLiteral("mesh%1.vltc").arg(n));
+        if (!writeMeshObject(file, 100, columns)) {
+            out << "mesh object not written\n";
+            return 1;
+        }
+        Figures f, zero;
+        bool ok = true;
+        for (int r = 0; r < runs; ++r) {
+            for (const bool turn : {false, true}) {
+                std::unique_ptr<MainWindow> w = openDrawing(file);
+                if (!w)
+                    return 1;
+                selectObject(*w);
+                answer.fill = rotation(turn ? QStringLiteral("30") : QStringLiteral("0"));
+                QWidget* viewport = w->view()->viewport();
+                QAction* action = w->findChild<QAction*>(QStringLiteral("actionObjRot"));
+                (turn ? f : zero).ms.push_back(timed(viewport, [&] { action->trigger(); }));
+                if (!turn)
+                    continue;
+                ok = w->undoStack->count() == 1 && ok;
+                f.undo.push_back(timed(viewport, [&] { w->undoStack->undo(); }));
+                f.redo.push_back(timed(viewport, [&] { w->undoStack->redo(); }));
+            }
+        }
+        const double ms = median(f.ms);
+        const double zref = median(zero.ms);
+        turnedPoints.push_back({n, ms});
+        out << QStringLiteral("ObjRot of %1 mesh points about X: %2 ms (%3 us/point), turning by 0: %4 ms (%5x), "
+                              "undo %6 ms, redo %7 ms%8\n")
+                   .arg(n)
+                   .arg(ms, 0, 'f', 1)
+                   .arg(1000 * ms / n, 0, 'f', 3)
+                   .arg(zref, 0, 'f', 1)
+                   .arg(ms / zref, 0, 'f', 1)
+                   .arg(median(f.undo), 0, 'f', 1)
+                   .arg(median(f.redo), 0, 'f', 1)
+                   .arg(ok ? QString() : QStringLiteral(" (NOT ONE UNDO STEP)"));
+        out.flush();
+    }
+    const double exponent = std::log(turnedPoints.back().second / turnedPoints.front().second)
+                            / std::log(double(turnedPoints.back().first) / turnedPoints.front().first);
+    out << QStringLiteral("  growth exponent %1\n").arg(exponent, 0, 'f', 2);
     out.flush();
 
     const auto stair = [](int treads, bool grouped) {

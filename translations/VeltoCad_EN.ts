@@ -10979,6 +10979,132 @@ Compression: %3 %</translation>
     </message>
 </context>
 <context>
+    <name>DialogFloorAndRoof</name>
+    <message>
+        <source>Floor and Roof</source>
+        <translation>Floor and Roof</translation>
+    </message>
+    <message>
+        <source>Creazione di una struttura di tetto o solaio in base a dimensioni e inclinazione</source>
+        <translation>Timber structure of a roof or floor from its dimensions and slope</translation>
+    </message>
+    <message>
+        <source>Caratteristiche geometriche</source>
+        <translation>Geometry</translation>
+    </message>
+    <message>
+        <source>A - Larghezza</source>
+        <translation>A - Width</translation>
+    </message>
+    <message>
+        <source>B - Lunghezza</source>
+        <translation>B - Length</translation>
+    </message>
+    <message>
+        <source>Angolo pendenza</source>
+        <translation>Slope angle</translation>
+    </message>
+    <message>
+        <source>Ruota di 90 gradi l'inclinazione</source>
+        <translation>Turn the slope by 90 degrees</translation>
+    </message>
+    <message>
+        <source>Angolo struttura</source>
+        <translation>Structure angle</translation>
+    </message>
+    <message>
+        <source>Travi pncipali</source>
+        <translation>Main beams</translation>
+    </message>
+    <message>
+        <source>Smussa spigoli</source>
+        <translation>Chamfer edges</translation>
+    </message>
+    <message>
+        <source>D - Interasse</source>
+        <translation>D - Spacing</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Altezza</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Materiale:</source>
+        <translation>Material:</translation>
+    </message>
+    <message>
+        <source>Travicelli</source>
+        <translation>Rafters</translation>
+    </message>
+    <message>
+        <source>Elementi superiori</source>
+        <translation>Upper elements</translation>
+    </message>
+    <message>
+        <source>Opzioni</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Raggruppa in oggetto</source>
+        <translation>Group into object</translation>
+    </message>
+    <message>
+        <source>Errore in inserimento dati. Operazione non eseguita</source>
+        <translation>Error in the data entered. Nothing was done</translation>
+    </message>
+    <message>
+        <source>Struttura oltre le misure del disegno</source>
+        <translation>Structure beyond the measures of a drawing</translation>
+    </message>
+    <message>
+        <source>Struttura troppo grande: %1 elementi</source>
+        <translation>Structure too large: %1 elements</translation>
+    </message>
+</context>
+<context>
+    <name>DialogObjRot</name>
+    <message>
+        <source>ObjRot</source>
+        <translation>ObjRot</translation>
+    </message>
+    <message>
+        <source>Ruota oggetti contenenti mesh e superfici</source>
+        <translation>Turn objects of meshes and surfaces</translation>
+    </message>
+    <message>
+        <source>Angolo di rotazione</source>
+        <translation>Rotation angle</translation>
+    </message>
+    <message>
+        <source>Ruota attorno alla'asse:</source>
+        <translation>Turn about the axis:</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>Errore in introduzione dati</source>
+        <translation>Error in the data entered</translation>
+    </message>
+    <message>
+        <source>Sono presenti elementi che non possono essere ruotati correttamente!</source>
+        <translation>The object holds elements that cannot be turned correctly!</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Errore lettura FrameBuffer: %1</source>
@@ -11002,6 +11128,25 @@ Compression: %3 %</translation>
     <message>
         <source>Esporta immagine</source>
         <translation>Export image</translation>
+    </message>
+    <message>
+        <source>Floor and Roof</source>
+        <translation>Floor and Roof</translation>
+    </message>
+    <message>
+        <source>Rotazione Oggetto</source>
+        <translation>Object Rotation</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>devi selezionare un solo oggetto</source>
+        <translation>select one object only</translation>
+    </message>
+    <message>
+        <source>L'elemento selezionato non è un oggetto</source>
+        <translation>The selected element is not an object</translation>
     </message>
 </context>
 </TS>

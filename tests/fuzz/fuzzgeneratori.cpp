@@ -6,8 +6,10 @@
 
 #include "Dialog/costruttoreestrusione.h"
 #include "Dialog/costruttorespiralstair.h"
+#include "Dialog/costruttorefloor.h"
 #include "Dialog/costruttoretegole.h"
 #include "Dialog/parametriestrusione.h"
+#include "Dialog/parametrifloor.h"
 #include "Dialog/parametrispiralstair.h"
 #include "Dialog/parametritegole.h"
 #include "app/mainwindow.h"
@@ -91,6 +93,29 @@ bool scala(MainWindow* w, QDataStream& in)
     return true;
 }
 
+bool floor(MainWindow* w, QDataStream& in)
+{
+    ParametriFloor p;
+    if (!p.deserialize(in))
+        return false;
+    if (CostruttoreFloor::troppoGrande(p) || !CostruttoreFloor::entroMisure(p)
+        || CostruttoreFloor::conteggio(p) > FuzzGeneratori::kMassimoCostruiti)
+        return false;
+    const auto materiale = [w](int i) { return i > 0 && i < w->materiale.size() ? w->materiale.at(i) : nullptr; };
+    CostruttoreFloor::Materiali materiali;
+    materiali.travicelli = materiale(p.materialeTravicelli);
+    materiali.travi = materiale(p.materialeTravi);
+    materiali.superiori = materiale(p.materialeSuperiori);
+    CostruttoreFloor costruttore(w, p, materiali);
+    if (p.ruota90)
+        costruttore.CreaFloor90();
+    else
+        costruttore.CreaFloor();
+    if (costruttore.elementi().size() != int(CostruttoreFloor::conteggio(p)))
+        std::abort();
+    return true;
+}
+
 } // namespace
 
 bool FuzzGeneratori::costruisci(MainWindow* w, const QByteArray& bytes)
@@ -106,6 +131,8 @@ bool FuzzGeneratori::costruisci(MainWindow* w, const QByteArray& bytes)
         return tegole(w, in);
     case SpiralStair:
         return scala(w, in);
+    case FloorAndRoof:
+        return floor(w, in);
     default:
         // The other generators have no record yet.
         return false;

@@ -64,6 +64,7 @@
 #include "styles/ctipotratteggiodiagonale.h"
 #include "Dialog/dialogsceltacolori.h"
 #include "Dialog/parametriestrusione.h"
+#include "Dialog/parametrifloor.h"
 #include "Dialog/parametritegole.h"
 #include "Dialog/parametrispiralstair.h"
 #include "styles/cspessorelinee.h"
@@ -1168,6 +1169,32 @@ bool scriviIfc(const QDir& root)
 
 // Drawings of every version, ASCII and binary, and one file per entity
 // kind, for the drawing kit's reader.
+// Timber floors: the defaults, turned with square beams on a slope, one cut
+// short and one of more members than the fuzzer builds.
+bool scriviStruttureLegno(const QDir& root)
+{
+    const auto seme = [](const ParametriFloor& p) {
+        QByteArray bytes(1, char(3));
+        QDataStream out(&bytes, QIODevice::Append);
+        out.setVersion(_DataStream_);
+        p.serialize(out);
+        return bytes;
+    };
+    ParametriFloor turned;
+    turned.ruota90 = true;
+    turned.smussa = false;
+    turned.angolo = 30;
+    turned.materialeTravi = 1;
+    ParametriFloor many;
+    many.lunghezza = 1e6;
+    many.interasseTravicelli = 0.5;
+    const QByteArray whole = seme(ParametriFloor());
+    return scrivi(root.filePath(QStringLiteral("generatori/legno.cfg")), whole)
+           && scrivi(root.filePath(QStringLiteral("generatori/legno-ruotato.cfg")), seme(turned))
+           && scrivi(root.filePath(QStringLiteral("generatori/legno-troncato.cfg")), whole.left(whole.size() - 7))
+           && scrivi(root.filePath(QStringLiteral("generatori/legno-enorme.cfg")), seme(many));
+}
+
 // The generator settings files, behind the byte that picks the generator:
 // extrusions (one swept, one of depth 0 with its profile tilted), roof
 // coverings (the defaults, one of mark 100 with channel tiles, one cut
@@ -1224,7 +1251,8 @@ bool scriviGeneratori(const QDir& root)
            && scrivi(path("generatori/scala.cfg"), seme(2, [&](QDataStream& out) { out << qint32(100); }))
            && scrivi(path("generatori/scala-intera.cfg"), spiral)
            && scrivi(path("generatori/scala-senza-palo.cfg"), seme(2, [&](QDataStream& out) { aperta.serialize(out); }))
-           && scrivi(path("generatori/scala-troncata.cfg"), spiral.left(spiral.size() - 5));
+           && scrivi(path("generatori/scala-troncata.cfg"), spiral.left(spiral.size() - 5))
+           && scriviStruttureLegno(root);
 }
 
 bool scriviDxf(const QDir& root)
