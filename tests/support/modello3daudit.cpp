@@ -11,8 +11,11 @@
 
 #include "core/globaliunit.h"
 #include "document/documento.h"
+#include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctiporetrec.h"
+#include "elements/ctiposcalarec.h"
 #include "elements/ctiposolspezrec.h"
 #include "geometry3d/ogre3dwin.h"
 
@@ -90,6 +93,13 @@ QStringList verificaModello3D(Ogre3DWin* view)
                 kind = "wall";
             else if (auto* slab = qgraphicsitem_cast<CTipoSolSpezRec*>(child); slab && slab->tipo3D() != dueDim)
                 kind = "slab";
+            else if (qgraphicsitem_cast<CTipoScalaRec*>(child))
+                kind = "stair";
+            else if (auto* rect = qgraphicsitem_cast<CTipoRetRec*>(child);
+                     rect && rect->rect().width() != 0 && rect->rect().height() != 0)
+                kind = rect->tipo3D() == prisma ? "cube" : rect->tipo3D() == piramide ? "pyramid" : nullptr;
+            else if (auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(child))
+                kind = ellipse->tipo3D() == cilindro ? "cilinder" : ellipse->tipo3D() == cono ? "cone" : nullptr;
             if (!kind)
                 continue;
             const QList<Ogre::Entity*> entities = bound.value(element);
