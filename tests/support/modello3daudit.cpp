@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <functional>
+
 #include <OgreEntity.h>
 #include <OgreMeshManager.h>
 #include <OgreSceneManager.h>
@@ -128,6 +130,17 @@ QStringList verificaModello3D(Ogre3DWin* view)
                               .arg(p.y());
         }
     }
+
+    // Every node holds something: an entity's node goes with its entity.
+    std::function<void(const Ogre::SceneNode*)> nodi = [&](const Ogre::SceneNode* node) {
+        for (const Ogre::Node* child : node->getChildren()) {
+            const auto* sub = static_cast<const Ogre::SceneNode*>(child);
+            if (sub->numAttachedObjects() == 0 && sub->numChildren() == 0)
+                faults << QStringLiteral("node %1 holds nothing").arg(QString::fromStdString(sub->getName()));
+            nodi(sub);
+        }
+    };
+    nodi(manager->getRootSceneNode());
 
     auto it = Ogre::MeshManager::getSingleton().getResourceIterator();
     while (it.hasMoreElements()) {

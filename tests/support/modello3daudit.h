@@ -11,6 +11,6 @@ class Ogre3DWin;
 // "pyramid%N.mesh", "cilinder%N.mesh", "cone%N.mesh"; the slabs and solids
 // share one counter), at its origin, on a node below the root;
 // no entity is bound to a deleted element, one on a floor not shown, or a
-// prototype; the mesh manager holds only the meshes of live entities and the
-// point-of-view marker. The faults found, one line each; empty when none.
+// prototype; no node is left holding nothing; the mesh manager holds only the
+// meshes of live entities and the point-of-view marker. The faults found, one line each; empty when none.
 QStringList verificaModello3D(Ogre3DWin* view);
