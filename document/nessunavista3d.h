@@ -22,6 +22,14 @@ public:
     Ogre::Entity* addSlab(CTipoSolSpezRec*) override { return nullptr; }
     Ogre::Entity* updateWall(CTipoMurRec*) override { return nullptr; }
     Ogre::Entity* updateSlab(CTipoSolSpezRec*) override { return nullptr; }
+    Ogre::Entity* addStairs(CTipoScalaRec*) override { return nullptr; }
+    Ogre::Entity* updateStairse(CTipoScalaRec*) override { return nullptr; }
+    Ogre::Entity* addCube(CTipoRetRec*) override { return nullptr; }
+    Ogre::Entity* addPiramide(CTipoRetRec*) override { return nullptr; }
+    Ogre::Entity* updateRet(CTipoRetRec*) override { return nullptr; }
+    Ogre::Entity* addCilinder(CTipoEllisseRec*) override { return nullptr; }
+    Ogre::Entity* addCono(CTipoEllisseRec*) override { return nullptr; }
+    Ogre::Entity* updateEllisse(CTipoEllisseRec*) override { return nullptr; }
     void updateWalls(const QList<QGraphicsItem*>&) override {}
     void updateLayer(CTipoLucRec*) override {}
     void removeEntity(CTipiElementi*) override {}

@@ -7,7 +7,10 @@ class CTipiElementi;
 class CTipoLucRec;
 class CTipoLuceRec;
 class CTipoMeshRec;
+class CTipoEllisseRec;
 class CTipoMurRec;
+class CTipoRetRec;
+class CTipoScalaRec;
 class CTipoSolSpezRec;
 class QGraphicsItem;
 
@@ -53,6 +56,16 @@ public:
     virtual Ogre::Entity* addSlab(CTipoSolSpezRec* slab) = 0;
     virtual Ogre::Entity* updateWall(CTipoMurRec* wall) = 0;
     virtual Ogre::Entity* updateSlab(CTipoSolSpezRec* slab) = 0;
+    // A stair's body and the solids of rectangles (box, pyramid) and ellipses
+    // (cylinder, cone), the same way; the update builds by the solid kind.
+    virtual Ogre::Entity* addStairs(CTipoScalaRec* stair) = 0;
+    virtual Ogre::Entity* updateStairse(CTipoScalaRec* stair) = 0;
+    virtual Ogre::Entity* addCube(CTipoRetRec* rect) = 0;
+    virtual Ogre::Entity* addPiramide(CTipoRetRec* rect) = 0;
+    virtual Ogre::Entity* updateRet(CTipoRetRec* rect) = 0;
+    virtual Ogre::Entity* addCilinder(CTipoEllisseRec* ellipse) = 0;
+    virtual Ogre::Entity* addCono(CTipoEllisseRec* ellipse) = 0;
+    virtual Ogre::Entity* updateEllisse(CTipoEllisseRec* ellipse) = 0;
     // Every wall of the list removed when deleted, else rebuilt.
     virtual void updateWalls(const QList<QGraphicsItem*>& items) = 0;
     // Every live element of the floor follows its plan position.

@@ -459,9 +459,29 @@ qreal CTipoEllisseRec::getAbsoluteQuote()
 
 // --- 3D ---
 
+Ogre::MovableObject* CTipoEllisseRec::add3D()
+{
+    Vista3D* view = vista3D();
+    if (!view->presente() || (m_tipo3D != cilindro && m_tipo3D != cono))
+        return get3DOgreModel();
+    // The builders and the update hold the new body in the element.
+    if (get3DOgreModel())
+        view->updateEllisse(this);
+    else if (m_tipo3D == cilindro)
+        view->addCilinder(this);
+    else
+        view->addCono(this);
+    return get3DOgreModel();
+}
+
 void CTipoEllisseRec::update3D()
 {
-    if (!isSolid() || !vista3D()->presente())
+    if (!vista3D()->presente())
+        return;
+    // Rebuilt also when it became flat: its old body goes.
+    if (isSolid() || get3DOgreModel())
+        vista3D()->updateEllisse(this);
+    if (!isSolid())
         return;
     if (Documento* win = myDocument())
         win->finestra()->usaRenderOneFrame();

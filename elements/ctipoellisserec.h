@@ -103,6 +103,7 @@ public:
     QRectF boundingRect3D() const override { return rect(); }
 
     // 3D hooks.
+    Ogre::MovableObject* add3D() override;
     void update3D() override;
     void updatePositionChanged() override;
     void modificaMateriali(int index) override;

@@ -426,10 +426,16 @@ qreal CTipoRetRec::getAbsoluteQuote()
 
 Ogre::MovableObject* CTipoRetRec::add3D()
 {
-    // The box and pyramid bodies have no builder in the 3D view yet: a
-    // solid keeps whatever object it was given.
-    if (!vista3D()->presente() || m_tipo3D == dueDim)
-        return nullptr;
+    Vista3D* view = vista3D();
+    if (!view->presente() || (m_tipo3D != prisma && m_tipo3D != piramide))
+        return get3DOgreModel();
+    // The builders and the update hold the new body in the element.
+    if (get3DOgreModel())
+        view->updateRet(this);
+    else if (m_tipo3D == prisma)
+        view->addCube(this);
+    else
+        view->addPiramide(this);
     return get3DOgreModel();
 }
 
@@ -439,6 +445,8 @@ void CTipoRetRec::update3D()
         return;
     if (m_tipo3D == dueDim)
         removeFrom3D();
+    // Rebuilt also when it became flat: its old body goes.
+    vista3D()->updateRet(this);
     Documento* win = myDocument();
     if (!win)
         return;

@@ -9,6 +9,7 @@
 
 #include "document/documento.h"
 #include "document/vista3d.h"
+#include "elements/ctipolucrec.h"
 #include "scene/changematerialalzatacommand.h"
 #include "scene/changematerialfianchicommand.h"
 #include "scene/changematerialinferiorecommand.h"
@@ -66,16 +67,23 @@ void CTipoScalaRec::modificaMateriali(int index)
 
 Ogre::MovableObject* CTipoScalaRec::add3D()
 {
-    // The 3D view builds no stair body yet: a stair keeps whatever object
-    // it was given.
-    if (!vista3D()->presente())
-        return nullptr;
+    Vista3D* view = vista3D();
+    if (!view->presente())
+        return get3DOgreModel();
+    // The builder and the update hold the new body in the stair.
+    if (get3DOgreModel())
+        view->updateStairse(this);
+    else
+        view->addStairs(this);
     return get3DOgreModel();
 }
 
 void CTipoScalaRec::update3D()
 {
-    // The body is rebuilt by the view itself when the stair changes.
+    CTipoLucRec* floor = lucido();
+    if ((floor && !floor->pianoVisibileSu3D()) || !vista3D()->presente())
+        return;
+    vista3D()->updateStairse(this);
 }
 
 void CTipoScalaRec::updateRotationChanged()

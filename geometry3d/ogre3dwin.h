@@ -2,6 +2,7 @@
 
 #include <QSizeF>
 #include <QString>
+#include <QVector>
 
 #include <functional>
 #include <memory>
@@ -31,6 +32,7 @@ class CTipoScalaRec;
 class DXFGraphicsItem;
 class QGraphicsItem;
 class QImage;
+struct tipoPolyRec;
 class QTemporaryDir;
 class Documento;
 class myCameraMan;
@@ -95,11 +97,11 @@ public:
     Ogre::Entity* updateSlab(CTipoSolSpezRec* slab) override;
     Ogre::Entity* updateCubo(CTipoRetRec* rect);
     Ogre::Entity* updatePiramide(CTipoRetRec* rect);
-    Ogre::Entity* updateRet(CTipoRetRec* rect);
+    Ogre::Entity* updateRet(CTipoRetRec* rect) override;
     Ogre::Entity* updateObj(CTipoObjRec* object);
     void updateDXF(DXFGraphicsItem* block);
-    Ogre::Entity* updateEllisse(CTipoEllisseRec* ellipse);
-    Ogre::Entity* updateStairse(CTipoScalaRec* stairs);
+    Ogre::Entity* updateEllisse(CTipoEllisseRec* ellipse) override;
+    Ogre::Entity* updateStairse(CTipoScalaRec* stairs) override;
     Ogre::Entity* updateCilindro(CTipoEllisseRec* ellipse);
     Ogre::Entity* updateCono(CTipoEllisseRec* ellipse);
     void updateWalls(const QList<QGraphicsItem*>& items) override;
@@ -121,6 +123,26 @@ public:
     // top, edge band and bottom.
     Ogre::Entity* addSlab(CTipoSolSpezRec* slab) override;
     void addSlabMesh(CTipoSolSpezRec* slab, Ogre::MeshPtr& mesh, bool inObject);
+    // Stairs (ogre3dwin_scale.cpp): "stair%1.mesh", treads, risers, sides
+    // and underside, each split by material.
+    Ogre::Entity* addStairs(CTipoScalaRec* stair) override;
+    void addStairsMesh(CTipoScalaRec* stair, Ogre::MeshPtr& mesh, bool inObject);
+    // The same from faces already built; a face of no stair part widens the
+    // bounds only.
+    void addStairsFacce(CTipoScalaRec* stair, const QVector<tipoPolyRec>& faces, Ogre::MeshPtr& mesh,
+                        bool inObject);
+    // Boxes, pyramids, cylinders and cones (ogre3dwin_solidi.cpp), through the
+    // slab builder and, for the sides, the triangle-mesh builder; they take
+    // their numbers from the slabs' counter.
+    Ogre::Entity* addCube(CTipoRetRec* rect) override;
+    Ogre::Entity* addPiramide(CTipoRetRec* rect) override;
+    Ogre::Entity* addCilinder(CTipoEllisseRec* ellipse) override;
+    Ogre::Entity* addCono(CTipoEllisseRec* ellipse) override;
+    void addCubeMesh(CTipoRetRec* rect, Ogre::MeshPtr& mesh, bool inObject);
+    void addPiramideMesh(CTipoRetRec* rect, Ogre::MeshPtr& mesh, bool inObject);
+    void addCilinderMesh(CTipoEllisseRec* ellipse, Ogre::MeshPtr& mesh, bool inObject);
+    void addConoMesh(CTipoEllisseRec* ellipse, Ogre::MeshPtr& mesh, bool inObject);
+    quint64 stairCount() const { return mStairCount; }
     quint64 wallCount() const { return mWallCount; }
     quint64 solidCount() const { return mSolidCount; }
 
@@ -248,6 +270,9 @@ private:
     // frame, entity tagged and held by the element.
     Ogre::Entity* posaEntita(CTipiElementi* element, QGraphicsItem* item, Ogre::MeshPtr& mesh);
     void scollegaAlbero(QGraphicsItem* item);
+    // The common steps of the solids: admitted, numbered, filled, placed.
+    Ogre::Entity* solido(CTipiElementi* element, QGraphicsItem* item, const char* kind,
+                         const std::function<void(Ogre::MeshPtr&)>& fill);
     void applicaLuceAmbiente();
     void applicaProiezione(cameraItem* cam);
     void posaCamera(cameraItem* cam);

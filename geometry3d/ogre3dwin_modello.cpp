@@ -238,8 +238,27 @@ void Ogre3DWin::create3DModelElement(QGraphicsItem* item)
             addGridmesh(mesh);
         break;
     }
+    case TYPE_STAIRS:
+        addStairs(static_cast<CTipoScalaRec*>(item));
+        break;
+    case TYPE_CIRCLE: {
+        auto* ellipse = static_cast<CTipoEllisseRec*>(item);
+        if (ellipse->tipo3D() == cilindro)
+            addCilinder(ellipse);
+        else if (ellipse->tipo3D() == cono)
+            addCono(ellipse);
+        break;
+    }
+    case TYPE_RECT: {
+        auto* rect = static_cast<CTipoRetRec*>(item);
+        if (rect->tipo3D() == piramide)
+            addPiramide(rect);
+        else if (rect->tipo3D() == prisma)
+            addCube(rect);
+        break;
+    }
     default:
-        // Objects, stairs, solids and clouds have no builder here yet.
+        // Objects and clouds have no builder here yet.
         break;
     }
 }
@@ -284,19 +303,46 @@ Ogre::Entity* senzaCostruttore(Ogre3DWin* view, T* element)
 
 } // namespace
 
+namespace {
+
+// The old form goes; the builder then holds the new one in the element.
+template <typename T>
+void togliForma(Ogre3DWin* view, T* element)
+{
+    element->removeFrom3D();
+    view->removeEntity(dynamic_cast<Ogre::Entity*>(element->get3DOgreModel()));
+    element->setOgre3DModel(nullptr);
+}
+
+} // namespace
+
 Ogre::Entity* Ogre3DWin::updateCubo(CTipoRetRec* rect)
 {
-    return daRicostruire(rect) ? senzaCostruttore(this, rect) : nullptr;
+    if (!daRicostruire(rect))
+        return nullptr;
+    togliForma(this, rect);
+    return addCube(rect);
 }
 
 Ogre::Entity* Ogre3DWin::updatePiramide(CTipoRetRec* rect)
 {
-    return updateCubo(rect);
+    if (!daRicostruire(rect))
+        return nullptr;
+    togliForma(this, rect);
+    return addPiramide(rect);
 }
 
 Ogre::Entity* Ogre3DWin::updateRet(CTipoRetRec* rect)
 {
-    return updateCubo(rect);
+    if (!daRicostruire(rect))
+        return nullptr;
+    togliForma(this, rect);
+    // A rectangle turned flat keeps no solid.
+    if (rect->tipo3D() == prisma)
+        return addCube(rect);
+    if (rect->tipo3D() == piramide)
+        return addPiramide(rect);
+    return nullptr;
 }
 
 Ogre::Entity* Ogre3DWin::updateObj(CTipoObjRec* object)
@@ -317,22 +363,39 @@ void Ogre3DWin::updateDXF(DXFGraphicsItem* block)
 
 Ogre::Entity* Ogre3DWin::updateEllisse(CTipoEllisseRec* ellipse)
 {
-    return daRicostruire(ellipse) ? senzaCostruttore(this, ellipse) : nullptr;
+    if (!daRicostruire(ellipse))
+        return nullptr;
+    togliForma(this, ellipse);
+    // An ellipse turned flat keeps no solid.
+    if (ellipse->tipo3D() == cilindro)
+        return addCilinder(ellipse);
+    if (ellipse->tipo3D() == cono)
+        return addCono(ellipse);
+    return nullptr;
 }
 
 Ogre::Entity* Ogre3DWin::updateStairse(CTipoScalaRec* stairs)
 {
-    return daRicostruire(stairs) ? senzaCostruttore(this, stairs) : nullptr;
+    if (!daRicostruire(stairs))
+        return nullptr;
+    togliForma(this, stairs);
+    return addStairs(stairs);
 }
 
 Ogre::Entity* Ogre3DWin::updateCilindro(CTipoEllisseRec* ellipse)
 {
-    return updateEllisse(ellipse);
+    if (!daRicostruire(ellipse))
+        return nullptr;
+    togliForma(this, ellipse);
+    return addCilinder(ellipse);
 }
 
 Ogre::Entity* Ogre3DWin::updateCono(CTipoEllisseRec* ellipse)
 {
-    return updateEllisse(ellipse);
+    if (!daRicostruire(ellipse))
+        return nullptr;
+    togliForma(this, ellipse);
+    return addCono(ellipse);
 }
 
 void Ogre3DWin::updateWalls(const QList<QGraphicsItem*>& items)

@@ -1,6 +1,7 @@
-// The 3D model follows the plan in the real window under X: walls and a
-// slab drawn with the mouse, moved, reshaped by a grip, deleted, undone and
-// redone, a floor hidden, only the active floor shown, the rebuild button.
+// The 3D model follows the plan in the real window under X: walls, a slab,
+// a stair, a box and a cone drawn with the mouse, moved, reshaped by a grip,
+// deleted, undone and redone, a floor hidden, only the active floor shown,
+// the rebuild button.
 // After each step the 3D window shows what a full rebuild shows, and the
 // model matches the plan.
 #include <QScreen>
@@ -14,8 +15,11 @@
 #include <OgreMeshManager.h>
 
 #include "elements/cameraitem.h"
+#include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctiporetrec.h"
+#include "elements/ctiposcalarec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/recthandle.h"
 #include "geometry3d/ogre3dwin.h"
@@ -72,11 +76,13 @@ private slots:
     void cleanup();
 
     void editsInThePlanShowAsARebuild();
+    void stairsAndSolidsShowAsARebuild();
     void floorsShownFollowTheDialogOptions();
     void rebuildButtonGivesTheSameModel();
     void savedAndReopenedKeepsTheNames();
 
 private:
+    void premi(const char* name);
     void disegnaMuro(QPointF a, QPointF b);
     void disegnaSolaio(const QList<QPointF>& corners);
     QImage grab3D();
@@ -135,6 +141,14 @@ void TestModel3D::cleanup()
     for (CTipoLucRec* floor : qAsConst(m_w->mainHdl))
         floor->setLcVis3D(true);
     m_w->aggiornaModello3D();
+}
+
+void TestModel3D::premi(const char* name)
+{
+    auto* button = m_w->findChild<QToolButton*>(QLatin1String(name));
+    QVERIFY2(button, name);
+    button->click();
+    quietDrawingWindow(*m_w);
 }
 
 void TestModel3D::disegnaMuro(QPointF a, QPointF b)
@@ -250,6 +264,62 @@ void TestModel3D::editsInThePlanShowAsARebuild()
     m_w->undoStack->redo();
     QCOMPARE(nomeMesh(vivi<CTipoMurRec>(m_floor).last()), kept);
     comeRicostruito("redoing the delete");
+}
+
+void TestModel3D::stairsAndSolidsShowAsARebuild()
+{
+    const bool twoClicks = m_w->m_insert2Click;
+    const tipoSolido rectKind = m_w->defaultRect()->tipoSolidoRet();
+    const tipoSolido circleKind = m_w->defaultCircle()->tipoSolidoCorrente();
+    m_w->m_insert2Click = false;
+    m_w->defaultRect()->setTipo3D(prisma);
+    m_w->defaultCircle()->setTipo3D(cono);
+    const auto restore = qScopeGuard([&] {
+        m_w->m_insert2Click = twoClicks;
+        m_w->defaultRect()->setTipo3D(rectKind);
+        m_w->defaultCircle()->setTipo3D(circleKind);
+    });
+    const QImage empty = grab3D();
+
+    premi("toolButton_Scale");
+    viewDragPath(m_w, {QPointF(0, 0), QPointF(60, 60), QPointF(120, 150)});
+    m_w->scene()->setMode(kSelectObject);
+    QCOMPARE(vivi<CTipoScalaRec>(m_floor).size(), 1);
+    QVERIFY(vivi<CTipoScalaRec>(m_floor).first()->get3DOgreModel());
+    QVERIFY(differingPixels(empty, grab3D()) > 100);
+    comeRicostruito("drawing a stair");
+
+    premi("toolButton_Rettangolo");
+    viewDragPath(m_w, {QPointF(200, 0), QPointF(250, 40), QPointF(300, 80)});
+    m_w->scene()->setMode(kSelectObject);
+    QCOMPARE(vivi<CTipoRetRec>(m_floor).size(), 1);
+    CTipoRetRec* box = vivi<CTipoRetRec>(m_floor).first();
+    QCOMPARE(box->tipoSolidoRet(), prisma);
+    QVERIFY(box->get3DOgreModel());
+    comeRicostruito("drawing a box");
+
+    premi("toolButton_Cerchi");
+    viewDragPath(m_w, {QPointF(100, 250), QPointF(130, 250), QPointF(160, 250)});
+    m_w->scene()->setMode(kSelectObject);
+    QCOMPARE(vivi<CTipoEllisseRec>(m_floor).size(), 1);
+    QVERIFY(vivi<CTipoEllisseRec>(m_floor).first()->get3DOgreModel());
+    comeRicostruito("drawing a cone");
+
+    // The box picked by a click on its side, away from the grips, and
+    // dragged by it.
+    premi("toolButton_Freccia");
+    viewPressAt(m_w, QPointF(-200, -400));
+    viewReleaseAt(m_w, QPointF(-200, -400));
+    const QRectF outline = box->mapRectToScene(box->rect());
+    const QPointF side(outline.left() + outline.width() / 4, outline.top());
+    viewPressAt(m_w, side);
+    viewReleaseAt(m_w, side);
+    QVERIFY(box->isSelected());
+    const auto at = [&] { return box->mapRectToScene(box->rect()).center(); };
+    const QPointF before = at();
+    viewDragPath(m_w, {side, side + QPointF(0, 40), side + QPointF(0, 90)});
+    QVERIFY(QLineF(at(), before).length() > 40);
+    comeRicostruito("moving a box");
 }
 
 void TestModel3D::floorsShownFollowTheDialogOptions()

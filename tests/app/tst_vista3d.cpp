@@ -41,6 +41,14 @@ public:
     Ogre::Entity* addSlab(CTipoSolSpezRec* s) override { annota("addSlab", s); return nullptr; }
     Ogre::Entity* updateWall(CTipoMurRec* w) override { annota("updateWall", w); return nullptr; }
     Ogre::Entity* updateSlab(CTipoSolSpezRec* s) override { annota("updateSlab", s); return nullptr; }
+    Ogre::Entity* addStairs(CTipoScalaRec* s) override { annota("addStairs", s); return nullptr; }
+    Ogre::Entity* updateStairse(CTipoScalaRec* s) override { annota("updateStairse", s); return nullptr; }
+    Ogre::Entity* addCube(CTipoRetRec* r) override { annota("addCube", r); return nullptr; }
+    Ogre::Entity* addPiramide(CTipoRetRec* r) override { annota("addPiramide", r); return nullptr; }
+    Ogre::Entity* updateRet(CTipoRetRec* r) override { annota("updateRet", r); return nullptr; }
+    Ogre::Entity* addCilinder(CTipoEllisseRec* e) override { annota("addCilinder", e); return nullptr; }
+    Ogre::Entity* addCono(CTipoEllisseRec* e) override { annota("addCono", e); return nullptr; }
+    Ogre::Entity* updateEllisse(CTipoEllisseRec* e) override { annota("updateEllisse", e); return nullptr; }
     void updateWalls(const QList<QGraphicsItem*>&) override { annota("updateWalls", nullptr); }
     void updateLayer(CTipoLucRec* f) override { annota("updateLayer", f); }
     void removeEntity(CTipiElementi* e) override { annota("removeEntity", e); }

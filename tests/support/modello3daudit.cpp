@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <functional>
+
 #include <OgreEntity.h>
 #include <OgreMeshManager.h>
 #include <OgreSceneManager.h>
@@ -11,8 +13,11 @@
 
 #include "core/globaliunit.h"
 #include "document/documento.h"
+#include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctiporetrec.h"
+#include "elements/ctiposcalarec.h"
 #include "elements/ctiposolspezrec.h"
 #include "geometry3d/ogre3dwin.h"
 
@@ -90,6 +95,13 @@ QStringList verificaModello3D(Ogre3DWin* view)
                 kind = "wall";
             else if (auto* slab = qgraphicsitem_cast<CTipoSolSpezRec*>(child); slab && slab->tipo3D() != dueDim)
                 kind = "slab";
+            else if (qgraphicsitem_cast<CTipoScalaRec*>(child))
+                kind = "stair";
+            else if (auto* rect = qgraphicsitem_cast<CTipoRetRec*>(child);
+                     rect && rect->rect().width() != 0 && rect->rect().height() != 0)
+                kind = rect->tipo3D() == prisma ? "cube" : rect->tipo3D() == piramide ? "pyramid" : nullptr;
+            else if (auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(child))
+                kind = ellipse->tipo3D() == cilindro ? "cilinder" : ellipse->tipo3D() == cono ? "cone" : nullptr;
             if (!kind)
                 continue;
             const QList<Ogre::Entity*> entities = bound.value(element);
@@ -118,6 +130,17 @@ QStringList verificaModello3D(Ogre3DWin* view)
                               .arg(p.y());
         }
     }
+
+    // Every node holds something: an entity's node goes with its entity.
+    std::function<void(const Ogre::SceneNode*)> nodi = [&](const Ogre::SceneNode* node) {
+        for (const Ogre::Node* child : node->getChildren()) {
+            const auto* sub = static_cast<const Ogre::SceneNode*>(child);
+            if (sub->numAttachedObjects() == 0 && sub->numChildren() == 0)
+                faults << QStringLiteral("node %1 holds nothing").arg(QString::fromStdString(sub->getName()));
+            nodi(sub);
+        }
+    };
+    nodi(manager->getRootSceneNode());
 
     auto it = Ogre::MeshManager::getSingleton().getResourceIterator();
     while (it.hasMoreElements()) {

@@ -5,9 +5,12 @@
 class Ogre3DWin;
 
 // The 3D model against the plan: walking the floors shown in 3D, every live
-// wall and every slab, roof or 3D polygon has exactly one entity bound to it
-// ("wall%N.mesh" or "slab%N.mesh"), at its origin, on a node below the root;
+// wall, every slab, roof or 3D polygon, every stair and every box, pyramid,
+// cylinder or cone (a rectangle of some area) has exactly one entity bound to
+// it ("wall%N.mesh", "slab%N.mesh", "stair%N.mesh", "cube%N.mesh",
+// "pyramid%N.mesh", "cilinder%N.mesh", "cone%N.mesh"; the slabs and solids
+// share one counter), at its origin, on a node below the root;
 // no entity is bound to a deleted element, one on a floor not shown, or a
-// prototype; the mesh manager holds only the meshes of live entities and the
-// point-of-view marker. The faults found, one line each; empty when none.
+// prototype; no node is left holding nothing; the mesh manager holds only the
+// meshes of live entities and the point-of-view marker. The faults found, one line each; empty when none.
 QStringList verificaModello3D(Ogre3DWin* view);
