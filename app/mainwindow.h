@@ -926,6 +926,15 @@ public:
     QString cercaFileCloud(const QString& nome) override;
     bool view3dSopra() const override;
     bool view3dSotto() const override;
+public slots:
+    // --- the clouds' horizontal section (mainwindow_cloudsection.cpp) ---
+    void on_checkBox_abilitasezione_clicked(bool checked);
+    void on_checkBox_abilitasezione3D_clicked(bool checked);
+    void on_horizontalSlider_quotasezione_sliderPressed();
+    void on_horizontalSlider_quotasezione_valueChanged(int value);
+    void on_horizontalSlider_quotasezione_sliderReleased();
+
+public:
     // --- fills editor (mainwindow_fills.cpp) ---
     bool scegliRiempimento(QWidget* parent) override;
     QString chiediImmagine(QWidget* parent, const QString& caption, const QString& folder,
@@ -1416,6 +1425,7 @@ private:
     class CTipoLinea* m_tipoLineaAttuale = nullptr;
     // The slider's step, from its press to its release; owned until pushed.
     class ChangeOpacityCommand* m_comandoTrasparenza = nullptr;
+    class ChangeQuotaSezioneCloud* m_comandoQuotaSezione = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -17,6 +17,7 @@
 #include "myservices.h"
 #include "platform/installpaths.h"
 #include "scene/changeopacitycommand.h"
+#include "scene/changequotasezionecloud.h"
 #include "scene/changeruotadialimmaginecommand.h"
 #include "core/tracce.h"
 
@@ -109,6 +110,7 @@ MainWindow::~MainWindow()
     chiudiVista3D();
     delete m_comandoDialImmagine;
     delete m_comandoTrasparenza;
+    delete m_comandoQuotaSezione;
     delete ui;
     ui = nullptr;
     m_timerSave.stop();

@@ -13,19 +13,27 @@
 // growth from the smallest to the largest size measured. The polygons of
 // 10^7 points take many minutes: they are made up to 10^6 points unless
 // told, once unless told.
+// With --3d (under X) it times instead the 3D side for 10^6 and 10^7 points,
+// in one window whose 3D view is shown: the cloud put into the 3D scene,
+// a preview deletion by one prism over half the area, a thinning at 5 cm
+// and its commit, each with one frame rendered; beside each the plan's slice
+// cut again and painted, the reference, and the time per point.
 //
 //   bench_cloud_paint [runs] [--moves n] [--polygons runs] [--polygons-all]
+//   bench_cloud_paint --3d [runs]
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDockWidget>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QTextStream>
 #include <QTimer>
 #include <QUndoStack>
+#include <QWindow>
 
 #include <cmath>
 #include <functional>
@@ -40,6 +48,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/razedpointcloud.h"
+#include "geometry3d/ogre3dwin.h"
 #include "io/cserialize.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
@@ -261,6 +270,117 @@ QString cifra(double ms)
     return QString::number(ms, 'f', ms < 10 ? 2 : 1);
 }
 
+struct Figure3D
+{
+    std::size_t total = 0;
+    std::vector<double> add, preview, thin, commit, plan;
+};
+
+// The 3D side, in one window: each size's document opened into it, its
+// 3D view shown.
+int vista3D(BenchHome& home, int runs, QTextStream& out)
+{
+    MainWindow w;
+    w.show();
+    if (auto* dock = w.findChild<QDockWidget*>(QStringLiteral("dockWidget_Window3D")))
+        dock->show();
+    settle();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents();
+    settle();
+    if (!w.ogre3D() || !w.mainOgre3D()) {
+        out << "no 3D view: run under X\n";
+        return 1;
+    }
+    std::vector<Figure3D> figures;
+    for (std::size_t total : {std::size_t(1000000), std::size_t(10000000)}) {
+        Figure3D f;
+        f.total = total;
+        const QString file = home.path() + QStringLiteral("/Nuvola3D%1.vltc").arg(total);
+        if (!scriviNuvola(file, total) || !w.loadFile(file))
+            qFatal("open failed");
+        settle();
+        CTipoCloudRec* cloud = nullptr;
+        for (QGraphicsItem* item : w.currentLayer()->childItems())
+            if ((cloud = qgraphicsitem_cast<CTipoCloudRec*>(item)))
+                break;
+        if (!cloud)
+            qFatal("no cloud");
+        Ogre3DWin* view = w.ogre3D();
+        // One prism over the left half of the working area, every height.
+        const QRectF area = w.gPOG.areaLavoro;
+        poly3D prism;
+        prism.pol = QPolygonF(QRectF(area.left(), area.top(), area.width() / 2, area.height()));
+        prism.pol << prism.pol.first();
+        prism.zMin = -1e6;
+        prism.zMax = 1e6;
+        for (int r = 0; r < runs; ++r) {
+            f.plan.push_back(tempo([&] {
+                cloud->ricalcolaPianta = true;
+                cloud->update();
+                settle();
+            }));
+            view->clear3DModel();
+            f.add.push_back(tempo([&] {
+                view->create3DModel();
+                view->renderNow();
+            }));
+            std::vector<RAzEDPointcloud*>& parts = *cloud->pointClouds();
+            f.preview.push_back(tempo([&] {
+                for (RAzEDPointcloud* part : parts)
+                    part->deleteFakePoints({prism}, true);
+                view->renderNow();
+            }));
+            for (RAzEDPointcloud* part : parts) {
+                part->resetDelete();
+                part->refresh3DPoints();
+            }
+            f.thin.push_back(tempo([&] {
+                for (RAzEDPointcloud* part : parts)
+                    part->reducePoints(5, {}, false);
+                view->renderNow();
+            }));
+            // The commit keeps the thinning: once, at the last run.
+            if (r + 1 < runs) {
+                for (RAzEDPointcloud* part : parts) {
+                    part->resetDelete();
+                    part->refresh3DPoints();
+                }
+                continue;
+            }
+            f.commit.push_back(tempo([&] {
+                for (RAzEDPointcloud* part : parts)
+                    part->updatePoints();
+                view->renderNow();
+            }));
+        }
+        figures.push_back(f);
+    }
+    out << "3D side, medians over " << runs << " runs, one frame rendered after each; reference: the plan's "
+        << "slice cut again and painted\n";
+    const auto riga = [&](const char* what, std::vector<double> Figure3D::*figure) {
+        out << "  " << qSetFieldWidth(34) << Qt::left << what << qSetFieldWidth(0);
+        for (const Figure3D& f : figures) {
+            const double ms = median(f.*figure), ref = median(f.plan);
+            out << "10^" << int(std::lround(std::log10(double(f.total)))) << ": " << cifra(ms) << " ms ("
+                << QString::number(ms / ref, 'f', 2) << "x of " << cifra(ref) << " ms, "
+                << QString::number(ms * 1e6 / double(f.total), 'f', 1) << " ns a point)   ";
+        }
+        const Figure3D &a = figures.front(), &b = figures.back();
+        out << "exponent "
+            << QString::number(std::log(median(b.*figure) / median(a.*figure)) / std::log(double(b.total) / a.total),
+                               'f', 2)
+            << "\n";
+    };
+    riga("3D model built with the cloud", &Figure3D::add);
+    riga("preview deletion by one prism", &Figure3D::preview);
+    riga("thinning at 5 cm", &Figure3D::thin);
+    riga("commit of the thinning (once)", &Figure3D::commit);
+    riga("reference: plan slice", &Figure3D::plan);
+    out.flush();
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -269,9 +389,12 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     int runs = 5, moves = 10, polygonRuns = 1;
     std::size_t polygonsUpTo = 1000000;
+    bool in3D = false;
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
-        if (arg == QLatin1String("--moves") && i + 1 < argc)
+        if (arg == QLatin1String("--3d"))
+            in3D = true;
+        else if (arg == QLatin1String("--moves") && i + 1 < argc)
             moves = std::max(1, QString::fromLocal8Bit(argv[++i]).toInt());
         else if (arg == QLatin1String("--polygons") && i + 1 < argc)
             polygonRuns = std::max(0, QString::fromLocal8Bit(argv[++i]).toInt());
@@ -281,6 +404,11 @@ int main(int argc, char** argv)
             runs = std::max(1, arg.toInt());
     }
     QTextStream out(stdout);
+    if (in3D) {
+        const int rc = vista3D(home, runs, out);
+        home.leaveNow();
+        return rc;
+    }
     AcceptPolygons answers;
     app.installEventFilter(&answers);
 

@@ -4,6 +4,7 @@
 
 class cameraItem;
 class CTipiElementi;
+class CTipoCloudRec;
 class CTipoLucRec;
 class CTipoLuceRec;
 class CTipoMeshRec;
@@ -74,4 +75,13 @@ public:
     // Detaches and destroys the entity an element holds, with what only it
     // used; the element lets go of it itself.
     virtual void removeEntity(CTipiElementi* element) = 0;
+
+    // A cloud's section plane made, or moved to the cloud's section height,
+    // and destroyed; a cloud whose points moved gets its bounds again.
+    virtual void pianoSezioneCloud(CTipoCloudRec*) {}
+    virtual void togliPianoSezioneCloud(CTipoCloudRec*) {}
+    virtual void cloudSpostata(CTipoCloudRec*) {}
+    // Every cloud's section planes made again from the current floor's
+    // switches, with the section colour as it is now.
+    virtual void aggiornaSezione() {}
 };

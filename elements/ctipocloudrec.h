@@ -61,7 +61,16 @@ public:
     void setRotazioneX(double a) { m_rotazioneX = a; }
     void setRotazioneY(double a) { m_rotazioneY = a; }
     void setRotazioneZ(double a) { m_rotazioneZ = a; }
-    Ogre::SceneNode* sectionNode() const { return nullptr; }
+    // The section plane in the 3D scene, which the 3D view makes and keeps
+    // here; the scene owns them.
+    Ogre::SceneNode* sectionNode() const { return m_pianoNodo; }
+    Ogre::Entity* sectionEntity() const { return m_pianoEntita; }
+    void setSectionPlane(Ogre::Entity* entity, Ogre::SceneNode* node)
+    {
+        m_pianoEntita = entity;
+        m_pianoNodo = node;
+    }
+
     Ogre::Vector3 getCenterCloud() const
     {
         allineaPunti();
@@ -108,7 +117,11 @@ public:
 
     // --- section (ctipocloudrec_section.cpp) ---
     void createOrUpdatePlaneSection();
-    void destroySectionPlane() {}
+    void destroySectionPlane();
+    // Every live cloud of the document: the section at absolute height z,
+    // or of the given thickness; the plan slices cut again.
+    static void spostaSezioni(Documento* window, double z);
+    static void spessoreSezioni(Documento* window, double thickness);
     void calcolaMaxMinPoligoni();
     void createSectionPolygon(double spessore, QColor colore);
     CTipoObjRec* creaOggetto();
@@ -169,6 +182,8 @@ private:
     void liberaParti();
 
     std::vector<RAzEDPointcloud*> m_parti;
+    Ogre::Entity* m_pianoEntita = nullptr;
+    Ogre::SceneNode* m_pianoNodo = nullptr;
     double m_zSez = 0;
     double m_deltaZSez = 5.0;
     double m_rotazioneX = 0, m_rotazioneY = 0, m_rotazioneZ = 0;

@@ -16,6 +16,7 @@
 #include "core/utility.h"
 #include "document/documento.h"
 #include "document/finestradocumento.h"
+#include "document/vista3d.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipopixmaprec.h"
 #include "elements/formacomune.h"
@@ -283,8 +284,10 @@ void CTipoCloudRec::ruotaAsse(int axis, Ogre::Vector3 centre, double angle, bool
     double& stored = axis == 0 ? m_rotazioneX : axis == 1 ? m_rotazioneY : m_rotazioneZ;
     const double turn = relative ? angle : angle - stored;
     stored = relative ? stored + angle : angle;
+    // About x, the vertical (the plan's own turn) or the plan y.
+    const float a = float(turn);
     for (RAzEDPointcloud* part : m_parti)
-        part->ruota(axis, centre, turn);
+        part->rotate(centre, axis == 0 ? a : 0, axis == 2 ? a : 0, axis == 1 ? a : 0);
     riadatta();
     update3DVisibility();
 }
@@ -347,6 +350,8 @@ void CTipoCloudRec::update3DVisibility()
         else
             part->deleteSupInfPoints(cut, below);
     }
+    // The meshes' bounds follow the points.
+    Documento::vista3DDi(win)->cloudSpostata(this);
 }
 
 // --- picture ---

@@ -12,6 +12,7 @@
 #include "core/xgeometriaunit.h"
 #include "document/documento.h"
 #include "document/finestradocumento.h"
+#include "document/vista3d.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposolspezrec.h"
@@ -176,6 +177,30 @@ void CTipoCloudRec::createOrUpdatePlaneSection()
 {
     // The plane itself belongs to the 3D view; the plan redraws its slice.
     ricalcolaPianta = true;
+    Documento::vista3DDi(myDocument())->pianoSezioneCloud(this);
+}
+
+void CTipoCloudRec::destroySectionPlane()
+{
+    Documento::vista3DDi(myDocument())->togliPianoSezioneCloud(this);
+}
+
+void CTipoCloudRec::spostaSezioni(Documento* window, double z)
+{
+    for (CTipoCloudRec* cloud : nuvole(window)) {
+        cloud->setZSez(z);
+        cloud->createOrUpdatePlaneSection();
+        cloud->update();
+    }
+}
+
+void CTipoCloudRec::spessoreSezioni(Documento* window, double thickness)
+{
+    for (CTipoCloudRec* cloud : nuvole(window)) {
+        cloud->setDeltaZSez(thickness);
+        cloud->ricalcolaPianta = true;
+        cloud->update();
+    }
 }
 
 void CTipoCloudRec::calcolaMaxMinPoligoni()

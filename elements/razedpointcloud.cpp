@@ -47,6 +47,37 @@ RAzEDPointcloud::RAzEDPointcloud(Documento* window)
 {
 }
 
+RAzEDPointcloud::RAzEDPointcloud(const RAzEDPointcloud& other)
+    : m_window(other.m_window)
+    , m_itemCloud(other.m_itemCloud)
+    , m_nome(other.m_nome)
+    , m_visibile(other.m_visibile)
+    , m_punti(other.m_punti)
+    , m_colori(other.m_colori)
+    , m_tenuti(other.m_tenuti)
+    , m_mostrati(other.m_mostrati)
+    , m_contoMostrati(other.m_contoMostrati)
+{
+}
+
+void RAzEDPointcloud::allocMem(std::size_t n)
+{
+    m_punti.assign(3 * n, 0.f);
+    m_colori.assign(n, 0xffffffffu);
+    m_tenuti.assign(n, true);
+    m_mostrati.assign(n, true);
+}
+
+void RAzEDPointcloud::setSize(std::size_t n)
+{
+    m_punti.resize(3 * n);
+    if (haColori())
+        m_colori.resize(n, 0xffffffffu);
+    m_tenuti.resize(n, true);
+    m_mostrati.resize(n, true);
+    m_contoMostrati = n;
+}
+
 void RAzEDPointcloud::setPunti(std::vector<float> xyz, std::vector<quint32> colours)
 {
     m_punti = std::move(xyz);
@@ -56,10 +87,15 @@ void RAzEDPointcloud::setPunti(std::vector<float> xyz, std::vector<quint32> colo
     m_colori.resize(n, 0xffffffffu);
     m_tenuti.assign(n, true);
     m_mostrati.assign(n, true);
+    m_contoMostrati = n;
+    riscriviBuffer();
 }
 
 void RAzEDPointcloud::trasla(float dx, float dy, float dz, bool refresh)
 {
+    const float eps = 0.00001f;
+    if (std::fabs(dx) <= eps && std::fabs(dy) <= eps && std::fabs(dz) <= eps)
+        return;
     const std::size_t n = m_tenuti.size();
     float* p = m_punti.data();
     for (std::size_t i = 0; i < n; ++i, p += 3) {
@@ -88,44 +124,52 @@ void RAzEDPointcloud::scale(const Ogre::Vector3& centre, float fx, float fy, flo
 
 void RAzEDPointcloud::cloudRotateZ(const Ogre::Vector3& centre, double angle)
 {
-    ruota(2, centre, angle);
+    rotate(centre, 0, float(angle), 0);
 }
 
-void RAzEDPointcloud::ruota(int axis, const Ogre::Vector3& centre, double angle)
+void RAzEDPointcloud::rotate(const Ogre::Vector3& centre, float ax, float ay, float az)
 {
-    const double a = angle * M_PI / 180.0;
-    const double c = std::cos(a), s = std::sin(a);
-    // The two coordinates the turn mixes: (y, z) about x, (x, y) about the
-    // plan y, (x, z) about the vertical.
-    const int u = axis == 0 ? 1 : 0;
-    const int v = axis == 1 ? 1 : 2;
-    const float cu = centre[u], cv = centre[v];
+    const float k = 0.017453292f;
+    const double sx = std::sin(ax * k), cx = std::cos(ax * k);
+    const double sy = std::sin(ay * k), cy = std::cos(ay * k);
+    const double sz = std::sin(az * k), cz = std::cos(az * k);
+    // First about x, then about y, then about z.
+    const double r[3][3] = {{cy * cz, sx * sy * cz - cx * sz, sx * sz + cx * sy * cz},
+                            {cy * sz, cx * cz + sx * sy * sz, cx * sy * sz - sx * cz},
+                            {-sy, sx * cy, cx * cy}};
+    const auto turn = [&](float* p) {
+        const double x = p[0] - centre.x, y = p[1] - centre.y, z = p[2] - centre.z;
+        p[0] = float(centre.x + r[0][0] * x + r[0][1] * y + r[0][2] * z);
+        p[1] = float(centre.y + r[1][0] * x + r[1][1] * y + r[1][2] * z);
+        p[2] = float(centre.z + r[2][0] * x + r[2][1] * y + r[2][2] * z);
+    };
     float* p = m_punti.data();
-    for (std::size_t i = 0, n = size(); i < n; ++i, p += 3) {
-        const double x = p[u] - cu, z = p[v] - cv;
-        p[u] = float(cu + x * c + z * s);
-        p[v] = float(cv - x * s + z * c);
-    }
+    for (std::size_t i = 0, n = size(); i < n; ++i, p += 3)
+        turn(p);
 }
 
 void RAzEDPointcloud::restore()
 {
     m_mostrati.assign(m_tenuti.size(), true);
+    m_contoMostrati = size();
+    riscriviBuffer();
 }
 
-void RAzEDPointcloud::clear3d()
-{
-    m_mostrati.assign(m_tenuti.size(), false);
-}
-
-void RAzEDPointcloud::deleteSupInfPoints(double h, bool below)
+int RAzEDPointcloud::deleteSupInfPoints(double h, bool below)
 {
     const std::size_t n = m_tenuti.size();
     m_mostrati.resize(n);
+    int shown = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const double y = m_punti[3 * i + 1];
         m_mostrati[i] = below ? y <= h : y >= h;
+        shown += m_mostrati[i];
     }
+    if (shown == 0)
+        clear3d();
+    else
+        riscriviBuffer();
+    return shown;
 }
 
 std::uint64_t RAzEDPointcloud::mostrati() const
@@ -149,12 +193,18 @@ bool RAzEDPointcloud::scrivi(QIODevice& device) const
     scriviLE<quint64>(device, n);
     if (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
         device.write(reinterpret_cast<const char*>(m_punti.data()), qint64(n * 12));
-        device.write(reinterpret_cast<const char*>(m_colori.data()), qint64(n * 4));
+        if (haColori())
+            device.write(reinterpret_cast<const char*>(m_colori.data()), qint64(n * 4));
     } else {
         for (float f : m_punti)
             scriviLE<float>(device, f);
         for (quint32 c : m_colori)
             scriviLE<quint32>(device, c);
+    }
+    // The file always has colours: a part made without them writes white.
+    if (!haColori()) {
+        for (quint64 i = 0; i < n; ++i)
+            scriviLE<quint32>(device, 0xffffffffu);
     }
     return true;
 }

@@ -6,7 +6,18 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <QVector>
+
+#include <OgreAxisAlignedBox.h>
+#include <OgreHardwareVertexBuffer.h>
+#include <OgreMesh.h>
 #include <OgreVector.h>
+
+#include "core/globaliunit.h"
+
+namespace Ogre {
+class Entity;
+}
 
 class CTipoCloudRec;
 class Documento;
@@ -22,6 +33,14 @@ class RAzEDPointcloud
 
 public:
     explicit RAzEDPointcloud(Documento* window = nullptr);
+    // n points and, when colours is not null, their colours, copied; the
+    // mesh is built at once under meshName in group.
+    RAzEDPointcloud(Documento* window, const std::string& meshName, const std::string& group, std::size_t n,
+                    const pcloud* points, const quint32* colours);
+    virtual ~RAzEDPointcloud();
+    // A copy of the points, colours, bits and name: no mesh, no entity.
+    RAzEDPointcloud(const RAzEDPointcloud& other);
+    RAzEDPointcloud& operator=(const RAzEDPointcloud&) = delete;
 
     static constexpr quint32 kMagic = 0x32648575;
     static constexpr qint16 kVersione = 2;
@@ -44,6 +63,12 @@ public:
         return Ogre::Vector3(m_punti[3 * i], m_punti[3 * i + 1], m_punti[3 * i + 2]);
     }
 
+    // Room for n points, colours and keep bits, all kept (a fresh part).
+    void allocMem(std::size_t n);
+    void setSize(std::size_t n);
+    // False for a part made without colours: its mesh has no colour source.
+    bool haColori() const { return !m_colori.empty(); }
+
     QString nome() const { return m_nome; }
     void setNome(const QString& name) { m_nome = name; }
     // Whether the plan drawing and the section polygons take the part.
@@ -57,15 +82,52 @@ public:
     // Turns the points about the vertical axis through centre (degrees,
     // counter-clockwise seen from above in the 3D axes).
     void cloudRotateZ(const Ogre::Vector3& centre, double angle);
-    // The same about the x axis (axis 0), the plan y (1) or the vertical (2).
-    void ruota(int axis, const Ogre::Vector3& centre, double angle);
+
+    // Turns about centre by ax about x, then ay about the vertical, then az
+    // about the plan y (degrees). The element fits its rectangle and centre
+    // to the turned points itself.
+    void rotate(const Ogre::Vector3& centre, float ax, float ay, float az);
 
     // What the 3D view shows; the points stay.
     void restore();
     void clear3d();
-    void deleteSupInfPoints(double h, bool below);
+    // The points at or below (at or above) h shown; how many.
+    int deleteSupInfPoints(double h, bool below);
     bool mostrato(std::uint64_t i) const { return m_mostrati[i]; }
     std::uint64_t mostrati() const;
+
+    // Previews (razedpointcloud_editing.cpp): they set the keep bits and show
+    // exactly the kept points, in array order; the arrays stay whole until
+    // updatePoints keeps them, or resetDelete and refresh3DPoints drop them.
+    // inside false keeps the points in the prisms, true those outside.
+    int deleteFakePoints(const QVector<poly3D>& prisms, bool inside);
+    // Thins on cubes of side cell the points the prisms do not keep whole
+    // (inside false: those in the prisms stay whole); events run meanwhile.
+    int reducePoints(double cell, const QVector<poly3D>& prisms, bool inside);
+    void updatePoints();
+    void resetDelete();
+    // Hands this part's points, before target's own, to target; this part
+    // is left empty. Points without colours come in white.
+    void addPointsToGroup(RAzEDPointcloud* target);
+    // Box of the kept points; with none, the inverted box of the largest
+    // floats, still finite.
+    Ogre::AxisAlignedBox calculateVolumeBox() const;
+    // Whether a thinning is letting events run: what changes clouds or the
+    // model waits for it.
+    static bool inRiduzione();
+
+    // The 3D form (razedpointcloud_mesh.cpp): a point-list mesh over the
+    // shown points, positions and colours in buffers of their own.
+    void addPoints3D(const std::string& meshName, const std::string& group = "General");
+    const Ogre::MeshPtr& msh() const { return m_mesh; }
+    Ogre::Entity* entity() const { return m_entity; }
+    void setEntity(Ogre::Entity* entity) { m_entity = entity; }
+    // The buffers rebuilt with the first shown-count points.
+    void refresh3DPoints();
+    const Ogre::HardwareVertexBufferSharedPtr& bufferPosizioni() const { return m_bufPosizioni; }
+    const Ogre::HardwareVertexBufferSharedPtr& bufferColori() const { return m_bufColori; }
+    // The scene that held the mesh and entity has gone: let go of them.
+    void dimentica3D();
 
     // The ".cldc" side file. save answers whether the file was written;
     // load reads into this part, which stays empty when the file is refused:
@@ -77,6 +139,12 @@ public:
     bool scrivi(QIODevice& device) const;
 
 private:
+    // The height the prisms test a point at: its own plus the element's
+    // reference height and its floor's level.
+    double quotaAssoluta() const;
+    // The shown points into fresh buffers; nothing without a mesh.
+    void riscriviBuffer();
+
     Documento* m_window = nullptr;
     CTipoCloudRec* m_itemCloud = nullptr;
     QString m_nome = QStringLiteral("untitled");
@@ -85,4 +153,9 @@ private:
     std::vector<quint32> m_colori;
     std::vector<bool> m_tenuti;
     std::vector<bool> m_mostrati;
+    std::uint64_t m_contoMostrati = 0;
+    Ogre::MeshPtr m_mesh;
+    Ogre::HardwareVertexBufferSharedPtr m_bufPosizioni;
+    Ogre::HardwareVertexBufferSharedPtr m_bufColori;
+    Ogre::Entity* m_entity = nullptr;
 };

@@ -20,6 +20,7 @@
 
 class camListener;
 class cameraItem;
+class CTipoCloudRec;
 class CTipoLuceRec;
 class CTipoMateriale;
 class CTipoMeshRec;
@@ -255,8 +256,28 @@ public:
     std::function<QString()> chiediFileImmagine;
     std::function<int()> risoluzioneImmagini;
     std::function<QSizeF()> dimensioniStampaImmagini;
+    // Point clouds (ogre3dwin_clouds.cpp): a node "cloudnode<n>" a cloud, a
+    // point mesh "cloud%1" and entity "encloud%1" a visible part; the last
+    // entity, or null when no part is visible.
+    Ogre::Entity* addPointsCloud(CTipoCloudRec* cloud);
+    quint64 cloudCount() const { return mCloudCount; }
+    // The cloud turned to angle degrees about x, the plan y or the vertical
+    // (by angle when relative), its parts and plane following.
+    void cloudRotateX(const Ogre::Vector3& centre, double angle, CTipoCloudRec* cloud);
+    void cloudRotateY(const Ogre::Vector3& centre, double angle, CTipoCloudRec* cloud);
+    void cloudRotateZ(const Ogre::Vector3& centre, double angle, CTipoCloudRec* cloud, bool relative);
+    void cloudSpostata(CTipoCloudRec* cloud) override;
+    // The clouds' horizontal section: height and thickness for every cloud,
+    // and the planes made again from the current floor's switches.
+    void modificaAltezzaSezione(double z);
+    void modificaSpessoreSezione(double thickness);
+    void aggiornaSezione() override;
+    void pianoSezioneCloud(CTipoCloudRec* cloud) override;
+    void togliPianoSezioneCloud(CTipoCloudRec* cloud) override;
 
 private:
+    void ruotaNuvola(int axis, const Ogre::Vector3& centre, double angle, CTipoCloudRec* cloud, bool relative);
+    void dimenticaNuvola(CTipoCloudRec* cloud);
     void creaLuce(CTipoLuceRec* light);
     Ogre::Entity* costruisciMesh(CTipoMeshRec* mesh, bool triangoli);
     void applicaCulling(const Ogre::MaterialPtr& material) const;

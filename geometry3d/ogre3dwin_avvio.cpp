@@ -30,6 +30,7 @@
 #include "geometry3d/camlistener.h"
 #include "geometry3d/luceduelati.h"
 #include "geometry3d/mycameraman.h"
+#include "platform/installpaths.h"
 #include "scene/scene.h"
 
 Ogre3DWin::Ogre3DWin(Documento* window)
@@ -44,6 +45,13 @@ Ogre3DWin::~Ogre3DWin()
         m_camera->removeListener(m_camListener.get());
     mCameraMan.reset();
     m_controllerDaLiberare.clear();
+    // The clouds' parts hold meshes of this view's engine.
+    if (m_window)
+        for (CTipoLucRec* floor : qAsConst(m_window->mainHdl))
+            scollegaAlbero(floor);
+    // Made again by every section rebuild: held past the engine, it would
+    // be unloaded into a manager that has gone.
+    m_colorSection.reset();
     chiudi();
 }
 
@@ -113,6 +121,9 @@ void Ogre3DWin::locateResources()
     m_cartellaShader = std::make_unique<QTemporaryDir>();
     if (m_cartellaShader->isValid() && LuceDueLati::scriviLibreria(m_cartellaShader->path()))
         groups.addResourceLocation(m_cartellaShader->path().toStdString(), "FileSystem", Ogre::RGN_INTERNAL);
+    const QString materials = InstallPaths::dataDir() + QStringLiteral("/materials");
+    if (QFileInfo(materials).isDir())
+        groups.addResourceLocation(materials.toStdString(), "FileSystem", Ogre::RGN_INTERNAL);
 }
 
 void Ogre3DWin::enableTwoSided(bool on)

@@ -21,6 +21,7 @@
 #include "document/documento.h"
 #include "document/finestradocumento.h"
 #include "elements/cameraitem.h"
+#include "elements/ctipocloudrec.h"
 #include "elements/ctipolucerec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomeshrec.h"
@@ -124,6 +125,8 @@ void Ogre3DWin::scollegaAlbero(QGraphicsItem* item)
         return;
     if (auto* element = dynamic_cast<CTipiElementi*>(item)) {
         element->setOgre3DModel(nullptr);
+        if (auto* cloud = qgraphicsitem_cast<CTipoCloudRec*>(item))
+            dimenticaNuvola(cloud);
         if (auto* light = qgraphicsitem_cast<CTipoLuceRec*>(item))
             light->setLightOgre3d(nullptr);
     }
@@ -257,8 +260,14 @@ void Ogre3DWin::create3DModelElement(QGraphicsItem* item)
             addCube(rect);
         break;
     }
+    case TYPE_CLOUD: {
+        auto* cloud = static_cast<CTipoCloudRec*>(item);
+        if (!cloud->parti().empty())
+            addPointsCloud(cloud);
+        break;
+    }
     default:
-        // Objects and clouds have no builder here yet.
+        // Objects have no builder here yet.
         break;
     }
 }

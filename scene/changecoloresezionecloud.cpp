@@ -4,6 +4,7 @@
 
 #include "document/documento.h"
 #include "document/finestradocumento.h"
+#include "document/vista3d.h"
 #include "elements/ctipocloudrec.h"
 
 ChangeColoreSezioneCloud::ChangeColoreSezioneCloud(QColor colour, Documento* window)
@@ -22,6 +23,8 @@ void ChangeColoreSezioneCloud::applica(const QColor& colour)
     m_window->gPOE.colorePianoSezione = colour;
     for (CTipoCloudRec* cloud : CTipoCloudRec::nuvole(m_window))
         cloud->update();
+    // The planes are made again with a material of the new colour.
+    Documento::vista3DDi(m_window)->aggiornaSezione();
     m_window->finestra()->riempiPannello(kCloudPanel);
     m_window->finestra()->setModificato(true);
 }

@@ -27,11 +27,8 @@ void ChangeQuotaSezioneCloud::applica(qreal height)
     // The offset is from the level of the floor that keeps it, whichever
     // floor is active now.
     floor->setQuotaSezioneCloud(height - floor->getQuotaLuc());
-    for (CTipoCloudRec* cloud : CTipoCloudRec::nuvole(m_window)) {
-        cloud->setZSez(height);
-        cloud->createOrUpdatePlaneSection();
-        cloud->update();
-    }
+    CTipoCloudRec::spostaSezioni(m_window, height);
+    m_window->finestra()->usaRenderOneFrame();
     m_window->daAggiornare3D = true;
     m_window->finestra()->riempiPannello(kCloudPanel);
     m_window->finestra()->setModificato(true);

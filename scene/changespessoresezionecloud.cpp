@@ -19,12 +19,8 @@ void ChangeSpessoreSezioneCloud::applica(qreal thickness)
     if (!m_window)
         return;
     m_window->gPOE.spessoreSezione = thickness;
-    // Every cloud's slice takes the thickness.
-    for (CTipoCloudRec* cloud : CTipoCloudRec::nuvole(m_window)) {
-        cloud->setDeltaZSez(thickness);
-        cloud->ricalcolaPianta = true;
-        cloud->update();
-    }
+    // Every cloud's slice takes the thickness; the 3D planes stay.
+    CTipoCloudRec::spessoreSezioni(m_window, thickness);
     m_window->daAggiornare3D = true;
     m_window->finestra()->riempiPannello(kCloudPanel);
     m_window->finestra()->setModificato(true);
