@@ -16,7 +16,7 @@
 
 DialogFloorAndRoof::DialogFloorAndRoof(QWidget* parent)
     : DialogGeneratore(parent, {FLOORANDROOF_SAVE, QCoreApplication::translate("QObject", "Floor and Roof"),
-                                Salvataggio::DopoCostruzione,
+                                Salvataggio::DopoCostruzione, false,
                                 tr("Errore in inserimento dati. Operazione non eseguita")})
     , ui(new Ui::DialogFloorAndRoof)
 {

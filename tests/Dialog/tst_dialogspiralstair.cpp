@@ -234,9 +234,24 @@ public:
         ++altre;
         return nullptr;
     }
+    Ogre::Entity* addStairs(CTipoScalaRec*) override { return altro(); }
+    Ogre::Entity* updateStairse(CTipoScalaRec*) override { return altro(); }
+    Ogre::Entity* addCube(CTipoRetRec*) override { return altro(); }
+    Ogre::Entity* addPiramide(CTipoRetRec*) override { return altro(); }
+    Ogre::Entity* updateRet(CTipoRetRec*) override { return altro(); }
+    Ogre::Entity* addCilinder(CTipoEllisseRec*) override { return altro(); }
+    Ogre::Entity* addCono(CTipoEllisseRec*) override { return altro(); }
+    Ogre::Entity* updateEllisse(CTipoEllisseRec*) override { return altro(); }
     void updateWalls(const QList<QGraphicsItem*>&) override { ++altre; }
     void updateLayer(CTipoLucRec*) override { ++altre; }
     void removeEntity(CTipiElementi*) override { ++altre; }
+
+private:
+    Ogre::Entity* altro()
+    {
+        ++altre;
+        return nullptr;
+    }
 };
 
 } // namespace
