@@ -298,7 +298,7 @@ public:
     // The opening gets a parametric frame with model's parameters, its old
     // frame kept by the undo commands pushed; false, with nothing pushed,
     // when the sizes are refused.
-    bool creaNuovoInfisso(CTipoAperturaRec* opening, CTipoInfissoRec* model);
+    bool creaNuovoInfisso(CTipoAperturaRec* opening, CTipoInfissoRec* model) override;
     // After opening was made again from the one frame belongs to (or
     // changed itself), a parametric frame is built anew with all of
     // frame's parameters, its object across the wall where frame's was.
