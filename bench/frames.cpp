@@ -239,12 +239,19 @@ int oggetto(int count, int repeat, const BenchHome& home)
     for (int k = 0; k < repeat; ++k) {
         selectRects();
         untilPainted(viewport);
-        const int before = w.currentLayer()->childItems().size();
+        // Undone copies leave with the next step: the shown ones are counted.
+        const auto shown = [&w] {
+            int n = 0;
+            for (QGraphicsItem* child : w.currentLayer()->childItems())
+                n += child->type() == CTipoObjRec::Type && child->isVisible();
+            return n;
+        };
+        const int before = shown();
         {
             FileDialogAnswer answer(library);
             applied.push_back(timed(viewport, [&] { command->trigger(); }));
         }
-        const int made = w.currentLayer()->childItems().size() - before;
+        const int made = shown() - before;
         if (made != count) {
             out << "Applica Oggetto made " << made << " of " << count << " copies\n";
             return 1;
