@@ -28,6 +28,7 @@
 #include "mainwindow.h"
 #include "messagerecord.h"
 #include "planscreen.h"
+#include "scenemouse.h"
 #include "plainlengths.h"
 #include "scene/applicaoggetto.h"
 #include "scene/graphicsview.h"
@@ -123,6 +124,7 @@ private slots:
     void frameForTwoWindows();
     void frameReplacesTheOldOne();
     void newWidthRefitsTheBody();
+    void widthGripRefitsTheBody();
 
 private:
     CTipoAperturaRec* window(double start, double width);
@@ -415,6 +417,41 @@ void TestApplicaOggettoWindow::newWidthRefitsTheBody()
     QCOMPARE(m_wall->getListOpening(), QVector<CTipoAperturaRec*>{o});
     QVERIFY2(nearRect(markerBox(o->infisso()->idOggetto()), QRectF(100, -15, 120, 30)),
              qPrintable(describe(markerBox(o->infisso()->idOggetto()))));
+}
+
+// The width grip makes the opening anew as the field does: the fitted body
+// follows it, and one undo gives the old one back.
+void TestApplicaOggettoWindow::widthGripRefitsTheBody()
+{
+    CTipoAperturaRec* o = window(100, 100);
+    select({o});
+    QVERIFY(run(QStringLiteral("button"), m_library));
+    CTipoInfissoRec* fitted = o->infisso();
+    QVERIFY(fitted);
+    m_w->ui->toolButton_Aperture->setChecked(true);
+    m_w->scene()->clearSelection();
+    o->addHandles();
+    settlePaint();
+    // Grip 1 sits on the opening's second end.
+    viewPressAt(m_w, QPointF(200, 0));
+    viewDragTo(m_w, QPointF(210, 5));
+    viewDragTo(m_w, QPointF(240, 5));
+    viewReleaseAt(m_w, QPointF(240, 5));
+    m_w->ui->toolButton_Aperture->setChecked(false);
+    QCOMPARE(m_w->undoStack->undoText(), QStringLiteral("Modifica larghezza apertura"));
+    const QVector<CTipoAperturaRec*> live = m_wall->getListOpening();
+    QCOMPARE(live.size(), 1);
+    CTipoAperturaRec* made = live.first();
+    QVERIFY(qAbs(made->larghezza() - 140) < 1e-3);
+    CTipoInfissoRec* frame = made->infisso();
+    QVERIFY(frame && frame->idOggetto());
+    QCOMPARE(objectsOf(frame, false), QList<CTipoObjRec*>{frame->idOggetto()});
+    QVERIFY2(nearRect(markerBox(frame->idOggetto()), QRectF(100, -15, 140, 30)),
+             qPrintable(describe(markerBox(frame->idOggetto()))));
+    matchesFreshRender(QStringLiteral("grip"));
+    m_w->undoStack->undo();
+    QCOMPARE(m_wall->getListOpening(), QVector<CTipoAperturaRec*>{o});
+    QCOMPARE(o->infisso(), fitted);
 }
 
 QTEST_MAIN(TestApplicaOggettoWindow)
