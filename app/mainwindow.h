@@ -30,6 +30,7 @@ struct DocumentoLetto;
 struct PredefinitiFinestra;
 class CTipoAperturaRec;
 class CTipoInfissoRec;
+class CTipoObjRec;
 class CTipoMurRec;
 class GraphicsView;
 class QFileDialog;
@@ -288,12 +289,16 @@ public slots:
     void on_toolButton_parametrico_clicked();
     void on_pushButton_staccainfisso_clicked();
     void on_actionIsoipse_triggered();
+    // A library object fitted into each selected element, or as the frame
+    // of each selected opening.
+    void on_actionApplica_Oggetto_triggered();
+    void on_toolButton_applicaInfisso_clicked();
 
 public:
     // The opening gets a parametric frame with model's parameters, its old
     // frame kept by the undo commands pushed; false, with nothing pushed,
     // when the sizes are refused.
-    bool creaNuovoInfisso(CTipoAperturaRec* opening, CTipoInfissoRec* model);
+    bool creaNuovoInfisso(CTipoAperturaRec* opening, CTipoInfissoRec* model) override;
     // After opening was made again from the one frame belongs to (or
     // changed itself), a parametric frame is built anew with all of
     // frame's parameters, its object across the wall where frame's was.
@@ -301,6 +306,9 @@ public:
 
 private:
     QList<CTipoAperturaRec*> apertureSelezionate();
+    // The library object read from the file the user picks, selected at the
+    // view's centre; null, told when the file holds none.
+    CTipoObjRec* scegliOggettoDaApplicare();
     // The frame built for opening from model, named by it; null, with
     // the opening as it was, when refused.
     CTipoInfissoRec* infissoParametrico(CTipoAperturaRec* opening, CTipoInfissoRec* model);

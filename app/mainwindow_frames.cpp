@@ -17,6 +17,7 @@
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
 #include "scene/addcommand.h"
+#include "scene/applicaoggetto.h"
 #include "scene/deletecommand.h"
 #include "scene/scambiainfissocommand.h"
 #include "scene/scene.h"
@@ -129,7 +130,15 @@ void MainWindow::registraInfisso(CTipoAperturaRec* opening, CTipoInfissoRec* old
 
 void MainWindow::aggiornaInfisso(CTipoAperturaRec* opening, CTipoInfissoRec* frame)
 {
-    if (!opening || !frame || frame->tipo() != CTipoInfissoRec::kParametrico)
+    if (!opening || !frame)
+        return;
+    if (frame->tipo() == CTipoInfissoRec::kApplicaInfisso) {
+        // A fitted body is fitted again to the new opening.
+        ApplicaOggetto::AggiornaApplicaInfisso(aperturaDi(frame), opening);
+        opening->update3D();
+        return;
+    }
+    if (frame->tipo() != CTipoInfissoRec::kParametrico)
         return;
     // The opening may hold a copy of the old frame, made with it; it goes
     // before it was ever shown.

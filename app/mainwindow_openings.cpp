@@ -204,7 +204,7 @@ bool MainWindow::updateOpeningLarg(double v)
         rebuilt->setSelected(true);
         rebuilt->addHandles();
         pushUndoCommand(new AddCommand(rebuilt, m_scene, wall, false));
-        if (parametric)
+        if (parametric || (frame && frame->tipo() == CTipoInfissoRec::kApplicaInfisso))
             aggiornaInfisso(rebuilt, frame);
         wall->updateOpening();
         rebuilt->setSelected(true);

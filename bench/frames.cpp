@@ -9,8 +9,14 @@
 // windows by default, with the growth exponent; each beside the view's whole
 // repaint of the same drawing.
 //
+// Then "Applica Oggetto" from its menu action: a library object of 1,000
+// segments, written to a file, fitted into each of N turned rectangles of
+// a read drawing (the file dialog answered with it), with its undo and
+// redo, per copy and beside the whole repaint.
+//
 //   bench_frames [--count N]... [--repeat R]
 //   bench_frames --one N R      (the fresh process)
+//   bench_frames --oggetto N R  (the fresh process of "Applica Oggetto")
 
 #include <QAction>
 #include <QApplication>
@@ -35,6 +41,11 @@
 #include "elements/ctipoinfissorec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctipoobjrec.h"
+#include "elements/ctiporetrec.h"
+#include "elements/ctiposegrec.h"
+#include "core/globaliunit.h"
+#include "filedialoganswer.h"
 #include "io/cserialize.h"
 #include "modalwatch.h"
 #include "scene/graphicsview.h"
@@ -156,6 +167,110 @@ int one(int count, int repeat, const BenchHome& home)
     home.leaveNow();
 }
 
+// A library object of 1,000 segments inside its own box of 100 x 40.
+bool scriviLibreria(const QString& path)
+{
+    MainWindow lib;
+    CTipoLucRec* floor = lib.currentLayer();
+    QRandomGenerator rng(7);
+    QList<QGraphicsItem*> items;
+    auto* box = new CTipoRetRec(QRectF(-50, -20, 100, 40), floor);
+    box->setMyDocument(&lib);
+    box->setAREF(kAREFRAPP);
+    box->setTipo3D(prisma);
+    box->setAltezza(50);
+    items << box;
+    for (int i = 0; i < 999; ++i) {
+        const QPointF a(rng.bounded(100.0) - 50, rng.bounded(40.0) - 20);
+        const QPointF b(rng.bounded(100.0) - 50, rng.bounded(40.0) - 20);
+        items << new CTipoSegRec(QLineF(a, b), floor, &lib);
+    }
+    CTipoObjRec* object = lib.createObjFromList(items, floor, false);
+    return object && CSerialize::saveLibraryObject(path, object, &lib, nullptr);
+}
+
+int oggetto(int count, int repeat, const BenchHome& home)
+{
+    QTextStream out(stdout);
+    const QString file = home.path() + QStringLiteral("/rettangoli.vltc");
+    const QString library = home.path() + QStringLiteral("/libreria.vlto");
+    if (!scriviLibreria(library)) {
+        out << "library save failed\n";
+        return 1;
+    }
+    {
+        MainWindow source;
+        CTipoLucRec* active = source.currentLayer();
+        QRandomGenerator rng(42);
+        const QRectF area = source.gPOG.areaLavoro;
+        for (int i = 0; i < count; ++i) {
+            auto* rect = new CTipoRetRec(QRectF(0, 0, 200, 80), active);
+            rect->setMyDocument(&source);
+            rect->setPos(area.left() + rng.bounded(area.width() - 300), area.top() + rng.bounded(area.height() - 300));
+            rect->setTransform(QTransform().rotate(rng.bounded(360.0)));
+        }
+        if (!CSerialize::saveGraphics(file, &source)) {
+            out << "save failed\n";
+            return 1;
+        }
+    }
+    MainWindow w;
+    if (!openWholeAreaInView(w, file, out))
+        return 1;
+    QWidget* viewport = w.view()->viewport();
+    w.selezionaTutto = true;
+    const auto selectRects = [&w] {
+        w.scene()->clearSelection();
+        for (QGraphicsItem* item : w.scene()->items()) {
+            if (item->type() == CTipoRetRec::Type && item->isVisible()) {
+                item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+                item->setSelected(true);
+            }
+        }
+        w.verificaSelezione(false, false);
+    };
+    auto* command = w.findChild<QAction*>(QStringLiteral("actionApplica_Oggetto"));
+    if (!command || !command->isEnabled()) {
+        out << "no Applica Oggetto\n";
+        out.flush();
+        home.leaveNow();
+    }
+    std::vector<double> applied, undone, redone, whole;
+    for (int k = 0; k < repeat; ++k) {
+        selectRects();
+        untilPainted(viewport);
+        // Undone copies leave with the next step: the shown ones are counted.
+        const auto shown = [&w] {
+            int n = 0;
+            for (QGraphicsItem* child : w.currentLayer()->childItems())
+                n += child->type() == CTipoObjRec::Type && child->isVisible();
+            return n;
+        };
+        const int before = shown();
+        {
+            FileDialogAnswer answer(library);
+            applied.push_back(timed(viewport, [&] { command->trigger(); }));
+        }
+        const int made = shown() - before;
+        if (made != count) {
+            out << "Applica Oggetto made " << made << " of " << count << " copies\n";
+            return 1;
+        }
+        undone.push_back(timed(viewport, [&] { w.undoStack->undo(); }));
+        redone.push_back(timed(viewport, [&] { w.undoStack->redo(); }));
+        whole.push_back(timed(viewport, [&] { viewport->repaint(); }));
+        w.undoStack->undo();
+        untilPainted(viewport);
+    }
+    out << "applica " << median(applied) << "\n";
+    out << "applicaundo " << median(undone) << "\n";
+    out << "applicaredo " << median(redone) << "\n";
+    out << "applicawhole " << median(whole) << "\n";
+    out << "applicakib " << peakKiB() << "\n";
+    out.flush();
+    home.leaveNow();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -164,6 +279,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     if (argc == 4 && QByteArray(argv[1]) == "--one")
         return one(QByteArray(argv[2]).toInt(), std::max(1, QByteArray(argv[3]).toInt()), home);
+    if (argc == 4 && QByteArray(argv[1]) == "--oggetto")
+        return oggetto(QByteArray(argv[2]).toInt(), std::max(1, QByteArray(argv[3]).toInt()), home);
     std::vector<int> counts;
     int repeat = 3;
     for (int i = 1; i + 1 < argc; ++i) {
@@ -217,6 +334,40 @@ int main(int argc, char** argv)
         if (commands.size() == counts.size())
             out << " frames " << std::log(commands.back() / commands.front()) / n << ",";
         out << " new width " << std::log(widths.back() / widths.front()) / n << "\n";
+    }
+
+    out << "Applica Oggetto of a 1,000-element library object into turned rectangles of a read drawing, "
+           "all selected, whole working area in view, ms (median of "
+        << repeat << "):\n";
+    std::vector<double> applied;
+    for (int count : counts) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--oggetto"), QString::number(count), QString::number(repeat)});
+        if (!child.waitForFinished(3600000) || child.exitCode() != 0) {
+            out << "the run of " << count << " rectangles failed: " << child.readAllStandardOutput()
+                << child.readAllStandardError() << "\n";
+            return 1;
+        }
+        QMap<QByteArray, double> f;
+        for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> words = line.trimmed().split(' ');
+            if (words.size() == 2)
+                f[words.at(0)] = words.at(1).toDouble();
+        }
+        const double whole = f.value("applicawhole");
+        applied.push_back(f.value("applica"));
+        out << "  " << count << " rectangles: Applica Oggetto " << f.value("applica") << " ("
+            << 1000 * f.value("applica") / count << " us per copy, " << f.value("applica") / whole
+            << "x the repaint), undo " << f.value("applicaundo") << ", redo " << f.value("applicaredo")
+            << "; reference: the view's whole repaint " << whole << "; peak " << f.value("applicakib") / 1024
+            << " MiB\n";
+        out.flush();
+    }
+    if (counts.size() >= 2) {
+        const double n = std::log(double(counts.back()) / counts.front());
+        out << "  exponent " << counts.front() << " to " << counts.back() << ": Applica Oggetto "
+            << std::log(applied.back() / applied.front()) / n << "\n";
     }
     return 0;
 }

@@ -184,6 +184,10 @@ public:
     // or sides) built anew to fit; without a window the copy made with the
     // opening stays.
     virtual void aggiornaInfisso(CTipoAperturaRec*, CTipoInfissoRec*) {}
+    // The opening gets a parametric frame built anew from model's
+    // parameters, the old one going with the same undo step; false when
+    // nothing was built.
+    virtual bool creaNuovoInfisso(CTipoAperturaRec*, CTipoInfissoRec*) { return false; }
 
     // --- 3D view ---
     virtual QWindow* mainOgre3D() const { return nullptr; }

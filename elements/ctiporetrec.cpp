@@ -174,7 +174,11 @@ void CTipoRetRec::serialize(QDataStream& out)
     listaReal = {m_quota, m_altezza};
     listaInt = {int(m_tipo3D), m_tipologia};
     listaBool = {bordiVisibili(), sfondoOpaco(), invisibileInStamoa()};
+    // The AREF code marks a library object's own box; a rectangle without
+    // one writes the record it always wrote.
     listaString.clear();
+    if (!getAREF().isEmpty())
+        listaString = {getAREF()};
     CTipiElementi::serialize(out);
 }
 
@@ -266,6 +270,7 @@ void CTipoRetRec::deserialize(QDataStream& in)
     if (listaBool.size() > 1)
         setSfondoOpaco(listaBool.at(1));
     setInvisibileInStampa(listaBool.size() > 2 && listaBool.at(2));
+    setAREF(listaString.value(0));
     aggiornaTooltip();
 }
 

@@ -2,8 +2,11 @@
 #include "document/finestradocumento.h"
 #include "scene/scene.h"
 
+#include <QUndoStack>
+
 #include "document/documento.h"
 #include "elements/ctipoaperturarec.h"
+#include "elements/ctipoinfissorec.h"
 #include "elements/ctipoobjrec.h"
 #include "document/vista3d.h"
 #include "scene/changealtezzaaperturacommand.h"
@@ -20,34 +23,68 @@
 #include "scene/changetipoaperturacommand.h"
 #include "scene/pushonselection.h"
 
+namespace {
+
+// The change goes on the selection; each selected opening with a
+// parametric frame then has the frame built again for its new values,
+// all in the change's own undo step.
+template <typename Command, typename... Args>
+bool pushConInfissi(Scene* scene, Args... args)
+{
+    Documento* w = scene->mainWin();
+    if (!w)
+        return true;
+    const QList<QGraphicsItem*> items = scene->selectedItems();
+    QList<CTipoAperturaRec*> framed;
+    for (QGraphicsItem* item : items) {
+        auto* opening = qgraphicsitem_cast<CTipoAperturaRec*>(item);
+        CTipoInfissoRec* frame = opening ? opening->infisso() : nullptr;
+        if (frame && frame->tipo() == CTipoInfissoRec::kParametrico && opening->parentWall()
+            && opening != w->m_defaultOpening)
+            framed.append(opening);
+    }
+    auto* command = new Command(items, args..., w);
+    QUndoStack* stack = framed.isEmpty() || w->sospendiUndoRedo() ? nullptr : w->undoStack;
+    if (stack)
+        stack->beginMacro(command->text());
+    w->pushUndoCommand(command);
+    for (CTipoAperturaRec* opening : qAsConst(framed))
+        w->finestra()->creaNuovoInfisso(opening, opening->infisso());
+    if (stack)
+        stack->endMacro();
+    return true;
+}
+
+} // namespace
+
 bool Scene::UpdateAltezzaApertura(double value)
 {
-    return pushOnSelection<ChangeAltezzaAperturaCommand>(this, qreal(value));
+    return pushConInfissi<ChangeAltezzaAperturaCommand>(this, qreal(value));
 }
 
 bool Scene::UpdateSoglDavApertura(double value)
 {
-    return pushOnSelection<ChangeSoglDavAperturaCommand>(this, qreal(value));
+    return pushConInfissi<ChangeSoglDavAperturaCommand>(this, qreal(value));
 }
 
 bool Scene::UpdateIsPortaApertura(bool door)
 {
-    return pushOnSelection<ChangeIsPortaAperturaCommand>(this, door);
+    return pushConInfissi<ChangeIsPortaAperturaCommand>(this, door);
 }
 
 bool Scene::UpdateTipoApertura(short code)
 {
-    return pushOnSelection<ChangeTipoAperturaCommand>(this, code);
+    return pushConInfissi<ChangeTipoAperturaCommand>(this, code);
 }
 
 bool Scene::UpdateAperturaSemplificata(bool automatic)
 {
-    return pushOnSelection<ChangeAperturaSemplificataCommand>(this, automatic);
+    return pushConInfissi<ChangeAperturaSemplificataCommand>(this, automatic);
 }
 
 bool Scene::UpdateSpessoreDavanzaleApertura(double value)
 {
-    return pushOnSelection<ChangeSpessoreDavanzaleAperturaCommand>(this, qreal(value));
+    return pushConInfissi<ChangeSpessoreDavanzaleAperturaCommand>(this, qreal(value));
 }
 
 bool Scene::UpdateDimMazRLApertura(double value, short part)
@@ -62,12 +99,12 @@ bool Scene::UpdateAmpMazRLApertura(double value, short part)
 
 bool Scene::UpdateGeometriaApertura(short code)
 {
-    return pushOnSelection<ChangeGeometriaAperturaCommand>(this, code);
+    return pushConInfissi<ChangeGeometriaAperturaCommand>(this, code);
 }
 
 bool Scene::UpdateFrecciaApertura(double value)
 {
-    return pushOnSelection<ChangeFrecciaAperturaCommand>(this, qreal(value));
+    return pushConInfissi<ChangeFrecciaAperturaCommand>(this, qreal(value));
 }
 
 bool Scene::UpdateIsVisibleApertura(bool visible)

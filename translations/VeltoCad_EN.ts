@@ -10853,6 +10853,18 @@ Compression: %3 %</translation>
         <source>Infisso parametrico</source>
         <translation>Parametric frame</translation>
     </message>
+    <message>
+        <source>Non ci sono elementi selezonati validi</source>
+        <translation>No valid elements are selected</translation>
+    </message>
+    <message>
+        <source>Oggetto errato</source>
+        <translation>Wrong object</translation>
+    </message>
+    <message>
+        <source>Applica Infisso</source>
+        <translation>Apply Frame</translation>
+    </message>
 </context>
 <context>
     <name>DeformaLineare</name>

@@ -136,6 +136,8 @@ private slots:
     void widthGripRebuildsTheFrame();
     void detach_data();
     void detach();
+    void pageValueRebuildsTheFrame_data();
+    void pageValueRebuildsTheFrame();
 
 private:
     CTipoAperturaRec* window(double start, double width);
@@ -503,6 +505,48 @@ void TestWindowFrames::detach()
     QVERIFY(object->isVisibleTo(m_floor));
     QVERIFY(!free.first()->isVisible());
     matchesFreshRender(QStringLiteral("detach undone"));
+}
+
+void TestWindowFrames::pageValueRebuildsTheFrame_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("height") << "lineEdit_altezza_apertura" << "180";
+    QTest::newRow("sill") << "lineEdit_soglia_apertura" << "60";
+}
+
+// A value typed on the opening page builds the window's parametric frame
+// again for it, with every parameter, in the value's own undo step.
+void TestWindowFrames::pageValueRebuildsTheFrame()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    CTipoAperturaRec* o = window(100, 120);
+    CTipoInfissoRec* old = ownFrame(m_w, o);
+    const Parametri before = parametri(old);
+    const QRectF oldBox = old->idOggetto()->sceneBoundingRect();
+    const double oldHeight = old->idOggetto()->altezza();
+    const double oldLevel = old->idOggetto()->quotaElemento();
+    select({o});
+    auto* edit = m_w->findChild<QLineEdit*>(field);
+    QVERIFY(edit);
+    typeAndEnter(edit, typed);
+    QCOMPARE(m_w->undoStack->count(), 1);
+    CTipoInfissoRec* frame = o->infisso();
+    QVERIFY(frame && frame != old && frame->idOggetto());
+    QCOMPARE(parametri(frame), before);
+    QCOMPARE(frameItems(o).size(), 2);
+    QVERIFY(!old->isVisible() || !old->idOggetto()->isVisible());
+    // Built for the new value: its body is not the old one's.
+    QVERIFY(frame->idOggetto()->altezza() != oldHeight || frame->idOggetto()->quotaElemento() != oldLevel
+            || frame->idOggetto()->sceneBoundingRect() != oldBox);
+    matchesFreshRender(QStringLiteral("page ") + field);
+    m_w->undoStack->undo();
+    QCOMPARE(o->infisso(), old);
+    QVERIFY(old->isVisible() && old->idOggetto()->isVisible());
+    QVERIFY(!frame->isVisible());
+    m_w->undoStack->redo();
+    QCOMPARE(o->infisso(), frame);
 }
 
 QTEST_MAIN(TestWindowFrames)

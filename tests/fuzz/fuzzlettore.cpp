@@ -36,11 +36,16 @@
 #include "elements/ctipielementi.h"
 #include "elements/ctipocloudrec.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipoaperturarec.h"
+#include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
+#include "elements/ctiporetrec.h"
 #include "elements/razedpointcloud.h"
 #include "exchange/letturanuvola.h"
 #include "geometry3d/cspliface.h"
 #include "io/binaryinterpretsfile.h"
+#include "scene/applicaoggetto.h"
+#include "testwall.h"
 #include "io/cserialize.h"
 #include "io/fileriempimenti.h"
 #include "io/filetassello.h"
@@ -474,6 +479,38 @@ void nuvolaSalvata(MainWindow* w, std::unique_ptr<RAzEDPointcloud> part, const Q
     salvato(CSerialize::saveGraphics(output, w));
 }
 
+// An object read is also fitted, as "Applica Oggetto" and "Applica
+// Infisso" fit it, into a rectangle, a wall and a window, and the window's
+// frame fitted again to a wider window: every copy stands at a finite
+// place, and the drawing is painted again with them.
+void applicato(MainWindow* w, QGraphicsItem* node)
+{
+    auto* object = qgraphicsitem_cast<CTipoObjRec*>(node);
+    CTipoLucRec* floor = w->currentLayer();
+    if (!object || !floor)
+        return;
+    auto* rect = new CTipoRetRec(QRectF(0, 0, 200, 80), floor);
+    rect->setMyDocument(w);
+    rect->setTransform(QTransform().rotate(30));
+    CTipoMurRec* wall = addTestWall(floor, w, QLineF(0, 300, 400, 300), 15);
+    CTipoAperturaRec* opening = wall->addOpeningNew(100, 120, w->defaultOpening());
+    {
+        ApplicaOggetto tool(w);
+        tool.setOggetto(object);
+        tool.applicaOggetto({rect, wall, opening});
+        tool.applicaInfisso({opening});
+    }
+    CTipoAperturaRec* wider = wall->addOpeningNew(100, 160, opening);
+    ApplicaOggetto::AggiornaApplicaInfisso(opening, wider);
+    for (QGraphicsItem* item : floor->childItems()) {
+        if (!StreamIO::misuraValida(item->sceneBoundingRect()))
+            std::abort();
+    }
+    dipingi(w);
+    w->undoStack->undo();
+    w->undoStack->redo();
+}
+
 // Centimetres per unit: millimetres, centimetres, metres, inches, feet.
 constexpr double kFattori[] = {0.1, 1, 100, 2.54, 30.48};
 constexpr float kDistanze[] = {0, 1, 2.5, -1};
@@ -539,6 +576,7 @@ int FuzzLettore::leggi(Lettore lettore, const uint8_t* data, size_t size)
             accepted = true;
             dipingi(w);
             salvato(CSerialize::saveLibraryObject(output, static_cast<CTipoObjRec*>(node), w, nullptr));
+            applicato(w, node);
         }
         break;
     case Xyz: {

@@ -1469,6 +1469,17 @@ int main(int argc, char** argv)
     ok = ok && scrivi(path("appunti/appunti.rec"), CSerialize::copiaAppunti(d.copied, &w));
     CTipoObjRec* nested = annida(&w, d.floor);
     ok = ok && nested && CSerialize::saveLibraryObject(path("oggetto/annidato.vlto"), nested, &w, &small);
+    // An object with its own box, solid, as "Applica Oggetto" fits it.
+    {
+        auto* box = new CTipoRetRec(QRectF(-50, -20, 100, 40), d.floor);
+        box->setMyDocument(&w);
+        box->setAREF(kAREFRAPP);
+        box->setTipo3D(prisma);
+        box->setAltezza(50);
+        auto* top = new CTipoSegRec(QLineF(-50, -20, 50, -20), d.floor, &w);
+        CTipoObjRec* fitted = w.createObjFromList({box, top}, d.floor, false);
+        ok = ok && fitted && CSerialize::saveLibraryObject(path("oggetto/applica.vlto"), fitted, &w, &small);
+    }
     // A lone window: its entry goes on with its place and its axis midpoint.
     auto* wall = new CTipoMurRec(d.floor, &w);
     wall->setAxe(QPointF(0, 0), QPointF(400, 0));
