@@ -25,9 +25,10 @@ QMap<QString, QString> namedResources()
         const QString file = it.next();
         const QString relative = root.relativeFilePath(file);
         // Build trees and the tests' own fixtures are not the program, nor
-        // is Fandrel, whose resources its own tests check.
+        // are Fandrel and Updater, whose resources their own tests check.
         if (relative.startsWith(QLatin1String("build")) || relative.startsWith(QLatin1String("tests/"))
-            || relative.startsWith(QLatin1String("viewer/")) || relative.startsWith(QLatin1Char('.')))
+            || relative.startsWith(QLatin1String("viewer/")) || relative.startsWith(QLatin1String("updater/"))
+            || relative.startsWith(QLatin1Char('.')))
             continue;
         QFile source(file);
         if (!source.open(QIODevice::ReadOnly))

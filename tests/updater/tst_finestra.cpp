@@ -104,6 +104,8 @@ void TestFinestra::finestraFissa()
     QCOMPARE(bottone(w)->text(), QStringLiteral("Update"));
     QVERIFY(w.findChild<QProgressBar*>(QStringLiteral("progressBar"))->isHidden());
     QCOMPARE(w.url(), QUrl(QStringLiteral("http://127.0.0.1:9/a.zip")));
+    // The icon main sets is in the window's library.
+    QVERIFY(!QIcon(QStringLiteral(":/update.png")).pixmap(32, 32).isNull());
 }
 
 void TestFinestra::indirizzo_data()
