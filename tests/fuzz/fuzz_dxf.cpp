@@ -146,7 +146,7 @@ void importa(OdDbDatabase* db, const QString& block)
     doc->pnAtt = doc->mainHdl.indexOf(floor);
     // A few blocks can multiply into millions of entities: a short run
     // stops them sooner.
-    OdDbBlockReference_Dumper::limite = 20000;
+    OdDbBlockReference_Dumper::limite = 2000;
     ExProtocolExtension converters;
     converters.initialize();
     try {
