@@ -16,10 +16,12 @@ namespace {
 constexpr double kGradi = 0.017453292519943295;
 
 // The slab's vertical thickness along a slope factor: a flat run (no
-// width turned, or no turn at all) keeps the slab's own.
+// width turned, or no turn at all) keeps the slab's own. A factor within
+// rounding of 0 is one: a single tread of a whole turn has a chord of
+// sin(pi) there.
 double verticale(double G, double k)
 {
-    return k > 0 ? G / k : G;
+    return k > 1e-9 ? G / k : G;
 }
 
 } // namespace
@@ -86,13 +88,16 @@ bool CostruttoreSpiralStair::costruibile(const ParametriSpiralStair& p)
 {
     if (!p.valido())
         return false;
-    const double M = StreamIO::kMisuraMassima;
-    const double alto = p.dislivello + p.altezza + p.diametroCorrimano + p.diametroVerticali;
-    if (!(p.raggioEsterno + p.aggettoRivestimento <= M && p.raggioInterno + p.spessoreRivestimento <= M
-          && alto <= M && p.altezzaPalo <= M))
+    // Every point and height of the stair is a sum of these, the slab's
+    // vertical thickness included: on a nearly flat run (a tiny inner
+    // radius) that thickness grows without bound.
+    const Derivati d = calcola(p);
+    const double somma = p.raggioEsterno + p.aggettoRivestimento + p.raggioInterno + p.spessoreRivestimento
+                         + p.dislivello + p.altezza + p.altezzaPalo + p.spessoreSoletta + p.diametroCorrimano
+                         + p.diametroVerticali + d.Gi + d.Go;
+    if (!(somma <= StreamIO::kMisuraMassima))
         return false;
     // Counted before the hold, so that a railing too dense is refused.
-    const Derivati d = calcola(p);
     const double b = (p.diametroVerticali + 10) / 2;
     const auto conta = [&](double rho) { return std::fabs(std::trunc(d.dTheta / (2 * std::atan(b / rho)))); };
     const bool inner = p.altezzaPalo < 0.001;
@@ -135,7 +140,7 @@ QPolygonF CostruttoreSpiralStair::contornoPedata(int i, double rOut, double rIn)
 void CostruttoreSpiralStair::CreaStair()
 {
     m_elementi.clear();
-    if (!win || !win->currentLayer() || !m_p.valido())
+    if (!win || !win->currentLayer() || !costruibile(m_p))
         return;
     m_d = calcola(m_p);
     if (m_p.aggettoRivestimento != 0 && m_p.arrotondati)

@@ -284,6 +284,7 @@ private slots:
     void dialogDefaults();
     void refusedTreads_data();
     void refusedTreads();
+    void beyondMeasures_data();
     void beyondMeasures();
     void materialsRemembered();
     void structurePastList();
@@ -834,11 +835,23 @@ void TestDialogSpiralStair::refusedTreads()
 }
 
 // A stair a drawing could not keep is refused with the generator's message.
+void TestDialogSpiralStair::beyondMeasures_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("outer radius") << "lineEdit_raggioesterno" << "1e12";
+    QTest::newRow("slab thickness") << "lineEdit_spessoresoletta" << "1e12";
+    // Nearly flat inside: the slab's vertical thickness there is 12 / 2e-9.
+    QTest::newRow("tiny inner radius") << "lineEdit_raggiointerno" << "1e-7";
+}
+
 void TestDialogSpiralStair::beyondMeasures()
 {
+    QFETCH(QString, field);
+    QFETCH(QString, text);
     bool stayed = false;
     run([&](QDialog* d) {
-        type(d, "lineEdit_raggioesterno", "1e12");
+        type(d, field.toLatin1().constData(), text);
         clickOk(d);
         stayed = d->isVisible();
         d->reject();

@@ -1241,6 +1241,9 @@ bool scriviGeneratori(const QDir& root)
     aperta.aggettoRivestimento = 0;
     aperta.pedate = 40;
     const QByteArray spiral = seme(2, [&](QDataStream& out) { stair.serialize(out); });
+    // Nearly flat inside: the slab's vertical thickness there is past any measure.
+    ParametriSpiralStair piatta;
+    piatta.raggioInterno = 1e-7;
     return scrivi(path("generatori/estrusione.cfg"), seme(0, [&](QDataStream& out) { swept.serialize(out); }))
            && scrivi(path("generatori/estrusione-zero.cfg"),
                      seme(0, [&](QDataStream& out) { upright.serialize(out); }))
@@ -1252,6 +1255,7 @@ bool scriviGeneratori(const QDir& root)
            && scrivi(path("generatori/scala-intera.cfg"), spiral)
            && scrivi(path("generatori/scala-senza-palo.cfg"), seme(2, [&](QDataStream& out) { aperta.serialize(out); }))
            && scrivi(path("generatori/scala-troncata.cfg"), spiral.left(spiral.size() - 5))
+           && scrivi(path("generatori/scala-quasi-piana.cfg"), seme(2, [&](QDataStream& out) { piatta.serialize(out); }))
            && scriviStruttureLegno(root);
 }
 
