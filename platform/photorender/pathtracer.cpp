@@ -18,30 +18,6 @@ float massimo(const vec3f& v)
     return std::max(v.x, std::max(v.y, v.z));
 }
 
-// How far off a surface a new ray starts, growing with the coordinates'
-// magnitude so that float rounding cannot put it behind the surface.
-float scarto(const vec3f& p)
-{
-    const float m = std::max(std::fabs(p.x), std::max(std::fabs(p.y), std::fabs(p.z)));
-    return 2e-5f * std::max(1.f, m);
-}
-
-void preparaRaggio(RTCRay& r, const vec3f& o, const vec3f& d, float tVicino, float tLontano)
-{
-    r.org_x = o.x;
-    r.org_y = o.y;
-    r.org_z = o.z;
-    r.dir_x = d.x;
-    r.dir_y = d.y;
-    r.dir_z = d.z;
-    r.tnear = tVicino;
-    r.tfar = tLontano;
-    r.time = 0.f;
-    r.mask = 0xffffffffu;
-    r.id = 0;
-    r.flags = 0;
-}
-
 } // namespace
 
 PathTracer::PathTracer(const Renderer& renderer, const Camera& camera, const WorldScene& mondo)
@@ -64,18 +40,7 @@ vec3f PathTracer::luceDiretta(const MaterialData& m, const Superficie& sup, cons
 
 vec3f PathTracer::ombra(const vec3f& origine, const vec3f& dir, float distanza) const
 {
-    if (!m_renderer.ombre())
-        return vec3f(1.f);
-    ContestoOmbra c;
-    rtcInitIntersectContext(&c.base);
-    c.direzione = dir;
-    RTCRay r;
-    const float fine = std::isfinite(distanza) ? distanza * (1.f - 1e-4f) : std::numeric_limits<float>::infinity();
-    preparaRaggio(r, origine, dir, 0.f, fine);
-    rtcOccluded1(m_mondo.scena(), &c.base, &r);
-    if (r.tfar == -std::numeric_limits<float>::infinity())
-        return vec3f(0.f);
-    return c.trasmissione;
+    return m_renderer.ombre() ? trasmissione(m_mondo.scena(), origine, dir, distanza) : vec3f(1.f);
 }
 
 void PathTracer::pixel(int x, int y, int larghezza, int altezza, uint32_t campione, uint32_t frame,
@@ -98,14 +63,8 @@ void PathTracer::pixel(int x, int y, int larghezza, int altezza, uint32_t campio
     const auto& luci = m_mondo.luci();
     const float* sfondo = m_renderer.sfondo();
     for (int profondita = 0; profondita < massimaLunghezza; ++profondita) {
-        RTCIntersectContext contesto;
-        rtcInitIntersectContext(&contesto);
         RTCRayHit rh;
-        preparaRaggio(rh.ray, origine, dir, tVicino, tLontano);
-        rh.hit.geomID = RTC_INVALID_GEOMETRY_ID;
-        rh.hit.instID[0] = RTC_INVALID_GEOMETRY_ID;
-        rtcIntersect1(m_mondo.scena(), &contesto, &rh);
-        const bool colpito = rh.hit.geomID != RTC_INVALID_GEOMETRY_ID;
+        const bool colpito = colpisci(m_mondo.scena(), origine, dir, tVicino, tLontano, rh);
         const float tColpo = colpito ? rh.ray.tfar : std::numeric_limits<float>::infinity();
         if (diretto && (profondita > 0 || m_renderer.luciVisibili()))
             for (const LightData& l : luci)

@@ -11,32 +11,6 @@ namespace photorender {
 
 using namespace rkcommon::math;
 
-namespace {
-
-float scarto(const vec3f& p)
-{
-    const float m = std::max(std::fabs(p.x), std::max(std::fabs(p.y), std::fabs(p.z)));
-    return 2e-5f * std::max(1.f, m);
-}
-
-void preparaRaggio(RTCRay& r, const vec3f& o, const vec3f& d, float tVicino, float tLontano)
-{
-    r.org_x = o.x;
-    r.org_y = o.y;
-    r.org_z = o.z;
-    r.dir_x = d.x;
-    r.dir_y = d.y;
-    r.dir_z = d.z;
-    r.tnear = tVicino;
-    r.tfar = tLontano;
-    r.time = 0.f;
-    r.mask = 0xffffffffu;
-    r.id = 0;
-    r.flags = 0;
-}
-
-} // namespace
-
 ScivisTracer::ScivisTracer(const Renderer& renderer, const Camera& camera, const WorldScene& mondo)
     : m_renderer(renderer)
     , m_camera(camera)
@@ -47,16 +21,8 @@ ScivisTracer::ScivisTracer(const Renderer& renderer, const Camera& camera, const
 // Surfaces that pass light let the ray through, as for the path tracer's shadows.
 bool ScivisTracer::libero(const vec3f& origine, const vec3f& dir, float distanza) const
 {
-    ContestoOmbra c;
-    rtcInitIntersectContext(&c.base);
-    c.direzione = dir;
-    RTCRay r;
-    const float fine =
-        std::isfinite(distanza) ? distanza * (1.f - 1e-4f) : std::numeric_limits<float>::infinity();
-    preparaRaggio(r, origine, dir, 0.f, fine);
-    rtcOccluded1(m_mondo.scena(), &c.base, &r);
-    return r.tfar != -std::numeric_limits<float>::infinity()
-           && c.trasmissione.x + c.trasmissione.y + c.trasmissione.z > 0.f;
+    const vec3f t = trasmissione(m_mondo.scena(), origine, dir, distanza);
+    return t.x + t.y + t.z > 0.f;
 }
 
 float ScivisTracer::apertura(const vec3f& sopra, const vec3f& n, RandomCounter& rng) const
@@ -91,14 +57,8 @@ void ScivisTracer::pixel(int x, int y, int larghezza, int altezza, uint32_t camp
     float tVicino, tLontano;
     m_camera.raggio(s, t, origine, dir, tVicino, tLontano);
 
-    RTCIntersectContext contesto;
-    rtcInitIntersectContext(&contesto);
     RTCRayHit rh;
-    preparaRaggio(rh.ray, origine, dir, tVicino, tLontano);
-    rh.hit.geomID = RTC_INVALID_GEOMETRY_ID;
-    rh.hit.instID[0] = RTC_INVALID_GEOMETRY_ID;
-    rtcIntersect1(m_mondo.scena(), &contesto, &rh);
-    const bool colpito = rh.hit.geomID != RTC_INVALID_GEOMETRY_ID;
+    const bool colpito = colpisci(m_mondo.scena(), origine, dir, tVicino, tLontano, rh);
     const float tColpo = colpito ? rh.ray.tfar : std::numeric_limits<float>::infinity();
     const bool ao = m_renderer.modo() == Renderer::Modo::Ao;
     vec3f luce(0.f);

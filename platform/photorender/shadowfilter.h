@@ -21,4 +21,17 @@ struct ContestoOmbra
 // at the first opaque one.
 void filtroOmbra(const RTCFilterFunctionNArguments* args);
 
+// How far off a surface a new ray starts, growing with the coordinates'
+// magnitude so that float rounding cannot put it behind the surface.
+float scarto(const rkcommon::math::vec3f& p);
+
+// The first surface along a ray of the scene; false when it meets none.
+bool colpisci(RTCScene scena, const rkcommon::math::vec3f& origine, const rkcommon::math::vec3f& dir,
+              float tVicino, float tLontano, RTCRayHit& rh);
+
+// What a shadow ray keeps of its light over distanza (infinite for a
+// light far away): 0 when an opaque surface stops it.
+rkcommon::math::vec3f trasmissione(RTCScene scena, const rkcommon::math::vec3f& origine,
+                                   const rkcommon::math::vec3f& dir, float distanza);
+
 } // namespace photorender
