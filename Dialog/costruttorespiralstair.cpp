@@ -91,10 +91,14 @@ bool CostruttoreSpiralStair::costruibile(const ParametriSpiralStair& p)
     // Every point and height of the stair is a sum of these, the slab's
     // vertical thickness included: on a nearly flat run (a tiny inner
     // radius) that thickness grows without bound.
+    // So is the handrails' level, which a stair of almost no turn sends
+    // far down.
     const Derivati d = calcola(p);
     const double somma = p.raggioEsterno + p.aggettoRivestimento + p.raggioInterno + p.spessoreRivestimento
                          + p.dislivello + p.altezza + p.altezzaPalo + p.spessoreSoletta + p.diametroCorrimano
-                         + p.diametroVerticali + d.Gi + d.Go;
+                         + p.diametroVerticali + d.Gi + d.Go
+                         + std::fabs(livelloCorrimano(d, bordoBeta(p, d, d.ro1)))
+                         + std::fabs(livelloCorrimano(d, bordoBeta(p, d, d.ri1)));
     if (!(somma <= StreamIO::kMisuraMassima))
         return false;
     // Counted before the hold, so that a railing too dense is refused.
@@ -180,17 +184,23 @@ void CostruttoreSpiralStair::CreaStair()
     lineaPercorso();
 }
 
-double CostruttoreSpiralStair::bordoBeta(double rho) const
+double CostruttoreSpiralStair::bordoBeta(const ParametriSpiralStair& p, const Derivati& d, double rho)
 {
-    // The angle one baluster takes at that edge, turning with the stair; a
-    // baluster of no width takes none, even at the axis.
-    const double half = m_p.diametroVerticali / 2;
+    // Turning with the stair; a baluster of no width takes none, even at
+    // the axis.
+    const double half = p.diametroVerticali / 2;
     double beta = 0;
     if (rho != 0)
         beta = 2 * std::atan(half / rho);
     else if (half > 0)
         beta = M_PI;
-    return m_d.dTheta < 0 ? -beta : beta;
+    return d.dTheta < 0 ? -beta : beta;
+}
+
+double CostruttoreSpiralStair::livelloCorrimano(const Derivati& d, double beta)
+{
+    // A stair that does not turn has no such shift.
+    return d.dTheta != 0 ? -(beta / d.dTheta) * d.dz : 0;
 }
 
 CTipoSolSpezRec* CostruttoreSpiralStair::nuovaLastra(const QPolygonF& outline, double level, double thickness,

@@ -76,7 +76,12 @@ private:
     void lineaPercorso();
 
     QPointF P(double phi, double rho) const;
-    double bordoBeta(double rho) const;
+    // The angle one baluster takes at an edge of radius rho.
+    static double bordoBeta(const ParametriSpiralStair& p, const Derivati& d, double rho);
+    double bordoBeta(double rho) const { return bordoBeta(m_p, m_d, rho); }
+    // The handrail's level, which puts its axis on each first baluster's
+    // top: the stair's rise over the baluster's angle.
+    static double livelloCorrimano(const Derivati& d, double beta);
     double phiI(int i) const;
     double zI(int i) const;
     // The outline of tread i in plan: the slab tread and its symbol.

@@ -74,9 +74,7 @@ void CostruttoreSpiralStair::corrimano(double beta, double radius)
     const int q = m_d.q;
     const double M = m_p.diametroCorrimano;
     const double L = m_p.altezza;
-    // The level puts the axis on each first baluster's top; a stair that
-    // does not turn has no such shift.
-    const double Q0 = m_d.dTheta != 0 ? -(beta / m_d.dTheta) * m_d.dz : 0;
+    const double Q0 = livelloCorrimano(m_d, beta);
     const int points = (n - 1) * q + 2;
     CTipoMeshRec* mesh = nuovaMesh(Q0, points, 9, points);
     const auto colonna = [&](int col, int i, int k) {

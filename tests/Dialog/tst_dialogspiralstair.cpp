@@ -843,6 +843,8 @@ void TestDialogSpiralStair::beyondMeasures_data()
     QTest::newRow("slab thickness") << "lineEdit_spessoresoletta" << "1e12";
     // Nearly flat inside: the slab's vertical thickness there is 12 / 2e-9.
     QTest::newRow("tiny inner radius") << "lineEdit_raggiointerno" << "1e-7";
+    // Almost no turn: the handrails' level, the rise over a baluster's angle, is some 10^153.
+    QTest::newRow("almost no turn") << "lineEdit_angolofinale" << "1e-150";
 }
 
 void TestDialogSpiralStair::beyondMeasures()
