@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -173,6 +174,9 @@ private slots:
         QVERIFY(title.begin().fragment().charFormat().font().bold());
         const QTextBlock divider = w->report()->document()->findBlockByNumber(0);
         QCOMPARE(divider.begin().fragment().charFormat().font().pointSize(), 11);
+        // Courier resolves to a monospace face, so the columns line up.
+        QVERIFY(QFontInfo(w->fontTesto()).fixedPitch());
+        QVERIFY(QFontInfo(w->fontTitolo()).fixedPitch());
 
         // A second run replaces the first, and the whole run is one undo step.
         QTest::mouseClick(run, Qt::LeftButton);
