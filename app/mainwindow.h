@@ -127,6 +127,16 @@ public slots:
     // The fills editor.
     void on_actionRiempimenti_triggered();
 
+    // --- the bill of quantities and the lighting-ratio check
+    //     (mainwindow_computo.cpp): one window each, deleted on close ---
+public slots:
+    void on_actionGenera_computoi_triggered();
+    void on_actionVerifica_RAI_triggered();
+
+public:
+    class WindowComputo* computoWin = nullptr;
+    WindowComputo* raiWin = nullptr;
+
 public:
     // An action whose handler has not been written yet must not look usable.
     void disableActionsWithoutHandler();

@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "quantities/windowcomputo.h"
 #include "ui_mainwindow.h"
 
 #include <QCloseEvent>
@@ -103,6 +104,9 @@ void MainWindow::launchUpdater()
 
 MainWindow::~MainWindow()
 {
+    // The report windows read the document: they go while it is whole.
+    delete computoWin;
+    delete raiWin;
     // Saved views live outside the scene.
     qDeleteAll(savedView);
     savedView.clear();

@@ -11161,4 +11161,235 @@ Compression: %3 %</translation>
         <translation>The selected element is not an object</translation>
     </message>
 </context>
+<context>
+    <name>WindowComputo</name>
+    <message>
+        <source>Computo</source>
+        <translation>Bill of quantities</translation>
+    </message>
+    <message>
+        <source>Considera elementi di:</source>
+        <translation>Take elements of:</translation>
+    </message>
+    <message>
+        <source>intero disegno</source>
+        <translation>whole drawing</translation>
+    </message>
+    <message>
+        <source>solo piani visibili</source>
+        <translation>visible floors only</translation>
+    </message>
+    <message>
+        <source>solo piano attivo</source>
+        <translation>active floor only</translation>
+    </message>
+    <message>
+        <source>Compatta contenuto oggetti</source>
+        <translation>Compact object contents</translation>
+    </message>
+    <message>
+        <source>Solo sub-totali per categoria</source>
+        <translation>Subtotals per category only</translation>
+    </message>
+    <message>
+        <source>Anche sub totali per tipo di computazione</source>
+        <translation>Also subtotals per computation kind</translation>
+    </message>
+    <message>
+        <source>Limite vuoto per pieno</source>
+        <translation>Solid-for-void limit</translation>
+    </message>
+    <message>
+        <source>Genera computo</source>
+        <translation>Generate bill</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Archivio</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Apri</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Esporta TXT</source>
+        <translation>Export TXT</translation>
+    </message>
+    <message>
+        <source>Esporta PDF</source>
+        <translation>Export PDF</translation>
+    </message>
+    <message>
+        <source>Esporta ODF</source>
+        <translation>Export ODF</translation>
+    </message>
+    <message>
+        <source>Esporta CSV</source>
+        <translation>Export CSV</translation>
+    </message>
+    <message>
+        <source>Formato di stampa</source>
+        <translation>Page setup</translation>
+    </message>
+    <message>
+        <source>Anteprima di stampa</source>
+        <translation>Print preview</translation>
+    </message>
+    <message>
+        <source>Stampa</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Ripeti</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Copia</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Taglia</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Incolla</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Copia TAB</source>
+        <translation>Copy TAB</translation>
+    </message>
+    <message>
+        <source>Ignora</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>Numero</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Lunghezza</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Perimetro</source>
+        <translation>Perimeter</translation>
+    </message>
+    <message>
+        <source>Una Sup.</source>
+        <translation>One surf.</translation>
+    </message>
+    <message>
+        <source>Sup. impronta</source>
+        <translation>Footprint</translation>
+    </message>
+    <message>
+        <source>Sup. inferiore</source>
+        <translation>Lower surf.</translation>
+    </message>
+    <message>
+        <source>Sup. supeiore</source>
+        <translation>Upper surf.</translation>
+    </message>
+    <message>
+        <source>Due superf.</source>
+        <translation>Two surf.</translation>
+    </message>
+    <message>
+        <source>Sup. fianchi</source>
+        <translation>Side surf.</translation>
+    </message>
+    <message>
+        <source>Sup.totale</source>
+        <translation>Total surf.</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Contenuto</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Codice</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Categ.</source>
+        <translation>Categ.</translation>
+    </message>
+    <message>
+        <source>Insieme</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Materiale</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Computazione.</source>
+        <translation>Computation.</translation>
+    </message>
+    <message>
+        <source>Quantità</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>U.M.</source>
+        <translation>U.M.</translation>
+    </message>
+    <message>
+        <source>Tipo             Codice        Categ.        Insieme       Materiale     Computazione       Quantità U.M.</source>
+        <translation>Type             Code          Categ.        Set           Material      Computation        Quantity U.M.</translation>
+    </message>
+    <message>
+        <source>SUB-TOTALI (per Categoria)</source>
+        <translation>SUBTOTALS (per Category)</translation>
+    </message>
+    <message>
+        <source>SUB-TOTALI (per Tipo di Computazione)</source>
+        <translation>SUBTOTALS (per Computation Kind)</translation>
+    </message>
+    <message>
+        <source>Categoria</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Esporta formato testo</source>
+        <translation>Export as text</translation>
+    </message>
+    <message>
+        <source>Esporta Open Office</source>
+        <translation>Export Open Office</translation>
+    </message>
+    <message>
+        <source>Esporta formato CSV</source>
+        <translation>Export as CSV</translation>
+    </message>
+    <message>
+        <source>Non posso scrivere il file %1</source>
+        <translation>Cannot write the file %1</translation>
+    </message>
+</context>
 </TS>
