@@ -194,4 +194,4 @@ void TestPerspectiveWarp::selections()
 }
 
 QTEST_MAIN(TestPerspectiveWarp)
-#include "tst_perspectivewarp.moc"
+#include "tst_prospettiva.moc"
