@@ -69,7 +69,7 @@ void LibreriaTratteggi::aggiorna(Documento* document)
         aggiungi(i, library.at(i));
 }
 
-CTipoHatchRecFill* LibreriaTratteggi::addHatch(const OdDbHatch* hatch, Documento* document)
+CTipoHatchRecFill* LibreriaTratteggi::addHatch(const OdDbHatch* hatch, Documento* document, int* index)
 {
     aggiorna(document);
     const QString name = hatch->patternName().toQString();
@@ -77,13 +77,18 @@ CTipoHatchRecFill* LibreriaTratteggi::addHatch(const OdDbHatch* hatch, Documento
     convertOdDbHatchintoTipoHatchRec(probe, hatch);
     for (int i : m_perNome.value(name)) {
         CTipoHatchRecFill* fill = document->hatchFill.at(i);
-        if (fill && fill->nomeFill() == name && isHatchEqual(&probe, fill))
+        if (fill && fill->nomeFill() == name && isHatchEqual(&probe, fill)) {
+            if (index)
+                *index = i;
             return fill;
+        }
     }
     auto* fill = new CTipoHatchRecFill(document->oggetto());
     fill->setNomeFill(name);
     convertOdDbHatchintoTipoHatchRec(*fill, hatch);
     document->hatchFill.append(fill);
     aggiungi(document->hatchFill.size() - 1, fill);
+    if (index)
+        *index = document->hatchFill.size() - 1;
     return fill;
 }

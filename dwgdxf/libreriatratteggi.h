@@ -16,7 +16,8 @@ class LibreriaTratteggi
 public:
     // The first fill of the document's library named and drawn as the
     // hatch's pattern, else a new one appended to the library; never null.
-    CTipoHatchRecFill* addHatch(const OdDbHatch* hatch, Documento* document);
+    // index, when given, receives its place in the library.
+    CTipoHatchRecFill* addHatch(const OdDbHatch* hatch, Documento* document, int* index = nullptr);
 
 private:
     // Brings the index up to the library: anew when the document or an

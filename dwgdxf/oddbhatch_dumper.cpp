@@ -6,7 +6,6 @@
 #include "elements/ctiposolspezrec.h"
 #include "pennaentita.h"
 #include "platform/dwgkit/oddbentities.h"
-#include "styles/ctipohatchrecfill.h"
 
 void OdDbHatch_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent) const
 {
@@ -26,8 +25,7 @@ void OdDbHatch_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent) cons
                 kind = bitmap;
             }
         } else {
-            CTipoHatchRecFill* fill = m_libreria.addHatch(hatch, document);
-            index = document->hatchFill.indexOf(fill);
+            m_libreria.addHatch(hatch, document, &index);
             kind = autocad;
         }
     }

@@ -23,6 +23,8 @@
 #include "testenvironment.h"
 #include "testfloor.h"
 
+Q_DECLARE_METATYPE(DxfCampioni::Gruppi)
+
 namespace {
 using Gruppi = DxfCampioni::Gruppi;
 
@@ -122,6 +124,9 @@ private slots:
     void circularEdgeKeepsItsArea();
     void bulgedSideKeepsItsArc();
     void clockwiseArcEdge();
+    void ellipticalEdges_data();
+    void ellipticalEdges();
+    void splineEdgeIsTraced();
     void emptyLoopIsSkipped();
     void whiteArea_data();
     void whiteArea();
@@ -221,7 +226,9 @@ void TestOdDbHatchDumper::libraryOrderAmongEqualFills()
         d->hatchFill.append(fill);
     }
     LibreriaTratteggi library;
-    QCOMPARE(library.addHatch(hatch, d), d->hatchFill.at(m_fills + 1));
+    int index = -1;
+    QCOMPARE(library.addHatch(hatch, d, &index), d->hatchFill.at(m_fills + 1));
+    QCOMPARE(index, m_fills + 1);
     QCOMPARE(d->hatchFill.size(), m_fills + 3);
     // A fill added to the library since is seen by the same index.
     auto* later = new CTipoHatchRecFill(d->oggetto());
@@ -236,7 +243,8 @@ void TestOdDbHatchDumper::libraryOrderAmongEqualFills()
     OdDbBlockTableRecord::cast(db5->getModelSpaceId().openObject())->getSortentsTable(true)->getFullDrawOrder(ids);
     auto* hatch5 = OdDbHatch::cast(ids.front().openObject());
     convertOdDbHatchintoTipoHatchRec(*later, hatch5);
-    QCOMPARE(library.addHatch(hatch5, d), later);
+    QCOMPARE(library.addHatch(hatch5, d, &index), later);
+    QCOMPARE(index, m_fills + 3);
     QCOMPARE(d->hatchFill.size(), m_fills + 4);
 }
 
@@ -403,6 +411,61 @@ void TestOdDbHatchDumper::clockwiseArcEdge()
     const double expected = M_PI * 100 / 4;
     QVERIFY2(std::fabs(p->area() - expected) <= 0.01 * expected, qPrintable(QString::number(p->area())));
     QCOMPARE(p->mapToScene(p->polygon()).boundingRect(), QRectF(0, -10, 10, 10));
+}
+
+void TestOdDbHatchDumper::ellipticalEdges_data()
+{
+    QTest::addColumn<Gruppi>("loop");
+    QTest::addColumn<double>("area");
+    QTest::addColumn<QRectF>("box");
+    // A whole ellipse of half axes 20 and 10, turned a quarter: its major
+    // axis along y.
+    QTest::newRow("whole") << Gruppi{{92, "1"}, {93, "1"}, {72, "3"}, {10, "0"}, {20, "0"}, {11, "0"}, {21, "20"},
+                                     {40, "0.5"}, {50, "0"}, {51, "360"}, {73, "1"}, {97, "0"}}
+                           << M_PI * 200 << QRectF(-10, -20, 20, 40);
+    // Its upper half along x, closed by the diameter.
+    QTest::newRow("half") << Gruppi{{92, "1"}, {93, "2"}, {72, "3"}, {10, "0"}, {20, "0"}, {11, "20"}, {21, "0"},
+                                    {40, "0.5"}, {50, "0"}, {51, "180"}, {73, "1"}, {72, "1"}, {10, "-20"}, {20, "0"},
+                                    {11, "20"}, {21, "0"}, {97, "0"}}
+                          << M_PI * 100 << QRectF(-20, -10, 40, 10);
+}
+
+void TestOdDbHatchDumper::ellipticalEdges()
+{
+    QFETCH(Gruppi, loop);
+    QFETCH(double, area);
+    QFETCH(QRectF, box);
+    const QList<CTipoSolSpezRec*> polygons = converti(tratteggio(diagonale(), {loop}));
+    QCOMPARE(polygons.size(), 1);
+    CTipoSolSpezRec* p = polygons.first();
+    p->areaPerimetro();
+    QVERIFY2(std::fabs(p->area() - area) <= 0.005 * area, qPrintable(QString::number(p->area())));
+    const QRectF shown = p->mapToScene(p->polygon()).boundingRect();
+    QVERIFY2(std::fabs(shown.left() - box.left()) + std::fabs(shown.top() - box.top())
+                     + std::fabs(shown.width() - box.width()) + std::fabs(shown.height() - box.height())
+                 < 1e-6,
+             qPrintable(QStringLiteral("%1 %2 %3 %4").arg(shown.left()).arg(shown.top()).arg(shown.width()).arg(shown.height())));
+}
+
+void TestOdDbHatchDumper::splineEdgeIsTraced()
+{
+    // A line along the x axis and a clamped cubic back over it through four
+    // control points: ten steps a control point, not its control polygon.
+    const Gruppi loop = {{92, "1"}, {93, "2"}, {72, "1"}, {10, "0"}, {20, "0"}, {11, "30"}, {21, "0"}, {72, "4"},
+                         {94, "3"}, {73, "0"}, {74, "0"}, {95, "8"}, {96, "4"}, {40, "0"}, {40, "0"}, {40, "0"},
+                         {40, "0"}, {40, "1"}, {40, "1"}, {40, "1"}, {40, "1"}, {10, "30"}, {20, "0"}, {10, "30"},
+                         {20, "40"}, {10, "0"}, {20, "40"}, {10, "0"}, {20, "0"}, {97, "0"}};
+    const QList<CTipoSolSpezRec*> polygons = converti(tratteggio(diagonale(), {loop}));
+    QCOMPARE(polygons.size(), 1);
+    CTipoSolSpezRec* p = polygons.first();
+    // The line's start, the spline's 40 steps, its end on the start dropped.
+    QCOMPARE(p->polygon().size(), 1 + 40);
+    const QPolygonF shown = p->mapToScene(p->polygon());
+    // The curve's top at t = 1/2: 3/4 of the control points' height.
+    QVERIFY(std::fabs(shown.boundingRect().top() + 30) < 1e-6);
+    p->areaPerimetro();
+    // The area under a Bezier arch: 3/5 of the control rectangle's.
+    QVERIFY2(std::fabs(p->area() - 0.6 * 1200) < 0.01 * 720, qPrintable(QString::number(p->area())));
 }
 
 void TestOdDbHatchDumper::emptyLoopIsSkipped()
