@@ -31,14 +31,23 @@
 // The time per exploded entity should stay flat; the peak memory is printed.
 // --blocchi-1000 adds 1000 inserts, a process of about 8 GB.
 //
+// The hatch and dimension half (--tratteggi): 10,000 hatches of a square
+// with a square island, over 10 and over 1,000 distinct patterns of two
+// dashed lines each, and 10,000 dimensions, half aligned and half rotated,
+// each imported with its fills as above; beside them the same squares as
+// 10,000 closed polylines with their islands, the floor of any import of
+// these outlines. The time per hatch should not grow with the patterns.
+//
 //   bench_dxf_io [entities ...]      default 10000 100000 1000000
 //   bench_dxf_io --import [--count N] [runs]   10000 and 100000, and N
 //   bench_dxf_io --solo-export       the export alone
 //   bench_dxf_io --blocchi [runs]    the block references, 3 runs each
+//   bench_dxf_io --tratteggi [runs]  hatches and dimensions, 3 runs each
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -343,15 +352,19 @@ bool scriviDaImportare(const QString& path, int entities, const QRectF& area)
     return true;
 }
 
-// Confirms the import options in centimetres the moment they are shown.
+// Confirms the import options in centimetres the moment they are shown,
+// the fills taken when told.
 class Conferma : public QObject
 {
 public:
+    bool riempimenti = false;
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Show) {
             if (auto* options = qobject_cast<DialogDxfDwgOptions*>(watched)) {
                 options->findChild<QComboBox*>(QStringLiteral("comboBox_UM"))->setCurrentIndex(1);
+                if (riempimenti)
+                    options->findChild<QCheckBox*>(QStringLiteral("checkBox_riempimenti"))->setChecked(true);
                 QTimer::singleShot(0, options, &QDialog::accept);
             }
         }
@@ -421,10 +434,11 @@ int aperturaFresca(const BenchHome& home, const QString& mode, const QString& pa
     window->show();
     QCoreApplication::processEvents();
     Conferma conferma;
+    conferma.riempimenti = mode == QLatin1String("--importa-riempimenti");
     qApp->installEventFilter(&conferma);
     QElapsedTimer clock;
     clock.start();
-    if (mode == QLatin1String("--importa")) {
+    if (mode.startsWith(QLatin1String("--importa"))) {
         ImportaDxfDwg(window.get(), path);
     } else {
         bool ok = false;
@@ -744,6 +758,102 @@ int metaBlocchi(const BenchHome& home, int runs, bool mille)
     return 0;
 }
 
+// count hatches (patterns distinct patterns, in turn), or dimensions
+// (patterns 0), or the hatches' outlines as polylines (patterns -1), one to
+// a cell over the area.
+bool scriviTratteggi(const QString& path, int count, int patterns, const QRectF& area)
+{
+    const auto n = [](double v) { return QByteArray::number(v, 'g', 12); };
+    const int side = int(std::ceil(std::sqrt(double(count))));
+    const double step = std::min(area.width(), area.height()) / side;
+    const double left = area.left(), bottom = -area.bottom();
+    QByteArray out = "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n9\n$INSUNITS\n70\n5\n0\nENDSEC\n"
+                     "0\nSECTION\n2\nENTITIES\n";
+    const auto quadrato = [&](double x0, double y0, double a) -> QByteArray {
+        return "10\n" + n(x0) + "\n20\n" + n(y0) + "\n10\n" + n(x0 + a) + "\n20\n" + n(y0) + "\n10\n" + n(x0 + a) +
+               "\n20\n" + n(y0 + a) + "\n10\n" + n(x0) + "\n20\n" + n(y0 + a) + "\n";
+    };
+    for (int i = 0; i < count; ++i) {
+        const double x = left + (i % side) * step, y = bottom + (i / side) * step;
+        const double a = step * 0.8, b = step * 0.3;
+        if (patterns < 0) {
+            for (const auto& q : {std::make_pair(0.0, a), std::make_pair((a - b) / 2, b)})
+                out += "0\nLWPOLYLINE\n8\nTratteggi\n90\n4\n70\n1\n" + quadrato(x + q.first, y + q.first, q.second);
+        } else if (patterns == 0) {
+            const bool aligned = i % 2 == 0;
+            out += "0\nDIMENSION\n8\nQuote\n100\nAcDbDimension\n2\n*D\n10\n" + n(x + a) + "\n20\n" + n(y + b) +
+                   "\n30\n0\n11\n" + n(x + a / 2) + "\n21\n" + n(y + b) + "\n31\n0\n70\n" + (aligned ? "33" : "32") +
+                   "\n3\nStandard\n100\n" + (aligned ? "AcDbAlignedDimension" : "AcDbRotatedDimension") +
+                   "\n13\n" + n(x) + "\n23\n" + n(y) + "\n33\n0\n14\n" + n(x + a) + "\n24\n" +
+                   n(y + (aligned ? a / 3 : 0)) + "\n34\n0\n50\n" + (aligned ? "0" : n((i / 2) % 4 * 90)) + "\n";
+        } else {
+            const int p = i % patterns;
+            out += "0\nHATCH\n8\nTratteggi\n100\nAcDbHatch\n10\n0\n20\n0\n30\n0\n2\nP" + QByteArray::number(p) +
+                   "\n70\n0\n71\n0\n91\n2\n";
+            out += "92\n3\n72\n0\n73\n1\n93\n4\n" + quadrato(x, y, a);
+            out += "92\n2\n72\n0\n73\n1\n93\n4\n" + quadrato(x + (a - b) / 2, y + (a - b) / 2, b);
+            // Two lines a pattern at its own angle, all as dense, so that
+            // the paint is alike whatever the count of patterns.
+            const double angle = 180.0 * p / std::max(patterns, 1), gap = step * 0.08;
+            out += "75\n0\n76\n1\n52\n" + n(angle) + "\n41\n1\n77\n0\n78\n2\n";
+            for (double turn : {0.0, 90.0})
+                out += "53\n" + n(angle + turn) + "\n43\n0\n44\n0\n45\n0\n46\n" + n(gap) + "\n79\n2\n49\n" +
+                       n(gap) + "\n49\n" + n(-gap / 2) + "\n";
+            out += "98\n0\n";
+        }
+    }
+    out += "0\nENDSEC\n0\nEOF\n";
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(out) == out.size();
+}
+
+int metaTratteggi(const BenchHome& home, int runs)
+{
+    QTextStream out(stdout);
+    QRectF area;
+    {
+        MainWindow w;
+        area = w.gPOG.areaLavoro;
+    }
+    const int count = 10000;
+    struct Caso
+    {
+        const char* nome;
+        int patterns;
+    };
+    const std::vector<Caso> casi{{"polylines (the reference)", -1}, {"hatches of 10 patterns", 10},
+                                 {"hatches of 1000 patterns", 1000}, {"dimensions", 0}};
+    std::vector<double> medie;
+    for (const Caso& c : casi) {
+        const QString dxf = home.path() + QStringLiteral("/tratteggi-%1.dxf").arg(c.patterns);
+        if (!scriviTratteggi(dxf, count, c.patterns, area))
+            return 1;
+        Fresco f;
+        for (int r = 0; r < runs; ++r) {
+            if (!fresco(QStringLiteral("--importa-riempimenti"), dxf, QString(), 1, f)) {
+                out << "import failed: " << c.nome << '\n';
+                return 1;
+            }
+        }
+        const double ms = median(f.ms);
+        medie.push_back(ms);
+        out << QStringLiteral("%1 %2 (DXF %3 MB): import to first paint %4 ms, %5 us per entity, %6 items, "
+                              "peak %7 MB; ratio to the polylines %8\n")
+                   .arg(count)
+                   .arg(QLatin1String(c.nome))
+                   .arg(QFileInfo(dxf).size() / 1e6, 0, 'f', 2)
+                   .arg(ms, 0, 'f', 0)
+                   .arg(ms * 1e3 / count, 0, 'f', 1)
+                   .arg(f.elementi)
+                   .arg(f.picco / 1024.0, 0, 'f', 0)
+                   .arg(ms / medie.front(), 0, 'f', 2);
+        out.flush();
+        QFile::remove(dxf);
+    }
+    out << QStringLiteral("hatches of 1000 patterns against 10: ratio %1\n").arg(medie.at(2) / medie.at(1), 0, 'f', 2);
+    return 0;
+}
+
 int metaImport(const BenchHome& home, const std::vector<int>& sizes, int runs)
 {
     QTextStream out(stdout);
@@ -844,11 +954,13 @@ int main(int argc, char** argv)
     QStringList args = app.arguments().mid(1);
     if (args.size() == 2 && args.first() == QLatin1String("--una"))
         return una(home, args.at(1).toInt());
-    if (args.size() >= 2 && (args.first() == QLatin1String("--importa") || args.first() == QLatin1String("--apri")))
+    if (args.size() >= 2 && (args.first().startsWith(QLatin1String("--importa")) || args.first() == QLatin1String("--apri")))
         return aperturaFresca(home, args.at(0), args.at(1), args.value(2));
     if (!args.isEmpty() && args.first().startsWith(QLatin1String("--blocchi")))
         return metaBlocchi(home, args.size() > 1 ? std::max(1, args.at(1).toInt()) : 3,
                            args.first() == QLatin1String("--blocchi-1000"));
+    if (!args.isEmpty() && args.first() == QLatin1String("--tratteggi"))
+        return metaTratteggi(home, args.size() > 1 ? std::max(1, args.at(1).toInt()) : 3);
     if (!args.isEmpty() && args.first() == QLatin1String("--import")) {
         std::vector<int> sizes{10000, 100000};
         int runs = 3;

@@ -13,12 +13,7 @@ QVector<Dumpers::Riga>& aggiunti()
     return righe;
 }
 
-// Hatches and images the user chose to leave out are not missed.
-bool riempimenti()
-{
-    return m_importariempimenti;
-}
-
+// Images the user chose to leave out are not missed.
 bool immagini()
 {
     return m_importaImmagini;
@@ -26,9 +21,7 @@ bool immagini()
 } // namespace
 
 Dumpers::Dumpers()
-    : m_tratteggi(QT_TRANSLATE_NOOP("Dumpers", "tratteggio"), QT_TRANSLATE_NOOP("Dumpers", "tratteggi"), riempimenti)
-    , m_quote(QT_TRANSLATE_NOOP("Dumpers", "quota"), QT_TRANSLATE_NOOP("Dumpers", "quote"))
-    , m_solidi(QT_TRANSLATE_NOOP("Dumpers", "solido"), QT_TRANSLATE_NOOP("Dumpers", "solidi"))
+    : m_solidi(QT_TRANSLATE_NOOP("Dumpers", "solido"), QT_TRANSLATE_NOOP("Dumpers", "solidi"))
     , m_facce(QT_TRANSLATE_NOOP("Dumpers", "faccia 3D"), QT_TRANSLATE_NOOP("Dumpers", "facce 3D"))
     , m_mesh(QT_TRANSLATE_NOOP("Dumpers", "mesh"), QT_TRANSLATE_NOOP("Dumpers", "mesh"))
     , m_proxy(QT_TRANSLATE_NOOP("Dumpers", "entità proxy"), QT_TRANSLATE_NOOP("Dumpers", "entità proxy"))
@@ -48,7 +41,7 @@ QVector<Dumpers::Riga> Dumpers::tabella() const
         {OdDb3PointAngularDimension::desc(), nulla},
         {OdDb3dPolyline::desc(), &self->m_polilinea3d},
         {OdDb3dSolid::desc(), &self->m_solidi},
-        {OdDbAlignedDimension::desc(), &self->m_quote},
+        {OdDbAlignedDimension::desc(), &self->m_quotaAllineata},
         {OdDbArc::desc(), &self->m_arco},
         {OdDbArcDimension::desc(), nulla},
         {OdDbBlockReference::desc(), &self->m_riferimento},
@@ -59,7 +52,7 @@ QVector<Dumpers::Riga> Dumpers::tabella() const
         {OdDbEntity::desc(), nulla},
         {OdDbFace::desc(), &self->m_facce},
         {OdDbFcf::desc(), nulla},
-        {OdDbHatch::desc(), &self->m_tratteggi},
+        {OdDbHatch::desc(), &self->m_tratteggio},
         {OdDbLeader::desc(), nulla},
         {OdDbLine::desc(), &self->m_linea},
         {OdDbMInsertBlock::desc(), nulla},
@@ -77,7 +70,7 @@ QVector<Dumpers::Riga> Dumpers::tabella() const
         {OdDbRasterImage::desc(), &self->m_immagini},
         {OdDbRay::desc(), nulla},
         {OdDbRegion::desc(), &self->m_solidi},
-        {OdDbRotatedDimension::desc(), &self->m_quote},
+        {OdDbRotatedDimension::desc(), &self->m_quotaRuotata},
         {OdDbShape::desc(), nulla},
         {OdDbSolid::desc(), &self->m_solidi},
         {OdDbSpline::desc(), &self->m_spline},
@@ -94,8 +87,7 @@ QString Dumpers::nonImportati() const
 {
     QStringList kinds;
     for (const EntitaNonImportata* k :
-         {static_cast<const EntitaNonImportata*>(&m_tratteggi),
-          static_cast<const EntitaNonImportata*>(&m_quote), static_cast<const EntitaNonImportata*>(&m_solidi),
+         {static_cast<const EntitaNonImportata*>(&m_solidi),
           static_cast<const EntitaNonImportata*>(&m_facce), static_cast<const EntitaNonImportata*>(&m_mesh),
           static_cast<const EntitaNonImportata*>(&m_proxy), static_cast<const EntitaNonImportata*>(&m_immagini),
           static_cast<const EntitaNonImportata*>(&m_punti)}) {

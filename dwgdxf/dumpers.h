@@ -5,14 +5,17 @@
 #include "entitanonimportata.h"
 #include "oddb2dpolyline_dumper.h"
 #include "oddb3dpolyline_dumper.h"
+#include "oddbaligneddimension_dumper.h"
 #include "oddbarc_dumper.h"
 #include "oddbblockreference_dumper.h"
 #include "oddbcircle_dumper.h"
 #include "oddbellipse_dumper.h"
 #include "oddbentity_dumper.h"
+#include "oddbhatch_dumper.h"
 #include "oddbline_dumper.h"
 #include "oddbmtext_dumper.h"
 #include "oddbpolyline_dumper.h"
+#include "oddbrotateddimension_dumper.h"
 #include "oddbspline_dumper.h"
 #include "oddbtext_dumper.h"
 #include "platform/dwgkit/odstaticrxobject.h"
@@ -48,7 +51,7 @@ public:
     // converted yet.
     QVector<Riga> tabella() const;
 
-    // "Non importati: 3 tratteggi, 2 quote" for the counted kinds, and a line
+    // "Non importati: 3 solidi, 2 punti" for the counted kinds, and a line
     // naming the blocks met inside themselves; empty when there is neither.
     QString nonImportati() const;
 
@@ -61,17 +64,20 @@ private:
     OdStaticRxObject<OdDbEntity_Dumper> m_nessunElemento;
     OdStaticRxObject<OdDb2dPolyline_Dumper> m_polilinea2d;
     OdStaticRxObject<OdDb3dPolyline_Dumper> m_polilinea3d;
+    OdStaticRxObject<OdDbAlignedDimension_Dumper> m_quotaAllineata;
     OdStaticRxObject<OdDbArc_Dumper> m_arco;
     OdStaticRxObject<OdDbBlockReference_Dumper> m_riferimento;
     OdStaticRxObject<OdDbCircle_Dumper> m_cerchio;
     OdStaticRxObject<OdDbEllipse_Dumper> m_ellisse;
+    OdStaticRxObject<OdDbHatch_Dumper> m_tratteggio;
     OdStaticRxObject<OdDbLine_Dumper> m_linea;
     OdStaticRxObject<OdDbMText_Dumper> m_testoMultiplo;
     OdStaticRxObject<OdDbPolyline_Dumper> m_polilinea;
+    OdStaticRxObject<OdDbRotatedDimension_Dumper> m_quotaRuotata;
     OdStaticRxObject<OdDbSpline_Dumper> m_spline;
     OdStaticRxObject<OdDbText_Dumper> m_testo;
     // The kinds whose converters are still to come, in the message's order.
-    OdStaticRxObject<EntitaNonImportata> m_tratteggi, m_quote, m_solidi, m_facce, m_mesh, m_proxy,
+    OdStaticRxObject<EntitaNonImportata> m_solidi, m_facce, m_mesh, m_proxy,
         m_immagini, m_punti;
     QVector<OdRxClass*> m_registrate;
 };

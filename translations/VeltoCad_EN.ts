@@ -1113,22 +1113,6 @@
         <translation>Blocks stopped after %1 entities</translation>
     </message>
     <message>
-        <source>tratteggio</source>
-        <translation>hatch</translation>
-    </message>
-    <message>
-        <source>tratteggi</source>
-        <translation>hatches</translation>
-    </message>
-    <message>
-        <source>quota</source>
-        <translation>dimension</translation>
-    </message>
-    <message>
-        <source>quote</source>
-        <translation>dimensions</translation>
-    </message>
-    <message>
         <source>solido</source>
         <translation>solid</translation>
     </message>

@@ -48,6 +48,8 @@ void DxfLettore::leggiHatch(OdDbHatch* h)
         return OdGePoint2d(x, y);
     };
     bool dopoContorni = false;
+    // The pattern's origin is the extended data of application "ACAD".
+    bool datiAcad = false;
     while (!fine()) {
         const DxfGruppo& g = m_record[i++];
         if (comuneEntita(h, g, handleLetto))
@@ -187,6 +189,17 @@ void DxfLettore::leggiHatch(OdDbHatch* h)
             }
             break;
         }
+        case 1001:
+            datiAcad = g.testo.trimmed() == "ACAD";
+            break;
+        case 1010:
+            if (datiAcad)
+                h->m_origin.x = g.reale;
+            break;
+        case 1020:
+            if (datiAcad)
+                h->m_origin.y = g.reale;
+            break;
         case 98: {
             const int seeds = conta(g);
             for (int s = 0; s < seeds; ++s)

@@ -327,6 +327,11 @@ public:
     void getNurbsData(int& degree, bool& rational, bool& closed, bool& periodic,
                       std::vector<OdGePoint3d>& controlPoints, std::vector<double>& knots,
                       std::vector<double>& weights) const;
+    // The curve anew, as a file gives it: weights only for a rational one.
+    void setNurbsData(int degree, bool rational, bool closed, bool periodic,
+                      const std::vector<OdGePoint3d>& controlPoints, const std::vector<double>& knots,
+                      const std::vector<double>& weights);
+    void setFitData(const std::vector<OdGePoint3d>& fitPoints);
     OdGePoint3d getStartPoint() const override;
     OdGePoint3d getEndPoint() const override;
     // The knots' span that the degree leaves; the curve by de Boor over the
@@ -563,6 +568,7 @@ public:
     double patternAngle() const { return m_angle; }
     double patternScale() const { return m_scale; }
     double elevation() const { return m_elevation; }
+    // The pattern's origin as the file gives it, else (0, 0).
     OdGePoint2d originPoint() const { return m_origin; }
     int numPatternDefinitions() const { return int(m_lines.size()); }
     void getPattern(int i, OdHatchPatternLine& line) const;

@@ -78,6 +78,24 @@ void OdDbMText::setTextStyle(OdDbObjectId style)
     m_styleName = record->getName();
 }
 
+void OdDbSpline::setNurbsData(int degree, bool rational, bool closed, bool periodic,
+                              const std::vector<OdGePoint3d>& controlPoints, const std::vector<double>& knots,
+                              const std::vector<double>& weights)
+{
+    m_degree = degree;
+    m_flags = (m_flags & ~7) | (closed ? 1 : 0) | (periodic ? 2 : 0) | (rational ? 4 : 0);
+    m_control = controlPoints;
+    m_knots = knots;
+    m_weights = rational ? weights : std::vector<double>();
+    m_nurbs.reset();
+}
+
+void OdDbSpline::setFitData(const std::vector<OdGePoint3d>& fitPoints)
+{
+    m_fit = fitPoints;
+    m_nurbs.reset();
+}
+
 void OdDbHatch::setPattern(HatchPatternType type, const OdString& name)
 {
     m_patternType = type;

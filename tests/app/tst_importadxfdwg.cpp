@@ -1,6 +1,7 @@
 // The DXF import in the window: the options dialog and what its answers
 // do, the drawing shown selected with its page, a kit error half way, the
-// DWG and DWF files this version does not read, and imported drawings taken
+// DWG and DWF files this version does not read, hatches and dimensions with
+// their fills saved and read back, and imported drawings taken
 // apart by "Separa oggetto" and by the buttons of their page, as the plan
 // view then shows them.
 #include <QtTest>
@@ -34,12 +35,15 @@
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipoobjrec.h"
+#include "elements/ctipoquoterec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/dxfgraphicsitem.h"
+#include "documentload.h"
 #include "filedialoganswer.h"
+#include "io/cserialize.h"
 #include "lineaprova.h"
 #include "modalwatch.h"
 #include "planscreen.h"
@@ -47,6 +51,9 @@
 #include "platform/dwgkit/odwrfilebuf.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
+#include "styles/ctipofillbitmap.h"
+#include "styles/ctipohatchrecfill.h"
+#include "styles/disegnoriempimenti.h"
 #include "testenvironment.h"
 #include "testfloor.h"
 #include "ui_mainwindow.h"
@@ -232,6 +239,8 @@ private slots:
     void droppedDrawingsAreImported_data();
     void droppedDrawingsAreImported();
     void nestedScaledBlockWithAttributes();
+    void hatchesAndDimensions_data();
+    void hatchesAndDimensions();
 
 private:
     // Writes the drawing: layers "Muri" and "Spento" (off), a line on each.
@@ -768,16 +777,19 @@ void TestImportaDxfDwg::kitWrittenVersions()
 void TestImportaDxfDwg::kindsLeftOutAreNamed_data()
 {
     QTest::addColumn<bool>("fills");
-    QTest::addColumn<QStringList>("expected");
-    // Block references are converted: one whose block is missing is not named.
-    QTest::newRow("with fills") << true << QStringList{"Non importati: 3 tratteggi"};
-    QTest::newRow("fills left out") << false << QStringList();
+    QTest::addColumn<int>("polygons");
+    // Block references and hatches are converted: one whose block is
+    // missing is not named, and hatches are left out silently when the
+    // user leaves fills out.
+    QTest::newRow("with fills") << true << 3;
+    QTest::newRow("fills left out") << false << 0;
 }
 
 void TestImportaDxfDwg::kindsLeftOutAreNamed()
 {
     QFETCH(bool, fills);
-    QFETCH(QStringList, expected);
+    QFETCH(int, polygons);
+    Dumpers::togli(OdDbLine::desc());
     Gruppi entities;
     int handle = 0x100;
     const auto entita = [&](const char* kind, const Gruppi& groups) {
@@ -793,6 +805,8 @@ void TestImportaDxfDwg::kindsLeftOutAreNamed()
                          {98, "0"}});
     for (int i = 0; i < 2; ++i)
         entita("INSERT", {{2, "Assente"}, {10, "0"}, {20, "0"}});
+    for (int i = 0; i < 2; ++i)
+        entita("POINT", {{10, "5"}, {20, "5"}});
     const QString path = m_dir.filePath(QStringLiteral("non-importati.dxf"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -800,9 +814,12 @@ void TestImportaDxfDwg::kindsLeftOutAreNamed()
     file.close();
     Messaggi messages;
     importaDalMenu(path, fills);
-    QCOMPARE(messages.testi, expected);
+    QCOMPARE(messages.testi, QStringList{"Non importati: 2 punti"});
     // What was converted stays.
     QCOMPARE(disegniDi(m_floor).size(), 1);
+    CTipoLucRec* sheet = foglioDi(disegniDi(m_floor).first(), QStringLiteral("Muri"));
+    QVERIFY(sheet);
+    QCOMPARE(tipiSul(sheet), QStringLiteral("1 0 0 %1 0").arg(polygons));
 }
 
 void TestImportaDxfDwg::droppedDrawingsAreImported_data()
@@ -888,6 +905,170 @@ void TestImportaDxfDwg::nestedScaledBlockWithAttributes()
     settlePaint();
     QCOMPARE(screenMismatch(m_w->view()->viewport(), "nested-blocks-zoom", "zoomed in"), QString());
     m_w->view()->resetTransform();
+}
+
+namespace {
+// A polygon as the plan shows it: its fill's kind, name and index, its
+// points and holes, where it lies from corner.
+QString descrizione(CTipoSolSpezRec* p, QPointF corner)
+{
+    const QRectF box = p->mapToScene(p->polygon()).boundingRect().translated(-corner);
+    QStringList holes;
+    for (CTipoSolSpezRec* h : p->holes())
+        holes << QString::number(h->polygon().size());
+    return QStringLiteral("%1 %2 #%3 p%4 h[%5] %6,%7 %8x%9")
+        .arg(p->tipoFill())
+        .arg(p->fill() ? p->fill()->nomeFill() : QStringLiteral("-"))
+        .arg(p->indexFill())
+        .arg(p->polygon().size())
+        .arg(holes.join(QLatin1Char(' ')))
+        .arg(box.x(), 0, 'f', 3)
+        .arg(box.y(), 0, 'f', 3)
+        .arg(box.width(), 0, 'f', 3)
+        .arg(box.height(), 0, 'f', 3);
+}
+
+// The filled polygons of the scene (dimension chains and holes apart),
+// placed from the corner of all of them: the import moves the drawing.
+QStringList poligoniRiempiti(QGraphicsScene* scene)
+{
+    QList<CTipoSolSpezRec*> filled;
+    QRectF all;
+    for (QGraphicsItem* item : scene->items()) {
+        auto* p = qgraphicsitem_cast<CTipoSolSpezRec*>(item);
+        if (p && !p->isHole() && p->fill()) {
+            filled << p;
+            all |= p->mapToScene(p->polygon()).boundingRect();
+        }
+    }
+    QStringList out;
+    for (CTipoSolSpezRec* p : qAsConst(filled))
+        out << descrizione(p, all.topLeft());
+    out.sort();
+    return out;
+}
+
+void rettangolo(double x0, double y0, double x1, double y1, QByteArray& out)
+{
+    const auto n = [](double v) { return QByteArray::number(v); };
+    out += "92\n2\n72\n0\n73\n1\n93\n4\n10\n" + n(x0) + "\n20\n" + n(y0) + "\n10\n" + n(x1) + "\n20\n" + n(y0) +
+           "\n10\n" + n(x1) + "\n20\n" + n(y1) + "\n10\n" + n(x0) + "\n20\n" + n(y1) + "\n";
+}
+} // namespace
+
+void TestImportaDxfDwg::hatchesAndDimensions_data()
+{
+    QTest::addColumn<bool>("fills");
+    QTest::newRow("Riempimenti on") << true;
+    QTest::newRow("Riempimenti off") << false;
+}
+
+void TestImportaDxfDwg::hatchesAndDimensions()
+{
+    QFETCH(bool, fills);
+    Dumpers::togli(OdDbLine::desc());
+    // Hatches of two patterns, one with an island, a solid one, an aligned
+    // and a rotated dimension, in drawing units of centimetres.
+    QByteArray entities;
+    const auto tratteggio = [&](const char* name, const char* colour, const QVector<QRectF>& loops,
+                                const QByteArray& pattern) {
+        entities += "0\nHATCH\n8\nCampiture\n62\n" + QByteArray(colour) + "\n100\nAcDbHatch\n10\n0\n20\n0\n30\n0\n2\n" +
+                    name + "\n70\n" + (pattern.isEmpty() ? "1" : "0") + "\n71\n0\n91\n" +
+                    QByteArray::number(loops.size()) + "\n";
+        for (const QRectF& r : loops)
+            rettangolo(r.left(), r.top(), r.right(), r.bottom(), entities);
+        entities += "75\n0\n76\n1\n" + pattern + "98\n0\n";
+    };
+    tratteggio("MATTONI", "1", {QRectF(0, 0, 300, 200), QRectF(50, 50, 100, 80)},
+               "52\n0\n41\n1\n77\n0\n78\n2\n53\n0\n43\n0\n44\n0\n45\n0\n46\n20\n79\n0\n"
+               "53\n90\n43\n0\n44\n0\n45\n20\n46\n40\n79\n2\n49\n20\n49\n-20\n");
+    tratteggio("DIAGONALE", "5", {QRectF(350, 0, 150, 150)}, "52\n45\n41\n2\n77\n0\n78\n1\n53\n45\n43\n0\n44\n0\n45\n-10\n46\n10\n79\n0\n");
+    tratteggio("SOLID", "3", {QRectF(0, 250, 120, 60)}, QByteArray());
+    entities += "0\nDIMENSION\n8\nQuote\n100\nAcDbDimension\n2\n*D1\n10\n250\n20\n-60\n30\n0\n70\n33\n3\nStandard\n"
+                "100\nAcDbAlignedDimension\n13\n0\n23\n-20\n33\n0\n14\n300\n24\n-20\n34\n0\n";
+    entities += "0\nDIMENSION\n8\nQuote\n100\nAcDbDimension\n2\n*D2\n10\n550\n20\n0\n30\n0\n70\n32\n3\nStandard\n"
+                "100\nAcDbAlignedDimension\n13\n520\n23\n150\n33\n0\n14\n520\n24\n0\n34\n0\n50\n90\n"
+                "100\nAcDbRotatedDimension\n";
+    const QByteArray dxf = "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n9\n$INSUNITS\n70\n5\n0\nENDSEC\n"
+                           "0\nSECTION\n2\nENTITIES\n" + entities + "0\nENDSEC\n0\nEOF\n";
+    const QString path = m_dir.filePath(QStringLiteral("campiture.dxf"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(dxf);
+    file.close();
+    const int library = m_w->hatchFill.size();
+    const tipoModoOperativo mode = m_w->modoOperativoQuote;
+    m_w->modoOperativoQuote = kVerticale;
+    Messaggi messages;
+    {
+        // Through the window's own import action.
+        ModalWatch watch(DialogDxfDwgOptions::staticMetaObject, [fills](QDialog* dialog) {
+            dialog->findChild<QCheckBox*>("checkBox_riempimenti")->setChecked(fills);
+            dialog->accept();
+        });
+        FileDialogAnswer answer(path);
+        auto* action = m_w->findChild<QAction*>(QStringLiteral("actionDxf_Dwg_Import"));
+        QVERIFY(action);
+        action->trigger();
+        QVERIFY(answer.seen());
+        QCOMPARE(watch.shown(), 1);
+    }
+    // The dimension tool draws as its button says, whatever the drawing held.
+    QCOMPARE(m_w->modoOperativoQuote, kVerticale);
+    m_w->modoOperativoQuote = mode;
+    QCOMPARE(messages.testi, QStringList());
+    const QList<DXFGraphicsItem*> drawings = disegniDi(m_floor);
+    QCOMPARE(drawings.size(), 1);
+    CTipoLucRec* quote = foglioDi(drawings.first(), QStringLiteral("Quote"));
+    QVERIFY(quote);
+    QList<CTipoQuoteRec*> chains;
+    for (QGraphicsItem* c : quote->childItems())
+        if (auto* q = qgraphicsitem_cast<CTipoQuoteRec*>(c))
+            chains << q;
+    QCOMPARE(chains.size(), 2);
+    CTipoLucRec* campiture = foglioDi(drawings.first(), QStringLiteral("Campiture"));
+    if (!fills) {
+        QVERIFY(!campiture || campiture->childItems().isEmpty());
+        QCOMPARE(m_w->hatchFill.size(), library);
+        settlePaint();
+        QCOMPARE(screenMismatch(m_w->view()->viewport(), "dimensions-only", "after the import"), QString());
+        return;
+    }
+    QVERIFY(campiture);
+    // Two new patterns in the library, named after the drawing's.
+    QCOMPARE(m_w->hatchFill.size(), library + 2);
+    QCOMPARE(m_w->hatchFill.at(library)->nomeFill(), QStringLiteral("MATTONI"));
+    QCOMPARE(m_w->hatchFill.at(library + 1)->nomeFill(), QStringLiteral("DIAGONALE"));
+    QStringList shown = poligoniRiempiti(m_w->scene());
+    const QString solid = m_w->bitmapFill.first()->nomeFill();
+    QCOMPARE(shown, (QStringList{QStringLiteral("1 %1 #0 p4 h[] 0.000,0.000 120.000x60.000").arg(solid),
+                                 QStringLiteral("5 DIAGONALE #%1 p4 h[] 350.000,160.000 150.000x150.000").arg(library + 1),
+                                 QStringLiteral("5 MATTONI #%1 p4 h[4] 0.000,110.000 300.000x200.000").arg(library)}));
+    settlePaint();
+    QCOMPARE(screenMismatch(m_w->view()->viewport(), "hatches-dimensions", "after the import"), QString());
+    m_w->view()->scale(4, 4);
+    settlePaint();
+    QCOMPARE(screenMismatch(m_w->view()->viewport(), "hatches-dimensions-zoom", "zoomed in"), QString());
+    m_w->view()->resetTransform();
+
+    // Saved and reopened: the same fills in the library, the same polygons
+    // linked to them.
+    const QString saved = m_dir.filePath(QStringLiteral("campiture.vltc"));
+    QVERIFY(CSerialize::saveGraphics(saved, m_w));
+    MainWindow reopened;
+    QVERIFY(readsInto(saved, &reopened));
+    QCOMPARE(reopened.hatchFill.size(), m_w->hatchFill.size());
+    for (int i = library; i < m_w->hatchFill.size(); ++i) {
+        QCOMPARE(reopened.hatchFill.at(i)->nomeFill(), m_w->hatchFill.at(i)->nomeFill());
+        QVERIFY(isHatchEqual(reopened.hatchFill.at(i), m_w->hatchFill.at(i)));
+        QVERIFY(m_w->hatchFill.at(i)->equals(*reopened.hatchFill.at(i)));
+    }
+    QCOMPARE(poligoniRiempiti(reopened.scene()), shown);
+    for (QGraphicsItem* item : reopened.scene()->items()) {
+        auto* p = qgraphicsitem_cast<CTipoSolSpezRec*>(item);
+        if (p && !p->isHole() && p->tipoFill() == autocad)
+            QCOMPARE(p->fill(), static_cast<CTipoFill*>(reopened.hatchFill.at(p->indexFill())));
+    }
 }
 
 VELTOCAD_TEST_MAIN(TestImportaDxfDwg)

@@ -835,8 +835,13 @@ void TestExProtocolExtension::kindsLeftOutAreCounted()
     for (int i = 0; i < 12; ++i)
         made.push_back(OdDbBlockReference::createObject());
     for (int i = 0; i < 3; ++i)
-        made.push_back(OdDbHatch::createObject());
-    // Kinds the table marks as making nothing stay silent.
+        made.push_back(OdDbPoint::createObject());
+    // Hatches and dimensions are converted; kinds the table marks as making
+    // nothing stay silent.
+    made.push_back(OdDbHatch::createObject());
+    made.push_back(OdDbAlignedDimension::createObject());
+    made.push_back(OdDbRotatedDimension::createObject());
+    made.push_back(OdDbOrdinateDimension::createObject());
     made.push_back(OdDbTable::createObject());
     made.push_back(OdDbMInsertBlock::createObject());
     made.push_back(OdDbXline::createObject());
@@ -846,19 +851,22 @@ void TestExProtocolExtension::kindsLeftOutAreCounted()
         OdDbEntity* entity = OdDbEntity::cast(modello(db.get())->appendOdDbEntity(std::move(e)).openObject());
         converti(entity);
     }
-    // Block references are converted: only the hatches are named.
-    QCOMPARE(m_registro.nonImportati(), QStringLiteral("Non importati: 3 tratteggi"));
+    // Block references are converted: only the points are named.
+    QCOMPARE(m_registro.nonImportati(), QStringLiteral("Non importati: 3 punti"));
     // Kept once the converters are gone, and forgotten by the next import.
     m_registro.uninitialize();
-    QCOMPARE(m_registro.nonImportati(), QStringLiteral("Non importati: 3 tratteggi"));
+    QCOMPARE(m_registro.nonImportati(), QStringLiteral("Non importati: 3 punti"));
     m_registro.initialize();
     QCOMPARE(m_registro.nonImportati(), QString());
-    // Fills the user left out are not missed.
-    m_importariempimenti = false;
-    converti(OdDbEntity::cast(modello(db.get())->appendOdDbEntity(OdDbHatch::createObject()).openObject()));
+    // Images the user left out are not missed.
+    const bool images = m_importaImmagini;
+    m_importaImmagini = false;
+    converti(OdDbEntity::cast(modello(db.get())->appendOdDbEntity(OdDbRasterImage::createObject()).openObject()));
     converti(OdDbEntity::cast(modello(db.get())->appendOdDbEntity(OdDbPoint::createObject()).openObject()));
+    m_importaImmagini = images;
     QCOMPARE(m_registro.nonImportati(), QStringLiteral("Non importati: 1 punto"));
-    QVERIFY(m_floor->childItems().isEmpty());
+    // The two dimensions, at the origin, are the floor's only elements.
+    QCOMPARE(m_floor->childItems().size(), 2);
 }
 
 VELTOCAD_TEST_MAIN(TestExProtocolExtension)

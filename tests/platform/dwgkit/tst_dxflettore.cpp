@@ -119,6 +119,10 @@ QString riassunto(OdDbEntity* e)
     } else if (auto* h = OdDbHatch::cast(e)) {
         s += QStringLiteral(" %1%2 a%3 s%4").arg(h->patternName().toQString(), h->isSolidFill() ? QStringLiteral(" pieno") : QString(),
                                                 n(h->patternAngle()), n(h->patternScale()));
+        if (h->originPoint().x != 0 || h->originPoint().y != 0)
+            s += QStringLiteral(" o") + p2(h->originPoint());
+        if (!h->isHatch())
+            s += QStringLiteral(" gradiente");
         for (int i = 0; i < h->numLoops(); ++i) {
             const OdDbHatchLoop& loop = h->getLoopAt(i);
             s += QStringLiteral(" {%1").arg(loop.type);
@@ -402,6 +406,21 @@ void TestDxfLettore::kinds_data()
                                        {98, "0"}})
                                  << "OdDbHatch ANSI31 a0.785398 s2 {1 e1 0,0 4,0 e2 4,2 r2 4.71239..1.5708 e4 g3 k8 c4}"
                                     " l0.785398 0,0 -2,2 d1 d-0.5";
+    // The pattern's origin is the extended data of "ACAD", of no other
+    // application; a gradient is no pattern hatch.
+    QTest::newRow("HATCH origin") << QByteArray("HATCH")
+                                  << g({{2, "ANSI31"}, {70, "0"}, {91, "0"}, {75, "0"}, {76, "1"}, {52, "0"}, {41, "1"},
+                                        {78, "0"}, {98, "0"}, {1001, "ALTRO"}, {1010, "7"}, {1020, "7"}, {1030, "0"},
+                                        {1001, "ACAD"}, {1010, "2"}, {1020, "3"}, {1030, "0"}})
+                                  << "OdDbHatch ANSI31 a0 s1 o2,3";
+    QTest::newRow("HATCH other data") << QByteArray("HATCH")
+                                      << g({{2, "ANSI31"}, {70, "0"}, {91, "0"}, {98, "0"}, {1001, "ALTRO"},
+                                            {1010, "7"}, {1020, "7"}, {1030, "0"}})
+                                      << "OdDbHatch ANSI31 a0 s1";
+    QTest::newRow("HATCH gradient") << QByteArray("HATCH")
+                                    << g({{2, "SOLID"}, {70, "1"}, {91, "0"}, {98, "0"}, {450, "1"}, {451, "0"},
+                                          {452, "0"}, {453, "2"}, {470, "LINEAR"}})
+                                    << "OdDbHatch SOLID pieno a0 s1 gradiente";
     QTest::newRow("DIMENSION rotated") << QByteArray("DIMENSION")
                                        << g({{2, "*D1"}, {10, "0"}, {20, "5"}, {11, "2"}, {21, "5"}, {70, "32"},
                                              {100, "AcDbAlignedDimension"}, {13, "0"}, {23, "0"}, {14, "4"}, {24, "0"},

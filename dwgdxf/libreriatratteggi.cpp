@@ -1,0 +1,94 @@
+#include "libreriatratteggi.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "contestoconversione.h"
+#include "document/documento.h"
+#include "platform/dwgkit/oddbentities.h"
+#include "styles/ctipohatchrecfill.h"
+#include "styles/disegnoriempimenti.h"
+
+namespace {
+constexpr double kGradi = 180.0 / M_PI;
+
+// A value the file cannot mean is read as none.
+double finito(double v, double altrimenti = 0)
+{
+    return std::isfinite(v) ? v : altrimenti;
+}
+} // namespace
+
+void convertOdDbHatchintoTipoHatchRec(CTipoHatchRecFill& fill, const OdDbHatch* hatch)
+{
+    const double s = gScale;
+    const OdGePoint2d origin = hatch->originPoint();
+    fill.angle = finito(hatch->patternAngle() * kGradi);
+    fill.originPointX = finito(origin.x * s);
+    fill.originPointY = finito(origin.y * s);
+    fill.scale = finito(hatch->patternScale(), 1);
+    fill.numTotLine = hatch->numPatternDefinitions();
+    fill.arrDash.resize(fill.numTotLine);
+    for (int i = 0; i < fill.numTotLine; ++i) {
+        OdHatchPatternLine line;
+        hatch->getPattern(i, line);
+        CTipoHatchRecFill::tipoDiagScalFill& d = fill.arrDash[i];
+        d.angle = finito(line.m_dLineAngle * kGradi);
+        d.baseX = finito(line.m_basePoint.x * s);
+        d.baseY = finito(line.m_basePoint.y * s);
+        d.offsetX = finito(line.m_patternOffset.x * s);
+        d.offsetY = finito(line.m_patternOffset.y * s);
+        d.lineColor = QColor(Qt::black);
+        d.lineWeight = 0;
+        // The record holds three pairs: more dashes than six are dropped,
+        // and so are the pairs they made.
+        d.nDash = qint16(std::min<size_t>(line.m_dashes.size() / 2, 3));
+        for (int k = 0; k < 6; ++k)
+            d.dash[k] = size_t(k) < line.m_dashes.size() ? finito(line.m_dashes[size_t(k)] * s) : 0.0;
+    }
+}
+
+void LibreriaTratteggi::aggiungi(int index, CTipoHatchRecFill* fill)
+{
+    m_visti.append(fill);
+    m_perNome[fill ? fill->nomeFill() : QString()].append(index);
+}
+
+void LibreriaTratteggi::aggiorna(Documento* document)
+{
+    // Within one import only addHatch adds to the library: the entries
+    // indexed are still there when the last of them is.
+    const QVector<CTipoHatchRecFill*>& library = document->hatchFill;
+    const int n = m_visti.size();
+    if (document != m_documento || n > library.size() || (n > 0 && library.at(n - 1) != m_visti.last())) {
+        m_documento = document;
+        m_visti.clear();
+        m_perNome.clear();
+    }
+    for (int i = m_visti.size(); i < library.size(); ++i)
+        aggiungi(i, library.at(i));
+}
+
+CTipoHatchRecFill* LibreriaTratteggi::addHatch(const OdDbHatch* hatch, Documento* document, int* index)
+{
+    aggiorna(document);
+    const QString name = hatch->patternName().toQString();
+    CTipoHatchRecFill probe;
+    convertOdDbHatchintoTipoHatchRec(probe, hatch);
+    for (int i : m_perNome.value(name)) {
+        CTipoHatchRecFill* fill = document->hatchFill.at(i);
+        if (fill && fill->nomeFill() == name && isHatchEqual(&probe, fill)) {
+            if (index)
+                *index = i;
+            return fill;
+        }
+    }
+    auto* fill = new CTipoHatchRecFill(document->oggetto());
+    fill->setNomeFill(name);
+    convertOdDbHatchintoTipoHatchRec(*fill, hatch);
+    document->hatchFill.append(fill);
+    aggiungi(document->hatchFill.size() - 1, fill);
+    if (index)
+        *index = document->hatchFill.size() - 1;
+    return fill;
+}
