@@ -567,7 +567,7 @@ int main(int argc, char** argv)
     // spacing gives.
     const auto railing = [](int members) {
         return [=](QDialog* d) {
-            setText(d, "lineEdit_interasseverticali", QString::number(300.0 / (members - 6) * (1 + 1e-9), 'g', 15));
+            setText(d, "lineEdit_interasseverticali", QString::number(300.0 / (members - 6) * (1 - 1e-9), 'g', 15));
         };
     };
     std::vector<int> barsList{100, 1000, 10000};

@@ -395,6 +395,13 @@ void TestDialogSuperRot::rows()
         segments = arcPoints - 1;
     }
     QCOMPARE(mesh->getNumPartiY(), segments);
+    // Its faces are finite, tilted or climbing.
+    CSpliFace faces(2, false);
+    faces.splitToFace(mesh, false);
+    QVERIFY(!faces.facce().isEmpty());
+    for (const tipoPolyRec& f : faces.facce())
+        for (double z : f.qtVert)
+            QVERIFY(std::isfinite(z));
     for (const RigaGridQObject* row : mesh->m_rigaGrid) {
         QCOMPARE(row->poly.size(), expected);
         // No two segments share a point: each inner one is there twice.
