@@ -2,8 +2,11 @@
 
 #include <QDataStream>
 
+#include <cmath>
+
 #include "Dialog/costruttoresuperrot.h"
 #include "core/globaliunit.h"
+#include "core/streamio.h"
 #include "core/utility.h"
 #include "document/documento.h"
 #include "elements/ctipolucrec.h"
@@ -82,6 +85,15 @@ void DialogSuperRot::on_checkBox_raggruppa_clicked(bool on)
 QPointF DialogSuperRot::centro() const
 {
     return win && win->gPOX.origineLocale ? QPointF(win->gPOF.origLocX, win->gPOF.origLocY) : QPointF();
+}
+
+bool DialogSuperRot::accettabile()
+{
+    // A drawing keeps no height past its limit: the solid could not be saved.
+    if (std::fabs(m_p.dislivello) <= StreamIO::kMisuraMassima)
+        return true;
+    utility::alertMessage(tr("Solido oltre le misure del disegno"));
+    return false;
 }
 
 bool DialogSuperRot::verificaIngresso()

@@ -30,6 +30,7 @@ private slots:
     void on_checkBox_raggruppa_clicked(bool on);
 
 protected:
+    bool accettabile() override;
     bool verificaIngresso() override;
     void costruisci() override;
     bool raggruppa() const override { return m_p.raggruppa; }

@@ -11227,6 +11227,10 @@ Compression: %3 %</translation>
         <source>Seleziona linee, curve o poligoni prima di eseguire SuperRot</source>
         <translation>Select lines, curves or polygons before running SuperRot</translation>
     </message>
+    <message>
+        <source>Solido oltre le misure del disegno</source>
+        <translation>Solid past the measures of the drawing</translation>
+    </message>
 </context>
 <context>
     <name>DialogSuperRailing</name>

@@ -432,6 +432,9 @@ void TestDialogSuperRot::refused_data()
     QTest::newRow("1001 parts") << "lineEdit_parti" << "1001" << "Valore troppo grande";
     QTest::newRow("inclination 90") << "lineEdit_inclinazione" << "90" << "Valore troppo grande";
     QTest::newRow("end angle 361") << "lineEdit_angolofinale" << "361" << "Valore troppo grande";
+    // Within its field, but past any height a drawing keeps.
+    QTest::newRow("climb past the measures") << "lineEdit_dislivello" << "1e12"
+                                             << "Solido oltre le misure del disegno";
 }
 
 // A refused value keeps the dialog open, and a later good entry elsewhere
@@ -448,7 +451,8 @@ void TestDialogSuperRot::refused()
     settlePaint();
     ModalWatch watch(DialogSuperRot::staticMetaObject, [&](QDialog* d) {
         type(d, qPrintable(field), text);
-        type(d, "lineEdit_dislivello", QStringLiteral("10"));
+        type(d, field == QLatin1String("lineEdit_dislivello") ? "lineEdit_parti" : "lineEdit_dislivello",
+             QStringLiteral("10"));
         clickOk(d);
         stayed = d->isVisible();
         kept = d->findChild<QLineEdit*>(field)->text();
