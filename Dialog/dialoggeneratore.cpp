@@ -159,7 +159,7 @@ void DialogGeneratore::esegui()
             salvaParametriDefault();
         return;
     }
-    QUndoStack* stack = win->getUndoStack();
+    QUndoStack* stack = m_regole.senzaMacro ? nullptr : win->getUndoStack();
     // The step opens only once there is input to build from.
     if (stack && !m_regole.macroDopo)
         stack->beginMacro(m_regole.macro);

@@ -38,6 +38,8 @@ public:
         // Said at OK for a field whose text is no number, which its check
         // passes over in silence; none when every check has a message.
         QString rifiuto = QString();
+        // The build confirms itself with one command, not inside a step.
+        bool senzaMacro = false;
     };
 
     DialogGeneratore(QWidget* parent, const Regole& regole);

@@ -1054,6 +1054,8 @@ public slots:
     void on_actionSpiralStair_triggered();
     void on_actionFloorAndRoof_triggered();
     void on_actionObjRot_triggered();
+    void on_actionSuperRot_triggered();
+    void on_actionSuperRailing_triggered();
 
 public slots:
     // --- small geometric tools of the edit menus (mainwindow_strumenti.cpp) ---

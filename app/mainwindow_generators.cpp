@@ -8,6 +8,8 @@
 #include "Dialog/dialogobjrot.h"
 #include "Dialog/dialogrooftiles.h"
 #include "Dialog/dialogspiralstair.h"
+#include "Dialog/dialogsuperrailing.h"
+#include "Dialog/dialogsuperrot.h"
 #include "core/globaliunit.h"
 #include "core/utility.h"
 #include "elements/elementkinds.h"
@@ -37,6 +39,21 @@ void MainWindow::on_actionSpiralStair_triggered()
 void MainWindow::on_actionFloorAndRoof_triggered()
 {
     DialogFloorAndRoof dialog(this);
+    dialog.exec();
+    usaRenderOneFrame();
+}
+
+void MainWindow::on_actionSuperRot_triggered()
+{
+    DialogSuperRot dialog(this);
+    // A cancelled turn changed nothing the 3D view shows.
+    if (dialog.exec() == QDialog::Accepted)
+        usaRenderOneFrame();
+}
+
+void MainWindow::on_actionSuperRailing_triggered()
+{
+    DialogSuperRailing dialog(this);
     dialog.exec();
     usaRenderOneFrame();
 }

@@ -10,7 +10,11 @@
 // and the growth exponent are printed. The timber floor of 10^3, 10^4 and
 // 10^5 members over 50 x 50 m, in both layouts, grouped as the dialog
 // starts; the rotation of an object of one mesh of 10^4 and 10^5 points
-// about X, beside the same dialog turning by 0 degrees.
+// about X, beside the same dialog turning by 0 degrees. SuperRot of a
+// closed 40-point circle in 20, 200 and 1,000 parts over -360 to 360
+// degrees (41 rows of 81 points up to 2,001 rows), with the time per grid
+// point; SuperRailing with vertical bar spacings giving 10^2, 10^3 and 10^4
+// members, with the time per member.
 //
 //   bench_generators [runs]   (default 3)
 
@@ -38,6 +42,8 @@
 #include "app/mainwindow.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomeshrec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/rigagridqobject.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/utilitymesh.h"
@@ -85,7 +91,7 @@ void setBox(QDialog* d, const char* name, bool on)
 
 // rectangles closed 100 x 50 outlines over the working area, or one open
 // profile of points points; nothing with both 0.
-bool writeDrawing(const QString& path, int rectangles, int points)
+bool writeDrawing(const QString& path, int rectangles, int points, bool circle = false)
 {
     MainWindow w;
     CTipoLucRec* floor = w.currentLayer();
@@ -107,6 +113,16 @@ bool writeDrawing(const QString& path, int rectangles, int points)
         p->setChiuso(false);
         p->setPolygon(wave);
         p->mz = QVector<qreal>(points, 0);
+        p->aggiornaPos();
+    }
+    if (circle) {
+        // The outline of a circle of 100 cm, 200 cm from the axis.
+        QPolygonF ring;
+        for (int k = 0; k < 40; ++k)
+            ring << QPointF(200 + 100 * std::cos(k * M_PI / 20), -200 - 100 * std::sin(k * M_PI / 20));
+        auto* p = new CTipoSolSpezRec(floor, &w);
+        p->setPolygon(ring);
+        p->mz = QVector<qreal>(40, 0);
         p->aggiornaPos();
     }
     return CSerialize::saveGraphics(path, &w);
@@ -168,6 +184,8 @@ struct Figures
     // a mesh of 9 rows (the stair's handrail).
     int elements = 0;
     int handrail = 0;
+    // Every grid point of the meshes.
+    int gridPoints = 0;
 };
 
 void count(QGraphicsItem* parent, Figures& f)
@@ -181,9 +199,13 @@ void count(QGraphicsItem* parent, Figures& f)
             continue;
         }
         // The object's own name and marks aside.
-        if (!qgraphicsitem_cast<CTipoSolSpezRec*>(item) && !qgraphicsitem_cast<CTipoMeshRec*>(item))
+        if (!qgraphicsitem_cast<CTipoSolSpezRec*>(item) && !qgraphicsitem_cast<CTipoMeshRec*>(item)
+            && !qgraphicsitem_cast<CTipoMurRec*>(item))
             continue;
         ++f.elements;
+        if (auto* mesh = qgraphicsitem_cast<CTipoMeshRec*>(item))
+            for (const RigaGridQObject* row : qAsConst(mesh->m_rigaGrid))
+                f.gridPoints += row->poly.size();
         if (auto* mesh = qgraphicsitem_cast<CTipoMeshRec*>(item))
             if (mesh->m_rigaGrid.size() == 9)
                 f.handrail = std::max(f.handrail, 9 * int(mesh->m_rigaGrid.at(0)->poly.size()));
@@ -220,6 +242,7 @@ bool runCase(const QString& file, const Case& c, AnswerGenerator& answer, Figure
     const bool built = w->undoStack->count() == (c.elements > 0 ? 1 : 0);
     f.elements = 0;
     f.handrail = 0;
+    f.gridPoints = 0;
     count(w->currentLayer(), f);
     f.undo.push_back(timed(viewport, [&] { w->undoStack->undo(); }));
     f.redo.push_back(timed(viewport, [&] { w->undoStack->redo(); }));
@@ -482,6 +505,101 @@ int main(int argc, char** argv)
             const double exponent = std::log(points.back().second / points.front().second)
                                     / std::log(double(points.back().first) / points.front().first);
             out << QStringLiteral("  growth exponent %1 (time against elements)\n").arg(exponent, 0, 'f', 2);
+        }
+    }
+    out.flush();
+
+    // SuperRot of the circle, selected; the reference is the same dialog
+    // with nothing selected.
+    const QString ringFile = dir.filePath(QStringLiteral("cerchio.vltc"));
+    if (!writeDrawing(ringFile, 0, 0, true)) {
+        out << "circle not written\n";
+        return 1;
+    }
+    const auto turn = [](int parts) {
+        return [=](QDialog* d) {
+            setText(d, "lineEdit_parti", QString::number(parts));
+            setText(d, "lineEdit_angoloiniziale", QStringLiteral("-360"));
+            setText(d, "lineEdit_angolofinale", QStringLiteral("360"));
+        };
+    };
+    Figures rotRef;
+    for (int r = 0; r < runs; ++r)
+        runCase(empty, {QString(), 0, 0, 0, false, turn(20), QStringLiteral("actionSuperRot")}, answer, rotRef);
+    const double rref = median(rotRef.ms);
+    out << QStringLiteral("reference, SuperRot with nothing selected: %1 ms\n").arg(rref, 0, 'f', 1);
+    std::vector<int> partsList{20, 200, 1000};
+    if (qEnvironmentVariableIsSet("BENCH_PARTS"))
+        partsList = {qEnvironmentVariableIntValue("BENCH_PARTS")};
+    {
+        out << QStringLiteral("SuperRot, grouped\n");
+        std::vector<std::pair<int, double>> points;
+        for (int parts : partsList) {
+            Figures f;
+            bool ok = true;
+            for (int r = 0; r < runs; ++r)
+                ok = runCase(ringFile, {QString(), 1, 0, 0, false, turn(parts), QStringLiteral("actionSuperRot")},
+                             answer, f)
+                     && ok;
+            const double ms = median(f.ms);
+            const int n = std::max(1, f.gridPoints);
+            points.push_back({n, ms});
+            out << QStringLiteral("  %1 parts, %2 grid points: build %3 ms (%4 us/point, %5x reference), undo %6 ms, "
+                                  "redo %7 ms%8\n")
+                       .arg(parts)
+                       .arg(f.gridPoints)
+                       .arg(ms, 0, 'f', 1)
+                       .arg(1000 * ms / n, 0, 'f', 3)
+                       .arg(ms / rref, 0, 'f', 1)
+                       .arg(median(f.undo), 0, 'f', 1)
+                       .arg(median(f.redo), 0, 'f', 1)
+                       .arg(ok ? QString() : QStringLiteral(" (NOT ONE UNDO STEP)"));
+            out.flush();
+        }
+        if (points.size() > 1) {
+            const double exponent = std::log(points.back().second / points.front().second)
+                                    / std::log(double(points.back().first) / points.front().first);
+            out << QStringLiteral("  growth exponent %1 (time against grid points)\n").arg(exponent, 0, 'f', 2);
+        }
+    }
+
+    // SuperRailing of 300 cm: the six rails and posts and the bars that the
+    // spacing gives.
+    const auto railing = [](int members) {
+        return [=](QDialog* d) {
+            setText(d, "lineEdit_interasseverticali", QString::number(300.0 / (members - 6) * (1 - 1e-9), 'g', 15));
+        };
+    };
+    std::vector<int> barsList{100, 1000, 10000};
+    if (qEnvironmentVariableIsSet("BENCH_RAILING"))
+        barsList = {qEnvironmentVariableIntValue("BENCH_RAILING")};
+    {
+        out << QStringLiteral("SuperRailing\n");
+        std::vector<std::pair<int, double>> points;
+        for (int members : barsList) {
+            Figures f;
+            bool ok = true;
+            for (int r = 0; r < runs; ++r)
+                ok = runCase(empty, {QString(), 1, 0, 0, true, railing(members), QStringLiteral("actionSuperRailing")},
+                             answer, f)
+                     && ok;
+            const double ms = median(f.ms);
+            const int n = std::max(1, f.elements);
+            points.push_back({n, ms});
+            out << QStringLiteral("  %1 members: build %2 ms (%3 us/member, %4x reference), undo %5 ms, redo %6 ms%7\n")
+                       .arg(f.elements)
+                       .arg(ms, 0, 'f', 1)
+                       .arg(1000 * ms / n, 0, 'f', 2)
+                       .arg(ms / ref, 0, 'f', 1)
+                       .arg(median(f.undo), 0, 'f', 1)
+                       .arg(median(f.redo), 0, 'f', 1)
+                       .arg(ok ? QString() : QStringLiteral(" (NOT ONE UNDO STEP)"));
+            out.flush();
+        }
+        if (points.size() > 1) {
+            const double exponent = std::log(points.back().second / points.front().second)
+                                    / std::log(double(points.back().first) / points.front().first);
+            out << QStringLiteral("  growth exponent %1 (time against members)\n").arg(exponent, 0, 'f', 2);
         }
     }
     out.flush();

@@ -11376,4 +11376,182 @@ Compression: %3 %</translation>
         <translation>Cannot write the file %1</translation>
     </message>
 </context>
+<context>
+    <name>DialogSuperRot</name>
+    <message>
+        <source>SuperRot</source>
+        <translation>SuperRot</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Questa funzione genera un solido di rotazione partendo da una selezione di elementi grafici composti da curve, poligoni e linee. E&apos; necessario che ci sia almeno un elemento selezionato&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This function makes a solid of revolution from a selection of drawing elements made of curves, polygons and lines. At least one element must be selected&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Tornitura di curve, poligoni e segmenti selezionati attorno all&apos;origine globale o locale</source>
+        <translation>Turning of the selected curves, polygons and segments about the global or local origin</translation>
+    </message>
+    <message>
+        <source>Numero parti circonferenza</source>
+        <translation>Parts of the circle</translation>
+    </message>
+    <message>
+        <source>Angolo iniziale</source>
+        <translation>Start angle</translation>
+    </message>
+    <message>
+        <source>Angolo finale</source>
+        <translation>End angle</translation>
+    </message>
+    <message>
+        <source>Angolo inclinazione</source>
+        <translation>Inclination angle</translation>
+    </message>
+    <message>
+        <source>Dislivello</source>
+        <translation>Height difference</translation>
+    </message>
+    <message>
+        <source>Asse di rotazione</source>
+        <translation>Axis of rotation</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>Smussa</source>
+        <translation>Smooth</translation>
+    </message>
+    <message>
+        <source>Raggruppa in oggetto</source>
+        <translation>Group into object</translation>
+    </message>
+    <message>
+        <source>Nessun elemento generatore selezionato.</source>
+        <translation>No generating element selected.</translation>
+    </message>
+    <message>
+        <source>Seleziona linee, curve o poligoni prima di eseguire SuperRot</source>
+        <translation>Select lines, curves or polygons before running SuperRot</translation>
+    </message>
+    <message>
+        <source>Solido oltre le misure del disegno</source>
+        <translation>Solid past the measures of the drawing</translation>
+    </message>
+</context>
+<context>
+    <name>DialogSuperRailing</name>
+    <message>
+        <source>SuperRailing</source>
+        <translation>SuperRailing</translation>
+    </message>
+    <message>
+        <source>Creazione di una ringhiera in base alla lunghezza e all&apos;inclinazione</source>
+        <translation>Railing made from its length and slope</translation>
+    </message>
+    <message>
+        <source>Ringhiera</source>
+        <translation>Railing</translation>
+    </message>
+    <message>
+        <source>A-Altezza ringhiera</source>
+        <translation>A-Railing height</translation>
+    </message>
+    <message>
+        <source>B-Corrente superiore</source>
+        <translation>B-Top rail</translation>
+    </message>
+    <message>
+        <source>C-Corrente inferiore</source>
+        <translation>C-Bottom rail</translation>
+    </message>
+    <message>
+        <source>D-Lunghezza</source>
+        <translation>D-Length</translation>
+    </message>
+    <message>
+        <source>E-Angolo</source>
+        <translation>E-Angle</translation>
+    </message>
+    <message>
+        <source>Elementi</source>
+        <translation>Members</translation>
+    </message>
+    <message>
+        <source>F-Interasse verticali</source>
+        <translation>F-Spacing of the vertical bars</translation>
+    </message>
+    <message>
+        <source>G-Dimensione verticali</source>
+        <translation>G-Size of the vertical bars</translation>
+    </message>
+    <message>
+        <source>H-Interasse inclinati</source>
+        <translation>H-Spacing of the sloped bars</translation>
+    </message>
+    <message>
+        <source>I-Dimensione inclinati</source>
+        <translation>I-Size of the sloped bars</translation>
+    </message>
+    <message>
+        <source>Corrimano e correnti</source>
+        <translation>Handrail and rails</translation>
+    </message>
+    <message>
+        <source>J-Larghezza corrimano</source>
+        <translation>J-Handrail width</translation>
+    </message>
+    <message>
+        <source>K-Altezza Corrimano</source>
+        <translation>K-Handrail height</translation>
+    </message>
+    <message>
+        <source>L-Larghezza corrente</source>
+        <translation>L-Rail width</translation>
+    </message>
+    <message>
+        <source>M-Altezza corrente</source>
+        <translation>M-Rail height</translation>
+    </message>
+    <message>
+        <source>Montanti</source>
+        <translation>Posts</translation>
+    </message>
+    <message>
+        <source>N-Dimensione</source>
+        <translation>N-Size</translation>
+    </message>
+    <message>
+        <source>Numero</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Materiali</source>
+        <translation>Materials</translation>
+    </message>
+    <message>
+        <source>Corrimano</source>
+        <translation>Handrail</translation>
+    </message>
+    <message>
+        <source>Railing</source>
+        <translation>Railing</translation>
+    </message>
+    <message>
+        <source>Ringhiera oltre le misure del disegno</source>
+        <translation>Railing past the measures of the drawing</translation>
+    </message>
+    <message>
+        <source>Ringhiera troppo grande: %1 elementi</source>
+        <translation>Railing too large: %1 members</translation>
+    </message>
+</context>
 </TS>

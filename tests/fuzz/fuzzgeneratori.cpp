@@ -7,15 +7,21 @@
 #include "Dialog/costruttoreestrusione.h"
 #include "Dialog/costruttorespiralstair.h"
 #include "Dialog/costruttorefloor.h"
+#include "Dialog/costruttorerailing.h"
+#include "Dialog/costruttoresuperrot.h"
 #include "Dialog/costruttoretegole.h"
 #include "Dialog/parametriestrusione.h"
 #include "Dialog/parametrifloor.h"
+#include "Dialog/parametrirailing.h"
+#include "Dialog/parametrisuperrot.h"
 #include "Dialog/parametrispiralstair.h"
 #include "Dialog/parametritegole.h"
 #include "app/mainwindow.h"
 #include "core/streamio.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipomeshrec.h"
 #include "elements/ctiposolspezrec.h"
+#include "elements/rigagridqobject.h"
 
 namespace {
 
@@ -116,6 +122,62 @@ bool floor(MainWindow* w, QDataStream& in)
     return true;
 }
 
+// Every point and height finite and within what a drawing keeps.
+bool misurabile(QGraphicsItem* item)
+{
+    const QRectF box = item->mapToParent(item->boundingRect()).boundingRect();
+    return std::isfinite(box.width()) && std::isfinite(box.height());
+}
+
+bool tornio(MainWindow* w, QDataStream& in)
+{
+    ParametriSuperRot p;
+    if (!p.deserialize(in) || std::fabs(p.dislivello) > StreamIO::kMisuraMassima)
+        return false;
+    // A closed outline and an open polyline.
+    const QList<QGraphicsItem*> sources{
+        profilo(w, QPolygonF({QPointF(20, 0), QPointF(60, 0), QPointF(60, -50), QPointF(20, -50)}), true),
+        profilo(w, QPolygonF({QPointF(-100, -10), QPointF(-60, -40), QPointF(-30, -20)}), false)};
+    // With the heights of their vertices, as the tools draw them.
+    for (QGraphicsItem* source : sources) {
+        auto* polygon = static_cast<CTipoSolSpezRec*>(source);
+        polygon->setArrayQuote(QVector<double>(polygon->polygon().size(), 0.0));
+    }
+    CostruttoreSuperRot costruttore(w, p);
+    costruttore.setManiglie(false);
+    costruttore.CreaTornio(sources);
+    const int P = p.partiDa();
+    if (costruttore.elementi().size() != 2 || P < ParametriSuperRot::kMinParti)
+        std::abort();
+    for (QGraphicsItem* item : costruttore.elementi()) {
+        auto* mesh = qgraphicsitem_cast<CTipoMeshRec*>(item);
+        if (!mesh || mesh->m_rigaGrid.size() != P + 1)
+            std::abort();
+        for (const RigaGridQObject* row : qAsConst(mesh->m_rigaGrid))
+            for (double z : row->zgrid)
+                if (!std::isfinite(z))
+                    std::abort();
+    }
+    return true;
+}
+
+bool ringhiera(MainWindow* w, QDataStream& in)
+{
+    ParametriRailing p;
+    if (!p.deserialize(in) || CostruttoreRailing::troppoGrande(p) || !CostruttoreRailing::entroMisure(p)
+        || CostruttoreRailing::conteggio(p) > FuzzGeneratori::kMassimoCostruiti)
+        return false;
+    const auto materiale = [w](int i) { return i > 0 && i < w->materiale.size() ? w->materiale.at(i) : nullptr; };
+    CostruttoreRailing costruttore(w, p, materiale(p.materialeRinghiera), materiale(p.materialeCorrimano));
+    costruttore.CreaRailing();
+    if (costruttore.elementi().size() != int(CostruttoreRailing::conteggio(p)))
+        std::abort();
+    for (QGraphicsItem* item : costruttore.elementi())
+        if (!misurabile(item))
+            std::abort();
+    return true;
+}
+
 } // namespace
 
 bool FuzzGeneratori::costruisci(MainWindow* w, const QByteArray& bytes)
@@ -133,6 +195,10 @@ bool FuzzGeneratori::costruisci(MainWindow* w, const QByteArray& bytes)
         return scala(w, in);
     case FloorAndRoof:
         return floor(w, in);
+    case SuperRot:
+        return tornio(w, in);
+    case SuperRailing:
+        return ringhiera(w, in);
     default:
         // The other generators have no record yet.
         return false;

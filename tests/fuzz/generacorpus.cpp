@@ -67,6 +67,8 @@
 #include "Dialog/parametrifloor.h"
 #include "Dialog/parametritegole.h"
 #include "Dialog/parametrispiralstair.h"
+#include "Dialog/parametrisuperrot.h"
+#include "Dialog/parametrirailing.h"
 #include "styles/cspessorelinee.h"
 #include "core/cartelleimpostazioni.h"
 #include "io/fileriempimenti.h"
@@ -1244,6 +1246,27 @@ bool scriviGeneratori(const QDir& root)
     // Nearly flat inside: the slab's vertical thickness there is past any measure.
     ParametriSpiralStair piatta;
     piatta.raggioInterno = 1e-7;
+    // Solids of revolution: the defaults, a climbing turn that ends below
+    // its start, a record cut short.
+    ParametriSuperRot tornio;
+    ParametriSuperRot elica;
+    elica.angoloIniziale = 90;
+    elica.angoloFinale = -90;
+    elica.dislivello = 200;
+    elica.inclinazione = 30;
+    elica.asse = 0;
+    elica.raggruppa = false;
+    const QByteArray rot = seme(6, [&](QDataStream& out) { tornio.serialize(out); });
+    // Railings: the defaults, a sloped one with sloped bars, one too large.
+    ParametriRailing ringhiera;
+    ParametriRailing inclinata;
+    inclinata.E = 30;
+    inclinata.H = 10;
+    inclinata.I = 2;
+    inclinata.n = 5;
+    inclinata.materialeRinghiera = 1;
+    ParametriRailing fitta;
+    fitta.F = 0.001;
     return scrivi(path("generatori/estrusione.cfg"), seme(0, [&](QDataStream& out) { swept.serialize(out); }))
            && scrivi(path("generatori/estrusione-zero.cfg"),
                      seme(0, [&](QDataStream& out) { upright.serialize(out); }))
@@ -1256,6 +1279,13 @@ bool scriviGeneratori(const QDir& root)
            && scrivi(path("generatori/scala-senza-palo.cfg"), seme(2, [&](QDataStream& out) { aperta.serialize(out); }))
            && scrivi(path("generatori/scala-troncata.cfg"), spiral.left(spiral.size() - 5))
            && scrivi(path("generatori/scala-quasi-piana.cfg"), seme(2, [&](QDataStream& out) { piatta.serialize(out); }))
+           && scrivi(path("generatori/tornio.cfg"), rot)
+           && scrivi(path("generatori/tornio-elica.cfg"), seme(6, [&](QDataStream& out) { elica.serialize(out); }))
+           && scrivi(path("generatori/tornio-troncato.cfg"), rot.left(rot.size() - 6))
+           && scrivi(path("generatori/ringhiera.cfg"), seme(7, [&](QDataStream& out) { ringhiera.serialize(out); }))
+           && scrivi(path("generatori/ringhiera-inclinata.cfg"),
+                     seme(7, [&](QDataStream& out) { inclinata.serialize(out); }))
+           && scrivi(path("generatori/ringhiera-fitta.cfg"), seme(7, [&](QDataStream& out) { fitta.serialize(out); }))
            && scriviStruttureLegno(root);
 }
 
