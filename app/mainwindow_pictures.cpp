@@ -239,7 +239,6 @@ void MainWindow::on_actionLuminosit_Contrasto_triggered()
         return;
     }
     DialogContrasto dialog(this);
-    dialog.show();
     dialog.initDialog();
     dialog.exec();
 }
