@@ -166,8 +166,8 @@ void DialogRicampionaImmagine::on_comboBox_2_activated(int index)
 
 QPixmap DialogRicampionaImmagine::ricampiona(const QPixmap& source, qint64 w, qint64 h, int depth)
 {
-    QImage image =
-        source.toImage().scaled(int(w), int(h), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // {}: both sides as given, the ratio of the source not kept.
+    QImage image = source.toImage().scaled(QSize(int(w), int(h)), {}, Qt::SmoothTransformation);
     if (depth == 8)
         return QPixmap::fromImage(image.convertToFormat(QImage::Format_Grayscale8));
     if (depth == 1) {

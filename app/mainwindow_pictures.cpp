@@ -261,7 +261,9 @@ void MainWindow::on_actionRitaglia_immagine_triggered()
 
 void MainWindow::on_actionImmagine_da_selezione_triggered()
 {
-    utility::imageFromSelection(this);
+    // The new picture is no undo step: the mark is what makes closing ask.
+    if (utility::imageFromSelection(this))
+        setModificato(true);
 }
 
 void MainWindow::on_actionImmagine_selezionata_triggered()

@@ -130,7 +130,7 @@ int main(int argc, char** argv)
                 });
             }
             r.riferimento = ms([&] {
-                const QImage scaled = image.scaled(nw, nh, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                const QImage scaled = image.scaled(QSize(nw, nh), {}, Qt::SmoothTransformation);
                 Q_UNUSED(scaled);
             });
             w.undoStack->undo();

@@ -512,6 +512,7 @@ void TestPictureEdit::pictureOfTheSelection()
     QCOMPARE(told.texts, messages);
     const QList<CTipoPixmapRec*> made = immagini();
     QCOMPARE(made.size(), size.isEmpty() ? 0 : 1);
+    QCOMPARE(m_w->isWindowModified(), !made.isEmpty());
     if (!made.isEmpty()) {
         QCOMPARE(made.first()->pixmap().width(), size.width());
         sameAsFresh(QStringLiteral("picture of the selection"));
