@@ -1333,8 +1333,22 @@ public slots:
     void on_dial_sliderPressed();
     void on_dial_valueChanged(int value);
     void on_dial_sliderReleased();
+    void on_actionImmagini_triggered();
+    void on_pushButton_coloretrasparenza_clicked();
+    void on_pushButton_creatrasparenza_clicked();
+    void on_pushButton_ricampiona_clicked();
+    void on_pushButton_luminositacontrasto_clicked();
+    void on_actionRicampiona_immagine_triggered();
+    void on_actionLuminosit_Contrasto_triggered();
+    void on_actionRitaglia_immagine_triggered();
+    void on_actionImmagine_da_selezione_triggered();
+    void on_actionImmagine_selezionata_triggered();
+    void on_toolButton_ritaglia_clicked();
 
 private:
+    // The one picture of the window's selection list, else null.
+    class CTipoPixmapRec* immagineSelezionata() const;
+
     // The dial's step, from its press to its release; owned until pushed.
     class ChangeRuotaDialImmagineCommand* m_comandoDialImmagine = nullptr;
 

@@ -1237,6 +1237,38 @@
         <source>Separa DWG-DXF</source>
         <translation>Split DWG-DXF</translation>
     </message>
+    <message>
+        <source>Devi selezionare una sola immagine</source>
+        <translation>Select one picture only</translation>
+    </message>
+    <message>
+        <source>L'elemento selezionato non è un'immagine</source>
+        <translation>The selected element is not a picture</translation>
+    </message>
+    <message>
+        <source>Seleziona un'immagine</source>
+        <translation>Select a picture</translation>
+    </message>
+    <message>
+        <source>Devi selezionare un'immagine</source>
+        <translation>Select a picture first</translation>
+    </message>
+    <message>
+        <source>Esporta come</source>
+        <translation>Export as</translation>
+    </message>
+    <message>
+        <source>File vuoto</source>
+        <translation>No file</translation>
+    </message>
+    <message>
+        <source>File non aperto</source>
+        <translation>File not opened</translation>
+    </message>
+    <message>
+        <source>Impossibile salvare l'immagine %1</source>
+        <translation>Cannot save the picture %1</translation>
+    </message>
 </context>
 <context>
     <name>DialogStiramentoParametrico</name>
@@ -6922,12 +6954,16 @@ Delete the default fills in the preferences and restart the program</translation
 <context>
     <name>DialogSceltaRisoluzione</name>
     <message>
-        <source>Risoluzione immagine</source>
-        <translation>Image resolution</translation>
+        <source>Scegli risoluzione</source>
+        <translation>Choose resolution</translation>
     </message>
     <message>
-        <source>Risoluzione (dpi)</source>
-        <translation>Resolution (dpi)</translation>
+        <source>Risoluzione DPI</source>
+        <translation>Resolution DPI</translation>
+    </message>
+    <message>
+        <source>Errore in intoduzione dati. Operazione annullata</source>
+        <translation>Invalid data entered. Operation cancelled</translation>
     </message>
 </context>
 <context>
@@ -11552,6 +11588,100 @@ Compression: %3 %</translation>
     <message>
         <source>Ringhiera troppo grande: %1 elementi</source>
         <translation>Railing too large: %1 members</translation>
+    </message>
+</context>
+<context>
+    <name>DialogRicampionaImmagine</name>
+    <message>
+        <source>Ricampiona immagine</source>
+        <translation>Resample picture</translation>
+    </message>
+    <message>
+        <source>Attuale</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>Modificata</source>
+        <translation>Modified</translation>
+    </message>
+    <message>
+        <source>Dimenioni reali X:</source>
+        <translation>Real size X:</translation>
+    </message>
+    <message>
+        <source> Y:</source>
+        <translation> Y:</translation>
+    </message>
+    <message>
+        <source>Dimenioni Pixel X:</source>
+        <translation>Pixel size X:</translation>
+    </message>
+    <message>
+        <source>N. Pixel:</source>
+        <translation>Pixel count:</translation>
+    </message>
+    <message>
+        <source>Risuluzione:</source>
+        <translation>Resolution:</translation>
+    </message>
+    <message>
+        <source>Bit colore:</source>
+        <translation>Colour bits:</translation>
+    </message>
+    <message>
+        <source>MByte:</source>
+        <translation>MByte:</translation>
+    </message>
+    <message>
+        <source>Bianco e nero</source>
+        <translation>Black and white</translation>
+    </message>
+    <message>
+        <source>Livelli di grigio</source>
+        <translation>Grey levels</translation>
+    </message>
+    <message>
+        <source>Colori non modificati</source>
+        <translation>Colours unchanged</translation>
+    </message>
+    <message>
+        <source>Errore nei dati. L'operazione è annullata</source>
+        <translation>Invalid data. The operation is cancelled</translation>
+    </message>
+    <message>
+        <source>L'immagine ricampionata avrebbe %1 pixel: il massimo è %2. L'operazione è annullata</source>
+        <translation>The resampled picture would have %1 pixels: the maximum is %2. The operation is cancelled</translation>
+    </message>
+    <message>
+        <source>Modifica immagine</source>
+        <translation>Modify picture</translation>
+    </message>
+</context>
+<context>
+    <name>DialogContrasto</name>
+    <message>
+        <source>Modifica contrasto</source>
+        <translation>Adjust contrast</translation>
+    </message>
+    <message>
+        <source>Originale</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Modificato</source>
+        <translation>Modified</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Luminosità</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Contrasto</source>
+        <translation>Contrast</translation>
     </message>
 </context>
 </TS>

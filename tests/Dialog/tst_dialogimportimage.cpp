@@ -1,4 +1,4 @@
-// The resolution and scale dialogs of images: the size in pixels follows
+// The resolution and scale dialog of images: the size in pixels follows
 // what is typed, and the accepted values are the ones answered.
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -8,7 +8,6 @@
 #include <QtTest>
 
 #include "Dialog/dialogimportimage.h"
-#include "Dialog/dialogsceltarisoluzione.h"
 #include "testenvironment.h"
 
 namespace {
@@ -63,17 +62,6 @@ private slots:
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.getRes(), resolution.isEmpty() ? 150.0 : resolution.toDouble());
         QCOMPARE(dialog.getScalaRef(), scale.isEmpty() ? 100.0 : scale.toDouble());
-    }
-
-    void resolutionAnswered()
-    {
-        DialogSceltaRisoluzione dialog(nullptr);
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        auto* res = dialog.findChild<QSpinBox*>(QStringLiteral("spinRisoluzione"));
-        QCOMPARE(dialog.getResolution(), 150.0);
-        typeInto(res, QStringLiteral("600"));
-        QCOMPARE(dialog.getResolution(), 600.0);
     }
 };
 

@@ -8,6 +8,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -276,7 +277,7 @@ private slots:
         m_w->selezionaTutto = false;
         const int children = m_floor->childItems().size();
         ModalWatch ask(DialogSceltaRisoluzione::staticMetaObject, [&](QDialog* d) {
-            d->findChild<QSpinBox*>(QStringLiteral("spinRisoluzione"))->setValue(dpi);
+            d->findChild<QLineEdit*>(QStringLiteral("_risoluzione"))->setText(QString::number(dpi));
             if (accept)
                 clickOk(d);
             else
