@@ -339,7 +339,7 @@ void Ogre3DWin::createSimpleTriMesh(CTipoMeshRec* part, Ogre::MeshPtr& shape, bo
 void Ogre3DWin::updateMesh(CTipoMeshRec* mesh)
 {
     if (!m_sceneMgr || !mesh || !pianoIn3D(mesh) || !m_window || !m_window->finestra()->mainOgre3D()
-        || !m_window->finestra()->mainOgre3D()->isVisible())
+        || !m_window->finestra()->mainOgre3D()->isVisible() || rifaiContenitore(mesh))
         return;
     if (auto* old = dynamic_cast<Ogre::Entity*>(mesh->get3DOgreModel())) {
         // The shape built for it goes with it, or every rebuild would keep one.
