@@ -63,7 +63,8 @@ void Ogre3DWin::addMesh(CTipoMeshRec* mesh)
 
 Ogre::Entity* Ogre3DWin::costruisciMesh(CTipoMeshRec* mesh, bool triangoli)
 {
-    if (!m_sceneMgr || !mesh || !pianoIn3D(mesh))
+    // Inside an object the mesh is part of the object's mesh.
+    if (!m_sceneMgr || !mesh || !pianoIn3D(mesh) || CTipoObjRec::finddFirsObj(mesh))
         return nullptr;
     const std::string name = triangoli ? "trimesh" + std::to_string(++mTrimeshCount) + ".mesh"
                                        : "gridmesh" + std::to_string(++mGridmeshCount) + ".mesh";

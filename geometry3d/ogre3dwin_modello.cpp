@@ -59,7 +59,12 @@ bool Ogre3DWin::ammesso(const CTipiElementi* element) const
     // The only-active-floor option holds here too: an edit or an undo never
     // brings another floor in.
     const CTipoLucRec* floor = element->lucido();
-    return floor && floor->pianoVisibileSu3D();
+    if (!floor || !floor->pianoVisibileSu3D())
+        return false;
+    // A child of an object is part of the object's mesh, never a body of its
+    // own: its object is built instead.
+    auto* item = dynamic_cast<QGraphicsItem*>(const_cast<CTipiElementi*>(element));
+    return !item || !CTipoObjRec::finddFirsObj(item);
 }
 
 bool Ogre3DWin::daRicostruire(CTipiElementi* element)

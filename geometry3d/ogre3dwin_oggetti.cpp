@@ -144,7 +144,9 @@ void Ogre3DWin::addObject(CTipoObjRec* object, Ogre::MeshPtr& mesh, Ogre::SceneN
         default:
             continue;
         }
-        // Its body is the object's now.
+        // Its body is the object's now; one it had of its own goes.
+        if (element->get3DOgreModel())
+            removeEntity(dynamic_cast<Ogre::Entity*>(element->get3DOgreModel()));
         element->setOgre3DModel(nullptr);
     }
 }

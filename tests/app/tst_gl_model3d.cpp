@@ -358,12 +358,21 @@ void TestModel3D::objectsAndFramesShowAsARebuild()
     auto* group = m_w->findChild<QPushButton*>(QStringLiteral("pushButton_raggruppa_oggetto"));
     QVERIFY(group);
     QTest::mouseClick(group, Qt::LeftButton);
-    quietDrawingWindow(*m_w);
     QCOMPARE(vivi<CTipoObjRec>(m_floor).size(), 1);
     CTipoObjRec* object = vivi<CTipoObjRec>(m_floor).first();
     QVERIFY(nomeMesh(object).startsWith(QLatin1String("obj")));
     QVERIFY(vivi<CTipoRetRec>(m_floor).isEmpty());
     comeRicostruito("grouping into an object");
+    m_w->undoStack->undo();
+    QVERIFY(vivi<CTipoObjRec>(m_floor).isEmpty());
+    QCOMPARE(vivi<CTipoRetRec>(m_floor).size(), 2);
+    comeRicostruito("undoing the grouping");
+    m_w->undoStack->redo();
+    QCOMPARE(vivi<CTipoObjRec>(m_floor).size(), 1);
+    object = vivi<CTipoObjRec>(m_floor).first();
+    QVERIFY(object->get3DOgreModel());
+    comeRicostruito("redoing the grouping");
+    object->setSelected(true);
     // Deleted with its key and the delete undone.
     QVERIFY(object->isSelected());
     QTest::keyClick(m_w->view()->viewport(), Qt::Key_Delete);
@@ -375,7 +384,9 @@ void TestModel3D::objectsAndFramesShowAsARebuild()
     comeRicostruito("undoing the delete");
 
     // A wall with a framed window; the wall turned a quarter and back.
+    quietDrawingWindow(*m_w);
     disegnaMuro(QPointF(0, 300), QPointF(400, 300));
+    QCOMPARE(vivi<CTipoMurRec>(m_floor).size(), 1);
     CTipoMurRec* wall = vivi<CTipoMurRec>(m_floor).first();
     auto* opening = new CTipoAperturaRec(150, 90, m_w->defaultOpening(), m_w, wall);
     opening->setDist_abs_extr_1(150);

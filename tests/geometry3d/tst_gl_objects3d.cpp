@@ -26,6 +26,7 @@
 #include "elements/ctiporetrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
+#include "elements/dxfgraphicsitem.h"
 #include "geometry3d/ogre3dwin.h"
 #include "geometry3d/ospbuckets.h"
 #include "mainwindow.h"
@@ -96,6 +97,8 @@ private slots:
     void aFrameWithNothingGetsNoNode();
     void rebuildsFreeTheFrames();
     void editingAChildRebuildsItsObject();
+    void drawingsRebuildTheirElements();
+    void aChildsOwnBodyGoes();
 
 private:
     CTipoObjRec* oggetto(QGraphicsItem* parent, QPointF at, double height = 0);
@@ -489,6 +492,47 @@ void TestObjects3D::editingAChildRebuildsItsObject()
     // Through the object's own hook, too.
     object->update3D();
     QCOMPARE(entitaDi(object)->getMesh()->getName(), std::string("obj4.mesh"));
+    verifica();
+}
+
+void TestObjects3D::drawingsRebuildTheirElements()
+{
+    auto* block = new DXFGraphicsItem(m_floor);
+    block->setMyDocument(m_w);
+    block->setVisible3D(true);
+    CTipoRetRec* box = scatola(block, QRectF(0, 0, 60, 60), 40);
+    CTipoObjRec* object = oggetto(block, QPointF(200, 0));
+    scatola(object, QRectF(0, 0, 30, 30), 30);
+    const size_t before = m_view->sceneManager()->getMovableObjects("Entity").size();
+    block->update3D();
+    QVERIFY(box->get3DOgreModel());
+    QVERIFY(object->get3DOgreModel());
+    // Again: each element keeps one body, the old ones gone.
+    block->update3D();
+    QCOMPARE(m_view->sceneManager()->getMovableObjects("Entity").size(), before + 2);
+    block->setVisible3D(false);
+    block->update3D();
+    QVERIFY(!box->get3DOgreModel() && !object->get3DOgreModel());
+    QCOMPARE(m_view->sceneManager()->getMovableObjects("Entity").size(), before);
+}
+
+void TestObjects3D::aChildsOwnBodyGoes()
+{
+    // A box with a body of its own, then moved into an object, as a redo of
+    // a grouping brings its copies back before the object.
+    CTipoRetRec* box = scatola(m_floor, QRectF(0, 0, 50, 50), 50);
+    Ogre::Entity* own = m_view->addCube(box);
+    QVERIFY(own);
+    const std::string name = own->getName();
+    CTipoObjRec* object = oggetto(m_floor, QPointF(0, 0));
+    box->setParentItem(object);
+    // Inside an object no builder gives it one again.
+    QVERIFY(!m_view->addCube(box));
+    QCOMPARE(static_cast<Ogre::MovableObject*>(own), box->get3DOgreModel());
+    m_view->resetQuotaObj(0);
+    QVERIFY(m_view->addObject(object));
+    QVERIFY(!box->get3DOgreModel());
+    QVERIFY(!m_view->sceneManager()->hasEntity(name));
     verifica();
 }
 
