@@ -763,11 +763,14 @@ int figlioModello(int argc, char** argv, int walls)
     view->camera()->setFarClipDistance(Ogre::Real(radius * 4));
     const Orbita frame = orbitaModello(view, radius);
     // With cast shadows: back copies and edge lists, built again.
+    // A rebuild puts the plan camera's clipping back.
     ombreModello(w, true);
     w->aggiornaModello3D();
+    view->camera()->setFarClipDistance(Ogre::Real(radius * 4));
     const Orbita shadows = orbitaModello(view, radius);
     ombreModello(w, false);
     w->aggiornaModello3D();
+    view->camera()->setFarClipDistance(Ogre::Real(radius * 4));
     // The same meshes, cloned into a scene of raw entities.
     std::vector<Ogre::Entity*> model;
     size_t submeshes = 0;
