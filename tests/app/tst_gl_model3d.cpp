@@ -372,7 +372,13 @@ void TestModel3D::objectsAndFramesShowAsARebuild()
     object = vivi<CTipoObjRec>(m_floor).first();
     QVERIFY(object->get3DOgreModel());
     comeRicostruito("redoing the grouping");
+    // Selected as the grouping leaves it, and dragged by its first box's
+    // side.
     object->setSelected(true);
+    const QPointF before = object->scenePos();
+    viewDragPath(m_w, {QPointF(25, 0), QPointF(25, 40), QPointF(25, 90)});
+    QVERIFY2(QLineF(object->scenePos(), before).length() > 40, qPrintable(QString::number(object->scenePos().y())));
+    comeRicostruito("moving the object");
     // Deleted with its key and the delete undone.
     QVERIFY(object->isSelected());
     QTest::keyClick(m_w->view()->viewport(), Qt::Key_Delete);
