@@ -121,8 +121,7 @@ void MainWindow::on_actionRaggruppa_in_oggetto_triggered()
                 item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
                 item->setFlag(QGraphicsItem::ItemIsMovable, false);
             }
-            // The 3D view has no entry for a whole object yet: it shows the
-            // object once it is rebuilt.
+            // Adding it builds the whole object in the 3D view.
             undoStack->push(new AddCommand(obj, m_scene, currentLayer(), false));
         }
     }

@@ -14,13 +14,19 @@
 // built by the 3D view in the real window (time per triangle), then the
 // frame of an orbit round it with the whole mesh in view; beside it the same
 // triangles in one raw OGRE mesh, built and orbited in the same window.
-// The model case ("view3d model"): 10, 250, 500, 1,000 and 2,000 walls, two
-// openings each and a slab every four walls, spread over the working area,
-// saved and read back as a user opens a drawing; the full rebuild (time per
-// wall), one wall's end grip dragged in a zoomed plan view, the undo of one
-// wall's delete, each with the event loop run until nothing is painted, and
-// the orbit frame at 800 x 600 with the whole model in view; beside it the
-// same meshes cloned into a raw OGRE scene (the same submeshes).
+// The model case ("view3d model", "view3d model <runs>"): 10, 250, 500,
+// 1,000 and 2,000 walls, two framed openings each (the frame an object
+// holding a box), a slab every four walls, and for every 1,000 walls 50
+// stairs, 100 boxes and cylinders and 100 library objects (a slab and a box
+// each), spread over the working area, saved and read back as a user opens
+// a drawing; the full rebuild (time per element), one wall's end grip
+// dragged in a zoomed plan view, the undo of one wall's delete, one
+// object's move, each with the event loop run until nothing is painted; the
+// orbit of 120 frames at 800 x 600 with the whole model in view, shadows off
+// and on (median and 90th percentile, batches and triangles); the mesh
+// manager's count after 100 edits; the model's audit and its counts per kind
+// beside the plan's (the run fails when they differ). Beside it the same
+// meshes cloned into a raw OGRE scene (the same submeshes and triangles).
 // The capture case ("view3d capture"): images of 1000, 2000 and 4000 pixels
 // a side of the 250-wall model, saved and read back, with all of it in the
 // plan camera's view; the capture of a given size (render to its texture,
@@ -59,6 +65,11 @@
 #include "elements/cameraitem.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoaperturarec.h"
+#include "elements/ctipoellisserec.h"
+#include "elements/ctipoinfissorec.h"
+#include "elements/ctipoobjrec.h"
+#include "elements/ctiporetrec.h"
+#include "elements/ctiposcalarec.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposolspezrec.h"
@@ -69,6 +80,7 @@
 #include <QToolButton>
 #include <QUndoStack>
 #include "geometry3d/ogre3dwin.h"
+#include "modello3daudit.h"
 #include "support/benchsupport.h"
 #include "platform/ogreqt/contestoogreqt.h"
 
@@ -400,6 +412,77 @@ const int kRunsModel = 3;
 
 // Walls 400 long in rows 500 apart, two windows each; a slab below every
 // fourth one.
+CTipoRetRec* scatolaIn(QGraphicsItem* parent, MainWindow* w, const QRectF& r, double height)
+{
+    auto* rect = new CTipoRetRec(r, parent);
+    rect->setMyDocument(w);
+    rect->setTipo3D(prisma);
+    rect->setAltezza(height);
+    rect->setOrigine(r.center());
+    return rect;
+}
+
+// What the plan asks of the 3D view: walls, frames, slabs, stairs, solids
+// and objects.
+struct Conti
+{
+    int kinds[6] = {0, 0, 0, 0, 0, 0};
+};
+
+Conti contiPianta(CTipoLucRec* floor)
+{
+    Conti c;
+    for (QGraphicsItem* item : floor->childItems()) {
+        if (auto* wall = qgraphicsitem_cast<CTipoMurRec*>(item); wall && !wall->deleted()) {
+            ++c.kinds[0];
+            for (CTipoAperturaRec* o : wall->getListOpening())
+                if (o->infisso() && o->infisso()->idOggetto())
+                    ++c.kinds[1];
+        } else if (auto* slab = qgraphicsitem_cast<CTipoSolSpezRec*>(item); slab && !slab->deleted()) {
+            ++c.kinds[2];
+        } else if (auto* stair = qgraphicsitem_cast<CTipoScalaRec*>(item); stair && !stair->deleted()) {
+            ++c.kinds[3];
+        } else if (qgraphicsitem_cast<CTipoRetRec*>(item) || qgraphicsitem_cast<CTipoEllisseRec*>(item)) {
+            ++c.kinds[4];
+        } else if (auto* object = qgraphicsitem_cast<CTipoObjRec*>(item); object && !object->deleted()) {
+            ++c.kinds[5];
+        }
+    }
+    return c;
+}
+
+Conti contiVista(Ogre3DWin* view)
+{
+    Conti c;
+    for (const auto& entry : view->sceneManager()->getMovableObjects("Entity")) {
+        auto* e = static_cast<Ogre::Entity*>(entry.second);
+        const std::string name = e->getMesh()->getName();
+        const bool frame = e->getParentSceneNode() && e->getParentSceneNode()->getParentSceneNode()
+                           && e->getParentSceneNode()->getParentSceneNode() != view->sceneManager()->getRootSceneNode();
+        if (name.rfind("wall", 0) == 0)
+            ++c.kinds[0];
+        else if (name.rfind("obj", 0) == 0)
+            ++c.kinds[frame ? 1 : 5];
+        else if (name.rfind("slab", 0) == 0)
+            ++c.kinds[2];
+        else if (name.rfind("stair", 0) == 0)
+            ++c.kinds[3];
+        else if (name.rfind("cube", 0) == 0 || name.rfind("cilinder", 0) == 0 || name.rfind("pyramid", 0) == 0
+                 || name.rfind("cone", 0) == 0)
+            ++c.kinds[4];
+    }
+    return c;
+}
+
+size_t contaMesh()
+{
+    size_t n = 0;
+    auto it = Ogre::MeshManager::getSingleton().getResourceIterator();
+    for (; it.hasMoreElements(); it.getNext())
+        ++n;
+    return n;
+}
+
 void riempiModello(MainWindow* w, int walls)
 {
     CTipoLucRec* floor = w->currentLayer();
@@ -417,8 +500,54 @@ void riempiModello(MainWindow* w, int walls)
             o->setDist_abs_extr_1(80 + 200 * k);
             o->setAltezza(145);
             o->setDavSoglia(85);
+            auto* frame = new CTipoInfissoRec(o, w);
+            auto* body = new CTipoObjRec(frame, w);
+            body->setPos(45, 0);
+            body->setQuotaELemento(85);
+            scatolaIn(body, w, QRectF(-45, -6, 90, 12), 145);
+            frame->setIdOggetto(body);
+            o->setInfisso(frame);
         }
         wall->updateOpening();
+        // Per 1,000 walls: 50 stairs, 100 boxes and cylinders, 100 objects.
+        const QPointF extra = at + QPointF(40, 360);
+        if (i % 20 == 0) {
+            auto* s = new CTipoScalaRec(floor, w);
+            s->setRect(QRectF(0, 0, 60, 100));
+            s->setLargScal(100);
+            s->setNumPedate(2);
+            s->setPedata(30);
+            s->setAlzata(17);
+            s->setDislivello(51);
+            s->setSpessorePedata(4);
+            s->setSoletta(15);
+            s->setMostraStruttura(true);
+            s->setPos(extra);
+        }
+        if (i % 20 == 5)
+            scatolaIn(floor, w, QRectF(0, 0, 80, 60), 120)->setPos(extra + QPointF(120, 0));
+        if (i % 20 == 15) {
+            auto* e = new CTipoEllisseRec(-30, -30, 60, 60, floor);
+            e->setMyDocument(w);
+            e->setRadius(30);
+            e->setCenter(QPointF(0, 0));
+            e->setTipo3D(cilindro);
+            e->setAltezza(150);
+            e->setPos(extra + QPointF(240, 30));
+        }
+        if (i % 10 == 0) {
+            auto* object = new CTipoObjRec(floor, w);
+            object->setMyDocument(w);
+            object->setPos(extra + QPointF(320, 0));
+            auto* top = new CTipoSolSpezRec(QPolygonF({{0, 0}, {60, 0}, {60, 40}, {0, 40}}), object);
+            top->setMyDocument(w);
+            top->setTipo3D(solaio);
+            top->mz = QVector<double>(4, 0);
+            top->quota = 75;
+            top->spessoreSolaio = 4;
+            top->setChiuso(true);
+            scatolaIn(object, w, QRectF(25, 15, 10, 10), 71);
+        }
         if (i % 4 == 0) {
             auto* slab = new CTipoSolSpezRec(QPolygonF({{0, 0}, {300, 0}, {300, 200}, {0, 200}}), floor);
             slab->setMyDocument(w);
@@ -431,11 +560,19 @@ void riempiModello(MainWindow* w, int walls)
     }
 }
 
-double orbitaModello(Ogre3DWin* view, double radius)
+struct Orbita
 {
+    double mediana = 0, p90 = 0;
+    size_t batches = 0, triangoli = 0;
+};
+
+Orbita orbitaModello(Ogre3DWin* view, double radius)
+{
+    const int steps = 120;
     std::vector<double> times;
-    for (int i = 0; i < kPassiOrbita; ++i) {
-        const double a = i * 2 * M_PI / kPassiOrbita;
+    Orbita result;
+    for (int i = 0; i < steps; ++i) {
+        const double a = i * 2 * M_PI / steps;
         view->cameraNode()->setPosition(Ogre::Real(radius * std::cos(a)), Ogre::Real(radius * 0.7),
                                         Ogre::Real(radius * std::sin(a)));
         view->cameraNode()->lookAt(Ogre::Vector3::ZERO, Ogre::Node::TS_WORLD);
@@ -443,8 +580,23 @@ double orbitaModello(Ogre3DWin* view, double radius)
         clock.start();
         view->renderNow();
         times.push_back(clock.nsecsElapsed() / 1e6);
+        const Ogre::RenderTarget::FrameStats& stats = view->getRenderWindow()->getStatistics();
+        result.batches = std::max(result.batches, stats.batchCount);
+        result.triangoli = std::max(result.triangoli, stats.triangleCount);
     }
-    return median(times);
+    std::sort(times.begin(), times.end());
+    result.mediana = times[times.size() / 2];
+    result.p90 = times[times.size() * 9 / 10];
+    return result;
+}
+
+void ombreModello(MainWindow* w, bool on)
+{
+    Ogre3DWin* view = w->ogre3D();
+    w->gPOG.proiettaOmbre3D = on;
+    view->sceneManager()->setShadowTechnique(on ? Ogre::SHADOWTYPE_STENCIL_ADDITIVE : Ogre::SHADOWTYPE_NONE);
+    view->createList3DMaterial();
+    view->enableTwoSided(!on);
 }
 
 int figlioModello(int argc, char** argv, int walls)
@@ -504,6 +656,46 @@ int figlioModello(int argc, char** argv, int walls)
     for (int run = 0; run < 3; ++run)
         builds.push_back(timed(viewport, [&] { w->aggiornaModello3D(); }));
     const double build = median(builds);
+    // The model against the plan, kind by kind.
+    const QStringList faults = verificaModello3D(view);
+    const Conti plan = contiPianta(w->currentLayer());
+    const Conti shown = contiVista(view);
+    int elements = 0;
+    bool same = faults.isEmpty();
+    for (int k = 0; k < 6; ++k) {
+        elements += plan.kinds[k];
+        same = same && plan.kinds[k] == shown.kinds[k];
+    }
+    if (!same) {
+        QTextStream err(stderr);
+        err << "audit: " << faults.join(QLatin1String("; ")) << '\n';
+        for (int k = 0; k < 6; ++k)
+            err << plan.kinds[k] << '/' << shown.kinds[k] << ' ';
+        err << '\n';
+        out << "audit failed\n";
+        return 2;
+    }
+
+    // One object moved by a step, as the move's end rebuilds it.
+    CTipoObjRec* moved = nullptr;
+    for (QGraphicsItem* item : w->currentLayer()->childItems())
+        if (auto* object = qgraphicsitem_cast<CTipoObjRec*>(item))
+            moved = object;
+    std::vector<double> objectMoves;
+    for (int k = 0; k < 5 && moved; ++k)
+        objectMoves.push_back(timed(viewport, [&] {
+            moved->moveBy(10, 0);
+            moved->update3D();
+        }));
+    const double objectMove = objectMoves.empty() ? 0 : median(objectMoves);
+    // The mesh manager after 100 edits: every rebuild frees what it replaces.
+    const size_t meshesBefore = contaMesh();
+    for (int k = 0; k < 50; ++k) {
+        muri.at(k % muri.size())->update3D();
+        if (moved)
+            moved->update3D();
+    }
+    const size_t meshesAfter = contaMesh();
 
     // One wall's end dragged by its grip, in a view zoomed onto it.
     CTipoMurRec* wall = muri.at(muri.size() / 2);
@@ -569,7 +761,16 @@ int figlioModello(int argc, char** argv, int walls)
 
     const double radius = 500.0 * std::ceil(std::sqrt(double(walls))) + 1500;
     view->camera()->setFarClipDistance(Ogre::Real(radius * 4));
-    const double frame = orbitaModello(view, radius);
+    const Orbita frame = orbitaModello(view, radius);
+    // With cast shadows: back copies and edge lists, built again.
+    // A rebuild puts the plan camera's clipping back.
+    ombreModello(w, true);
+    w->aggiornaModello3D();
+    view->camera()->setFarClipDistance(Ogre::Real(radius * 4));
+    const Orbita shadows = orbitaModello(view, radius);
+    ombreModello(w, false);
+    w->aggiornaModello3D();
+    view->camera()->setFarClipDistance(Ogre::Real(radius * 4));
     // The same meshes, cloned into a scene of raw entities.
     std::vector<Ogre::Entity*> model;
     size_t submeshes = 0;
@@ -588,28 +789,36 @@ int figlioModello(int argc, char** argv, int walls)
         e->setVisible(false);
     }
     const double rawBuild = clock.nsecsElapsed() / 1e6;
-    const double rawFrame = orbitaModello(view, radius);
-    out << walls << ' ' << build << ' ' << grip << ' ' << undo << ' ' << frame << ' ' << rawBuild << ' '
-        << rawFrame << ' ' << submeshes << '\n';
+    const Orbita rawFrame = orbitaModello(view, radius);
+    out << walls << ' ' << build << ' ' << grip << ' ' << undo << ' ' << frame.mediana << ' ' << rawBuild << ' '
+        << rawFrame.mediana << ' ' << submeshes << ' ' << elements << ' ' << frame.p90 << ' ' << frame.batches
+        << ' ' << frame.triangoli << ' ' << shadows.mediana << ' ' << shadows.p90 << ' ' << shadows.batches << ' '
+        << shadows.triangoli << ' ' << objectMove << ' ' << meshesBefore << ' ' << meshesAfter << ' '
+        << rawFrame.batches << ' ' << rawFrame.triangoli;
+    for (int k = 0; k < 6; ++k)
+        out << ' ' << plan.kinds[k] << ' ' << shown.kinds[k];
+    out << '\n';
     out.flush();
     home.leaveNow();
 }
 
-int casoModello(const QProcessEnvironment& env, QTextStream& out)
+int casoModello(const QProcessEnvironment& env, QTextStream& out, int runs)
 {
-    out << "model of n walls (two openings each, a slab every four), " << kSizes[1].width() << "x"
-        << kSizes[1].height() << ", median of " << kRunsModel << " fresh processes\n";
+    out << "model of n walls (two framed openings each, a slab every four; a stair every 20 walls, a box and a "
+           "cylinder every 20, an object every 10), "
+        << kSizes[1].width() << "x" << kSizes[1].height() << ", median of " << runs << " fresh processes\n";
     std::vector<double> perWall;
     std::vector<int> counts;
+    bool failed = false;
     for (int walls : kMuri) {
         std::vector<std::vector<double>> rows;
-        for (int run = 0; run < kRunsModel; ++run) {
+        for (int run = 0; run < runs; ++run) {
             QProcess child;
             child.setProcessEnvironment(env);
             child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--model"), QString::number(walls)});
             child.waitForFinished(900000);
             const QStringList words = QString::fromLatin1(child.readAllStandardOutput()).simplified().split(' ');
-            if (words.size() != 8) {
+            if (words.size() != 33) {
                 out << "run failed: " << words.join(' ') << child.readAllStandardError() << '\n';
                 return 1;
             }
@@ -625,29 +834,66 @@ int casoModello(const QProcessEnvironment& env, QTextStream& out)
             return median(v);
         };
         const double build = colonna(1), grip = colonna(2), undo = colonna(3), frame = colonna(4);
-        const double rawBuild = colonna(5), rawFrame = colonna(6);
-        out << QStringLiteral("  %1 walls: rebuild %2 ms (%3 ms a wall), clone into raw OGRE %4 ms, ratio %5; "
-                              "grip move %6 ms; undo of a delete %7 ms; orbit frame %8 ms, raw %9 ms (%10 "
-                              "submeshes), ratio %11\n")
+        const double rawBuild = colonna(5), rawFrame = colonna(6), elements = colonna(8);
+        out << QStringLiteral("  %1 walls, %2 elements: rebuild %3 ms (%4 ms an element), clone into raw OGRE "
+                              "%5 ms, ratio %6; grip move %7 ms; undo of a delete %8 ms; object move %9 ms\n")
                    .arg(walls)
+                   .arg(int(elements))
                    .arg(build, 0, 'f', 1)
-                   .arg(build / walls, 0, 'f', 3)
+                   .arg(build / elements, 0, 'f', 3)
                    .arg(rawBuild, 0, 'f', 1)
                    .arg(build / rawBuild, 0, 'f', 1)
                    .arg(grip, 0, 'f', 2)
                    .arg(undo, 0, 'f', 2)
+                   .arg(colonna(16), 0, 'f', 2);
+        out << QStringLiteral("    orbit, shadows off: median %1 ms, p90 %2 ms, %3 fps, %4 batches, %5 triangles "
+                              "(%6 us a batch); raw scene of %7 submeshes: %8 ms, %9 batches, %10 triangles "
+                              "(%11 us a batch), ratio %12\n")
                    .arg(frame, 0, 'f', 2)
-                   .arg(rawFrame, 0, 'f', 2)
+                   .arg(colonna(9), 0, 'f', 2)
+                   .arg(1000 / frame, 0, 'f', 1)
+                   .arg(int(colonna(10)))
+                   .arg(int(colonna(11)))
+                   .arg(1000 * frame / std::max(1.0, colonna(10)), 0, 'f', 2)
                    .arg(int(colonna(7)))
+                   .arg(rawFrame, 0, 'f', 2)
+                   .arg(int(colonna(19)))
+                   .arg(int(colonna(20)))
+                   .arg(1000 * rawFrame / std::max(1.0, colonna(19)), 0, 'f', 2)
                    .arg(frame / rawFrame, 0, 'f', 2);
+        out << QStringLiteral("    orbit, shadows on: median %1 ms, p90 %2 ms, %3 fps, %4 batches, %5 triangles "
+                              "(%6 us a batch)\n")
+                   .arg(colonna(12), 0, 'f', 2)
+                   .arg(colonna(13), 0, 'f', 2)
+                   .arg(1000 / colonna(12), 0, 'f', 1)
+                   .arg(int(colonna(14)))
+                   .arg(int(colonna(15)))
+                   .arg(1000 * colonna(12) / std::max(1.0, colonna(14)), 0, 'f', 2);
+        out << QStringLiteral("    meshes before and after 100 edits: %1, %2; audit passed, plan/3D: walls %3/%4, "
+                              "frames %5/%6, slabs %7/%8, stairs %9/%10, solids %11/%12, objects %13/%14\n")
+                   .arg(int(colonna(17)))
+                   .arg(int(colonna(18)))
+                   .arg(int(colonna(21))).arg(int(colonna(22)))
+                   .arg(int(colonna(23))).arg(int(colonna(24)))
+                   .arg(int(colonna(25))).arg(int(colonna(26)))
+                   .arg(int(colonna(27))).arg(int(colonna(28)))
+                   .arg(int(colonna(29))).arg(int(colonna(30)))
+                   .arg(int(colonna(31))).arg(int(colonna(32)));
+        if (colonna(17) != colonna(18)) {
+            out << "the edits left meshes behind\n";
+            failed = true;
+        }
         if (walls >= 250) {
-            perWall.push_back(build);
+            perWall.push_back(build / elements);
             counts.push_back(walls);
         }
     }
-    const double e = std::log(perWall.back() / perWall.front()) / std::log(double(counts.back()) / counts.front());
-    out << QStringLiteral("  growth exponent of the rebuild with the walls (250 to 2000): %1\n").arg(e, 0, 'f', 2);
-    return 0;
+    const auto [lo, hi] = std::minmax_element(perWall.begin(), perWall.end());
+    out << QStringLiteral("  rebuild time an element from 250 to 2000 walls: %1 to %2 ms, spread %3 %\n")
+               .arg(*lo, 0, 'f', 3)
+               .arg(*hi, 0, 'f', 3)
+               .arg(100 * (*hi - *lo) / *lo, 0, 'f', 0);
+    return failed ? 1 : 0;
 }
 
 const QList<int> kLatiCattura = {1000, 2000, 4000};
@@ -810,7 +1056,7 @@ int main(int argc, char** argv)
     env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(number.trimmed()));
     if (argc > 1 && (qstrcmp(argv[1], "mesh") == 0 || qstrcmp(argv[1], "model") == 0 || qstrcmp(argv[1], "capture") == 0)) {
         const int result = qstrcmp(argv[1], "mesh") == 0    ? casoMesh(env, out)
-                           : qstrcmp(argv[1], "model") == 0 ? casoModello(env, out)
+                           : qstrcmp(argv[1], "model") == 0 ? casoModello(env, out, argc > 2 ? std::max(1, std::atoi(argv[2])) : kRunsModel)
                                                             : casoCattura(env, out);
         xvfb.terminate();
         xvfb.waitForFinished(5000);

@@ -10,6 +10,8 @@ class CTipoLuceRec;
 class CTipoMeshRec;
 class CTipoEllisseRec;
 class CTipoMurRec;
+class CTipoObjRec;
+class DXFGraphicsItem;
 class CTipoRetRec;
 class CTipoScalaRec;
 class CTipoSolSpezRec;
@@ -67,6 +69,13 @@ public:
     virtual Ogre::Entity* addCilinder(CTipoEllisseRec* ellipse) = 0;
     virtual Ogre::Entity* addCono(CTipoEllisseRec* ellipse) = 0;
     virtual Ogre::Entity* updateEllisse(CTipoEllisseRec* ellipse) = 0;
+    // An object as one body (a frame with its wall), its rebuild, and the
+    // running height of nested objects cleared before one is built; a
+    // drawing's elements built again.
+    virtual void addOggetto(CTipoObjRec*) {}
+    virtual Ogre::Entity* updateObj(CTipoObjRec*) { return nullptr; }
+    virtual void resetQuotaObj(double) {}
+    virtual void updateDXF(DXFGraphicsItem*) {}
     // Every wall of the list removed when deleted, else rebuilt.
     virtual void updateWalls(const QList<QGraphicsItem*>& items) = 0;
     // Every live element of the floor follows its plan position.

@@ -166,9 +166,16 @@ void CTipoObjRec::sostituisciMateriale(CTipoMateriale* from, CTipoMateriale* to)
 
 Ogre::MovableObject* CTipoObjRec::add3D()
 {
-    // The view builds no object models yet: what the object holds stays.
-    if (!vista3D()->presente())
-        return nullptr;
+    Vista3D* view = vista3D();
+    if (!view->presente())
+        return get3DOgreModel();
+    // A frame is built with its wall, a nested object with its outermost.
+    if (ElementKinds::is(parentItem(), TYPE_INFISSO) || finddFirsObj(this)) {
+        update3D();
+        return get3DOgreModel();
+    }
+    view->resetQuotaObj(0);
+    view->addOggetto(this);
     return get3DOgreModel();
 }
 
@@ -187,7 +194,10 @@ void CTipoObjRec::update3D()
         auto* opening = qgraphicsitem_cast<CTipoAperturaRec*>(parent->parentItem());
         if (CTipoMurRec* wall = opening ? opening->parentWall() : nullptr)
             wall->update3D();
+        return;
     }
+    // The view rebuilds the outermost object of a nested one.
+    vista3D()->updateObj(this);
 }
 
 void CTipoObjRec::setInvisibileInStampa(bool b)

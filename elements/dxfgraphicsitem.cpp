@@ -308,7 +308,13 @@ void DXFGraphicsItem::removeFrom3D()
 
 void DXFGraphicsItem::update3D()
 {
-    // The 3D view builds no drawings yet.
+    Vista3D* view = vista3D();
+    if (!view->presente())
+        return;
+    // What it showed goes first, or a rebuild would show it twice.
+    togliDal3D(this, view);
+    if (m_visible3D)
+        view->updateDXF(this);
 }
 
 // --- selection and mouse ---

@@ -99,8 +99,10 @@ public:
     Ogre::Entity* updateCubo(CTipoRetRec* rect);
     Ogre::Entity* updatePiramide(CTipoRetRec* rect);
     Ogre::Entity* updateRet(CTipoRetRec* rect) override;
-    Ogre::Entity* updateObj(CTipoObjRec* object);
-    void updateDXF(DXFGraphicsItem* block);
+    Ogre::Entity* updateObj(CTipoObjRec* object) override;
+    void updateDXF(DXFGraphicsItem* block) override;
+    // An object built as one element of the model.
+    void addOggetto(CTipoObjRec* object) override;
     Ogre::Entity* updateEllisse(CTipoEllisseRec* ellipse) override;
     Ogre::Entity* updateStairse(CTipoScalaRec* stairs) override;
     Ogre::Entity* updateCilindro(CTipoEllisseRec* ellipse);
@@ -143,6 +145,20 @@ public:
     void addPiramideMesh(CTipoRetRec* rect, Ogre::MeshPtr& mesh, bool inObject);
     void addCilinderMesh(CTipoEllisseRec* ellipse, Ogre::MeshPtr& mesh, bool inObject);
     void addConoMesh(CTipoEllisseRec* ellipse, Ogre::MeshPtr& mesh, bool inObject);
+    // Objects (ogre3dwin_oggetti.cpp): one mesh "obj%1.mesh" an object, its
+    // children at any depth appended to it; null when nothing of it shows,
+    // and then the node (given or made) and the mesh are released.
+    Ogre::Entity* addObject(CTipoObjRec* object, Ogre::SceneNode* node = nullptr);
+    void addObject(CTipoObjRec* object, Ogre::MeshPtr& mesh, Ogre::SceneNode* node);
+    void resetQuotaObj(double) override;
+    double quotaObj() const { return mQuotaObj; }
+    quint64 objCount() const { return mObjCount; }
+    // The frame objects of the wall's openings, one child node each below
+    // wallNode, at the wall's base and turned by its axis.
+    void addApertureMesh(CTipoMurRec* wall, Ogre::SceneNode* wallNode);
+    // Mean world position of the vertices of the entities on the node (not
+    // its children); the origin when there is none.
+    Ogre::Vector3 computeSceneNodeCentroid(Ogre::SceneNode* node);
     quint64 stairCount() const { return mStairCount; }
     quint64 wallCount() const { return mWallCount; }
     quint64 solidCount() const { return mSolidCount; }
@@ -286,7 +302,11 @@ private:
     // on a floor the 3D view shows.
     bool ammesso(const CTipiElementi* element) const;
     // The common steps of the update family; false when nothing is rebuilt.
-    bool daRicostruire(CTipiElementi* element) const;
+    // An element inside an object has its whole object rebuilt instead.
+    bool daRicostruire(CTipiElementi* element);
+    bool rifaiContenitore(CTipiElementi* element);
+    // The frames' entities of the wall's openings, with their nodes.
+    void togliInfissi(CTipoMurRec* wall);
     // Node below the root at the element's origin, bounds moved into its
     // frame, entity tagged and held by the element.
     Ogre::Entity* posaEntita(CTipiElementi* element, QGraphicsItem* item, Ogre::MeshPtr& mesh);

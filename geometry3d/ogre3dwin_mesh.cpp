@@ -63,7 +63,8 @@ void Ogre3DWin::addMesh(CTipoMeshRec* mesh)
 
 Ogre::Entity* Ogre3DWin::costruisciMesh(CTipoMeshRec* mesh, bool triangoli)
 {
-    if (!m_sceneMgr || !mesh || !pianoIn3D(mesh))
+    // Inside an object the mesh is part of the object's mesh.
+    if (!m_sceneMgr || !mesh || !pianoIn3D(mesh) || CTipoObjRec::finddFirsObj(mesh))
         return nullptr;
     const std::string name = triangoli ? "trimesh" + std::to_string(++mTrimeshCount) + ".mesh"
                                        : "gridmesh" + std::to_string(++mGridmeshCount) + ".mesh";
@@ -339,7 +340,7 @@ void Ogre3DWin::createSimpleTriMesh(CTipoMeshRec* part, Ogre::MeshPtr& shape, bo
 void Ogre3DWin::updateMesh(CTipoMeshRec* mesh)
 {
     if (!m_sceneMgr || !mesh || !pianoIn3D(mesh) || !m_window || !m_window->finestra()->mainOgre3D()
-        || !m_window->finestra()->mainOgre3D()->isVisible())
+        || !m_window->finestra()->mainOgre3D()->isVisible() || rifaiContenitore(mesh))
         return;
     if (auto* old = dynamic_cast<Ogre::Entity*>(mesh->get3DOgreModel())) {
         // The shape built for it goes with it, or every rebuild would keep one.

@@ -59,15 +59,31 @@ bool Ogre3DWin::ammesso(const CTipiElementi* element) const
     // The only-active-floor option holds here too: an edit or an undo never
     // brings another floor in.
     const CTipoLucRec* floor = element->lucido();
-    return floor && floor->pianoVisibileSu3D();
+    if (!floor || !floor->pianoVisibileSu3D())
+        return false;
+    // A child of an object is part of the object's mesh, never a body of its
+    // own: its object is built instead.
+    auto* item = dynamic_cast<QGraphicsItem*>(const_cast<CTipiElementi*>(element));
+    return !item || !CTipoObjRec::finddFirsObj(item);
 }
 
-bool Ogre3DWin::daRicostruire(CTipiElementi* element) const
+bool Ogre3DWin::daRicostruire(CTipiElementi* element)
 {
     if (!m_sceneMgr || !element || prototipo(element) || !m_window || !m_window->finestra())
         return false;
     const QWindow* host = m_window->finestra()->mainOgre3D();
-    return host && host->isVisible();
+    return host && host->isVisible() && !rifaiContenitore(element);
+}
+
+bool Ogre3DWin::rifaiContenitore(CTipiElementi* element)
+{
+    auto* item = dynamic_cast<QGraphicsItem*>(element);
+    CTipoObjRec* outer = item ? CTipoObjRec::finddFirsObj(item) : nullptr;
+    if (!outer)
+        return false;
+    // One mesh an object: a child has no body of its own to renew.
+    updateObj(outer);
+    return true;
 }
 
 Ogre::Entity* Ogre3DWin::posaEntita(CTipiElementi* element, QGraphicsItem* item, Ogre::MeshPtr& mesh)
@@ -94,6 +110,46 @@ Ogre::Entity* Ogre3DWin::posaEntita(CTipiElementi* element, QGraphicsItem* item,
     return entity;
 }
 
+namespace {
+
+// The entity goes, and its mesh with it when no other entity shows it: kept,
+// every edit would leave one more behind.
+void distruggiEntita(Ogre::SceneManager* manager, Ogre::Entity* entity)
+{
+    Ogre::MeshPtr mesh = entity->getMesh();
+    manager->destroyEntity(entity);
+    bool shared = false;
+    if (mesh)
+        for (const auto& entry : manager->getMovableObjects("Entity"))
+            shared = shared || static_cast<Ogre::Entity*>(entry.second)->getMesh() == mesh;
+    if (mesh && !shared)
+        Ogre::MeshManager::getSingleton().remove(mesh);
+}
+
+// The frames hung below an element's node: their objects let go of them.
+void distruggiSotto(Ogre::SceneManager* manager, Ogre::SceneNode* node)
+{
+    while (node->numChildren() > 0) {
+        auto* child = static_cast<Ogre::SceneNode*>(node->getChild(0));
+        distruggiSotto(manager, child);
+        while (child->numAttachedObjects() > 0) {
+            Ogre::MovableObject* object = child->detachObject(static_cast<unsigned short>(0));
+            auto* entity = dynamic_cast<Ogre::Entity*>(object);
+            if (!entity)
+                continue;
+            const Ogre::Any& any = entity->getUserObjectBindings().getUserAny();
+            if (any.has_value())
+                if (auto* const* element = Ogre::any_cast<CTipiElementi*>(&any))
+                    if ((*element)->get3DOgreModel() == entity)
+                        (*element)->setOgre3DModel(nullptr);
+            distruggiEntita(manager, entity);
+        }
+        manager->destroySceneNode(child);
+    }
+}
+
+} // namespace
+
 void Ogre3DWin::removeEntity(Ogre::Entity* entity)
 {
     if (!entity || entity->getName().empty())
@@ -102,21 +158,14 @@ void Ogre3DWin::removeEntity(Ogre::Entity* entity)
     if (!node)
         return;
     Ogre::SceneManager* manager = entity->_getManager();
-    Ogre::MeshPtr mesh = entity->getMesh();
     node->detachAllObjects();
     if (!manager)
         return;
-    manager->destroyEntity(entity);
-    // The mesh and the node were the element's alone: kept, every edit
-    // would leave one more of each behind.
-    bool shared = false;
-    if (mesh)
-        for (const auto& entry : manager->getMovableObjects("Entity"))
-            shared = shared || static_cast<Ogre::Entity*>(entry.second)->getMesh() == mesh;
-    if (mesh && !shared)
-        Ogre::MeshManager::getSingleton().remove(mesh);
-    if (node != manager->getRootSceneNode() && node->numAttachedObjects() == 0 && node->numChildren() == 0)
-        manager->destroySceneNode(node);
+    distruggiEntita(manager, entity);
+    if (node == manager->getRootSceneNode())
+        return;
+    distruggiSotto(manager, node);
+    manager->destroySceneNode(node);
 }
 
 void Ogre3DWin::scollegaAlbero(QGraphicsItem* item)
@@ -230,7 +279,15 @@ void Ogre3DWin::create3DModelElement(QGraphicsItem* item)
     }
     case TYPE_WALL: {
         auto* wall = static_cast<CTipoMurRec*>(item);
+        // The frames are built again below the wall's node.
+        togliInfissi(wall);
         wall->setOgre3DModel(addWall(wall));
+        break;
+    }
+    case TYPE_OGGETTI: {
+        auto* object = static_cast<CTipoObjRec*>(item);
+        if (object->visible3D())
+            addObject(object, nullptr);
         break;
     }
     case TYPE_MESH: {
@@ -267,7 +324,6 @@ void Ogre3DWin::create3DModelElement(QGraphicsItem* item)
         break;
     }
     default:
-        // Objects have no builder here yet.
         break;
     }
 }
@@ -279,6 +335,7 @@ Ogre::Entity* Ogre3DWin::updateWall(CTipoMurRec* wall)
     if (!daRicostruire(wall) || !m_window->myGraphicsItemValid(wall) || wall == m_window->m_defaultWall)
         return nullptr;
     wall->removeFrom3D();
+    togliInfissi(wall);
     removeEntity(dynamic_cast<Ogre::Entity*>(wall->get3DOgreModel()));
     wall->setOgre3DModel(nullptr);
     Ogre::Entity* entity = addWall(wall);
@@ -297,20 +354,6 @@ Ogre::Entity* Ogre3DWin::updateSlab(CTipoSolSpezRec* slab)
         return nullptr;
     return addSlab(slab);
 }
-
-namespace {
-
-// The kinds whose builders come later: their old form goes, nothing new.
-template <typename T>
-Ogre::Entity* senzaCostruttore(Ogre3DWin* view, T* element)
-{
-    element->removeFrom3D();
-    view->removeEntity(dynamic_cast<Ogre::Entity*>(element->get3DOgreModel()));
-    element->setOgre3DModel(nullptr);
-    return nullptr;
-}
-
-} // namespace
 
 namespace {
 
@@ -358,8 +401,33 @@ Ogre::Entity* Ogre3DWin::updateObj(CTipoObjRec* object)
 {
     if (!daRicostruire(object))
         return nullptr;
+    // A frame hangs below its wall's node: the wall builds it again.
+    if (ElementKinds::is(object->parentItem(), TYPE_INFISSO)) {
+        QGraphicsItem* opening = object->parentItem()->parentItem();
+        if (auto* wall = qgraphicsitem_cast<CTipoMurRec*>(opening ? opening->parentItem() : nullptr)) {
+            updateWall(wall);
+            return dynamic_cast<Ogre::Entity*>(object->get3DOgreModel());
+        }
+    }
+    togliForma(this, object);
     mQuotaObj = 0;
-    return senzaCostruttore(this, object);
+    if (!object->visible3D())
+        return nullptr;
+    Ogre::Entity* entity = addObject(object, nullptr);
+    object->setOgre3DModel(entity);
+    return entity;
+}
+
+void Ogre3DWin::addOggetto(CTipoObjRec* object)
+{
+    if (!object)
+        return;
+    if (object->get3DOgreModel()) {
+        updateObj(object);
+        return;
+    }
+    mQuotaObj = 0;
+    create3DModelElement(object);
 }
 
 void Ogre3DWin::updateDXF(DXFGraphicsItem* block)

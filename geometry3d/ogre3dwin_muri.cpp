@@ -110,8 +110,10 @@ Ogre::Entity* Ogre3DWin::addWall(CTipoMurRec* wall)
     Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().createManual(name, Ogre::RGN_DEFAULT);
     addWallMesh(wall, mesh, false);
     Ogre::Entity* entity = posaEntita(wall, wall, mesh);
-    if (entity)
+    if (entity) {
         wall->setAngolo3D(wall->getAxeScene().angle());
+        addApertureMesh(wall, entity->getParentSceneNode());
+    }
     return entity;
 }
 

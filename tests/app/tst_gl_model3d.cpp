@@ -6,6 +6,7 @@
 // model matches the plan.
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QPushButton>
 #include <QToolButton>
 #include <QWindow>
 #include <QtTest>
@@ -15,9 +16,12 @@
 #include <OgreMeshManager.h>
 
 #include "elements/cameraitem.h"
+#include "elements/ctipoaperturarec.h"
 #include "elements/ctipoellisserec.h"
+#include "elements/ctipoinfissorec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctipoobjrec.h"
 #include "elements/ctiporetrec.h"
 #include "elements/ctiposcalarec.h"
 #include "elements/ctiposolspezrec.h"
@@ -77,6 +81,7 @@ private slots:
 
     void editsInThePlanShowAsARebuild();
     void stairsAndSolidsShowAsARebuild();
+    void objectsAndFramesShowAsARebuild();
     void floorsShownFollowTheDialogOptions();
     void rebuildButtonGivesTheSameModel();
     void savedAndReopenedKeepsTheNames();
@@ -320,6 +325,98 @@ void TestModel3D::stairsAndSolidsShowAsARebuild()
     viewDragPath(m_w, {side, side + QPointF(0, 40), side + QPointF(0, 90)});
     QVERIFY(QLineF(at(), before).length() > 40);
     comeRicostruito("moving a box");
+}
+
+void TestModel3D::objectsAndFramesShowAsARebuild()
+{
+    const bool twoClicks = m_w->m_insert2Click;
+    const tipoSolido rectKind = m_w->defaultRect()->tipoSolidoRet();
+    m_w->m_insert2Click = false;
+    m_w->defaultRect()->setTipo3D(prisma);
+    const auto restore = qScopeGuard([&] {
+        m_w->m_insert2Click = twoClicks;
+        m_w->defaultRect()->setTipo3D(rectKind);
+    });
+
+    // Two boxes drawn, picked and grouped.
+    premi("toolButton_Rettangolo");
+    viewDragPath(m_w, {QPointF(0, 0), QPointF(50, 40), QPointF(100, 80)});
+    premi("toolButton_Rettangolo");
+    viewDragPath(m_w, {QPointF(200, 0), QPointF(250, 60), QPointF(280, 120)});
+    m_w->scene()->setMode(kSelectObject);
+    premi("toolButton_Freccia");
+    QCOMPARE(vivi<CTipoRetRec>(m_floor).size(), 2);
+    viewPressAt(m_w, QPointF(-200, -400));
+    viewReleaseAt(m_w, QPointF(-200, -400));
+    viewPressAt(m_w, QPointF(25, 0));
+    viewReleaseAt(m_w, QPointF(25, 0));
+    QCOMPARE(m_w->scene()->selectedItems().size(), 1);
+    // The second joins the selection as the arrow's shift-click adds it.
+    for (CTipoRetRec* box : vivi<CTipoRetRec>(m_floor))
+        box->setSelected(true);
+    QCOMPARE(m_w->scene()->selectedItems().size(), 2);
+    auto* group = m_w->findChild<QPushButton*>(QStringLiteral("pushButton_raggruppa_oggetto"));
+    QVERIFY(group);
+    QTest::mouseClick(group, Qt::LeftButton);
+    QCOMPARE(vivi<CTipoObjRec>(m_floor).size(), 1);
+    CTipoObjRec* object = vivi<CTipoObjRec>(m_floor).first();
+    QVERIFY(nomeMesh(object).startsWith(QLatin1String("obj")));
+    QVERIFY(vivi<CTipoRetRec>(m_floor).isEmpty());
+    comeRicostruito("grouping into an object");
+    m_w->undoStack->undo();
+    QVERIFY(vivi<CTipoObjRec>(m_floor).isEmpty());
+    QCOMPARE(vivi<CTipoRetRec>(m_floor).size(), 2);
+    comeRicostruito("undoing the grouping");
+    m_w->undoStack->redo();
+    QCOMPARE(vivi<CTipoObjRec>(m_floor).size(), 1);
+    object = vivi<CTipoObjRec>(m_floor).first();
+    QVERIFY(object->get3DOgreModel());
+    comeRicostruito("redoing the grouping");
+    // Selected as the grouping leaves it, and dragged by its first box's
+    // side.
+    object->setSelected(true);
+    const QPointF before = object->scenePos();
+    viewDragPath(m_w, {QPointF(25, 0), QPointF(25, 40), QPointF(25, 90)});
+    QVERIFY2(QLineF(object->scenePos(), before).length() > 40, qPrintable(QString::number(object->scenePos().y())));
+    comeRicostruito("moving the object");
+    // Deleted with its key and the delete undone.
+    QVERIFY(object->isSelected());
+    QTest::keyClick(m_w->view()->viewport(), Qt::Key_Delete);
+    QVERIFY(vivi<CTipoObjRec>(m_floor).isEmpty());
+    comeRicostruito("deleting the object");
+    m_w->undoStack->undo();
+    QCOMPARE(vivi<CTipoObjRec>(m_floor).size(), 1);
+    QVERIFY(vivi<CTipoObjRec>(m_floor).first()->get3DOgreModel());
+    comeRicostruito("undoing the delete");
+
+    // A wall with a framed window; the wall turned a quarter and back.
+    quietDrawingWindow(*m_w);
+    disegnaMuro(QPointF(0, 300), QPointF(400, 300));
+    QCOMPARE(vivi<CTipoMurRec>(m_floor).size(), 1);
+    CTipoMurRec* wall = vivi<CTipoMurRec>(m_floor).first();
+    auto* opening = new CTipoAperturaRec(150, 90, m_w->defaultOpening(), m_w, wall);
+    opening->setDist_abs_extr_1(150);
+    opening->setAltezza(145);
+    opening->setDavSoglia(85);
+    wall->updateOpening();
+    auto* frame = new CTipoInfissoRec(opening, m_w);
+    auto* body = new CTipoObjRec(frame, m_w);
+    body->setPos(45, 0);
+    body->setQuotaELemento(85);
+    auto* bar = new CTipoRetRec(QRectF(-45, -20, 90, 40), body);
+    bar->setMyDocument(m_w);
+    bar->setTipo3D(prisma);
+    bar->setAltezza(145);
+    frame->setIdOggetto(body);
+    opening->setInfisso(frame);
+    wall->update3D();
+    QVERIFY(body->get3DOgreModel());
+    comeRicostruito("a framed window");
+    wall->ruota(wall->getAxeScene().p1(), 90, true, true);
+    wall->update3D();
+    comeRicostruito("turning the framed wall");
+    m_w->undoStack->undo();
+    comeRicostruito("undoing the wall");
 }
 
 void TestModel3D::floorsShownFollowTheDialogOptions()

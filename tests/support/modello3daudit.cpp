@@ -4,18 +4,25 @@
 #include <QHash>
 #include <QSet>
 
+#include <cstring>
 #include <functional>
 
+#include <OgreCamera.h>
 #include <OgreEntity.h>
+#include <OgreLight.h>
 #include <OgreMeshManager.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 
 #include "core/globaliunit.h"
 #include "document/documento.h"
+#include "elements/ctipoaperturarec.h"
 #include "elements/ctipoellisserec.h"
+#include "elements/ctipoinfissorec.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipomeshrec.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctipoobjrec.h"
 #include "elements/ctiporetrec.h"
 #include "elements/ctiposcalarec.h"
 #include "elements/ctiposolspezrec.h"
@@ -48,6 +55,54 @@ bool nomeMesh(const std::string& name, const char* kind)
     bool ok = false;
     const qulonglong number = n.mid(prefix.size(), n.size() - prefix.size() - 5).toULongLong(&ok);
     return ok && number > 0;
+}
+
+// A kind the object builder surely makes something of; a flat polygon or
+// an empty mesh may give nothing.
+bool costruibile(QGraphicsItem* item)
+{
+    for (QGraphicsItem* child : item->childItems()) {
+        auto* element = dynamic_cast<CTipiElementi*>(child);
+        if (!element || element->deleted())
+            continue;
+        if (qgraphicsitem_cast<CTipoMurRec*>(child) || qgraphicsitem_cast<CTipoScalaRec*>(child))
+            return true;
+        if (auto* rect = qgraphicsitem_cast<CTipoRetRec*>(child);
+            rect && (rect->tipo3D() == prisma || rect->tipo3D() == piramide) && rect->rect().width() != 0
+            && rect->rect().height() != 0)
+            return true;
+        if (auto* e = qgraphicsitem_cast<CTipoEllisseRec*>(child);
+            e && (e->tipo3D() == cilindro || e->tipo3D() == cono))
+            return true;
+        if (auto* slab = qgraphicsitem_cast<CTipoSolSpezRec*>(child); slab && slab->tipo3D() != dueDim)
+            return true;
+        if (auto* mesh = qgraphicsitem_cast<CTipoMeshRec*>(child); mesh && !mesh->triMesh.isEmpty())
+            return true;
+        if (qgraphicsitem_cast<CTipoObjRec*>(child) && costruibile(child))
+            return true;
+    }
+    return false;
+}
+
+// The frame objects of a wall's openings that its node should carry.
+QList<CTipoObjRec*> infissi(const CTipoMurRec* wall)
+{
+    QList<CTipoObjRec*> out;
+    for (CTipoAperturaRec* opening : wall->getListOpening())
+        for (QGraphicsItem* child : opening->childItems())
+            if (auto* frame = qgraphicsitem_cast<CTipoInfissoRec*>(child))
+                if (CTipoObjRec* object = frame->idOggetto(); object && object->visible3D() && !object->deleted())
+                    out << object;
+    return out;
+}
+
+qulonglong numero(const std::string& name)
+{
+    const QString n = QString::fromStdString(name);
+    int start = 0;
+    while (start < n.size() && !n.at(start).isDigit())
+        ++start;
+    return n.mid(start, n.size() - start - 5).toULongLong();
 }
 
 } // namespace
@@ -91,7 +146,26 @@ QStringList verificaModello3D(Ogre3DWin* view)
             if (!element || element->deleted() || element->objectName() == QLatin1String("Default"))
                 continue;
             const char* kind = nullptr;
-            if (qgraphicsitem_cast<CTipoMurRec*>(child))
+            if (auto* object = qgraphicsitem_cast<CTipoObjRec*>(child)) {
+                // Its children are its mesh: none has a body of its own.
+                std::function<void(QGraphicsItem*)> figli = [&](QGraphicsItem* item) {
+                    for (QGraphicsItem* c : item->childItems()) {
+                        // A frame is an object of its own below the node.
+                        if (qgraphicsitem_cast<CTipoInfissoRec*>(c))
+                            continue;
+                        auto* e = dynamic_cast<CTipiElementi*>(c);
+                        if (!e)
+                            continue;
+                        if (bound.contains(e))
+                            faults << QStringLiteral("%1 inside an object has an entity").arg(nome(e));
+                        figli(c);
+                    }
+                };
+                figli(child);
+                if (!object->visible3D() || (!costruibile(child) && bound.value(element).isEmpty()))
+                    continue;
+                kind = "obj";
+            } else if (qgraphicsitem_cast<CTipoMurRec*>(child))
                 kind = "wall";
             else if (auto* slab = qgraphicsitem_cast<CTipoSolSpezRec*>(child); slab && slab->tipo3D() != dueDim)
                 kind = "slab";
@@ -128,15 +202,57 @@ QStringList verificaModello3D(Ogre3DWin* view)
                               .arg(double(at.z))
                               .arg(p.x())
                               .arg(p.y());
+            if (std::strcmp(kind, "wall") != 0)
+                continue;
+            // One child node a frame that shows, at the wall's node.
+            int expected = 0;
+            for (CTipoObjRec* frame : infissi(static_cast<CTipoMurRec*>(child))) {
+                const QList<Ogre::Entity*> own = bound.value(frame);
+                if (costruibile(frame))
+                    ++expected;
+                if (own.size() > 1)
+                    faults << QStringLiteral("frame %1 has %2 entities").arg(nome(frame)).arg(own.size());
+                if (own.size() == 1
+                    && (!own.first()->getParentSceneNode()
+                        || own.first()->getParentSceneNode()->getParentSceneNode() != node))
+                    faults << QStringLiteral("frame %1 is not below its wall's node").arg(nome(frame));
+                if (costruibile(frame) && own.isEmpty())
+                    faults << QStringLiteral("frame %1 has no entity").arg(nome(frame));
+            }
+            if (int(node->numChildren()) != expected)
+                faults << QStringLiteral("%1 carries %2 frame nodes, %3 frames show")
+                              .arg(nome(element))
+                              .arg(node->numChildren())
+                              .arg(expected);
         }
     }
 
-    // Every node holds something: an entity's node goes with its entity.
+    // Slabs and solids take their numbers from one counter.
+    QSet<qulonglong> numeri;
+    for (const auto& entry : manager->getMovableObjects("Entity")) {
+        const std::string name = static_cast<Ogre::Entity*>(entry.second)->getMesh()->getName();
+        bool solido = false;
+        for (const char* kind : {"slab", "cube", "pyramid", "cilinder", "cone"})
+            solido = solido || nomeMesh(name, kind);
+        if (!solido)
+            continue;
+        const qulonglong n = numero(name);
+        if (numeri.contains(n) || n > view->solidCount())
+            faults << QStringLiteral("mesh %1 outside the shared counter").arg(QString::fromStdString(name));
+        numeri.insert(n);
+    }
+
+    // Every node holds an entity, a light or the camera: an entity's node
+    // goes with its entity, and so do the frames below it.
     std::function<void(const Ogre::SceneNode*)> nodi = [&](const Ogre::SceneNode* node) {
         for (const Ogre::Node* child : node->getChildren()) {
             const auto* sub = static_cast<const Ogre::SceneNode*>(child);
-            if (sub->numAttachedObjects() == 0 && sub->numChildren() == 0)
-                faults << QStringLiteral("node %1 holds nothing").arg(QString::fromStdString(sub->getName()));
+            bool holds = false;
+            for (const Ogre::MovableObject* object : sub->getAttachedObjects())
+                holds = holds || dynamic_cast<const Ogre::Entity*>(object) || dynamic_cast<const Ogre::Light*>(object)
+                        || dynamic_cast<const Ogre::Camera*>(object);
+            if (!holds && sub != view->pointOfViewNode())
+                faults << QStringLiteral("node %1 holds no entity").arg(QString::fromStdString(sub->getName()));
             nodi(sub);
         }
     };

@@ -9,8 +9,12 @@ class Ogre3DWin;
 // cylinder or cone (a rectangle of some area) has exactly one entity bound to
 // it ("wall%N.mesh", "slab%N.mesh", "stair%N.mesh", "cube%N.mesh",
 // "pyramid%N.mesh", "cilinder%N.mesh", "cone%N.mesh"; the slabs and solids
-// share one counter), at its origin, on a node below the root;
+// share one counter), at its origin, on a node below the root; every object
+// shown in 3D with something to build one "obj%N.mesh" and none of its
+// children one of their own; every wall one child node per frame object
+// shown, holding that frame's entity;
 // no entity is bound to a deleted element, one on a floor not shown, or a
-// prototype; no node is left holding nothing; the mesh manager holds only the
+// prototype; no node is left without an entity, a light or the camera,
+// the marker's aside; the mesh manager holds only the
 // meshes of live entities and the point-of-view marker. The faults found, one line each; empty when none.
 QStringList verificaModello3D(Ogre3DWin* view);

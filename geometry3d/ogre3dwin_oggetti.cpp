@@ -1,0 +1,246 @@
+// Objects in the 3D view: one mesh "obj%1.mesh" an object, every buildable
+// child at any depth a few submeshes of it through the builders' inside-an-
+// object form; the frames of a wall's openings, objects hung below the
+// wall's node; and the centroid of a node.
+#include "geometry3d/ogre3dwin.h"
+
+#include <cstring>
+
+#include <QTransform>
+
+#include <OgreEntity.h>
+#include <OgreHardwareBufferManager.h>
+#include <OgreMeshManager.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+#include <OgreSubMesh.h>
+
+#include "core/globaliunit.h"
+#include "core/tracce.h"
+#include "elements/ctipoaperturarec.h"
+#include "elements/ctipoellisserec.h"
+#include "elements/ctipoinfissorec.h"
+#include "elements/ctipomeshrec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctipoobjrec.h"
+#include "elements/ctiporetrec.h"
+#include "elements/ctiposcalarec.h"
+#include "elements/ctiposolspezrec.h"
+
+namespace {
+
+int tipoDi(const QGraphicsItem* item)
+{
+    return item->type() - QGraphicsItem::UserType;
+}
+
+// A node given back with what hangs from it.
+void rilasciaNodo(Ogre::SceneManager* manager, Ogre::SceneNode* node)
+{
+    node->removeAndDestroyAllChildren();
+    node->detachAllObjects();
+    manager->destroySceneNode(node);
+}
+
+} // namespace
+
+void Ogre3DWin::resetQuotaObj(double)
+{
+    mQuotaObj = 0;
+}
+
+Ogre::Entity* Ogre3DWin::addObject(CTipoObjRec* object, Ogre::SceneNode* node)
+{
+    if (!ammesso(object))
+        return nullptr;
+    const std::string name = "obj" + std::to_string(++mObjCount) + ".mesh";
+    if (mObjCount % 100 == 0)
+        qCDebug(lcTraccia) << name.c_str();
+    Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().createManual(name, Ogre::RGN_DEFAULT);
+    if (!node)
+        node = m_sceneMgr->getRootSceneNode()->createChildSceneNode();
+    node->getUserObjectBindings().setUserAny(Ogre::Any(object->type()));
+    addObject(object, mesh, node);
+
+    Ogre::Entity* entity = nullptr;
+    if (mesh->getNumSubMeshes() > 0) {
+        entity = m_sceneMgr->createEntity(mesh);
+        entity->getUserObjectBindings().setUserAny(Ogre::Any(static_cast<CTipiElementi*>(object)));
+        if (ombre())
+            mesh->buildEdgeList();
+        node->attachObject(entity);
+        const QPointF p = object->mapToScene(QPointF(0, 0));
+        node->setPosition(Ogre::Real(p.x()), 0, Ogre::Real(p.y()));
+        const Ogre::AxisAlignedBox bounds = mesh->getBounds();
+        if (bounds.isFinite() && !bounds.getMinimum().isNaN() && !bounds.getMaximum().isNaN()) {
+            const Ogre::Vector3 shift(-Ogre::Real(p.x()), 0, -Ogre::Real(p.y()));
+            mesh->_setBounds(Ogre::AxisAlignedBox(bounds.getMinimum() + shift, bounds.getMaximum() + shift),
+                             false);
+        }
+    } else {
+        // Nothing of it shows: neither its node nor its mesh stays behind.
+        rilasciaNodo(m_sceneMgr, node);
+        Ogre::MeshManager::getSingleton().remove(mesh);
+    }
+    object->setOgre3DModel(entity);
+    return entity;
+}
+
+void Ogre3DWin::addObject(CTipoObjRec* object, Ogre::MeshPtr& mesh, Ogre::SceneNode* node)
+{
+    if (!object || !mesh)
+        return;
+    const QList<QGraphicsItem*> children = object->childItems();
+    for (QGraphicsItem* child : children) {
+        auto* element = dynamic_cast<CTipiElementi*>(child);
+        if (!element)
+            continue;
+        switch (tipoDi(child)) {
+        case TYPE_POLYGON:
+            addSlabMesh(static_cast<CTipoSolSpezRec*>(child), mesh, true);
+            break;
+        case TYPE_WALL: {
+            auto* wall = static_cast<CTipoMurRec*>(child);
+            addWallMesh(wall, mesh, true);
+            addApertureMesh(wall, node);
+            break;
+        }
+        case TYPE_STAIRS:
+            addStairsMesh(static_cast<CTipoScalaRec*>(child), mesh, true);
+            break;
+        case TYPE_RECT: {
+            auto* rect = static_cast<CTipoRetRec*>(child);
+            if (rect->tipo3D() == piramide)
+                addPiramideMesh(rect, mesh, true);
+            else if (rect->tipo3D() == prisma)
+                addCubeMesh(rect, mesh, true);
+            break;
+        }
+        case TYPE_CIRCLE: {
+            auto* ellipse = static_cast<CTipoEllisseRec*>(child);
+            if (ellipse->tipo3D() == cono)
+                addConoMesh(ellipse, mesh, true);
+            else if (ellipse->tipo3D() == cilindro)
+                addCilinderMesh(ellipse, mesh, true);
+            break;
+        }
+        case TYPE_MESH: {
+            auto* part = static_cast<CTipoMeshRec*>(child);
+            if (part->m_tipoMesh == kTriMesh)
+                addTrimeshMesh(part, mesh, true, mQuotaObj);
+            else if (part->m_tipoMesh == kGridMesh)
+                addGridmeshMesh(part, mesh, true, mQuotaObj);
+            break;
+        }
+        case TYPE_OGGETTI: {
+            // Always part of its parent's mesh, its own 3D switch aside.
+            auto* nested = static_cast<CTipoObjRec*>(child);
+            const double saved = mQuotaObj;
+            mQuotaObj = nested->quotaElemento();
+            addObject(nested, mesh, node);
+            mQuotaObj = saved;
+            continue;
+        }
+        default:
+            continue;
+        }
+        // Its body is the object's now; one it had of its own goes.
+        if (element->get3DOgreModel())
+            removeEntity(dynamic_cast<Ogre::Entity*>(element->get3DOgreModel()));
+        element->setOgre3DModel(nullptr);
+    }
+}
+
+void Ogre3DWin::addApertureMesh(CTipoMurRec* wall, Ogre::SceneNode* wallNode)
+{
+    if (!wall || !wallNode || !m_sceneMgr)
+        return;
+    CTipoObjRec* outer = CTipoObjRec::finddFirsObj(wall);
+    QGraphicsItem* r = outer ? static_cast<QGraphicsItem*>(outer) : wall;
+    const QTransform t = r->transform();
+    const double base = outer ? outer->quotaElemento() : 0;
+    const double angle = wall->getAxeScene().angle();
+    for (CTipoAperturaRec* opening : wall->getListOpening()) {
+        const QList<QGraphicsItem*> children = opening->childItems();
+        for (QGraphicsItem* child : children) {
+            if (!qgraphicsitem_cast<CTipoInfissoRec*>(child))
+                continue;
+            CTipoObjRec* frame = static_cast<CTipoInfissoRec*>(child)->idOggetto();
+            if (!frame || !frame->visible3D())
+                continue;
+            if (frame->get3DOgreModel()) {
+                frame->removeFrom3D();
+                removeEntity(dynamic_cast<Ogre::Entity*>(frame->get3DOgreModel()));
+                frame->setOgre3DModel(nullptr);
+            }
+            // One that will get nothing gets no node either.
+            if (!ammesso(frame))
+                continue;
+            Ogre::SceneNode* node = wallNode->createChildSceneNode();
+            Ogre::Entity* entity = addObject(frame, node);
+            if (!entity || !entity->getParentSceneNode())
+                continue;
+            const QPointF p = t.map(r->mapFromItem(frame, QPointF(0, 0)));
+            Ogre::SceneNode* at = entity->getParentSceneNode();
+            at->setPosition(Ogre::Real(p.x()), Ogre::Real(base), Ogre::Real(p.y()));
+            at->yaw(Ogre::Radian(Ogre::Real(angle) * Ogre::Math::fDeg2Rad));
+        }
+    }
+}
+
+void Ogre3DWin::togliInfissi(CTipoMurRec* wall)
+{
+    if (!wall)
+        return;
+    for (CTipoAperturaRec* opening : wall->getListOpening()) {
+        const QList<QGraphicsItem*> children = opening->childItems();
+        for (QGraphicsItem* child : children) {
+            if (!qgraphicsitem_cast<CTipoInfissoRec*>(child))
+                continue;
+            CTipoObjRec* frame = static_cast<CTipoInfissoRec*>(child)->idOggetto();
+            if (!frame || !frame->get3DOgreModel())
+                continue;
+            removeEntity(dynamic_cast<Ogre::Entity*>(frame->get3DOgreModel()));
+            frame->setOgre3DModel(nullptr);
+        }
+    }
+}
+
+Ogre::Vector3 Ogre3DWin::computeSceneNodeCentroid(Ogre::SceneNode* node)
+{
+    Ogre::Vector3 sum = Ogre::Vector3::ZERO;
+    size_t count = 0;
+    if (!node)
+        return sum;
+    const Ogre::Affine3 world = node->_getFullTransform();
+    for (const Ogre::MovableObject* attached : node->getAttachedObjects()) {
+        const auto* entity = dynamic_cast<const Ogre::Entity*>(attached);
+        if (!entity)
+            continue;
+        for (const Ogre::SubMesh* sub : entity->getMesh()->getSubMeshes()) {
+            if (sub->useSharedVertices || !sub->vertexData)
+                continue;
+            const Ogre::VertexData* data = sub->vertexData;
+            const Ogre::VertexElement* element =
+                data->vertexDeclaration->findElementBySemantic(Ogre::VES_POSITION);
+            if (!element || data->vertexCount == 0)
+                continue;
+            const Ogre::HardwareVertexBufferSharedPtr buffer =
+                data->vertexBufferBinding->getBuffer(element->getSource());
+            // The builders keep a copy in memory; a buffer without one is
+            // write-only and tells nothing.
+            if (!buffer || !buffer->hasShadowBuffer())
+                continue;
+            const size_t stride = buffer->getVertexSize();
+            const auto* bytes = static_cast<const unsigned char*>(buffer->lock(Ogre::HardwareBuffer::HBL_READ_ONLY));
+            for (size_t i = 0; i < data->vertexCount; ++i) {
+                float p[3];
+                std::memcpy(p, bytes + (data->vertexStart + i) * stride + element->getOffset(), sizeof p);
+                sum += world * Ogre::Vector3(p[0], p[1], p[2]);
+            }
+            buffer->unlock();
+            count += data->vertexCount;
+        }
+    }
+    return count ? sum / Ogre::Real(count) : Ogre::Vector3::ZERO;
+}
