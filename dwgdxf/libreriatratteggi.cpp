@@ -23,28 +23,41 @@ void convertOdDbHatchintoTipoHatchRec(CTipoHatchRecFill& fill, const OdDbHatch* 
 {
     const double s = gScale;
     const OdGePoint2d origin = hatch->originPoint();
-    fill.angle = finito(hatch->patternAngle() * kGradi);
+    const double H = finito(hatch->patternAngle() * kGradi);
+    fill.angle = H;
+    // The scene's y runs down.
     fill.originPointX = finito(origin.x * s);
-    fill.originPointY = finito(origin.y * s);
+    fill.originPointY = finito(-origin.y * s);
     fill.scale = finito(hatch->patternScale(), 1);
+    // The file's pattern lines are already turned and scaled by the
+    // hatch's angle and scale, which the fill's painter applies again:
+    // they go back into the pattern's own frame, the offset measured along
+    // and across the line as pattern files give it.
+    const double S = fill.scale != 0 ? fill.scale : 1;
+    const double k = s / S;
+    const double cosH = std::cos(qDegreesToRadians(H)), sinH = std::sin(qDegreesToRadians(H));
     fill.numTotLine = hatch->numPatternDefinitions();
     fill.arrDash.resize(fill.numTotLine);
     for (int i = 0; i < fill.numTotLine; ++i) {
         OdHatchPatternLine line;
         hatch->getPattern(i, line);
         CTipoHatchRecFill::tipoDiagScalFill& d = fill.arrDash[i];
-        d.angle = finito(line.m_dLineAngle * kGradi);
-        d.baseX = finito(line.m_basePoint.x * s);
-        d.baseY = finito(line.m_basePoint.y * s);
-        d.offsetX = finito(line.m_patternOffset.x * s);
-        d.offsetY = finito(line.m_patternOffset.y * s);
+        const double A = finito(line.m_dLineAngle * kGradi);
+        d.angle = A - H;
+        const double bx = finito(line.m_basePoint.x), by = finito(line.m_basePoint.y);
+        d.baseX = finito((bx * cosH + by * sinH) * k);
+        d.baseY = finito(-(-bx * sinH + by * cosH) * k);
+        const double ox = finito(line.m_patternOffset.x), oy = finito(line.m_patternOffset.y);
+        const double cosA = std::cos(qDegreesToRadians(A)), sinA = std::sin(qDegreesToRadians(A));
+        d.offsetX = finito((ox * cosA + oy * sinA) * k);
+        d.offsetY = finito((ox * sinA - oy * cosA) * k);
         d.lineColor = QColor(Qt::black);
         d.lineWeight = 0;
         // The record holds three pairs: more dashes than six are dropped,
         // and so are the pairs they made.
         d.nDash = qint16(std::min<size_t>(line.m_dashes.size() / 2, 3));
-        for (int k = 0; k < 6; ++k)
-            d.dash[k] = size_t(k) < line.m_dashes.size() ? finito(line.m_dashes[size_t(k)] * s) : 0.0;
+        for (int j = 0; j < 6; ++j)
+            d.dash[j] = size_t(j) < line.m_dashes.size() ? finito(line.m_dashes[size_t(j)] * k) : 0.0;
     }
 }
 

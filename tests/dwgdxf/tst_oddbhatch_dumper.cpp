@@ -20,6 +20,7 @@
 #include "platform/dwgkit/oddbentities.h"
 #include "styles/ctipofillbitmap.h"
 #include "styles/ctipohatchrecfill.h"
+#include "styles/generatoretratteggio.h"
 #include "testenvironment.h"
 #include "testfloor.h"
 
@@ -115,6 +116,8 @@ private slots:
     void patternLineAtTheUnitFactor_data();
     void patternLineAtTheUnitFactor();
     void angleAndOrigin();
+    void paintedAsInTheFile_data();
+    void paintedAsInTheFile();
     void solidTakesTheSolidFill();
     void gradientHasOnlyItsColour();
     void leftOutWhenFillsAreOff();
@@ -278,10 +281,11 @@ void TestOdDbHatchDumper::patternLineAtTheUnitFactor()
     for (int k = 0; k < 6; ++k)
         QCOMPARE(line.dash[k], kept.at(k));
     QVERIFY(std::fabs(line.angle - 30) < 1e-9);
+    // In the scene, y down; the offset along and across the line.
     QCOMPARE(line.baseX, 10.0);
-    QCOMPARE(line.baseY, 20.0);
-    QCOMPARE(line.offsetX, 5.0);
-    QCOMPARE(line.offsetY, 30.0);
+    QCOMPARE(line.baseY, -20.0);
+    QVERIFY(std::fabs(line.offsetX - (0.5 * std::cos(M_PI / 6) + 3 * std::sin(M_PI / 6)) * 10) < 1e-9);
+    QVERIFY(std::fabs(line.offsetY - (0.5 * std::sin(M_PI / 6) - 3 * std::cos(M_PI / 6)) * 10) < 1e-9);
     QCOMPARE(line.lineColor, QColor(Qt::black));
 }
 
@@ -295,13 +299,62 @@ void TestOdDbHatchDumper::angleAndOrigin()
     const CTipoHatchRecFill* fill = m_fixture.document()->hatchFill.last();
     QVERIFY(std::fabs(fill->angle - 45) < 1e-9);
     QCOMPARE(fill->originPointX, 2.0);
-    QCOMPARE(fill->originPointY, 3.0);
+    QCOMPARE(fill->originPointY, -3.0);
     QCOMPARE(fill->scale, 1.0);
     // Without the origin in the file: (0, 0), and so another fill.
     m.conOrigine = false;
     converti(tratteggio(m, {rettangolo(0, 0, 10, 10)}));
     QCOMPARE(m_fixture.document()->hatchFill.size(), m_fills + 2);
     QCOMPARE(m_fixture.document()->hatchFill.last()->originPointX, 0.0);
+}
+
+void TestOdDbHatchDumper::paintedAsInTheFile_data()
+{
+    QTest::addColumn<double>("hatchAngle");
+    QTest::addColumn<double>("scale");
+    // The pattern's own line: angle and spacing, which the file holds
+    // turned by the hatch's angle and times its scale.
+    QTest::addColumn<double>("lineAngle");
+    QTest::addColumn<double>("spacing");
+    QTest::newRow("diagonal turned 45") << 45.0 << 1.0 << 0.0 << 1.0;
+    QTest::newRow("scaled twice") << 0.0 << 2.0 << 0.0 << 1.0;
+    QTest::newRow("turned and scaled") << 30.0 << 3.0 << 15.0 << 0.5;
+    QTest::newRow("against the clock") << -60.0 << 0.5 << 90.0 << 2.0;
+}
+
+// The lines painted run where the file puts them: at the file's angle and
+// the file's spacing, the hatch's angle and scale counted once.
+void TestOdDbHatchDumper::paintedAsInTheFile()
+{
+    QFETCH(double, hatchAngle);
+    QFETCH(double, scale);
+    QFETCH(double, lineAngle);
+    QFETCH(double, spacing);
+    const double A = qDegreesToRadians(hatchAngle + lineAngle);
+    const double step = spacing * scale;
+    Modello m;
+    m.angolo = hatchAngle;
+    m.scala = scale;
+    m.linee = {linea(qRadiansToDegrees(A), QPointF(0, 0), QPointF(-std::sin(A) * step, std::cos(A) * step), {})};
+    const QList<CTipoSolSpezRec*> polygons = converti(tratteggio(m, {rettangolo(0, 0, 10, 10)}), 10);
+    QCOMPARE(polygons.size(), 1);
+    const CTipoHatchRecFill* fill = m_fixture.document()->hatchFill.last();
+    const QPolygonF outline = polygons.first()->mapToScene(polygons.first()->polygon());
+    const QVector<QLineF> lines = GeneratoreTratteggio::segmenti(GeneratoreTratteggio::motivoDi(*fill), outline);
+    QVERIFY(lines.size() > 3);
+    // Directions and distances in the file's frame, y up, in centimetres.
+    const QPointF d(std::cos(A), std::sin(A));
+    const QPointF normal(-d.y(), d.x());
+    QVector<double> across;
+    for (const QLineF& l : lines) {
+        const QPointF v(l.dx(), -l.dy());
+        QVERIFY2(std::fabs(v.x() * d.y() - v.y() * d.x()) < 1e-6 * l.length(), "a line off the file's angle");
+        const QPointF mid(l.center().x(), -l.center().y());
+        across.append(QPointF::dotProduct(mid, normal));
+    }
+    std::sort(across.begin(), across.end());
+    for (int i = 1; i < across.size(); ++i)
+        QVERIFY2(std::fabs(across.at(i) - across.at(i - 1) - step * 10) < 1e-6, "lines off the file's spacing");
 }
 
 void TestOdDbHatchDumper::solidTakesTheSolidFill()
