@@ -126,6 +126,9 @@ void MainWindow::on_comboBoxMaterialeR_currentIndexChanged(int index)
 
 void MainWindow::on_checkBox_visualizzapoligoni_2_clicked(bool checked)
 {
+    // The flag travels in the document's defaults block.
+    if (visibiliPolDocfa != checked)
+        setWindowModified(true);
     visibiliPolDocfa = checked;
     if (m_scene)
         m_scene->update();
@@ -135,5 +138,9 @@ void MainWindow::on_comboBox_tipologia_rettangoli_currentIndexChanged(int index)
 {
     if (index < 0)
         return;
+    // The default rectangle is part of the document too.
+    const bool changed = rettangoliSelezionati(m_scene).isEmpty() && defaultRect()->tipologia() != index;
     modificaRettangoli(this, [index](CTipoRetRec* r) { r->setTipologia(index); });
+    if (changed)
+        setWindowModified(true);
 }

@@ -11161,4 +11161,81 @@ Compression: %3 %</translation>
         <translation>The selected element is not an object</translation>
     </message>
 </context>
+<context>
+    <name>DialogCategorie</name>
+    <message>
+        <source>Categorie</source>
+        <translation>Categories</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>&lt;Nessuna&gt;</source>
+        <translation>&lt;None&gt;</translation>
+    </message>
+    <message>
+        <source>%1 esiste già. Operazione annullata.</source>
+        <translation>%1 already exists. Operation cancelled.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogInsieme</name>
+    <message>
+        <source>Insieme</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>&lt;Nessuno&gt;</source>
+        <translation>&lt;None&gt;</translation>
+    </message>
+    <message>
+        <source>%1 esiste già. Operazione annullata.</source>
+        <translation>%1 already exists. Operation cancelled.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Errore: il nome è vuoto</source>
+        <translation>Error: the name is empty</translation>
+    </message>
+    <message>
+        <source>Elemento non cancellabile</source>
+        <translation>This entry cannot be deleted</translation>
+    </message>
+    <message>
+        <source>Il primo elemento non puo' essere modificato</source>
+        <translation>The first entry cannot be changed</translation>
+    </message>
+</context>
 </TS>
