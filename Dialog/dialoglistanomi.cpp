@@ -92,7 +92,7 @@ void DialogListaNomi::rendiCorrente(int index)
 
 void DialogListaNomi::on_comboBox_currentIndexChanged(int index)
 {
-    if (index < 0)
+    if (index < 0 || !m_nome)
         return;
     m_nome->setText(m_combo->itemText(index));
     if (!m_interno)

@@ -20,8 +20,9 @@
 namespace {
 
 // Writes through edit into the page's targets; edit answers whether it
-// changed the element. These values take no undo step, so the document is
-// marked here, or closing would lose them without a question.
+// changed the element. These values take no undo step, so a change of the
+// drawing marks the document here, or closing would lose it without a
+// question; the default element alone does not, as on the other pages.
 void applicaAllaPagina(MainWindow* win, PaginaAltro::Campo campo, const std::function<bool(CTipiElementi*)>& edit)
 {
     const PaginaAltro::Bersagli targets = PaginaAltro::bersagli(win, campo);
@@ -29,7 +30,7 @@ void applicaAllaPagina(MainWindow* win, PaginaAltro::Campo campo, const std::fun
     for (CTipiElementi* element : targets.selezionati)
         changed = edit(element) || changed;
     if (targets.predefinito)
-        changed = edit(targets.predefinito) || changed;
+        edit(targets.predefinito);
     if (changed)
         win->setWindowModified(true);
 }
@@ -88,10 +89,7 @@ void MainWindow::on_comboBox_computazione_currentIndexChanged(int index)
     const PaginaAltro::Bersagli targets = PaginaAltro::bersagli(this, PaginaAltro::Computazione);
     if (targets.predefinito) {
         // The default element is no part of the history, as with the strata.
-        if (targets.predefinito->tipoDiComputazione() != kind) {
-            targets.predefinito->setTipoDiComputazione(kind);
-            setWindowModified(true);
-        }
+        targets.predefinito->setTipoDiComputazione(kind);
         return;
     }
     QList<QGraphicsItem*> items;
@@ -163,17 +161,15 @@ void MainWindow::on_comboBox_tipologia_currentIndexChanged(int index)
                 polygons.append(polygon);
         }
     }
-    bool changed = false;
     if (polygons.isEmpty()) {
-        CTipoSolSpezRec* polygon = defaultPolygon();
-        changed = polygon->tipologia != index;
+        defaultPolygon()->tipologia = qint16(index);
+        return;
+    }
+    bool changed = false;
+    for (CTipoSolSpezRec* polygon : qAsConst(polygons)) {
+        changed = changed || polygon->tipologia != index;
         polygon->tipologia = qint16(index);
-    } else {
-        for (CTipoSolSpezRec* polygon : qAsConst(polygons)) {
-            changed = changed || polygon->tipologia != index;
-            polygon->tipologia = qint16(index);
-            polygon->update();
-        }
+        polygon->update();
     }
     if (changed)
         setWindowModified(true);

@@ -138,9 +138,5 @@ void MainWindow::on_comboBox_tipologia_rettangoli_currentIndexChanged(int index)
 {
     if (index < 0)
         return;
-    // The default rectangle is part of the document too.
-    const bool changed = rettangoliSelezionati(m_scene).isEmpty() && defaultRect()->tipologia() != index;
     modificaRettangoli(this, [index](CTipoRetRec* r) { r->setTipologia(index); });
-    if (changed)
-        setWindowModified(true);
 }

@@ -322,7 +322,8 @@ void TestMainWindowBim::pageWithNothingSelected_data()
 }
 
 // With nothing selected an edit goes into the page's default element and
-// no other; none takes an undo step, each marks the document.
+// no other; none takes an undo step or marks the document, as the other
+// pages' writes into a default element do not.
 void TestMainWindowBim::pageWithNothingSelected()
 {
     QFETCH(int, page);
@@ -368,7 +369,7 @@ void TestMainWindowBim::pageWithNothingSelected()
     QCOMPARE(after.tipo, all ? int(kNiente) : before.tipo);
     QCOMPARE(after.categoria, catSet ? 2 : before.categoria);
     QCOMPARE(after.insieme, catSet ? 1 : before.insieme);
-    QVERIFY(m_w->isWindowModified());
+    QVERIFY(!m_w->isWindowModified());
 }
 
 void TestMainWindowBim::wallsPageLeavesTheSlab()
@@ -709,9 +710,11 @@ void TestMainWindowBim::typologyOfPolygons()
     QVERIFY(wall->isSelected() && !polygon->isSelected());
     m_w->currentPanel = kPoligonoPanel;
     m_w->ui->stackedWidget->setCurrentIndex(kPoligonoPanel);
+    m_w->setWindowModified(false);
     scegli(m_w->ui->comboBox_tipologia, 7);
     QCOMPARE(int(m_w->defaultPolygon()->tipologia), 7);
     QCOMPARE(int(polygon->tipologia), 5);
+    QVERIFY(!m_w->isWindowModified());
 }
 
 // One flag behind both check boxes: the rectangle page's box also takes the
