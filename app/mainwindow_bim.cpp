@@ -10,7 +10,6 @@
 #include "Dialog/dialogcategorie.h"
 #include "Dialog/dialoginsieme.h"
 #include "app/paginaaltro.h"
-#include "app/panels/pannellielementi.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/mypuntographicitem.h"
