@@ -1502,6 +1502,26 @@ public:
     // The selected elements, openings included, take the kind.
     void modificaTipoComputazione(TipoComputazione kind);
 
+public slots:
+    // --- BIM data (mainwindow_bim.cpp) ---
+    // The "Altro" page writes into the selected elements of the kind on
+    // show, or with nothing selected into that kind's default element.
+    void on_lineEdit_codice_editingFinished();
+    void on_comboBox_3_currentIndexChanged(int index);
+    void on_lineEdit_classeifc_editingFinished();
+    void on_comboBox_computazione_currentIndexChanged(int index);
+    void on_comboBox_categoria_currentIndexChanged(int index);
+    void on_comboBox_insieme_currentIndexChanged(int index);
+    void on_actionSuperficie_superiore_triggered();
+    void on_actionCategoria_triggered();
+    void on_actioninsieme_triggered();
+    // The selected polygons take the cadastral typology, else the default one.
+    void on_comboBox_tipologia_currentIndexChanged(int index);
+    void on_checkBox_visualizzapoligoni_clicked(bool checked);
+
+public:
+    void updateClasseIFC(QString st);
+
 private:
     // The typed coordinates' leg from start to end for the current drawing
     // tool (mainwindow_coordinates.cpp); z is the typed z of the absolute

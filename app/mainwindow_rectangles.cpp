@@ -126,6 +126,9 @@ void MainWindow::on_comboBoxMaterialeR_currentIndexChanged(int index)
 
 void MainWindow::on_checkBox_visualizzapoligoni_2_clicked(bool checked)
 {
+    // The flag travels in the document's defaults block.
+    if (visibiliPolDocfa != checked)
+        setWindowModified(true);
     visibiliPolDocfa = checked;
     if (m_scene)
         m_scene->update();

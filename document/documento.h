@@ -354,7 +354,7 @@ public:
     QVector<QString> listaCategorie;
     QVector<QString> listaInsieme;
 
-    bool visibiliPolDocfa = false;
+    bool visibiliPolDocfa = true; // typology fills of polygons and rectangles shown
     bool m_fastPrint = false;
     bool m_vectorialPrinting = false;
 

@@ -6619,6 +6619,18 @@ Delete the default fills in the preferences and restart the program</translation
         <source>Tipo di mappatura</source>
         <translation>Mapping type</translation>
     </message>
+    <message>
+        <source>Errore: il nome è vuoto</source>
+        <translation>Error: the name is empty</translation>
+    </message>
+    <message>
+        <source>Elemento non cancellabile</source>
+        <translation>This entry cannot be deleted</translation>
+    </message>
+    <message>
+        <source>Il primo elemento non puo' essere modificato</source>
+        <translation>The first entry cannot be changed</translation>
+    </message>
 </context>
 <context>
     <name>QGraphicsScene</name>
@@ -11682,6 +11694,68 @@ Compression: %3 %</translation>
     <message>
         <source>Contrasto</source>
         <translation>Contrast</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCategorie</name>
+    <message>
+        <source>Categorie</source>
+        <translation>Categories</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>&lt;Nessuna&gt;</source>
+        <translation>&lt;None&gt;</translation>
+    </message>
+    <message>
+        <source>%1 esiste già. Operazione annullata.</source>
+        <translation>%1 already exists. Operation cancelled.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogInsieme</name>
+    <message>
+        <source>Insieme</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>&lt;Nessuno&gt;</source>
+        <translation>&lt;None&gt;</translation>
+    </message>
+    <message>
+        <source>%1 esiste già. Operazione annullata.</source>
+        <translation>%1 already exists. Operation cancelled.</translation>
     </message>
 </context>
 </TS>

@@ -72,7 +72,8 @@ void PannelliElementi::riempiPunto(Documento* documento)
     // The slider is the scale in tenths, as its release reads it back: one
     // less would shrink the points at every panel refresh and release.
     ui->horizontalSliderScala->setValue(std::clamp(int(std::lround(source->scala() * 10)), 1, 100));
-    ui->lineEdit_codice->setText(source->codice());
+    // A point's code is its own label.
+    ui->lineEdit_codice->setText(source->testo());
     CampiPannello::classeIfc(ui, source->classeIFC());
     ui->comboBox_computazione->setCurrentIndex(source->tipoDiComputazione());
     ui->checkBox_obj_invisibile_stampa->setChecked(source->invisibileInStamoa());

@@ -494,7 +494,8 @@ void TestMyPuntoGraphicItem::panel()
     point->setScala(scala);
     point->setQuotaELemento(12);
     point->setMostraAltezza(true);
-    point->setCodice(QStringLiteral("C9"));
+    // The page's code field stands for the point's own label.
+    point->setTesto(QStringLiteral("C9"));
     point->setFlag(QGraphicsItem::ItemIsSelectable);
     point->setSelected(true);
     m_window->riempiPannello(kMarkerPanel);
