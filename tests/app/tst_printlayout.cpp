@@ -89,6 +89,10 @@ private slots:
     void duplicateMakesTheNewSheetCurrent();
     void sheetsFollowTheFloorList();
     void closeAndPrintAgain();
+    void readDocumentGivesAValidSheet();
+    void waitingActionsAreDisabled_data();
+    void waitingActionsAreDisabled();
+    void activatingTheMainWindowRaisesTheSheet();
 
 private:
     void print();
@@ -587,6 +591,74 @@ void TestPrintLayout::closeAndPrintAgain()
     const QRect area = window->getView()->viewport()->rect();
     QVERIFY(area.adjusted(-2, -2, 2, 2).contains(shown));
     QVERIFY(qAbs(shown.width() - area.width()) <= 3 || qAbs(shown.height() - area.height()) <= 3);
+}
+
+void TestPrintLayout::readDocumentGivesAValidSheet()
+{
+    QTemporaryDir dir;
+    const QString none = dir.filePath(QStringLiteral("senzatavole.vltc"));
+    QVERIFY(CSerialize::saveGraphics(none, m_w));
+    print();
+    const QString one = dir.filePath(QStringLiteral("unatavola.vltc"));
+    QVERIFY(CSerialize::saveGraphics(one, m_w));
+    win()->duplicaTavola(QStringLiteral("Seconda"), 0);
+    QCOMPARE(m_w->layoutCorrente, 1);
+
+    // Fewer sheets: the one shown is one of the new list.
+    m_floor = nullptr;
+    QVERIFY(readsInto(one, m_w));
+    QCOMPARE(m_w->layoutList.size(), 1);
+    QCOMPARE(m_w->layoutCorrente, 0);
+    auto* sheets = win()->findChild<QComboBox*>(QStringLiteral("comboBox_Tavole"));
+    QCOMPARE(sheets->count(), 1);
+    QCOMPARE(sheets->currentData().toInt(), 0);
+    const QRectF foglio = m_w->layoutList.first()->foglio;
+    QCOMPARE(win()->foglio()->rect().size(), foglio.size() * kP);
+
+    // None: the next print action makes the default sheet.
+    QVERIFY(readsInto(none, m_w));
+    QVERIFY(m_w->layoutList.isEmpty());
+    QCOMPARE(sheets->count(), 0);
+    print();
+    QCOMPARE(m_w->layoutList.size(), 1);
+    QCOMPARE(m_w->layoutList.first()->nome, QStringLiteral("Senza titolo"));
+    QCOMPARE(m_w->layoutList.first()->layoutPiano.size(), 1);
+    QCOMPARE(m_w->layoutList.first()->layoutPiano.first()->piano, m_w->currentLayer());
+    QVERIFY(first()->getPicture());
+    QCOMPARE(sheets->count(), 1);
+    m_floor = addActiveTestFloor(m_w);
+}
+
+void TestPrintLayout::waitingActionsAreDisabled_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"actionStampa", "actionPDF", "actionSVG", "actionImmagine", "actionDWH_DXF",
+                             "actionDimensione_disegno", "actionDuplica_tavola", "actionCambia_piano_selezionato",
+                             "actionAnteprima_di_stampa", "pushButton_cambiaPiano", "pushButtonAggiungiPiano",
+                             "pushButtonAggiungiPiano_2"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestPrintLayout::waitingActionsAreDisabled()
+{
+    QFETCH(QString, name);
+    print();
+    QObject* object = win()->findChild<QObject*>(name);
+    QVERIFY(object);
+    QCOMPARE(object->property("enabled").toBool(), false);
+    // Page set-up waits for a system printer.
+    QCOMPARE(win()->findChild<QAction*>(QStringLiteral("actionFormato_di_stampa"))->isEnabled(),
+             m_w->printSetup != nullptr);
+}
+
+void TestPrintLayout::activatingTheMainWindowRaisesTheSheet()
+{
+    print();
+    m_w->activateWindow();
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(m_w, &activate);
+    QVERIFY(QTest::qWaitForWindowActive(win()));
+    QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(win()));
 }
 
 QTEST_MAIN(TestPrintLayout)
