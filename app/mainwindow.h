@@ -826,8 +826,6 @@ protected:
     bool event(QEvent* event) override;
 
 public:
-
-public:
     // --- start-up and drawing kit ---
     // Runs once, from the constructor: floors, formatters, units, style
     // libraries, prototypes, presets, defaults file, status bar, recent files.

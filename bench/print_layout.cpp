@@ -102,6 +102,11 @@ int one(int count, const BenchHome& home)
         p.drawPicture(0, 0, picture);
     }
     out << "replay " << msSince(clock) << "\n";
+    // The plan view takes the floor back after the recording: its catching
+    // up is not the print window's.
+    clock.restart();
+    settle();
+    out << "plan " << msSince(clock) << "\n";
 
     clock.restart();
     w.findChild<QAction*>(QStringLiteral("actionStampa"))->trigger();
@@ -145,7 +150,7 @@ int main(int argc, char** argv)
         counts = {10000, 100000, 1000000};
     QTextStream out(stdout);
     out << "Print action's first show and a drag step of the floor's picture, on a floor of N segments and texts\n";
-    out << "        N   record ms   replay ms     show ms  show us/el     drag ms  drag/replay\n";
+    out << "        N   record ms   replay ms     plan ms     show ms  show us/el show/record     drag ms  drag/replay\n";
     for (int count : counts) {
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--one"), QString::number(count)});
@@ -161,7 +166,8 @@ int main(int argc, char** argv)
                 f[words.at(0)] = words.at(1).toDouble();
         }
         out << qSetFieldWidth(9) << count << qSetFieldWidth(12) << qSetRealNumberPrecision(4) << f["record"]
-            << f["replay"] << f["show"] << f["show"] * 1000 / count << f["drag"]
+            << f["replay"] << f["plan"] << f["show"] << f["show"] * 1000 / count
+            << (f["record"] > 0 ? f["show"] / f["record"] : 0) << f["drag"]
             << (f["replay"] > 0 ? f["drag"] / f["replay"] : 0) << qSetFieldWidth(0) << "\n";
         out.flush();
     }

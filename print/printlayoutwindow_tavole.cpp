@@ -189,6 +189,8 @@ void PrintLayoutWindow::documentoLetto()
         return;
     const int sheets = m_documento->layoutList.size();
     m_documento->layoutCorrente = sheets ? qBound(0, m_documento->layoutCorrente, sheets - 1) : 0;
+    // The read may have given the document a system printer, or taken it.
+    ui->actionFormato_di_stampa->setEnabled(m_documento->printSetup);
     nuovoFoglio();
     updatePagesView();
     riempiTavole();
