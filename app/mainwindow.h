@@ -150,9 +150,7 @@ public:
 
     qreal scalavidNaturale = 1;
     QTransform m_naturalTransform;
-    QString imagesPath;
     QString dwgPath;
-    QPageSetupDialog* printSetup = nullptr;
     int m_numOperazioni = 0;
     bool m_esisteDefault = false;
     bool m_needSetupWindows = true;
@@ -823,6 +821,19 @@ public:
     // A printer on the system's default printer, with its page set-up
     // dialog when the printer is a system one; replaces the current pair.
     void usaStampantePredefinita() override;
+
+    // --- print sheets (mainwindow_print.cpp) ---
+    // The print-layout window, made by the first print action and kept.
+    class PrintLayoutWindow* printWin = nullptr;
+    std::unique_ptr<ImpaginazioniTolte> togliImpaginazioni(CTipoLucRec* floor) override;
+    void rendiImpaginazioni(std::unique_ptr<ImpaginazioniTolte> tolte) override;
+public slots:
+    // Opens the print-layout window on the current sheet, recorded afresh.
+    void on_actionStampa_triggered();
+
+protected:
+    // While the print-layout window is shown, activating this one raises it.
+    bool event(QEvent* event) override;
 
 public:
     // --- start-up and drawing kit ---

@@ -18,6 +18,7 @@
 #include "dwgdxf/sub1_unit.h"
 #include "elements/cameraitem.h"
 #include "elements/ctipolucrec.h"
+#include "print/printlayoutwindow.h"
 #include "io/cserialize.h"
 #include "io/documentoletto.h"
 #include "io/letturadocumento.h"
@@ -222,6 +223,9 @@ void MainWindow::mostraDocumentoLetto(const DocumentoLetto& letto,
     setWindowModified(false);
     aggiornaMenuMateriali();
     aggiornaMenuPiani();
+    // An open print-layout window shows the document's sheets from now on.
+    if (printWin)
+        printWin->documentoLetto();
     aggiornaMenuColori();
     aggiornaMenuColoriAree();
     aggiornaMenuTipiLinea();

@@ -17,6 +17,7 @@
 #include "core/utility.h"
 #include "io/cserialize.h"
 #include "platform/installpaths.h"
+#include "print/printlayoutwindow.h"
 #include "print/tipolayout.h"
 #include "print/tipolayoutpiano.h"
 #include "styles/combomarkerdelegate.h"
@@ -239,10 +240,12 @@ void MainWindow::aggiornaMenuPiani()
         if (!layout)
             continue;
         QVector<TipoLayoutPiano*>& placed = layout->layoutPiano;
-        // An entry whose floor left the list goes; the others follow its index.
+        // An entry whose floor left the list goes, its picture out of the
+        // sheet with it; the others follow their floor's index.
         for (int i = 0; i < placed.size();) {
             const int index = placed.at(i) ? mainHdl.indexOf(placed.at(i)->piano) : -1;
             if (index < 0) {
+                delete placed.at(i);
                 placed.remove(i);
                 continue;
             }
@@ -250,6 +253,8 @@ void MainWindow::aggiornaMenuPiani()
             ++i;
         }
     }
+    if (printWin)
+        printWin->riempiPianiImpaginati();
 }
 
 void MainWindow::setFillAttuale(CTipoFill* fill)

@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include "document/finestradocumento.h"
+#include "document/impaginazionitolte.h"
 #include "document/nessunavista3d.h"
 #include "document/statovista.h"
 #include "document/tipoolocalita.h"
@@ -33,6 +34,13 @@ StatoVista FinestraDocumento::statoVista() const
 {
     return {};
 }
+
+std::unique_ptr<ImpaginazioniTolte> FinestraDocumento::togliImpaginazioni(CTipoLucRec*)
+{
+    return nullptr;
+}
+
+void FinestraDocumento::rendiImpaginazioni(std::unique_ptr<ImpaginazioniTolte>) {}
 
 namespace {
 qreal g_pixelCmFisso = 0;

@@ -22,6 +22,7 @@ class FinestraDocumento;
 class QDataStream;
 class QGraphicsItem;
 class QObject;
+class QPageSetupDialog;
 class QPrinter;
 class QUndoCommand;
 class QUndoStack;
@@ -92,6 +93,11 @@ public:
 
     int angoloAttuale = 0;
     QPrinter* printer = nullptr;
+    // The page set-up dialog on printer; null while printer is not a system
+    // one, which refuses a page set-up.
+    QPageSetupDialog* printSetup = nullptr;
+    // The remembered folder of image files.
+    QString imagesPath;
 
     TipoSelezioneMultipla m_statoSelezione = kNessuna;
 
@@ -227,6 +233,11 @@ public:
     // Print scale (above 1 while printing) and the picture-making state.
     qreal mscalaStampa = 1;
     qreal scalaStampa() const { return mscalaStampa; }
+    void setScalaStampa(qreal scale) { mscalaStampa = scale; }
+    // The print-layout window is printing or exporting a sheet.
+    bool stoStampando() const { return m_stoStampando; }
+    void setStoStampando(bool on) { m_stoStampando = on; }
+    bool m_stoStampando = false;
     bool m_faseCreaImmagine = false;
     bool faseCreaImmagine() const { return m_faseCreaImmagine; }
     qreal m_rapportoRisoluzione = 1;
@@ -361,6 +372,8 @@ public:
     // Saved views: clones of the plan camera taken out of the scene.
     QList<class cameraItem*> savedView;
     QVector<class TipoLayout*> layoutList;
+    // Index in layoutList of the sheet the print-layout window shows.
+    int layoutCorrente = 0;
     QVector<class CTipoFillBitmap*> bitmapFill;
     QVector<class CTipoFillImage*> bitmapImage;
     QVector<class CTipoDiagonaleFill*> diagonaleFill;

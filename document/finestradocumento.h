@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include <QList>
 #include <QPointF>
@@ -10,6 +11,8 @@
 #include "core/globaliunit.h"
 
 class cameraItem;
+class CTipoLucRec;
+class ImpaginazioniTolte;
 class CTipoAperturaRec;
 class CTipoInfissoRec;
 class GraphicsView;
@@ -54,6 +57,10 @@ public:
     virtual void aggiornaPiani(bool) {}
     // Deletes floor n as one undo step; without a window nothing is deleted.
     virtual bool cancellaPiano(int) { return false; }
+    // The print sheets' entries of a floor that leaves the list, taken off
+    // their sheets and held for the undo that gives them back.
+    virtual std::unique_ptr<ImpaginazioniTolte> togliImpaginazioni(CTipoLucRec*);
+    virtual void rendiImpaginazioni(std::unique_ptr<ImpaginazioniTolte>);
     virtual bool menuTestVisibile() const { return false; }
     virtual void invertiMenuTest() {}
     virtual void resetToolBar() {}

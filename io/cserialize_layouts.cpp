@@ -1,6 +1,9 @@
 #include "io/cserialize.h"
 
+#include <algorithm>
+
 #include <QDataStream>
+#include <QScopeGuard>
 
 #include "document/documento.h"
 #include "print/picturegraphicsitem.h"
@@ -47,6 +50,10 @@ void CSerialize::serializeLayouts(QDataStream& out, Documento* window)
 void CSerialize::deserializeLayouts(QDataStream& in, Documento* window)
 {
     window->layoutList.clear();
+    // The sheet shown must be one of the new list (the first of none).
+    const auto clamp = qScopeGuard([window] {
+        window->layoutCorrente = qBound(0, window->layoutCorrente, std::max(0, int(window->layoutList.size()) - 1));
+    });
     qint32 nSheets = 0;
     if (!readCount(in, nSheets, kSheetBytes) || nSheets < 1)
         return;

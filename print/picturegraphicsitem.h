@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QGraphicsItem>
+#include <QImage>
+#include <QTransform>
 
 #include "elements/ctipielementi.h"
 
@@ -21,11 +23,7 @@ public:
 
     // Not owned.
     QPicture* getPicture() const { return picture; }
-    void setPicture(QPicture* p)
-    {
-        prepareGeometryChange();
-        picture = p;
-    }
+    void setPicture(QPicture* p);
     double getScalaRiferimento() const { return scalaRiferimento; }
     void setScalaRiferimento(double s) { scalaRiferimento = s; }
     int getIndexPiano() const { return indexPiano; }
@@ -39,4 +37,13 @@ public:
     int indexPiano = 0;
     // Set while a dragged picture is in line with this one.
     bool allineato = false;
+
+private:
+    // On screen a floor of a million lines takes half a second to replay:
+    // the view shows an image of it made at the zoom it is seen at, made
+    // again when the zoom changes. Output replays the vectors.
+    bool paintCached(QPainter* painter, const QRectF& r);
+    QRectF m_rect;
+    QImage m_cache;
+    QTransform m_cacheScale;
 };

@@ -11,6 +11,10 @@ TipoLayoutPiano::TipoLayoutPiano(QObject* parent)
 
 TipoLayoutPiano::~TipoLayoutPiano()
 {
+    // The item does not own the picture it shows: the entry does.
+    QPicture* shown = mypicture ? mypicture->getPicture() : nullptr;
     delete mypicture;
+    if (shown != myOldPic)
+        delete shown;
     delete myOldPic;
 }

@@ -18,8 +18,10 @@ public:
     ~TipoLayoutPiano() override;
 
     CTipoLucRec* piano = nullptr;
-    // Owned: the item that shows the floor on the sheet.
+    // Owned: the item that shows the floor on the sheet, and the picture it
+    // shows (the item does not own it).
     PictureGraphicsItem* mypicture = nullptr;
+    // Owned: the picture the item showed before the last refresh.
     QPicture* myOldPic = nullptr;
     // Kept only so that documents keep them.
     QPointF offset;

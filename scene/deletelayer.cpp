@@ -10,10 +10,6 @@
 #include "elements/ctipolucrec.h"
 #include "scene/scene.h"
 
-namespace {
-
-} // namespace
-
 DeleteLayer::DeleteLayer(CTipoLucRec* layer, QGraphicsScene* scene, int index, QUndoCommand* parent)
     : QUndoCommand(parent)
     , myLayer(layer)
@@ -54,6 +50,10 @@ void DeleteLayer::redo()
         if (win->pnAtt > indice)
             --win->pnAtt;
         win->pnAtt = std::clamp(win->pnAtt, 0, std::max(0, int(win->mainHdl.size()) - 1));
+        // The sheets lose the floor's entries and the others follow their
+        // floors' new places.
+        impaginazioni = win->finestra()->togliImpaginazioni(myLayer);
+        win->finestra()->aggiornaMenuPiani();
         win->finestra()->aggiornaPiani(false);
     }
 }
@@ -76,5 +76,7 @@ void DeleteLayer::undo()
     if (activeBefore >= 0)
         win->pnAtt = activeBefore;
     win->pnAtt = std::clamp(win->pnAtt, 0, int(win->mainHdl.size()) - 1);
+    win->finestra()->rendiImpaginazioni(std::move(impaginazioni));
+    win->finestra()->aggiornaMenuPiani();
     win->finestra()->aggiornaPiani(false);
 }

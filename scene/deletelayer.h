@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include <QPointer>
 #include <QUndoCommand>
 
+#include "document/impaginazionitolte.h"
 #include "elements/ctipolucrec.h"
 
 class QGraphicsScene;
@@ -25,4 +28,6 @@ private:
     int indice = 0;
     // The active floor before the redo, given back by the undo.
     int activeBefore = -1;
+    // The print sheets' entries of the floor, off their sheets until undo.
+    std::unique_ptr<ImpaginazioniTolte> impaginazioni;
 };

@@ -11758,4 +11758,186 @@ Compression: %3 %</translation>
         <translation>%1 already exists. Operation cancelled.</translation>
     </message>
 </context>
+<context>
+    <name>PrintLayoutWindow</name>
+    <message>
+        <source>Layout di stampa</source>
+        <translation>Print layout</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>scala:</source>
+        <translation>scale:</translation>
+    </message>
+    <message>
+        <source>Mostra pagine</source>
+        <translation>Show pages</translation>
+    </message>
+    <message>
+        <source>Cambia il piano selezionato</source>
+        <translation>Change the selected floor</translation>
+    </message>
+    <message>
+        <source>Cambia piano</source>
+        <translation>Change floor</translation>
+    </message>
+    <message>
+        <source>+ Piano</source>
+        <translation>+ Floor</translation>
+    </message>
+    <message>
+        <source>Tavole</source>
+        <translation>Sheets</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Esporta</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Tavola</source>
+        <translation>Sheet</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Formato di stampa</source>
+        <translation>Page setup</translation>
+    </message>
+    <message>
+        <source>Anteprima di stampa</source>
+        <translation>Print preview</translation>
+    </message>
+    <message>
+        <source>Stampa</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>DWG-DXF ...</source>
+        <translation>DWG-DXF ...</translation>
+    </message>
+    <message>
+        <source>DWG</source>
+        <translation>DWG</translation>
+    </message>
+    <message>
+        <source>Esporta in DWG-DXF-DWF</source>
+        <translation>Export to DWG-DXF-DWF</translation>
+    </message>
+    <message>
+        <source>Esporta tavola in DWG, DXF, DWF</source>
+        <translation>Export sheet to DWG, DXF, DWF</translation>
+    </message>
+    <message>
+        <source>Immagine ...</source>
+        <translation>Image ...</translation>
+    </message>
+    <message>
+        <source>Esporta tavola come Immagine</source>
+        <translation>Export sheet as image</translation>
+    </message>
+    <message>
+        <source> PDF ...</source>
+        <translation> PDF ...</translation>
+    </message>
+    <message>
+        <source>Esporta PDF</source>
+        <translation>Export PDF</translation>
+    </message>
+    <message>
+        <source>Porta sopra</source>
+        <translation>Bring to front</translation>
+    </message>
+    <message>
+        <source>Porta sotto</source>
+        <translation>Send to back</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Dimensione disegno</source>
+        <translation>Drawing size</translation>
+    </message>
+    <message>
+        <source>SVG ...</source>
+        <translation>SVG ...</translation>
+    </message>
+    <message>
+        <source>Esporta in formato SVG</source>
+        <translation>Export as SVG</translation>
+    </message>
+    <message>
+        <source>Aggiorna</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Aggiorna la tavola</source>
+        <translation>Refresh the sheet</translation>
+    </message>
+    <message>
+        <source>Dimensione reale</source>
+        <translation>Real size</translation>
+    </message>
+    <message>
+        <source>Zoom +</source>
+        <translation>Zoom +</translation>
+    </message>
+    <message>
+        <source>Zoom -</source>
+        <translation>Zoom -</translation>
+    </message>
+    <message>
+        <source>Zoom selezione</source>
+        <translation>Zoom to selection</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Riporta dentro</source>
+        <translation>Bring inside</translation>
+    </message>
+    <message>
+        <source>Riporta il piano selezionato all'interno del foglio</source>
+        <translation>Bring the selected floor back onto the sheet</translation>
+    </message>
+    <message>
+        <source>Cambia piano selezionato</source>
+        <translation>Change selected floor</translation>
+    </message>
+    <message>
+        <source>Duplica tavola</source>
+        <translation>Duplicate sheet</translation>
+    </message>
+    <message>
+        <source>Senza titolo</source>
+        <translation>Untitled</translation>
+    </message>
+</context>
+<context>
+    <name>DialogStoStampando</name>
+    <message>
+        <source>Preparazione tavola ...</source>
+        <translation>Preparing sheet ...</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QTransform>
+
+class Documento;
+class GraphicsViewPrintPreview;
+class PictureGraphicsItem;
+class QGraphicsLineItem;
+class QGraphicsRectItem;
+class QPicture;
+class ScenePrintPreview;
+class TipoLayout;
+class TipoLayoutPiano;
+
+namespace Ui {
+class PrintLayoutWindow;
+}
+
+// The print sheets of a document: the current sheet of layoutList drawn at
+// its real size, the floors placed on it as pictures to move and scale, the
+// sheet list. One per main window; closing only hides it. It reaches the
+// document, never the main window's form.
+class PrintLayoutWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // parent is the main window, whose document it lays out.
+    explicit PrintLayoutWindow(QWidget* parent);
+    ~PrintLayoutWindow() override;
+
+    Documento* documento() const { return m_documento; }
+    ScenePrintPreview* getScene() const { return scene; }
+    GraphicsViewPrintPreview* getView() const;
+    QGraphicsRectItem* foglio() const { return itemFoglio; }
+    double getPixelCm() const { return pixelCm; }
+    bool paginaVisibili() const { return mostraPagine; }
+
+    // Fits the sheet in the view.
+    void zoomTavola();
+    // Records the pictures of sheet index again and shows them.
+    void aggiornaTavola(int index);
+    // Records entry's floor again at 1:scala; floorIndex is the floor's
+    // place in the floor list (-1 when gone).
+    void aggiornaPicture(TipoLayoutPiano* entry, double scala, int floorIndex);
+    // The page lines of the printer's pages over the current sheet.
+    void updatePagesView();
+    // A picture's place (scene units) and scale in the three fields.
+    void fillFieldX(double x);
+    void fillFieldY(double y);
+    void fillFieldScala(double scala);
+    // The placed-floor list shows picture's entry.
+    void setSelectedPictPiano(PictureGraphicsItem* picture);
+    void deselectSceneElements();
+    void aggiornaVisibilitaAssi(int index, bool visible);
+    // A copy of sheet source named nome, made the current sheet.
+    void duplicaTavola(const QString& nome, int source);
+    // The selected pictures centred on the sheet.
+    void riportaDentro();
+    bool fastPrint() const;
+    void setFastPrint(bool on);
+    bool vectorialPrinting() const;
+    void setVectorialPrinting(bool on);
+
+    // A sheet to show: the default one when the list has none usable, with
+    // the current floor placed; layoutCorrente a shown sheet.
+    void preparaTavolaCorrente();
+    // The pictures of the current sheet's entries that are out of the scene
+    // come back into it (an undo gave entries back).
+    void riprendiPicture();
+    // After the document read a new sheet list: layoutCorrente is valid,
+    // and the sheet list and the sheet follow it.
+    void documentoLetto();
+    // The placed-floor list of the current sheet filled again.
+    void riempiPianiImpaginati();
+    // A change to the sheets is a change to the document.
+    void segnaModificato();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private slots:
+    void on_actionFormato_di_stampa_triggered();
+    void on_lineEdit_x_editingFinished();
+    void on_lineEdit_y_editingFinished();
+    void on_lineEdit_scala_editingFinished();
+    void on_comboScalaStampa_currentIndexChanged(int index);
+    void on_checkBox_mostrapagine_clicked(bool checked);
+    void on_actionAggiorna_triggered();
+    void on_actionTavola_triggered();
+    void on_actionDimensione_reale_triggered();
+    void on_actionZoom_Piu_triggered();
+    void on_actionZoom_Meno_triggered();
+    void on_actionZoom_selezione_triggered();
+    void on_actionCancella_triggered();
+    void on_comboBox_Tavole_currentIndexChanged(int index);
+    void on_actionPorta_sopra_triggered();
+    void on_actionPorta_sotto_triggered();
+    void on_actionChiudi_triggered();
+    void on_comboBox_pianiimpaginati_activated(int index);
+    void on_actionRiporta_dentro_triggered();
+
+private:
+    // The sheet at layoutCorrente, null when there is none.
+    TipoLayout* tavolaCorrente() const;
+    // The printer's printable page, cm.
+    QSizeF paginaCm() const;
+    // A new sheet one page in size.
+    TipoLayout* nuovaTavola(const QString& nome);
+    // The current floor replaces the placeholder entry of a new sheet.
+    void posaPianoCorrente(TipoLayout* sheet);
+    // A picture of floor recorded at 1:scala, the print scale factor back at 1.
+    QPicture* registraPiano(class CTipoLucRec* floor, double scala);
+    // itemFoglio sized and placed for the current sheet, the scene rectangle set.
+    void dimensionaFoglio();
+    void nuovoFoglio();
+    // The sheet list filled again, signals blocked, showing layoutCorrente.
+    void riempiTavole();
+    QList<PictureGraphicsItem*> pictureSelezionate() const;
+    // The text of a field as a value of formatter, false after its message.
+    bool leggiCampo(class QLineEdit* field, class MyFormatter* formatter, double min, double max,
+                    double& value) const;
+
+    Documento* m_documento = nullptr;
+    double pixelCm = 1;
+    ScenePrintPreview* scene = nullptr;
+    QGraphicsRectItem* itemFoglio = nullptr;
+    Ui::PrintLayoutWindow* ui = nullptr;
+    bool mostraPagine = true;
+    QTransform trasformazioneReale;
+};
