@@ -150,7 +150,7 @@ GeminiImageGenerator::Esito GeminiImageGenerator::editImage(const QImage& image,
     QNetworkReply* reply = inviaJson(QStringLiteral("/v1beta/models/%1:generateContent").arg(modelloImmagini()),
                                      apiKey, corpo(parts, QJsonDocument::Compact));
     const bool cancelled = attesa ? attesa(reply) : attendiSenzaInput(reply);
-    const QByteArray body = reply->readAll();
+    const QByteArray body = reply->isOpen() ? reply->readAll() : QByteArray();
     const int status = statoHttp(reply);
     const QNetworkReply::NetworkError error = reply->error();
     const QString errorText = reply->errorString();
