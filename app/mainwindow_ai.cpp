@@ -24,9 +24,9 @@
 namespace {
 
 const char kPromptProva[] =
-    "A professional split-screen architectural visualization header image in 16:9 aspect ratio. The image is "
-    "divided diagonally. The Top-Left shows a high-end photorealistic rendering of a modern glass and concrete "
-    "villa with advanced ray-tracing, soft global illumination, realistic shadows, and lush vegetation. The "
+    "A professional split-screen architectural visualization header image in 16:9 as"
+    "pect ratio. The image is divided diagonally. The Top-Left shows a high-end photorealistic rendering of "
+    "a modern glass and concrete villa with advanced ray-tracing, soft global illumination, realistic shadows, and lush vegetation. The "
     "Bottom-Right shows the exact same building structure visualized as a high-density 3D point cloud, composed "
     "of millions of vibrant RGB colored dots against a dark technical background, representing laser scan data. "
     "The transition between the two styles is seamless and digital. 8k resolution, sleek corporate software "
@@ -44,6 +44,8 @@ void MainWindow::creaClientiAI()
     const QUrl local = CartelleImpostazioni::indirizzoServizio(
         addresses, QLatin1String(CartelleImpostazioni::kChiaveServizioLocale),
         CartelleImpostazioni::servizioLocalePredefinito(), true, &m_motivoServizioLocale);
+    delete generatore;
+    delete m_processor;
     generatore = new GeminiImageGenerator(origin, folder, this);
     m_processor = new ImageProcessor(local, folder, this);
 }

@@ -33,6 +33,7 @@
 #include "exchange/imageprocessor.h"
 #include "modalwatch.h"
 #include "planscreen.h"
+#include "platform/installpaths.h"
 #include "platform/portachiavi/portachiavimemoria.h"
 #include "registrotracce.h"
 #include "scene/graphicsview.h"
@@ -109,6 +110,7 @@ private slots:
     void localServiceAbsent();
     void localServiceRun_data();
     void localServiceRun();
+    void refusedAddresses();
 
 private:
     CTipoPixmapRec* immagine(QPointF at);
@@ -131,6 +133,7 @@ void TestAIImmagini::initTestCase()
     Portachiavi::installa(&m_store);
     m_w = new MainWindow;
     QVERIFY(showPlainPlanView(m_w, 500));
+    QVERIFY(!m_w->ui->menuTest->menuAction()->isVisible());
     // The window starts with the defaults of the address file.
     QCOMPARE(m_w->generatore->origine(), CartelleImpostazioni::servizioAIPredefinito());
     QCOMPARE(m_w->m_processor->baseUrl(), CartelleImpostazioni::servizioLocalePredefinito());
@@ -193,10 +196,12 @@ QList<CTipoPixmapRec*> TestAIImmagini::pictures() const
     return found;
 }
 
-// The Test menu shown with Alt+T on the plan, and its entry chosen.
+// The Test menu shown with Alt+T on the plan (hidden as the window
+// starts), and its entry chosen.
 void TestAIImmagini::trigger(QAction* action)
 {
-    QTest::keyClick(m_w->view()->viewport(), Qt::Key_T, Qt::AltModifier);
+    if (!m_w->ui->menuTest->menuAction()->isVisible())
+        QTest::keyClick(m_w->view()->viewport(), Qt::Key_T, Qt::AltModifier);
     QVERIFY(m_w->ui->menuTest->menuAction()->isVisible());
     QVERIFY(m_w->ui->menuTest->actions().contains(action));
     QVERIFY(action->isEnabled());
@@ -467,6 +472,39 @@ void TestAIImmagini::localServiceRun()
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{downloaded});
     QVERIFY(m_log->contiene(QStringLiteral("fine")));
     QVERIFY(m_messages.isEmpty());
+}
+
+void TestAIImmagini::refusedAddresses()
+{
+    // The address file of an installation whose addresses are not allowed.
+    const QString root = TestEnvironment::current()->root() + QStringLiteral("/installazione");
+    QVERIFY(QDir().mkpath(root + QStringLiteral("/bin")));
+    QVERIFY(QDir().mkpath(root + QStringLiteral("/share/veltocad")));
+    QFile addresses(root + QStringLiteral("/share/veltocad/linkUpdate.json"));
+    QVERIFY(addresses.open(QIODevice::WriteOnly));
+    addresses.write(R"({"link_ai_immagini": "http://example.org", "link_servizio_immagini": "https://example.org"})");
+    addresses.close();
+    InstallPaths::setProgramDirForTests(root + QStringLiteral("/bin"));
+    m_w->creaClientiAI();
+    InstallPaths::setProgramDirForTests(QString());
+    QVERIFY(m_w->generatore->origine().isEmpty());
+    QVERIFY(m_w->m_processor->baseUrl().isEmpty());
+
+    immagine(QPointF(40, 40))->setSelected(true);
+    ModalWatch prompt(DialogPromtAI::staticMetaObject, [](QDialog* d) { d->reject(); });
+    trigger(m_w->ui->actionElabora_Immagine_AI);
+    QCOMPARE(prompt.shown(), 0);
+    trigger(m_w->ui->actionTest_AI_Image);
+    trigger(m_w->ui->actionProva_AI);
+    QCOMPARE(m_messages.size(), 3);
+    QVERIFY2(m_messages.at(0).startsWith(QStringLiteral("Indirizzo del servizio rifiutato (http://example.org")),
+             qPrintable(m_messages.at(0)));
+    QCOMPARE(m_messages.at(1), m_messages.at(0));
+    QVERIFY2(m_messages.at(2).contains(QStringLiteral("solo su questo computer")), qPrintable(m_messages.at(2)));
+    QVERIFY(m_fake->richieste.isEmpty());
+    // Back to the defaults for whatever runs next.
+    m_w->creaClientiAI();
+    QCOMPARE(m_w->generatore->origine(), CartelleImpostazioni::servizioAIPredefinito());
 }
 
 VELTOCAD_TEST_MAIN(TestAIImmagini)
