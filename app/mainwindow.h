@@ -1559,6 +1559,27 @@ private:
     QBasicTimer m_timerSave;
     bool needLaunchUpdater = false;
     QVector<QString> m_listdefaultPath;
+
+    // --- the AI key, the generative picture edit and the local image
+    //     service of the Test menu (mainwindow_ai.cpp) ---
+public slots:
+    void on_actionChiave_AI_triggered();
+    void on_actionElabora_Immagine_AI_triggered();
+    void on_actionTest_AI_Image_triggered();
+    void on_actionProva_AI_triggered();
+
+public:
+    // The clients, made with the window from the address file; a refused
+    // address leaves its client without one, and the reason is told when
+    // its action runs.
+    void creaClientiAI();
+    // The answer picture placed 1 cm a pixel at the origin marker on the
+    // active floor, one undo step; null with no floor.
+    class CTipoPixmapRec* inserisciRispostaAI(const QImage& image);
+    class GeminiImageGenerator* generatore = nullptr;
+    class ImageProcessor* m_processor = nullptr;
+    QString m_motivoServizioAI;
+    QString m_motivoServizioLocale;
 };
 
 // Reverses every selected wall of the window, one undo step.

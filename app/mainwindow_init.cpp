@@ -87,6 +87,7 @@ void MainWindow::initGlobal()
     QDir().mkpath(CartelleImpostazioni::cartellaUtente() + QLatin1Char('/') + LINGUAGGIO_SAVE);
 
     ui->menuTest->menuAction()->setVisible(false);
+    creaClientiAI();
 
     // No fallback for the units: only the user's own file counts.
     QFile units(CartelleImpostazioni::lookupD(UNIT_SAVE));

@@ -72,6 +72,23 @@ public:
     // The address under key of the update-link file at path; only https
     // addresses are answered, anything else gives an empty address.
     static QUrl indirizzoSicuro(const QString& path, const QString& key);
+
+    // Whether a service may be reached at url: https to a named host, or
+    // http to a loopback address; loopbackOnly wants a loopback host in
+    // any case. Otherwise false, with the reason in reason.
+    static bool indirizzoAmmesso(const QUrl& url, bool loopbackOnly, QString* reason = nullptr);
+    // The service address under key of the address file at path, fallback
+    // when the file or the key is missing; an empty address, with the
+    // reason, when the one found is not allowed.
+    static QUrl indirizzoServizio(const QString& path, const QString& key, const QUrl& fallback,
+                                  bool loopbackOnly, QString* reason = nullptr);
+    // The keys of the two image services and their defaults.
+    static const char* const kChiaveServizioAI;       // "link_ai_immagini"
+    static const char* const kChiaveServizioLocale;   // "link_servizio_immagini"
+    static QUrl servizioAIPredefinito();     // Gemini's REST origin
+    static QUrl servizioLocalePredefinito(); // http://127.0.0.1:8080
+    // The per-user folder of the AI answer pictures and downloads.
+    static QString cartellaAI();
 };
 
 // The remembered folders: a text file of one entry per line.

@@ -74,6 +74,17 @@ public:
     // the table validating the cell it leaves.
     static void riapriCella(QTableWidget* table, int row, int column);
 
+    // The key of the generative image service: the protected store's entry,
+    // else the per-user key file when only its owner can read it. Empty
+    // when neither gives one. Read each time: nothing keeps it.
+    static QString leggiAPIKey();
+    // The account of the key in the protected store.
+    static const QString& contoChiaveAI();
+    // The key file's one string record; empty for a null or cut record, and
+    // for a file that is not the user's own or that others may read (then
+    // the user is told why).
+    static QString leggiFileChiaveAI(const QString& path);
+
     // Files and folders
     static bool fileExists(const QString& path);
     static bool directoryExists(const QString& path);

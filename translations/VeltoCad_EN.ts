@@ -1269,6 +1269,18 @@
         <source>Impossibile salvare l'immagine %1</source>
         <translation>Cannot save the picture %1</translation>
     </message>
+    <message>
+        <source>Non è stato inserito il testo</source>
+        <translation>No text was entered</translation>
+    </message>
+    <message>
+        <source>Elaborazione dell'immagine in corso...</source>
+        <translation>Processing the picture...</translation>
+    </message>
+    <message>
+        <source>La risposta del servizio non contiene un'immagine.</source>
+        <translation>The service's answer holds no picture.</translation>
+    </message>
 </context>
 <context>
     <name>DialogStiramentoParametrico</name>
@@ -6767,6 +6779,22 @@ Delete the default fills in the preferences and restart the program</translation
         <source>Alcuni dei bordi sono paralleli!</source>
         <translation>Some of the edges are parallel!</translation>
     </message>
+    <message>
+        <source>non è un file</source>
+        <translation>it is not a file</translation>
+    </message>
+    <message>
+        <source>non appartiene all'utente</source>
+        <translation>it does not belong to the user</translation>
+    </message>
+    <message>
+        <source>anche altri utenti possono leggerlo (i permessi devono essere 0600)</source>
+        <translation>other users can read it too (the permissions must be 0600)</translation>
+    </message>
+    <message>
+        <source>Il file della chiave AI %1 non è stato letto: %2</source>
+        <translation>The AI key file %1 was not read: %2</translation>
+    </message>
 </context>
 <context>
     <name>CTipoPixmapRec</name>
@@ -6961,6 +6989,26 @@ Delete the default fills in the preferences and restart the program</translation
     <message>
         <source>Impossibile scrivere il file %1: %2</source>
         <translation>Cannot write the file %1: %2</translation>
+    </message>
+    <message>
+        <source>non è un indirizzo valido</source>
+        <translation>it is not a valid address</translation>
+    </message>
+    <message>
+        <source>si accettano solo indirizzi https, o http verso questo computer</source>
+        <translation>only https addresses, or http to this computer, are accepted</translation>
+    </message>
+    <message>
+        <source>non può contenere nome utente o password</source>
+        <translation>it may not hold a user name or password</translation>
+    </message>
+    <message>
+        <source>il servizio locale si raggiunge solo su questo computer</source>
+        <translation>the local service is reached on this computer only</translation>
+    </message>
+    <message>
+        <source>Indirizzo del servizio rifiutato (%1): %2</source>
+        <translation>Service address refused (%1): %2</translation>
     </message>
 </context>
 <context>
@@ -11938,6 +11986,59 @@ Compression: %3 %</translation>
     <message>
         <source>Preparazione tavola ...</source>
         <translation>Preparing sheet ...</translation>
+    </message>
+</context>
+<context>
+    <name>GeminiImageGenerator</name>
+    <message>
+        <source>L'indirizzo del servizio di immagini non è valido.</source>
+        <translation>The address of the image service is not valid.</translation>
+    </message>
+    <message>
+        <source>Il servizio di immagini non ha risposto entro due minuti.</source>
+        <translation>The image service did not answer within two minutes.</translation>
+    </message>
+    <message>
+        <source>La chiave AI è stata rifiutata dal servizio (HTTP %1): inseriscila di nuovo con &quot;Chiave AI&quot;.</source>
+        <translation>The service refused the AI key (HTTP %1): enter it again with &quot;AI key&quot;.</translation>
+    </message>
+    <message>
+        <source>Il servizio di immagini ha risposto con un errore (HTTP %1).</source>
+        <translation>The image service answered with an error (HTTP %1).</translation>
+    </message>
+    <message>
+        <source>Il servizio di immagini non è raggiungibile: %1</source>
+        <translation>The image service cannot be reached: %1</translation>
+    </message>
+    <message>
+        <source>La risposta del servizio non contiene un'immagine.</source>
+        <translation>The service's answer holds no picture.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAIApiKey</name>
+    <message>
+        <source>Attivazione chiave AI</source>
+        <translation>AI key activation</translation>
+    </message>
+    <message>
+        <source>Introduci la chiave per attivare le funzioni di Intelligenza Artificiale</source>
+        <translation>Enter the key to enable the Artificial Intelligence functions</translation>
+    </message>
+    <message>
+        <source>La chiave non è stata salvata: %1</source>
+        <translation>The key was not saved: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DialogPromtAI</name>
+    <message>
+        <source>Prompt AI</source>
+        <translation>AI prompt</translation>
+    </message>
+    <message>
+        <source>Introduci un testo per indicare all'intelligenza artificiale come modificare l'immagine selezionata</source>
+        <translation>Enter a text telling the artificial intelligence how to change the selected picture</translation>
     </message>
 </context>
 </TS>

@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QGraphicsView>
 #include <QImage>
+#include <QJsonDocument>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QPainter>
@@ -41,6 +42,7 @@
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiporetrec.h"
 #include "elements/razedpointcloud.h"
+#include "exchange/geminiimagegenerator.h"
 #include "exchange/letturanuvola.h"
 #include "geometry3d/cspliface.h"
 #include "io/binaryinterpretsfile.h"
@@ -801,6 +803,20 @@ int FuzzLettore::leggi(Lettore lettore, const uint8_t* data, size_t size)
                 wall->setStratigrafia(w->stratigrafia.first());
                 wall->creaPolSolai();
             }
+            dipingi(w);
+            salvato(CSerialize::saveGraphics(output, w));
+        }
+        break;
+    }
+    case RispostaAI: {
+        // The edit's reader, then the window's placing of what it saved.
+        GeminiImageGenerator reader(QUrl(), a.path(QStringLiteral("ai")));
+        QFile::remove(reader.fileRisposta());
+        if (reader.parseResponse(QJsonDocument::fromJson(bytes))) {
+            const QImage answer(reader.fileRisposta());
+            accepted = w->inserisciRispostaAI(answer) != nullptr;
+            if (!accepted)
+                std::abort();
             dipingi(w);
             salvato(CSerialize::saveGraphics(output, w));
         }

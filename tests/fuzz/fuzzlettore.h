@@ -31,9 +31,11 @@ public:
     // choosing which (extrusion, roof tiles, spiral stair, timber floor,
     // SuperPipe, Super2Dto3D, SuperRot, SuperRailing); a record taken is
     // built on the floor and painted.
+    // RispostaAI: the body of an answer of the image service, read as the
+    // picture edit reads it; a picture it gives is placed on the floor.
     enum Lettore {
         Documento, Piano, Oggetto, Appunti, Xyz, Colori, Vecchio, Nuvola, Fills, Pat, Tile, Mats, Stratigrafie,
-        NuvolaTesto, Las, Generatori
+        NuvolaTesto, Las, Generatori, RispostaAI
     };
 
     static int leggi(Lettore lettore, const uint8_t* data, size_t size);
