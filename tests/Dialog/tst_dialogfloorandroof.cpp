@@ -28,6 +28,7 @@
 #include "geometry3d/cspliface.h"
 #include "geometry3d/tipopolyrec.h"
 #include "mainwindow.h"
+#include "menuclick.h"
 #include "modalwatch.h"
 #include "planscreen.h"
 #include "scene/graphicsview.h"
@@ -38,20 +39,6 @@
 #include "ui_mainwindow.h"
 
 namespace {
-
-void clickInMenu(QAction* action)
-{
-    QMenu* menu = nullptr;
-    for (QWidget* w : action->associatedWidgets()) {
-        if ((menu = qobject_cast<QMenu*>(w)))
-            break;
-    }
-    QVERIFY(menu);
-    QVERIFY(action->isEnabled());
-    menu->popup(QPoint(20, 20));
-    QVERIFY(QTest::qWaitForWindowExposed(menu));
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-}
 
 void type(QDialog* dialog, const QString& name, const QString& text)
 {

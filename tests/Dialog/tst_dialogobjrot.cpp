@@ -25,6 +25,7 @@
 #include "elements/rigagridqobject.h"
 #include "elements/utilitymesh.h"
 #include "mainwindow.h"
+#include "menuclick.h"
 #include "modalwatch.h"
 #include "planscreen.h"
 #include "scene/graphicsview.h"
@@ -36,20 +37,6 @@
 #include "ui_mainwindow.h"
 
 namespace {
-
-void clickInMenu(QAction* action)
-{
-    QMenu* menu = nullptr;
-    for (QWidget* w : action->associatedWidgets()) {
-        if ((menu = qobject_cast<QMenu*>(w)))
-            break;
-    }
-    QVERIFY(menu);
-    QVERIFY(action->isEnabled());
-    menu->popup(QPoint(20, 20));
-    QVERIFY(QTest::qWaitForWindowExposed(menu));
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-}
 
 bool near(double a, double b, double eps = 1e-9)
 {

@@ -26,6 +26,7 @@
 #include "filedialoganswer.h"
 #include "io/cserialize.h"
 #include "mainwindow.h"
+#include "menuclick.h"
 #include "messagerecord.h"
 #include "planscreen.h"
 #include "scenemouse.h"
@@ -39,20 +40,6 @@
 #include "ui_mainwindow.h"
 
 namespace {
-
-void clickInMenu(QAction* action)
-{
-    QMenu* menu = nullptr;
-    for (QWidget* w : action->associatedWidgets()) {
-        if ((menu = qobject_cast<QMenu*>(w)))
-            break;
-    }
-    QVERIFY(menu);
-    QVERIFY(action->isEnabled());
-    menu->popup(QPoint(20, 20));
-    QVERIFY(QTest::qWaitForWindowExposed(menu));
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-}
 
 QList<CTipoObjRec*> objectsOf(QGraphicsItem* parent, bool visibleOnly = true)
 {

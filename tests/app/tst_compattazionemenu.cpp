@@ -12,6 +12,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposegrec.h"
 #include "mainwindow.h"
+#include "menuclick.h"
 #include "modalanswer.h"
 #include "modalwatch.h"
 #include "planscreen.h"
@@ -25,19 +26,6 @@
 namespace {
 
 // The action clicked in its menu, shown where it is.
-void clickInMenu(QAction* action)
-{
-    QMenu* menu = nullptr;
-    for (QWidget* w : action->associatedWidgets()) {
-        if ((menu = qobject_cast<QMenu*>(w)))
-            break;
-    }
-    QVERIFY(menu);
-    QVERIFY(action->isEnabled());
-    menu->popup(QPoint(20, 20));
-    QVERIFY(QTest::qWaitForWindowExposed(menu));
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-}
 
 // Selects the field's text and types text over it.
 void type(QLineEdit* field, const QString& text)

@@ -16,6 +16,7 @@
 #include "elements/ctiposegrec.h"
 #include "elements/mypuntographicitem.h"
 #include "mainwindow.h"
+#include "menuclick.h"
 #include "modalwatch.h"
 #include "planscreen.h"
 #include "scene/graphicsview.h"
@@ -25,20 +26,6 @@
 #include "ui_mainwindow.h"
 
 namespace {
-
-void clickInMenu(QAction* action)
-{
-    QMenu* menu = nullptr;
-    for (QWidget* w : action->associatedWidgets()) {
-        if ((menu = qobject_cast<QMenu*>(w)))
-            break;
-    }
-    QVERIFY(menu);
-    QVERIFY(action->isEnabled());
-    menu->popup(QPoint(20, 20));
-    QVERIFY(QTest::qWaitForWindowExposed(menu));
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-}
 
 void type(QLineEdit* field, const QString& text)
 {

@@ -30,6 +30,7 @@
 #include "elements/mypuntographicitem.h"
 #include "io/cserialize.h"
 #include "mainwindow.h"
+#include "menuclick.h"
 #include "modalwatch.h"
 #include "documentload.h"
 #include "planscreen.h"
@@ -122,19 +123,6 @@ void scrivi(QLineEdit* field, const QString& text)
 }
 
 // The action clicked in its menu, shown where it is.
-void clickInMenu(QAction* action)
-{
-    QMenu* menu = nullptr;
-    for (QWidget* w : action->associatedWidgets()) {
-        if ((menu = qobject_cast<QMenu*>(w)))
-            break;
-    }
-    QVERIFY(menu);
-    QVERIFY(action->isEnabled());
-    menu->popup(QPoint(20, 20));
-    QVERIFY(QTest::qWaitForWindowExposed(menu));
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-}
 
 const char* altroDellaPagina(int page)
 {

@@ -22,6 +22,7 @@
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/mypuntographicitem.h"
+#include "menuclick.h"
 #include "styles/cspessorelinee.h"
 #include "mainwindow.h"
 #include "modalwatch.h"
@@ -34,20 +35,6 @@
 #include "ui_mainwindow.h"
 
 namespace {
-
-void clickInMenu(QAction* action)
-{
-    QMenu* menu = nullptr;
-    for (QWidget* w : action->associatedWidgets()) {
-        if ((menu = qobject_cast<QMenu*>(w)))
-            break;
-    }
-    QVERIFY(menu);
-    QVERIFY(action->isEnabled());
-    menu->popup(QPoint(20, 20));
-    QVERIFY(QTest::qWaitForWindowExposed(menu));
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-}
 
 // The spin box's text typed over, or its arrows pressed, then the key.
 ModalWatch::Answer spin(const QString& text, int steps, Qt::Key key, int* shown = nullptr)

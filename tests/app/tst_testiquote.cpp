@@ -19,6 +19,7 @@
 #include "elements/ctipotxtrec.h"
 #include "elements/labelgraphics.h"
 #include "mainwindow.h"
+#include "menuclick.h"
 #include "planscreen.h"
 #include "scenemouse.h"
 #include "scene/graphicsview.h"
@@ -28,20 +29,6 @@
 #include "ui_mainwindow.h"
 
 namespace {
-
-void clickInMenu(QAction* action)
-{
-    QMenu* menu = nullptr;
-    for (QWidget* w : action->associatedWidgets()) {
-        if ((menu = qobject_cast<QMenu*>(w)))
-            break;
-    }
-    QVERIFY(menu);
-    QVERIFY(action->isEnabled());
-    menu->popup(QPoint(20, 20));
-    QVERIFY(QTest::qWaitForWindowExposed(menu));
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-}
 
 template <typename T>
 QList<T*> shown(CTipoLucRec* floor)

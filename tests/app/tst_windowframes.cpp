@@ -22,6 +22,7 @@
 #include "elements/ctipoobjrec.h"
 #include "elements/recthandle.h"
 #include "mainwindow.h"
+#include "menuclick.h"
 #include "messagerecord.h"
 #include "modalwatch.h"
 #include "planscreen.h"
@@ -100,19 +101,6 @@ CTipoInfissoRec* ownFrame(MainWindow* w, CTipoAperturaRec* opening)
     return frame;
 }
 
-void clickInMenu(QAction* action)
-{
-    QMenu* menu = nullptr;
-    for (QWidget* w : action->associatedWidgets()) {
-        if ((menu = qobject_cast<QMenu*>(w)))
-            break;
-    }
-    QVERIFY(menu);
-    QVERIFY(action->isEnabled());
-    menu->popup(QPoint(20, 20));
-    QVERIFY(QTest::qWaitForWindowExposed(menu));
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-}
 
 } // namespace
 

@@ -1,0 +1,19 @@
+#include "menuclick.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QtTest>
+
+void clickInMenu(QAction* action)
+{
+    QMenu* menu = nullptr;
+    for (QWidget* w : action->associatedWidgets()) {
+        if ((menu = qobject_cast<QMenu*>(w)))
+            break;
+    }
+    QVERIFY(menu);
+    QVERIFY(action->isEnabled());
+    menu->popup(QPoint(20, 20));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+}
