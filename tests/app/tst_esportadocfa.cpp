@@ -1,0 +1,391 @@
+// "Piani" > "Esporta piano attivo" in the real window: the drawing export
+// with its options dialog, and the cadastral sheet, laid out at a scale on
+// a copy of the floor and written in metres, with the floor, the unit, the
+// undo history and the plan on the screen left as they were.
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <QtTest>
+
+#include <cmath>
+
+#include "Dialog/dialogdocfa.h"
+#include "Dialog/dialogexportdxfdwg.h"
+#include "app/mainwindow.h"
+#include "app/myservices.h"
+#include "core/messagehook.h"
+#include "core/myformatter.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipopixmaprec.h"
+#include "elements/ctiporetrec.h"
+#include "elements/ctiposegrec.h"
+#include "io/fogliodocfa.h"
+#include "scene/scene.h"
+#include "platform/dwgkit/oddbentities.h"
+#include "scene/graphicsview.h"
+#include "ui_mainwindow.h"
+
+#include "ezdxflettura.h"
+#include "filedialoganswer.h"
+#include "modalwatch.h"
+#include "planscreen.h"
+#include "testenvironment.h"
+#include "testfloor.h"
+
+namespace {
+class Messages
+{
+public:
+    Messages()
+    {
+        m_old = MessageHook::setShow([this](const MessageHook::Message& m) { texts << m.text; });
+    }
+    ~Messages() { MessageHook::setShow(m_old); }
+    QStringList texts;
+
+private:
+    MessageHook::Show m_old;
+};
+
+QByteArray contenuto(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The values of a header variable of a DXF text file.
+QList<double> variabile(const QString& path, const QString& nome)
+{
+    QStringList righe = QString::fromLatin1(contenuto(path)).split(QLatin1Char('\n'));
+    for (QString& r : righe)
+        r = r.trimmed();
+    QList<double> out;
+    const int i = righe.indexOf(nome);
+    for (int j = i + 1; i >= 0 && j + 1 < righe.size(); j += 2) {
+        const int codice = righe.at(j).toInt();
+        if (codice == 0 || codice == 9)
+            break;
+        out << righe.at(j + 1).toDouble();
+    }
+    return out;
+}
+
+QString testoVariabile(const QString& path, const QString& nome)
+{
+    QStringList righe = QString::fromLatin1(contenuto(path)).split(QLatin1Char('\n'));
+    const int i = righe.indexOf(QRegularExpression(QStringLiteral("\\s*") + QRegularExpression::escape(nome) + "\\s*"));
+    return i >= 0 && i + 2 < righe.size() ? righe.at(i + 2).trimmed() : QString();
+}
+
+template <class T>
+QList<T*> di(OdDbDatabase* db)
+{
+    QList<T*> out;
+    auto* ms = OdDbBlockTableRecord::cast(db->getModelSpaceId().openObject());
+    for (const OdDbObjectId& id : ms->entities()) {
+        if (auto* e = T::cast(id.openObject()))
+            out << e;
+    }
+    return out;
+}
+
+OdDbLayerTableRecord* layer(OdDbDatabase* db, const char* nome)
+{
+    auto* t = OdDbSymbolTable::cast(db->getLayerTableId().openObject());
+    return OdDbLayerTableRecord::cast(t->getAt(OdString(nome)).openObject());
+}
+
+// The lower left and upper right corners of a polyline.
+QRectF estensione(const OdDbPolyline* p)
+{
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    for (int i = 0; i < p->numVerts(); ++i) {
+        x0 = std::min(x0, p->getPointAt(i).x);
+        y0 = std::min(y0, p->getPointAt(i).y);
+        x1 = std::max(x1, p->getPointAt(i).x);
+        y1 = std::max(y1, p->getPointAt(i).y);
+    }
+    return QRectF(QPointF(x0, y0), QPointF(x1, y1));
+}
+
+bool vicino(double a, double b)
+{
+    return std::fabs(a - b) < 1e-6;
+}
+
+// Answers the cadastral dialog with a sheet and a typed scale.
+class RispostaDocfa
+{
+public:
+    RispostaDocfa(int foglio, const QString& scala)
+        : m_watch(DialogDocfa::staticMetaObject, [foglio, scala](QDialog* d) {
+            d->findChild<QComboBox*>(QStringLiteral("comboBox_Foglio"))->setCurrentIndex(foglio);
+            QLineEdit* edit = d->findChild<QComboBox*>(QStringLiteral("comboBox_Scala"))->lineEdit();
+            edit->selectAll();
+            QTest::keyClicks(edit, scala);
+            d->accept();
+        })
+    {
+    }
+    int shown() const { return m_watch.shown(); }
+
+private:
+    ModalWatch m_watch;
+};
+} // namespace
+
+class TestEsportaDocfa : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void azioniAccese();
+    void esportaDxb();
+    void esportaAnnullata();
+    void foglioA4();
+    void foglioA3Girato();
+    void misuraEsatta();
+    void scalaTroppoGrande();
+    void soloElementiDisegnati();
+    void schermoInvariato();
+
+private:
+    CTipoSegRec* segmento(const QLineF& line);
+    // The command through its action, the sheet's file path given.
+    void docfa(int foglio, const QString& scala, const QString& path);
+
+    FloorFixture m_fixture{true};
+    CTipoLucRec* m_floor = nullptr;
+    MainWindow* m_w = nullptr;
+    double m_fattore = 1;
+    QTemporaryDir m_dir;
+};
+
+void TestEsportaDocfa::init()
+{
+    m_floor = m_fixture.begin();
+    m_w = m_fixture.window();
+    m_fattore = m_w->FormatLunghezza()->fattoreConversione();
+    m_w->setListdefaultPath(pathDxfDwgSave, QString());
+}
+
+void TestEsportaDocfa::cleanup()
+{
+    m_w->FormatLunghezza()->setFattoreConversione(m_fattore);
+    m_fixture.end();
+}
+
+CTipoSegRec* TestEsportaDocfa::segmento(const QLineF& line)
+{
+    return new CTipoSegRec(line, m_floor, m_w);
+}
+
+void TestEsportaDocfa::docfa(int foglio, const QString& scala, const QString& path)
+{
+    RispostaDocfa risposta(foglio, scala);
+    FileDialogAnswer file(path);
+    m_w->ui->actionDOCFA->trigger();
+    QCOMPARE(risposta.shown(), 1);
+}
+
+void TestEsportaDocfa::azioniAccese()
+{
+    QVERIFY(m_w->ui->actionDxf_Dwg->isEnabled());
+    QVERIFY(m_w->ui->actionDOCFA->isEnabled());
+    QVERIFY(m_w->ui->menuEsporta_piano_attivo->actions().contains(m_w->ui->actionDxf_Dwg));
+    QVERIFY(m_w->ui->menuEsporta_piano_attivo->actions().contains(m_w->ui->actionDOCFA));
+}
+
+// The options are asked in their dialog; DXB writes binary DXF.
+void TestEsportaDocfa::esportaDxb()
+{
+    segmento(QLineF(0, 0, 100, 0));
+    const QString path = m_dir.filePath(QStringLiteral("piano.dxb"));
+    int opzioni = 0;
+    ModalWatch scelta(DialogExportDxfDwg::staticMetaObject, [&opzioni](QDialog* d) {
+        ++opzioni;
+        auto* dialog = static_cast<DialogExportDxfDwg*>(d);
+        QCOMPARE(dialog->getTipo(), 1);
+        QCOMPARE(dialog->getVersione(), 5);
+        QCOMPARE(dialog->getTipoImg(), QStringLiteral("png"));
+        d->findChild<QComboBox*>(QStringLiteral("comboBox_Tipo"))->setCurrentIndex(2);
+        d->findChild<QComboBox*>(QStringLiteral("comboBox_Versione"))->setCurrentIndex(5);
+        d->accept();
+    });
+    FileDialogAnswer file(path);
+    Messages messages;
+    m_w->ui->actionDxf_Dwg->trigger();
+    QCOMPARE(opzioni, 1);
+    QVERIFY(file.seen());
+    QCOMPARE(messages.texts, QStringList());
+    QVERIFY(contenuto(path).startsWith("AutoCAD Binary DXF"));
+    OdDbDatabasePtr letto = g_svcs.readFile(OdString(path));
+    QCOMPARE(letto->originalFileVersion(), OdDb::vAC21);
+    QCOMPARE(di<OdDbLine>(letto.get()).size(), 1);
+}
+
+void TestEsportaDocfa::esportaAnnullata()
+{
+    segmento(QLineF(0, 0, 100, 0));
+    ModalWatch scelta(DialogExportDxfDwg::staticMetaObject, [](QDialog* d) { d->reject(); });
+    FileDialogAnswer file(m_dir.filePath(QStringLiteral("mai.dxf")));
+    m_w->ui->actionDxf_Dwg->trigger();
+    QCOMPARE(scelta.shown(), 1);
+    QVERIFY(!file.seen());
+    QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("mai.dxf"))));
+}
+
+void TestEsportaDocfa::foglioA4()
+{
+    segmento(QLineF(0, 0, 1000, 0));
+    segmento(QLineF(0, 0, 0, -800));
+    const QString path = m_dir.filePath(QStringLiteral("a4.dxf"));
+    Messages messages;
+    docfa(0, QStringLiteral("200"), path);
+    QCOMPARE(messages.texts, QStringList());
+    QCOMPARE(testoVariabile(path, QStringLiteral("$ACADVER")), QStringLiteral("AC1014"));
+    QCOMPARE(variabile(path, QStringLiteral("$LTSCALE")), QList<double>{0.01});
+    OdDbDatabasePtr letto = g_svcs.readFile(OdString(path));
+    QVERIFY(layer(letto.get(), "LAYER1"));
+    QVERIFY(!layer(letto.get(), "LAYER1")->isOff());
+    QVERIFY(layer(letto.get(), "DOCFA_POLIGONI"));
+    QVERIFY(layer(letto.get(), "DOCFA_POLIGONI")->isOff());
+    const QList<OdDbPolyline*> p = di<OdDbPolyline>(letto.get());
+    QCOMPARE(p.size(), 1);
+    QCOMPARE(int(p[0]->colorIndex()), 7);
+    const QRectF r = estensione(p[0]);
+    QVERIFY2(vicino(r.left(), 0) && vicino(r.top(), 0) && vicino(r.width(), 39) && vicino(r.height(), 47),
+             qPrintable(QStringLiteral("%1 %2 %3 %4").arg(r.left()).arg(r.top()).arg(r.width()).arg(r.height())));
+    // The lines in metres, inside the frame.
+    const QList<OdDbLine*> l = di<OdDbLine>(letto.get());
+    QCOMPARE(l.size(), 2);
+    QVERIFY(vicino(std::hypot(l[0]->endPoint().x - l[0]->startPoint().x, l[0]->endPoint().y - l[0]->startPoint().y), 10));
+    const EzdxfLettura lettura = leggiConEzdxf({path});
+    QVERIFY2(lettura.ok, qPrintable(lettura.errore));
+    QCOMPARE(lettura.files.at(0).toObject().value(QStringLiteral("errors")).toInt(), 0);
+    // The floor itself is not moved.
+    QCOMPARE(m_floor->childItems().size(), 2);
+    QCOMPARE(static_cast<CTipoSegRec*>(m_floor->childItems().at(0))->getLineaScene(), QLineF(0, 0, 1000, 0));
+}
+
+// A floor 3000 wide and 2000 deep fits A3 at 1:100 once turned.
+void TestEsportaDocfa::foglioA3Girato()
+{
+    segmento(QLineF(0, 0, 3000, 0));
+    segmento(QLineF(0, 0, 0, 2000));
+    const QString path = m_dir.filePath(QStringLiteral("a3.dxf"));
+    Messages messages;
+    docfa(1, QStringLiteral("100"), path);
+    QCOMPARE(messages.texts, QStringList());
+    OdDbDatabasePtr letto = g_svcs.readFile(OdString(path));
+    const QList<OdDbPolyline*> p = di<OdDbPolyline>(letto.get());
+    QCOMPARE(p.size(), 1);
+    const QRectF r = estensione(p[0]);
+    QVERIFY(vicino(r.width(), 26) && vicino(r.height(), 40.5));
+    const QList<OdDbLine*> l = di<OdDbLine>(letto.get());
+    QCOMPARE(l.size(), 2);
+    // The 30 m line now runs up the sheet.
+    const OdGePoint3d a = l[0]->startPoint(), b = l[0]->endPoint();
+    QVERIFY2(vicino(a.x, b.x) && vicino(std::fabs(a.y - b.y), 30),
+             qPrintable(QStringLiteral("%1 %2 %3 %4").arg(a.x).arg(a.y).arg(b.x).arg(b.y)));
+}
+
+// The test is strictly greater: a floor exactly as wide as the area fits.
+void TestEsportaDocfa::misuraEsatta()
+{
+    segmento(QLineF(0, 0, 1950, 0));
+    segmento(QLineF(0, 0, 0, 500));
+    const QRectF box = m_floor->getBoundingRect();
+    const qreal scala = box.width() / 19.5;
+    QCOMPARE(19.5 * scala, box.width());
+    for (const qreal s : {scala, scala * (1 - 1e-9)}) {
+        auto* copia = static_cast<CTipoLucRec*>(m_floor->newclone());
+        m_w->scene()->addItem(copia);
+        duplicateLayer(m_floor, copia);
+        QCOMPARE(copia->childItems().size(), 2);
+        const bool sta = creaRettangoloDocfa(copia, 0, s);
+        QCOMPARE(sta, s == scala);
+        int cornici = 0;
+        for (QGraphicsItem* child : copia->childItems()) {
+            if (auto* r = qgraphicsitem_cast<CTipoRetRec*>(child)) {
+                ++cornici;
+                QCOMPARE(r->objectName(), QStringLiteral("Docfa_Ret"));
+                // Its lower left corner on the origin.
+                const QRectF sr = r->mapRectToScene(r->rect());
+                QVERIFY(std::fabs(sr.left()) < 1e-6 && std::fabs(sr.bottom()) < 1e-6);
+            }
+        }
+        QCOMPARE(cornici, sta ? 1 : 0);
+        delete copia;
+    }
+}
+
+void TestEsportaDocfa::scalaTroppoGrande()
+{
+    segmento(QLineF(0, 0, 3000, 0));
+    segmento(QLineF(0, 0, 0, 2000));
+    const int passi = m_w->undoStack->count();
+    Messages messages;
+    RispostaDocfa risposta(0, QStringLiteral("100"));
+    FileDialogAnswer file(m_dir.filePath(QStringLiteral("no.dxf")));
+    m_w->ui->actionDOCFA->trigger();
+    QCOMPARE(messages.texts, QStringList{QStringLiteral("La scala è troppo grande per il foglio scelto!")});
+    QVERIFY(!file.seen());
+    QCOMPARE(m_w->FormatLunghezza()->fattoreConversione(), m_fattore);
+    QCOMPARE(m_w->undoStack->count(), passi);
+    QVERIFY(!m_w->sospendiUndoRedo());
+    QVERIFY(m_w->updatesEnabled());
+}
+
+void TestEsportaDocfa::soloElementiDisegnati()
+{
+    segmento(QLineF(0, 0, 100, 0));
+    QPixmap pixmap(8, 8);
+    pixmap.fill(Qt::red);
+    new CTipoPixmapRec(pixmap, m_floor);
+    auto* cancellato = segmento(QLineF(0, 0, 0, 100));
+    cancellato->setDeleted(true);
+    const QString path = m_dir.filePath(QStringLiteral("solo.dxf"));
+    docfa(0, QStringLiteral("200"), path);
+    OdDbDatabasePtr letto = g_svcs.readFile(OdString(path));
+    QCOMPARE(di<OdDbLine>(letto.get()).size(), 1);
+    QCOMPARE(di<OdDbRasterImage>(letto.get()).size(), 0);
+    QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("*.jpg"), QStringLiteral("*.png")}).size(), 0);
+}
+
+// After the command the plan shows what a fresh render shows, in the same
+// unit and with the same undo history.
+void TestEsportaDocfa::schermoInvariato()
+{
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_w));
+    m_w->view()->centerOn(0, 0);
+    segmento(QLineF(-200, -100, 300, 150));
+    segmento(QLineF(0, 0, 100, 0));
+    QWidget* viewport = m_w->view()->viewport();
+    settlePaint();
+    const QImage prima = shownPixels(viewport);
+    const int passi = m_w->undoStack->count();
+    const int indice = m_w->undoStack->index();
+    docfa(0, QStringLiteral("200"), m_dir.filePath(QStringLiteral("vista.dxf")));
+    QVERIFY(QFile::exists(m_dir.filePath(QStringLiteral("vista.dxf"))));
+    QCOMPARE(m_w->undoStack->count(), passi);
+    QCOMPARE(m_w->undoStack->index(), indice);
+    QCOMPARE(m_w->FormatLunghezza()->fattoreConversione(), m_fattore);
+    QVERIFY(!m_w->sospendiUndoRedo());
+    settlePaint();
+    QCOMPARE(differingPixels(prima, shownPixels(viewport)), 0);
+    const QString mismatch = screenMismatch(viewport, QStringLiteral("docfa"), QStringLiteral("after DOCFA"));
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+VELTOCAD_TEST_MAIN(TestEsportaDocfa)
+#include "tst_esportadocfa.moc"
