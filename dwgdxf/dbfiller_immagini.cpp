@@ -50,4 +50,8 @@ void DbFiller::scriviImmagine(Documento* window, OdDbDatabase* db, OdDbBlockTabl
     const OdGeVector3d u((q.at(2).x() - q.at(3).x()) * f, (q.at(3).y() - q.at(2).y()) * f, 0);
     const OdGeVector3d v((q.at(0).x() - q.at(3).x()) * f, (q.at(3).y() - q.at(0).y()) * f, 0);
     image->setOrientation(puntoEsportato(window, q.at(3)), u, v);
+    image->setDisplayOpt(OdDbRasterImage::kShow, true);
+    image->setDisplayOpt(OdDbRasterImage::kShowUnAligned, true);
+    image->setDisplayOpt(OdDbRasterImage::kClip, true);
+    image->setDisplayOpt(OdDbRasterImage::kTransparent, false);
 }

@@ -269,6 +269,9 @@ void TestEsportaDocfa::immagineNonScritta()
     const QByteArray testo = contenuto(path);
     QVERIFY(testo.contains("./img_VLTC_0x0000000000000002.png"));
     QVERIFY(!testo.contains("./img_VLTC_0x0000000000000001.png"));
+    const EzdxfLettura lettura = leggiConEzdxf({path});
+    QVERIFY2(lettura.ok, qPrintable(lettura.errore));
+    QCOMPARE(lettura.files.at(0).toObject().value(QStringLiteral("errors")).toInt(), 0);
 }
 
 void TestEsportaDocfa::foglioA4()

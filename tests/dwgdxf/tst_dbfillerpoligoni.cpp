@@ -468,6 +468,7 @@ void TestDbFillerPoligoni::immagineNome()
     const QList<OdDbRasterImage*> im = di<OdDbRasterImage>(m_db.get());
     QCOMPARE(im.size(), 1);
     QCOMPARE(im[0]->imageDefId(), dict->entries().front().second);
+    QCOMPARE(im[0]->displayOptions(), OdDbRasterImage::kShow | OdDbRasterImage::kShowUnAligned | OdDbRasterImage::kClip);
 }
 
 void TestDbFillerPoligoni::dueImmagini()
