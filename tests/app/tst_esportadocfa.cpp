@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QScopeGuard>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QRegularExpression>
@@ -17,11 +20,17 @@
 
 #include "Dialog/dialogdocfa.h"
 #include "Dialog/dialogexportdxfdwg.h"
+#include "Dialog/dialogdxfdwgoptions.h"
+#include "app/importadxfdwg.h"
 #include "app/mainwindow.h"
 #include "app/myservices.h"
 #include "core/messagehook.h"
 #include "core/myformatter.h"
+#include "elements/ctipoellisserec.h"
+#include "elements/dxfgraphicsitem.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipotxtrec.h"
+#include "styles/cspessorelinee.h"
 #include "elements/ctipopixmaprec.h"
 #include "elements/ctiporetrec.h"
 #include "elements/ctiposegrec.h"
@@ -155,6 +164,7 @@ private slots:
     void esportaDxb();
     void esportaAnnullata();
     void immagineNonScritta();
+    void andataRitorno();
     void foglioA4();
     void foglioA3Girato();
     void misuraEsatta();
@@ -272,6 +282,116 @@ void TestEsportaDocfa::immagineNonScritta()
     const EzdxfLettura lettura = leggiConEzdxf({path});
     QVERIFY2(lettura.ok, qPrintable(lettura.errore));
     QCOMPARE(lettura.files.at(0).toObject().value(QStringLiteral("errors")).toInt(), 0);
+    int immagini = 0;
+    for (const QJsonValue& v : lettura.files.at(0).toObject().value(QStringLiteral("entities")).toArray()) {
+        const QJsonObject e = v.toObject();
+        if (e.value(QStringLiteral("type")).toString() != QLatin1String("IMAGE"))
+            continue;
+        ++immagini;
+        QCOMPARE(e.value(QStringLiteral("file")).toString(), QStringLiteral("./img_VLTC_0x0000000000000002.png"));
+        QVERIFY(e.value(QStringLiteral("inDict")).toBool());
+    }
+    QCOMPARE(immagini, 1);
+}
+
+// A floor in metres with a segment, a circle and a bold italic text goes
+// out through the menu command and comes back through the import.
+void TestEsportaDocfa::andataRitorno()
+{
+    m_floor->setNomeLuc(QStringLiteral("Piano terra"));
+    m_w->FormatLunghezza()->setFattoreConversione(0.01);
+    CSpessoreLinee* penna = m_w->m_listSpessorePenne.value(1);
+    QVERIFY(penna);
+    const double larghezza = penna->HPGL2Spess();
+    penna->setHPGL2Spess(0.26);
+    const auto ripristina = qScopeGuard([&] { penna->setHPGL2Spess(larghezza); });
+    CTipoSegRec* seg = segmento(QLineF(0, 0, 100, 0));
+    QCOMPARE(seg->spessore(), 1);
+    new CTipoEllisseRec(QRectF(200, 0, 100, 100), m_floor);
+    auto* testo = new CTipoTxtRec(m_floor, m_w);
+    testo->setPlainText(QStringLiteral("Soggiorno"));
+    QFont font(QStringLiteral("Arial"));
+    font.setBold(true);
+    font.setItalic(true);
+    testo->setFont(font);
+    const QString path = m_dir.filePath(QStringLiteral("andata.dxf"));
+    ModalWatch scelta(DialogExportDxfDwg::staticMetaObject, [](QDialog* d) { d->accept(); });
+    FileDialogAnswer file(path);
+    m_w->ui->actionDxf_Dwg->trigger();
+    QVERIFY(file.seen());
+
+    const EzdxfLettura lettura = leggiConEzdxf({path});
+    QVERIFY2(lettura.ok, qPrintable(lettura.errore));
+    const QJsonObject f = lettura.files.at(0).toObject();
+    QCOMPARE(f.value(QStringLiteral("errors")).toInt(), 0);
+    QStringList tipi;
+    for (const QJsonValue& v : f.value(QStringLiteral("entities")).toArray()) {
+        const QJsonObject e = v.toObject();
+        const QString tipo = e.value(QStringLiteral("type")).toString();
+        tipi << tipo;
+        QCOMPARE(e.value(QStringLiteral("layer")).toString(), QStringLiteral("Piano_terra"));
+        if (tipo == QLatin1String("LINE")) {
+            QCOMPARE(e.value(QStringLiteral("start")).toArray(), (QJsonArray{0.0, 0.0, 0.0}));
+            QCOMPARE(e.value(QStringLiteral("end")).toArray(), (QJsonArray{1.0, 0.0, 0.0}));
+            QCOMPARE(e.value(QStringLiteral("lineweight")).toInt(), 30);
+        } else if (tipo == QLatin1String("CIRCLE")) {
+            QVERIFY(vicino(e.value(QStringLiteral("radius")).toDouble(), 0.5));
+        } else if (tipo == QLatin1String("MTEXT")) {
+            const QString t = e.value(QStringLiteral("text")).toString();
+            QVERIFY2(t.startsWith(QStringLiteral("{\\fArial|b1|i1;")), qPrintable(t));
+            QVERIFY(t.contains(QStringLiteral("Soggiorno")));
+        }
+    }
+    tipi.sort();
+    QCOMPARE(tipi, QStringList({"CIRCLE", "LINE", "MTEXT"}));
+
+    // Back in, in metres: one drawing, a sheet for the layer, the segment
+    // 100 cm long and the text.
+    QList<QGraphicsItem*> prima = m_floor->childItems();
+    ModalWatch opzioni(DialogDxfDwgOptions::staticMetaObject, [](QDialog* d) {
+        d->findChild<QComboBox*>(QStringLiteral("comboBox_UM"))->setCurrentIndex(2); // "Metri (m)"
+        d->accept();
+    });
+    ImportaDxfDwg(m_w, path);
+    QCOMPARE(opzioni.shown(), 1);
+    QList<DXFGraphicsItem*> disegni;
+    for (QGraphicsItem* child : m_floor->childItems()) {
+        if (auto* d = qgraphicsitem_cast<DXFGraphicsItem*>(child); d && !prima.contains(child))
+            disegni << d;
+    }
+    QCOMPARE(disegni.size(), 1);
+    QList<CTipoLucRec*> fogli;
+    for (QGraphicsItem* child : disegni[0]->childItems()) {
+        if (auto* sheet = qgraphicsitem_cast<CTipoLucRec*>(child))
+            fogli << sheet;
+    }
+    QStringList nomi;
+    CTipoLucRec* foglio = nullptr;
+    for (CTipoLucRec* sheet : qAsConst(fogli)) {
+        nomi << sheet->getNomeLuc();
+        if (sheet->getNomeLuc() == QLatin1String("Piano_terra"))
+            foglio = sheet;
+    }
+    // Every sheet is a layer of the file (ezdxf adds none of ours).
+    const QStringList layers = f.value(QStringLiteral("layers")).toObject().keys();
+    for (const QString& nome : qAsConst(nomi))
+        QVERIFY2(layers.contains(nome), qPrintable(nome + QStringLiteral(" / ") + layers.join(QLatin1Char(' '))));
+    QCOMPARE(nomi.removeDuplicates(), 0);
+    QVERIFY(foglio);
+    int segmenti = 0, testi = 0;
+    for (QGraphicsItem* child : foglio->childItems()) {
+        if (auto* s = qgraphicsitem_cast<CTipoSegRec*>(child)) {
+            ++segmenti;
+            QVERIFY2(std::fabs(s->getLineaScene().length() - 100) < 1e-6,
+                     qPrintable(QString::number(s->getLineaScene().length())));
+        }
+        if (auto* t = qgraphicsitem_cast<CTipoTxtRec*>(child)) {
+            ++testi;
+            QVERIFY(t->toPlainText().contains(QStringLiteral("Soggiorno")));
+        }
+    }
+    QCOMPARE(segmenti, 1);
+    QCOMPARE(testi, 1);
 }
 
 void TestEsportaDocfa::foglioA4()
