@@ -26,7 +26,9 @@
 #include "app/myservices.h"
 #include "core/messagehook.h"
 #include "core/myformatter.h"
+#include "elements/ctipocloudrec.h"
 #include "elements/ctipoellisserec.h"
+#include "elements/ctipolucerec.h"
 #include "elements/dxfgraphicsitem.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipotxtrec.h"
@@ -502,6 +504,8 @@ void TestEsportaDocfa::soloElementiDisegnati()
     QPixmap pixmap(8, 8);
     pixmap.fill(Qt::red);
     new CTipoPixmapRec(pixmap, m_floor);
+    new CTipoCloudRec(m_floor);
+    new CTipoLuceRec(m_floor);
     auto* cancellato = segmento(QLineF(0, 0, 0, 100));
     cancellato->setDeleted(true);
     const QString path = m_dir.filePath(QStringLiteral("solo.dxf"));
@@ -510,6 +514,9 @@ void TestEsportaDocfa::soloElementiDisegnati()
     QCOMPARE(di<OdDbLine>(letto.get()).size(), 1);
     QCOMPARE(di<OdDbRasterImage>(letto.get()).size(), 0);
     QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("solo_*")}).size(), 0);
+    // The line and the sheet frame, nothing else.
+    QCOMPARE(di<OdDbEntity>(letto.get()).size(), 2);
+    QCOMPARE(di<OdDbPolyline>(letto.get()).size(), 1);
 }
 
 // After the command the plan shows what a fresh render shows, in the same
