@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QScopeGuard>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -130,6 +131,21 @@ bool vicino(double a, double b)
     return std::fabs(a - b) < 1e-6;
 }
 
+// The user's click on the action in its menu, "Piani" > "Esporta piano attivo".
+void clickInMenu(QAction* action)
+{
+    QMenu* menu = nullptr;
+    for (QWidget* w : action->associatedWidgets()) {
+        if ((menu = qobject_cast<QMenu*>(w)))
+            break;
+    }
+    QVERIFY(menu);
+    QVERIFY(action->isEnabled());
+    menu->popup(QPoint(20, 20));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+}
+
 // Answers the cadastral dialog with a sheet and a typed scale.
 class RispostaDocfa
 {
@@ -208,7 +224,7 @@ void TestEsportaDocfa::docfa(int foglio, const QString& scala, const QString& pa
 {
     RispostaDocfa risposta(foglio, scala);
     FileDialogAnswer file(path);
-    m_w->ui->actionDOCFA->trigger();
+    clickInMenu(m_w->ui->actionDOCFA);
     QCOMPARE(risposta.shown(), 1);
 }
 
@@ -238,7 +254,7 @@ void TestEsportaDocfa::esportaDxb()
     });
     FileDialogAnswer file(path);
     Messages messages;
-    m_w->ui->actionDxf_Dwg->trigger();
+    clickInMenu(m_w->ui->actionDxf_Dwg);
     QCOMPARE(opzioni, 1);
     QVERIFY(file.seen());
     QCOMPARE(messages.texts, QStringList());
@@ -253,7 +269,7 @@ void TestEsportaDocfa::esportaAnnullata()
     segmento(QLineF(0, 0, 100, 0));
     ModalWatch scelta(DialogExportDxfDwg::staticMetaObject, [](QDialog* d) { d->reject(); });
     FileDialogAnswer file(m_dir.filePath(QStringLiteral("mai.dxf")));
-    m_w->ui->actionDxf_Dwg->trigger();
+    clickInMenu(m_w->ui->actionDxf_Dwg);
     QCOMPARE(scelta.shown(), 1);
     QVERIFY(!file.seen());
     QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("mai.dxf"))));
@@ -272,7 +288,7 @@ void TestEsportaDocfa::immagineNonScritta()
     ModalWatch scelta(DialogExportDxfDwg::staticMetaObject, [](QDialog* d) { d->accept(); });
     FileDialogAnswer file(path);
     Messages messages;
-    m_w->ui->actionDxf_Dwg->trigger();
+    clickInMenu(m_w->ui->actionDxf_Dwg);
     QVERIFY(file.seen());
     QCOMPARE(messages.texts, QStringList{QStringLiteral("Immagini non scritte accanto al disegno: 1")});
     QVERIFY(QFileInfo(m_dir.filePath(QStringLiteral("img_VLTC_0x0000000000000002.png"))).isFile());
@@ -319,7 +335,7 @@ void TestEsportaDocfa::andataRitorno()
     const QString path = m_dir.filePath(QStringLiteral("andata.dxf"));
     ModalWatch scelta(DialogExportDxfDwg::staticMetaObject, [](QDialog* d) { d->accept(); });
     FileDialogAnswer file(path);
-    m_w->ui->actionDxf_Dwg->trigger();
+    clickInMenu(m_w->ui->actionDxf_Dwg);
     QVERIFY(file.seen());
 
     const EzdxfLettura lettura = leggiConEzdxf({path});
@@ -489,7 +505,7 @@ void TestEsportaDocfa::scalaTroppoGrande()
     Messages messages;
     RispostaDocfa risposta(0, QStringLiteral("100"));
     FileDialogAnswer file(m_dir.filePath(QStringLiteral("no.dxf")));
-    m_w->ui->actionDOCFA->trigger();
+    clickInMenu(m_w->ui->actionDOCFA);
     QCOMPARE(messages.texts, QStringList{QStringLiteral("La scala è troppo grande per il foglio scelto!")});
     QVERIFY(!file.seen());
     QCOMPARE(m_w->FormatLunghezza()->fattoreConversione(), m_fattore);
