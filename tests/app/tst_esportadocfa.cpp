@@ -34,6 +34,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctipotxtrec.h"
 #include "styles/cspessorelinee.h"
+#include "styles/ctipolinea.h"
 #include "elements/ctipopixmaprec.h"
 #include "elements/ctiporetrec.h"
 #include "elements/ctiposegrec.h"
@@ -322,8 +323,19 @@ void TestEsportaDocfa::andataRitorno()
     QVERIFY(penna);
     const double larghezza = penna->HPGL2Spess();
     penna->setHPGL2Spess(0.26);
-    const auto ripristina = qScopeGuard([&] { penna->setHPGL2Spess(larghezza); });
+    const auto tipi0 = m_w->m_listTipoLinea;
+    const qreal scala0 = m_w->gPOF.scalaNaturale;
+    auto* tratteggio = new CTipoLinea(this);
+    *tratteggio->dashPattern() = {0.5, 0.25};
+    m_w->m_listTipoLinea = {tipi0.value(0, tratteggio), tratteggio};
+    m_w->gPOF.scalaNaturale = 100;
+    const auto ripristina = qScopeGuard([&] {
+        penna->setHPGL2Spess(larghezza);
+        m_w->m_listTipoLinea = tipi0;
+        m_w->gPOF.scalaNaturale = scala0;
+    });
     CTipoSegRec* seg = segmento(QLineF(0, 0, 100, 0));
+    seg->setTipoLineaIndex(1);
     QCOMPARE(seg->spessore(), 1);
     new CTipoEllisseRec(QRectF(200, 0, 100, 100), m_floor);
     auto* testo = new CTipoTxtRec(m_floor, m_w);
@@ -362,6 +374,9 @@ void TestEsportaDocfa::andataRitorno()
     }
     tipi.sort();
     QCOMPARE(tipi, QStringList({"CIRCLE", "LINE", "MTEXT"}));
+    const QJsonObject ltype = f.value(QStringLiteral("linetypes")).toObject().value(QStringLiteral("Type_Line_1")).toObject();
+    QCOMPARE(ltype.value(QStringLiteral("dashes")).toArray(), (QJsonArray{0.5, -0.25}));
+    QCOMPARE(ltype.value(QStringLiteral("length")).toArray(), (QJsonArray{0.75}));
 
     // Back in, in metres: one drawing, a sheet for the layer, the segment
     // 100 cm long and the text.
