@@ -5,6 +5,7 @@
 #include <QScopeGuard>
 #include <QStandardPaths>
 
+#include "Dialog/dialogexportdxfdwg.h"
 #include "Dialog/dialogreadwritedxfdwg.h"
 #include "app/mainwindow.h"
 #include "app/myservices.h"
@@ -125,6 +126,7 @@ void EsportaDxfDwg(MainWindow* window, const QVector<layoutLayer>* layouts, QMai
 
     // An exception leaving a slot would end the program with the user's work.
     QString errore;
+    int immaginiNonScritte = 0;
     try {
         OdDbDatabasePtr db = g_svcs.createDatabase(true, OdDb::kEnglish);
         contenitore(window)->db = db;
@@ -134,6 +136,7 @@ void EsportaDxfDwg(MainWindow* window, const QVector<layoutLayer>* layouts, QMai
 
         DbFiller filler;
         filler.setSplitter(false);
+        const auto contaImmagini = qScopeGuard([&] { immaginiNonScritte = filler.immaginiNonScritte(); });
         if (tipoEspor == 2)
             filler.fillDatabase(db.get(), nullptr, window, file, true, layerDocfa, QStringLiteral("jpg"));
         else
@@ -154,4 +157,18 @@ void EsportaDxfDwg(MainWindow* window, const QVector<layoutLayer>* layouts, QMai
         return;
     }
     window->m_list_currentSelection.clear();
+    if (immaginiNonScritte > 0)
+        avvisa(tr("Immagini non scritte accanto al disegno: %1").arg(immaginiNonScritte));
+}
+
+bool chiediScelteConDialogo(QWidget* parent, bool tridimensionale, ScelteEsportaDxfDwg& scelte)
+{
+    DialogExportDxfDwg dialog(parent, tridimensionale);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    scelte.tipo = dialog.getTipo();
+    scelte.versione = dialog.getVersione();
+    scelte.tipoImg = dialog.getTipoImg();
+    scelte.splitFace = dialog.getSplitFace();
+    return true;
 }

@@ -12,6 +12,7 @@
 class CTipoLucRec;
 class MainWindow;
 class QMainWindow;
+class QWidget;
 
 // The answers of the export options.
 struct ScelteEsportaDxfDwg
@@ -40,3 +41,7 @@ void EsportaDxfDwg(MainWindow* window, const QVector<layoutLayer>* layouts, QMai
 // The database of the window's last export: it stays until the next export
 // replaces it or the window goes.
 OdDbDatabasePtr databaseEsportato(MainWindow* window);
+
+// The options of a plan export asked in their dialog, the picture format
+// included; false when the user cancels.
+bool chiediScelteConDialogo(QWidget* parent, bool tridimensionale, ScelteEsportaDxfDwg& scelte);

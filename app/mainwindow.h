@@ -736,6 +736,10 @@ public slots:
     void on_actionImporta_vecchia_versione_triggered();
     // "Piani" > "Importa" > "Dxf/Dwg/Dwf ...": the importer asks for the file.
     void on_actionDxf_Dwg_Import_triggered();
+    // "Piani" > "Esporta piano attivo": the active floor as a drawing, and
+    // as a cadastral sheet laid out at a scale (app/mainwindow_esportadxf.cpp).
+    void on_actionDxf_Dwg_triggered();
+    void on_actionDOCFA_triggered();
     void on_actionDeformazione_assiale_triggered(bool checked);
 
 public:

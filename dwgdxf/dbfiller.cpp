@@ -34,6 +34,8 @@ void DbFiller::fillDatabase(OdDbDatabase* db, const QVector<layoutLayer>* layout
         formatter->setFattoreConversione(fattore);
         window->gPOF.scalaNaturale = scala;
     });
+    m_immaginiEsportate = 0;
+    m_immaginiNonScritte = 0;
     m_exportOriginX = 0;
     m_exportOriginY = 0;
 

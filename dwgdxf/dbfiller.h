@@ -24,8 +24,12 @@ class CTipoEllisseRec;
 class CTipoLucRec;
 class CTipoMeshRec;
 class CTipoMurRec;
+class CTipoPixmapRec;
+class CTipoQuoteRec;
+class CTipoRetRec;
 class CTipoScalaRec;
 class CTipoSegRec;
+class CTipoSolSpezRec;
 class CTipoTxtRec;
 class MyMarkerGraphicItem;
 class MyPuntoGraphicItem;
@@ -137,10 +141,18 @@ public:
     static double spessoreCatastale(float docfaScale, double millimetres) { return docfaScale * millimetres / 1000.0; }
     // Only the first bitmap fill, the solid one, is exported.
     static bool riempimentoPieno(CTipiElementi* element, Documento* window);
+    // The colour index of a cadastral typology 1 to 8; -1 for any other.
+    static int coloreTipologia(int tipologia);
     // The solid hatch of a filled element, after its outline; the caller
     // gives it its boundary loop. exportColour takes the area colour.
     OdDbHatch* tratteggioPieno(OdDbDatabase* db, OdDbBlockTableRecord* block, OdDbEntity* outline,
                                const QColor& areaColour, OdCmColor& exportColour, OdDbObjectId linetypeId) const;
+
+    // The image file of a picture, without its folder: the drawing's base
+    // name and the picture's number in this export, 16 hexadecimal digits.
+    static QString nomeImmagine(const QString& fileName, const QString& ext, quint64 numero);
+    // Pictures of this export whose image file could not be saved.
+    int immaginiNonScritte() const { return m_immaginiNonScritte; }
 
     // The export state the walks set and the writers read.
     OdDbObjectId m_exportLayerId;
@@ -152,6 +164,20 @@ public:
 private:
     void scriviSegmento(Documento* window, OdDbDatabase* db, OdDbBlockTableRecord* block, CTipoSegRec* segment,
                         const OdDbSymbolTable* linetypes, bool docfa, float docfaScale);
+    // A polygon, slab or roof, a rectangle, a dimension chain with its
+    // markers, ticks and labels; a typology turns the first two into a
+    // thin closed outline in the model space.
+    void scriviPoligono(Documento* window, OdDbDatabase* db, OdDbBlockTableRecord* block, CTipoSolSpezRec* polygon,
+                        const OdDbSymbolTable* linetypes, bool docfa, float docfaScale);
+    void scriviRettangolo(Documento* window, OdDbDatabase* db, OdDbBlockTableRecord* block, CTipoRetRec* rect,
+                          const OdDbSymbolTable* linetypes, bool docfa, float docfaScale);
+    void scriviQuote(Documento* window, OdDbDatabase* db, OdDbBlockTableRecord* block, CTipoQuoteRec* chain,
+                     const OdDbSymbolTable* linetypes, bool docfa);
+    // The picture saved beside the drawing, its definition in the image
+    // dictionary and an image entity over its frame.
+    void scriviImmagine(Documento* window, OdDbDatabase* db, OdDbBlockTableRecord* block, CTipoPixmapRec* picture,
+                        const QString& fileName, const QString& ext);
+    void scriviTipologia(Documento* window, OdDbDatabase* db, const QPolygonF& scenePoints, int tipologia);
     void scriviArco(Documento* window, OdDbDatabase* db, OdDbBlockTableRecord* block, CTipoArcoRec* arc,
                     const OdDbSymbolTable* linetypes);
     void scriviArcoVero(Documento* window, OdDbBlockTableRecord* block, CTipoArcoRec* arc, const QPolygonF& outline,
@@ -179,6 +205,8 @@ private:
     static OdDbObjectId layerUnico(OdDbDatabase* db, const QString& name);
 
     bool m_splitter = false;
+    quint64 m_immaginiEsportate = 0;
+    int m_immaginiNonScritte = 0;
 };
 
 // The lines of a laid-out document as they show: one per wrapped line, one

@@ -10,7 +10,11 @@
 #include "elements/ctipomeshrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposcalarec.h"
+#include "elements/ctipopixmaprec.h"
+#include "elements/ctipoquoterec.h"
+#include "elements/ctiporetrec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
 #include "elements/mymarkergraphicitem.h"
 #include "elements/mypuntographicitem.h"
@@ -58,6 +62,18 @@ void DbFiller::exportGraphicElement(Documento* window, OdDbDatabase* db, OdDbBlo
                        point->quotaElemento());
         break;
     }
+    case TYPE_IMMAGINI:
+        scriviImmagine(window, db, block, static_cast<CTipoPixmapRec*>(item), fileName, ext);
+        break;
+    case TYPE_POLYGON:
+        scriviPoligono(window, db, block, static_cast<CTipoSolSpezRec*>(item), linetypes, docfa, docfaScale);
+        break;
+    case TYPE_RECT:
+        scriviRettangolo(window, db, block, static_cast<CTipoRetRec*>(item), linetypes, docfa, docfaScale);
+        break;
+    case TYPE_DIMENSION:
+        scriviQuote(window, db, block, static_cast<CTipoQuoteRec*>(item), linetypes, docfa);
+        break;
     case TYPE_WALL:
         ScriviMuroDWG(window, db, block, static_cast<CTipoMurRec*>(item));
         break;
@@ -75,8 +91,7 @@ void DbFiller::exportGraphicElement(Documento* window, OdDbDatabase* db, OdDbBlo
         scriviFigli(window, db, block, item, fileName, ext, false);
         break;
     default:
-        // Polygons, rectangles, dimension chains and pictures have writers
-        // of their own, which land kind by kind; labels, grips, lights,
+        // Labels, grips, lights,
         // openings (drawn with their wall) and clouds are never written.
         break;
     }

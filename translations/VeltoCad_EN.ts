@@ -1281,6 +1281,10 @@
         <source>La risposta del servizio non contiene un'immagine.</source>
         <translation>The service's answer holds no picture.</translation>
     </message>
+    <message>
+        <source>La scala è troppo grande per il foglio scelto!</source>
+        <translation>The scale is too large for the chosen sheet!</translation>
+    </message>
 </context>
 <context>
     <name>DialogStiramentoParametrico</name>
@@ -10697,6 +10701,10 @@ Compression: %3 %</translation>
         <source>Errore nella scrittura del file: %1</source>
         <translation>Error writing the file: %1</translation>
     </message>
+    <message>
+        <source>Immagini non scritte accanto al disegno: %1</source>
+        <translation>Pictures not written beside the drawing: %1</translation>
+    </message>
 </context>
 <context>
     <name>DialogOptionHiddenRemove</name>
@@ -12039,6 +12047,56 @@ Compression: %3 %</translation>
     <message>
         <source>Introduci un testo per indicare all'intelligenza artificiale come modificare l'immagine selezionata</source>
         <translation>Enter a text telling the artificial intelligence how to change the selected picture</translation>
+    </message>
+</context>
+<context>
+    <name>DialogExportDxfDwg</name>
+    <message>
+        <source>Esporta DWG/DXF/DWF</source>
+        <translation>Export DWG/DXF/DWF</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Versione:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Formato immagini:</source>
+        <translation>Image format:</translation>
+    </message>
+    <message>
+        <source>Converti:</source>
+        <translation>Convert:</translation>
+    </message>
+    <message>
+        <source>Facce</source>
+        <translation>Faces</translation>
+    </message>
+    <message>
+        <source>Poligoni 3D</source>
+        <translation>3D polygons</translation>
+    </message>
+    <message>
+        <source>Questo formato non può essere scritto in questa versione</source>
+        <translation>This format cannot be written by this version</translation>
+    </message>
+</context>
+<context>
+    <name>DialogDocfa</name>
+    <message>
+        <source>Scala 1/</source>
+        <translation>Scale 1/</translation>
+    </message>
+    <message>
+        <source>Foglio:</source>
+        <translation>Sheet:</translation>
+    </message>
+    <message>
+        <source>Valore non valido</source>
+        <translation>Invalid value</translation>
     </message>
 </context>
 </TS>

@@ -643,8 +643,8 @@ void DxfScrittore::immagine(const OdDbRasterImage* im, quint64 owner)
     m_out.vettore(12, im->m_v);
     m_out.punto(13, im->imageSize().x, im->imageSize().y);
     m_out.handle(340, h(im->imageDefId()));
-    m_out.intero(70, 1);
-    m_out.intero(280, 0);
+    m_out.intero(70, im->displayOptions());
+    m_out.intero(280, im->isSetDisplayOpt(OdDbRasterImage::kClip) ? 1 : 0);
     m_out.intero(281, 50);
     m_out.intero(282, 50);
     m_out.intero(283, 0);
