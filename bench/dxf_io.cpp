@@ -17,11 +17,13 @@
 // the time per entity of both, and the growth exponent of the import.
 //
 // Then the export: a floor of texts, walls with doors, arcs, circles,
-// segments and points spread over the working area is saved as a document
+// segments, points, dimension chains, polygons of a cadastral typology and
+// pictures spread over the working area is saved as a document
 // and opened in a fresh process, as a user opens it; the filler writes the
 // plan into a database and the kit writes it as DXF 2018, beside the kit
-// alone writing as many lines built directly. Fill plus write per entity
-// should stay flat from 10,000 to 100,000 elements.
+// alone writing as many lines built directly, and beside the document's
+// own save of the same floor. Fill plus write per entity should stay flat
+// from 10,000 to 100,000 elements.
 //
 // The block half (--blocchi): 100, 178 and 316 inserts of a block of 500
 // entities (350 lines, 100 circles, 50 arcs), spread over the working area,
@@ -53,6 +55,7 @@
 #include <QTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPixmap>
 #include <QProcess>
 #include <QSaveFile>
 #include <QTextStream>
@@ -70,7 +73,10 @@
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctipopixmaprec.h"
+#include "elements/ctipoquoterec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
 #include "elements/mypuntographicitem.h"
 #include "io/cserialize.h"
@@ -517,13 +523,34 @@ bool scriviPianta(const QString& path, int count)
             circle->setPos(at);
             break;
         }
-        default: {
-            auto* point = new MyPuntoGraphicItem(0, cerchio, at, floor);
-            point->setMyDocument(&w);
-            point->setQuotaELemento(i % 300);
-            point->setMostraAltezza(true);
+        default:
+            if (i % 200 == 199) {
+                // A picture, written beside the drawing at each export.
+                QPixmap pixmap(32, 16);
+                pixmap.fill(QColor::fromHsv(i % 360, 200, 200));
+                auto* picture = new CTipoPixmapRec(pixmap, floor);
+                picture->setMyDocument(&w);
+                picture->setPos(at);
+            } else if (i % 40 == 19) {
+                auto* chain = new CTipoQuoteRec(
+                    QPolygonF({QPointF(0, 0), QPointF(sx * 0.3, 0), QPointF(sx * 0.8, 0)}), floor);
+                chain->setMyDocument(&w);
+                chain->setMarker(triangolo);
+                chain->addMarkers(triangolo);
+                chain->setPos(at);
+            } else if (i % 40 == 39) {
+                // A cadastral typology gives its outline as well.
+                auto* polygon = new CTipoSolSpezRec(floor, &w);
+                polygon->setPolygon(QPolygonF(QRectF(0, 0, sx * 0.7, sy * 0.6)));
+                polygon->tipologia = qint16(1 + (i / 40) % 8);
+                polygon->setPos(at);
+            } else {
+                auto* point = new MyPuntoGraphicItem(0, cerchio, at, floor);
+                point->setMyDocument(&w);
+                point->setQuotaELemento(i % 300);
+                point->setMostraAltezza(true);
+            }
             break;
-        }
         }
     }
     const bool saved = CSerialize::saveGraphics(path, &w);
@@ -574,12 +601,16 @@ int esporta(const BenchHome& home, const QString& path, int count)
     settle();
     ExHostAppServices services;
     const QString target = home.path() + QStringLiteral("/pianta.dxf");
-    std::vector<double> fill, write, kit;
+    std::vector<double> fill, write, kit, save;
     int entita = 0;
     qint64 size = 0;
     for (int r = 0; r < kRipetizioni; ++r) {
         QElapsedTimer clock;
         clock.start();
+        // The user's other wait for the same floor: saving the document.
+        CSerialize::saveGraphics(home.path() + QStringLiteral("/pianta-salvata.vltc"), &w);
+        save.push_back(clock.nsecsElapsed() / 1e6);
+        clock.restart();
         OdDbDatabasePtr db = services.createDatabase(true, OdDb::kEnglish);
         DbFiller().fillDatabase(db.get(), nullptr, &w, target, false, nullptr, QStringLiteral("jpg"));
         fill.push_back(clock.nsecsElapsed() / 1e6);
@@ -606,6 +637,10 @@ int esporta(const BenchHome& home, const QString& path, int count)
                .arg(k, 0, 'f', 1)
                .arg(k * 1e3 / entita, 0, 'f', 2)
                .arg((fi + wr) / k, 0, 'f', 2);
+    const double sv = median(save);
+    out << QStringLiteral("  the same floor saved as a document: %1 ms, export / save %2\n")
+               .arg(sv, 0, 'f', 1)
+               .arg((fi + wr) / sv, 0, 'f', 2);
     out << "#export " << count << ' ' << (fi + wr) << '\n';
     out.flush();
     home.leaveNow();
