@@ -190,15 +190,15 @@ void TestDrawingPage::allTicksWaitForTheRefresh()
 void TestDrawingPage::switch3D_data()
 {
     QTest::addColumn<bool>("startShown");
-    QTest::addColumn<bool>("removed");
-    QTest::newRow("switched on") << false << false;
-    QTest::newRow("switched off: its elements leave the 3D view") << true << true;
+    QTest::addColumn<bool>("built");
+    QTest::newRow("switched on: built afresh") << false << true;
+    QTest::newRow("switched off: its elements leave the 3D view") << true << false;
 }
 
 void TestDrawingPage::switch3D()
 {
     QFETCH(bool, startShown);
-    QFETCH(bool, removed);
+    QFETCH(bool, built);
     VistaRegistrata recorder;
     m_w->setVista3D(&recorder);
     DXFGraphicsItem* drawing = selectedDrawing();
@@ -209,7 +209,10 @@ void TestDrawingPage::switch3D()
     segment->setOgre3DModel(&body);
     QTest::mouseClick(m_w->ui->checkBox_DXF_3D_Visibility, Qt::LeftButton);
     QCOMPARE(drawing->visible3D(), !startShown);
-    QCOMPARE(recorder.removed.contains(segment), removed);
+    // What the drawing showed goes either way, so that a rebuild never
+    // shows it twice.
+    QVERIFY(recorder.removed.contains(segment));
+    QCOMPARE(recorder.drawings.contains(drawing), built);
     segment->setOgre3DModel(nullptr);
 }
 
