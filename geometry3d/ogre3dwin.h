@@ -117,6 +117,9 @@ public:
     // The query flags of a section plane, this one alone (an entity has them
     // all until told otherwise); the model's box leaves such planes out.
     static constexpr Ogre::uint32 kQueryPianoSezione = 1U << 30;
+    // Marks an entity made on a mesh of its own, which goes with it: no
+    // other entity needs looking through for a user of that mesh.
+    static constexpr const char* kMeshPropria = "meshPropria";
 
     // Walls (ogre3dwin_muri.cpp): one mesh "wall%1.mesh" a wall, its faces
     // grouped by role and material.

@@ -76,6 +76,7 @@ Ogre::Entity* Ogre3DWin::costruisciMesh(CTipoMeshRec* mesh, bool triangoli)
     if (ombre() && shape->getNumSubMeshes() > 0)
         shape->buildEdgeList();
     Ogre::Entity* entity = m_sceneMgr->createEntity(shape);
+    entity->getUserObjectBindings().setUserAny(kMeshPropria, Ogre::Any(true));
     Ogre::SceneNode* node = m_sceneMgr->getRootSceneNode()->createChildSceneNode();
     node->attachObject(entity);
     const QPointF p = mesh->mapToScene(QPointF(0, 0));

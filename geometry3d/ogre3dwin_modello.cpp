@@ -96,6 +96,7 @@ Ogre::Entity* Ogre3DWin::posaEntita(CTipiElementi* element, QGraphicsItem* item,
     if (ombre())
         mesh->buildEdgeList();
     Ogre::Entity* entity = m_sceneMgr->createEntity(mesh);
+    entity->getUserObjectBindings().setUserAny(kMeshPropria, Ogre::Any(true));
     Ogre::SceneNode* node = m_sceneMgr->getRootSceneNode()->createChildSceneNode();
     node->attachObject(entity);
     const QPointF p = item->mapToScene(QPointF(0, 0));
@@ -117,9 +118,11 @@ namespace {
 void distruggiEntita(Ogre::SceneManager* manager, Ogre::Entity* entity)
 {
     Ogre::MeshPtr mesh = entity->getMesh();
+    const bool propria = entity->getUserObjectBindings().getUserAny(Ogre3DWin::kMeshPropria).has_value();
     manager->destroyEntity(entity);
     bool shared = false;
-    if (mesh)
+    // Only an entity on a mesh it may share looks through the others.
+    if (mesh && !propria)
         for (const auto& entry : manager->getMovableObjects("Entity"))
             shared = shared || static_cast<Ogre::Entity*>(entry.second)->getMesh() == mesh;
     if (mesh && !shared)

@@ -65,6 +65,7 @@ Ogre::Entity* Ogre3DWin::addObject(CTipoObjRec* object, Ogre::SceneNode* node)
     Ogre::Entity* entity = nullptr;
     if (mesh->getNumSubMeshes() > 0) {
         entity = m_sceneMgr->createEntity(mesh);
+        entity->getUserObjectBindings().setUserAny(kMeshPropria, Ogre::Any(true));
         entity->getUserObjectBindings().setUserAny(Ogre::Any(static_cast<CTipiElementi*>(object)));
         if (ombre())
             mesh->buildEdgeList();
