@@ -1,6 +1,8 @@
 #include "oddbcircle_dumper.h"
 
 #include "contestoconversione.h"
+#include "core/streamio.h"
+#include "core/tracce.h"
 #include "elements/ctipoellisserec.h"
 #include "pennaentita.h"
 #include "platform/dwgkit/oddbentities.h"
@@ -10,6 +12,13 @@ void OdDbCircle_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent) con
     auto* circle = OdDbCircle::safeCast(entity);
     const double s = gScale;
     const double r = circle->radius() * s;
+    const QPointF centre(circle->center().x * s, -circle->center().y * s);
+    // As for arcs: a centre or radius no drawing keeps would be saved with
+    // the floor, which could then not be read back.
+    if (!StreamIO::misuraValida(centre) || !StreamIO::misuraValida(2 * r)) {
+        qCDebug(lcTraccia) << "DXF circle out of range" << centre << r;
+        return;
+    }
     const PennaEntita penna(entity, parent);
     auto* c = new CTipoEllisseRec(QRectF(-r, -r, 2 * r, 2 * r), PennaEntita::genitore(parent));
     c->setMyDocument(parent->myDocument());
@@ -17,7 +26,7 @@ void OdDbCircle_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent) con
     c->setPen(penna.pen);
     c->setPenSpessore(penna.spessore);
     // The item sits on the centre, its rectangle around its origin.
-    c->setPosNoSignal(QPointF(circle->center().x * s, -circle->center().y * s));
+    c->setPosNoSignal(centre);
     c->setCenter(QPointF(0, 0));
     c->aggiornaPos();
     c->addLabels();

@@ -120,6 +120,8 @@ private slots:
     void arcSweeps_data();
     void arcSweeps();
     void arcOutOfRangeIsLeftOut();
+    void circleOutOfRangeIsLeftOut_data();
+    void circleOutOfRangeIsLeftOut();
     void circleOnItsCentre();
     void ellipsesKeepTheirShape_data();
     void ellipsesKeepTheirShape();
@@ -414,6 +416,23 @@ void TestExProtocolExtension::arcOutOfRangeIsLeftOut()
     convertiGruppi("ARC", {{100, "AcDbCircle"}, {10, "2.3e165"}, {20, "5"}, {40, "0"}, {100, "AcDbArc"},
                            {50, "0"}, {51, "0"}});
     QVERIFY(figli<CTipoArcoRec>(m_floor).isEmpty());
+}
+
+// The same for a circle: a centre or radius no drawing keeps.
+void TestExProtocolExtension::circleOutOfRangeIsLeftOut_data()
+{
+    QTest::addColumn<QByteArray>("y");
+    QTest::addColumn<QByteArray>("radius");
+    QTest::newRow("centre") << QByteArray("1.75e199") << QByteArray("2");
+    QTest::newRow("radius") << QByteArray("5") << QByteArray("3e160");
+}
+
+void TestExProtocolExtension::circleOutOfRangeIsLeftOut()
+{
+    QFETCH(QByteArray, y);
+    QFETCH(QByteArray, radius);
+    convertiGruppi("CIRCLE", {{100, "AcDbCircle"}, {10, "5"}, {20, y}, {40, radius}});
+    QVERIFY(figli<CTipoEllisseRec>(m_floor).isEmpty());
 }
 
 void TestExProtocolExtension::circleOnItsCentre()
