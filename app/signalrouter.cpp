@@ -13,6 +13,7 @@
 #include <cstring>
 #include <string>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 #include <vector>
 
@@ -74,8 +75,11 @@ void signalHandler(int signal)
         // The faulting process can run no toolkit code: a fresh process of the
         // program shows the message and offers the recovery copy written
         // before the fault.
+        // fork() would take the allocator's and stdio's locks and run the
+        // atfork handlers: if the fault came inside malloc, it waits forever.
+        // A bare clone copies the process and takes no lock.
         if (s_argv[0]) {
-            const pid_t child = ::fork();
+            const long child = ::syscall(SYS_clone, SIGCHLD, 0L, 0L, 0L, 0L);
             if (child == 0) {
                 ::execve(s_argv[0], s_argv, s_envp.data());
                 ::_exit(127);
