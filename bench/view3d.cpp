@@ -599,6 +599,24 @@ void ombreModello(MainWindow* w, bool on)
     view->enableTwoSided(!on);
 }
 
+// The time the 3D view spends drawing its frames, so that a step's own
+// update can be told from the frame it ends with (the orbit measures that).
+struct TempoFotogrammi : Ogre::FrameListener
+{
+    QElapsedTimer clock;
+    double ms = 0;
+    bool frameStarted(const Ogre::FrameEvent&) override
+    {
+        clock.start();
+        return true;
+    }
+    bool frameEnded(const Ogre::FrameEvent&) override
+    {
+        ms += clock.nsecsElapsed() / 1e6;
+        return true;
+    }
+};
+
 int figlioModello(int argc, char** argv, int walls)
 {
     BenchHome home;
@@ -637,6 +655,8 @@ int figlioModello(int argc, char** argv, int walls)
     }
     Ogre3DWin* view = w->ogre3D();
     QWidget* viewport = w->view()->viewport();
+    TempoFotogrammi fotogrammi;
+    Ogre::Root::getSingleton().addFrameListener(&fotogrammi);
     tipoPOG& o = w->gPOG;
     o.aggancioVertici = o.aggancioAsse = o.aggancioBaricentro = o.aggancioIntersezioni = false;
     o.aggancioTangente = o.aggancioOrtogonale = o.tracciamentoOrtogonale = o.tracciamentoParallelo = false;
@@ -681,13 +701,17 @@ int figlioModello(int argc, char** argv, int walls)
     for (QGraphicsItem* item : w->currentLayer()->childItems())
         if (auto* object = qgraphicsitem_cast<CTipoObjRec*>(item))
             moved = object;
-    std::vector<double> objectMoves;
-    for (int k = 0; k < 5 && moved; ++k)
+    std::vector<double> objectMoves, objectUpdates;
+    for (int k = 0; k < 5 && moved; ++k) {
+        const double before = fotogrammi.ms;
         objectMoves.push_back(timed(viewport, [&] {
             moved->moveBy(10, 0);
             moved->update3D();
         }));
+        objectUpdates.push_back(objectMoves.back() - (fotogrammi.ms - before));
+    }
     const double objectMove = objectMoves.empty() ? 0 : median(objectMoves);
+    const double objectUpdate = objectUpdates.empty() ? 0 : median(objectUpdates);
     // The mesh manager after 100 edits: every rebuild frees what it replaces.
     const size_t meshesBefore = contaMesh();
     for (int k = 0; k < 50; ++k) {
@@ -720,11 +744,14 @@ int figlioModello(int argc, char** argv, int walls)
     mouse(viewport, QEvent::MouseMove, on, Qt::NoButton, Qt::NoButton);
     mouse(viewport, QEvent::MouseButtonPress, on, Qt::LeftButton, Qt::LeftButton);
     w->scene()->m_firstClickTime = 0;
-    std::vector<double> moves;
-    for (int k = 1; k <= 8; ++k)
+    std::vector<double> moves, gripUpdates;
+    for (int k = 1; k <= 8; ++k) {
+        const double before = fotogrammi.ms;
         moves.push_back(timed(viewport, [&] {
             mouse(viewport, QEvent::MouseMove, on + (to - on) * k / 8, Qt::NoButton, Qt::LeftButton);
         }));
+        gripUpdates.push_back(moves.back() - (fotogrammi.ms - before));
+    }
     mouse(viewport, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
     untilPainted(viewport);
     const double grip = median(moves);
@@ -753,7 +780,9 @@ int figlioModello(int argc, char** argv, int walls)
         return 1;
     }
     // As the edit menu's undo does it.
+    const double undoFrames = fotogrammi.ms;
     const double undo = timed(viewport, [&] { w->undoStack->undo(); });
+    const double undoUpdate = undo - (fotogrammi.ms - undoFrames);
     if (vivi() != walls) {
         out << "not undone\n";
         return 1;
@@ -797,6 +826,7 @@ int figlioModello(int argc, char** argv, int walls)
         << rawFrame.batches << ' ' << rawFrame.triangoli;
     for (int k = 0; k < 6; ++k)
         out << ' ' << plan.kinds[k] << ' ' << shown.kinds[k];
+    out << ' ' << median(gripUpdates) << ' ' << undoUpdate << ' ' << objectUpdate;
     out << '\n';
     out.flush();
     home.leaveNow();
@@ -818,7 +848,7 @@ int casoModello(const QProcessEnvironment& env, QTextStream& out, int runs)
             child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--model"), QString::number(walls)});
             child.waitForFinished(900000);
             const QStringList words = QString::fromLatin1(child.readAllStandardOutput()).simplified().split(' ');
-            if (words.size() != 33) {
+            if (words.size() != 36) {
                 out << "run failed: " << words.join(' ') << child.readAllStandardError() << '\n';
                 return 1;
             }
@@ -846,6 +876,11 @@ int casoModello(const QProcessEnvironment& env, QTextStream& out, int runs)
                    .arg(grip, 0, 'f', 2)
                    .arg(undo, 0, 'f', 2)
                    .arg(colonna(16), 0, 'f', 2);
+        out << QStringLiteral("    the same without the 3D frame they end with: grip move %1 ms; undo of a delete %2 "
+                              "ms; object move %3 ms\n")
+                   .arg(colonna(33), 0, 'f', 2)
+                   .arg(colonna(34), 0, 'f', 2)
+                   .arg(colonna(35), 0, 'f', 2);
         out << QStringLiteral("    orbit, shadows off: median %1 ms, p90 %2 ms, %3 fps, %4 batches, %5 triangles "
                               "(%6 us a batch); raw scene of %7 submeshes: %8 ms, %9 batches, %10 triangles "
                               "(%11 us a batch), ratio %12\n")

@@ -241,6 +241,19 @@ void collect(const QMenu* menu, const QString& path, QStringList& names, QString
     }
 }
 
+// ctest runs the entries in parts: VELTOCAD_TEST_PARTE="k/n" keeps every
+// n-th of them from the k-th; without it, all.
+bool inThisPart(int row)
+{
+    const QList<QByteArray> part = qgetenv("VELTOCAD_TEST_PARTE").split('/');
+    bool okK = false, okN = false;
+    const int k = part.size() == 2 ? part.at(0).toInt(&okK) : 0;
+    const int n = part.size() == 2 ? part.at(1).toInt(&okN) : 1;
+    if (!okK || !okN || n < 1)
+        return true;
+    return row % n == k;
+}
+
 } // namespace
 
 class TestMenuAudit : public QObject
@@ -299,9 +312,11 @@ void TestMenuAudit::everyEntryActsOrSaysWhy_data()
                 collect(title->menu(), title->menu()->title(), names, paths);
         }
         const char* tag = situation == Situation::Empty ? "empty" : "selection";
-        for (int i = 0; i < names.size(); ++i)
-            QTest::addRow("%s: %s", tag, qPrintable(paths.at(i)))
-                << int(situation) << names.at(i) << paths.at(i);
+        for (int i = 0; i < names.size(); ++i) {
+            if (inThisPart(i))
+                QTest::addRow("%s: %s", tag, qPrintable(paths.at(i)))
+                    << int(situation) << names.at(i) << paths.at(i);
+        }
     }
 }
 
