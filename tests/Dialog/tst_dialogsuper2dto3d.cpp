@@ -6,6 +6,9 @@
 #include <QDataStream>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -19,6 +22,7 @@
 #include "core/cartelleimpostazioni.h"
 #include "core/globaliunit.h"
 #include "core/messagehook.h"
+#include "core/myformatter.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomeshrec.h"
@@ -116,6 +120,7 @@ private slots:
     void init();
     void cleanup();
 
+    void form();
     void squareUpright();
     void circleEllipseRow();
     void caps_data();
@@ -242,6 +247,36 @@ void TestDialogSuper2Dto3D::run(const Run& r)
     });
     clickInMenu(m_w->ui->actionSuper2Dto3D);
     QCOMPARE(watch.shown(), 1);
+}
+
+// The form: the table's headers, one row per pen up to 20, its combo
+// boxes, the orientation and grouping shown from the defaults.
+void TestDialogSuper2Dto3D::form()
+{
+    DialogSuper2Dto3D d(m_w);
+    d.initTable();
+    QCOMPARE(d.windowTitle(), QStringLiteral("Super2Dto3D"));
+    QCOMPARE(d.findChild<QPlainTextEdit*>(QStringLiteral("plainTextEdit"))->toPlainText(),
+             QStringLiteral("Converte linee, curve e poligoni in un modello 3D"));
+    QTableWidget* table = tableOf(&d);
+    QStringList headers;
+    for (int c = 0; c < table->columnCount(); ++c)
+        headers << table->horizontalHeaderItem(c)->text();
+    QCOMPARE(headers, (QStringList{"Spessore convenzionale", "Base", "Altezza", "Sezione"}));
+    QCOMPARE(table->rowCount(), 20);
+    QCOMPARE(table->item(19, 0)->text(), QStringLiteral("19"));
+    auto* box = qobject_cast<QComboBox*>(table->cellWidget(19, 3));
+    QVERIFY(box);
+    QCOMPARE(box->count(), 2);
+    QCOMPARE(box->itemText(0), QStringLiteral("Rettangolo"));
+    QCOMPARE(box->itemText(1), QStringLiteral("Ellisse"));
+    // The row's width in the drawing's units: 12.5 cm for the last.
+    double width = 0;
+    QVERIFY(m_w->FormatLunghezza()->stringToReal(table->item(19, 1)->text(), width));
+    QCOMPARE(width, 12.5);
+    QVERIFY(d.findChild<QRadioButton*>(QStringLiteral("radioButton_verticale"))->isChecked());
+    QVERIFY(d.findChild<QCheckBox*>(QStringLiteral("checkBox_raggruppa"))->isChecked());
+    QCOMPARE(d.findChild<QGroupBox*>(QStringLiteral("groupBox"))->title(), QStringLiteral("Orientamento"));
 }
 
 // Pen thickness 2, upright: a 4 by 4 square section standing on every

@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QGroupBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QUndoStack>
@@ -104,6 +106,8 @@ private slots:
     void init();
     void cleanup();
 
+    void form_data();
+    void form();
     void closedRoof();
     void openWithCaps();
     void straightVertexPlain();
@@ -118,6 +122,7 @@ private slots:
     void raisedRoofByClicks();
     void wrongSelection_data();
     void wrongSelection();
+    void nothingToSweep();
     void settingsFile();
     void cancelWritesNothing();
 
@@ -218,6 +223,40 @@ void TestDialogSuperPipe::run(const std::function<void(QDialog*)>& answer)
     ModalWatch watch(DialogSuperPipe::staticMetaObject, answer);
     clickInMenu(m_w->ui->actionSuperPipe);
     QCOMPARE(watch.shown(), 1);
+}
+
+void TestDialogSuperPipe::form_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("description") << "plainTextEdit"
+                                 << "Estrusione di curve, poligoni e linee lungo i bordi di un soaio o di un tetto";
+    QTest::newRow("group") << "groupBox" << "Sezione generante";
+    QTest::newRow("upright") << "radioButton_verticale" << "Sempre verticale";
+    QTest::newRow("square") << "radioButton_perpendicolare" << "Sempre perpendicolare al persorso";
+    QTest::newRow("options") << "groupBox_2" << "Opzioni";
+    QTest::newRow("caps") << "checkBox_chiusure" << "Chiusure terminali";
+    QTest::newRow("smooth") << "checkBox_2" << "Smussa";
+    QTest::newRow("group into object") << "checkBox_raggruppa" << "Raggruppa in oggetto";
+}
+
+// The form's own texts, its typos kept.
+void TestDialogSuperPipe::form()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    DialogSuperPipe d(m_w);
+    QCOMPARE(d.windowTitle(), QStringLiteral("SuperPipe"));
+    QWidget* w = d.findChild<QWidget*>(name);
+    QVERIFY(w);
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
+        QCOMPARE(edit->toPlainText(), text);
+        QVERIFY(!edit->isEnabled());
+    } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+        QCOMPARE(group->title(), text);
+    } else {
+        QCOMPARE(qobject_cast<QAbstractButton*>(w)->text(), text);
+    }
 }
 
 // Closed: the last row is the first again, the last column the first
@@ -561,6 +600,22 @@ void TestDialogSuperPipe::wrongSelection()
         sezione(rettangolo(-100, 0))->setSelected(true);
     run([](QDialog* d) { clickOk(d); });
     QCOMPARE(m_messages, QStringList{kMessaggio});
+    QVERIFY(built().isEmpty());
+    QCOMPARE(m_w->undoStack->count(), 0);
+    QVERIFY(QFile::exists(userFile()));
+}
+
+// A right selection that gives nothing to sweep (a section too short to
+// have points): no message, nothing built and no empty undo entry.
+void TestDialogSuperPipe::nothingToSweep()
+{
+    percorso(QPolygonF(QVector<QPointF>{{0, 0}, {100, 0}}), false)->setSelected(true);
+    auto* dot = new CTipoSegRec(QLineF(-50, -10, -50.0005, -10), m_floor, m_w);
+    dot->setSelectableMovable();
+    dot->setSelected(true);
+    m_sources << dot;
+    run([](QDialog* d) { clickOk(d); });
+    QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join('|')));
     QVERIFY(built().isEmpty());
     QCOMPARE(m_w->undoStack->count(), 0);
     QVERIFY(QFile::exists(userFile()));
