@@ -204,7 +204,8 @@ void CostruttoreSuper2Dto3D::CreaTubaggio(const Percorso& percorso, const QPolyg
         riga(rings.front());
     mesh->setPos(0, 0);
     mesh->setMeshQuota(quota);
-    mesh->addHandles();
+    if (m_maniglie)
+        mesh->addHandles();
     mesh->createSelectionPolygon();
     inCima(mesh);
     mesh->setIndexFill(0, bitmap);
@@ -236,7 +237,8 @@ void CostruttoreSuper2Dto3D::CreaTappo(const std::vector<tPunto>& ring, double q
     cap->setTipo3D(solaio);
     cap->spessoreSolaio = 0;
     cap->quota = quota;
-    cap->addHandles();
+    if (m_maniglie)
+        cap->addHandles();
     cap->createSelectionPolygon();
     inCima(cap);
     cap->setFlag(QGraphicsItem::ItemIsSelectable, true);
@@ -266,7 +268,8 @@ void CostruttoreSuper2Dto3D::creaFaccia(const Percorso& percorso)
     face->setIndexFill(0, bitmap);
     face->setColoreArea(percorso.colore2);
     face->setColorItem(percorso.colore1);
-    face->addHandles();
+    if (m_maniglie)
+        face->addHandles();
     face->createSelectionPolygon();
     inCima(face);
     face->setFlag(QGraphicsItem::ItemIsSelectable, true);

@@ -51,6 +51,9 @@ public:
     // One tube (and face) per item, in their order.
     void Crea(const QList<QGraphicsItem*>& items);
     const QList<QGraphicsItem*>& elementi() const { return m_elementi; }
+    // Elements that go into one object get no grips: the object takes them
+    // away.
+    void setManiglie(bool grips) { m_maniglie = grips; }
     // What the last item left in the record's working values.
     const ParametriSuper2Dto3D& parametri() const { return m_p; }
 
@@ -65,4 +68,5 @@ private:
     ParametriSuper2Dto3D m_p;
     int m_righe;
     QList<QGraphicsItem*> m_elementi;
+    bool m_maniglie = true;
 };

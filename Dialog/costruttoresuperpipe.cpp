@@ -162,7 +162,8 @@ void CostruttoreSuperPipe::creaTubo(const Sezione& sezione)
         riga(rings.front());
     // The tube stands on the outline's own height, as its caps do.
     mesh->setMeshQuota(m_quota);
-    mesh->addHandles();
+    if (m_maniglie)
+        mesh->addHandles();
     mesh->createSelectionPolygon();
     inCima(mesh);
     mesh->setIndexFill(0, bitmap);
@@ -195,7 +196,8 @@ void CostruttoreSuperPipe::CreaTappo(const std::vector<tPunto>& ring)
     cap->setTipo3D(solaio);
     cap->spessoreSolaio = 0;
     cap->quota = m_quota;
-    cap->addHandles();
+    if (m_maniglie)
+        cap->addHandles();
     cap->createSelectionPolygon();
     inCima(cap);
     cap->setFlag(QGraphicsItem::ItemIsSelectable, true);

@@ -40,6 +40,9 @@ public:
     // One tube per section along path, in their order.
     void CreaTubaggio(CTipoSolSpezRec* path, const QList<QGraphicsItem*>& sections);
     const QList<QGraphicsItem*>& elementi() const { return m_elementi; }
+    // Elements that go into one object get no grips: the object takes them
+    // away.
+    void setManiglie(bool grips) { m_maniglie = grips; }
 
 private:
     void creaTubo(const Sezione& sezione);
@@ -49,6 +52,7 @@ private:
     Documento* win;
     ParametriSuperPipe m_p;
     QList<QGraphicsItem*> m_elementi;
+    bool m_maniglie = true;
     // The outline in scene coordinates with its vertex heights, and the
     // height it stands on.
     std::vector<tPunto> m_percorso;

@@ -144,6 +144,7 @@ bool DialogSuper2Dto3D::verificaIngresso()
 void DialogSuper2Dto3D::costruisci()
 {
     CostruttoreSuper2Dto3D costruttore(win, m_p, ui->tableWidget->rowCount());
+    costruttore.setManiglie(!m_p.raggruppa);
     costruttore.Crea(win->scene()->selectedItems());
     // The working values the run leaves go into the record.
     m_p = costruttore.parametri();

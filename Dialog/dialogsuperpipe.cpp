@@ -85,6 +85,7 @@ void DialogSuperPipe::costruisci()
     if (!CostruttoreSuperPipe::scegli(win->scene()->selectedItems(), path, sections))
         return;
     CostruttoreSuperPipe costruttore(win, m_p);
+    costruttore.setManiglie(!m_p.raggruppa);
     costruttore.CreaTubaggio(path, sections);
     for (QGraphicsItem* item : costruttore.elementi())
         aggiungiCreato(item);
