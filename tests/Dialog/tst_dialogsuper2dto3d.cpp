@@ -126,6 +126,9 @@ private slots:
     void caps_data();
     void caps();
     void filledFace();
+    void partsLineUp_data();
+    void partsLineUp();
+    void longOutline();
     void oneUndoStep();
     void lastRowPastTable();
     void facesFinite_data();
@@ -400,6 +403,93 @@ void TestDialogSuper2Dto3D::filledFace()
     const RigaGridQObject* row = of<CTipoMeshRec>().first()->m_rigaGrid.first();
     for (double z : row->zgrid)
         QVERIFY(near(std::fabs(z), 1.5));
+}
+
+void TestDialogSuper2Dto3D::partsLineUp_data()
+{
+    QTest::addColumn<bool>("orizzontale");
+    QTest::addColumn<double>("quota");
+    QTest::newRow("flat, raised") << true << 50.0;
+    QTest::newRow("upright") << false << 0.0;
+}
+
+// A filled open polygon moved off its drawn place: its tube, caps and face
+// all stand where it shows, on the same base height.
+void TestDialogSuper2Dto3D::partsLineUp()
+{
+    QFETCH(bool, orizzontale);
+    QFETCH(double, quota);
+    ParametriSuper2Dto3D p;
+    p.chiusure = true;
+    {
+        QFile file(userFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QDataStream out(&file);
+        out.setVersion(_DataStream_);
+        p.serialize(out);
+    }
+    CTipoSolSpezRec* source = polilinea(QPolygonF(QVector<QPointF>{{0, -10}, {80, -10}, {80, -60}}), false, 1);
+    source->setIndexFill(0, bitmap);
+    QVERIFY(source->fill());
+    source->quota = quota;
+    source->setPos(30, -20);
+    Run r;
+    r.orizzontale = orizzontale;
+    run(r);
+    const QList<CTipoMeshRec*> meshes = of<CTipoMeshRec>();
+    const QList<CTipoSolSpezRec*> flat = of<CTipoSolSpezRec>();
+    QCOMPARE(meshes.size(), 1);
+    QCOMPARE(flat.size(), 3);
+    CTipoMeshRec* mesh = meshes.first();
+    QCOMPARE(mesh->pos(), QPointF(0, 0));
+    QCOMPARE(mesh->quotaElemento(), quota);
+    for (CTipoSolSpezRec* part : flat) {
+        QCOMPARE(part->pos(), QPointF(0, 0));
+        QCOMPARE(part->quota, quota);
+    }
+    // The face is the last part: on the outline where it shows.
+    const QPolygonF shown = source->mapToScene(source->polygon());
+    CTipoSolSpezRec* face = flat.last();
+    QCOMPARE(face->polygon().size(), 3);
+    for (int k = 0; k < 3; ++k) {
+        if (orizzontale) {
+            QCOMPARE(face->polygon().at(k), shown.at(k));
+            QCOMPARE(face->mz.at(k), 0.0);
+        } else {
+            QCOMPARE(face->polygon().at(k), QPointF(shown.at(k).x(), 0));
+            QCOMPARE(face->mz.at(k), -shown.at(k).y());
+        }
+    }
+    // The first ring is centred on the first vertex, in plan and height.
+    const RigaGridQObject* first = mesh->m_rigaGrid.first();
+    double x = 0, y = 0, z = 0;
+    for (int j = 0; j < 4; ++j) {
+        x += first->poly.at(j).x() / 4;
+        y += first->poly.at(j).y() / 4;
+        z += first->zgrid.at(j) / 4;
+    }
+    if (orizzontale)
+        QVERIFY(near(x, shown.at(0).x()) && near(y, shown.at(0).y()) && near(z, 0));
+    else
+        QVERIFY(near(x, shown.at(0).x()) && near(y, 0) && near(z, -shown.at(0).y()));
+}
+
+// An outline of more points than any fixed table held: every vertex a row.
+void TestDialogSuper2Dto3D::longOutline()
+{
+    QPolygonF wave;
+    for (int k = 0; k < 1500; ++k)
+        wave << QPointF(k * 2.0, -100 - 20 * std::sin(k / 30.0));
+    polilinea(wave, false, 0);
+    Run r;
+    r.orizzontale = true;
+    run(r);
+    const QList<CTipoMeshRec*> meshes = of<CTipoMeshRec>();
+    QCOMPARE(meshes.size(), 1);
+    QCOMPARE(meshes.first()->m_rigaGrid.size(), 1500);
+    for (const RigaGridQObject* row : meshes.first()->m_rigaGrid)
+        for (double z : row->zgrid)
+            QVERIFY(near(std::fabs(z), 1.5));
 }
 
 // One step that marks the drawing changed; undone, every tube and face goes.

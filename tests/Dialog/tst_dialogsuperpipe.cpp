@@ -116,6 +116,7 @@ private slots:
     void slopingEdge();
     void centredOnOutline_data();
     void centredOnOutline();
+    void longSection();
     void facesFinite();
     void movedRaisedSlab();
     void raisedRoofByClicks_data();
@@ -417,6 +418,25 @@ void TestDialogSuperPipe::centredOnOutline()
         z += p.z / 4;
     }
     QVERIFY2(near(x, 0) && near(y, 0) && near(z, 0), qPrintable(text({x, y, z})));
+}
+
+// A section of more points than any fixed table held, from a smoothed
+// polygon's flattened curve.
+void TestDialogSuperPipe::longSection()
+{
+    QPolygonF ring;
+    for (int k = 0; k < 1500; ++k)
+        ring << QPointF(5 * std::cos(2 * M_PI * k / 1500), 5 * std::sin(2 * M_PI * k / 1500));
+    CTipoSolSpezRec* roof = percorso(QPolygonF(QVector<QPointF>{{0, 0}, {100, 0}, {100, 100}, {0, 100}}), true);
+    const QList<QGraphicsItem*> made = sweep(roof, {sezione(ring)});
+    auto* mesh = qgraphicsitem_cast<CTipoMeshRec*>(made.value(0));
+    QVERIFY(mesh);
+    QCOMPARE(mesh->m_rigaGrid.size(), 5);
+    for (const RigaGridQObject* row : mesh->m_rigaGrid) {
+        QCOMPARE(row->poly.size(), 1501);
+        for (double z : row->zgrid)
+            QVERIFY(std::fabs(z) <= 5 + 1e-9);
+    }
 }
 
 // Every mesh and cap gives faces of finite heights; the faces at a mitred
