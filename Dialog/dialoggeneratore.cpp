@@ -164,6 +164,10 @@ void DialogGeneratore::esegui()
     if (stack && !m_regole.macroDopo)
         stack->beginMacro(m_regole.macro);
     costruisci();
+    // A step opened after the build is left out when nothing was built: an
+    // empty entry would undo nothing.
+    if (stack && m_regole.macroDopo && m_listaElementiCreati.isEmpty())
+        stack = nullptr;
     if (stack && m_regole.macroDopo)
         stack->beginMacro(m_regole.macro);
     if (!m_listaElementiCreati.isEmpty())

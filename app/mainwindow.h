@@ -1070,6 +1070,8 @@ public slots:
     void on_actionFloorAndRoof_triggered();
     void on_actionObjRot_triggered();
     void on_actionSuperRot_triggered();
+    void on_actionSuperPipe_triggered();
+    void on_actionSuper2Dto3D_triggered();
     void on_actionSuperRailing_triggered();
 
 public slots:

@@ -8,6 +8,8 @@
 #include "Dialog/dialogobjrot.h"
 #include "Dialog/dialogrooftiles.h"
 #include "Dialog/dialogspiralstair.h"
+#include "Dialog/dialogsuper2dto3d.h"
+#include "Dialog/dialogsuperpipe.h"
 #include "Dialog/dialogsuperrailing.h"
 #include "Dialog/dialogsuperrot.h"
 #include "core/globaliunit.h"
@@ -49,6 +51,22 @@ void MainWindow::on_actionSuperRot_triggered()
     // A cancelled turn changed nothing the 3D view shows.
     if (dialog.exec() == QDialog::Accepted)
         usaRenderOneFrame();
+}
+
+void MainWindow::on_actionSuperPipe_triggered()
+{
+    DialogSuperPipe dialog(this);
+    // A cancelled sweep changed nothing the 3D view shows.
+    if (dialog.exec() == QDialog::Accepted)
+        usaRenderOneFrame();
+}
+
+void MainWindow::on_actionSuper2Dto3D_triggered()
+{
+    DialogSuper2Dto3D dialog(this);
+    dialog.initTable();
+    dialog.exec();
+    usaRenderOneFrame();
 }
 
 void MainWindow::on_actionSuperRailing_triggered()

@@ -14,7 +14,9 @@
 // closed 40-point circle in 20, 200 and 1,000 parts over -360 to 360
 // degrees (41 rows of 81 points up to 2,001 rows), with the time per grid
 // point; SuperRailing with vertical bar spacings giving 10^2, 10^3 and 10^4
-// members, with the time per member.
+// members, with the time per member. SuperPipe of a closed 40-point section
+// along roofs of 10, 100 and 1,000 vertices, and Super2Dto3D lying flat of
+// 1,000 and 10,000 selected polylines, with the time per mesh point.
 //
 //   bench_generators [runs]   (default 3)
 
@@ -24,6 +26,7 @@
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTextStream>
 #include <QTimer>
 #include <QUndoStack>
@@ -149,6 +152,44 @@ bool writeMeshObject(const QString& path, int rows, int columns)
     if (!object)
         return false;
     object->setSelectableMovable();
+    return CSerialize::saveGraphics(path, &w);
+}
+
+// A roof of roofVertices round a circle of 20 m with a closed 40-point
+// section of 10 cm round the origin, or polylines open three-vertex
+// polylines over the working area.
+bool writeSweep(const QString& path, int roofVertices, int polylines)
+{
+    MainWindow w;
+    CTipoLucRec* floor = w.currentLayer();
+    if (roofVertices > 0) {
+        QPolygonF outline;
+        for (int k = 0; k < roofVertices; ++k)
+            outline << QPointF(2000 * std::cos(2 * M_PI * k / roofVertices), -2000 * std::sin(2 * M_PI * k / roofVertices));
+        auto* roof = new CTipoSolSpezRec(floor, &w);
+        roof->setPolygon(outline);
+        roof->mz = QVector<qreal>(roofVertices, 0);
+        roof->setTipo3D(tetto);
+        roof->aggiornaPos();
+        QPolygonF ring;
+        for (int k = 0; k < 40; ++k)
+            ring << QPointF(10 * std::cos(k * M_PI / 20), -10 * std::sin(k * M_PI / 20));
+        auto* section = new CTipoSolSpezRec(floor, &w);
+        section->setPolygon(ring);
+        section->mz = QVector<qreal>(40, 0);
+        section->aggiornaPos();
+    }
+    const QRectF area = w.gPOG.areaLavoro;
+    const int side = std::max(1, int(std::ceil(std::sqrt(double(polylines)))));
+    for (int i = 0; i < polylines; ++i) {
+        const QPointF at(area.left() + area.width() * (i % side) / side,
+                         area.top() + area.height() * (i / side) / side);
+        auto* p = new CTipoSolSpezRec(floor, &w);
+        p->setChiuso(false);
+        p->setPolygon(QPolygonF({at, at + QPointF(100, 0), at + QPointF(100, -50)}));
+        p->mz = QVector<qreal>(3, 0);
+        p->aggiornaPos();
+    }
     return CSerialize::saveGraphics(path, &w);
 }
 
@@ -562,6 +603,69 @@ int main(int argc, char** argv)
             out << QStringLiteral("  growth exponent %1 (time against grid points)\n").arg(exponent, 0, 'f', 2);
         }
     }
+
+    // SuperPipe and Super2Dto3D: the reference is each dialog with nothing
+    // selected; the figure is the time per mesh point.
+    const auto sweeps = [&](const QString& title, const QString& action, const std::function<void(QDialog*)>& fill,
+                            const std::vector<std::pair<int, QString>>& drawings) {
+        Figures reference;
+        for (int r = 0; r < runs; ++r)
+            runCase(empty, {QString(), 0, 0, 0, false, fill, action}, answer, reference);
+        const double sref = median(reference.ms);
+        out << QStringLiteral("reference, %1 with nothing selected: %2 ms\n").arg(title).arg(sref, 0, 'f', 1);
+        std::vector<std::pair<int, double>> points;
+        for (const auto& drawing : drawings) {
+            Figures f;
+            bool ok = true;
+            for (int r = 0; r < runs; ++r)
+                ok = runCase(drawing.second, {QString(), 1, 0, 0, false, fill, action}, answer, f) && ok;
+            const double ms = median(f.ms);
+            const int n = std::max(1, f.gridPoints);
+            points.push_back({n, ms});
+            out << QStringLiteral("  %1 %2, %3 mesh points: build %4 ms (%5 us/point, %6x reference), undo %7 ms, "
+                                  "redo %8 ms%9\n")
+                       .arg(drawing.first)
+                       .arg(title == QLatin1String("SuperPipe") ? QStringLiteral("roof vertices")
+                                                                : QStringLiteral("polylines"))
+                       .arg(f.gridPoints)
+                       .arg(ms, 0, 'f', 1)
+                       .arg(1000 * ms / n, 0, 'f', 3)
+                       .arg(ms / sref, 0, 'f', 1)
+                       .arg(median(f.undo), 0, 'f', 1)
+                       .arg(median(f.redo), 0, 'f', 1)
+                       .arg(ok ? QString() : QStringLiteral(" (NOT ONE UNDO STEP)"));
+            out.flush();
+        }
+        if (points.size() > 1) {
+            const double exponent = std::log(points.back().second / points.front().second)
+                                    / std::log(double(points.back().first) / points.front().first);
+            out << QStringLiteral("  growth exponent %1 (time against mesh points)\n").arg(exponent, 0, 'f', 2);
+        }
+    };
+    {
+        std::vector<std::pair<int, QString>> roofs;
+        for (int vertices : {10, 100, 1000}) {
+            const QString file = dir.filePath(QStringLiteral("tetto-%1.vltc").arg(vertices));
+            if (!writeSweep(file, vertices, 0)) {
+                out << "roof not written\n";
+                return 1;
+            }
+            roofs.push_back({vertices, file});
+        }
+        sweeps(QStringLiteral("SuperPipe"), QStringLiteral("actionSuperPipe"), nullptr, roofs);
+        std::vector<std::pair<int, QString>> polylines;
+        for (int count : {1000, 10000}) {
+            const QString file = dir.filePath(QStringLiteral("polilinee-%1.vltc").arg(count));
+            if (!writeSweep(file, 0, count)) {
+                out << "polylines not written\n";
+                return 1;
+            }
+            polylines.push_back({count, file});
+        }
+        const auto flat = [](QDialog* d) { d->findChild<QRadioButton*>(QStringLiteral("radioButton_orizzontale"))->click(); };
+        sweeps(QStringLiteral("Super2Dto3D"), QStringLiteral("actionSuper2Dto3D"), flat, polylines);
+    }
+    out.flush();
 
     // SuperRailing of 300 cm: the six rails and posts and the bars that the
     // spacing gives.

@@ -12099,4 +12099,110 @@ Compression: %3 %</translation>
         <translation>Invalid value</translation>
     </message>
 </context>
+<context>
+    <name>DialogSuperPipe</name>
+    <message>
+        <source>SuperPipe</source>
+        <translation>SuperPipe</translation>
+    </message>
+    <message>
+        <source>Estrusione di curve, poligoni e linee lungo i bordi di un soaio o di un tetto</source>
+        <translation>Extrusion of curves, polygons and lines along the edges of a slab or a roof</translation>
+    </message>
+    <message>
+        <source>Sezione generante</source>
+        <translation>Generating section</translation>
+    </message>
+    <message>
+        <source>Sempre verticale</source>
+        <translation>Always upright</translation>
+    </message>
+    <message>
+        <source>Sempre perpendicolare al persorso</source>
+        <translation>Always square to the path</translation>
+    </message>
+    <message>
+        <source>Opzioni</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Chiusure terminali</source>
+        <translation>End caps</translation>
+    </message>
+    <message>
+        <source>Smussa</source>
+        <translation>Smooth</translation>
+    </message>
+    <message>
+        <source>Raggruppa in oggetto</source>
+        <translation>Group into object</translation>
+    </message>
+    <message>
+        <source>Elementi selezionati non validi.
+Seleziona un solo solaio o tetto e almento un elemento curva, poligono o linea</source>
+        <translation>Invalid selected elements.
+Select one slab or roof and at least one curve, polygon or line</translation>
+    </message>
+</context>
+<context>
+    <name>DialogSuper2Dto3D</name>
+    <message>
+        <source>Super2Dto3D</source>
+        <translation>Super2Dto3D</translation>
+    </message>
+    <message>
+        <source>Converte linee, curve e poligoni in un modello 3D</source>
+        <translation>Converts lines, curves and polygons into a 3D model</translation>
+    </message>
+    <message>
+        <source>Spessore convenzionale</source>
+        <translation>Conventional thickness</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Altezza</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Sezione</source>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <source>Orientamento</source>
+        <translation>Orientation</translation>
+    </message>
+    <message>
+        <source>Orizzontale</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>verticale</source>
+        <translation>vertical</translation>
+    </message>
+    <message>
+        <source>Raggruppa in oggetto</source>
+        <translation>Group into object</translation>
+    </message>
+    <message>
+        <source>Rettangolo</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Ellisse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Errore in inserimento dati. Operazione non eseguita</source>
+        <translation>Error in the data entered. Operation not carried out</translation>
+    </message>
+    <message>
+        <source>Elementi selezionati non validi.
+Seleziona almeno una linea, una curva o un poligono</source>
+        <translation>Invalid selected elements.
+Select at least one line, curve or polygon</translation>
+    </message>
+</context>
 </TS>

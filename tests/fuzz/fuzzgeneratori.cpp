@@ -8,11 +8,15 @@
 #include "Dialog/costruttorespiralstair.h"
 #include "Dialog/costruttorefloor.h"
 #include "Dialog/costruttorerailing.h"
+#include "Dialog/costruttoresuper2dto3d.h"
+#include "Dialog/costruttoresuperpipe.h"
 #include "Dialog/costruttoresuperrot.h"
 #include "Dialog/costruttoretegole.h"
 #include "Dialog/parametriestrusione.h"
 #include "Dialog/parametrifloor.h"
 #include "Dialog/parametrirailing.h"
+#include "Dialog/parametrisuper2dto3d.h"
+#include "Dialog/parametrisuperpipe.h"
 #include "Dialog/parametrisuperrot.h"
 #include "Dialog/parametrispiralstair.h"
 #include "Dialog/parametritegole.h"
@@ -161,6 +165,79 @@ bool tornio(MainWindow* w, QDataStream& in)
     return true;
 }
 
+// With the heights of their vertices, as the tools draw them.
+void conQuote(const QList<QGraphicsItem*>& polygons)
+{
+    for (QGraphicsItem* item : polygons) {
+        auto* polygon = static_cast<CTipoSolSpezRec*>(item);
+        polygon->setArrayQuote(QVector<double>(polygon->polygon().size(), 0.0));
+    }
+}
+
+// Every ring point of the grid meshes finite.
+bool finite(const QList<QGraphicsItem*>& items)
+{
+    for (QGraphicsItem* item : items) {
+        if (!misurabile(item))
+            return false;
+        if (auto* mesh = qgraphicsitem_cast<CTipoMeshRec*>(item))
+            for (const RigaGridQObject* row : qAsConst(mesh->m_rigaGrid))
+                for (double z : row->zgrid)
+                    if (!std::isfinite(z))
+                        return false;
+    }
+    return true;
+}
+
+bool tubo(MainWindow* w, QDataStream& in)
+{
+    ParametriSuperPipe p;
+    if (!p.deserialize(in))
+        return false;
+    // An open roof climbing round a corner, and a closed slab.
+    auto* roof = profilo(w, QPolygonF({QPointF(0, 0), QPointF(200, 0), QPointF(200, -150)}), false);
+    roof->setArrayQuote({0, 50, 80});
+    roof->setTipo3D(tetto);
+    roof->quota = 300;
+    auto* slab = profilo(w, QPolygonF({QPointF(0, 0), QPointF(100, 0), QPointF(100, 100), QPointF(0, 100)}), true);
+    slab->setArrayQuote(QVector<double>(4, 0.0));
+    slab->setTipo3D(solaio);
+    const QList<QGraphicsItem*> sections{
+        profilo(w, QPolygonF({QPointF(-10, -5), QPointF(10, -5), QPointF(10, 5), QPointF(-10, 5)}), true),
+        profilo(w, QPolygonF({QPointF(-5, 0), QPointF(0, -8), QPointF(5, 0)}), false)};
+    conQuote(sections);
+    for (CTipoSolSpezRec* path : {roof, slab}) {
+        CostruttoreSuperPipe costruttore(w, p);
+        costruttore.CreaTubaggio(path, sections);
+        // A tube per section, and two caps each on the open roof when asked.
+        const int each = path->chiuso() || !p.chiusure ? 1 : 3;
+        if (costruttore.elementi().size() != 2 * each || !finite(costruttore.elementi()))
+            std::abort();
+    }
+    return true;
+}
+
+bool super2d3d(MainWindow* w, QDataStream& in)
+{
+    ParametriSuper2Dto3D p;
+    if (!p.deserialize(in))
+        return false;
+    const QList<QGraphicsItem*> sources{
+        profilo(w, QPolygonF({QPointF(0, 0), QPointF(100, 0), QPointF(100, -50), QPointF(0, -50)}), true),
+        profilo(w, QPolygonF({QPointF(-200, 10), QPointF(-150, -40), QPointF(-100, -20)}), false)};
+    conQuote(sources);
+    // Both orientations: the record does not keep which one.
+    for (bool upright : {true, false}) {
+        p.verticale = upright;
+        CostruttoreSuper2Dto3D costruttore(w, p, ParametriSuper2Dto3D::kRighe);
+        costruttore.Crea(sources);
+        const int made = 2 + (p.chiusure ? 2 : 0);
+        if (costruttore.elementi().size() != made || !finite(costruttore.elementi()))
+            std::abort();
+    }
+    return true;
+}
+
 bool ringhiera(MainWindow* w, QDataStream& in)
 {
     ParametriRailing p;
@@ -195,12 +272,14 @@ bool FuzzGeneratori::costruisci(MainWindow* w, const QByteArray& bytes)
         return scala(w, in);
     case FloorAndRoof:
         return floor(w, in);
+    case SuperPipe:
+        return tubo(w, in);
+    case Super2Dto3D:
+        return super2d3d(w, in);
     case SuperRot:
         return tornio(w, in);
     case SuperRailing:
         return ringhiera(w, in);
-    default:
-        // The other generators have no record yet.
-        return false;
     }
+    return false;
 }

@@ -67,6 +67,8 @@
 #include "Dialog/parametrifloor.h"
 #include "Dialog/parametritegole.h"
 #include "Dialog/parametrispiralstair.h"
+#include "Dialog/parametrisuper2dto3d.h"
+#include "Dialog/parametrisuperpipe.h"
 #include "Dialog/parametrisuperrot.h"
 #include "Dialog/parametrirailing.h"
 #include "styles/cspessorelinee.h"
@@ -1267,7 +1269,33 @@ bool scriviGeneratori(const QDir& root)
     inclinata.materialeRinghiera = 1;
     ParametriRailing fitta;
     fitta.F = 0.001;
+    // Sweeps along an outline: the defaults, every switch on, a record cut
+    // short.
+    ParametriSuperPipe pipe;
+    ParametriSuperPipe capped;
+    capped.chiusure = true;
+    capped.perpendicolare = true;
+    capped.smussa = true;
+    capped.raggruppa = false;
+    const QByteArray tube = seme(4, [&](QDataStream& out) { pipe.serialize(out); });
+    // 2D to 3D: the default table, ellipses of mixed sizes with caps, a
+    // record cut short.
+    ParametriSuper2Dto3D table;
+    ParametriSuper2Dto3D ellipses;
+    ellipses.chiusure = true;
+    for (int i = 0; i < ParametriSuper2Dto3D::kRighe; i += 2) {
+        ellipses.sezione[size_t(i)] = ParametriSuper2Dto3D::kEllisse;
+        ellipses.base[size_t(i)] = 0.5 + i;
+    }
+    const QByteArray converted = seme(5, [&](QDataStream& out) { table.serialize(out); });
     return scrivi(path("generatori/estrusione.cfg"), seme(0, [&](QDataStream& out) { swept.serialize(out); }))
+           && scrivi(path("generatori/tubo.cfg"), tube)
+           && scrivi(path("generatori/tubo-chiuso.cfg"), seme(4, [&](QDataStream& out) { capped.serialize(out); }))
+           && scrivi(path("generatori/tubo-troncato.cfg"), tube.left(tube.size() - 2))
+           && scrivi(path("generatori/super2d3d.cfg"), converted)
+           && scrivi(path("generatori/super2d3d-ellissi.cfg"),
+                     seme(5, [&](QDataStream& out) { ellipses.serialize(out); }))
+           && scrivi(path("generatori/super2d3d-troncato.cfg"), converted.left(converted.size() - 20))
            && scrivi(path("generatori/estrusione-zero.cfg"),
                      seme(0, [&](QDataStream& out) { upright.serialize(out); }))
            && scrivi(path("generatori/tegole.cfg"), whole)

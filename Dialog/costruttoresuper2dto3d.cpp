@@ -1,0 +1,286 @@
+#include "Dialog/costruttoresuper2dto3d.h"
+
+#include <QPainterPath>
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/utility.h"
+#include "document/documento.h"
+#include "elements/ctipoarcorec.h"
+#include "elements/ctipoellisserec.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipomeshrec.h"
+#include "elements/ctiporetrec.h"
+#include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
+#include "elements/rigagridqobject.h"
+#include "elements/tubo.h"
+#include "scene/scene.h"
+
+namespace {
+
+constexpr double kSegmentoMinimo = 0.001;
+constexpr int kPuntiCurva = 40;
+constexpr int kPuntiEllisse = 10;
+constexpr double kPassoEllisse = 0.6283185307179586;
+
+} // namespace
+
+CostruttoreSuper2Dto3D::CostruttoreSuper2Dto3D(Documento* win, const ParametriSuper2Dto3D& parametri, int rows)
+    : win(win)
+    , m_p(parametri)
+    , m_righe(std::clamp(rows, 1, int(ParametriSuper2Dto3D::kRighe)))
+{
+}
+
+bool CostruttoreSuper2Dto3D::percorsoDi(QGraphicsItem* item, Percorso& percorso)
+{
+    percorso = Percorso();
+    QPolygonF points;
+    if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item)) {
+        percorso.chiuso = polygon->chiuso();
+        percorso.quota = polygon->quota;
+        percorso.spessore = polygon->spessore();
+        percorso.colore1 = polygon->pen().color();
+        percorso.colore2 = polygon->coloreArea();
+        percorso.pieno = polygon->fill() != nullptr;
+        // A smoothed polygon is followed along its flattened curve.
+        percorso.punti = utility::itemToPolygon(polygon, kPuntiCurva, true);
+        return true;
+    }
+    if (auto* segment = qgraphicsitem_cast<CTipoSegRec*>(item)) {
+        percorso.spessore = segment->spessore();
+        percorso.colore1 = percorso.colore2 = segment->pen().color();
+        const QLineF line = segment->line();
+        if (line.length() > kSegmentoMinimo)
+            points << line.p1() << line.p2();
+    } else if (auto* arc = qgraphicsitem_cast<CTipoArcoRec*>(item)) {
+        percorso.chiuso = arc->TipoArco() == settore;
+        percorso.spessore = arc->spessore();
+        percorso.colore1 = arc->pen().color();
+        percorso.colore2 = arc->coloreArea();
+        percorso.pieno = arc->fill() != nullptr;
+        points = arc->path().toFillPolygon(QTransform());
+        // The curve's flattening comes back to its start: an open arc
+        // follows no edge of length 0 back there.
+        if (!percorso.chiuso && points.size() > 1 && points.first() == points.last())
+            points.removeLast();
+    } else if (auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item)) {
+        percorso.chiuso = true;
+        percorso.spessore = ellipse->spessore();
+        percorso.colore1 = ellipse->pen().color();
+        percorso.colore2 = ellipse->coloreArea();
+        percorso.pieno = ellipse->fill() != nullptr;
+        points = ellipse->contorno(kPuntiCurva);
+    } else if (auto* rect = qgraphicsitem_cast<CTipoRetRec*>(item)) {
+        percorso.chiuso = true;
+        percorso.spessore = rect->spessore();
+        percorso.colore1 = rect->pen().color();
+        percorso.colore2 = rect->coloreArea();
+        percorso.pieno = rect->fill() != nullptr;
+        const QRectF r = rect->rect();
+        points << r.topLeft() << r.topRight() << r.bottomRight() << r.bottomLeft();
+    } else {
+        return false;
+    }
+    percorso.punti = item->mapToScene(points);
+    return true;
+}
+
+bool CostruttoreSuper2Dto3D::haPercorsi(const QList<QGraphicsItem*>& items)
+{
+    Percorso percorso;
+    return std::any_of(items.begin(), items.end(), [&](QGraphicsItem* item) { return percorsoDi(item, percorso); });
+}
+
+int CostruttoreSuper2Dto3D::rigaDi(int spessore) const
+{
+    return std::clamp(spessore, 0, m_righe - 1);
+}
+
+QPolygonF CostruttoreSuper2Dto3D::calcExtrudePolygon(int row, bool* smooth) const
+{
+    const size_t i = size_t(std::clamp(row, 0, ParametriSuper2Dto3D::kRighe - 1));
+    const double a = m_p.base[i] / 2;
+    const double b = m_p.altezza[i] / 2;
+    QPolygonF section;
+    const bool ellipse = m_p.sezione[i] == ParametriSuper2Dto3D::kEllisse;
+    if (ellipse) {
+        for (int k = 0; k < kPuntiEllisse; ++k)
+            section << QPointF(a * std::cos(k * kPassoEllisse), b * std::sin(k * kPassoEllisse));
+    } else {
+        section << QPointF(a, b) << QPointF(a, -b) << QPointF(-a, -b) << QPointF(-a, b);
+    }
+    if (smooth)
+        *smooth = ellipse;
+    return section;
+}
+
+void CostruttoreSuper2Dto3D::Crea(const QList<QGraphicsItem*>& items)
+{
+    m_elementi.clear();
+    if (!win)
+        return;
+    Percorso percorso;
+    for (QGraphicsItem* item : items)
+        if (percorsoDi(item, percorso) && percorso.punti.size() >= 2)
+            converti(percorso);
+}
+
+void CostruttoreSuper2Dto3D::converti(const Percorso& percorso)
+{
+    m_p.quotaPercorso = percorso.quota;
+    m_p.percorsoChiuso = percorso.chiuso;
+    m_p.sezioneChiusa = true;
+    m_p.perpendicolare = true;
+    bool smooth = false;
+    const QPolygonF section = calcExtrudePolygon(rigaDi(percorso.spessore), &smooth);
+    CreaTubaggio(percorso, section, smooth);
+    if (percorso.pieno)
+        creaFaccia(percorso);
+}
+
+void CostruttoreSuper2Dto3D::CreaTubaggio(const Percorso& percorso, const QPolygonF& section, bool smooth)
+{
+    const bool upright = m_p.verticale;
+    // Upright, the sheet's upward direction becomes height and the
+    // section's b the depth across the plane.
+    const double flip = upright ? -1 : 1;
+    std::vector<tPunto> path;
+    path.reserve(size_t(percorso.punti.size()));
+    for (const QPointF& p : percorso.punti)
+        path.push_back({p.x(), flip * p.y(), 0});
+    std::vector<QPointF> ab;
+    ab.reserve(size_t(section.size()));
+    for (const QPointF& p : section)
+        ab.emplace_back(p.x(), flip * p.y());
+    const int n = int(path.size());
+    const Tubo tubo(std::move(path), std::move(ab), percorso.chiuso, Tubo::Posa::Perpendicolare,
+                    Tubo::Ripiego::Entrante);
+    std::vector<std::vector<tPunto>> rings(static_cast<size_t>(n));
+    for (int k = 0; k < n; ++k)
+        tubo.anello(k, rings[size_t(k)]);
+    // Flat, every part stands on the outline's height; upright, the plane's
+    // heights are the drawing's own.
+    const double quota = upright ? 0 : percorso.quota;
+    const bool caps = !percorso.chiuso && m_p.chiusure;
+    if (caps)
+        CreaTappo(rings.front(), quota);
+
+    CTipoMeshRec* prototype = win->defaultMesh();
+    auto* mesh = prototype ? new CTipoMeshRec(prototype, win->currentLayer())
+                           : new CTipoMeshRec(win->currentLayer(), nullptr, kGridMesh);
+    mesh->m_tipoMesh = kGridMesh;
+    mesh->setMyDocument(win);
+    // Only the settings of the prototype: none of its points.
+    qDeleteAll(mesh->m_rigaGrid);
+    mesh->m_rigaGrid.clear();
+    qDeleteAll(mesh->triMesh);
+    mesh->triMesh.clear();
+    mesh->vertici.clear();
+    mesh->ztry.clear();
+    mesh->uv.clear();
+    mesh->numPartiY = n + (percorso.chiuso ? 1 : 0);
+    mesh->numPartiX = section.size() + 1;
+    mesh->smussaSuperficie = smooth;
+    const auto riga = [&](const std::vector<tPunto>& ring) {
+        auto* row = new RigaGridQObject;
+        row->poly.reserve(int(ring.size()) + 1);
+        row->zgrid.reserve(int(ring.size()) + 1);
+        // The section always closes: its first column again at the end.
+        for (size_t j = 0; j <= ring.size(); ++j) {
+            const tPunto& p = ring[j % ring.size()];
+            row->poly.append(upright ? QPointF(p.x, p.z) : QPointF(p.x, p.y));
+            row->zgrid.append(upright ? p.y : p.z);
+        }
+        mesh->m_rigaGrid.append(row);
+    };
+    mesh->m_rigaGrid.reserve(mesh->numPartiY);
+    for (const std::vector<tPunto>& ring : rings)
+        riga(ring);
+    if (percorso.chiuso)
+        riga(rings.front());
+    mesh->setPos(0, 0);
+    mesh->setMeshQuota(quota);
+    if (m_maniglie)
+        mesh->addHandles();
+    mesh->createSelectionPolygon();
+    inCima(mesh);
+    mesh->setIndexFill(0, bitmap);
+    mesh->setColoreArea(percorso.colore1);
+    mesh->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    mesh->setFlag(QGraphicsItem::ItemIsMovable, true);
+    m_elementi.append(mesh);
+
+    if (caps)
+        CreaTappo(rings.back(), quota);
+}
+
+void CostruttoreSuper2Dto3D::CreaTappo(const std::vector<tPunto>& ring, double quota)
+{
+    const bool upright = m_p.verticale;
+    QPolygonF plan;
+    QVector<qreal> heights;
+    for (const tPunto& p : ring) {
+        plan << (upright ? QPointF(p.x, p.z) : QPointF(p.x, p.y));
+        heights << (upright ? p.y : p.z);
+    }
+    auto* cap = new CTipoSolSpezRec(win->currentLayer(), win);
+    cap->setMyDocument(win);
+    // The pen of its thickness, as the tools draw and a reopened file has it.
+    cap->setPenSpessore(cap->spessore());
+    cap->setPolygon(plan);
+    cap->setArrayQuote(heights);
+    cap->setChiuso(true);
+    cap->setTipo3D(solaio);
+    cap->spessoreSolaio = 0;
+    cap->quota = quota;
+    if (m_maniglie)
+        cap->addHandles();
+    cap->createSelectionPolygon();
+    inCima(cap);
+    cap->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    cap->setFlag(QGraphicsItem::ItemIsMovable, true);
+    m_elementi.append(cap);
+}
+
+void CostruttoreSuper2Dto3D::creaFaccia(const Percorso& percorso)
+{
+    QPolygonF plan;
+    QVector<qreal> heights;
+    for (const QPointF& p : percorso.punti) {
+        // Upright the face stands in the tube's plane: along x, up by -y.
+        plan << (m_p.verticale ? QPointF(p.x(), 0) : p);
+        heights << (m_p.verticale ? -p.y() : 0.0);
+    }
+    auto* face = new CTipoSolSpezRec(win->currentLayer(), win);
+    face->setMyDocument(win);
+    // The pen of its thickness, as the tools draw and a reopened file has it.
+    face->setPenSpessore(face->spessore());
+    face->setPolygon(plan);
+    face->setArrayQuote(heights);
+    face->setChiuso(true);
+    face->setTipo3D(solaio);
+    face->spessoreSolaio = 0;
+    face->quota = m_p.verticale ? 0 : percorso.quota;
+    face->setIndexFill(0, bitmap);
+    face->setColoreArea(percorso.colore2);
+    face->setColorItem(percorso.colore1);
+    if (m_maniglie)
+        face->addHandles();
+    face->createSelectionPolygon();
+    inCima(face);
+    face->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    face->setFlag(QGraphicsItem::ItemIsMovable, true);
+    m_elementi.append(face);
+}
+
+void CostruttoreSuper2Dto3D::inCima(QGraphicsItem* item)
+{
+    if (Scene* scene = win->scene()) {
+        scene->setzValueMassimo(scene->zValueMassimo() + 0.1);
+        item->setZValue(scene->zValueMassimo());
+    }
+}

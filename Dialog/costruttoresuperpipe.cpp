@@ -1,0 +1,214 @@
+#include "Dialog/costruttoresuperpipe.h"
+
+#include <QPainterPath>
+#include <QTransform>
+
+#include "document/documento.h"
+#include "elements/ctipoarcorec.h"
+#include "elements/ctipoellisserec.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipomeshrec.h"
+#include "elements/ctiporetrec.h"
+#include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
+#include "elements/rigagridqobject.h"
+#include "elements/tubo.h"
+#include "scene/scene.h"
+
+namespace {
+
+constexpr double kSegmentoMinimo = 0.001;
+constexpr int kPuntiCerchio = 40;
+
+} // namespace
+
+CostruttoreSuperPipe::CostruttoreSuperPipe(Documento* win, const ParametriSuperPipe& parametri)
+    : win(win)
+    , m_p(parametri)
+{
+}
+
+bool CostruttoreSuperPipe::sezioneDi(QGraphicsItem* item, Sezione& sezione)
+{
+    sezione = Sezione();
+    QPolygonF points;
+    if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item)) {
+        sezione.chiusa = polygon->chiuso();
+        sezione.colore = polygon->coloreArea();
+        points = polygon->arrotonda() && polygon->path() ? polygon->path()->toFillPolygon(QTransform())
+                                                         : polygon->polygon();
+    } else if (auto* segment = qgraphicsitem_cast<CTipoSegRec*>(item)) {
+        sezione.colore = segment->pen().color();
+        const QLineF line = segment->line();
+        if (line.length() > kSegmentoMinimo)
+            points << line.p1() << line.p2();
+    } else if (auto* arc = qgraphicsitem_cast<CTipoArcoRec*>(item)) {
+        sezione.colore = arc->coloreArea();
+        sezione.chiusa = arc->TipoArco() == settore;
+        points = arc->path().toFillPolygon(QTransform());
+        if (arc->TipoArco() == arco && points.size() > 1 && points.first() == points.last())
+            points.removeLast();
+    } else if (auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item)) {
+        sezione.colore = ellipse->coloreArea();
+        sezione.chiusa = true;
+        points = ellipse->contorno(kPuntiCerchio);
+    } else if (auto* rect = qgraphicsitem_cast<CTipoRetRec*>(item)) {
+        sezione.colore = rect->coloreArea();
+        sezione.chiusa = true;
+        const QRectF r = rect->rect();
+        points << r.topLeft() << r.topRight() << r.bottomRight() << r.bottomLeft();
+    } else {
+        return false;
+    }
+    sezione.punti = item->mapToScene(points);
+    return true;
+}
+
+bool CostruttoreSuperPipe::scegli(const QList<QGraphicsItem*>& items, CTipoSolSpezRec*& path,
+                                  QList<QGraphicsItem*>& sections)
+{
+    path = nullptr;
+    sections.clear();
+    int solids = 0;
+    Sezione sezione;
+    for (QGraphicsItem* item : items) {
+        auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item);
+        if (polygon && polygon->tipo3D() != dueDim) {
+            ++solids;
+            path = polygon;
+        } else if (sezioneDi(item, sezione)) {
+            sections << item;
+        }
+    }
+    if (solids == 1 && !sections.isEmpty())
+        return true;
+    path = nullptr;
+    sections.clear();
+    return false;
+}
+
+void CostruttoreSuperPipe::CreaTubaggio(CTipoSolSpezRec* path, const QList<QGraphicsItem*>& sections)
+{
+    m_elementi.clear();
+    if (!win || !path)
+        return;
+    // The outline where the slab shows, moved or not, on its own height.
+    const QPolygonF outline = path->mapToScene(path->polygon());
+    m_percorso.clear();
+    m_percorso.reserve(size_t(outline.size()));
+    for (int k = 0; k < outline.size(); ++k)
+        m_percorso.push_back({outline.at(k).x(), outline.at(k).y(), k < path->mz.size() ? path->mz.at(k) : 0.0});
+    m_chiuso = path->chiuso();
+    m_quota = path->quota;
+    // No edge to follow.
+    if (m_percorso.size() < 2)
+        return;
+    Sezione sezione;
+    for (QGraphicsItem* item : sections)
+        if (sezioneDi(item, sezione) && !sezione.punti.isEmpty())
+            creaTubo(sezione);
+}
+
+void CostruttoreSuperPipe::creaTubo(const Sezione& sezione)
+{
+    // The point of the section that travels along the outline: the local
+    // origin when it is on, the sheet's otherwise.
+    const QPointF origin =
+        win->gPOX.origineLocale ? QPointF(win->gPOF.origLocX, win->gPOF.origLocY) : QPointF();
+    std::vector<QPointF> ab;
+    ab.reserve(size_t(sezione.punti.size()));
+    // The sheet's y grows downwards: a point drawn above the origin rides
+    // above the outline.
+    for (const QPointF& p : sezione.punti)
+        ab.emplace_back(p.x() - origin.x(), origin.y() - p.y());
+    const int n = int(m_percorso.size());
+    const Tubo tubo(m_percorso, std::move(ab), m_chiuso,
+                    m_p.perpendicolare ? Tubo::Posa::Perpendicolare : Tubo::Posa::Verticale,
+                    Tubo::Ripiego::Uscente);
+    std::vector<std::vector<tPunto>> rings(static_cast<size_t>(n));
+    for (int k = 0; k < n; ++k)
+        tubo.anello(k, rings[size_t(k)]);
+    const bool caps = !m_chiuso && m_p.chiusure;
+    if (caps)
+        CreaTappo(rings.front());
+
+    auto* mesh = new CTipoMeshRec(win->currentLayer(), nullptr, kGridMesh);
+    mesh->m_tipoMesh = kGridMesh;
+    mesh->setMyDocument(win);
+    qDeleteAll(mesh->m_rigaGrid);
+    mesh->m_rigaGrid.clear();
+    const int m = sezione.punti.size();
+    mesh->numPartiY = n + (m_chiuso ? 1 : 0);
+    mesh->numPartiX = m + (sezione.chiusa ? 1 : 0);
+    mesh->smussaSuperficie = m_p.smussa;
+    const auto riga = [&](const std::vector<tPunto>& ring) {
+        auto* row = new RigaGridQObject;
+        row->poly.reserve(mesh->numPartiX);
+        row->zgrid.reserve(mesh->numPartiX);
+        for (const tPunto& p : ring) {
+            row->poly.append(QPointF(p.x, p.y));
+            row->zgrid.append(p.z);
+        }
+        if (sezione.chiusa) {
+            row->poly.append(QPointF(ring.front().x, ring.front().y));
+            row->zgrid.append(ring.front().z);
+        }
+        mesh->m_rigaGrid.append(row);
+    };
+    mesh->m_rigaGrid.reserve(mesh->numPartiY);
+    for (const std::vector<tPunto>& ring : rings)
+        riga(ring);
+    if (m_chiuso)
+        riga(rings.front());
+    // The tube stands on the outline's own height, as its caps do.
+    mesh->setMeshQuota(m_quota);
+    if (m_maniglie)
+        mesh->addHandles();
+    mesh->createSelectionPolygon();
+    inCima(mesh);
+    mesh->setIndexFill(0, bitmap);
+    mesh->setColoreArea(sezione.colore);
+    mesh->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    mesh->setFlag(QGraphicsItem::ItemIsMovable, true);
+    m_elementi.append(mesh);
+
+    if (caps)
+        CreaTappo(rings.back());
+}
+
+void CostruttoreSuperPipe::CreaTappo(const std::vector<tPunto>& ring)
+{
+    QPolygonF plan;
+    QVector<qreal> heights;
+    plan.reserve(int(ring.size()));
+    heights.reserve(int(ring.size()));
+    for (const tPunto& p : ring) {
+        plan << QPointF(p.x, p.y);
+        heights << p.z;
+    }
+    auto* cap = new CTipoSolSpezRec(win->currentLayer(), win);
+    cap->setMyDocument(win);
+    // The pen of its thickness, as the tools draw and a reopened file has it.
+    cap->setPenSpessore(cap->spessore());
+    cap->setPolygon(plan);
+    cap->setArrayQuote(heights);
+    cap->setChiuso(true);
+    cap->setTipo3D(solaio);
+    cap->spessoreSolaio = 0;
+    cap->quota = m_quota;
+    if (m_maniglie)
+        cap->addHandles();
+    cap->createSelectionPolygon();
+    inCima(cap);
+    cap->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    cap->setFlag(QGraphicsItem::ItemIsMovable, true);
+    m_elementi.append(cap);
+}
+
+void CostruttoreSuperPipe::inCima(QGraphicsItem* item)
+{
+    if (Scene* scene = win->scene()) {
+        scene->setzValueMassimo(scene->zValueMassimo() + 0.1);
+        item->setZValue(scene->zValueMassimo());
+    }
+}

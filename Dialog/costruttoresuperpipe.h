@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QPolygonF>
+
+#include <vector>
+
+#include "Dialog/parametrisuperpipe.h"
+#include "core/globaliunit.h"
+
+class CTipoSolSpezRec;
+class Documento;
+class QGraphicsItem;
+
+// The sweep along an outline: each section (a line, curve or polygon drawn
+// on the sheet) follows every edge of one slab's or roof's outline with
+// mitred joints, one grid mesh of the current floor per section, with flat
+// caps on the ends of an open outline when asked. The elements are made,
+// not yet confirmed by any command.
+class CostruttoreSuperPipe
+{
+public:
+    struct Sezione
+    {
+        QPolygonF punti; // in scene coordinates
+        bool chiusa = false;
+        QColor colore;
+    };
+
+    CostruttoreSuperPipe(Documento* win, const ParametriSuperPipe& parametri);
+
+    // The section of a selected element; false for a kind that is none.
+    static bool sezioneDi(QGraphicsItem* item, Sezione& sezione);
+    // The one slab or roof among the items and the sections beside it;
+    // false unless exactly one 3D polygon and at least one section are
+    // there. Items of other kinds do not count.
+    static bool scegli(const QList<QGraphicsItem*>& items, CTipoSolSpezRec*& path, QList<QGraphicsItem*>& sections);
+
+    // One tube per section along path, in their order.
+    void CreaTubaggio(CTipoSolSpezRec* path, const QList<QGraphicsItem*>& sections);
+    const QList<QGraphicsItem*>& elementi() const { return m_elementi; }
+    // Elements that go into one object get no grips: the object takes them
+    // away.
+    void setManiglie(bool grips) { m_maniglie = grips; }
+
+private:
+    void creaTubo(const Sezione& sezione);
+    void CreaTappo(const std::vector<tPunto>& ring);
+    void inCima(QGraphicsItem* item);
+
+    Documento* win;
+    ParametriSuperPipe m_p;
+    QList<QGraphicsItem*> m_elementi;
+    bool m_maniglie = true;
+    // The outline in scene coordinates with its vertex heights, and the
+    // height it stands on.
+    std::vector<tPunto> m_percorso;
+    bool m_chiuso = false;
+    double m_quota = 0;
+};
