@@ -24,6 +24,7 @@
 #include "elements/ctipoobjrec.h"
 #include "elements/ctipopixmaprec.h"
 #include "elements/ctiporetrec.h"
+#include "elements/ctiposcalarec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/rigagridqobject.h"
@@ -413,6 +414,51 @@ private slots:
         QCOMPARE(attese(righe, false), lines);
         for (const Riga& r : righe)
             QCOMPARE(r.codice, QStringLiteral("E1"));
+    }
+
+    void stairs_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("winders");
+        QTest::addColumn<double>("quantity");
+        // 9 treads of 30 cm rising 18, 100 wide, a 15 cm slab, 300 x 100 in plan.
+        QTest::newRow("count") << int(kNumero) << false << 10.0;
+        // The risers already hold the winders and the first landing.
+        QTest::newRow("count with winders") << int(kNumero) << true << 13.0;
+        QTest::newRow("length") << int(kLunghezza) << false << 100.0;
+        QTest::newRow("footprint") << int(kSupImpronta) << false << 30000.0;
+        // Each step sloped along its tread and riser.
+        QTest::newRow("underside") << int(kSupInferiore) << false << 31487.1;
+        QTest::newRow("sides") << int(kSuperficiFianchi) << false << 14306.1;
+        // With the rise at the top and the slab's two end faces.
+        QTest::newRow("total") << int(kSuperficieTotale) << false << 96793.3;
+        QTest::newRow("volume") << int(kVolume) << false << 1430614.2;
+        QTest::newRow("contents") << int(kContenuto) << false << -1.0;
+    }
+
+    void stairs()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, winders);
+        QFETCH(double, quantity);
+        auto* sc = new CTipoScalaRec(QRectF(0, 0, 300, 100), m_floor);
+        sc->setMyDocument(m_doc.get());
+        sc->setNumPedate(9);
+        sc->setPedata(30);
+        sc->setAlzata(18);
+        sc->setSoletta(15);
+        sc->setLargScal(100);
+        sc->setDislivello(180);
+        sc->setPianerottolo(0);
+        sc->setPianerottoloIniziale(winders ? 100 : 0);
+        sc->setVentaglio(winders ? 1 : 0);
+        sc->setVentaglioIniziale(winders ? 1 : 0);
+        sc->setTipoDiComputazione(TipoComputazione(kind));
+        sc->setCodice(QStringLiteral("SC"));
+        auto w = esegui();
+        const QStringList expected =
+            quantity < 0 ? QStringList{} : QStringList{QStringLiteral("Scala=%1").arg(quantity, 0, 'f', 1)};
+        QCOMPARE(attese(righeElementi(*w), false), expected);
     }
 
     void slabStrata()
