@@ -127,7 +127,8 @@ CTipoLucRec* nuovoPiano(MainWindow& w)
 
 QPolygonF quadrato(QPointF o, double lato)
 {
-    return QPolygonF(QVector<QPointF>{o, o + QPointF(lato, 0), o + QPointF(lato, lato), o + QPointF(0, lato)});
+    return QPolygonF(
+        QVector<QPointF>{o, o + QPointF(lato, 0), o + QPointF(lato, lato), o + QPointF(0, lato)});
 }
 
 // n elements, a quarter of each kind, in a grid 1000 cm apart.

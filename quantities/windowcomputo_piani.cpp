@@ -51,8 +51,10 @@ double quantitaImmagine(CTipoPixmapRec* p, int k)
 {
     // The corners as placed: rotation and scale included.
     const QPolygonF angoli = p->mapToScene(p->boundingRect());
-    const double a = calcStatic::Distanza(angoli.at(0).x(), angoli.at(0).y(), angoli.at(1).x(), angoli.at(1).y());
-    const double b = calcStatic::Distanza(angoli.at(1).x(), angoli.at(1).y(), angoli.at(2).x(), angoli.at(2).y());
+    const double a =
+        calcStatic::Distanza(angoli.at(0).x(), angoli.at(0).y(), angoli.at(1).x(), angoli.at(1).y());
+    const double b =
+        calcStatic::Distanza(angoli.at(1).x(), angoli.at(1).y(), angoli.at(2).x(), angoli.at(2).y());
     switch (k) {
     case kNumero: return 1;
     case kLunghezza:
@@ -197,8 +199,7 @@ double quantitaScala(CTipoScalaRec* sc, int k)
     case kDueSuperfici: return 2 * D * W;
     case kSuperficiFianchi: return B;
     // The slab's two end faces close it.
-    case kSuperficieTotale:
-        return U + D * W + B + sc->getDislivello() * larghezza + 2 * larghezza * soletta;
+    case kSuperficieTotale: return U + D * W + B + sc->getDislivello() * larghezza + 2 * larghezza * soletta;
     case kVolume: {
         double v = B * larghezza;
         if (sc->getVentaglio() != 0)
@@ -213,8 +214,8 @@ double quantitaScala(CTipoScalaRec* sc, int k)
 
 double quantitaMesh(CTipoMeshRec* m, int k)
 {
-    const double M = m->m_tipoMesh != kGridMesh ? WindowComputo::SuperficieTrimesh(m)
-                                                : WindowComputo::SuperficieMesh(m);
+    const double M =
+        m->m_tipoMesh != kGridMesh ? WindowComputo::SuperficieTrimesh(m) : WindowComputo::SuperficieMesh(m);
     switch (k) {
     case kNumero: return 1;
     case kUnaSuperficie:
@@ -323,8 +324,8 @@ void WindowComputo::passi(const QList<QGraphicsItem*>& figli, bool suLucido)
     for (QGraphicsItem* item : figli) {
         if (auto* s = elementoDelPasso<CTipoSegRec>(item, TYPE_SEGMENTI)) {
             const int k = s->tipoDiComputazione();
-            LineaComputo(QObject::tr("Segmento"), s->codice(), k, s->categoria(), s->insieme(), kSenzaMateriale,
-                         quantitaSegmento(s, k));
+            LineaComputo(QObject::tr("Segmento"), s->codice(), k, s->categoria(), s->insieme(),
+                         kSenzaMateriale, quantitaSegmento(s, k));
         }
     }
     for (QGraphicsItem* item : figli) {
@@ -364,8 +365,9 @@ void WindowComputo::passi(const QList<QGraphicsItem*>& figli, bool suLucido)
         r->areaPerimetro();
         const int k = r->tipoDiComputazione();
         const tipoSolido t = r->tipoSolidoRet();
-        const QString nome =
-            t == dueDim ? tr("Rettangolo") : t == piramide ? tr("Piramide") : tr("Parallellepipedo");
+        const QString nome = t == dueDim     ? tr("Rettangolo")
+                             : t == piramide ? tr("Piramide")
+                                             : tr("Parallellepipedo");
         LineaComputo(nome, r->codice(), k, r->categoria(), r->insieme(), posizioneMateriale(r->materiale()),
                      quantitaRettangolo(r, k));
     }

@@ -97,12 +97,13 @@ void WindowComputo::CalcolaRAI(CTipoLucRec* lucido)
     const QString illu = tr("Sup. Illu.(mq)");
     const QString rai = tr("R.A.I.");
     const QString stato = tr("Stato");
-    const QString intestazione = QStringLiteral("%1 %2 %3 %4 %5")
-                                     .arg(campo(20, ambiente, true), campo(15, calp, false),
-                                          campo(15, illu, false), campo(10, rai, false), campo(6, stato, false));
+    const QString intestazione =
+        QStringLiteral("%1 %2 %3 %4 %5")
+            .arg(campo(20, ambiente, true), campo(15, calp, false), campo(15, illu, false),
+                 campo(10, rai, false), campo(6, stato, false));
     aggiungiRiga(intestazione);
-    m_testoTab += QStringLiteral("%1\t%2\t%3\t%4\t%5").arg(ambiente, calp, illu, rai, stato)
-                  + QStringLiteral("\r\n");
+    m_testoTab +=
+        QStringLiteral("%1\t%2\t%3\t%4\t%5").arg(ambiente, calp, illu, rai, stato) + QStringLiteral("\r\n");
     const QString regola(intestazione.size(), QLatin1Char('-'));
     aggiungiRiga(regola);
 

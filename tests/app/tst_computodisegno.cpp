@@ -82,10 +82,7 @@ class TestComputoDisegno : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(showQuietWindow(*m_fixture.window()));
-    }
+    void initTestCase() { QVERIFY(showQuietWindow(*m_fixture.window())); }
 
     void init()
     {

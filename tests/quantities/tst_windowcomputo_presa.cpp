@@ -185,25 +185,30 @@ private slots:
         QTest::addColumn<double>("limit");
         QTest::addColumn<QSizeF>("door");
         QTest::addColumn<QStringList>("lines");
+        // Category 1's subtotal of the wall's kind, deductions included.
+        QTest::addColumn<double>("subtotal");
         const QSizeF porta(90, 210);
         QTest::newRow("one surface") << int(kUnaSuperficie) << 15000.0 << porta
-                                     << QStringList{"Muro:M1=150000.0", "Muro:P1=-18900.0"};
-        QTest::newRow("limit raised") << int(kUnaSuperficie) << 20000.0 << porta
-                                      << QStringList{"Muro:M1=150000.0"};
-        QTest::newRow("opening at the limit")
-            << int(kUnaSuperficie) << 15000.0 << QSizeF(100, 150) << QStringList{"Muro:M1=150000.0"};
+                                     << QStringList{"Muro:M1=150000.0", "Muro:P1=-18900.0"} << 131100.0;
+        QTest::newRow("limit raised")
+            << int(kUnaSuperficie) << 20000.0 << porta << QStringList{"Muro:M1=150000.0"} << 150000.0;
+        QTest::newRow("opening at the limit") << int(kUnaSuperficie) << 15000.0 << QSizeF(100, 150)
+                                              << QStringList{"Muro:M1=150000.0"} << 150000.0;
         QTest::newRow("two surfaces") << int(kDueSuperfici) << 15000.0 << porta
-                                      << QStringList{"Muro:M1=300000.0", "Muro:P1=-37800.0"};
+                                      << QStringList{"Muro:M1=300000.0", "Muro:P1=-37800.0"} << 262200.0;
         // The whole 30 cm of the wall, not its stored half.
         QTest::newRow("volume") << int(kVolume) << 15000.0 << porta
-                                << QStringList{"Muro:M1=4500000.0", "Muro:P1=-567000.0"};
-        QTest::newRow("perimeter") << int(kPerimetro) << 15000.0 << porta << QStringList{"Muro:M1=1060.0"};
-        QTest::newRow("lower surface") << int(kSupInferiore) << 15000.0 << porta
-                                       << QStringList{"Muro:M1=15000.0"};
-        QTest::newRow("footprint") << int(kSupImpronta) << 15000.0 << porta << QStringList{"Muro:M1=15000.0"};
-        QTest::newRow("count") << int(kNumero) << 15000.0 << porta << QStringList{"Muro:M1=1.0"};
-        QTest::newRow("ignored") << int(kNiente) << 15000.0 << porta << QStringList{};
-        QTest::newRow("contents without strata") << int(kContenuto) << 15000.0 << porta << QStringList{};
+                                << QStringList{"Muro:M1=4500000.0", "Muro:P1=-567000.0"} << 3933000.0;
+        QTest::newRow("perimeter") << int(kPerimetro) << 15000.0 << porta << QStringList{"Muro:M1=1060.0"}
+                                   << 1060.0;
+        QTest::newRow("lower surface")
+            << int(kSupInferiore) << 15000.0 << porta << QStringList{"Muro:M1=15000.0"} << 15000.0;
+        QTest::newRow("footprint") << int(kSupImpronta) << 15000.0 << porta << QStringList{"Muro:M1=15000.0"}
+                                   << 15000.0;
+        QTest::newRow("count") << int(kNumero) << 15000.0 << porta << QStringList{"Muro:M1=1.0"} << 1.0;
+        QTest::newRow("ignored") << int(kNiente) << 15000.0 << porta << QStringList{} << 0.0;
+        QTest::newRow("contents without strata")
+            << int(kContenuto) << 15000.0 << porta << QStringList{} << 0.0;
     }
 
     void wall()
@@ -212,13 +217,17 @@ private slots:
         QFETCH(double, limit);
         QFETCH(QSizeF, door);
         QFETCH(QStringList, lines);
+        QFETCH(double, subtotal);
         m_doc->gPOF.limite_apertura_vuotoxpieno = limit;
         CTipoMurRec* m = muro(QLineF(0, 0, 500, 0), TipoComputazione(kind));
         CTipoAperturaRec* p = apertura(m, 50, door.width(), door.height(), QStringLiteral("P1"));
         apertura(m, 300, 120, 120, QStringLiteral("F1"));
         QCOMPARE(p->line().length(), door.width());
         auto w = esegui();
-        QCOMPARE(attese(righeElementi(*w), true), lines);
+        const QList<Riga> righe = righeElementi(*w);
+        QCOMPARE(attese(righe, true), lines);
+        if (kind >= kNumero && kind <= kVolume)
+            QCOMPARE(w->subTotali().at(1).tot[kind - 1], subtotal);
     }
 
     void deductionsReduceTheSubtotalAndOpeningsFollow()
@@ -239,10 +248,9 @@ private slots:
 
         auto w = esegui();
         const QList<Riga> righe = righeElementi(*w);
-        QCOMPARE(attese(righe, true),
-                 (QStringList{"Muro:M1=150000.0", "Muro:P1=-18900.0", "Muro:M2=150000.0", "Muro:P2=-16000.0",
-                              "Muro:P4=-16000.0", "Apertura:P1=1.0", "Apertura:F1=14400.0",
-                              "Apertura:P2=480000.0"}));
+        QCOMPARE(attese(righe, true), (QStringList{"Muro:M1=150000.0", "Muro:P1=-18900.0", "Muro:M2=150000.0",
+                                                   "Muro:P2=-16000.0", "Muro:P4=-16000.0", "Apertura:P1=1.0",
+                                                   "Apertura:F1=14400.0", "Apertura:P2=480000.0"}));
         // Category 1, one surface: the walls less what the large openings take.
         QCOMPARE(w->subTotali().at(1).tot[kUnaSuperficie - 1], 300000.0 - 18900 - 16000 - 16000);
     }
@@ -253,14 +261,12 @@ private slots:
         QTest::addColumn<bool>("inObject");
         QTest::addColumn<QStringList>("lines");
         // Superficie 10 cm, Volume 15 cm, Nessuno 5 cm: 300 high, 500 long.
-        QTest::newRow("from the right")
-            << kStratigrafiaDestra << false
-            << QStringList{"Strato:S1=150000.0", "Strato apertura:P1=-18900.0", "Strato:S2=2250000.0",
-                           "Strato apertura:P1=-283500.0"};
-        QTest::newRow("from the left")
-            << kStratigrafiaSinistra << false
-            << QStringList{"Strato:S2=2250000.0", "Strato apertura:P1=-283500.0", "Strato:S1=150000.0",
-                           "Strato apertura:P1=-18900.0"};
+        QTest::newRow("from the right") << kStratigrafiaDestra << false
+                                        << QStringList{"Strato:S1=150000.0", "Strato apertura:P1=-18900.0",
+                                                       "Strato:S2=2250000.0", "Strato apertura:P1=-283500.0"};
+        QTest::newRow("from the left") << kStratigrafiaSinistra << false
+                                       << QStringList{"Strato:S2=2250000.0", "Strato apertura:P1=-283500.0",
+                                                      "Strato:S1=150000.0", "Strato apertura:P1=-18900.0"};
         QTest::newRow("inside an object") << kStratigrafiaDestra << true << QStringList{};
     }
 
@@ -310,18 +316,22 @@ private slots:
         QTest::newRow("segment length") << "segment" << int(kPerimetro) << QStringList{"Segmento=250.0"};
         QTest::newRow("segment surface") << "segment" << int(kUnaSuperficie) << QStringList{};
         QTest::newRow("picture perimeter") << "picture" << int(kPerimetro) << QStringList{"Immagine=600.0"};
-        QTest::newRow("picture footprint") << "picture" << int(kSupImpronta) << QStringList{"Immagine=20000.0"};
-        QTest::newRow("rectangle length") << "rectangle" << int(kLunghezza) << QStringList{"Rettangolo=300.0"};
+        QTest::newRow("picture footprint")
+            << "picture" << int(kSupImpronta) << QStringList{"Immagine=20000.0"};
+        QTest::newRow("rectangle length")
+            << "rectangle" << int(kLunghezza) << QStringList{"Rettangolo=300.0"};
         QTest::newRow("box two surfaces")
             << "box" << int(kDueSuperfici) << QStringList{"Parallellepipedo=65000.0"};
         QTest::newRow("box volume") << "box" << int(kVolume) << QStringList{"Parallellepipedo=1000000.0"};
-        QTest::newRow("pyramid sides") << "pyramid" << int(kSuperficiFianchi) << QStringList{"Piramide=22360.7"};
+        QTest::newRow("pyramid sides")
+            << "pyramid" << int(kSuperficiFianchi) << QStringList{"Piramide=22360.7"};
         QTest::newRow("pyramid upper") << "pyramid" << int(kSupSuperiore) << QStringList{"Piramide=0.0"};
-        QTest::newRow("pyramid volume")
-            << "pyramid" << int(kVolume) << QStringList{QStringLiteral("Piramide=%1").arg(1e6 / 3, 0, 'f', 1)};
+        QTest::newRow("pyramid volume") << "pyramid" << int(kVolume)
+                                        << QStringList{QStringLiteral("Piramide=%1").arg(1e6 / 3, 0, 'f', 1)};
         // pi r sqrt(h2 + r2) for a circle.
         QTest::newRow("cone sides") << "cone" << int(kSuperficiFianchi)
-                                    << QStringList{QStringLiteral("Cono=%1").arg(M_PI * 50 * std::sqrt(12500.0), 0, 'f', 1)};
+                                    << QStringList{QStringLiteral("Cono=%1").arg(
+                                           M_PI * 50 * std::sqrt(12500.0), 0, 'f', 1)};
         QTest::newRow("polygon footprint")
             << "polygon" << int(kSupImpronta) << QStringList{"Poligono=120000.0"};
         QTest::newRow("polygon contents") << "polygon" << int(kContenuto) << QStringList{};
@@ -359,7 +369,7 @@ private slots:
                    || element == QLatin1String("pyramid")) {
             const bool box = element == QLatin1String("box");
             auto* r = new CTipoRetRec(box || element == QLatin1String("rectangle") ? QRectF(0, 0, 100, 50)
-                                                                                    : QRectF(0, 0, 100, 100),
+                                                                                   : QRectF(0, 0, 100, 100),
                                       m_floor);
             r->setMyDocument(m_doc.get());
             if (element != QLatin1String("rectangle"))
@@ -523,14 +533,17 @@ private slots:
         QVERIFY2(outer > 0, qPrintable(p.join('\n')));
         QCOMPARE(p.at(outer - 1), QString());
         QCOMPARE(p.at(outer + 1), dashes);
-        QVERIFY(p.at(outer + 2).startsWith(compatta ? QStringLiteral("Oggetto") : QStringLiteral("Segmento")));
-        QCOMPARE(p.at(outer + 2).mid(17, 14).trimmed(), compatta ? QStringLiteral("ARMADIO") : QStringLiteral("ANTA"));
+        QVERIFY(
+            p.at(outer + 2).startsWith(compatta ? QStringLiteral("Oggetto") : QStringLiteral("Segmento")));
+        QCOMPARE(p.at(outer + 2).mid(17, 14).trimmed(),
+                 compatta ? QStringLiteral("ARMADIO") : QStringLiteral("ANTA"));
         QCOMPARE(p.at(outer + 2).mid(31, 15).trimmed(), compatta ? QStringLiteral("Murature") : QString());
         QCOMPARE(p.at(outer + 3).left(4), compatta ? QStringLiteral("   \"") : QStringLiteral("Segm"));
         QCOMPARE(p.at(outer + 4), QString());
         QCOMPARE(p.at(outer + 5), QStringLiteral("Contenuto oggetto: CASSETTO"));
         QCOMPARE(p.at(outer + 6), dashes);
-        QVERIFY(p.at(outer + 7).startsWith(compatta ? QStringLiteral("Oggetto") : QStringLiteral("Rettangolo")));
+        QVERIFY(
+            p.at(outer + 7).startsWith(compatta ? QStringLiteral("Oggetto") : QStringLiteral("Rettangolo")));
         QCOMPARE(p.at(outer + 8), dashes);
         QCOMPARE(p.at(outer + 9), dashes);
         // The export keeps the elements' own texts; no line of the objects'.
@@ -549,7 +562,8 @@ private slots:
         QTest::newRow("only a text") << "text" << int(kSoloPianoAttivo) << false << true;
         QTest::newRow("subtotals of the active floor") << "segment" << int(kSoloPianoAttivo) << true << true;
         QTest::newRow("subtotals of the whole drawing") << "segment" << int(kInteroDisegno) << true << false;
-        QTest::newRow("visible floors, this one hidden") << "segment" << int(kSoloPianiVisibili) << false << false;
+        QTest::newRow("visible floors, this one hidden")
+            << "segment" << int(kSoloPianiVisibili) << false << false;
     }
 
     void floorHeadings()
@@ -616,7 +630,8 @@ private slots:
             poligono(m_floor, QPolygonF(QVector<QPointF>{{0, 0}, {400, 0}, {400, depth}, {0, depth}}));
         a->setInsieme(1);
         CTipoSolSpezRec* b = poligono(
-            m_floor, QPolygonF(QVector<QPointF>{{0, 1000}, {400, 1000}, {400, 1000 + depth}, {0, 1000 + depth}}));
+            m_floor,
+            QPolygonF(QVector<QPointF>{{0, 1000}, {400, 1000}, {400, 1000 + depth}, {0, 1000 + depth}}));
         b->setInsieme(3);
         CTipoMurRec* m = muro(QLineF(0, -100, 600, -100), kNiente);
         for (int i = 0; i < windows; ++i)
@@ -633,8 +648,8 @@ private slots:
         const QStringList p = paragrafi(w);
         const QString rule(70, QLatin1Char('-'));
         QCOMPARE(p, (QStringList{"RAGGRUPPAMENTO E CALCOLO R.A.I. (Terra)",
-                                 "Ambiente              Sup. Calp.(mq)  Sup. Illu.(mq)     R.A.I.  Stato", rule,
-                                 line + (colour == QColor(255, 0, 0) ? "     NO" : "     OK"), rule}));
+                                 "Ambiente              Sup. Calp.(mq)  Sup. Illu.(mq)     R.A.I.  Stato",
+                                 rule, line + (colour == QColor(255, 0, 0) ? "     NO" : "     OK"), rule}));
         // The state alone in its colour.
         const QTextBlock riga = w.report()->document()->findBlockByNumber(3);
         QColor last;
@@ -661,8 +676,8 @@ private slots:
     void lightingRatioNamesAndSlopes()
     {
         // A long room name, a sloped roof of 400 x 300 x sqrt 2, a rectangle.
-        CTipoSolSpezRec* roof = poligono(m_floor, QPolygonF(QVector<QPointF>{{0, 0}, {400, 0}, {400, 300}, {0, 300}}),
-                                         {0, 0, 300, 300});
+        CTipoSolSpezRec* roof = poligono(
+            m_floor, QPolygonF(QVector<QPointF>{{0, 0}, {400, 0}, {400, 300}, {0, 300}}), {0, 0, 300, 300});
         roof->setTipo3D(tetto);
         roof->setInsieme(4);
         auto* r = new CTipoRetRec(QRectF(0, 0, 100, 100), m_floor);
@@ -672,8 +687,10 @@ private slots:
         const QStringList p = paragrafi(w);
         QCOMPARE(p.size(), 6);
         // In name order; no window: ratio 0.
-        QCOMPARE(p.at(3), QStringLiteral("Camera                          1.00            0.00      0.000     NO"));
-        QCOMPARE(p.at(4), QStringLiteral("Ripostiglio lungo de           16.97            0.00      0.000     NO"));
+        QCOMPARE(p.at(3),
+                 QStringLiteral("Camera                          1.00            0.00      0.000     NO"));
+        QCOMPARE(p.at(4),
+                 QStringLiteral("Ripostiglio lungo de           16.97            0.00      0.000     NO"));
         QVERIFY(w.testoTab().contains(QStringLiteral("Ripostiglio lungo de\t16.97\t0.00\t0.000\tNO\r\n")));
     }
 
