@@ -31,12 +31,6 @@ void MainWindow::disableActionsWithoutHandler()
         if (!actionHasHandler(action))
             action->setEnabled(false);
     }
-    // The bill of quantities lists no floor yet: a run would write only its
-    // title and empty subtotals.
-    if (ui) {
-        ui->actionGenera_computoi->setEnabled(false);
-        ui->actionVerifica_RAI->setEnabled(false);
-    }
     // The material dialogs' buttons wait for a handler of their own.
     if (ui) {
         const QList<QAbstractButton*> buttons{ui->pushButton_modificamateriale, ui->toolButton_cambimateriali,

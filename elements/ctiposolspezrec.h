@@ -189,8 +189,8 @@ public:
     // Measure texts (ctiposolspezrec_computo.cpp): the quantity of the
     // computation kind as text elements beside the element, no undo step.
     void convertAttrToText() override;
-    // The surface along the vertex heights, the slope turned flat about the
-    // first side; the plan area for a flat outline. cm², scene units.
+    // The surface of the plane through the vertices at their heights; the
+    // plan area for a flat outline. cm², scene units.
     qreal superficieInclinata() const;
 
     QVector<qreal> mz;

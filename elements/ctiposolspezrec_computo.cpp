@@ -11,35 +11,22 @@
 
 namespace {
 
-// The outline turned flat about the hinge line, at height 0, that the slope
-// rises from: each vertex at its true distance from the hinge. The hinge's
-// own two vertices (the first two of the outer contour) stay where they are.
-qreal areaRibaltata(const QPolygonF& plan, const QVector<qreal>& z, QPointF p0, QPointF p1, bool cerniera)
+// The area of the plane outline through the vertices at their heights,
+// by the vector sum of its edges (Newell): any slope, either winding.
+qreal areaNelPiano(const QPolygonF& plan, const QVector<qreal>& z)
 {
     if (plan.size() < 3)
         return 0;
-    const QPointF u = p1 - p0;
-    const qreal len = std::hypot(u.x(), u.y());
-    QPolygonF flat = plan;
-    if (len > 0) {
-        const QPointF dir = u / len;
-        const QPointF normal(-dir.y(), dir.x());
-        for (int i = 0; i < flat.size(); ++i) {
-            const QPointF v = plan.at(i) - p0;
-            const qreal along = v.x() * dir.x() + v.y() * dir.y();
-            qreal across = v.x() * normal.x() + v.y() * normal.y();
-            const qreal h = cerniera && i < 2 ? 0 : z.value(i, 0);
-            // On the hinge in plan: the side the cross product calls positive.
-            const qreal side = across < 0 ? -1 : 1;
-            across = side * std::sqrt(across * across + h * h);
-            flat[i] = p0 + dir * along + normal * across;
-        }
+    double nx = 0, ny = 0, nz = 0;
+    for (int i = 0; i < plan.size(); ++i) {
+        const int j = (i + 1) % plan.size();
+        const double xi = plan.at(i).x(), yi = plan.at(i).y(), zi = z.value(i, 0);
+        const double xj = plan.at(j).x(), yj = plan.at(j).y(), zj = z.value(j, 0);
+        nx += (yi - yj) * (zi + zj);
+        ny += (zi - zj) * (xi + xj);
+        nz += (xi - xj) * (yi + yj);
     }
-    bool clockwise = false;
-    QPointF centre;
-    double area = 0, perimeter = 0, length = 0;
-    utility::areaPerimetro(flat, true, clockwise, centre, area, perimeter, length);
-    return std::fabs(area);
+    return std::sqrt(nx * nx + ny * ny + nz * nz) / 2;
 }
 
 QString conUnita(QString value, const QString& unit)
@@ -61,18 +48,14 @@ qreal CTipoSolSpezRec::superficieInclinata() const
         utility::areaPerimetro(all, true, clockwise, centre, area, perimeter, length);
         return std::fabs(area);
     }
-    // The first side is the hinge for every contour and hole: they lie on
-    // the one slope.
-    const QPointF p0 = all.at(0);
-    const QPointF p1 = all.at(1);
     const QVector<QPolygonF> contours = getListPolygon(true);
     const QVector<QVector<qreal>> heights = getListQuotePolygon();
     qreal total = 0;
     for (int i = 0; i < contours.size(); ++i)
-        total += areaRibaltata(contours.at(i), heights.value(i), p0, p1, i == 0);
+        total += areaNelPiano(contours.at(i), heights.value(i));
     if (!m_isSimple) {
         for (const CTipoSolSpezRec* hole : holes())
-            total -= areaRibaltata(hole->mapToScene(hole->polygon()), hole->mz, p0, p1, false);
+            total -= areaNelPiano(hole->mapToScene(hole->polygon()), hole->mz);
     }
     return std::max<qreal>(total, 0);
 }

@@ -48,11 +48,18 @@ WindowComputo::WindowComputo(QWidget* parent, short modo, Documento* documento)
 
     // Nothing is behind opening a report yet.
     ui->actionApri->setEnabled(false);
-    // The lighting-ratio report comes with the take-off of the floors.
-    if (m_modo != 0)
-        ui->toolButton->setEnabled(false);
     connect(ui->menuArchivio, &QMenu::aboutToShow, this, &WindowComputo::aggiornaStampa);
     aggiornaStampa();
+    // The lighting ratio knows only its scope, and reports at once.
+    if (m_modo == 1) {
+        ui->checkBox_anchesubtotali->setEnabled(false);
+        ui->checkBox_compatta->setEnabled(false);
+        ui->checkBox_solosubtotali->setEnabled(false);
+        ui->groupBox->setEnabled(false);
+        setWindowTitle(tr("Verifica R.A.I"));
+        ui->label_2->setText(tr("Verifica RAI"));
+        FaiRAI();
+    }
 }
 
 WindowComputo::~WindowComputo()
@@ -79,12 +86,29 @@ void WindowComputo::FaiComputo()
     aggiungiRiga(tr("Computo"));
     setFontCorrente(m_fontTesto);
     LineaDividente2();
-    // The floors' element lines come between the title and the subtotals.
+    // Every line looks its material up: the slots once for the whole run.
+    m_posizioniMateriali.clear();
+    if (m_documento) {
+        const QVector<CTipoMateriale*>& materiali = m_documento->materiale;
+        for (int i = materiali.size() - 1; i >= 1; --i) {
+            if (materiali.at(i))
+                m_posizioniMateriali.insert(materiali.at(i), i);
+        }
+    }
+    m_posizioniPronte = true;
+    for (CTipoLucRec* lucido : lucidiInAmbito())
+        ComputaLucido(lucido);
+    m_posizioniPronte = false;
+    m_posizioniMateriali.clear();
     StampaSubTotali();
 }
 
 void WindowComputo::on_toolButton_clicked()
 {
+    if (m_modo == 1) {
+        FaiRAI();
+        return;
+    }
     if (m_modo != 0)
         return;
     ui->textBrowser->clear();

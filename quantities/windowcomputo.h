@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QFont>
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
@@ -10,9 +11,14 @@
 
 #include "core/globaliunit.h"
 
+class CTipoLucRec;
+class CTipoMateriale;
 class CTipoMeshRec;
+class CTipoMurRec;
+class CTipoObjRec;
 class CTipoSolSpezRec;
 class Documento;
+class QGraphicsItem;
 class QPageSetupDialog;
 class QPrinter;
 class QTextBrowser;
@@ -52,6 +58,23 @@ public:
 
     // The whole bill of quantities, after what the report holds.
     void FaiComputo();
+
+    // --- take-off of floors and elements (windowcomputo_piani.cpp) ---
+    // One floor: nothing at all when none of its elements is visible.
+    void ComputaLucido(CTipoLucRec* lucido);
+    // The floor's heading and the ten passes over its elements.
+    void SviluppaComputaLucido(CTipoLucRec* lucido);
+    // The contents of an object under a heading of their own.
+    void ComputaOggetto(CTipoObjRec* oggetto);
+
+    // --- walls and openings (windowcomputo_muri.cpp) ---
+    // Length of the wall's layer at depth cm from its back face.
+    static double lunghezzaStrato(const CTipoMurRec* muro, double profondita);
+
+    // --- lighting ratio (windowcomputo_rai.cpp) ---
+    // The report afresh: the rooms of every floor in scope.
+    void FaiRAI();
+    void CalcolaRAI(CTipoLucRec* lucido);
 
     // --- line writers (windowcomputo_righe.cpp) ---
     void LineaIntestazione();
@@ -97,6 +120,17 @@ public slots:
     void printDocument(QPrinter* printer);
 
 private:
+    // The floors the scope option names.
+    QList<CTipoLucRec*> lucidiInAmbito() const;
+    // The ten passes over children of a floor (strata allowed) or of an object.
+    void passi(const QList<QGraphicsItem*>& figli, bool suLucido);
+    void passoMuri(const QList<QGraphicsItem*>& figli, bool suLucido);
+    void passoAperture(const QList<QGraphicsItem*>& figli);
+    // The material's slot in the document's library, 0 for none.
+    int posizioneMateriale(const CTipoMateriale* materiale) const;
+    // The empty paragraph and the heading of a floor or an object.
+    void intestazione(const QString& titolo);
+
     // The line as a new paragraph of the report, in the current font.
     void aggiungiRiga(const QString& riga);
     // A field of testoTab: quoted when it holds a separator.
@@ -120,4 +154,12 @@ private:
     QStringList m_nomiComputazione;
     QString m_testoTab;
     short m_modo = 0;
+    // Slots of the materials, worked out once per run.
+    QHash<const CTipoMateriale*, int> m_posizioniMateriali;
+    bool m_posizioniPronte = false;
+    // The object-line form of the lines of an object's contents.
+    bool m_lineaOggetto = false;
+    bool m_primaLineaOggetto = true;
+    QString m_codiceOggetto = QStringLiteral("Aref Oggetto");
+    int m_categoriaOggetto = 0;
 };

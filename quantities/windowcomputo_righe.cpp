@@ -108,10 +108,26 @@ void WindowComputo::LineaComputo(QString tipo, QString codice, int tipoComputazi
     const QString unita = UnitaMisuraComputo(tipoComputazione);
 
     if (!m_documento || !m_documento->gPOF.soloSubTotali) {
-        const QString riga = riempito(17, tipo, true) + troncato(codice, 13) + troncato(nomeCategoria, 14)
-                             + riempito(13, nomeInsieme, true) + troncato(nomeMateriale, 13)
-                             + troncato(computazione, 13) + riempito(14, quantitaTesto, false)
-                             + QLatin1Char(' ') + riempito(14, unita, true);
+        // An object's contents, compacted: the object names the first line,
+        // the others repeat it by a ditto mark; the export keeps the
+        // element's own texts.
+        QString tipoRiga = tipo, codiceRiga = codice, categoriaRiga = nomeCategoria,
+                insiemeRiga = nomeInsieme;
+        if (m_lineaOggetto) {
+            if (m_primaLineaOggetto) {
+                tipoRiga = tr("Oggetto");
+                codiceRiga = m_codiceOggetto;
+                categoriaRiga = this->categoria(m_categoriaOggetto);
+                insiemeRiga.clear();
+                m_primaLineaOggetto = false;
+            } else {
+                tipoRiga = codiceRiga = categoriaRiga = insiemeRiga = QStringLiteral("   \"");
+            }
+        }
+        const QString riga =
+            riempito(17, tipoRiga, true) + troncato(codiceRiga, 13) + troncato(categoriaRiga, 14)
+            + riempito(13, insiemeRiga, true) + troncato(nomeMateriale, 13) + troncato(computazione, 13)
+            + riempito(14, quantitaTesto, false) + QLatin1Char(' ') + riempito(14, unita, true);
         aggiungiRiga(riga);
         const QStringList campi{tipo,          codice,       nomeCategoria, nomeInsieme,
                                 nomeMateriale, computazione, quantitaTesto, unita};

@@ -6647,6 +6647,18 @@ Delete the default fills in the preferences and restart the program</translation
         <source>Il primo elemento non puo' essere modificato</source>
         <translation>The first entry cannot be changed</translation>
     </message>
+    <message>
+        <source>Immagine</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Muro</source>
+        <translation>Wall</translation>
+    </message>
+    <message>
+        <source>Apertura</source>
+        <translation>Opening</translation>
+    </message>
 </context>
 <context>
     <name>QGraphicsScene</name>
@@ -11478,6 +11490,106 @@ Compression: %3 %</translation>
     <message>
         <source>Non posso scrivere il file %1</source>
         <translation>Cannot write the file %1</translation>
+    </message>
+    <message>
+        <source>Piano:</source>
+        <translation>Floor:</translation>
+    </message>
+    <message>
+        <source>Contenuto oggetto:</source>
+        <translation>Object contents:</translation>
+    </message>
+    <message>
+        <source>Strato</source>
+        <translation>Layer</translation>
+    </message>
+    <message>
+        <source>Strato apertura</source>
+        <translation>Layer opening</translation>
+    </message>
+    <message>
+        <source>Poligono</source>
+        <translation>Polygon</translation>
+    </message>
+    <message>
+        <source>Solaio</source>
+        <translation>Slab</translation>
+    </message>
+    <message>
+        <source>Tetto</source>
+        <translation>Roof</translation>
+    </message>
+    <message>
+        <source>Rettangolo</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Parallellepipedo</source>
+        <translation>Box</translation>
+    </message>
+    <message>
+        <source>Piramide</source>
+        <translation>Pyramid</translation>
+    </message>
+    <message>
+        <source>Oggetto</source>
+        <translation>Object</translation>
+    </message>
+    <message>
+        <source>Ellisse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Cilindro</source>
+        <translation>Cylinder</translation>
+    </message>
+    <message>
+        <source>Cono</source>
+        <translation>Cone</translation>
+    </message>
+    <message>
+        <source>Verifica R.A.I</source>
+        <translation>Lighting ratio check</translation>
+    </message>
+    <message>
+        <source>Verifica RAI</source>
+        <translation>Lighting ratio check</translation>
+    </message>
+    <message>
+        <source>RAGGRUPPAMENTO E CALCOLO R.A.I. (%1)</source>
+        <translation>ROOMS AND LIGHTING RATIO (%1)</translation>
+    </message>
+    <message>
+        <source>Ambiente</source>
+        <translation>Room</translation>
+    </message>
+    <message>
+        <source>Sup. Calp.(mq)</source>
+        <translation>Floor (m2)</translation>
+    </message>
+    <message>
+        <source>Sup. Illu.(mq)</source>
+        <translation>Lit (m2)</translation>
+    </message>
+    <message>
+        <source>R.A.I.</source>
+        <translation>Ratio</translation>
+    </message>
+    <message>
+        <source>Stato</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Sup. Calp. 0</source>
+        <translation>Floor 0</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -60,11 +60,10 @@ private slots:
         QVERIFY(!m_w->raiWin);
     }
 
-    void actionsWaitForTheTakeOff()
+    void actionsAreEnabled()
     {
-        // A run would list no floor yet.
-        QVERIFY(!m_w->ui->actionGenera_computoi->isEnabled());
-        QVERIFY(!m_w->ui->actionVerifica_RAI->isEnabled());
+        QVERIFY(m_w->ui->actionGenera_computoi->isEnabled());
+        QVERIFY(m_w->ui->actionVerifica_RAI->isEnabled());
     }
 
     void openingTwiceKeepsOneWindow()
@@ -139,8 +138,11 @@ private slots:
         QVERIFY(m_w->raiWin);
         QVERIFY(m_w->computoWin != m_w->raiWin);
         QCOMPARE(m_w->raiWin->modo(), short(1));
-        // Its report comes with the take-off of the floors.
-        QVERIFY(!m_w->raiWin->findChild<QToolButton*>(QStringLiteral("toolButton"))->isEnabled());
+        // The check runs again on its button; the report options are the
+        // bill of quantities' only.
+        QVERIFY(m_w->raiWin->findChild<QToolButton*>(QStringLiteral("toolButton"))->isEnabled());
+        QVERIFY(!m_w->raiWin->findChild<QCheckBox*>(QStringLiteral("checkBox_compatta"))->isEnabled());
+        QCOMPARE(m_w->raiWin->windowTitle(), QStringLiteral("Verifica R.A.I"));
     }
 
     void optionsAreTheDocuments()

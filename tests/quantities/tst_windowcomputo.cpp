@@ -145,11 +145,15 @@ void TestWindowComputo::slopedPolygon_data()
     QTest::newRow("pitch rising 300 over 300")
         << rect << QVector<qreal>{0, 0, 300, 300} << 400 * 300 * std::sqrt(2.0);
     QTest::newRow("flat") << rect << QVector<qreal>{0, 0, 0, 0} << 120000.0;
-    // The first side is the hinge: rising along it from vertex 1 on.
     QTest::newRow("clockwise, same pitch")
         << backwards << QVector<qreal>{0, 0, 400, 400} << 300 * 400 * std::sqrt(2.0);
-    // The hinge side's own heights do not count.
-    QTest::newRow("hinge heights unused") << rect << QVector<qreal>{50, 80, 0, 0} << 120000.0;
+    // Every vertex's height counts, the first side's too: a flat outline
+    // high up is its plan area, one falling from its first side as steep.
+    QTest::newRow("flat at 300") << rect << QVector<qreal>{300, 300, 300, 300} << 120000.0;
+    QTest::newRow("falling from the first side")
+        << rect << QVector<qreal>{300, 300, 0, 0} << 400 * 300 * std::sqrt(2.0);
+    QTest::newRow("pitch along the first side")
+        << rect << QVector<qreal>{0, 400, 400, 0} << 300 * 400 * std::sqrt(2.0);
     QTest::newRow("two vertices") << QPolygonF(QVector<QPointF>{{0, 0}, {400, 0}}) << QVector<qreal>{0, 0}
                                   << 0.0;
 }
