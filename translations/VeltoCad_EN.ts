@@ -12099,4 +12099,49 @@ Compression: %3 %</translation>
         <translation>Invalid value</translation>
     </message>
 </context>
+<context>
+    <name>DialogExportIFC</name>
+    <message>
+        <source>Esporta IFC</source>
+        <translation>Export IFC</translation>
+    </message>
+    <message>
+        <source>Versione</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Ifc2x3 </source>
+        <translation>Ifc2x3 </translation>
+    </message>
+    <message>
+        <source>Ifc4</source>
+        <translation>Ifc4</translation>
+    </message>
+    <message>
+        <source>Ifc4x3</source>
+        <translation>Ifc4x3</translation>
+    </message>
+    <message>
+        <source>Ifc4x4</source>
+        <translation>Ifc4x4</translation>
+    </message>
+</context>
+<context>
+    <name>ExportIFC</name>
+    <message>
+        <source>Errore nella scrittura del file: %1</source>
+        <translation>Error writing the file: %1</translation>
+    </message>
+    <message>
+        <source>Entità %1 assente dallo schema</source>
+        <translation>Entity %1 missing from the schema</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Esporta IFC</source>
+        <translation>Export IFC</translation>
+    </message>
+</context>
 </TS>
