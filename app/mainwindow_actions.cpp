@@ -36,6 +36,8 @@ void MainWindow::disableActionsWithoutHandler()
     if (ui) {
         ui->actionGenera_computoi->setEnabled(false);
         ui->actionVerifica_RAI->setEnabled(false);
+        // The IFC export writes no element yet: its storeys would be empty.
+        ui->actionDisegno_in_formato_IFC->setEnabled(false);
     }
     // The material dialogs' buttons wait for a handler of their own.
     if (ui) {

@@ -351,6 +351,19 @@ void TestExportIfc::choiceGivesSchema()
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.readAll().contains(line));
+    // What IFC2X3 makes mandatory and the later schemas leave optional is
+    // written for IFC2X3 only.
+    const bool ifc2x3 = schema == 1;
+    const QVector<Istanza*> projects = letto.di("IFCPROJECT");
+    QCOMPARE(projects.size(), 1);
+    QCOMPARE(rifs(projects[0], "representationcontexts"),
+             ifc2x3 ? letto.di("IFCGEOMETRICREPRESENTATIONCONTEXT") : QVector<Istanza*>());
+    for (const char* type : {"IFCSITE", "IFCBUILDING", "IFCBUILDINGSTOREY"}) {
+        QCOMPARE(letto.di(type).size(), 1);
+        QCOMPARE(testo(letto.di(type)[0], "compositiontype"), ifc2x3 ? QStringLiteral("ELEMENT") : QString());
+    }
+    for (const Istanza* rel : letto.di("IFCRELAGGREGATES"))
+        QCOMPARE(rel->testAttr("ownerhistory"), ifc2x3);
 }
 
 void TestExportIfc::fixedPart()
@@ -619,7 +632,10 @@ void TestExportIfc::wallExtrusion()
     QCOMPARE(axis.size(), 2);
     QVERIFY(vicini(axis[0], {0, 0}));
     QVERIFY(vicini(axis[1], {5, 0}));
+    // The outline closes on its first point: five points, none added.
     const QVector<QPointF> footprint = wall->getFootprintPolygon();
+    QCOMPARE(footprint.size(), 5);
+    QCOMPARE(footprint.first(), footprint.last());
     const QVector<Istanza*> outline = rifs(rif(rif(solid, "sweptarea"), "outercurve"), "points");
     QCOMPARE(outline.size(), footprint.size());
     for (int i = 0; i < footprint.size(); ++i) {
