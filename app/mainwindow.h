@@ -1586,6 +1586,18 @@ public:
     class ImageProcessor* m_processor = nullptr;
     QString m_motivoServizioAI;
     QString m_motivoServizioLocale;
+
+    // --- the IFC export (mainwindow_esportaifc.cpp) ---
+public slots:
+    void on_actionDisegno_in_formato_IFC_triggered();
+
+public:
+    bool chiediVersioneIfc(int& versione) override;
+    QString chiediFileIfc() override;
+    void segnaAvvioKitIfc() override { m_needDestroyIFC = true; }
+    QString versioneProgramma() const override { return m_currentStringVersion; }
+    // An IFC export or import started the IFC kit since the program began.
+    bool m_needDestroyIFC = false;
 };
 
 // Reverses every selected wall of the window, one undo step.

@@ -31,6 +31,9 @@ void MainWindow::disableActionsWithoutHandler()
         if (!actionHasHandler(action))
             action->setEnabled(false);
     }
+    // The IFC export writes no element yet: its storeys would be empty.
+    if (ui)
+        ui->actionDisegno_in_formato_IFC->setEnabled(false);
     // The material dialogs' buttons wait for a handler of their own.
     if (ui) {
         const QList<QAbstractButton*> buttons{ui->pushButton_modificamateriale, ui->toolButton_cambimateriali,

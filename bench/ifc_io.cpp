@@ -2,7 +2,10 @@
 // owner history, then walls, each with a placement, a four-point outline,
 // its polyline and a material: the export's mix), each beside a plain
 // write and read of the same bytes, with the time per instance and the
-// growth exponent. Medians of --runs runs (default 3).
+// growth exponent. Then the export of 10^3 and 10^4 walls as faceted solids
+// of six faces each (the model built through the export's members and
+// written), beside a plain write of its bytes, with the time per face and
+// its exponent. Medians of --runs runs (default 3).
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -11,6 +14,8 @@
 #include <cmath>
 #include <vector>
 
+#include "exchange/exportifc.h"
+#include "geometry3d/tipopolyrec.h"
 #include "platform/ifckit/odifchostappservices.h"
 #include "support/benchsupport.h"
 
@@ -61,6 +66,52 @@ OdIfcFilePtr modello(long long instances)
 double ms(const QElapsedTimer& t)
 {
     return double(t.nsecsElapsed()) / 1e6;
+}
+
+// A wall 400 x 30 x 300 cm as six faces, k walls along and across.
+QVector<tipoPolyRec> facceMuro(long long k)
+{
+    const double x = double(k % 100) * 500.0, y = double(k / 100) * 100.0;
+    const QPointF a(x, y), b(x + 400, y), c(x + 400, y + 30), d(x, y + 30);
+    QVector<tipoPolyRec> faces;
+    auto add = [&](QVector<QPointF> outline, QVector<double> heights) {
+        tipoPolyRec face;
+        face.setPolygon(outline);
+        face.setQtVert(heights);
+        faces.append(face);
+    };
+    add({a, b, c, d}, {0, 0, 0, 0});
+    add({a, d, c, b}, {300, 300, 300, 300});
+    add({a, a, b, b}, {0, 300, 300, 0});
+    add({b, b, c, c}, {0, 300, 300, 0});
+    add({c, c, d, d}, {0, 300, 300, 0});
+    add({d, d, a, a}, {0, 300, 300, 0});
+    return faces;
+}
+
+// The export's model of walls, built and written: false when refused.
+bool esportaMuri(long long walls, const QString& path)
+{
+    ExportIFC esportazione(nullptr);
+    OdIfcFilePtr file = esportazione.preparaModello(2, QStringLiteral("bench"));
+    file->getHeaderSection()->timeStamp = QStringLiteral("2026-01-02T03:04:05");
+    const OdDAI::ModelPtr model = esportazione.model();
+    OdIfc::OdIfcEntityPtr storey(model->createEntityInstance("ifcbuildingstorey"));
+    const OdDAIObjectId storeyId =
+        esportazione.appendSpatialChild(esportazione.edificioId(), storey.get(), esportazione.ownerHistoryId());
+    for (long long k = 0; k < walls; ++k) {
+        OdIfc::OdIfcEntityPtr wall(model->createEntityInstance("ifcwall"));
+        wall->putAttr("name", QStringLiteral("wall_%1").arg(k));
+        esportazione.appendContained(storeyId, wall.get(), esportazione.ownerHistoryId());
+        QVector<tipoPolyRec> faces = facceMuro(k);
+        OdArray<OdDAIObjectId> items;
+        OdDAI::ApplicationInstancePtr body =
+            esportazione.createBrep(items, esportazione.contestoId(), 0.0, &faces, wall);
+        OdDAI::ApplicationInstancePtr shape = model->createEntityInstance("ifcproductdefinitionshape");
+        shape->putAttr("representations", OdArray<OdDAIObjectId>{model->appendEntityInstance(body)});
+        wall->putAttr("representation", model->appendEntityInstance(shape));
+    }
+    return file->writeFile(path) == eOk;
 }
 
 struct Figure
@@ -159,6 +210,50 @@ int main(int argc, char** argv)
     out << QStringLiteral("exponent: write %1, strict read %2 (1 is a flat time per instance)\n")
                .arg(std::log(b.write / a.write) / span, 0, 'f', 2)
                .arg(std::log(b.read / a.read) / span, 0, 'f', 2);
+    out.flush();
+
+    std::vector<std::pair<long long, double>> export_;
+    for (long long walls : {1000LL, 10000LL}) {
+        const QString path = home.path() + QStringLiteral("/export.ifc");
+        const QString plain = home.path() + QStringLiteral("/export_plain.ifc");
+        std::vector<double> e, pw;
+        qint64 size = 0;
+        for (int run = 0; run < runs; ++run) {
+            QElapsedTimer t;
+            t.start();
+            if (!esportaMuri(walls, path))
+                return 1;
+            e.push_back(ms(t));
+            QFile in(path);
+            in.open(QIODevice::ReadOnly);
+            const QByteArray bytes = in.readAll();
+            size = bytes.size();
+            QElapsedTimer tp;
+            tp.start();
+            QSaveFile s(plain);
+            s.open(QIODevice::WriteOnly);
+            s.write(bytes);
+            s.commit();
+            pw.push_back(ms(tp));
+        }
+        const double faces = double(walls) * 6.0;
+        const double time = median(e), plainTime = median(pw);
+        export_.emplace_back(walls, time);
+        out << QStringLiteral("export of %1 faceted walls (%2 faces, %3 bytes): %4 ms (plain write %5 ms, x%6, "
+                              "%7 us/face)\n")
+                   .arg(walls)
+                   .arg(qint64(faces))
+                   .arg(size)
+                   .arg(time, 0, 'f', 1)
+                   .arg(plainTime, 0, 'f', 1)
+                   .arg(time / std::max(plainTime, 1e-3), 0, 'f', 1)
+                   .arg(time * 1000.0 / faces, 0, 'f', 3);
+        out.flush();
+    }
+    out << QStringLiteral("export exponent: %1 (1 is a flat time per face)\n")
+               .arg(std::log(export_.back().second / export_.front().second) /
+                        std::log(double(export_.back().first) / double(export_.front().first)),
+                    0, 'f', 2);
     out.flush();
     home.leaveNow();
 }

@@ -173,6 +173,15 @@ public:
     // The fill picker over parent, for no element; true when the user
     // accepted it (the choice is then the current fill).
     virtual bool scegliRiempimento(QWidget*) { return false; }
+    // The IFC export's schema choice (0 IFC2X3, 1 IFC4, 2 IFC4X3) and its
+    // file; false, or an empty name, when cancelled.
+    virtual bool chiediVersioneIfc(int&) { return false; }
+    virtual QString chiediFileIfc() { return QString(); }
+    // An IFC export or import started the IFC kit: the window stops it once
+    // when the program ends.
+    virtual void segnaAvvioKitIfc() {}
+    // The program's version text, as files name it.
+    virtual QString versioneProgramma() const { return QString(); }
 
     // --- preferences ---
     // The autosave timer started again for minute minutes; 0 stops it.

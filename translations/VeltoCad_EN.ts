@@ -6659,6 +6659,10 @@ Delete the default fills in the preferences and restart the program</translation
         <source>Apertura</source>
         <translation>Opening</translation>
     </message>
+    <message>
+        <source>Esporta IFC</source>
+        <translation>Export IFC</translation>
+    </message>
 </context>
 <context>
     <name>QGraphicsScene</name>
@@ -12315,6 +12319,44 @@ Select one slab or roof and at least one curve, polygon or line</translation>
 Seleziona almeno una linea, una curva o un poligono</source>
         <translation>Invalid selected elements.
 Select at least one line, curve or polygon</translation>
+    </message>
+</context>
+<context>
+    <name>DialogExportIFC</name>
+    <message>
+        <source>Esporta IFC</source>
+        <translation>Export IFC</translation>
+    </message>
+    <message>
+        <source>Versione</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Ifc2x3 </source>
+        <translation>Ifc2x3 </translation>
+    </message>
+    <message>
+        <source>Ifc4</source>
+        <translation>Ifc4</translation>
+    </message>
+    <message>
+        <source>Ifc4x3</source>
+        <translation>Ifc4x3</translation>
+    </message>
+    <message>
+        <source>Ifc4x4</source>
+        <translation>Ifc4x4</translation>
+    </message>
+</context>
+<context>
+    <name>ExportIFC</name>
+    <message>
+        <source>Errore nella scrittura del file: %1</source>
+        <translation>Error writing the file: %1</translation>
+    </message>
+    <message>
+        <source>Entità %1 assente dallo schema</source>
+        <translation>Entity %1 missing from the schema</translation>
     </message>
 </context>
 </TS>
