@@ -45,7 +45,8 @@ class OdDbHatch;
 class OdDbLine;
 class QGraphicsItem;
 class QTextDocument;
-struct tipoPolyRec;
+struct Faccia3D;
+enum class Solido3D;
 
 // Fills a new drawing database with the plan: the tables (line types, the
 // text style, layers), then every element of the floor, of the floors placed
@@ -141,9 +142,9 @@ public:
     void SalvaConeDXF3D(Documento* window, CTipoEllisseRec* cone, OdDbDatabase* db, CTipoLucRec* floor);
     // A face of 3 or 4 points as a 3D face (a triangle repeats its third
     // corner and hides the closing edge); other faces write nothing.
-    void save3Dface(tipoPolyRec face, CTipoLucRec* floor, Documento* window, OdDbDatabase* db);
+    void save3Dface(Faccia3D face, CTipoLucRec* floor, Documento* window, OdDbDatabase* db);
     // A face as a closed 3D polyline; level in centimetres.
-    void DXFSalvaPoly3D(tipoPolyRec face, OdDbDatabase* db, Documento* window, double level);
+    void DXFSalvaPoly3D(Faccia3D face, OdDbDatabase* db, Documento* window, double level);
     void SalvaGridmeshDXF3D(Documento* window, CTipoMeshRec* mesh, OdDbDatabase* db);
     // A triangle mesh as polyface meshes of at most kVerticiPolyface
     // vertices each: face records number their vertices in 16 bits.
@@ -237,11 +238,10 @@ private:
 
     // How a face writer treats the builder's faces with "Facce".
     enum class RegolaFacce { TriangolaGrandi, Solo3o4 };
-    // The faces of one element: mode 2 (or modeFacce for boxes and
-    // pyramids) as 3D faces, mode 0 as closed 3D polylines.
-    template <class Costruisci>
-    void scriviFacce3D(Documento* window, OdDbDatabase* db, CTipoLucRec* floor, short modoFacce, RegolaFacce regola,
-                       Costruisci costruisci);
+    // The faces of one element: builder mode modoFacce as 3D faces, mode 0
+    // as closed 3D polylines.
+    void scriviFacce3D(Documento* window, OdDbDatabase* db, CTipoLucRec* floor, CTipiElementi* element,
+                       Solido3D kind, short modoFacce, RegolaFacce regola);
 
     bool m_splitter = false;
     quint64 m_immaginiEsportate = 0;

@@ -1,6 +1,7 @@
 // The 3D model into the drawing database: the floors shown in 3D, their
 // solids as faces and their meshes as the kit's mesh entities.
 #include "dbfiller.h"
+#include "costruttorefacce3d.h"
 
 #include <QGraphicsItem>
 #include <QHash>
@@ -19,7 +20,6 @@
 #include "elements/ctiporetrec.h"
 #include "elements/ctiposcalarec.h"
 #include "elements/ctiposolspezrec.h"
-#include "geometry3d/cspliface.h"
 #include "platform/dwgkit/oddbdatabase.h"
 #include "platform/dwgkit/oddbentities.h"
 #include "styles/ctipomateriale.h"
@@ -148,21 +148,21 @@ void DbFiller::create3DModelElementDXFDWG(Documento* window, QGraphicsItem* item
     }
 }
 
-template <class Costruisci>
-void DbFiller::scriviFacce3D(Documento* window, OdDbDatabase* db, CTipoLucRec* floor, short modoFacce,
-                             RegolaFacce regola, Costruisci costruisci)
+void DbFiller::scriviFacce3D(Documento* window, OdDbDatabase* db, CTipoLucRec* floor, CTipiElementi* element,
+                             Solido3D kind, short modoFacce, RegolaFacce regola)
 {
+    const CostruttoreFacce3D* builder = CostruttoreFacce3D::attuale();
+    if (!builder) {
+        qCDebug(lcTraccia) << "nessun costruttore di facce 3D";
+        return;
+    }
     if (!m_splitter) {
-        CSpliFace builder(0, false);
-        const QVector<tipoPolyRec> facce = costruisci(builder);
-        for (const tipoPolyRec& face : facce)
+        for (const Faccia3D& face : builder->facce(element, kind, 0))
             DXFSalvaPoly3D(face, db, window, floor->getQuotaLuc());
         return;
     }
-    CSpliFace builder(modoFacce, false);
-    const QVector<tipoPolyRec> facce = costruisci(builder);
-    for (const tipoPolyRec& face : facce) {
-        const int n = face.polygon().size();
+    for (const Faccia3D& face : builder->facce(element, kind, modoFacce)) {
+        const int n = face.punti.size();
         if (n < 3)
             continue;
         if (n <= 4) {
@@ -171,76 +171,62 @@ void DbFiller::scriviFacce3D(Documento* window, OdDbDatabase* db, CTipoLucRec* f
         }
         if (regola == RegolaFacce::Solo3o4)
             continue;
-        // The triangles keep the face's base: their heights are above it.
-        CSpliFace triangoli(2, false);
-        const QVector<tipoPolyRec> parti = triangoli.splitFaceToTriangle(&face, QString(), true);
-        for (tipoPolyRec t : parti) {
-            t.setQuota(face.quota());
-            if (!t.getMat())
-                t.setMat(face.getMat());
+        for (const Faccia3D& t : builder->triangoli(face))
             save3Dface(t, floor, window, db);
-        }
     }
 }
 
 void DbFiller::SalvaMuriDXF3D(Documento* window, CTipoMurRec* wall, OdDbDatabase* db, CTipoLucRec* floor)
 {
-    scriviFacce3D(window, db, floor, 2, RegolaFacce::TriangolaGrandi,
-                  [wall](CSpliFace& b) { return b.splitWallToFace(wall, false); });
+    scriviFacce3D(window, db, floor, wall, Solido3D::Muro, 2, RegolaFacce::TriangolaGrandi);
 }
 
 void DbFiller::SalvaSolaiDXF3D(Documento* window, CTipoSolSpezRec* slab, OdDbDatabase* db, CTipoLucRec* floor)
 {
     // The builder gives a slab's faces as triangles in mode 2; a larger
     // one is cut all the same rather than written as four of its corners.
-    scriviFacce3D(window, db, floor, 2, RegolaFacce::TriangolaGrandi,
-                  [slab](CSpliFace& b) { return b.splitSlabToFace(slab); });
+    scriviFacce3D(window, db, floor, slab, Solido3D::Solaio, 2, RegolaFacce::TriangolaGrandi);
 }
 
 void DbFiller::SalvaScaleDXF3D(Documento* window, CTipoScalaRec* stair, OdDbDatabase* db, CTipoLucRec* floor)
 {
-    scriviFacce3D(window, db, floor, 2, RegolaFacce::TriangolaGrandi,
-                  [stair](CSpliFace& b) { return b.splitStairToFace(stair); });
+    scriviFacce3D(window, db, floor, stair, Solido3D::Scala, 2, RegolaFacce::TriangolaGrandi);
 }
 
 void DbFiller::SalvaCubeDXF3D(Documento* window, CTipoRetRec* box, OdDbDatabase* db, CTipoLucRec* floor)
 {
-    scriviFacce3D(window, db, floor, 0, RegolaFacce::Solo3o4,
-                  [box](CSpliFace& b) { return b.splitCubeToFace(box); });
+    scriviFacce3D(window, db, floor, box, Solido3D::Cubo, 0, RegolaFacce::Solo3o4);
 }
 
 void DbFiller::SalvaPiramideDXF3D(Documento* window, CTipoRetRec* pyramid, OdDbDatabase* db, CTipoLucRec* floor)
 {
-    scriviFacce3D(window, db, floor, 0, RegolaFacce::Solo3o4,
-                  [pyramid](CSpliFace& b) { return b.splitPyramidToFace(pyramid); });
+    scriviFacce3D(window, db, floor, pyramid, Solido3D::Piramide, 0, RegolaFacce::Solo3o4);
 }
 
 void DbFiller::SalvaCilinderDXF3D(Documento* window, CTipoEllisseRec* cylinder, OdDbDatabase* db,
                                   CTipoLucRec* floor)
 {
-    scriviFacce3D(window, db, floor, 2, RegolaFacce::TriangolaGrandi,
-                  [cylinder](CSpliFace& b) { return b.splitCylinderToFace(cylinder); });
+    scriviFacce3D(window, db, floor, cylinder, Solido3D::Cilindro, 2, RegolaFacce::TriangolaGrandi);
 }
 
 void DbFiller::SalvaConeDXF3D(Documento* window, CTipoEllisseRec* cone, OdDbDatabase* db, CTipoLucRec* floor)
 {
-    scriviFacce3D(window, db, floor, 2, RegolaFacce::TriangolaGrandi,
-                  [cone](CSpliFace& b) { return b.splitConeToFace(cone); });
+    scriviFacce3D(window, db, floor, cone, Solido3D::Cono, 2, RegolaFacce::TriangolaGrandi);
 }
 
-void DbFiller::save3Dface(tipoPolyRec face, CTipoLucRec* floor, Documento* window, OdDbDatabase* db)
+void DbFiller::save3Dface(Faccia3D face, CTipoLucRec* floor, Documento* window, OdDbDatabase* db)
 {
-    const QVector<QPointF>& punti = face.polygon();
+    const QVector<QPointF>& punti = face.punti;
     const int n = punti.size();
     if (n < 3 || n > 4)
         return;
     const double k = fattore(window);
-    const double base = (floor ? floor->getQuotaLuc() : 0) + face.quota();
-    const QVector<double> quote = face.getQtVert();
+    const double base = (floor ? floor->getQuotaLuc() : 0) + face.base;
+    const QVector<double>& quote = face.quote;
 
     auto entity = OdDbFace::createObject();
     OdDbFace* faccia = entity.get();
-    faccia->setColor(coloreMateriale3D(face.getMat()));
+    faccia->setColor(coloreMateriale3D(face.mat));
     faccia->setLayer(m_exportLayerId);
     for (int i = 0; i < n; ++i)
         faccia->setVertexAt(i, puntoFaccia(k, punti.at(i), base + quote.value(i)));
@@ -254,23 +240,23 @@ void DbFiller::save3Dface(tipoPolyRec face, CTipoLucRec* floor, Documento* windo
     ++m_facceScritte3D;
 }
 
-void DbFiller::DXFSalvaPoly3D(tipoPolyRec face, OdDbDatabase* db, Documento* window, double level)
+void DbFiller::DXFSalvaPoly3D(Faccia3D face, OdDbDatabase* db, Documento* window, double level)
 {
     const double k = fattore(window);
     auto entity = OdDb3dPolyline::createObject();
     OdDb3dPolyline* polilinea = entity.get();
-    polilinea->setColor(coloreMateriale3D(face.getMat()));
+    polilinea->setColor(coloreMateriale3D(face.mat));
     polilinea->setLayer(m_exportLayerId);
     polilinea->setClosed(true);
     // Vertices enter the polyline's database: it goes in first.
     modelloPerScrivere(db)->appendOdDbEntity(std::move(entity));
-    const QVector<QPointF>& punti = face.polygon();
-    const QVector<double> quote = face.getQtVert();
+    const QVector<QPointF>& punti = face.punti;
+    const QVector<double>& quote = face.quote;
     for (int i = 0; i < punti.size(); ++i) {
         auto vertex = OdDb3dPolylineVertex::createObject();
         OdDb3dPolylineVertex* v = vertex.get();
         polilinea->appendVertex(std::move(vertex));
-        v->setPosition(puntoFaccia(k, punti.at(i), quote.value(i) + face.quota() + level));
+        v->setPosition(puntoFaccia(k, punti.at(i), quote.value(i) + face.base + level));
     }
     ++m_facceScritte3D;
 }

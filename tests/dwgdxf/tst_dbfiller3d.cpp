@@ -14,6 +14,7 @@
 
 #include "core/myformatter.h"
 #include "document/documento.h"
+#include "dwgdxf/costruttorefacce3d.h"
 #include "dwgdxf/dbfiller.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoellisserec.h"
@@ -160,14 +161,14 @@ QString chiave(const OdGePoint3d& p)
     return QStringLiteral("%1 %2 %3").arg(std::round(p.x * 1e6)).arg(std::round(p.y * 1e6)).arg(std::round(p.z * 1e6));
 }
 
-tipoPolyRec faccia(const QVector<QPointF>& punti, double quota, const QVector<double>& quote,
-                   CTipoMateriale* mat = nullptr)
+Faccia3D faccia(const QVector<QPointF>& punti, double quota, const QVector<double>& quote,
+                CTipoMateriale* mat = nullptr)
 {
-    tipoPolyRec f;
-    f.setPolygon(punti);
-    f.setQuota(quota);
-    f.setQtVert(quote);
-    f.setMat(mat);
+    Faccia3D f;
+    f.punti = punti;
+    f.base = quota;
+    f.quote = quote;
+    f.mat = mat;
     return f;
 }
 } // namespace
@@ -409,7 +410,7 @@ void TestDbFiller3D::quote()
     m_floor->setQuotaLuc(300);
     const QVector<QPointF> punti{{100, 50}, {200, 50}, {200, 150}};
     DbFiller filler = conLayer();
-    const tipoPolyRec f = faccia(punti, 20, {0, 0, 0});
+    const Faccia3D f = faccia(punti, 20, {0, 0, 0});
     QVector<OdGePoint3d> scritti;
     if (facce) {
         filler.save3Dface(f, m_floor, doc(), m_db.get());
