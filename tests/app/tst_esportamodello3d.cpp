@@ -171,7 +171,6 @@ public:
     ScatoleAvanzamento() { qApp->installEventFilter(this); }
     ~ScatoleAvanzamento() override { qApp->removeEventFilter(this); }
     QList<QWidget*> genitori;
-    QStringList testi;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -179,7 +178,6 @@ protected:
         if (event->type() == QEvent::Show) {
             if (auto* box = qobject_cast<DialogReadWriteDxfDwg*>(watched)) {
                 genitori << box->parentWidget();
-                testi << box->windowTitle();
             }
         }
         return false;
