@@ -77,11 +77,6 @@ OdDbDatabasePtr databaseEsportato(MainWindow* window)
 void EsportaDxfDwg(MainWindow* window, const QVector<layoutLayer>* layouts, QMainWindow* parent, short tipoEspor,
                    CTipoLucRec* layerDocfa)
 {
-    if (tipoEspor == 1) {
-        // The 3D model has no writer yet.
-        qCDebug(lcTraccia) << "esportazione 3D non disponibile";
-        return;
-    }
     ScelteEsportaDxfDwg scelte;
     QString cartella = window->listdefaultPath(pathDxfDwgSave);
     if (cartella.isEmpty())
@@ -90,8 +85,8 @@ void EsportaDxfDwg(MainWindow* window, const QVector<layoutLayer>* layouts, QMai
     OdDb::SaveType tipoFile = OdDb::kDxf;
     OdDb::DwgVersion versione = OdDb::vAC14;
     QString filtro = tr("Salva documento DXF (*.dxf)");
-    if (tipoEspor == 0) {
-        if (chiediScelte() && !chiediScelte()(false, scelte))
+    if (tipoEspor == 0 || tipoEspor == 1) {
+        if (chiediScelte() && !chiediScelte()(tipoEspor == 1, scelte))
             return;
         // DWG cannot be written and there is no DWF module.
         if (scelte.tipo != 1 && scelte.tipo != 2) {
@@ -137,7 +132,10 @@ void EsportaDxfDwg(MainWindow* window, const QVector<layoutLayer>* layouts, QMai
         DbFiller filler;
         filler.setSplitter(false);
         const auto contaImmagini = qScopeGuard([&] { immaginiNonScritte = filler.immaginiNonScritte(); });
-        if (tipoEspor == 2)
+        if (tipoEspor == 1) {
+            filler.setSplitter(scelte.splitFace);
+            filler.fillDatabase3D(db.get(), window, file);
+        } else if (tipoEspor == 2)
             filler.fillDatabase(db.get(), nullptr, window, file, true, layerDocfa, QStringLiteral("jpg"));
         else
             filler.fillDatabase(db.get(), layouts, window, file, false, nullptr, scelte.tipoImg);

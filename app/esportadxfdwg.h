@@ -33,7 +33,8 @@ ChiediScelteDxfDwg impostaChiediScelteDxfDwg(ChiediScelteDxfDwg chiedi);
 OdDb::DwgVersion versioneDxfDwg(int indice);
 
 // Writes the current floor in plan (tipoEspor 0), the floors placed on a
-// print sheet (0 with layouts) or the cadastral sheet (2, always DXF R14).
+// print sheet (0 with layouts), every floor shown in 3D as faces or 3D
+// polylines and meshes (1) or the cadastral sheet (2, always DXF R14).
 // Errors of the kit are told to the user; an earlier file stays as it was.
 void EsportaDxfDwg(MainWindow* window, const QVector<layoutLayer>* layouts, QMainWindow* parent, short tipoEspor,
                    CTipoLucRec* layerDocfa);

@@ -740,6 +740,8 @@ public slots:
     // as a cadastral sheet laid out at a scale (app/mainwindow_esportadxf.cpp).
     void on_actionDxf_Dwg_triggered();
     void on_actionDOCFA_triggered();
+    // "Archivio" > "Esporta" > "Modello 3D in Formato Dwg/Dxf ...".
+    void on_actionModello_3D_triggered();
     void on_actionDeformazione_assiale_triggered(bool checked);
 
 public:

@@ -1,5 +1,5 @@
 // "Piani" > "Esporta piano attivo": the DWG/DXF export of the active floor
-// and its cadastral (DOCFA) sheet.
+// and its cadastral (DOCFA) sheet; "Archivio" > "Esporta": the 3D model.
 #include "app/mainwindow.h"
 
 #include <QScopeGuard>
@@ -12,22 +12,34 @@
 #include "io/fogliodocfa.h"
 #include "scene/scene.h"
 
-void MainWindow::on_actionDxf_Dwg_triggered()
+namespace {
+// The user answers in the options dialog unless the options are already
+// asked another way.
+void esportaConOpzioni(MainWindow* window, short tipoEspor)
 {
-    // The user answers in the options dialog unless the options are
-    // already asked another way.
     ChiediScelteDxfDwg altro = impostaChiediScelteDxfDwg({});
     const bool conDialogo = !altro;
     if (conDialogo)
-        altro = [this](bool tridimensionale, ScelteEsportaDxfDwg& scelte) {
-            return chiediScelteConDialogo(this, tridimensionale, scelte);
+        altro = [window](bool tridimensionale, ScelteEsportaDxfDwg& scelte) {
+            return chiediScelteConDialogo(window, tridimensionale, scelte);
         };
     impostaChiediScelteDxfDwg(altro);
     const auto ripristina = qScopeGuard([conDialogo] {
         if (conDialogo)
             impostaChiediScelteDxfDwg({});
     });
-    EsportaDxfDwg(this, nullptr, this, 0, nullptr);
+    EsportaDxfDwg(window, nullptr, window, tipoEspor, nullptr);
+}
+} // namespace
+
+void MainWindow::on_actionDxf_Dwg_triggered()
+{
+    esportaConOpzioni(this, 0);
+}
+
+void MainWindow::on_actionModello_3D_triggered()
+{
+    esportaConOpzioni(this, 1);
 }
 
 void MainWindow::on_actionDOCFA_triggered()

@@ -40,11 +40,18 @@
 // 10,000 closed polylines with their islands, the floor of any import of
 // these outlines. The time per hatch should not grow with the patterns.
 //
+// The 3D half (--modello3d): 1,000 and 10,000 walls each with a window,
+// and one slab under them, on a floor shown in 3D; the filler writes the 3D
+// model with "Facce" and with "Poligoni 3D" and the kit writes it as DXF
+// 2018, timed per written face, beside the plan export of the same floor.
+// The time per face should stay flat.
+//
 //   bench_dxf_io [entities ...]      default 10000 100000 1000000
 //   bench_dxf_io --import [--count N] [runs]   10000 and 100000, and N
 //   bench_dxf_io --solo-export       the export alone
 //   bench_dxf_io --blocchi [runs]    the block references, 3 runs each
 //   bench_dxf_io --tratteggi [runs]  hatches and dimensions, 3 runs each
+//   bench_dxf_io --modello3d         the 3D model export
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -60,6 +67,7 @@
 #include <QSaveFile>
 #include <QTextStream>
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <memory>
@@ -70,6 +78,7 @@
 #include "app/mainwindow.h"
 #include "elements/ctipolucrec.h"
 #include "dwgdxf/dbfiller.h"
+#include "elements/ctipoaperturarec.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipomurrec.h"
@@ -935,6 +944,133 @@ int metaImport(const BenchHome& home, const std::vector<int>& sizes, int runs)
     return 0;
 }
 
+// In a process of its own: count walls with a window and a slab, then the
+// 3D export in both choices and the plan export, fill and write apart.
+int modello3D(const BenchHome& home, int count)
+{
+    QTextStream out(stdout);
+    MainWindow w;
+    auto* floor = new CTipoLucRec;
+    floor->setMyDocument(&w);
+    floor->setNomeLuc(QStringLiteral("Piano terra"));
+    w.scene()->addItem(floor);
+    floor->setIxSfondo(-1);
+    floor->setLcVis3D(true);
+    w.mainHdl = {floor};
+    w.pnAtt = 0;
+    w.gPOF.visSoloPnAtt3D = false;
+    w.defaultOpening()->setPortaSI(false);
+    const QRectF area = w.gPOG.areaLavoro;
+    const int side = int(std::ceil(std::sqrt(double(count))));
+    const double sx = area.width() / side, sy = area.height() / side;
+    for (int i = 0; i < count; ++i) {
+        auto* wall = new CTipoMurRec(floor, &w);
+        wall->setPos(area.left() + (i % side) * sx, area.top() + (i / side) * sy);
+        wall->setAxe(QPointF(0, 0), QPointF(sx * 0.8, 0));
+        wall->setSpessP(sy * 0.05, sy * 0.05);
+        wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
+        wall->addOpeningNew(sx * 0.2, sx * 0.3, w.defaultOpening());
+    }
+    auto* slab = new CTipoSolSpezRec(floor, &w);
+    slab->setPolygon(QPolygonF(area));
+    slab->mz = QVector<double>(slab->polygon().size(), 0);
+    slab->setTipo3D(solaio);
+
+    ExHostAppServices services;
+    const QString target = home.path() + QStringLiteral("/modello.dxf");
+    struct Misura
+    {
+        std::vector<double> fill, write;
+        quint64 facce = 0;
+        int entita = 0;
+    };
+    const auto scrivi = [&](OdDbDatabase* db, Misura& m, QElapsedTimer& clock) {
+        clock.restart();
+        {
+            OdWrFileBuf buf;
+            buf.open(OdString(target));
+            db->writeFile(&buf, OdDb::kDxf, OdDb::vAC32, true, 16);
+        }
+        m.write.push_back(clock.nsecsElapsed() / 1e6);
+        m.entita = int(OdDbBlockTableRecord::cast(db->getModelSpaceId().openObject())->entities().size());
+    };
+    Misura facce, poligoni, pianta;
+    for (int r = 0; r < kRipetizioni; ++r) {
+        for (Misura* m : {&facce, &poligoni}) {
+            QElapsedTimer clock;
+            clock.start();
+            OdDbDatabasePtr db = services.createDatabase(true, OdDb::kEnglish);
+            DbFiller filler;
+            filler.setSplitter(m == &facce);
+            filler.fillDatabase3D(db.get(), &w, target);
+            m->fill.push_back(clock.nsecsElapsed() / 1e6);
+            m->facce = filler.facceScritte3D();
+            scrivi(db.get(), *m, clock);
+        }
+        QElapsedTimer clock;
+        clock.start();
+        OdDbDatabasePtr db = services.createDatabase(true, OdDb::kEnglish);
+        DbFiller().fillDatabase(db.get(), nullptr, &w, target, false, nullptr, QStringLiteral("jpg"));
+        pianta.fill.push_back(clock.nsecsElapsed() / 1e6);
+        scrivi(db.get(), pianta, clock);
+    }
+    const double pf = median(pianta.fill), pw = median(pianta.write);
+    double perFaccia[2] = {0, 0};
+    int k = 0;
+    for (const Misura* m : {&facce, &poligoni}) {
+        const double fi = median(m->fill), wr = median(m->write);
+        perFaccia[k] = (fi + wr) * 1e3 / std::max<quint64>(1, m->facce);
+        out << QStringLiteral("%1 walls with a window and a slab, 3D as \"%2\": %3 faces, fill %4 ms + write %5 ms "
+                              "= %6 us/face; beside the plan export (%7 entities, %8 ms): ratio %9\n")
+                   .arg(count)
+                   .arg(k == 0 ? QStringLiteral("Facce") : QStringLiteral("Poligoni 3D"))
+                   .arg(m->facce)
+                   .arg(fi, 0, 'f', 1)
+                   .arg(wr, 0, 'f', 1)
+                   .arg(perFaccia[k], 0, 'f', 2)
+                   .arg(pianta.entita)
+                   .arg(pf + pw, 0, 'f', 1)
+                   .arg((fi + wr) / (pf + pw), 0, 'f', 2);
+        ++k;
+    }
+    out << "#modello3d " << count << ' ' << perFaccia[0] << ' ' << perFaccia[1] << '\n';
+    out.flush();
+    w.mainHdl.clear();
+    w.scene()->removeItem(floor);
+    delete floor;
+    home.leaveNow();
+    return 0;
+}
+
+// Both sizes in processes of their own; the time per face from the
+// smaller to the larger.
+int metaModello3D(const QString& program, QTextStream& out)
+{
+    std::vector<std::array<double, 3>> punti;
+    for (int count : {1000, 10000}) {
+        QProcess run;
+        run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        run.start(program, {QStringLiteral("--modello3d-una"), QString::number(count)});
+        if (!run.waitForFinished(-1) || run.exitCode() != 0)
+            return 1;
+        for (const QByteArray& line : run.readAllStandardOutput().split('\n')) {
+            if (line.startsWith("#modello3d ")) {
+                const QList<QByteArray> f = line.split(' ');
+                punti.push_back({f.value(1).toDouble(), f.value(2).toDouble(), f.value(3).toDouble()});
+            } else if (!line.isEmpty()) {
+                out << line << '\n';
+            }
+        }
+        out.flush();
+    }
+    if (punti.size() == 2)
+        out << QStringLiteral("time per face, 10,000 walls / 1,000 walls: \"Facce\" %1, \"Poligoni 3D\" %2\n")
+                   .arg(punti[1][1] / punti[0][1], 0, 'f', 2)
+                   .arg(punti[1][2] / punti[0][2], 0, 'f', 2);
+    out.flush();
+    return 0;
+}
+
 // The export at each size, each written and measured in processes of
 // their own; the growth exponent of fill plus write.
 int esportazioni(const QString& program, const BenchHome& home, QTextStream& out)
@@ -975,9 +1111,16 @@ int main(int argc, char** argv)
 {
     const BenchHome home;
     if (argc >= 2 && (QByteArray(argv[1]) == "--pianta" || QByteArray(argv[1]) == "--esporta"
-                      || QByteArray(argv[1]) == "--solo-export")) {
+                      || QByteArray(argv[1]) == "--solo-export" || QByteArray(argv[1]) == "--modello3d"
+                      || QByteArray(argv[1]) == "--modello3d-una")) {
         QApplication gui(argc, argv);
         const QStringList a = gui.arguments();
+        if (a.at(1) == QLatin1String("--modello3d-una") && a.size() == 3)
+            return modello3D(home, a.at(2).toInt());
+        if (a.at(1) == QLatin1String("--modello3d")) {
+            QTextStream out(stdout);
+            return metaModello3D(gui.applicationFilePath(), out);
+        }
         if (a.at(1) == QLatin1String("--pianta") && a.size() == 4)
             return scriviPianta(a.at(2), a.at(3).toInt()) ? 0 : 1;
         if (a.at(1) == QLatin1String("--esporta") && a.size() == 4)

@@ -22,6 +22,7 @@ class CTipiElementi;
 class CTipoArcoRec;
 class CTipoEllisseRec;
 class CTipoLucRec;
+class CTipoMateriale;
 class CTipoMeshRec;
 class CTipoMurRec;
 class CTipoPixmapRec;
@@ -44,6 +45,8 @@ class OdDbHatch;
 class OdDbLine;
 class QGraphicsItem;
 class QTextDocument;
+struct Faccia3D;
+enum class Solido3D;
 
 // Fills a new drawing database with the plan: the tables (line types, the
 // text style, layers), then every element of the floor, of the floors placed
@@ -122,6 +125,35 @@ public:
     static void appendPfMeshVertex(OdDbPolyFaceMesh* mesh, double x, double y, double z);
     // Vertex numbers from 1; 0 as the fourth closes a triangle.
     static void appendFaceRecord(OdDbPolyFaceMesh* mesh, qint16 i1, qint16 i2, qint16 i3, qint16 i4);
+
+    // The 3D model: every floor shown in 3D on a layer of its own, its
+    // solids as faces (3D faces or closed 3D polylines, as the splitter
+    // says), its meshes as polygon and polyface meshes.
+    void fillDatabase3D(OdDbDatabase* db, Documento* window, const QString& fileName);
+    // One item of floor; objects hidden in 3D write nothing, objects and
+    // window frames hand on their children, walls their openings' frames.
+    void create3DModelElementDXFDWG(Documento* window, QGraphicsItem* item, OdDbDatabase* db, CTipoLucRec* floor);
+    void SalvaMuriDXF3D(Documento* window, CTipoMurRec* wall, OdDbDatabase* db, CTipoLucRec* floor);
+    void SalvaSolaiDXF3D(Documento* window, CTipoSolSpezRec* slab, OdDbDatabase* db, CTipoLucRec* floor);
+    void SalvaScaleDXF3D(Documento* window, CTipoScalaRec* stair, OdDbDatabase* db, CTipoLucRec* floor);
+    void SalvaCubeDXF3D(Documento* window, CTipoRetRec* box, OdDbDatabase* db, CTipoLucRec* floor);
+    void SalvaPiramideDXF3D(Documento* window, CTipoRetRec* pyramid, OdDbDatabase* db, CTipoLucRec* floor);
+    void SalvaCilinderDXF3D(Documento* window, CTipoEllisseRec* cylinder, OdDbDatabase* db, CTipoLucRec* floor);
+    void SalvaConeDXF3D(Documento* window, CTipoEllisseRec* cone, OdDbDatabase* db, CTipoLucRec* floor);
+    // A face of 3 or 4 points as a 3D face (a triangle repeats its third
+    // corner and hides the closing edge); other faces write nothing.
+    void save3Dface(Faccia3D face, CTipoLucRec* floor, Documento* window, OdDbDatabase* db);
+    // A face as a closed 3D polyline; level in centimetres.
+    void DXFSalvaPoly3D(Faccia3D face, OdDbDatabase* db, Documento* window, double level);
+    void SalvaGridmeshDXF3D(Documento* window, CTipoMeshRec* mesh, OdDbDatabase* db);
+    // A triangle mesh as polyface meshes of at most kVerticiPolyface
+    // vertices each: face records number their vertices in 16 bits.
+    void SalvaTrimeshDXF3D(Documento* window, CTipoMeshRec* mesh, OdDbDatabase* db);
+    static constexpr int kVerticiPolyface = 32767;
+    // The material's colour, light grey without one.
+    static OdCmColor coloreMateriale3D(const CTipoMateriale* material);
+    // Faces written by the last 3D export (3D faces and polylines).
+    quint64 facceScritte3D() const { return m_facceScritte3D; }
 
     // The name, or name_1, name_2 ... : the first the table does not hold.
     static OdString getUniqueLayerName(const QString& name, const OdDbSymbolTable* layers);
@@ -204,9 +236,17 @@ private:
     // A layer of colour 7 and line type CONTINUOUS, of a name no layer has.
     static OdDbObjectId layerUnico(OdDbDatabase* db, const QString& name);
 
+    // How a face writer treats the builder's faces with "Facce".
+    enum class RegolaFacce { TriangolaGrandi, Solo3o4 };
+    // The faces of one element: builder mode modoFacce as 3D faces, mode 0
+    // as closed 3D polylines.
+    void scriviFacce3D(Documento* window, OdDbDatabase* db, CTipoLucRec* floor, CTipiElementi* element,
+                       Solido3D kind, short modoFacce, RegolaFacce regola);
+
     bool m_splitter = false;
     quint64 m_immaginiEsportate = 0;
     int m_immaginiNonScritte = 0;
+    quint64 m_facceScritte3D = 0;
 };
 
 // The lines of a laid-out document as they show: one per wrapped line, one

@@ -30,7 +30,8 @@ def valori(e):
     elif t == "POLYLINE":
         d = {"mode": e.get_mode(), "closed": e.is_closed,
              "vertices": [p(v.dxf.location) for v in e.vertices if not v.is_face_record],
-             "faces": [[v.dxf.get(k, 0) for k in ("vtx0", "vtx1", "vtx2", "vtx3")] for v in e.vertices if v.is_face_record]}
+             "faces": [[v.dxf.get(k, 0) for k in ("vtx0", "vtx1", "vtx2", "vtx3")] for v in e.vertices if v.is_face_record],
+             "m": e.dxf.get("m_count", 0), "n": e.dxf.get("n_count", 0)}
     elif t == "MTEXT":
         d = {"text": u(e.text), "insert": p(e.dxf.insert), "height": e.dxf.char_height,
              "attachment": e.dxf.attachment_point, "rotation": e.get_rotation(), "style": e.dxf.style}
@@ -47,7 +48,8 @@ def valori(e):
              "size": p(e.dxf.image_size),
              "inDict": bool(images) and any(v is imagedef for k, v in images.items())}
     elif t == "3DFACE":
-        d = {"vertices": [p(e.dxf.get(k)) for k in ("vtx0", "vtx1", "vtx2", "vtx3")]}
+        d = {"vertices": [p(e.dxf.get(k)) for k in ("vtx0", "vtx1", "vtx2", "vtx3")],
+             "invisible": e.dxf.get("invisible", 0)}
     elif t == "POINT":
         d = {"location": p(e.dxf.location)}
     elif t == "SOLID":
