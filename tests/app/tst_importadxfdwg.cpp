@@ -812,9 +812,13 @@ void TestImportaDxfDwg::kindsLeftOutAreNamed()
                          {98, "0"}});
     for (int i = 0; i < 2; ++i)
         entita("INSERT", {{2, "Assente"}, {10, "0"}, {20, "0"}});
-    // The kit cannot facet ACIS solids: they are counted.
+    // The kit cannot facet ACIS solids and regions nor decode proxy
+    // graphics: they are counted.
     for (int i = 0; i < 2; ++i)
         entita("3DSOLID", {{70, "1"}});
+    entita("REGION", {{70, "1"}});
+    for (int i = 0; i < 4; ++i)
+        entita("ACAD_PROXY_ENTITY", {{90, "499"}});
     const QString path = m_dir.filePath(QStringLiteral("non-importati.dxf"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -822,7 +826,7 @@ void TestImportaDxfDwg::kindsLeftOutAreNamed()
     file.close();
     Messaggi messages;
     importaDalMenu(path, fills);
-    QCOMPARE(messages.testi, QStringList{"Non importati: 2 solidi 3D"});
+    QCOMPARE(messages.testi, QStringList{"Non importati: 2 solidi 3D, 1 regione, 4 entità proxy"});
     // What was converted stays.
     QCOMPARE(disegniDi(m_floor).size(), 1);
     CTipoLucRec* sheet = foglioDi(disegniDi(m_floor).first(), QStringLiteral("Muri"));

@@ -14,6 +14,7 @@
 #include "platform/dwgkit/exhostappservices.h"
 #include "platform/dwgkit/oddbdatabase.h"
 #include "platform/dwgkit/oddbentities.h"
+#include "styles/cspessorelinee.h"
 #include "styles/ctipofillbitmap.h"
 #include "styles/ctipomateriale.h"
 #include "testenvironment.h"
@@ -130,6 +131,8 @@ private slots:
     void gridMeshRows();
     void closedGridMeshDeletesCleanly();
     void meshTooNarrowOrHiddenMakesNothing();
+    void meshPenWidthFromTheThicknessTable_data();
+    void meshPenWidthFromTheThicknessTable();
 
     void polyfaceTriangles_data();
     void polyfaceTriangles();
@@ -320,6 +323,37 @@ void TestOdDbSolidDumper::meshTooNarrowOrHiddenMakesNothing()
     // N = 1 closed in M and N too.
     converti(disegno(mesh(2, 1, 1 | 32)));
     QVERIFY(fatti<CTipoMeshRec>().isEmpty());
+}
+
+void TestOdDbSolidDumper::meshPenWidthFromTheThicknessTable_data()
+{
+    QTest::addColumn<QVector<int>>("pixels");
+    QTest::addColumn<double>("width"); // times the document's pixels per cm
+    // The second entry; with fewer, the last, or 0.25 mm.
+    QTest::newRow("three entries") << QVector<int>{1, 6, 9} << 6 / 28.0;
+    QTest::newRow("one entry") << QVector<int>{14} << 14 / 28.0;
+    QTest::newRow("empty table") << QVector<int>{} << 0.025;
+}
+
+void TestOdDbSolidDumper::meshPenWidthFromTheThicknessTable()
+{
+    QFETCH(QVector<int>, pixels);
+    QFETCH(double, width);
+    Documento* d = m_fixture.document();
+    QVector<CSpessoreLinee*> table;
+    for (int p : pixels) {
+        table.append(new CSpessoreLinee);
+        table.last()->setSpesorePixel(p);
+    }
+    std::swap(d->m_listSpessorePenne, table);
+    converti(disegno(mesh(2, 2)));
+    converti(disegno(polyface({{1, 2, 3, 4}})));
+    std::swap(d->m_listSpessorePenne, table);
+    qDeleteAll(table);
+    const QList<CTipoMeshRec*> made = fatti<CTipoMeshRec>();
+    QCOMPARE(made.size(), 2);
+    for (const CTipoMeshRec* m : made)
+        QVERIFY2(qAbs(m->pen().widthF() - width * d->pixelCm()) < 1e-9, qPrintable(QString::number(m->pen().widthF())));
 }
 
 void TestOdDbSolidDumper::polyfaceTriangles_data()
