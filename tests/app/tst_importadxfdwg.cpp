@@ -247,6 +247,7 @@ private slots:
     void hatchesAndDimensions_data();
     void hatchesAndDimensions();
     void solidsMeshesImagesAndPoints();
+    void missingImageIsChosenOverTheWindow();
 
 private:
     // Writes the drawing: layers "Muri" and "Spento" (off), a line on each.
@@ -1165,6 +1166,52 @@ void TestImportaDxfDwg::solidsMeshesImagesAndPoints()
     settlePaint();
     QCOMPARE(screenMismatch(m_w->view()->viewport(), "solids-meshes-zoom", "zoomed in"), QString());
     m_w->view()->resetTransform();
+}
+
+void TestImportaDxfDwg::missingImageIsChosenOverTheWindow()
+{
+    Dumpers::togli(OdDbLine::desc());
+    const Gruppi g = {{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1015"}, {0, "ENDSEC"},
+                      {0, "SECTION"}, {2, "ENTITIES"}, {0, "IMAGE"}, {5, "100"}, {8, "Foto"}, {10, "0"}, {20, "0"},
+                      {30, "0"}, {11, "2"}, {21, "0"}, {31, "0"}, {12, "0"}, {22, "2"}, {32, "0"}, {13, "50"},
+                      {23, "25"}, {340, "9A0"}, {0, "ENDSEC"}, {0, "SECTION"}, {2, "OBJECTS"}, {0, "IMAGEDEF"},
+                      {5, "9A0"}, {1, "/non/esiste/rilievo.png"}, {10, "50"}, {20, "25"}, {0, "ENDSEC"}, {0, "EOF"}};
+    const QString path = m_dir.filePath(QStringLiteral("manca.dxf"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(DxfCampioni::ascii(g));
+    file.close();
+    QImage picture(50, 25, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    const QString chosen = m_dir.filePath(QStringLiteral("altrove/rilievo.png"));
+    QVERIFY(QDir().mkpath(QFileInfo(chosen).absolutePath()));
+    QVERIFY(picture.save(chosen));
+    ModalWatch watch(DialogDxfDwgOptions::staticMetaObject, [](QDialog* dialog) {
+        dialog->findChild<QCheckBox*>("checkBox_immagini")->setChecked(true);
+        dialog->accept();
+    });
+    Messaggi messages(true);
+    FileDialogAnswer answer(chosen);
+    ImportaDxfDwg(m_w, path);
+    QCOMPARE(watch.shown(), 1);
+    QCOMPARE(messages.domande, QStringList{"L'immagine rilievo.png non è stata trovata"});
+    QVERIFY(answer.seen());
+    QCOMPARE(answer.failures(), QStringList());
+    QCOMPARE(answer.title, QStringLiteral("Open Image"));
+    QVERIFY(answer.parented);
+    const QList<DXFGraphicsItem*> drawings = disegniDi(m_floor);
+    QCOMPARE(drawings.size(), 1);
+    CTipoLucRec* sheet = foglioDi(drawings.first(), QStringLiteral("Foto"));
+    QVERIFY(sheet);
+    QList<CTipoPixmapRec*> pictures;
+    for (QGraphicsItem* c : sheet->childItems()) {
+        if (auto* p = qgraphicsitem_cast<CTipoPixmapRec*>(c))
+            pictures.append(p);
+    }
+    QCOMPARE(pictures.size(), 1);
+    QCOMPARE(pictures.first()->pixmap().size(), QSize(50, 25));
+    settlePaint();
+    QCOMPARE(screenMismatch(m_w->view()->viewport(), "missing-image", "after the import"), QString());
 }
 
 VELTOCAD_TEST_MAIN(TestImportaDxfDwg)
