@@ -91,7 +91,8 @@ bool MainWindow::scegliRiempimento(QWidget* parent)
 QString MainWindow::chiediImmagine(QWidget* parent, const QString& caption, const QString& folder,
                                    const QString& filter)
 {
-    PreviewFileDialog dialog(parent, caption, folder, filter, m_dimPanelOpen);
+    // Asked from below the window (an imported drawing's picture): over it.
+    PreviewFileDialog dialog(parent ? parent : this, caption, folder, filter, m_dimPanelOpen);
     dialog.setSidebarUrls(urls);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);

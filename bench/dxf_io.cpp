@@ -52,6 +52,13 @@
 //   bench_dxf_io --blocchi [runs]    the block references, 3 runs each
 //   bench_dxf_io --tratteggi [runs]  hatches and dimensions, 3 runs each
 //   bench_dxf_io --modello3d         the 3D model export
+//   bench_dxf_io --facce [runs]      polyface meshes and 3D faces, 3 runs each
+//
+// The face half (--facce): one polyface mesh of 10,000 and one of 100,000
+// quadrilateral faces (a grid over the working area), and 10,000 3D faces,
+// each imported as above; beside them 10,000 closed four-point polylines,
+// the floor of any import of these outlines. The time per face should stay
+// flat from the smaller mesh to the larger.
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -898,6 +905,101 @@ int metaTratteggi(const BenchHome& home, int runs)
     return 0;
 }
 
+// count quadrilaterals in a grid over the area: as closed polylines
+// (kind 0), as 3D faces (kind 1), or as the faces of one polyface mesh
+// (kind 2).
+bool scriviFacce(const QString& path, int count, int kind, const QRectF& area)
+{
+    const auto n = [](double v) { return QByteArray::number(v, 'g', 12); };
+    const int side = int(std::ceil(std::sqrt(double(count))));
+    const double step = std::min(area.width(), area.height()) / (side + 1);
+    const double left = area.left(), bottom = -area.bottom();
+    QByteArray out = "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n9\n$INSUNITS\n70\n5\n0\nENDSEC\n"
+                     "0\nSECTION\n2\nENTITIES\n";
+    const auto z = [](int i, int j) { return double((i * 7 + j * 3) % 11); };
+    if (kind == 2) {
+        const int vertices = (side + 1) * (side + 1);
+        out += "0\nPOLYLINE\n8\nFacce\n66\n1\n70\n64\n71\n" + QByteArray::number(vertices) + "\n72\n" +
+               QByteArray::number(count) + "\n";
+        for (int i = 0; i <= side; ++i) {
+            for (int j = 0; j <= side; ++j)
+                out += "0\nVERTEX\n8\nFacce\n10\n" + n(left + j * step) + "\n20\n" + n(bottom + i * step) +
+                       "\n30\n" + n(z(i, j)) + "\n70\n192\n";
+        }
+        for (int f = 0; f < count; ++f) {
+            const int i = f / side, j = f % side;
+            const int a = i * (side + 1) + j + 1;
+            out += "0\nVERTEX\n8\nFacce\n10\n0\n20\n0\n30\n0\n70\n128\n71\n" + QByteArray::number(a) +
+                   "\n72\n" + QByteArray::number(a + 1) + "\n73\n" + QByteArray::number(a + side + 2) + "\n74\n" +
+                   QByteArray::number(a + side + 1) + "\n";
+        }
+        out += "0\nSEQEND\n8\nFacce\n";
+    } else {
+        for (int f = 0; f < count; ++f) {
+            const int i = f / side, j = f % side;
+            const double x = left + j * step, y = bottom + i * step, a = step * 0.8;
+            if (kind == 0) {
+                out += "0\nLWPOLYLINE\n8\nFacce\n90\n4\n70\n1\n10\n" + n(x) + "\n20\n" + n(y) + "\n10\n" +
+                       n(x + a) + "\n20\n" + n(y) + "\n10\n" + n(x + a) + "\n20\n" + n(y + a) + "\n10\n" + n(x) +
+                       "\n20\n" + n(y + a) + "\n";
+            } else {
+                out += "0\n3DFACE\n8\nFacce\n10\n" + n(x) + "\n20\n" + n(y) + "\n30\n" + n(z(i, j)) + "\n11\n" +
+                       n(x + a) + "\n21\n" + n(y) + "\n31\n" + n(z(i, j + 1)) + "\n12\n" + n(x + a) + "\n22\n" +
+                       n(y + a) + "\n32\n" + n(z(i + 1, j + 1)) + "\n13\n" + n(x) + "\n23\n" + n(y + a) +
+                       "\n33\n" + n(z(i + 1, j)) + "\n";
+            }
+        }
+    }
+    out += "0\nENDSEC\n0\nEOF\n";
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(out) == out.size();
+}
+
+int metaFacce(const BenchHome& home, int runs)
+{
+    QTextStream out(stdout);
+    QRectF area;
+    {
+        MainWindow w;
+        area = w.gPOG.areaLavoro;
+    }
+    struct Caso
+    {
+        const char* nome;
+        int count, kind;
+    };
+    const std::vector<Caso> casi{{"closed polylines (the reference)", 10000, 0}, {"3D faces", 10000, 1},
+                                 {"faces of one polyface mesh", 10000, 2}, {"faces of one polyface mesh", 100000, 2}};
+    std::vector<double> perFaccia;
+    for (const Caso& c : casi) {
+        const QString dxf = home.path() + QStringLiteral("/facce-%1-%2.dxf").arg(c.kind).arg(c.count);
+        if (!scriviFacce(dxf, c.count, c.kind, area))
+            return 1;
+        Fresco f;
+        if (!fresco(QStringLiteral("--importa"), dxf, QString(), runs, f)) {
+            out << "import failed: " << c.nome << '\n';
+            return 1;
+        }
+        const double ms = median(f.ms);
+        perFaccia.push_back(ms * 1e3 / c.count);
+        out << QStringLiteral("%1 %2 (DXF %3 MB): import to first paint %4 ms, %5 us per face, %6 items, "
+                              "peak %7 MB; per face against the polylines %8\n")
+                   .arg(c.count)
+                   .arg(QLatin1String(c.nome))
+                   .arg(QFileInfo(dxf).size() / 1e6, 0, 'f', 2)
+                   .arg(ms, 0, 'f', 0)
+                   .arg(perFaccia.back(), 0, 'f', 1)
+                   .arg(f.elementi)
+                   .arg(f.picco / 1024.0, 0, 'f', 0)
+                   .arg(perFaccia.back() / perFaccia.front(), 0, 'f', 2);
+        out.flush();
+        QFile::remove(dxf);
+    }
+    out << QStringLiteral("per face, mesh of 100000 against 10000: ratio %1\n")
+               .arg(perFaccia.at(3) / perFaccia.at(2), 0, 'f', 2);
+    return 0;
+}
+
 int metaImport(const BenchHome& home, const std::vector<int>& sizes, int runs)
 {
     QTextStream out(stdout);
@@ -1137,6 +1239,8 @@ int main(int argc, char** argv)
     if (!args.isEmpty() && args.first().startsWith(QLatin1String("--blocchi")))
         return metaBlocchi(home, args.size() > 1 ? std::max(1, args.at(1).toInt()) : 3,
                            args.first() == QLatin1String("--blocchi-1000"));
+    if (!args.isEmpty() && args.first() == QLatin1String("--facce"))
+        return metaFacce(home, args.size() > 1 ? std::max(1, args.at(1).toInt()) : 3);
     if (!args.isEmpty() && args.first() == QLatin1String("--tratteggi"))
         return metaTratteggi(home, args.size() > 1 ? std::max(1, args.at(1).toInt()) : 3);
     if (!args.isEmpty() && args.first() == QLatin1String("--import")) {

@@ -12,21 +12,12 @@ QVector<Dumpers::Riga>& aggiunti()
     static QVector<Dumpers::Riga> righe;
     return righe;
 }
-
-// Images the user chose to leave out are not missed.
-bool immagini()
-{
-    return m_importaImmagini;
-}
 } // namespace
 
 Dumpers::Dumpers()
-    : m_solidi(QT_TRANSLATE_NOOP("Dumpers", "solido"), QT_TRANSLATE_NOOP("Dumpers", "solidi"))
-    , m_facce(QT_TRANSLATE_NOOP("Dumpers", "faccia 3D"), QT_TRANSLATE_NOOP("Dumpers", "facce 3D"))
-    , m_mesh(QT_TRANSLATE_NOOP("Dumpers", "mesh"), QT_TRANSLATE_NOOP("Dumpers", "mesh"))
+    : m_solido3d(QT_TRANSLATE_NOOP("Dumpers", "solido 3D"), QT_TRANSLATE_NOOP("Dumpers", "solidi 3D"))
+    , m_regione(QT_TRANSLATE_NOOP("Dumpers", "regione"), QT_TRANSLATE_NOOP("Dumpers", "regioni"))
     , m_proxy(QT_TRANSLATE_NOOP("Dumpers", "entità proxy"), QT_TRANSLATE_NOOP("Dumpers", "entità proxy"))
-    , m_immagini(QT_TRANSLATE_NOOP("Dumpers", "immagine"), QT_TRANSLATE_NOOP("Dumpers", "immagini"), immagini)
-    , m_punti(QT_TRANSLATE_NOOP("Dumpers", "punto"), QT_TRANSLATE_NOOP("Dumpers", "punti"))
 {
 }
 
@@ -40,7 +31,7 @@ QVector<Dumpers::Riga> Dumpers::tabella() const
         {OdDb2dPolyline::desc(), &self->m_polilinea2d},
         {OdDb3PointAngularDimension::desc(), nulla},
         {OdDb3dPolyline::desc(), &self->m_polilinea3d},
-        {OdDb3dSolid::desc(), &self->m_solidi},
+        {OdDb3dSolid::desc(), &self->m_solido3d},
         {OdDbAlignedDimension::desc(), &self->m_quotaAllineata},
         {OdDbArc::desc(), &self->m_arco},
         {OdDbArcDimension::desc(), nulla},
@@ -50,7 +41,7 @@ QVector<Dumpers::Riga> Dumpers::tabella() const
         {OdDbDiametricDimension::desc(), nulla},
         {OdDbEllipse::desc(), &self->m_ellisse},
         {OdDbEntity::desc(), nulla},
-        {OdDbFace::desc(), &self->m_facce},
+        {OdDbFace::desc(), &self->m_faccia},
         {OdDbFcf::desc(), nulla},
         {OdDbHatch::desc(), &self->m_tratteggio},
         {OdDbLeader::desc(), nulla},
@@ -60,19 +51,20 @@ QVector<Dumpers::Riga> Dumpers::tabella() const
         {OdDbMline::desc(), nulla},
         {OdDbOle2Frame::desc(), nulla},
         {OdDbOrdinateDimension::desc(), nulla},
-        {OdDbPoint::desc(), &self->m_punti},
-        {OdDbPolyFaceMesh::desc(), &self->m_mesh},
+        {OdDbPoint::desc(), &self->m_punto},
+        {OdDbPolyFaceMesh::desc(), &self->m_meshFacce},
         {OdDbSubDMesh::desc(), nulla},
-        {OdDbPolygonMesh::desc(), &self->m_mesh},
+        {OdDbPolygonMesh::desc(), &self->m_meshPoligonale},
         {OdDbPolyline::desc(), &self->m_polilinea},
         {OdDbProxyEntity::desc(), &self->m_proxy},
+        {OdDbProxyObject::desc(), &self->m_proxy},
         {OdDbRadialDimension::desc(), nulla},
-        {OdDbRasterImage::desc(), &self->m_immagini},
+        {OdDbRasterImage::desc(), &self->m_immagine},
         {OdDbRay::desc(), nulla},
-        {OdDbRegion::desc(), &self->m_solidi},
+        {OdDbRegion::desc(), &self->m_regione},
         {OdDbRotatedDimension::desc(), &self->m_quotaRuotata},
         {OdDbShape::desc(), nulla},
-        {OdDbSolid::desc(), &self->m_solidi},
+        {OdDbSolid::desc(), &self->m_solido},
         {OdDbSpline::desc(), &self->m_spline},
         {OdDbTable::desc(), nulla},
         {OdDbText::desc(), &self->m_testo},
@@ -87,10 +79,8 @@ QString Dumpers::nonImportati() const
 {
     QStringList kinds;
     for (const EntitaNonImportata* k :
-         {static_cast<const EntitaNonImportata*>(&m_solidi),
-          static_cast<const EntitaNonImportata*>(&m_facce), static_cast<const EntitaNonImportata*>(&m_mesh),
-          static_cast<const EntitaNonImportata*>(&m_proxy), static_cast<const EntitaNonImportata*>(&m_immagini),
-          static_cast<const EntitaNonImportata*>(&m_punti)}) {
+         {static_cast<const EntitaNonImportata*>(&m_solido3d), static_cast<const EntitaNonImportata*>(&m_regione),
+          static_cast<const EntitaNonImportata*>(&m_proxy)}) {
         if (k->quante() > 0)
             kinds << k->testo();
     }

@@ -5,17 +5,26 @@
 #include "entitanonimportata.h"
 #include "oddb2dpolyline_dumper.h"
 #include "oddb3dpolyline_dumper.h"
+#include "oddb3dsolid_dumper.h"
 #include "oddbaligneddimension_dumper.h"
 #include "oddbarc_dumper.h"
 #include "oddbblockreference_dumper.h"
 #include "oddbcircle_dumper.h"
 #include "oddbellipse_dumper.h"
+#include "oddbface_dumper.h"
 #include "oddbentity_dumper.h"
 #include "oddbhatch_dumper.h"
 #include "oddbline_dumper.h"
 #include "oddbmtext_dumper.h"
+#include "oddbpoint_dumper.h"
+#include "oddbpolyfacemesh_dumper.h"
+#include "oddbpolygonmesh_dumper.h"
 #include "oddbpolyline_dumper.h"
+#include "oddbproxyentity_dumper.h"
+#include "oddbrasterimage_dumper.h"
+#include "oddbregion_dumper.h"
 #include "oddbrotateddimension_dumper.h"
+#include "oddbsolid_dumper.h"
 #include "oddbspline_dumper.h"
 #include "oddbtext_dumper.h"
 #include "platform/dwgkit/odstaticrxobject.h"
@@ -47,11 +56,11 @@ public:
     // converters, the kit classes whose entities make nothing here, so that
     // no converter of a base class reaches them (a table is a block
     // reference, a trace a solid, a wipeout an image), every other
-    // entity's fallback on OdDbEntity, and the counters of the kinds not
-    // converted yet.
+    // entity's fallback on OdDbEntity.
     QVector<Riga> tabella() const;
 
-    // "Non importati: 3 solidi, 2 punti" for the counted kinds, and a line
+    // "Non importati: 2 solidi 3D, 1 regione" for the kinds that made
+    // nothing (the kit cannot take them apart), and a line
     // naming the blocks met inside themselves; empty when there is neither.
     QString nonImportati() const;
 
@@ -76,8 +85,15 @@ private:
     OdStaticRxObject<OdDbRotatedDimension_Dumper> m_quotaRuotata;
     OdStaticRxObject<OdDbSpline_Dumper> m_spline;
     OdStaticRxObject<OdDbText_Dumper> m_testo;
-    // The kinds whose converters are still to come, in the message's order.
-    OdStaticRxObject<EntitaNonImportata> m_solidi, m_facce, m_mesh, m_proxy,
-        m_immagini, m_punti;
+    OdStaticRxObject<OdDbSolid_Dumper> m_solido;
+    OdStaticRxObject<OdDbFace_Dumper> m_faccia;
+    OdStaticRxObject<OdDbPolygonMesh_Dumper> m_meshPoligonale;
+    OdStaticRxObject<OdDbPolyFaceMesh_Dumper> m_meshFacce;
+    OdStaticRxObject<OdDbRasterImage_Dumper> m_immagine;
+    OdStaticRxObject<OdDbPoint_Dumper> m_punto;
+    // They count what they could not convert, in the message's order.
+    OdStaticRxObject<OdDb3dSolid_Dumper> m_solido3d;
+    OdStaticRxObject<OdDbRegion_Dumper> m_regione;
+    OdStaticRxObject<OdDbProxyEntity_Dumper> m_proxy;
     QVector<OdRxClass*> m_registrate;
 };

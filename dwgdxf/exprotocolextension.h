@@ -82,3 +82,15 @@ void fai2dPolyline(OdDb2dPolyline* polyline, OdDbEntity* source, CTipiElementi* 
 void fai3dPolyline(OdDbEntity* entity, CTipiElementi* parent, int indent);
 // One text per run of a multi-line text; param is the entity and parent.
 int getTextFrag(OdDbMTextFragment* fragment, void* param);
+
+// A filled 3D polygon of a 2D solid's corners, gone round in order.
+void faiSolid(OdDbSolid* solid, OdDbEntity* source, CTipiElementi* parent);
+// A 3D polygon of a 3D face's corners in their order, not filled.
+void creaFaccia3D(OdDbFace* face, CTipiElementi* parent);
+// A grid mesh of a polygon mesh's rows, with the pen of source; nothing
+// when source is invisible or a row has fewer than two points.
+void faiPolygonMesh(OdDbPolygonMesh* mesh, OdDbEntity* source, CTipiElementi* parent);
+// A triangle mesh of a polyface mesh's faces, in the last face's colour;
+// faces that number no vertex of the mesh are left out, and a mesh
+// left without faces makes nothing.
+void creaTriMesh(OdDbEntity* entity, CTipiElementi* parent);

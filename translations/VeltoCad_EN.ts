@@ -1113,44 +1113,43 @@
         <translation>Blocks stopped after %1 entities</translation>
     </message>
     <message>
-        <source>solido</source>
-        <translation>solid</translation>
+        <source>solido 3D</source>
+        <translation>3D solid</translation>
     </message>
     <message>
-        <source>solidi</source>
-        <translation>solids</translation>
+        <source>solidi 3D</source>
+        <translation>3D solids</translation>
     </message>
     <message>
-        <source>faccia 3D</source>
-        <translation>3D face</translation>
+        <source>regione</source>
+        <translation>region</translation>
     </message>
     <message>
-        <source>facce 3D</source>
-        <translation>3D faces</translation>
-    </message>
-    <message>
-        <source>mesh</source>
-        <translation>mesh</translation>
+        <source>regioni</source>
+        <translation>regions</translation>
     </message>
     <message>
         <source>entità proxy</source>
         <translation>proxy entity</translation>
     </message>
+</context>
+<context>
+    <name>OdDbRasterImage_Dumper</name>
     <message>
-        <source>immagine</source>
-        <translation>image</translation>
+        <source>L&apos;immagine %1 non è stata trovata</source>
+        <translation>The image %1 was not found</translation>
     </message>
     <message>
-        <source>immagini</source>
-        <translation>images</translation>
+        <source>Procedo con la ricerca altrove?</source>
+        <translation>Shall I look for it elsewhere?</translation>
     </message>
     <message>
-        <source>punto</source>
-        <translation>point</translation>
+        <source>Open Image</source>
+        <translation>Open Image</translation>
     </message>
     <message>
-        <source>punti</source>
-        <translation>points</translation>
+        <source>All files (*.*)</source>
+        <translation>All files (*.*)</translation>
     </message>
 </context>
 <context>

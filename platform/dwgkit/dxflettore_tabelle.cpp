@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "dxflettore.h"
+#include "oddbentities.h"
 #include "oddbspatialfilter.h"
 #include "oderror.h"
 
@@ -390,6 +391,8 @@ void DxfLettore::recordOggetto(const QByteArray& tipo)
         def->setSize(size);
     } else if (tipo == "SPATIAL_FILTER") {
         prendi(new OdDbSpatialFilter);
+    } else if (tipo == "ACAD_PROXY_OBJECT") {
+        prendi(new OdDbProxyObject);
     } else {
         // Kept for their handles: dictionaries and extension dictionaries
         // name them.

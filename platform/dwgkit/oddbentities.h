@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "oddbentity.h"
+#include "oddbdatabase.h"
 #include "odgematrix3d.h"
 
 class OdDbCurve : public OdDbEntity
@@ -770,8 +771,6 @@ class OdDbWipeout : public OdDbRasterImage
     {                                                                                                                  \
         ODKIT_DECLARE_MEMBERS(Name)                                                                                    \
     };
-ODKIT_PLAIN_ENTITY(OdDb3dSolid, OdDbEntity)
-ODKIT_PLAIN_ENTITY(OdDbRegion, OdDbEntity)
 ODKIT_PLAIN_ENTITY(OdDbBody, OdDbEntity)
 ODKIT_PLAIN_ENTITY(OdDbLeader, OdDbCurve)
 ODKIT_PLAIN_ENTITY(OdDbMline, OdDbEntity)
@@ -783,5 +782,43 @@ ODKIT_PLAIN_ENTITY(OdDbViewport, OdDbEntity)
 ODKIT_PLAIN_ENTITY(OdDbOle2Frame, OdDbEntity)
 ODKIT_PLAIN_ENTITY(OdDbTable, OdDbBlockReference)
 ODKIT_PLAIN_ENTITY(OdDbSubDMesh, OdDbEntity)
-ODKIT_PLAIN_ENTITY(OdDbProxyEntity, OdDbEntity)
 #undef ODKIT_PLAIN_ENTITY
+
+// An ACIS solid and region: the kit keeps their modeller data unread.
+class OdDb3dSolid : public OdDbEntity
+{
+    ODKIT_DECLARE_MEMBERS(OdDb3dSolid)
+public:
+    // The entity an older version would hold instead (a polyface mesh, or
+    // a block of them), made anew for the caller; none, since the kit has
+    // no modeller to facet the solid with.
+    std::unique_ptr<OdDbEntity> decomposeForSave(OdDb::DwgVersion version, OdDbObjectId& replaceId,
+                                                 bool& exchangeXData) const;
+};
+
+class OdDbRegion : public OdDbEntity
+{
+    ODKIT_DECLARE_MEMBERS(OdDbRegion)
+public:
+    // As a solid's: none.
+    std::unique_ptr<OdDbEntity> decomposeForSave(OdDb::DwgVersion version, OdDbObjectId& replaceId,
+                                                 bool& exchangeXData) const;
+};
+
+// An entity of a class the drawing's application defines, shown through
+// the proxy graphics it stored.
+class OdDbProxyEntity : public OdDbEntity
+{
+    ODKIT_DECLARE_MEMBERS(OdDbProxyEntity)
+public:
+    // The parts of the proxy graphics; the kit has no decoder for them, so
+    // the answer is eInvalidInput and no part.
+    OdResult explode(std::vector<std::unique_ptr<OdDbEntity>>& parts) const;
+};
+
+// An object of a class the drawing's application defines; the walk never
+// hands it to a converter, which is registered on it all the same.
+class OdDbProxyObject : public OdDbObject
+{
+    ODKIT_DECLARE_MEMBERS(OdDbProxyObject)
+};

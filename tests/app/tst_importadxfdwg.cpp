@@ -6,6 +6,8 @@
 // view then shows them.
 #include <QtTest>
 
+#include <array>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,6 +36,9 @@
 #include "dxfcampioni.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
+#include "elements/ctipomeshrec.h"
+#include "elements/ctipopixmaprec.h"
+#include "elements/mypuntographicitem.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/ctiposolspezrec.h"
@@ -241,6 +246,8 @@ private slots:
     void nestedScaledBlockWithAttributes();
     void hatchesAndDimensions_data();
     void hatchesAndDimensions();
+    void solidsMeshesImagesAndPoints();
+    void missingImageIsChosenOverTheWindow();
 
 private:
     // Writes the drawing: layers "Muri" and "Spento" (off), a line on each.
@@ -248,8 +255,8 @@ private:
     // Imports the file answering the options with OK (or Cancel).
     void importa(const QString& path, bool accept, VistoNelleOpzioni* seen = nullptr);
     // Imports as the menu's command does: the file chosen in the file
-    // dialog, the options taken as they come (fills as told).
-    void importaDalMenu(const QString& path, bool fills = false);
+    // dialog, the options taken as they come (fills and images as told).
+    void importaDalMenu(const QString& path, bool fills = false, bool images = false);
     DXFGraphicsItem* disegnoDaSeparare();
 
     MainWindow* m_w = nullptr;
@@ -649,10 +656,11 @@ void TestImportaDxfDwg::split()
     m_w->gPOG.visSoloPnAtt = false;
 }
 
-void TestImportaDxfDwg::importaDalMenu(const QString& path, bool fills)
+void TestImportaDxfDwg::importaDalMenu(const QString& path, bool fills, bool images)
 {
-    ModalWatch watch(DialogDxfDwgOptions::staticMetaObject, [fills](QDialog* dialog) {
+    ModalWatch watch(DialogDxfDwgOptions::staticMetaObject, [fills, images](QDialog* dialog) {
         dialog->findChild<QCheckBox*>("checkBox_riempimenti")->setChecked(fills);
+        dialog->findChild<QCheckBox*>("checkBox_immagini")->setChecked(images);
         dialog->accept();
     });
     FileDialogAnswer answer(path);
@@ -805,8 +813,13 @@ void TestImportaDxfDwg::kindsLeftOutAreNamed()
                          {98, "0"}});
     for (int i = 0; i < 2; ++i)
         entita("INSERT", {{2, "Assente"}, {10, "0"}, {20, "0"}});
+    // The kit cannot facet ACIS solids and regions nor decode proxy
+    // graphics: they are counted.
     for (int i = 0; i < 2; ++i)
-        entita("POINT", {{10, "5"}, {20, "5"}});
+        entita("3DSOLID", {{70, "1"}});
+    entita("REGION", {{70, "1"}});
+    for (int i = 0; i < 4; ++i)
+        entita("ACAD_PROXY_ENTITY", {{90, "499"}});
     const QString path = m_dir.filePath(QStringLiteral("non-importati.dxf"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -814,7 +827,7 @@ void TestImportaDxfDwg::kindsLeftOutAreNamed()
     file.close();
     Messaggi messages;
     importaDalMenu(path, fills);
-    QCOMPARE(messages.testi, QStringList{"Non importati: 2 punti"});
+    QCOMPARE(messages.testi, QStringList{"Non importati: 2 solidi 3D, 1 regione, 4 entità proxy"});
     // What was converted stays.
     QCOMPARE(disegniDi(m_floor).size(), 1);
     CTipoLucRec* sheet = foglioDi(disegniDi(m_floor).first(), QStringLiteral("Muri"));
@@ -1069,6 +1082,136 @@ void TestImportaDxfDwg::hatchesAndDimensions()
         if (p && !p->isHole() && p->tipoFill() == autocad)
             QCOMPARE(p->fill(), static_cast<CTipoFill*>(reopened.hatchFill.at(p->indexFill())));
     }
+}
+
+void TestImportaDxfDwg::solidsMeshesImagesAndPoints()
+{
+    Dumpers::togli(OdDbLine::desc());
+    Gruppi entities;
+    int handle = 0x100;
+    const auto entita = [&](const char* kind, const Gruppi& groups) {
+        entities.push_back({0, kind});
+        entities.push_back({5, QByteArray::number(handle++, 16).toUpper()});
+        entities.push_back({8, "Corpi"});
+        entities.insert(entities.end(), groups.begin(), groups.end());
+    };
+    const auto n = [](double v) { return QByteArray::number(v); };
+    entita("SOLID", {{62, "1"}, {10, "0"}, {20, "0"}, {11, "100"}, {21, "0"}, {12, "0"}, {22, "100"}, {13, "100"}, {23, "100"}});
+    entita("3DFACE", {{62, "3"}, {10, "150"}, {20, "0"}, {30, "0"}, {11, "250"}, {21, "0"}, {31, "10"}, {12, "250"},
+                      {22, "100"}, {32, "20"}, {13, "150"}, {23, "100"}, {33, "10"}});
+    entita("POLYLINE", {{66, "1"}, {62, "5"}, {70, "16"}, {71, "3"}, {72, "4"}});
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 4; ++j)
+            entita("VERTEX", {{10, n(300 + 30 * j)}, {20, n(40 * i)}, {30, n(i * j)}, {70, "64"}});
+    }
+    entita("SEQEND", {});
+    // A box of eight corners and six faces.
+    entita("POLYLINE", {{66, "1"}, {62, "6"}, {70, "64"}, {71, "8"}, {72, "6"}});
+    for (int k = 0; k < 8; ++k)
+        entita("VERTEX", {{10, n(450 + 80 * ((k ^ (k >> 1)) & 1))}, {20, n(80 * ((k >> 1) & 1))},
+                          {30, n(50 * (k >> 2))}, {70, "192"}});
+    for (const auto& f : {std::array<int, 4>{1, 2, 3, 4}, {5, 6, 7, 8}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 4, 8, 7},
+                          {4, 1, 5, 8}})
+        entita("VERTEX", {{70, "128"}, {71, n(f[0])}, {72, n(f[1])}, {73, n(f[2])}, {74, n(f[3])}});
+    entita("SEQEND", {});
+    // 40 x 20 pixels on a frame of 200 x 100 beside the drawing.
+    entita("IMAGE", {{10, "0"}, {20, "200"}, {30, "0"}, {11, "5"}, {21, "0"}, {31, "0"}, {12, "0"}, {22, "5"},
+                     {32, "0"}, {13, "40"}, {23, "20"}, {340, "9A0"}});
+    entita("POINT", {{10, "400"}, {20, "250"}, {30, "30"}});
+    Gruppi g = {{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1015"}, {0, "ENDSEC"},
+                {0, "SECTION"}, {2, "ENTITIES"}};
+    g.insert(g.end(), entities.begin(), entities.end());
+    g.insert(g.end(), {{0, "ENDSEC"}, {0, "SECTION"}, {2, "OBJECTS"}, {0, "IMAGEDEF"}, {5, "9A0"},
+                       {1, "C:\\disegni\\foto.png"}, {10, "40"}, {20, "20"}, {0, "ENDSEC"}, {0, "EOF"}});
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::darkYellow);
+    for (int x = 0; x < 20; ++x)
+        picture.setPixelColor(x, x / 2, Qt::darkBlue);
+    QVERIFY(picture.save(m_dir.filePath(QStringLiteral("foto.png"))));
+    const QString path = m_dir.filePath(QStringLiteral("corpi.dxf"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(DxfCampioni::ascii(g));
+    file.close();
+    Messaggi messages(false);
+    importaDalMenu(path, true, true);
+    // Found beside the drawing: nothing asked, nothing left out.
+    QCOMPARE(messages.domande, QStringList());
+    QCOMPARE(messages.testi, QStringList());
+    const QList<DXFGraphicsItem*> drawings = disegniDi(m_floor);
+    QCOMPARE(drawings.size(), 1);
+    CTipoLucRec* sheet = foglioDi(drawings.first(), QStringLiteral("Corpi"));
+    QVERIFY(sheet);
+    int polygons = 0, grids = 0, triangles = 0, pictures = 0, points = 0;
+    for (QGraphicsItem* c : sheet->childItems()) {
+        polygons += qgraphicsitem_cast<CTipoSolSpezRec*>(c) ? 1 : 0;
+        if (auto* m = qgraphicsitem_cast<CTipoMeshRec*>(c)) {
+            grids += m->m_tipoMesh == kGridMesh ? 1 : 0;
+            if (m->m_tipoMesh == kTriMesh) {
+                ++triangles;
+                QCOMPARE(m->triMesh.size(), 12);
+            }
+        }
+        pictures += qgraphicsitem_cast<CTipoPixmapRec*>(c) ? 1 : 0;
+        points += qgraphicsitem_cast<MyPuntoGraphicItem*>(c) ? 1 : 0;
+    }
+    QCOMPARE(polygons, 2);
+    QCOMPARE(grids, 1);
+    QCOMPARE(triangles, 1);
+    QCOMPARE(pictures, 1);
+    QCOMPARE(points, 1);
+    settlePaint();
+    QCOMPARE(screenMismatch(m_w->view()->viewport(), "solids-meshes", "after the import"), QString());
+    m_w->view()->scale(3, 3);
+    settlePaint();
+    QCOMPARE(screenMismatch(m_w->view()->viewport(), "solids-meshes-zoom", "zoomed in"), QString());
+    m_w->view()->resetTransform();
+}
+
+void TestImportaDxfDwg::missingImageIsChosenOverTheWindow()
+{
+    Dumpers::togli(OdDbLine::desc());
+    const Gruppi g = {{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1015"}, {0, "ENDSEC"},
+                      {0, "SECTION"}, {2, "ENTITIES"}, {0, "IMAGE"}, {5, "100"}, {8, "Foto"}, {10, "0"}, {20, "0"},
+                      {30, "0"}, {11, "2"}, {21, "0"}, {31, "0"}, {12, "0"}, {22, "2"}, {32, "0"}, {13, "50"},
+                      {23, "25"}, {340, "9A0"}, {0, "ENDSEC"}, {0, "SECTION"}, {2, "OBJECTS"}, {0, "IMAGEDEF"},
+                      {5, "9A0"}, {1, "/non/esiste/rilievo.png"}, {10, "50"}, {20, "25"}, {0, "ENDSEC"}, {0, "EOF"}};
+    const QString path = m_dir.filePath(QStringLiteral("manca.dxf"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(DxfCampioni::ascii(g));
+    file.close();
+    QImage picture(50, 25, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    const QString chosen = m_dir.filePath(QStringLiteral("altrove/rilievo.png"));
+    QVERIFY(QDir().mkpath(QFileInfo(chosen).absolutePath()));
+    QVERIFY(picture.save(chosen));
+    ModalWatch watch(DialogDxfDwgOptions::staticMetaObject, [](QDialog* dialog) {
+        dialog->findChild<QCheckBox*>("checkBox_immagini")->setChecked(true);
+        dialog->accept();
+    });
+    Messaggi messages(true);
+    FileDialogAnswer answer(chosen);
+    ImportaDxfDwg(m_w, path);
+    QCOMPARE(watch.shown(), 1);
+    QCOMPARE(messages.domande, QStringList{"L'immagine rilievo.png non è stata trovata"});
+    QVERIFY(answer.seen());
+    QCOMPARE(answer.failures(), QStringList());
+    QCOMPARE(answer.title, QStringLiteral("Open Image"));
+    QVERIFY(answer.parented);
+    const QList<DXFGraphicsItem*> drawings = disegniDi(m_floor);
+    QCOMPARE(drawings.size(), 1);
+    CTipoLucRec* sheet = foglioDi(drawings.first(), QStringLiteral("Foto"));
+    QVERIFY(sheet);
+    QList<CTipoPixmapRec*> pictures;
+    for (QGraphicsItem* c : sheet->childItems()) {
+        if (auto* p = qgraphicsitem_cast<CTipoPixmapRec*>(c))
+            pictures.append(p);
+    }
+    QCOMPARE(pictures.size(), 1);
+    QCOMPARE(pictures.first()->pixmap().size(), QSize(50, 25));
+    settlePaint();
+    QCOMPARE(screenMismatch(m_w->view()->viewport(), "missing-image", "after the import"), QString());
 }
 
 VELTOCAD_TEST_MAIN(TestImportaDxfDwg)

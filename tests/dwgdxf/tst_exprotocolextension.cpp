@@ -854,7 +854,7 @@ void TestExProtocolExtension::kindsLeftOutAreCounted()
     for (int i = 0; i < 12; ++i)
         made.push_back(OdDbBlockReference::createObject());
     for (int i = 0; i < 3; ++i)
-        made.push_back(OdDbPoint::createObject());
+        made.push_back(OdDb3dSolid::createObject());
     // Hatches and dimensions are converted; kinds the table marks as making
     // nothing stay silent.
     made.push_back(OdDbHatch::createObject());
@@ -870,20 +870,18 @@ void TestExProtocolExtension::kindsLeftOutAreCounted()
         OdDbEntity* entity = OdDbEntity::cast(modello(db.get())->appendOdDbEntity(std::move(e)).openObject());
         converti(entity);
     }
-    // Block references are converted: only the points are named.
-    QCOMPARE(m_registro.nonImportati(), QStringLiteral("Non importati: 3 punti"));
+    // Block references are converted: only the solids the kit cannot
+    // facet are named.
+    QCOMPARE(m_registro.nonImportati(), QStringLiteral("Non importati: 3 solidi 3D"));
     // Kept once the converters are gone, and forgotten by the next import.
     m_registro.uninitialize();
-    QCOMPARE(m_registro.nonImportati(), QStringLiteral("Non importati: 3 punti"));
+    QCOMPARE(m_registro.nonImportati(), QStringLiteral("Non importati: 3 solidi 3D"));
     m_registro.initialize();
     QCOMPARE(m_registro.nonImportati(), QString());
-    // Images the user left out are not missed.
-    const bool images = m_importaImmagini;
-    m_importaImmagini = false;
+    // An image without a definition is not missed; a region is.
     converti(OdDbEntity::cast(modello(db.get())->appendOdDbEntity(OdDbRasterImage::createObject()).openObject()));
-    converti(OdDbEntity::cast(modello(db.get())->appendOdDbEntity(OdDbPoint::createObject()).openObject()));
-    m_importaImmagini = images;
-    QCOMPARE(m_registro.nonImportati(), QStringLiteral("Non importati: 1 punto"));
+    converti(OdDbEntity::cast(modello(db.get())->appendOdDbEntity(OdDbRegion::createObject()).openObject()));
+    QCOMPARE(m_registro.nonImportati(), QStringLiteral("Non importati: 1 regione"));
     // The two dimensions, at the origin, are the floor's only elements.
     QCOMPARE(m_floor->childItems().size(), 2);
 }

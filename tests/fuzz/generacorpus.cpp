@@ -6,6 +6,7 @@
 //        sweep of the seeds, one file per field and value, each into the
 //        sweep's folder named after its seed's (documento, piano, ...).
 
+#include <array>
 #include <functional>
 #include <limits>
 
@@ -1317,6 +1318,95 @@ bool scriviGeneratori(const QDir& root)
            && scriviStruttureLegno(root);
 }
 
+// Solids, faces, meshes, images and points in whole drawings, with the
+// damage files carry: face records numbering no vertex, meshes one point
+// wide, images whose definition is missing or dangles.
+bool scriviDxfSolidi(const QDir& root)
+{
+    using G = DxfCampioni::Gruppi;
+    const auto disegno = [](const QVector<std::pair<QByteArray, G>>& entities, const G& objects) {
+        G g = {{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1015"}, {0, "ENDSEC"},
+               {0, "SECTION"}, {2, "ENTITIES"}};
+        int handle = 0x100;
+        for (const auto& e : entities) {
+            g.push_back({0, e.first});
+            g.push_back({5, QByteArray::number(handle++, 16).toUpper()});
+            g.push_back({8, "Corpi"});
+            g.insert(g.end(), e.second.begin(), e.second.end());
+        }
+        g.insert(g.end(), {{0, "ENDSEC"}, {0, "SECTION"}, {2, "OBJECTS"}});
+        g.insert(g.end(), objects.begin(), objects.end());
+        g.insert(g.end(), {{0, "ENDSEC"}, {0, "EOF"}});
+        return DxfCampioni::ascii(g);
+    };
+    const auto mesh = [](int m, int n, int flags) {
+        QVector<std::pair<QByteArray, G>> out;
+        out.push_back({"POLYLINE", {{66, "1"}, {70, QByteArray::number(16 | flags)}, {71, QByteArray::number(m)},
+                                    {72, QByteArray::number(n)}}});
+        for (int i = 0; i < m * n; ++i)
+            out.push_back({"VERTEX", {{10, QByteArray::number(i % n)}, {20, QByteArray::number(i / n)},
+                                      {30, QByteArray::number(i % 3)}, {70, "64"}}});
+        out.push_back({"SEQEND", {}});
+        return out;
+    };
+    const auto polyface = [](const QVector<std::array<int, 5>>& faces) {
+        QVector<std::pair<QByteArray, G>> out;
+        out.push_back({"POLYLINE", {{66, "1"}, {70, "64"}, {71, "4"}, {72, QByteArray::number(faces.size())}}});
+        for (int k = 0; k < 4; ++k)
+            out.push_back({"VERTEX", {{10, QByteArray::number(k & 1)}, {20, QByteArray::number(k >> 1)},
+                                      {30, QByteArray::number(k)}, {70, "192"}}});
+        for (const auto& f : faces)
+            out.push_back({"VERTEX", {{62, QByteArray::number(f[4])}, {70, "128"}, {71, QByteArray::number(f[0])},
+                                      {72, QByteArray::number(f[1])}, {73, QByteArray::number(f[2])},
+                                      {74, QByteArray::number(f[3])}}});
+        out.push_back({"SEQEND", {}});
+        return out;
+    };
+    const auto immagine = [](const QByteArray& def) {
+        G g = {{10, "1"}, {20, "2"}, {30, "0"}, {11, "0.5"}, {21, "0"}, {31, "0"}, {12, "0"}, {22, "0.5"}, {32, "0"},
+               {13, "16"}, {23, "8"}};
+        if (!def.isEmpty())
+            g.push_back({340, def});
+        return std::pair<QByteArray, G>("IMAGE", g);
+    };
+    const auto definizioni = [](const QVector<std::pair<QByteArray, QByteArray>>& defs) {
+        G g;
+        for (const auto& d : defs)
+            g.insert(g.end(), {{0, "IMAGEDEF"}, {5, d.first}, {1, d.second}, {10, "16"}, {20, "8"}});
+        return g;
+    };
+    const G quadrato = {{10, "0"}, {20, "0"}, {30, "1"}, {11, "10"}, {21, "0"}, {31, "1"},
+                        {12, "0"}, {22, "10"}, {32, "1"}, {13, "10"}, {23, "10"}, {33, "1"}};
+    G inclinato = quadrato;
+    inclinato.insert(inclinato.end(), {{39, "5"}, {210, "0.6"}, {220, "0"}, {230, "0.8"}});
+    G triangolo = {{10, "0"}, {20, "0"}, {11, "10"}, {21, "0"}, {12, "5"}, {22, "8"}, {13, "5"}, {23, "8"}, {62, "0"}};
+    const std::pair<const char*, QByteArray> semi[] = {
+        {"solido", disegno({{"SOLID", quadrato}, {"3DFACE", quadrato}, {"3DFACE", triangolo}}, {})},
+        {"solido-inclinato", disegno({{"SOLID", inclinato}, {"SOLID", G{{210, "0"}, {220, "0"}, {230, "0"}}}}, {})},
+        {"mesh-3x4", disegno(mesh(3, 4, 0), {})},
+        {"mesh-chiusa", disegno(mesh(3, 4, 1 | 32), {})},
+        {"mesh-n1", disegno(mesh(4, 1, 1 | 32), {})},
+        {"mesh-corta", disegno(mesh(3, 4, 0).mid(0, 7) + QVector<std::pair<QByteArray, G>>{{"SEQEND", {}}}, {})},
+        {"polyface-indici", disegno(polyface({{1, 2, 3, 4, 1}, {0, 0, 0, 0, 2}, {1, -2, 3, 0, 3}, {-1, -2, -3, -4, 0},
+                                              {1, 2, 99, 0, 4}, {1, 2, 3, -99, 5}, {2, 2, 2, 2, 6},
+                                              {-2147483647, 4, 3, 2, 256}}),
+                                    {})},
+        {"polyface-vuoto", disegno(polyface({}), {})},
+        {"immagini", disegno({immagine("9A0"), immagine("9A1"), immagine(""), immagine("9FF")},
+                             definizioni({{"9A0", "dir\\a.png"}, {"9A1", "/tmp/veltocad-assente/b.png"}}))},
+        {"punto", disegno({{"POINT", {{10, "100"}, {20, "50"}, {30, "30"}, {62, "3"}}},
+                           {"POINT", {{10, "1e300"}, {20, "0"}, {30, "0"}}}},
+                          {})},
+        {"solidi-regioni-proxy", disegno({{"3DSOLID", {{70, "1"}, {1, "acis"}}}, {"REGION", {{70, "1"}}},
+                                          {"ACAD_PROXY_ENTITY", {{90, "499"}, {92, "0"}}}},
+                                         {})},
+    };
+    bool ok = true;
+    for (const auto& k : semi)
+        ok = ok && scrivi(root.filePath(QStringLiteral("dxf/entita-%1.dxf").arg(QLatin1String(k.first))), k.second);
+    return ok;
+}
+
 bool scriviDxf(const QDir& root)
 {
     root.mkpath(QStringLiteral("dxf"));
@@ -1423,6 +1513,7 @@ bool scriviDxf(const QDir& root)
     for (const auto& k : convertiti)
         ok = ok && scrivi(root.filePath(QStringLiteral("dxf/entita-%1.dxf").arg(QLatin1String(k.nome))),
                           DxfCampioni::ascii(DxfCampioni::conEntita(k.kind, k.groups)));
+    ok = ok && scriviDxfSolidi(root);
     // Block references: nested, scaled and mirrored, with attributes, a
     // multiple insert, blocks inserting themselves and blocks that multiply.
     {
