@@ -14,8 +14,11 @@
 
 #include "core/myformatter.h"
 #include "document/documento.h"
+#include "dwgdxf/contestoconversione.h"
 #include "dwgdxf/costruttorefacce3d.h"
 #include "dwgdxf/dbfiller.h"
+#include "dwgdxf/exprotocolextension.h"
+#include "dwgdxf/oddbentity_dumper.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
@@ -199,6 +202,7 @@ private slots:
     void filtro();
     void fileLetti_data();
     void fileLetti();
+    void facceImportateDiNuovo();
 
 private:
     Documento* doc() { return m_fixture.document(); }
@@ -767,6 +771,49 @@ void TestDbFiller3D::fileLetti()
                                      : QStringList{"POLYLINE AcDb3dPolyline", "POLYLINE AcDbPolyFaceMesh",
                                                    "POLYLINE AcDbPolygonMesh"};
     QCOMPARE(tipi, attesi);
+}
+
+// The "Facce" file read back in the same unit: each face a 3D polygon on
+// its corners.
+void TestDbFiller3D::facceImportateDiNuovo()
+{
+    m_floor->setQuotaLuc(280);
+    muroConFinestra(m_floor, CTipoAperturaRec::kPFarcoSemicircolare);
+    parallelepipedo(m_floor);
+    esporta(true);
+    const QString path = scrivi(m_db.get(), QStringLiteral("facce.dxf"));
+    OdDbDatabasePtr riletto = m_services.readFile(OdString(path));
+    QVERIFY(riletto);
+    const QList<OdDbFace*> facce = di<OdDbFace>(riletto.get());
+    QVERIFY(facce.size() > 10);
+
+    ExProtocolExtension registro;
+    registro.initialize();
+    gScale = 1;
+    azzeraContestoEreditato();
+    CTipoLucRec* destinazione = m_fixture.addFloor();
+    int confrontate = 0;
+    for (OdDbFace* f : facce) {
+        const QList<QGraphicsItem*> prima = destinazione->childItems();
+        convertitoreDi(f)->dump(f, 0, destinazione);
+        CTipoSolSpezRec* p = nullptr;
+        for (QGraphicsItem* c : destinazione->childItems()) {
+            if (!prima.contains(c))
+                p = dynamic_cast<CTipoSolSpezRec*>(c);
+        }
+        QVERIFY2(p, qPrintable(testo(vertice(f, 0))));
+        QCOMPARE(p->polygon().size(), 4);
+        QCOMPARE(p->mz.size(), 4);
+        for (int k = 0; k < 4; ++k) {
+            const QPointF q = p->mapToParent(p->polygon().at(k));
+            // The export turns y over, the import turns it back.
+            QVERIFY2(vicino(OdGePoint3d(q.x(), -q.y(), p->mz.at(k)), vertice(f, k)),
+                     qPrintable(testo(vertice(f, k))));
+        }
+        ++confrontate;
+    }
+    QCOMPARE(confrontate, facce.size());
+    registro.uninitialize();
 }
 
 VELTOCAD_TEST_MAIN(TestDbFiller3D)
