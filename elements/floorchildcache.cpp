@@ -11,6 +11,7 @@
 
 #include "core/globaliunit.h"
 #include "elements/ctipoaperturarec.h"
+#include "elements/ctipoinfissorec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/labelgraphics.h"
@@ -521,6 +522,27 @@ const std::vector<int>& FloorChildCache::order()
     return m_order;
 }
 
+namespace {
+
+// Whether item and everything under it paint within their bounds in the
+// item's own scale; grips becomes true when a grip is among them, whose
+// size follows the zoom.
+bool inProprio(const QGraphicsItem* item, bool& grips)
+{
+    constexpr QGraphicsItem::GraphicsItemFlags kAltrove =
+        QGraphicsItem::ItemIgnoresTransformations | QGraphicsItem::ItemStacksBehindParent
+        | QGraphicsItem::ItemClipsToShape | QGraphicsItem::ItemClipsChildrenToShape;
+    if (item->flags() & kAltrove)
+        return false;
+    if (item->type() == RectHandle::Type)
+        grips = true;
+    const QList<QGraphicsItem*> children = item->childItems();
+    return std::all_of(children.cbegin(), children.cend(),
+                       [&grips](const QGraphicsItem* c) { return inProprio(c, grips); });
+}
+
+} // namespace
+
 void FloorChildCache::describeEntry(int i)
 {
     QGraphicsItem* child = m_items[size_t(i)];
@@ -578,8 +600,15 @@ void FloorChildCache::describeEntry(int i)
             return;
         const QList<QGraphicsItem*> own = g->childItems();
         for (QGraphicsItem* o : own) {
-            if (!adorn(g, o))
+            if (adorn(g, o))
+                continue;
+            // Its frame: every member paints within the frame's bounds, and
+            // a change of it is reported by area as the opening's is.
+            if (o->type() != CTipoInfissoRec::Type || !inProprio(o, grips))
                 return;
+            const QRectF r = g->mapRectToParent(o->mapRectToParent(o->boundingRect() | o->childrenBoundingRect()));
+            adornments = adorned ? adornments.united(r) : r;
+            adorned = true;
         }
         const QRectF r = g->mapRectToParent(g->boundingRect());
         adornments = adorned ? adornments.united(r) : r;

@@ -13,6 +13,9 @@
 #include "app/mainwindow.h"
 #include "elements/ctipolucerec.h"
 #include "elements/ctipoaperturarec.h"
+#include "elements/ctipoinfissorec.h"
+#include "elements/ctipoobjrec.h"
+#include "elements/ctiporetrec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
@@ -195,6 +198,7 @@ private slots:
     void queriesFindWhatIsShown();
     void queriesFollowRemovals();
     void queriesFindLongElements();
+    void framedWallsAreFoundNearThem();
     void queriesFollowStackingOrder();
     void queriesFollowChildrenComingAndGoing();
     void crowdsPaintAsTheToolkit_data();
@@ -598,6 +602,54 @@ void TestFloorPaintEffect::queriesFindLongElements()
                                  QRectF(400, 474, 3, 3), QRectF(580, 48, 4, 4),  QRectF(33, 33, 1, 1)};
     for (const QRectF& area : areas)
         QVERIFY(findsWhatMeets(floor, segments, area, found));
+}
+
+// Walls whose windows hold frames are filed by their bounds, the frames'
+// included: a query away from them passes them by, and one where a frame
+// reaches finds its wall, also after the frame has moved out of the wall.
+void TestFloorPaintEffect::framedWallsAreFoundNearThem()
+{
+    CTipoLucRec* floor = newFloor(*m_w->scene());
+    QList<CTipoMurRec*> walls;
+    QList<CTipoObjRec*> bodies;
+    for (int i = 0; i < 80; ++i) {
+        CTipoMurRec* wall = wallOn(*m_w, floor, QPointF(1000 + (i % 10) * 300, 1000 + (i / 10) * 300),
+                                   QPointF(200, 0), 8);
+        auto* o = new CTipoAperturaRec(60, 90, m_w->defaultOpening(), m_w, wall);
+        o->setDist_abs_extr_1(60);
+        auto* frame = new CTipoInfissoRec(o, m_w);
+        auto* body = new CTipoObjRec(frame, m_w);
+        body->setPos(45, 0);
+        auto* box = new CTipoRetRec(QRectF(-45, -6, 90, 12), body);
+        box->setMyDocument(m_w);
+        frame->setIdOggetto(body);
+        o->setInfisso(frame);
+        wall->updateOpening();
+        walls << wall;
+        bodies << body;
+    }
+    settle();
+    QVector<QGraphicsItem*> found;
+    const auto near = [&](const QRectF& area) {
+        QSet<QGraphicsItem*> got;
+        if (FloorPaintEffect::childrenNear(floor, area, found))
+            got = QSet<QGraphicsItem*>(found.cbegin(), found.cend());
+        return got;
+    };
+    const QPointF onWall = walls.at(45)->mapToScene(QPointF(100, 0));
+    QSet<QGraphicsItem*> got = near(QRectF(onWall, QSizeF(2, 2)));
+    QVERIFY(got.contains(walls.at(45)));
+    QVERIFY(got.size() < 5);
+    // Between the walls, nothing.
+    QVERIFY(near(QRectF(onWall + QPointF(0, 150), QSizeF(2, 2))).isEmpty());
+
+    // A frame's body moved well out of its wall: its wall is found there.
+    bodies.at(45)->setPos(45, 120);
+    settle();
+    const QPointF onBody = bodies.at(45)->mapToScene(QPointF(0, 0));
+    got = near(QRectF(onBody, QSizeF(2, 2)));
+    QVERIFY(got.contains(walls.at(45)));
+    QVERIFY(got.size() < 5);
 }
 
 // Elements raised and lowered (a selection brought forward, then put back),
