@@ -211,8 +211,10 @@ void MainWindow::on_pushButton_ColoreLuceAmbiente_clicked()
 void MainWindow::on_actionCentra_vista_3D_su_elemento_triggered()
 {
     cameraItem* cam = mycamera;
-    if (!m_ogreApp || !m_scene || !cam)
+    if (!m_ogreApp || !m_scene || !cam) {
+        mostraMessaggioStato(tr("La vista 3D non è avviata"));
         return;
+    }
     // The first main element of the selection with a body in 3D.
     Ogre::SceneNode* node = nullptr;
     for (QGraphicsItem* item : m_scene->selectedItems()) {
@@ -223,8 +225,10 @@ void MainWindow::on_actionCentra_vista_3D_su_elemento_triggered()
         if (node)
             break;
     }
-    if (!node)
+    if (!node) {
+        mostraMessaggioStato(tr("Seleziona un elemento visibile nella vista 3D"));
         return;
+    }
     const Ogre::Vector3 centre = m_ogreApp->computeSceneNodeCentroid(node);
     cam->setP2SceneNoUndo(QPointF(double(centre.x), double(centre.z)));
     cam->setAltezzaOsservato(double(centre.y));

@@ -559,6 +559,13 @@ void TestCameraPanel::centringAimsAtTheWall()
              testo(m_view->camera()->getRealDirection()).constData());
     QCOMPARE(m_w->undoStack->count(), 0);
     m_w->scene()->clearSelection();
+    // With nothing shown in 3D selected the status bar says why.
+    note->setSelected(true);
+    const QPointF target = cam->getP2Scene();
+    m_w->ui->actionCentra_vista_3D_su_elemento->trigger();
+    QCOMPARE(cam->getP2Scene(), target);
+    QCOMPARE(m_w->ui->statusBar->currentMessage(), QStringLiteral("Seleziona un elemento visibile nella vista 3D"));
+    m_w->scene()->clearSelection();
 }
 
 void TestCameraPanel::standardPositionDocksBothDocks()
