@@ -702,10 +702,19 @@ int figlioModello(int argc, char** argv, int walls)
         QMetaObject::invokeMethod(viste, "activated", Q_ARG(int, 0));
     }, viewFrames);
     w->scene()->clearSelection();
+    // Picked whatever the palette's filter.
+    w->selezionaTutto = true;
+    muri.first()->setFlag(QGraphicsItem::ItemIsSelectable, true);
     muri.first()->setSelected(true);
+    w->selezionaTutto = false;
+    const QPointF guardato = w->mycamera->getP2Scene();
     auto* centra = w->findChild<QAction*>(QStringLiteral("actionCentra_vista_3D_su_elemento"));
     int centreFrames = 0;
     const double centre = conFrame([&] { centra->trigger(); }, centreFrames);
+    if (!muri.first()->isSelected() || w->mycamera->getP2Scene() == guardato) {
+        out << "the centring did not move the camera\n";
+        return 1;
+    }
     w->scene()->clearSelection();
     w->undoStack->clear();
 
