@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QSlider>
 #include <QStyleOptionSlider>
+#include <QToolBox>
 #include <QUndoStack>
 #include <QWindow>
 #include <QtTest>
@@ -134,6 +135,7 @@ private slots:
     void fieldEdits();
     void projectionAndViewSteps_data();
     void projectionAndViewSteps();
+    void toolBoxPagesSetTheProjection();
     void viewsAimAtTheModel_data();
     void viewsAimAtTheModel();
     void fieldAngleSlider_data();
@@ -368,6 +370,36 @@ void TestCameraPanel::projectionAndViewSteps()
     m_w->aggiornaAmpiezzaCampo();
     QVERIFY(occhioSegue());
     QCOMPARE(differingPixels(shownBefore, grab3D()), 0);
+}
+
+void TestCameraPanel::toolBoxPagesSetTheProjection()
+{
+    QToolBox* pages = m_w->ui->toolBox_Tipoproiezione;
+    {
+        const QSignalBlocker quiet(pages);
+        pages->setCurrentIndex(0);
+    }
+    cameraItem* old = m_w->mycamera;
+    // "Assonometria", then "Prospettiva": a step each.
+    pages->setCurrentIndex(2);
+    QCOMPARE(m_w->mycamera->tipoproiezione(), 1);
+    QCOMPARE(m_w->ui->comboBox_tipoproiezione->currentIndex(), 1);
+    QCOMPARE(m_view->camera()->getProjectionType(), Ogre::PT_ORTHOGRAPHIC);
+    QCOMPARE(m_w->undoStack->count(), 1);
+    pages->setCurrentIndex(1);
+    QCOMPARE(m_w->mycamera->tipoproiezione(), 0);
+    QCOMPARE(m_w->ui->comboBox_tipoproiezione->currentIndex(), 0);
+    QCOMPARE(m_w->undoStack->count(), 2);
+    // "Geometria" changes nothing.
+    pages->setCurrentIndex(0);
+    QCOMPARE(m_w->undoStack->count(), 2);
+    m_w->undoStack->undo();
+    QCOMPARE(m_w->mycamera->tipoproiezione(), 1);
+    QCOMPARE(m_view->camera()->getProjectionType(), Ogre::PT_ORTHOGRAPHIC);
+    m_w->undoStack->undo();
+    QCOMPARE(m_w->mycamera, old);
+    QCOMPARE(m_view->camera()->getProjectionType() == Ogre::PT_ORTHOGRAPHIC, false);
+    QCOMPARE(m_w->ui->comboBox_tipoproiezione->currentIndex(), 0);
 }
 
 void TestCameraPanel::viewsAimAtTheModel_data()
