@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
+#include <QRect>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -454,6 +455,75 @@ public slots:
     void on_radioButton_Orbital_clicked();
     void on_toolButton_clicked();
     void on_radioButton_Personal_clicked();
+
+    // --- the camera page and the 3D dock (app/mainwindow_camera.cpp) ---
+    void on_lineEdit_XCamera_editingFinished();
+    void on_lineEdit_YCamera_editingFinished();
+    void on_lineEdit_ZCamera_editingFinished();
+    void on_lineEdit_XOsservato_editingFinished();
+    void on_lineEdit_YOsservato_editingFinished();
+    void on_lineEdit_ZOsservato_editingFinished();
+    void on_lineEdit_DistanzaMinima_editingFinished();
+    void on_lineEdit_DistanzaMassima_editingFinished();
+    void on_lineEdit_AngoloCampo_editingFinished();
+    void on_lineEdit_AmpiezzaCampo_editingFinished();
+    void on_comboBox_tipoproiezione_currentIndexChanged(int index);
+    void on_toolBox_Tipoproiezione_currentChanged(int index);
+    void on_horizontalSlider_angolocampo_valueChanged(int value);
+    void on_horizontalSlider_angolocampo_sliderPressed();
+    void on_horizontalSlider_angolocampo_sliderReleased();
+    void on_dial_angolocamera_valueChanged(int value);
+    void on_dial_angolocamera_sliderReleased() {}
+    void on_dial_angolocamera_actionTriggered(int) {}
+    void on_comboBox_vista_activated(int index);
+    void on_checkBox_camera_visibile_clicked(bool checked);
+    void on_checkBox_camera_visibile_stateChanged(int) {}
+    void on_checkBox_lineeCamera_clicked(bool checked);
+    void on_pushButton_ColoreSfondo_clicked();
+    void on_pushButton_ColoreSfondo_2_clicked();
+    void on_horizontalSlider_sezione_valueChanged(int value);
+    void on_horizontalSlider_sezione_sliderPressed();
+    void on_horizontalSlider_sezione_sliderReleased();
+    // --- (app/mainwindow_view3d.cpp) ---
+    void on_toolButton_seleziona3D_clicked(bool checked);
+    void on_splitter_3D_splitterMoved(int pos, int index);
+    void on_actionShow_Pgre3D_boxes_triggered();
+    void on_pushButton_ColoreLuceAmbiente_clicked();
+    void on_actionCentra_vista_3D_su_elemento_triggered();
+    void on_actionPosizione_standard_triggered();
+
+public:
+    // The field-angle slider's release: in axonometry the width takes the
+    // slider's zoom and the slider goes back to 50; the page is refilled.
+    // The slider runs it again after its own mouse release.
+    void set_horizontal_angolocampo() override;
+    // The plan camera on a standard view of the model's box (0-7) or on a
+    // saved view (8 on); false, and nothing done, without a 3D view, a
+    // model or that view (app/mainwindow_vistestandard.cpp).
+    bool cambiaVista3D(int view);
+    // The plan camera's projection, field angle or width on the 3D camera.
+    void aggiornaAmpiezzaCampo() override;
+    // The dock's dial and field-angle slider set without their handlers.
+    void setDial3DRotation(double angle);
+    void setSliderFieldAngle(int value);
+    // Both docks docked, the tool bar back on top, the window on the screen.
+    void setPositionStandard();
+    class GraphicsViewVR* getVRGraphicsView() const;
+    class QProgressBar* getProgressBarVR() const override;
+    QRect getRectRenderView() const;
+    // Picking in the 3D view is on.
+    bool selezione3D() const { return m_selezione3d; }
+
+private:
+    // The camera field's value into the current camera as one undo step.
+    enum class CampoCamera { XCamera, YCamera, ZCamera, XOsservato, YOsservato, ZOsservato, Minima, Massima,
+                             Angolo, Ampiezza };
+    void campoCameraFinito(CampoCamera campo);
+    // The field-angle slider's value on the 3D camera; render at once or not.
+    void applicaAngoloCampo(int value, bool rendi);
+    bool m_selezione3d = false;
+    // The camera section slider's drag, pushed at its release.
+    class ChangeCameraCommand* m_comandoSezioneCamera = nullptr;
 
 private:
     void preparaVista3D();

@@ -6,22 +6,34 @@
 #include "immagini3d.h"
 #include "ui_mainwindow.h"
 
+#include <QApplication>
+#include <QColorDialog>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QProgressBar>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTime>
 #include <QTimer>
 
 #include "core/tracce.h"
 #include "core/utility.h"
+#include "elements/cameraitem.h"
+#include "elements/ctipielementi.h"
 #include "geometry3d/dockwidget3dwin.h"
+#include "geometry3d/graphicsviewvr.h"
 #include "geometry3d/mywindowogre.h"
 #include "geometry3d/ogre3dwin.h"
 #include "scene/graphicsview.h"
+#include "scene/scene.h"
+
+#include <OgreMovableObject.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
 
 void MainWindow::preparaVista3D()
 {
@@ -159,4 +171,107 @@ void MainWindow::on_radioButton_Personal_clicked()
 {
     if (m_ogreApp)
         m_ogreApp->setModeNavigation(OgreBites::CS_MANUAL);
+}
+
+void MainWindow::on_toolButton_seleziona3D_clicked(bool checked)
+{
+    m_selezione3d = checked;
+}
+
+void MainWindow::on_splitter_3D_splitterMoved(int, int)
+{
+    usaRenderOneFrame();
+}
+
+void MainWindow::on_actionShow_Pgre3D_boxes_triggered()
+{
+    if (Ogre::SceneManager* manager = m_ogreApp ? m_ogreApp->sceneManager() : nullptr)
+        manager->showBoundingBoxes(!manager->getShowBoundingBoxes());
+    usaRenderOneFrame();
+}
+
+void MainWindow::on_pushButton_ColoreLuceAmbiente_clicked()
+{
+    const QColor colour = QColorDialog::getColor(QColor::fromRgba(luceAmbiente.colore), this, QString());
+    if (!colour.isValid())
+        return;
+    luceAmbiente.colore = qRgba(colour.red(), colour.green(), colour.blue(), 255);
+    ui->pushButton_ColoreLuceAmbiente->setColor(QColor::fromRgba(luceAmbiente.colore));
+    ui->pushButton_ColoreLuceAmbiente->update();
+    ui->pushButton_ColoreLuceAmbiente->repaint();
+    Ogre::SceneManager* manager = m_ogreApp ? m_ogreApp->sceneManager() : nullptr;
+    if (!manager)
+        return;
+    const double k = luceAmbiente.intensita / 255;
+    manager->setAmbientLight(Ogre::ColourValue(Ogre::Real(colour.red() * k), Ogre::Real(colour.green() * k),
+                                               Ogre::Real(colour.blue() * k), 1));
+    usaRenderOneFrame();
+}
+
+void MainWindow::on_actionCentra_vista_3D_su_elemento_triggered()
+{
+    cameraItem* cam = mycamera;
+    if (!m_ogreApp || !m_scene || !cam) {
+        mostraMessaggioStato(tr("La vista 3D non è avviata"));
+        return;
+    }
+    // The first main element of the selection with a body in 3D.
+    Ogre::SceneNode* node = nullptr;
+    for (QGraphicsItem* item : m_scene->selectedItems()) {
+        CTipiElementi* element = CTipiElementi::di(item);
+        if (!element || !m_scene->isElementoPrincipale(item) || !element->get3DOgreModel())
+            continue;
+        node = element->get3DOgreModel()->getParentSceneNode();
+        if (node)
+            break;
+    }
+    if (!node) {
+        mostraMessaggioStato(tr("Seleziona un elemento visibile nella vista 3D"));
+        return;
+    }
+    const Ogre::Vector3 centre = m_ogreApp->computeSceneNodeCentroid(node);
+    cam->setP2SceneNoUndo(QPointF(double(centre.x), double(centre.z)));
+    cam->setAltezzaOsservato(double(centre.y));
+    cam->updateMarkers();
+    cam->updateHandle();
+    cam->CreateNearFar();
+    m_ogreApp->updateCamera();
+    usaRenderOneFrame();
+}
+
+void MainWindow::setPositionStandard()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    ui->dockWidget_Window3D->setFloating(false);
+    ui->dockWidget->setFloating(false);
+    if (ui->mainToolBar->isFloating()) {
+        ui->mainToolBar->hide();
+        addToolBar(Qt::TopToolBarArea, ui->mainToolBar);
+        ui->mainToolBar->show();
+    }
+    QApplication::beep();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    setGeometry(screen->availableGeometry());
+}
+
+void MainWindow::on_actionPosizione_standard_triggered()
+{
+    setPositionStandard();
+}
+
+GraphicsViewVR* MainWindow::getVRGraphicsView() const
+{
+    return ui ? ui->graphicsView : nullptr;
+}
+
+QProgressBar* MainWindow::getProgressBarVR() const
+{
+    return ui ? ui->progressBar_vr : nullptr;
+}
+
+QRect MainWindow::getRectRenderView() const
+{
+    return ui ? QRect(0, 0, ui->graphicsView->width(), ui->graphicsView->height()) : QRect();
 }

@@ -22,6 +22,9 @@
 // a drawing; the full rebuild (time per element), one wall's end grip
 // dragged in a zoomed plan view, the undo of one wall's delete, one
 // object's move, each with the event loop run until nothing is painted; the
+// predefined view "Fronte" chosen in the 3D dock's combo and "Centra vista 3D
+// su elemento" on one wall, each until its frame has been rendered (the
+// frames it took are counted: one each); the
 // orbit of 120 frames at 800 x 600 with the whole model in view, shadows off
 // and on (median and 90th percentile, batches and triangles); the mesh
 // manager's count after 100 edits; the model's audit and its counts per kind
@@ -33,6 +36,8 @@
 // read-back, image) beside the bare render and copy of the same texture,
 // and the read-back through a PNG encoding beside the direct copy.
 #include <QDir>
+#include <QAction>
+#include <QComboBox>
 #include <QDockWidget>
 #include <QProcess>
 #include <QSplitter>
@@ -44,6 +49,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 
 #include <OgreCamera.h>
 #include <OgreRenderWindow.h>
@@ -696,6 +702,42 @@ int figlioModello(int argc, char** argv, int walls)
         return 2;
     }
 
+    // A predefined view, then the centring on one wall, each with its frame.
+    const auto conFrame = [&](const std::function<void()>& step, int& frames) {
+        const int before = view->framesRendered();
+        QElapsedTimer clock;
+        clock.start();
+        step();
+        for (int k = 0; k < 400 && view->framesRendered() == before; ++k)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        const double ms = clock.nsecsElapsed() / 1e6;
+        untilPainted(viewport);
+        frames = view->framesRendered() - before;
+        return ms;
+    };
+    auto* viste = w->findChild<QComboBox*>(QStringLiteral("comboBox_vista"));
+    int viewFrames = 0;
+    const double predefinedView = conFrame([&] {
+        viste->setCurrentIndex(0);
+        QMetaObject::invokeMethod(viste, "activated", Q_ARG(int, 0));
+    }, viewFrames);
+    w->scene()->clearSelection();
+    // Picked whatever the palette's filter.
+    w->selezionaTutto = true;
+    muri.first()->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    muri.first()->setSelected(true);
+    w->selezionaTutto = false;
+    const QPointF guardato = w->mycamera->getP2Scene();
+    auto* centra = w->findChild<QAction*>(QStringLiteral("actionCentra_vista_3D_su_elemento"));
+    int centreFrames = 0;
+    const double centre = conFrame([&] { centra->trigger(); }, centreFrames);
+    if (!muri.first()->isSelected() || w->mycamera->getP2Scene() == guardato) {
+        out << "the centring did not move the camera\n";
+        return 1;
+    }
+    w->scene()->clearSelection();
+    w->undoStack->clear();
+
     // One object moved by a step, as the move's end rebuilds it.
     CTipoObjRec* moved = nullptr;
     for (QGraphicsItem* item : w->currentLayer()->childItems())
@@ -823,7 +865,8 @@ int figlioModello(int argc, char** argv, int walls)
         << rawFrame.mediana << ' ' << submeshes << ' ' << elements << ' ' << frame.p90 << ' ' << frame.batches
         << ' ' << frame.triangoli << ' ' << shadows.mediana << ' ' << shadows.p90 << ' ' << shadows.batches << ' '
         << shadows.triangoli << ' ' << objectMove << ' ' << meshesBefore << ' ' << meshesAfter << ' '
-        << rawFrame.batches << ' ' << rawFrame.triangoli;
+        << rawFrame.batches << ' ' << rawFrame.triangoli << ' ' << predefinedView << ' ' << viewFrames << ' '
+        << centre << ' ' << centreFrames;
     for (int k = 0; k < 6; ++k)
         out << ' ' << plan.kinds[k] << ' ' << shown.kinds[k];
     out << ' ' << median(gripUpdates) << ' ' << undoUpdate << ' ' << objectUpdate;
@@ -840,6 +883,7 @@ int casoModello(const QProcessEnvironment& env, QTextStream& out, int runs)
     std::vector<double> perWall;
     std::vector<int> counts;
     bool failed = false;
+    double vistaPiccola = 0, centroPiccolo = 0;
     for (int walls : kMuri) {
         std::vector<std::vector<double>> rows;
         for (int run = 0; run < runs; ++run) {
@@ -848,7 +892,7 @@ int casoModello(const QProcessEnvironment& env, QTextStream& out, int runs)
             child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--model"), QString::number(walls)});
             child.waitForFinished(900000);
             const QStringList words = QString::fromLatin1(child.readAllStandardOutput()).simplified().split(' ');
-            if (words.size() != 36) {
+            if (words.size() != 40) {
                 out << "run failed: " << words.join(' ') << child.readAllStandardError() << '\n';
                 return 1;
             }
@@ -878,9 +922,9 @@ int casoModello(const QProcessEnvironment& env, QTextStream& out, int runs)
                    .arg(colonna(16), 0, 'f', 2);
         out << QStringLiteral("    the same without the 3D frame they end with: grip move %1 ms; undo of a delete %2 "
                               "ms; object move %3 ms\n")
-                   .arg(colonna(33), 0, 'f', 2)
-                   .arg(colonna(34), 0, 'f', 2)
-                   .arg(colonna(35), 0, 'f', 2);
+                   .arg(colonna(37), 0, 'f', 2)
+                   .arg(colonna(38), 0, 'f', 2)
+                   .arg(colonna(39), 0, 'f', 2);
         out << QStringLiteral("    orbit, shadows off: median %1 ms, p90 %2 ms, %3 fps, %4 batches, %5 triangles "
                               "(%6 us a batch); raw scene of %7 submeshes: %8 ms, %9 batches, %10 triangles "
                               "(%11 us a batch), ratio %12\n")
@@ -908,12 +952,30 @@ int casoModello(const QProcessEnvironment& env, QTextStream& out, int runs)
                               "frames %5/%6, slabs %7/%8, stairs %9/%10, solids %11/%12, objects %13/%14\n")
                    .arg(int(colonna(17)))
                    .arg(int(colonna(18)))
-                   .arg(int(colonna(21))).arg(int(colonna(22)))
-                   .arg(int(colonna(23))).arg(int(colonna(24)))
                    .arg(int(colonna(25))).arg(int(colonna(26)))
                    .arg(int(colonna(27))).arg(int(colonna(28)))
                    .arg(int(colonna(29))).arg(int(colonna(30)))
-                   .arg(int(colonna(31))).arg(int(colonna(32)));
+                   .arg(int(colonna(31))).arg(int(colonna(32)))
+                   .arg(int(colonna(33))).arg(int(colonna(34)))
+                   .arg(int(colonna(35))).arg(int(colonna(36)));
+        // The view and the centring against the smallest model's.
+        if (walls == kMuri.first()) {
+            vistaPiccola = colonna(21);
+            centroPiccolo = colonna(23);
+        }
+        out << QStringLiteral("    predefined view \"Fronte\": %1 ms, %2 frame(s), ratio to %3 walls %4; "
+                              "\"Centra vista 3D su elemento\": %5 ms, %6 frame(s), ratio %7\n")
+                   .arg(colonna(21), 0, 'f', 2)
+                   .arg(int(colonna(22)))
+                   .arg(kMuri.first())
+                   .arg(colonna(21) / std::max(1e-3, vistaPiccola), 0, 'f', 2)
+                   .arg(colonna(23), 0, 'f', 2)
+                   .arg(int(colonna(24)))
+                   .arg(colonna(23) / std::max(1e-3, centroPiccolo), 0, 'f', 2);
+        if (colonna(22) != 1 || colonna(24) != 1) {
+            out << "a view or a centring took other than one frame\n";
+            failed = true;
+        }
         if (colonna(17) != colonna(18)) {
             out << "the edits left meshes behind\n";
             failed = true;

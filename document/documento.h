@@ -288,6 +288,11 @@ public:
     class cameraItem* mycamera = nullptr;
     // Makes cam the current camera; the window shows its projection.
     void setMycamera(cameraItem* cam);
+    // The elements of items that make up the 3D model, in item order:
+    // floors, drawings and objects shown in 3D by their children, solids,
+    // stairs, meshes and clouds, walls with their openings' frames (not the
+    // openings); nothing deleted (documento_elementi3d.cpp).
+    QList<QGraphicsItem*> get3DElementFromList(const QList<QGraphicsItem*>& items) const;
 
     // Prototype of new lights; the light page shows it with no light selected.
     class CTipoLuceRec* defaultLight();

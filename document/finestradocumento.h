@@ -213,6 +213,12 @@ public:
     virtual bool view3dSotto() const { return true; }
     // Shows the projection of the camera made current.
     virtual void mostraCamera(cameraItem*) {}
+    // The field-angle slider released (its class asks after its own release).
+    virtual void set_horizontal_angolocampo() {}
+    // The current camera's projection, field angle or width on the 3D camera.
+    virtual void aggiornaAmpiezzaCampo() {}
+    // The vector view's progress bar; none without a window.
+    virtual class QProgressBar* getProgressBarVR() const { return nullptr; }
 
 private:
     bool m_modificato = false;

@@ -185,6 +185,9 @@ public:
     Ogre::Camera* camera() const { return m_camera; }
     // The viewport's background from a camera's raster background colour.
     void setColorBackground3D(const QColor& colour);
+    // The camera's projection on "myCam": its field angle in "Prospettiva",
+    // its width (and the viewport's shape) in axonometry.
+    void applicaProiezione(cameraItem* cam);
 
     // Set after every frame the camera renders; a handler that must show a
     // result at once clears it and renders one frame.
@@ -318,7 +321,6 @@ private:
     Ogre::Entity* solido(CTipiElementi* element, QGraphicsItem* item, const char* kind,
                          const std::function<void(Ogre::MeshPtr&)>& fill);
     void applicaLuceAmbiente();
-    void applicaProiezione(cameraItem* cam);
     void posaCamera(cameraItem* cam);
     void muoviMarcatore(cameraItem* cam);
     void chiediFrame();

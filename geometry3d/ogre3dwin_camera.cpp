@@ -55,8 +55,14 @@ void Ogre3DWin::applicaProiezione(cameraItem* cam)
     if (!m_camera || !cam)
         return;
     if (cam->tipoproiezione() == 1) {
+        // The viewport's shape, which the camera's automatic ratio follows.
+        const Ogre::Viewport* viewport = m_camera->getViewport();
         const QWindow* w = injectedWindow();
-        const qreal ratio = w && w->width() > 0 ? qreal(w->height()) / w->width() : 1;
+        qreal ratio = 1;
+        if (viewport && viewport->getActualWidth() > 0)
+            ratio = qreal(viewport->getActualHeight()) / viewport->getActualWidth();
+        else if (w && w->width() > 0)
+            ratio = qreal(w->height()) / w->width();
         m_camera->setOrthoWindow(Ogre::Real(cam->ampiezzaCampo()), Ogre::Real(cam->ampiezzaCampo() * ratio));
         m_camera->setProjectionType(Ogre::PT_ORTHOGRAPHIC);
     } else {
@@ -93,6 +99,7 @@ void Ogre3DWin::setCameraUpdate(cameraItem* cam)
     setNearFar(cam);
     m_camera->setAutoAspectRatio(true);
     posaCamera(cam);
+    applicaProiezione(cam);
     muoviMarcatore(cam);
     chiediFrame();
 }

@@ -16,6 +16,10 @@ public:
     void setMainWin(Documento* win) { m_win = win; }
     Documento* mainWin() const { return m_win; }
 
+protected:
+    // After its own release the window takes the value once more.
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
 private:
     Documento* m_win = nullptr;
 };

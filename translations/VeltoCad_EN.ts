@@ -1229,6 +1229,14 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>La vista 3D non è avviata</source>
+        <translation>The 3D view has not started</translation>
+    </message>
+    <message>
+        <source>Seleziona un elemento visibile nella vista 3D</source>
+        <translation>Select an element shown in the 3D view</translation>
+    </message>
+    <message>
         <source>Seleziona un infisso da staccare</source>
         <translation>Select a frame to detach</translation>
     </message>
