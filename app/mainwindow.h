@@ -1584,6 +1584,23 @@ public:
     class ImageProcessor* m_processor = nullptr;
     QString m_motivoServizioAI;
     QString m_motivoServizioLocale;
+
+    // --- pictures and PDF pages from files (mainwindow_pictureimport.cpp) ---
+public slots:
+    void on_actionImmagine_triggered();
+    void on_actionPDF_triggered();
+
+public:
+    // The command of both: a file, its options, one undo step; a file whose
+    // name ends in "pdf", in any case, takes the PDF way.
+    void apriImmaginePDF(bool openpdf);
+    // A PDF page asked for and placed with its top-left corner at scenePos;
+    // false when nothing was placed.
+    bool importaPaginaPdf(const QString& path, QPointF scenePos);
+    // image on the active floor at the reference scale, its top-left corner
+    // at scenePos, one undo step; null with no floor.
+    class CTipoPixmapRec* piazzaImmagineImportata(const QImage& image, double dotsPerCmX, double dotsPerCmY,
+                                                  double scale, QPointF scenePos, const QString& path);
 };
 
 // Reverses every selected wall of the window, one undo step.

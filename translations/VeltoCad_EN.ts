@@ -1285,6 +1285,14 @@
         <source>La scala è troppo grande per il foglio scelto!</source>
         <translation>The scale is too large for the chosen sheet!</translation>
     </message>
+    <message>
+        <source>Apri immagine</source>
+        <translation>Open image</translation>
+    </message>
+    <message>
+        <source>L'immagine %1 di %2 x %3 pixel è troppo grande</source>
+        <translation>The image %1 of %2 x %3 pixels is too large</translation>
+    </message>
 </context>
 <context>
     <name>DialogStiramentoParametrico</name>
@@ -6647,6 +6655,14 @@ Delete the default fills in the preferences and restart the program</translation
         <source>Il primo elemento non puo' essere modificato</source>
         <translation>The first entry cannot be changed</translation>
     </message>
+    <message>
+        <source>Cannot load %1.</source>
+        <translation>Cannot load %1.</translation>
+    </message>
+    <message>
+        <source>Image Viewer</source>
+        <translation>Image Viewer</translation>
+    </message>
 </context>
 <context>
     <name>QGraphicsScene</name>
@@ -7033,24 +7049,32 @@ Delete the default fills in the preferences and restart the program</translation
 <context>
     <name>DialogImportImage</name>
     <message>
-        <source>Risoluzione e scala dell'immagine</source>
-        <translation>Image resolution and scale</translation>
+        <source>Importa immagine</source>
+        <translation>Import image</translation>
     </message>
     <message>
-        <source>Risoluzione (dpi)</source>
-        <translation>Resolution (dpi)</translation>
+        <source>Risoluzione:</source>
+        <translation>Resolution:</translation>
     </message>
     <message>
-        <source>Scala di riferimento 1:</source>
-        <translation>Reference scale 1:</translation>
+        <source>dpi</source>
+        <translation>dpi</translation>
     </message>
     <message>
-        <source>Dimensione</source>
-        <translation>Size</translation>
+        <source>Scala riferimento:</source>
+        <translation>Reference scale:</translation>
     </message>
     <message>
-        <source>%1 x %2 pixel</source>
-        <translation>%1 x %2 pixels</translation>
+        <source>Dimensioni in pixel :</source>
+        <translation>Size in pixels:</translation>
+    </message>
+    <message>
+        <source>larghezza</source>
+        <translation>width</translation>
+    </message>
+    <message>
+        <source>%1 x %2 (%3 MB)</source>
+        <translation>%1 x %2 (%3 MB)</translation>
     </message>
 </context>
 <context>
@@ -12097,6 +12121,44 @@ Compression: %3 %</translation>
     <message>
         <source>Valore non valido</source>
         <translation>Invalid value</translation>
+    </message>
+</context>
+<context>
+    <name>DialogImportPdf</name>
+    <message>
+        <source>Importa Pdf</source>
+        <translation>Import PDF</translation>
+    </message>
+    <message>
+        <source>Scala riferimento:</source>
+        <translation>Reference scale:</translation>
+    </message>
+    <message>
+        <source>Risoluzione trasformazione:</source>
+        <translation>Conversion resolution:</translation>
+    </message>
+    <message>
+        <source>dpi</source>
+        <translation>dpi</translation>
+    </message>
+    <message>
+        <source>Pagina:</source>
+        <translation>Page:</translation>
+    </message>
+    <message>
+        <source>Sfondo Opaco</source>
+        <translation>Opaque background</translation>
+    </message>
+</context>
+<context>
+    <name>convertPdfToRaster</name>
+    <message>
+        <source>Il PDF %1 è protetto da password</source>
+        <translation>The PDF %1 is password protected</translation>
+    </message>
+    <message>
+        <source>La pagina %1 a %2 dpi sarebbe di %3 x %4 pixel: troppo grande</source>
+        <translation>Page %1 at %2 dpi would be %3 x %4 pixels: too large</translation>
     </message>
 </context>
 </TS>
