@@ -1601,6 +1601,21 @@ public:
     // at scenePos, one undo step; null with no floor.
     class CTipoPixmapRec* piazzaImmagineImportata(const QImage& image, double dotsPerCmX, double dotsPerCmY,
                                                   double scale, QPointF scenePos, const QString& path);
+
+    // --- the companion programs' images (mainwindow_companions.cpp) ---
+public slots:
+    void on_actionFandrel_triggered();
+    void on_actionOrvenne_triggered();
+
+public:
+    // The point-cloud viewer "Clouds" starts; empty for the installed one.
+    QString programmaFandrel;
+    // The map browser is no part of this system: its executable is the
+    // first line of the user's file "programmamappe.vltcfg".
+    static QString fileProgrammaMappe();
+    static QString programmaMappe();
+    // A map capture just placed: alone selected, zoomed to, on its page.
+    void mostraCatturaInserita(class CTipoPixmapRec* picture);
 };
 
 // Reverses every selected wall of the window, one undo step.

@@ -6663,6 +6663,14 @@ Delete the default fills in the preferences and restart the program</translation
         <source>Image Viewer</source>
         <translation>Image Viewer</translation>
     </message>
+    <message>
+        <source>Impossibile aprire il Fandrel</source>
+        <translation>Cannot open Fandrel</translation>
+    </message>
+    <message>
+        <source>Fandrel</source>
+        <translation>Fandrel</translation>
+    </message>
 </context>
 <context>
     <name>QGraphicsScene</name>
@@ -12159,6 +12167,71 @@ Compression: %3 %</translation>
     <message>
         <source>La pagina %1 a %2 dpi sarebbe di %3 x %4 pixel: troppo grande</source>
         <translation>Page %1 at %2 dpi would be %3 x %4 pixels: too large</translation>
+    </message>
+</context>
+<context>
+    <name>DialogImmaginiInScala</name>
+    <message>
+        <source>Impossibile eliminare %1</source>
+        <translation>Cannot delete %1</translation>
+    </message>
+    <message>
+        <source>Il nome del file non indica la larghezza in metri</source>
+        <translation>The file name does not give the width in metres</translation>
+    </message>
+</context>
+<context>
+    <name>DialogFandrel</name>
+    <message>
+        <source>Fandrel</source>
+        <translation>Fandrel</translation>
+    </message>
+    <message>
+        <source>Nessuna selezione</source>
+        <translation>No selection</translation>
+    </message>
+    <message>
+        <source>Clouds</source>
+        <translation>Clouds</translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Impossibile preparare i punti per il Fandrel: %1</source>
+        <translation>Cannot prepare the points for Fandrel: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DialogOrvenne</name>
+    <message>
+        <source>Orvenne</source>
+        <translation>Orvenne</translation>
+    </message>
+    <message>
+        <source>Nessuna selezione</source>
+        <translation>No selection</translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Internet</source>
+        <translation>Internet</translation>
+    </message>
+    <message>
+        <source>Il programma delle mappe non è installato: %1</source>
+        <translation>The map program is not installed: %1</translation>
+    </message>
+    <message>
+        <source>nessun percorso</source>
+        <translation>no path</translation>
+    </message>
+    <message>
+        <source>Impossibile avviare il programma delle mappe %1: %2</source>
+        <translation>Cannot start the map program %1: %2</translation>
     </message>
 </context>
 </TS>
