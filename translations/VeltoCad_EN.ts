@@ -12234,4 +12234,75 @@ Compression: %3 %</translation>
         <translation>Cannot start the map program %1: %2</translation>
     </message>
 </context>
+<context>
+    <name>DialogParametriTrasformazione</name>
+    <message>
+        <source>Parametri trasformazione</source>
+        <translation>Transform parameters</translation>
+    </message>
+    <message>
+        <source>Trasformazione</source>
+        <translation>Transform</translation>
+    </message>
+    <message>
+        <source>Rotazione</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Coefficiente di scala X</source>
+        <translation>X scale factor</translation>
+    </message>
+    <message>
+        <source>Coefficiente di scala Y</source>
+        <translation>Y scale factor</translation>
+    </message>
+    <message>
+        <source>Dimensione X:</source>
+        <translation>X size:</translation>
+    </message>
+    <message>
+        <source>Dimensione Y:</source>
+        <translation>Y size:</translation>
+    </message>
+    <message>
+        <source>Trasparenza</source>
+        <translation>Transparency</translation>
+    </message>
+    <message>
+        <source>Trasparente</source>
+        <translation>Transparent</translation>
+    </message>
+    <message>
+        <source>Opaco</source>
+        <translation>Opaque</translation>
+    </message>
+    <message>
+        <source>Centro Rotazione/Scalatura:</source>
+        <translation>Centre of rotation/scaling:</translation>
+    </message>
+    <message>
+        <source>Baricentro</source>
+        <translation>Centroid</translation>
+    </message>
+    <message>
+        <source>Top left</source>
+        <translation>Top left</translation>
+    </message>
+    <message>
+        <source>Top right</source>
+        <translation>Top right</translation>
+    </message>
+    <message>
+        <source>Bottom right</source>
+        <translation>Bottom right</translation>
+    </message>
+    <message>
+        <source>Bottom left</source>
+        <translation>Bottom left</translation>
+    </message>
+    <message>
+        <source>Centro</source>
+        <translation>Centre</translation>
+    </message>
+</context>
 </TS>
