@@ -105,7 +105,6 @@ double una(const QString& kind, const QString& path, int dpi)
         w.piazzaImmagineImportata(image, image.dotsPerMeterX() / 100.0, image.dotsPerMeterY() / 100.0, 100,
                                   w.puntoOrigine()->scenePos(), path);
     }
-    w.view()->fitInView(w.view()->sceneRect(), Qt::KeepAspectRatio);
     w.view()->viewport()->repaint();
     return clock.nsecsElapsed() / 1e6;
 }

@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSharedMemory>
+#include <QTimer>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -193,12 +194,23 @@ void TestCompanions::handOver()
     }
     QStringList listed;
     QStringList before;
-    bool offWhileWaiting = true;
+    bool offWhileWaiting = false;
     ModalWatch viewer(DialogFandrel::staticMetaObject, [&](QDialog* dialog) {
         auto* d = static_cast<DialogFandrel*>(dialog);
         before = d->nomi();
+        // Seen from inside the wait: the viewer, a program of its own,
+        // is still starting when the loop that waits for it first runs.
+        QTimer::singleShot(0, d, [&offWhileWaiting, d] {
+            offWhileWaiting = d->inAttesa() && !d->findChild<QPushButton*>(QStringLiteral("clouds"))->isEnabled()
+                              && !d->findChild<QPushButton*>(QStringLiteral("cancella"))->isEnabled()
+                              && !d->findChild<QListWidget*>(QStringLiteral("listWidget"))->isEnabled();
+            // Escape does not end the dialog while the viewer runs.
+            d->reject();
+        });
         click(d, "clouds");
-        offWhileWaiting = d->findChild<QPushButton*>(QStringLiteral("clouds"))->isEnabled();
+        QVERIFY(!d->inAttesa());
+        QVERIFY(d->isVisible());
+        QVERIFY(d->findChild<QPushButton*>(QStringLiteral("clouds"))->isEnabled());
         listed = d->nomi();
         QVERIFY(chooseRow(d, QStringLiteral("12.5x8_img0.jpg")));
         QCOMPARE(d->findChild<QLabel*>(QStringLiteral("nomeImmagine"))->text(), QStringLiteral("12.5x8_img0.jpg"));

@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -49,6 +50,29 @@ QString field(QDialog* d, const char* name)
     return d->findChild<QComboBox*>(QLatin1String(name))->currentText();
 }
 
+quint32 crc32(const QByteArray& bytes)
+{
+    quint32 crc = 0xffffffffu;
+    for (char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+QByteArray bigEndian(quint32 n)
+{
+    return QByteArray(1, char(n >> 24)) + char(n >> 16) + char(n >> 8) + char(n);
+}
+
+// A PNG whose header claims width x height pixels, with no pixels at all.
+QByteArray pngHeaderOnly(quint32 width, quint32 height)
+{
+    const QByteArray ihdr = QByteArray("IHDR") + bigEndian(width) + bigEndian(height) + QByteArray("\x08\x02\x00\x00\x00", 5);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + bigEndian(13) + ihdr + bigEndian(crc32(ihdr));
+}
+
 bool vicino(double a, double b, double eps = 0.01)
 {
     return std::abs(a - b) < eps;
@@ -76,6 +100,7 @@ private slots:
     void pdfPage_data();
     void pdfPage();
     void protectedPdf();
+    void hugePictureRefused();
 
 private:
     QString path(const QString& name) const { return m_dir.filePath(name); }
@@ -363,6 +388,25 @@ void TestPictureImport::protectedPdf()
     QCOMPARE(m_messages, QStringList{QStringLiteral("Il PDF %1 è protetto da password").arg(path("chiuso.pdf"))});
     QVERIFY(pictures().isEmpty());
     QCOMPARE(m_w->undoStack->count(), 0);
+}
+
+void TestPictureImport::hugePictureRefused()
+{
+    // 20000 x 20000 pixels would take 1.6 GB: refused from the header alone.
+    QFile huge(path("enorme.png"));
+    QVERIFY(huge.open(QIODevice::WriteOnly));
+    huge.write(pngHeaderOnly(20000, 20000));
+    huge.close();
+    QCOMPARE(QImageReader(path("enorme.png")).size(), QSize(20000, 20000));
+    ModalWatch options(DialogImportImage::staticMetaObject, [](QDialog* d) { d->reject(); });
+    FileDialogAnswer file(path("enorme.png"));
+    clickInMenu(m_w->ui->actionImmagine);
+    QCOMPARE(options.shown(), 0);
+    QCOMPARE(m_messages, QStringList{QStringLiteral("L'immagine %1 di 20000 x 20000 pixel è troppo grande")
+                                         .arg(path("enorme.png"))});
+    QVERIFY(pictures().isEmpty());
+    // The folder is remembered all the same.
+    QCOMPARE(m_w->listdefaultPath(pathImageOpen), m_dir.path());
 }
 
 VELTOCAD_TEST_MAIN(TestPictureImport)
