@@ -253,6 +253,10 @@ void TestCompanions::handOver()
     QVERIFY(picture->flags() & QGraphicsItem::ItemIsMovable);
     QCOMPARE(m_w->undoStack->count(), 0);
     QVERIFY(m_w->isWindowModified());
+    settlePaint();
+    const QString wrong =
+        screenMismatch(m_w->view()->viewport(), QStringLiteral("companions"), QStringLiteral("view placed"));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
 void TestCompanions::viewScale_data()
