@@ -217,7 +217,7 @@ void MainWindow::setDefaultPath(defaultPathListIndex slot, const QString& folder
 {
     if (slot < 0 || slot >= totDefaultPath)
         return;
-    if (m_listdefaultPath.size() < totDefaultPath)
-        m_listdefaultPath.resize(totDefaultPath);
+    // A longer file's extra lines live until the first store, and no further.
+    m_listdefaultPath.resize(totDefaultPath);
     m_listdefaultPath[slot] = folder;
 }

@@ -1670,6 +1670,38 @@ public:
     QString versioneProgramma() const override { return m_currentStringVersion; }
     // An IFC export or import started the IFC kit since the program began.
     bool m_needDestroyIFC = false;
+
+    // --- pictures and PDF pages from files (mainwindow_pictureimport.cpp) ---
+public slots:
+    void on_actionImmagine_triggered();
+    void on_actionPDF_triggered();
+
+public:
+    // The command of both: a file, its options, one undo step; a file whose
+    // name ends in "pdf", in any case, takes the PDF way.
+    void apriImmaginePDF(bool openpdf);
+    // A PDF page asked for and placed with its top-left corner at scenePos;
+    // false when nothing was placed.
+    bool importaPaginaPdf(const QString& path, QPointF scenePos);
+    // image on the active floor at the reference scale, its top-left corner
+    // at scenePos, one undo step; null with no floor.
+    class CTipoPixmapRec* piazzaImmagineImportata(const QImage& image, double dotsPerCmX, double dotsPerCmY,
+                                                  double scale, QPointF scenePos, const QString& path);
+
+    // --- the companion programs' images (mainwindow_companions.cpp) ---
+public slots:
+    void on_actionFandrel_triggered();
+    void on_actionOrvenne_triggered();
+
+public:
+    // The point-cloud viewer "Clouds" starts; empty for the installed one.
+    QString programmaFandrel;
+    // The map browser is no part of this system: its executable is the
+    // first line of the user's file "programmamappe.vltcfg".
+    static QString fileProgrammaMappe();
+    static QString programmaMappe();
+    // A map capture just placed: alone selected, zoomed to, on its page.
+    void mostraCatturaInserita(class CTipoPixmapRec* picture);
 };
 
 // Reverses every selected wall of the window, one undo step.

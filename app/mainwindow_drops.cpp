@@ -1,5 +1,5 @@
-// Files dropped on the sheet: library objects, documents, drawings and PDF
-// pages for the drawing kit, pictures.
+// Files dropped on the sheet: library objects, documents, drawings for the
+// drawing kit, PDF pages and pictures.
 #include "mainwindow.h"
 
 #include <QDebug>
@@ -135,13 +135,13 @@ bool MainWindow::apriFileTrascinati(const QList<QUrl>& urlList, QPointF scenePos
             } else if (openDocument(path)) {
                 m_documentFileName = path;
             }
+        } else if (path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
+            // A page asked for and placed where it was dropped.
+            importaPaginaPdf(path, scenePos);
         } else if (odFileDelKit(path)) {
-            // A drawing is imported as the menu's command imports it; PDF
-            // pages are not read yet.
+            // A drawing is imported as the menu's command imports it.
             if (formatoNonLetto(path))
                 notRead.append(messaggioSoloDxf(path));
-            else if (path.endsWith(QLatin1String(".pdf")))
-                notRead.append(odImportaFile(path));
             else
                 ImportaDxfDwg(this, path);
         } else {

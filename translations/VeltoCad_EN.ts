@@ -1292,6 +1292,14 @@
         <source>La scala è troppo grande per il foglio scelto!</source>
         <translation>The scale is too large for the chosen sheet!</translation>
     </message>
+    <message>
+        <source>Apri immagine</source>
+        <translation>Open image</translation>
+    </message>
+    <message>
+        <source>L'immagine %1 di %2 x %3 pixel è troppo grande</source>
+        <translation>The image %1 of %2 x %3 pixels is too large</translation>
+    </message>
 </context>
 <context>
     <name>DialogStiramentoParametrico</name>
@@ -6670,6 +6678,22 @@ Delete the default fills in the preferences and restart the program</translation
         <source>Esporta IFC</source>
         <translation>Export IFC</translation>
     </message>
+    <message>
+        <source>Cannot load %1.</source>
+        <translation>Cannot load %1.</translation>
+    </message>
+    <message>
+        <source>Image Viewer</source>
+        <translation>Image Viewer</translation>
+    </message>
+    <message>
+        <source>Impossibile aprire il Fandrel</source>
+        <translation>Cannot open Fandrel</translation>
+    </message>
+    <message>
+        <source>Fandrel</source>
+        <translation>Fandrel</translation>
+    </message>
 </context>
 <context>
     <name>QGraphicsScene</name>
@@ -7056,24 +7080,32 @@ Delete the default fills in the preferences and restart the program</translation
 <context>
     <name>DialogImportImage</name>
     <message>
-        <source>Risoluzione e scala dell'immagine</source>
-        <translation>Image resolution and scale</translation>
+        <source>Importa immagine</source>
+        <translation>Import image</translation>
     </message>
     <message>
-        <source>Risoluzione (dpi)</source>
-        <translation>Resolution (dpi)</translation>
+        <source>Risoluzione:</source>
+        <translation>Resolution:</translation>
     </message>
     <message>
-        <source>Scala di riferimento 1:</source>
-        <translation>Reference scale 1:</translation>
+        <source>dpi</source>
+        <translation>dpi</translation>
     </message>
     <message>
-        <source>Dimensione</source>
-        <translation>Size</translation>
+        <source>Scala riferimento:</source>
+        <translation>Reference scale:</translation>
     </message>
     <message>
-        <source>%1 x %2 pixel</source>
-        <translation>%1 x %2 pixels</translation>
+        <source>Dimensioni in pixel :</source>
+        <translation>Size in pixels:</translation>
+    </message>
+    <message>
+        <source>larghezza</source>
+        <translation>width</translation>
+    </message>
+    <message>
+        <source>%1 x %2 (%3 MB)</source>
+        <translation>%1 x %2 (%3 MB)</translation>
     </message>
 </context>
 <context>
@@ -12364,6 +12396,180 @@ Select at least one line, curve or polygon</translation>
     <message>
         <source>Entità %1 assente dallo schema</source>
         <translation>Entity %1 missing from the schema</translation>
+    </message>
+</context>
+<context>
+    <name>DialogImportPdf</name>
+    <message>
+        <source>Importa Pdf</source>
+        <translation>Import PDF</translation>
+    </message>
+    <message>
+        <source>Scala riferimento:</source>
+        <translation>Reference scale:</translation>
+    </message>
+    <message>
+        <source>Risoluzione trasformazione:</source>
+        <translation>Conversion resolution:</translation>
+    </message>
+    <message>
+        <source>dpi</source>
+        <translation>dpi</translation>
+    </message>
+    <message>
+        <source>Pagina:</source>
+        <translation>Page:</translation>
+    </message>
+    <message>
+        <source>Sfondo Opaco</source>
+        <translation>Opaque background</translation>
+    </message>
+</context>
+<context>
+    <name>convertPdfToRaster</name>
+    <message>
+        <source>Il PDF %1 è protetto da password</source>
+        <translation>The PDF %1 is password protected</translation>
+    </message>
+    <message>
+        <source>La pagina %1 a %2 dpi sarebbe di %3 x %4 pixel: troppo grande</source>
+        <translation>Page %1 at %2 dpi would be %3 x %4 pixels: too large</translation>
+    </message>
+</context>
+<context>
+    <name>DialogImmaginiInScala</name>
+    <message>
+        <source>Impossibile eliminare %1</source>
+        <translation>Cannot delete %1</translation>
+    </message>
+    <message>
+        <source>Il nome del file non indica la larghezza in metri</source>
+        <translation>The file name does not give the width in metres</translation>
+    </message>
+</context>
+<context>
+    <name>DialogFandrel</name>
+    <message>
+        <source>Fandrel</source>
+        <translation>Fandrel</translation>
+    </message>
+    <message>
+        <source>Nessuna selezione</source>
+        <translation>No selection</translation>
+    </message>
+    <message>
+        <source>Clouds</source>
+        <translation>Clouds</translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Impossibile preparare i punti per il Fandrel: %1</source>
+        <translation>Cannot prepare the points for Fandrel: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DialogOrvenne</name>
+    <message>
+        <source>Orvenne</source>
+        <translation>Orvenne</translation>
+    </message>
+    <message>
+        <source>Nessuna selezione</source>
+        <translation>No selection</translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Internet</source>
+        <translation>Internet</translation>
+    </message>
+    <message>
+        <source>Il programma delle mappe non è installato: %1</source>
+        <translation>The map program is not installed: %1</translation>
+    </message>
+    <message>
+        <source>nessun percorso</source>
+        <translation>no path</translation>
+    </message>
+    <message>
+        <source>Impossibile avviare il programma delle mappe %1: %2</source>
+        <translation>Cannot start the map program %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>DialogParametriTrasformazione</name>
+    <message>
+        <source>Parametri trasformazione</source>
+        <translation>Transform parameters</translation>
+    </message>
+    <message>
+        <source>Trasformazione</source>
+        <translation>Transform</translation>
+    </message>
+    <message>
+        <source>Rotazione</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Coefficiente di scala X</source>
+        <translation>X scale factor</translation>
+    </message>
+    <message>
+        <source>Coefficiente di scala Y</source>
+        <translation>Y scale factor</translation>
+    </message>
+    <message>
+        <source>Dimensione X:</source>
+        <translation>X size:</translation>
+    </message>
+    <message>
+        <source>Dimensione Y:</source>
+        <translation>Y size:</translation>
+    </message>
+    <message>
+        <source>Trasparenza</source>
+        <translation>Transparency</translation>
+    </message>
+    <message>
+        <source>Trasparente</source>
+        <translation>Transparent</translation>
+    </message>
+    <message>
+        <source>Opaco</source>
+        <translation>Opaque</translation>
+    </message>
+    <message>
+        <source>Centro Rotazione/Scalatura:</source>
+        <translation>Centre of rotation/scaling:</translation>
+    </message>
+    <message>
+        <source>Baricentro</source>
+        <translation>Centroid</translation>
+    </message>
+    <message>
+        <source>Top left</source>
+        <translation>Top left</translation>
+    </message>
+    <message>
+        <source>Top right</source>
+        <translation>Top right</translation>
+    </message>
+    <message>
+        <source>Bottom right</source>
+        <translation>Bottom right</translation>
+    </message>
+    <message>
+        <source>Bottom left</source>
+        <translation>Bottom left</translation>
+    </message>
+    <message>
+        <source>Centro</source>
+        <translation>Centre</translation>
     </message>
 </context>
 </TS>

@@ -1,13 +1,16 @@
 // Files dropped on the sheet: a library object is placed where the user
 // looks, as one undo step; a document opens in an empty window without
-// marking it modified; drawings and PDF pages say plainly that they were not
-// read; pictures take the resolution and scale the import box gives them;
+// marking it modified; drawings say plainly that they were not read; PDF
+// pages, in any letter case, take the PDF options and are placed where they
+// were dropped; pictures take the resolution and scale the import box gives them;
 // a file that is nothing known stops the drop; 32 files at most.
-#include <QDoubleSpinBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QFile>
 #include <QGraphicsSceneDragDropEvent>
 #include <QImage>
 #include <QMimeData>
-#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QUrl>
@@ -15,6 +18,7 @@
 
 #include "app/mainwindow.h"
 #include "Dialog/dialogimportimage.h"
+#include "Dialog/dialogimportpdf.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctipopixmaprec.h"
@@ -22,6 +26,8 @@
 #include "io/cserialize.h"
 #include "modalanswer.h"
 #include "modalwatch.h"
+#include "pdfpage.h"
+#include "pdfprova.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "scenemouse.h"
@@ -98,6 +104,8 @@ private slots:
     void documentOpensHere();
     void drawingKitFiles_data();
     void drawingKitFiles();
+    void pdfPages_data();
+    void pdfPages();
     void unknownFileStopsTheDrop_data();
     void unknownFileStopsTheDrop();
     void atMost32Files();
@@ -208,7 +216,6 @@ void TestDrops::drawingKitFiles_data()
     QTest::newRow("dxf") << "x.dxf" << true;
     QTest::newRow("DWG") << "x.DWG" << false;
     QTest::newRow("dwf") << "x.dwf" << false;
-    QTest::newRow("pdf") << "x.pdf" << false;
 }
 
 void TestDrops::drawingKitFiles()
@@ -228,6 +235,50 @@ void TestDrops::drawingKitFiles()
     QCOMPARE(w.undoStack->count(), 0);
     QVERIFY(!w.isWindowModified());
     QVERIFY(w.m_documentFileName.isEmpty());
+}
+
+void TestDrops::pdfPages_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("placed");
+    QTest::newRow("plan.PDF") << "plan.PDF" << true;
+    QTest::newRow("plan.pdf") << "plan.pdf" << true;
+    QTest::newRow("not a PDF") << "x.pdf" << false;
+}
+
+void TestDrops::pdfPages()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, placed);
+    if (placed && !QFile::exists(path(name)))
+        QVERIFY(scriviPdfDiProva(path(name), 1));
+    MainWindow w;
+    quietDrawingWindow(w);
+    ModalWatch options(DialogImportPdf::staticMetaObject, [](QDialog* d) {
+        d->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+    });
+    ModalAnswer answer(QMessageBox::Ok);
+    QVERIFY(drop(w, {path(name)}, QPointF(300, 200)));
+    QCOMPARE(options.shown(), 1);
+    const QList<CTipoPixmapRec*> pictures = picturesOn(w.currentLayer());
+    if (!placed) {
+        QVERIFY(answer.seen());
+        QCOMPARE(answer.text(), QStringLiteral("Cannot load %1.").arg(path(name)));
+        QVERIFY(pictures.isEmpty());
+        QCOMPARE(w.undoStack->count(), 0);
+        return;
+    }
+    QVERIFY(!answer.seen());
+    QCOMPARE(pictures.size(), 1);
+    CTipoPixmapRec* picture = pictures.first();
+    QVERIFY(picture->isVisible());
+    // 150 dpi at 1:100, the page's top-left corner where it was dropped.
+    QVERIFY(qAbs(picture->transform().m11() - 100 / (5906 / 100.0)) < 1e-9);
+    QCOMPARE(picture->scenePos(), QPointF(300, 200));
+    QCOMPARE(picture->pixmap().size(), renderPdfPage(path(name), 150).size());
+    QCOMPARE(w.undoStack->count(), 1);
+    w.undoStack->undo();
+    QVERIFY(!picture->isVisible());
 }
 
 void TestDrops::unknownFileStopsTheDrop_data()
@@ -293,13 +344,13 @@ void TestDrops::picturesTakeTheBoxsScale()
     int offeredResolution = 0;
     double offeredScale = 0;
     ModalWatch settings(DialogImportImage::staticMetaObject, [&](QDialog* d) {
-        auto* resolution = d->findChild<QSpinBox*>(QStringLiteral("spinRisoluzione"));
-        auto* reference = d->findChild<QDoubleSpinBox*>(QStringLiteral("spinScala"));
-        offeredResolution = resolution->value();
-        offeredScale = reference->value();
-        reference->setValue(scale);
+        auto* resolution = d->findChild<QComboBox*>(QStringLiteral("comboBox_risoluzione"));
+        auto* reference = d->findChild<QComboBox*>(QStringLiteral("comboBox_scala_rif"));
+        offeredResolution = resolution->currentText().toInt();
+        offeredScale = reference->currentText().toDouble();
+        reference->setEditText(QString::number(scale));
         if (accepted)
-            d->accept();
+            d->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
         else
             d->reject();
     });

@@ -2,6 +2,7 @@
 // announces, the image of the selection as a new picture, and the Test
 // menu's bounding rectangle and geometry restore, driven through the
 // window's own actions and dialogs.
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
@@ -127,8 +128,8 @@ private slots:
         QString settingsTitle;
         ModalWatch settings(DialogImportImage::staticMetaObject, [&](QDialog* d) {
             settingsTitle = d->windowTitle();
-            d->findChild<QSpinBox*>(QStringLiteral("spinRisoluzione"))->setValue(resolution);
-            d->findChild<QDoubleSpinBox*>(QStringLiteral("spinScala"))->setValue(scale);
+            d->findChild<QComboBox*>(QStringLiteral("comboBox_risoluzione"))->setEditText(QString::number(resolution));
+            d->findChild<QComboBox*>(QStringLiteral("comboBox_scala_rif"))->setEditText(QString::number(scale));
             clickOk(d);
         });
         FileDialogAnswer file(path);
@@ -185,9 +186,9 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("pianta.png"));
         QString announced;
         ModalWatch settings(DialogImportImage::staticMetaObject, [&](QDialog* d) {
-            d->findChild<QSpinBox*>(QStringLiteral("spinRisoluzione"))->setValue(300);
-            d->findChild<QDoubleSpinBox*>(QStringLiteral("spinScala"))->setValue(50);
-            announced = d->findChild<QLabel*>(QStringLiteral("labelPixel"))->text();
+            d->findChild<QComboBox*>(QStringLiteral("comboBox_risoluzione"))->setEditText(QStringLiteral("300"));
+            d->findChild<QComboBox*>(QStringLiteral("comboBox_scala_rif"))->setEditText(QStringLiteral("50"));
+            announced = d->findChild<QLabel*>(QStringLiteral("label_width"))->text();
             clickOk(d);
         });
         FileDialogAnswer file(path);
@@ -199,7 +200,8 @@ private slots:
         QCOMPARE(messages.texts, QStringList());
         const QImage image(path);
         QVERIFY(!image.isNull());
-        QCOMPARE(announced, QStringLiteral("%1 x %2 pixel").arg(image.width()).arg(image.height()));
+        QVERIFY2(announced.startsWith(QStringLiteral("%1 x %2 (").arg(image.width()).arg(image.height())),
+                 qPrintable(announced));
     }
 
     void exportCancelledAsksNoFile()

@@ -125,6 +125,43 @@ private slots:
         QCOMPARE(saved.at(pathObjSave), QStringLiteral("/oggetti"));
     }
 
+    // The list keeps the file's length until the first store, which makes
+    // it nine slots exactly, leaving the others as they were.
+    void rememberedFolderLengths_data()
+    {
+        QTest::addColumn<int>("lines"); // -1: no file
+        QTest::addColumn<bool>("store");
+        for (int lines : {-1, 3, 11}) {
+            const QString name = lines < 0 ? QStringLiteral("no file") : QStringLiteral("%1 lines").arg(lines);
+            QTest::newRow(qPrintable(name + QStringLiteral(", no store"))) << lines << false;
+            QTest::newRow(qPrintable(name + QStringLiteral(", one store"))) << lines << true;
+        }
+    }
+    void rememberedFolderLengths()
+    {
+        QFETCH(int, lines);
+        QFETCH(bool, store);
+        QVector<QString> file;
+        for (int i = 0; i < lines; ++i)
+            file << QStringLiteral("/cartella%1").arg(i);
+        if (lines >= 0)
+            QVERIFY(saveListdefaultPath(lastPathFile(), file));
+        MainWindow w;
+        QCOMPARE(w.listDefaultPath(), file);
+        for (int slot = 0; slot < totDefaultPath; ++slot)
+            QCOMPARE(w.listdefaultPath(defaultPathListIndex(slot)), file.value(slot));
+        QVector<QString> expected = file;
+        if (store) {
+            w.setListdefaultPath(pathImageOpen, QStringLiteral("/immagini"));
+            expected.resize(totDefaultPath);
+            expected[pathImageOpen] = QStringLiteral("/immagini");
+            QCOMPARE(w.listDefaultPath(), expected);
+            QCOMPARE(w.listdefaultPath(pathImageOpen), QStringLiteral("/immagini"));
+        }
+        w.quitMyApp();
+        QCOMPARE(loadListdefaultPath(lastPathFile()), expected);
+    }
+
     void listFileErrors()
     {
         QCOMPARE(loadListdefaultPath(QStringLiteral("/nonexistent/x.vltcfg")).size(), 0);

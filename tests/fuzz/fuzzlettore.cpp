@@ -42,6 +42,7 @@
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiporetrec.h"
 #include "elements/razedpointcloud.h"
+#include "exchange/convertpdftoraster.h"
 #include "exchange/geminiimagegenerator.h"
 #include "exchange/letturanuvola.h"
 #include "geometry3d/cspliface.h"
@@ -815,6 +816,20 @@ int FuzzLettore::leggi(Lettore lettore, const uint8_t* data, size_t size)
         if (reader.parseResponse(QJsonDocument::fromJson(bytes))) {
             const QImage answer(reader.fileRisposta());
             accepted = w->inserisciRispostaAI(answer) != nullptr;
+            if (!accepted)
+                std::abort();
+            dipingi(w);
+            salvato(CSerialize::saveGraphics(output, w));
+        }
+        break;
+    }
+    case PdfPagina: {
+        // The page the PDF import renders, placed as the command places it.
+        const QImage page = convertPdfToRaster(input, 1, 72);
+        if (!page.isNull()) {
+            accepted = w->piazzaImmagineImportata(page, page.dotsPerMeterX() / 100.0, page.dotsPerMeterY() / 100.0,
+                                                  100, QPointF(), input)
+                       != nullptr;
             if (!accepted)
                 std::abort();
             dipingi(w);

@@ -33,9 +33,11 @@ public:
     // built on the floor and painted.
     // RispostaAI: the body of an answer of the image service, read as the
     // picture edit reads it; a picture it gives is placed on the floor.
+    // PdfPagina: a PDF file, its first page rendered at 72 dpi as the PDF
+    // import renders it and placed on the floor as a picture.
     enum Lettore {
         Documento, Piano, Oggetto, Appunti, Xyz, Colori, Vecchio, Nuvola, Fills, Pat, Tile, Mats, Stratigrafie,
-        NuvolaTesto, Las, Generatori, RispostaAI
+        NuvolaTesto, Las, Generatori, RispostaAI, PdfPagina
     };
 
     static int leggi(Lettore lettore, const uint8_t* data, size_t size);
