@@ -70,7 +70,10 @@ QByteArray bigEndian(quint32 n)
 QByteArray pngHeaderOnly(quint32 width, quint32 height)
 {
     const QByteArray ihdr = QByteArray("IHDR") + bigEndian(width) + bigEndian(height) + QByteArray("\x08\x02\x00\x00\x00", 5);
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + bigEndian(13) + ihdr + bigEndian(crc32(ihdr));
+    // The reader learns the size only once it meets the first data chunk.
+    const QByteArray idat("IDAT"), iend("IEND");
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + bigEndian(13) + ihdr + bigEndian(crc32(ihdr)) + bigEndian(0) + idat
+           + bigEndian(crc32(idat)) + bigEndian(0) + iend + bigEndian(crc32(iend));
 }
 
 bool vicino(double a, double b, double eps = 0.01)
