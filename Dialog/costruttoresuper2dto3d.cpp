@@ -29,7 +29,7 @@ constexpr double kPassoEllisse = 0.6283185307179586;
 } // namespace
 
 CostruttoreSuper2Dto3D::CostruttoreSuper2Dto3D(Documento* win, const ParametriSuper2Dto3D& parametri, int rows)
-    : win(win)
+    : CostruttoreTubi(win)
     , m_p(parametri)
     , m_righe(std::clamp(rows, 1, int(ParametriSuper2Dto3D::kRighe)))
 {
@@ -120,7 +120,7 @@ QPolygonF CostruttoreSuper2Dto3D::calcExtrudePolygon(int row, bool* smooth) cons
 
 void CostruttoreSuper2Dto3D::Crea(const QList<QGraphicsItem*>& items)
 {
-    m_elementi.clear();
+    ricomincia();
     if (!win)
         return;
     Percorso percorso;
@@ -204,15 +204,9 @@ void CostruttoreSuper2Dto3D::CreaTubaggio(const Percorso& percorso, const QPolyg
         riga(rings.front());
     mesh->setPos(0, 0);
     mesh->setMeshQuota(quota);
-    if (m_maniglie)
-        mesh->addHandles();
-    mesh->createSelectionPolygon();
-    inCima(mesh);
     mesh->setIndexFill(0, bitmap);
     mesh->setColoreArea(percorso.colore1);
-    mesh->setFlag(QGraphicsItem::ItemIsSelectable, true);
-    mesh->setFlag(QGraphicsItem::ItemIsMovable, true);
-    m_elementi.append(mesh);
+    aggiungi(mesh);
 
     if (caps)
         CreaTappo(rings.back(), quota);
@@ -227,23 +221,7 @@ void CostruttoreSuper2Dto3D::CreaTappo(const std::vector<tPunto>& ring, double q
         plan << (upright ? QPointF(p.x, p.z) : QPointF(p.x, p.y));
         heights << (upright ? p.y : p.z);
     }
-    auto* cap = new CTipoSolSpezRec(win->currentLayer(), win);
-    cap->setMyDocument(win);
-    // The pen of its thickness, as the tools draw and a reopened file has it.
-    cap->setPenSpessore(cap->spessore());
-    cap->setPolygon(plan);
-    cap->setArrayQuote(heights);
-    cap->setChiuso(true);
-    cap->setTipo3D(solaio);
-    cap->spessoreSolaio = 0;
-    cap->quota = quota;
-    if (m_maniglie)
-        cap->addHandles();
-    cap->createSelectionPolygon();
-    inCima(cap);
-    cap->setFlag(QGraphicsItem::ItemIsSelectable, true);
-    cap->setFlag(QGraphicsItem::ItemIsMovable, true);
-    m_elementi.append(cap);
+    creaTappo(plan, heights, quota);
 }
 
 void CostruttoreSuper2Dto3D::creaFaccia(const Percorso& percorso)
@@ -255,32 +233,9 @@ void CostruttoreSuper2Dto3D::creaFaccia(const Percorso& percorso)
         plan << (m_p.verticale ? QPointF(p.x(), 0) : p);
         heights << (m_p.verticale ? -p.y() : 0.0);
     }
-    auto* face = new CTipoSolSpezRec(win->currentLayer(), win);
-    face->setMyDocument(win);
-    // The pen of its thickness, as the tools draw and a reopened file has it.
-    face->setPenSpessore(face->spessore());
-    face->setPolygon(plan);
-    face->setArrayQuote(heights);
-    face->setChiuso(true);
-    face->setTipo3D(solaio);
-    face->spessoreSolaio = 0;
-    face->quota = m_p.verticale ? 0 : percorso.quota;
+    CTipoSolSpezRec* face = nuovoPiano(plan, heights, m_p.verticale ? 0 : percorso.quota);
     face->setIndexFill(0, bitmap);
     face->setColoreArea(percorso.colore2);
     face->setColorItem(percorso.colore1);
-    if (m_maniglie)
-        face->addHandles();
-    face->createSelectionPolygon();
-    inCima(face);
-    face->setFlag(QGraphicsItem::ItemIsSelectable, true);
-    face->setFlag(QGraphicsItem::ItemIsMovable, true);
-    m_elementi.append(face);
-}
-
-void CostruttoreSuper2Dto3D::inCima(QGraphicsItem* item)
-{
-    if (Scene* scene = win->scene()) {
-        scene->setzValueMassimo(scene->zValueMassimo() + 0.1);
-        item->setZValue(scene->zValueMassimo());
-    }
+    aggiungi(face);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Dialog/parametrisuper2dto3d.h"
+#include "Dialog/costruttoretubi.h"
 #include "core/globaliunit.h"
 
 class Documento;
@@ -18,7 +19,7 @@ class QGraphicsItem;
 // vertical plane through the floor's x axis; a filled one also gets a face
 // over its outline. The elements are made, not yet confirmed by any
 // command.
-class CostruttoreSuper2Dto3D
+class CostruttoreSuper2Dto3D : public CostruttoreTubi
 {
 public:
     struct Percorso
@@ -50,10 +51,6 @@ public:
 
     // One tube (and face) per item, in their order.
     void Crea(const QList<QGraphicsItem*>& items);
-    const QList<QGraphicsItem*>& elementi() const { return m_elementi; }
-    // Elements that go into one object get no grips: the object takes them
-    // away.
-    void setManiglie(bool grips) { m_maniglie = grips; }
     // What the last item left in the record's working values.
     const ParametriSuper2Dto3D& parametri() const { return m_p; }
 
@@ -62,11 +59,7 @@ private:
     void CreaTubaggio(const Percorso& percorso, const QPolygonF& section, bool smooth);
     void CreaTappo(const std::vector<tPunto>& ring, double quota);
     void creaFaccia(const Percorso& percorso);
-    void inCima(QGraphicsItem* item);
 
-    Documento* win;
     ParametriSuper2Dto3D m_p;
     int m_righe;
-    QList<QGraphicsItem*> m_elementi;
-    bool m_maniglie = true;
 };

@@ -23,7 +23,7 @@ constexpr int kPuntiCerchio = 40;
 } // namespace
 
 CostruttoreSuperPipe::CostruttoreSuperPipe(Documento* win, const ParametriSuperPipe& parametri)
-    : win(win)
+    : CostruttoreTubi(win)
     , m_p(parametri)
 {
 }
@@ -89,7 +89,7 @@ bool CostruttoreSuperPipe::scegli(const QList<QGraphicsItem*>& items, CTipoSolSp
 
 void CostruttoreSuperPipe::CreaTubaggio(CTipoSolSpezRec* path, const QList<QGraphicsItem*>& sections)
 {
-    m_elementi.clear();
+    ricomincia();
     if (!win || !path)
         return;
     // The outline where the slab shows, moved or not, on its own height.
@@ -162,15 +162,9 @@ void CostruttoreSuperPipe::creaTubo(const Sezione& sezione)
         riga(rings.front());
     // The tube stands on the outline's own height, as its caps do.
     mesh->setMeshQuota(m_quota);
-    if (m_maniglie)
-        mesh->addHandles();
-    mesh->createSelectionPolygon();
-    inCima(mesh);
     mesh->setIndexFill(0, bitmap);
     mesh->setColoreArea(sezione.colore);
-    mesh->setFlag(QGraphicsItem::ItemIsSelectable, true);
-    mesh->setFlag(QGraphicsItem::ItemIsMovable, true);
-    m_elementi.append(mesh);
+    aggiungi(mesh);
 
     if (caps)
         CreaTappo(rings.back());
@@ -186,29 +180,6 @@ void CostruttoreSuperPipe::CreaTappo(const std::vector<tPunto>& ring)
         plan << QPointF(p.x, p.y);
         heights << p.z;
     }
-    auto* cap = new CTipoSolSpezRec(win->currentLayer(), win);
-    cap->setMyDocument(win);
-    // The pen of its thickness, as the tools draw and a reopened file has it.
-    cap->setPenSpessore(cap->spessore());
-    cap->setPolygon(plan);
-    cap->setArrayQuote(heights);
-    cap->setChiuso(true);
-    cap->setTipo3D(solaio);
-    cap->spessoreSolaio = 0;
-    cap->quota = m_quota;
-    if (m_maniglie)
-        cap->addHandles();
-    cap->createSelectionPolygon();
-    inCima(cap);
-    cap->setFlag(QGraphicsItem::ItemIsSelectable, true);
-    cap->setFlag(QGraphicsItem::ItemIsMovable, true);
-    m_elementi.append(cap);
+    creaTappo(plan, heights, m_quota);
 }
 
-void CostruttoreSuperPipe::inCima(QGraphicsItem* item)
-{
-    if (Scene* scene = win->scene()) {
-        scene->setzValueMassimo(scene->zValueMassimo() + 0.1);
-        item->setZValue(scene->zValueMassimo());
-    }
-}

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Dialog/parametrisuperpipe.h"
+#include "Dialog/costruttoretubi.h"
 #include "core/globaliunit.h"
 
 class CTipoSolSpezRec;
@@ -18,7 +19,7 @@ class QGraphicsItem;
 // mitred joints, one grid mesh of the current floor per section, with flat
 // caps on the ends of an open outline when asked. The elements are made,
 // not yet confirmed by any command.
-class CostruttoreSuperPipe
+class CostruttoreSuperPipe : public CostruttoreTubi
 {
 public:
     struct Sezione
@@ -39,20 +40,12 @@ public:
 
     // One tube per section along path, in their order.
     void CreaTubaggio(CTipoSolSpezRec* path, const QList<QGraphicsItem*>& sections);
-    const QList<QGraphicsItem*>& elementi() const { return m_elementi; }
-    // Elements that go into one object get no grips: the object takes them
-    // away.
-    void setManiglie(bool grips) { m_maniglie = grips; }
 
 private:
     void creaTubo(const Sezione& sezione);
     void CreaTappo(const std::vector<tPunto>& ring);
-    void inCima(QGraphicsItem* item);
 
-    Documento* win;
     ParametriSuperPipe m_p;
-    QList<QGraphicsItem*> m_elementi;
-    bool m_maniglie = true;
     // The outline in scene coordinates with its vertex heights, and the
     // height it stands on.
     std::vector<tPunto> m_percorso;
