@@ -13,6 +13,7 @@
 
 #include "app/mainwindow_p.h"
 #include "core/utility.h"
+#include "document/vista3d.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
 #include "io/cserialize.h"
@@ -150,6 +151,9 @@ void MainWindow::on_actionApri_oggetto_triggered()
 
     const QPoint centre(m_view->width() / 2 - 1, m_view->height() / 2 - 1);
     object->setPos(m_view->mapToScene(centre));
+    // The 3D view shows it at once, where it is placed.
+    if (vista3D()->presente())
+        object->update3D();
     m_scene->clearSelection();
     m_scene->setMode(kSelectObject);
     ui->stackedWidget_Funzioni->setCurrentIndex(1);

@@ -26,9 +26,11 @@
 #include "elements/ctiposcalarec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/recthandle.h"
+#include "filedialoganswer.h"
 #include "geometry3d/ogre3dwin.h"
 #include "io/cserialize.h"
 #include "mainwindow.h"
+#include "menuclick.h"
 #include "modello3daudit.h"
 #include "planscreen.h"
 #include "scene/scene.h"
@@ -82,6 +84,7 @@ private slots:
     void editsInThePlanShowAsARebuild();
     void stairsAndSolidsShowAsARebuild();
     void objectsAndFramesShowAsARebuild();
+    void libraryObjectPlacedMovedAndTurned();
     void floorsShownFollowTheDialogOptions();
     void rebuildButtonGivesTheSameModel();
     void savedAndReopenedKeepsTheNames();
@@ -417,6 +420,54 @@ void TestModel3D::objectsAndFramesShowAsARebuild()
     comeRicostruito("turning the framed wall");
     m_w->undoStack->undo();
     comeRicostruito("undoing the wall");
+}
+
+// An object from the library, opened from the menu, dragged and turned a
+// quarter by the strip's button.
+void TestModel3D::libraryObjectPlacedMovedAndTurned()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("armadio.vlto"));
+    {
+        MainWindow a;
+        CTipoLucRec* floor = a.currentLayer();
+        auto* box = new CTipoRetRec(QRectF(-300, -150, 600, 300), floor);
+        box->setMyDocument(&a);
+        box->setTipo3D(prisma);
+        box->setAltezza(200);
+        CTipoObjRec* object = a.createObjFromList({box}, floor, false);
+        QVERIFY(object);
+        QVERIFY(CSerialize::saveLibraryObject(file, object, &a, nullptr, Qt::white));
+    }
+    {
+        FileDialogAnswer answer(file);
+        clickInMenu(m_w->ui->actionApri_oggetto);
+        QVERIFY(answer.seen());
+    }
+    quietDrawingWindow(*m_w);
+    QCOMPARE(vivi<CTipoObjRec>(m_floor).size(), 1);
+    CTipoObjRec* object = vivi<CTipoObjRec>(m_floor).first();
+    QVERIFY(object->isSelected());
+    QVERIFY(object->get3DOgreModel());
+    comeRicostruito("placing a library object");
+    const QPointF at = object->sceneBoundingRect().center();
+    // By the box's side, away from the object's own grip at its middle.
+    const QPointF side = at + QPointF(150, 60);
+    viewDragPath(m_w, {side, side + QPointF(0, 40), side + QPointF(0, 90)});
+    object = vivi<CTipoObjRec>(m_floor).value(0);
+    QVERIFY(object);
+    const QPointF moved = object->sceneBoundingRect().center();
+    QVERIFY2(QLineF(moved, at).length() > 40, qPrintable(QString::number(moved.y() - at.y())));
+    comeRicostruito("moving the library object");
+    const QSizeF before = object->sceneBoundingRect().size();
+    QTest::mouseClick(m_w->ui->toolButton_orario, Qt::LeftButton);
+    quietDrawingWindow(*m_w);
+    QCOMPARE(vivi<CTipoObjRec>(m_floor).size(), 1);
+    const QSizeF turned = vivi<CTipoObjRec>(m_floor).first()->sceneBoundingRect().size();
+    QVERIFY2(std::abs(turned.width() - before.height()) < 1 && std::abs(turned.height() - before.width()) < 1,
+             qPrintable(QStringLiteral("%1 x %2").arg(turned.width()).arg(turned.height())));
+    comeRicostruito("turning the library object");
 }
 
 void TestModel3D::floorsShownFollowTheDialogOptions()
