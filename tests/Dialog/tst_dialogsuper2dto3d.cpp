@@ -37,6 +37,7 @@
 #include "menuclick.h"
 #include "modalwatch.h"
 #include "planscreen.h"
+#include "provageneratore.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "scenemouse.h"
@@ -110,7 +111,7 @@ struct Run
 
 } // namespace
 
-class TestDialogSuper2Dto3D : public QObject
+class TestDialogSuper2Dto3D : public ProvaGeneratore
 {
     Q_OBJECT
 
@@ -139,48 +140,35 @@ private slots:
 
 private:
     CTipoSolSpezRec* polilinea(const QPolygonF& points, bool closed, int thickness = 0);
-    QList<QGraphicsItem*> built() const;
     QList<QGraphicsItem*> parts() const;
     template <class T>
     QList<T*> of() const;
     void run(const Run& r);
 
-    MainWindow* m_w = nullptr;
-    CTipoLucRec* m_floor = nullptr;
-    QList<QGraphicsItem*> m_sources;
-    QStringList m_messages;
-    MessageHook::Show m_show;
 };
 
 void TestDialogSuper2Dto3D::initTestCase()
 {
-    m_w = new MainWindow;
-    // More pens than the table has rows.
-    while (m_w->m_listSpessorePenne.size() < 26)
-        m_w->m_listSpessorePenne.append(new CSpessoreLinee(m_w));
-    QVERIFY(showQuietWindow(*m_w));
-    m_show = MessageHook::setShow([this](const MessageHook::Message& m) { m_messages << m.text; });
+    QVERIFY(apri([](MainWindow& w) {
+        // More pens than the table has rows.
+        while (w.m_listSpessorePenne.size() < 26)
+            w.m_listSpessorePenne.append(new CSpessoreLinee(&w));
+    }));
 }
 
 void TestDialogSuper2Dto3D::cleanupTestCase()
 {
-    MessageHook::setShow(m_show);
-    delete m_w;
+    chiudi();
 }
 
 void TestDialogSuper2Dto3D::init()
 {
-    QFile::remove(userFile());
-    m_floor = addPointerTestFloor(m_w);
-    m_w->undoStack->clear();
-    m_w->setWindowModified(false);
-    m_messages.clear();
-    m_sources.clear();
+    inizia(userFile());
 }
 
 void TestDialogSuper2Dto3D::cleanup()
 {
-    removePointerTestFloor(m_w, m_floor);
+    finisci();
 }
 
 CTipoSolSpezRec* TestDialogSuper2Dto3D::polilinea(const QPolygonF& points, bool closed, int thickness)
@@ -194,17 +182,6 @@ CTipoSolSpezRec* TestDialogSuper2Dto3D::polilinea(const QPolygonF& points, bool 
     p->setSelected(true);
     m_sources << p;
     return p;
-}
-
-QList<QGraphicsItem*> TestDialogSuper2Dto3D::built() const
-{
-    QList<QGraphicsItem*> out;
-    for (QGraphicsItem* child : m_floor->childItems()) {
-        auto* element = dynamic_cast<CTipiElementi*>(child);
-        if (element && !element->deleted() && child->isVisible() && !m_sources.contains(child))
-            out << child;
-    }
-    return out;
 }
 
 QList<QGraphicsItem*> TestDialogSuper2Dto3D::parts() const

@@ -32,6 +32,7 @@
 #include "menuclick.h"
 #include "modalwatch.h"
 #include "planscreen.h"
+#include "provageneratore.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "scenemouse.h"
@@ -96,7 +97,7 @@ QPolygonF rettangolo(double cx, double cy)
 
 } // namespace
 
-class TestDialogSuperPipe : public QObject
+class TestDialogSuperPipe : public ProvaGeneratore
 {
     Q_OBJECT
 
@@ -133,44 +134,28 @@ private:
     CTipoSolSpezRec* sezione(const QPolygonF& points, bool closed = true);
     QList<QGraphicsItem*> sweep(CTipoSolSpezRec* path, const QList<QGraphicsItem*>& sections,
                                 const ParametriSuperPipe& p = ParametriSuperPipe());
-    QList<QGraphicsItem*> built() const;
     void run(const std::function<void(QDialog*)>& answer);
 
-    MainWindow* m_w = nullptr;
-    CTipoLucRec* m_floor = nullptr;
-    QList<QGraphicsItem*> m_sources;
-    QStringList m_messages;
-    MessageHook::Show m_show;
 };
 
 void TestDialogSuperPipe::initTestCase()
 {
-    m_w = new MainWindow;
-    QVERIFY(showQuietWindow(*m_w));
-    m_show = MessageHook::setShow([this](const MessageHook::Message& m) { m_messages << m.text; });
+    QVERIFY(apri());
 }
 
 void TestDialogSuperPipe::cleanupTestCase()
 {
-    MessageHook::setShow(m_show);
-    delete m_w;
+    chiudi();
 }
 
 void TestDialogSuperPipe::init()
 {
-    QFile::remove(userFile());
-    m_floor = addPointerTestFloor(m_w);
-    m_w->undoStack->clear();
-    m_messages.clear();
-    m_sources.clear();
+    inizia(userFile());
 }
 
 void TestDialogSuperPipe::cleanup()
 {
-    m_w->gPOX.origineLocale = false;
-    m_w->gPOF.origLocX = 0;
-    m_w->gPOF.origLocY = 0;
-    removePointerTestFloor(m_w, m_floor);
+    finisci();
 }
 
 CTipoSolSpezRec* TestDialogSuperPipe::percorso(const QPolygonF& outline, bool closed, const QVector<qreal>& heights,
@@ -205,17 +190,6 @@ QList<QGraphicsItem*> TestDialogSuperPipe::sweep(CTipoSolSpezRec* path, const QL
     CostruttoreSuperPipe costruttore(m_w, p);
     costruttore.CreaTubaggio(path, sections);
     return costruttore.elementi();
-}
-
-QList<QGraphicsItem*> TestDialogSuperPipe::built() const
-{
-    QList<QGraphicsItem*> out;
-    for (QGraphicsItem* child : m_floor->childItems()) {
-        auto* element = dynamic_cast<CTipiElementi*>(child);
-        if (element && !element->deleted() && child->isVisible() && !m_sources.contains(child))
-            out << child;
-    }
-    return out;
 }
 
 void TestDialogSuperPipe::run(const std::function<void(QDialog*)>& answer)

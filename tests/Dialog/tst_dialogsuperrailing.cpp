@@ -28,6 +28,7 @@
 #include "menuclick.h"
 #include "modalwatch.h"
 #include "planscreen.h"
+#include "provageneratore.h"
 #include "scene/graphicsview.h"
 #include "scenemouse.h"
 #include "testenvironment.h"
@@ -80,7 +81,7 @@ using Campi = QList<QPair<QString, QString>>;
 
 Q_DECLARE_METATYPE(Campi)
 
-class TestDialogSuperRailing : public QObject
+class TestDialogSuperRailing : public ProvaGeneratore
 {
     Q_OBJECT
 
@@ -99,52 +100,29 @@ private slots:
     void settingsAndMaterials();
 
 private:
-    QList<QGraphicsItem*> built() const;
     QList<Membro> members(QList<CTipoMurRec*>* walls = nullptr) const;
     void run(const Campi& fields, bool* stayed = nullptr);
 
-    MainWindow* m_w = nullptr;
-    CTipoLucRec* m_floor = nullptr;
-    QStringList m_messages;
-    MessageHook::Show m_show;
 };
 
 void TestDialogSuperRailing::initTestCase()
 {
-    m_w = new MainWindow;
-    QVERIFY(showQuietWindow(*m_w));
-    m_show = MessageHook::setShow([this](const MessageHook::Message& m) { m_messages << m.text; });
+    QVERIFY(apri());
 }
 
 void TestDialogSuperRailing::cleanupTestCase()
 {
-    MessageHook::setShow(m_show);
-    delete m_w;
+    chiudi();
 }
 
 void TestDialogSuperRailing::init()
 {
-    QFile::remove(userFile());
-    m_floor = addPointerTestFloor(m_w);
-    m_w->undoStack->clear();
-    m_messages.clear();
-    MessageHook::setShow([this](const MessageHook::Message& m) { m_messages << m.text; });
+    inizia(userFile());
 }
 
 void TestDialogSuperRailing::cleanup()
 {
-    removePointerTestFloor(m_w, m_floor);
-}
-
-QList<QGraphicsItem*> TestDialogSuperRailing::built() const
-{
-    QList<QGraphicsItem*> out;
-    for (QGraphicsItem* child : m_floor->childItems()) {
-        auto* element = dynamic_cast<CTipiElementi*>(child);
-        if (element && !element->deleted() && child->isVisible())
-            out << child;
-    }
-    return out;
+    finisci();
 }
 
 QList<Membro> TestDialogSuperRailing::members(QList<CTipoMurRec*>* walls) const

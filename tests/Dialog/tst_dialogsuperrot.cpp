@@ -34,6 +34,7 @@
 #include "menuclick.h"
 #include "modalwatch.h"
 #include "planscreen.h"
+#include "provageneratore.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "scenemouse.h"
@@ -102,7 +103,7 @@ struct Run
 
 Q_DECLARE_METATYPE(Run)
 
-class TestDialogSuperRot : public QObject
+class TestDialogSuperRot : public ProvaGeneratore
 {
     Q_OBJECT
 
@@ -123,48 +124,31 @@ private slots:
     void cancelBuildsNothing();
 
 private:
-    QList<QGraphicsItem*> built() const;
     // The meshes built, inside an object or not.
     QList<CTipoMeshRec*> meshes() const;
     void run(const Run& r, bool* stayed = nullptr);
     QGraphicsItem* select(QGraphicsItem* item);
 
-    MainWindow* m_w = nullptr;
-    CTipoLucRec* m_floor = nullptr;
-    QList<QGraphicsItem*> m_sources;
-    QStringList m_messages;
-    MessageHook::Show m_show;
 };
 
 void TestDialogSuperRot::initTestCase()
 {
-    m_w = new MainWindow;
-    QVERIFY(showQuietWindow(*m_w));
-    m_show = MessageHook::setShow([this](const MessageHook::Message& m) { m_messages << m.text; });
+    QVERIFY(apri());
 }
 
 void TestDialogSuperRot::cleanupTestCase()
 {
-    MessageHook::setShow(m_show);
-    delete m_w;
+    chiudi();
 }
 
 void TestDialogSuperRot::init()
 {
-    QFile::remove(userFile());
-    m_floor = addPointerTestFloor(m_w);
-    m_w->undoStack->clear();
-    m_messages.clear();
-    m_sources.clear();
-    MessageHook::setShow([this](const MessageHook::Message& m) { m_messages << m.text; });
+    inizia(userFile());
 }
 
 void TestDialogSuperRot::cleanup()
 {
-    m_w->gPOX.origineLocale = false;
-    m_w->gPOF.origLocX = 0;
-    m_w->gPOF.origLocY = 0;
-    removePointerTestFloor(m_w, m_floor);
+    finisci();
 }
 
 QGraphicsItem* TestDialogSuperRot::select(QGraphicsItem* item)
@@ -174,17 +158,6 @@ QGraphicsItem* TestDialogSuperRot::select(QGraphicsItem* item)
     item->setSelected(true);
     m_sources << item;
     return item;
-}
-
-QList<QGraphicsItem*> TestDialogSuperRot::built() const
-{
-    QList<QGraphicsItem*> out;
-    for (QGraphicsItem* child : m_floor->childItems()) {
-        auto* element = dynamic_cast<CTipiElementi*>(child);
-        if (element && !element->deleted() && child->isVisible() && !m_sources.contains(child))
-            out << child;
-    }
-    return out;
 }
 
 QList<CTipoMeshRec*> TestDialogSuperRot::meshes() const
