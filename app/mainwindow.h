@@ -858,6 +858,10 @@ public:
     // An open dialog that accepts only existing files; owned by the caller.
     static QFileDialog* dialogoApertura(QWidget* parent, const QString& title, const QString& folder,
                                         const QString& filter);
+    // The file the user picks to open, in the system's dialog or the one
+    // with a preview (titled previewTitle) as the options choose; empty when
+    // cancelled.
+    QString fileDaAprire(const QString& previewTitle, const QString& folder, const QString& filter);
     // Asks for a file to write; a name without extension gets extension.
     // Empty when cancelled.
     QString chiediFileDaSalvare(const QString& title, const QString& proposed, const QString& filter,

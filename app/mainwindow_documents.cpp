@@ -137,11 +137,8 @@ void MainWindow::on_actionNuovo_Disegno_triggered()
     startNewSession(QString());
 }
 
-void MainWindow::on_actionApri_triggered()
+QString MainWindow::fileDaAprire(const QString& previewTitle, const QString& folder, const QString& filter)
 {
-    const QString filter = tr("File Velto.Cad vltc (*.vltc)");
-    const QString folder = cartellaEsistente(listdefaultPath(pathDocumentOpen));
-
     QString path;
     QFileDialog* dialog = nullptr;
     if (gPOE.aperturaFileSistema) {
@@ -149,16 +146,23 @@ void MainWindow::on_actionApri_triggered()
         if (dialog->exec() == QDialog::Accepted)
             path = dialog->selectedFiles().value(0);
     } else {
-        auto* preview = new PreviewFileDialog(this, tr("Apri File"), folder, filter, m_dimPanelOpen);
+        auto* preview = new PreviewFileDialog(this, previewTitle, folder, filter, m_dimPanelOpen);
         preview->setSidebarUrls(urls);
         if (preview->exec() == QDialog::Accepted)
             path = preview->selectedFiles().value(0);
         m_dimPanelOpen = preview->getSizePanel();
         dialog = preview;
     }
-
     mainwindow_p::chiudiDopo(this, dialog);
+    return path;
+}
 
+void MainWindow::on_actionApri_triggered()
+{
+    const QString filter = tr("File Velto.Cad vltc (*.vltc)");
+    const QString folder = cartellaEsistente(listdefaultPath(pathDocumentOpen));
+
+    const QString path = fileDaAprire(tr("Apri File"), folder, filter);
     if (path.isEmpty())
         return;
 

@@ -2,7 +2,6 @@
 // commands "Immagine ..." and "PDF ...", and PDF pages dropped on the sheet.
 #include "mainwindow.h"
 
-#include <QFileDialog>
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
@@ -10,8 +9,6 @@
 
 #include "Dialog/dialogimportimage.h"
 #include "Dialog/dialogimportpdf.h"
-#include "app/mainwindow_p.h"
-#include "app/previewfiledialog.h"
 #include "core/messagehook.h"
 #include "core/utility.h"
 #include "dwgdxf/sub1_unit.h"
@@ -66,21 +63,7 @@ void MainWindow::apriImmaginePDF(bool openpdf)
     if (folder.isEmpty())
         folder = QStandardPaths::standardLocations(QStandardPaths::PicturesLocation).value(0);
 
-    QString path;
-    QFileDialog* dialog = nullptr;
-    if (gPOE.aperturaFileSistema) {
-        dialog = dialogoApertura(nullptr, tr("Apri File"), folder, filter);
-        if (dialog->exec() == QDialog::Accepted)
-            path = dialog->selectedFiles().value(0);
-    } else {
-        auto* preview = new PreviewFileDialog(this, tr("Apri immagine"), folder, filter, m_dimPanelOpen);
-        preview->setSidebarUrls(urls);
-        if (preview->exec() == QDialog::Accepted)
-            path = preview->selectedFiles().value(0);
-        m_dimPanelOpen = preview->getSizePanel();
-        dialog = preview;
-    }
-    mainwindow_p::chiudiDopo(this, dialog);
+    const QString path = fileDaAprire(tr("Apri immagine"), folder, filter);
     if (path.isEmpty())
         return;
     // Remembered whatever the options say next.
