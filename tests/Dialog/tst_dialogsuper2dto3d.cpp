@@ -38,6 +38,7 @@
 #include "modalwatch.h"
 #include "planscreen.h"
 #include "provageneratore.h"
+#include "typedfield.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "scenemouse.h"
@@ -61,12 +62,6 @@ void clickBox(QDialog* dialog, const char* name)
     auto* box = dialog->findChild<Box*>(QLatin1String(name));
     QVERIFY(box);
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->height() / 2, box->height() / 2));
-}
-
-void clickOk(QDialog* dialog)
-{
-    auto* box = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
-    QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
 }
 
 QTableWidget* tableOf(QDialog* dialog)
@@ -223,7 +218,7 @@ void TestDialogSuper2Dto3D::run(const Run& r)
             clickBox<QRadioButton>(d, "radioButton_orizzontale");
         if (r.ungroup)
             clickBox<QCheckBox>(d, "checkBox_raggruppa");
-        clickOk(d);
+        clickOk(*d);
     });
     clickInMenu(m_w->ui->actionSuper2Dto3D);
     QCOMPARE(watch.shown(), 1);
@@ -589,7 +584,7 @@ void TestDialogSuper2Dto3D::badCellKeepsFocus()
         QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(editor, QStringLiteral("7.5"));
         QTest::keyClick(editor, Qt::Key_Tab);
-        clickOk(d);
+        clickOk(*d);
     });
     clickInMenu(m_w->ui->actionSuper2Dto3D);
     QCOMPARE(watch.shown(), 1);
@@ -609,7 +604,7 @@ void TestDialogSuper2Dto3D::okWhileInvalid()
     polilinea(QPolygonF(QVector<QPointF>{{0, -10}, {100, -10}}), false, 1);
     ModalWatch watch(DialogSuper2Dto3D::staticMetaObject, [&](QDialog* d) {
         typeCell(tableOf(d), 2, 2, QStringLiteral("abc"));
-        clickOk(d);
+        clickOk(*d);
     });
     clickInMenu(m_w->ui->actionSuper2Dto3D);
     QCOMPARE(watch.shown(), 1);

@@ -33,6 +33,7 @@
 #include "modalwatch.h"
 #include "planscreen.h"
 #include "provageneratore.h"
+#include "typedfield.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "scenemouse.h"
@@ -63,12 +64,6 @@ void clickBox(QDialog* dialog, const char* name)
     auto* box = dialog->findChild<Box*>(QLatin1String(name));
     QVERIFY(box);
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->height() / 2, box->height() / 2));
-}
-
-void clickOk(QDialog* dialog)
-{
-    auto* box = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
-    QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
 }
 
 // The ring point j of a mesh row as a 3D point over the mesh's base height.
@@ -522,7 +517,7 @@ void TestDialogSuperPipe::raisedRoofByClicks()
         clickBox<QCheckBox>(d, "checkBox_chiusure");
         if (!group)
             clickBox<QCheckBox>(d, "checkBox_raggruppa");
-        clickOk(d);
+        clickOk(*d);
     });
     QVERIFY(startedOff);
     QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join('|')));
@@ -592,7 +587,7 @@ void TestDialogSuperPipe::wrongSelection()
             ->setSelected(true);
     if (section)
         sezione(rettangolo(-100, 0))->setSelected(true);
-    run([](QDialog* d) { clickOk(d); });
+    run([](QDialog* d) { clickOk(*d); });
     QCOMPARE(m_messages, QStringList{kMessaggio});
     QVERIFY(built().isEmpty());
     QCOMPARE(m_w->undoStack->count(), 0);
@@ -608,7 +603,7 @@ void TestDialogSuperPipe::nothingToSweep()
     dot->setSelectableMovable();
     dot->setSelected(true);
     m_sources << dot;
-    run([](QDialog* d) { clickOk(d); });
+    run([](QDialog* d) { clickOk(*d); });
     QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join('|')));
     QVERIFY(built().isEmpty());
     QCOMPARE(m_w->undoStack->count(), 0);
@@ -624,7 +619,7 @@ void TestDialogSuperPipe::settingsFile()
     run([](QDialog* d) {
         clickBox<QRadioButton>(d, "radioButton_perpendicolare");
         clickBox<QCheckBox>(d, "checkBox_2");
-        clickOk(d);
+        clickOk(*d);
     });
     QCOMPARE(readFile(userFile()), QByteArray::fromHex("00000064" "00" "01" "01" "01"));
     DialogSuperPipe next(m_w);

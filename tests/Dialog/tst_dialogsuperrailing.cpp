@@ -29,6 +29,7 @@
 #include "modalwatch.h"
 #include "planscreen.h"
 #include "provageneratore.h"
+#include "typedfield.h"
 #include "scene/graphicsview.h"
 #include "scenemouse.h"
 #include "testenvironment.h"
@@ -45,12 +46,6 @@ void type(QWidget* field, const QString& text)
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(field, text);
     QTest::keyClick(field, Qt::Key_Tab);
-}
-
-void clickOk(QDialog* dialog)
-{
-    auto* box = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
-    QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
 }
 
 QString userFile()
@@ -151,7 +146,7 @@ void TestDialogSuperRailing::run(const Campi& fields, bool* stayed)
                 field = d->findChild<QSpinBox*>(f.first);
             type(field, f.second);
         }
-        clickOk(d);
+        clickOk(*d);
         if (stayed) {
             *stayed = d->isVisible();
             if (*stayed)
@@ -345,7 +340,7 @@ void TestDialogSuperRailing::settingsAndMaterials()
     ModalWatch watch(DialogSuperRailing::staticMetaObject, [&](QDialog* d) {
         d->findChild<QComboBox*>(QStringLiteral("comboBox_materialeringhiera"))->setCurrentIndex(2);
         d->findChild<QComboBox*>(QStringLiteral("comboBox_materialecorrimano"))->setCurrentIndex(1);
-        clickOk(d);
+        clickOk(*d);
     });
     clickInMenu(m_w->ui->actionSuperRailing);
     QCOMPARE(watch.shown(), 1);

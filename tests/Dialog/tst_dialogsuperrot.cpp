@@ -35,6 +35,7 @@
 #include "modalwatch.h"
 #include "planscreen.h"
 #include "provageneratore.h"
+#include "typedfield.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "scenemouse.h"
@@ -62,12 +63,6 @@ void clickBox(QDialog* dialog, const char* name)
     auto* box = dialog->findChild<Box*>(QLatin1String(name));
     QVERIFY(box);
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->height() / 2, box->height() / 2));
-}
-
-void clickOk(QDialog* dialog)
-{
-    auto* box = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
-    QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
 }
 
 QString userFile()
@@ -192,7 +187,7 @@ void TestDialogSuperRot::run(const Run& r, bool* stayed)
             clickBox<QRadioButton>(d, r.axis);
         if (r.ungroup)
             clickBox<QCheckBox>(d, "checkBox_raggruppa");
-        clickOk(d);
+        clickOk(*d);
         if (stayed) {
             *stayed = d->isVisible();
             if (*stayed)
@@ -413,7 +408,7 @@ void TestDialogSuperRot::refused()
         type(d, qPrintable(field), text);
         type(d, field == QLatin1String("lineEdit_dislivello") ? "lineEdit_parti" : "lineEdit_dislivello",
              QStringLiteral("10"));
-        clickOk(d);
+        clickOk(*d);
         stayed = d->isVisible();
         kept = d->findChild<QLineEdit*>(field)->text();
         d->reject();
