@@ -244,7 +244,10 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
         QGraphicsItem* owner = grabbed->parentItem();
         return qgraphicsitem_cast<CTipoMurRec*>(owner) || ElementKinds::is(owner, TYPE_OPENING);
     }();
-    if (!drawing && !ownStepGrip && !win->m_list_currentSelection.isEmpty() && win->undoStack
+    // The object tool has nothing to draw: with the pencil on, a press still
+    // picks and drags an object, which is a move like any other.
+    const bool movesSelection = !drawing || sceneMode == kSelectObject;
+    if (movesSelection && !ownStepGrip && !win->m_list_currentSelection.isEmpty() && win->undoStack
         && !win->sospendiUndoRedo()) {
         win->undoStack->beginMacro(QObject::tr("Muovi elementi"));
         win->undoStack->setObjectName(QString());

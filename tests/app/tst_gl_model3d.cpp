@@ -84,6 +84,7 @@ private slots:
     void editsInThePlanShowAsARebuild();
     void stairsAndSolidsShowAsARebuild();
     void objectsAndFramesShowAsARebuild();
+    void libraryObjectPlacedMovedAndTurned_data();
     void libraryObjectPlacedMovedAndTurned();
     void floorsShownFollowTheDialogOptions();
     void rebuildButtonGivesTheSameModel();
@@ -424,6 +425,14 @@ void TestModel3D::objectsAndFramesShowAsARebuild()
 
 // An object from the library, opened from the menu, dragged and turned a
 // quarter by the strip's button.
+void TestModel3D::libraryObjectPlacedMovedAndTurned_data()
+{
+    QTest::addColumn<bool>("unused");
+    QTest::newRow("arrow") << true;
+    // The pencil with the object tool still lets the object be dragged.
+    QTest::newRow("pencil") << true;
+}
+
 void TestModel3D::libraryObjectPlacedMovedAndTurned()
 {
     QTemporaryDir dir;
@@ -445,29 +454,47 @@ void TestModel3D::libraryObjectPlacedMovedAndTurned()
         clickInMenu(m_w->ui->actionApri_oggetto);
         QVERIFY(answer.seen());
     }
-    quietDrawingWindow(*m_w);
+    // Placed, the object is selected with the arrow tool on.
+    QVERIFY(!m_w->modoDisegno);
     QCOMPARE(vivi<CTipoObjRec>(m_floor).size(), 1);
     CTipoObjRec* object = vivi<CTipoObjRec>(m_floor).first();
     QVERIFY(object->isSelected());
     QVERIFY(object->get3DOgreModel());
     comeRicostruito("placing a library object");
+    if (QTest::currentDataTag() == QByteArray("pencil"))
+        m_w->setDisegna();
     const QPointF at = object->sceneBoundingRect().center();
     // By the box's side, away from the object's own grip at its middle.
     const QPointF side = at + QPointF(150, 60);
+    const int steps = m_w->undoStack->index();
     viewDragPath(m_w, {side, side + QPointF(0, 40), side + QPointF(0, 90)});
     object = vivi<CTipoObjRec>(m_floor).value(0);
     QVERIFY(object);
     const QPointF moved = object->sceneBoundingRect().center();
     QVERIFY2(QLineF(moved, at).length() > 40, qPrintable(QString::number(moved.y() - at.y())));
     comeRicostruito("moving the library object");
+    // The drag is one step: undone, the object is back where it was placed.
+    QCOMPARE(m_w->undoStack->index(), steps + 1);
+    m_w->undoStack->undo();
+    QVERIFY(QLineF(vivi<CTipoObjRec>(m_floor).value(0)->sceneBoundingRect().center(), at).length() < 1);
+    comeRicostruito("undoing the move");
+    m_w->undoStack->redo();
+    object = vivi<CTipoObjRec>(m_floor).value(0);
+    QVERIFY(QLineF(object->sceneBoundingRect().center(), moved).length() < 1);
+    object->setSelected(true);
     const QSizeF before = object->sceneBoundingRect().size();
+    const int beforeTurn = m_w->undoStack->index();
     QTest::mouseClick(m_w->ui->toolButton_orario, Qt::LeftButton);
-    quietDrawingWindow(*m_w);
     QCOMPARE(vivi<CTipoObjRec>(m_floor).size(), 1);
     const QSizeF turned = vivi<CTipoObjRec>(m_floor).first()->sceneBoundingRect().size();
     QVERIFY2(std::abs(turned.width() - before.height()) < 1 && std::abs(turned.height() - before.width()) < 1,
              qPrintable(QStringLiteral("%1 x %2").arg(turned.width()).arg(turned.height())));
     comeRicostruito("turning the library object");
+    QCOMPARE(m_w->undoStack->index(), beforeTurn + 1);
+    m_w->undoStack->undo();
+    const QSizeF back = vivi<CTipoObjRec>(m_floor).first()->sceneBoundingRect().size();
+    QVERIFY(std::abs(back.width() - before.width()) < 1 && std::abs(back.height() - before.height()) < 1);
+    comeRicostruito("undoing the turn");
 }
 
 void TestModel3D::floorsShownFollowTheDialogOptions()
