@@ -676,20 +676,24 @@ QPainterPath CTipoTxtRec::shape() const
     return path;
 }
 
+bool CTipoTxtRec::sottoUnPixel(const QPainter* painter) const
+{
+    const QPaintDevice* device = painter->device();
+    const int kind = device ? device->devType() : 0;
+    if (kind != QInternal::Widget && kind != QInternal::Image && kind != QInternal::Pixmap)
+        return false;
+    Documento* w = myDocument();
+    if (w && (w->scalaStampa() > 1.0 || w->faseCreaImmagine()))
+        return false;
+    return boundingRect().height() * QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform())
+           < 1;
+}
+
 void CTipoTxtRec::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
     QRectF r = boundingRect();
-    // Glyphs under a pixel high on a screen or in a preview show nothing:
-    // such a text is not built for them. Printing and exported images
-    // always draw it.
-    const QPaintDevice* device = painter->device();
-    const int kind = device ? device->devType() : 0;
-    const bool schermo = kind == QInternal::Widget || kind == QInternal::Image || kind == QInternal::Pixmap;
-    Documento* w = myDocument();
-    const bool stampa = w && (w->scalaStampa() > 1.0 || w->faseCreaImmagine());
-    const bool minuscolo =
-        m_attesa && schermo && !stampa
-        && r.height() * QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform()) < 1;
+    // A text read and never built is not built for such a size either.
+    const bool minuscolo = sottoUnPixel(painter);
     // A plain read text is drawn from its laid-out lines (its record always
     // has its colour); the rest from the document, built before the
     // background so that this paint already fills the real bounds.

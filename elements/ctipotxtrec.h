@@ -132,6 +132,9 @@ protected:
     // impaginato, the document's otherwise. False when none is stretched
     // and nothing was painted.
     bool disegnaContorni(QPainter* painter, bool impaginato);
+    // Under a pixel high on a screen or in a preview the glyphs show
+    // nothing; printing and exported images always draw them.
+    bool sottoUnPixel(const QPainter* painter) const;
 
 private:
     struct Attesa;

@@ -82,7 +82,7 @@ void LabelGraphics::paint(QPainter* painter, const QStyleOptionGraphicsItem* opt
     if (ElementKinds::is(parent, TYPE_OPENING)) {
         if (owner->sfondoOpaco() && !toPlainText().isEmpty())
             painter->fillRect(boundingRect().adjusted(2, 2, -2, -2), Qt::white);
-        if (!disegnaContorni(painter, false))
+        if (!sottoUnPixel(painter) && !disegnaContorni(painter, false))
             QGraphicsTextItem::paint(painter, option, widget);
         return;
     }

@@ -194,6 +194,8 @@ private slots:
     void readTextBuiltOnFirstUse_data();
     void readTextBuiltOnFirstUse();
     void readTextPaintedSmallStaysUnbuilt();
+    void tinyTextsLookAlikeBuiltOrNot_data();
+    void tinyTextsLookAlikeBuiltOrNot();
     void readTextPaintsAsItsDocument_data();
     void readTextPaintsAsItsDocument();
     void openedPlainTextsBuildNoDocument();
@@ -991,6 +993,51 @@ void TestCTipoTxtRec::readTextPaintedSmallStaysUnbuilt()
     other->paint(&p, &option, nullptr);
     m_window->m_faseCreaImmagine = false;
     QVERIFY(other->documentoCostruito());
+}
+
+void TestCTipoTxtRec::tinyTextsLookAlikeBuiltOrNot_data()
+{
+    QTest::addColumn<qreal>("pixelsHigh");
+    QTest::newRow("a tenth of a pixel") << 0.1;
+    QTest::newRow("most of a pixel") << 0.9;
+    QTest::newRow("readable") << 12.0;
+}
+
+// A text read from a file and the same text once built look the same at
+// every size on a screen: under a pixel high neither shows its glyphs.
+void TestCTipoTxtRec::tinyTextsLookAlikeBuiltOrNot()
+{
+    QFETCH(qreal, pixelsHigh);
+    CTipoTxtRec source(m_floor, m_window);
+    source.setFont(QFont(QStringLiteral("DejaVu Sans"), 40));
+    source.setHtml(QStringLiteral("<p>MMMMMMMMMMMMMMMMMMMM</p>"));
+    const QByteArray bytes = elementBytes(&source);
+    auto read = [&] {
+        auto* text = new CTipoTxtRec(m_floor, m_window);
+        QDataStream in(bytes);
+        in.setVersion(_DataStream_);
+        text->deserialize(in);
+        return text;
+    };
+    CTipoTxtRec* unbuilt = read();
+    CTipoTxtRec* built = read();
+    built->costruisciDocumento();
+    QVERIFY(built->documentoCostruito());
+    const qreal scale = pixelsHigh / built->boundingRect().height();
+    auto shown = [scale](CTipoTxtRec* text) {
+        PaintedWidget screen(text, scale);
+        screen.resize(400, 50);
+        QImage image(screen.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        screen.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    };
+    const QImage a = shown(unbuilt);
+    const QImage b = shown(built);
+    QCOMPARE(a, b);
+    QImage white(a.size(), a.format());
+    white.fill(Qt::white);
+    QCOMPARE(a == white, pixelsHigh < 1);
 }
 
 void TestCTipoTxtRec::readTextPaintsAsItsDocument_data()

@@ -86,6 +86,7 @@ private slots:
     void segmentLabelPaintsOnlyWhenShown_data();
     void segmentLabelPaintsOnlyWhenShown();
     void openingBackground();
+    void openingMeasureUnderAPixelShowsNothing();
     void dimensionLabelSelection();
     void refusedWhileZoomingByWindow();
     void doubleClickDoesNotEdit();
@@ -254,6 +255,28 @@ void TestLabelGraphics::openingBackground()
     QVERIFY(hasWhite(render(label)));
     opening->setSfondoOpaco(false);
     QVERIFY(!hasWhite(render(label)));
+}
+
+// As any text on a screen: glyphs under a pixel high are left out.
+void TestLabelGraphics::openingMeasureUnderAPixelShowsNothing()
+{
+    auto* opening = new Owner(TYPE_OPENING, m_floor);
+    auto* label = new LabelGraphics(opening);
+    label->setDefaultTextColor(Qt::black);
+    label->setFont(QFont(QStringLiteral("DejaVu Sans"), 40));
+    label->setPlainText(QStringLiteral("MMMMMMMMMMMMMMMMMMMM"));
+    auto shown = [label](qreal pixelsHigh) {
+        QImage image(400, 20, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        const qreal scale = pixelsHigh / label->boundingRect().height();
+        painter.scale(scale, scale);
+        QStyleOptionGraphicsItem option;
+        label->paint(&painter, &option, nullptr);
+        return image;
+    };
+    QVERIFY(blank(shown(0.9)));
+    QVERIFY(!blank(shown(12)));
 }
 
 void TestLabelGraphics::dimensionLabelSelection()
