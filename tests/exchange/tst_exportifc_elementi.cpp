@@ -22,7 +22,9 @@
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiporetrec.h"
+#include "elements/ctiposcalarec.h"
 #include "elements/ctiposolspezrec.h"
+#include "elements/ctipotxtrec.h"
 #include "exchange/exportifc.h"
 #include "ifcletto.h"
 #include "messagerecord.h"
@@ -304,6 +306,9 @@ void TestExportIfcElementi::namesAndKinds()
 {
     // In child order, with every kind that is left out between them.
     muro(QLineF(0, 0, 500, 0));
+    auto* stair = new CTipoScalaRec(piano(), doc());
+    stair->setClasseIFC(QStringLiteral("IfcStair"));
+    (new CTipoTxtRec(QStringLiteral("nota"), piano()))->setMyDocument(doc());
     solaio(piano(), 0, 20, 0)->setTipo3D(dueDim);
     cerchio(dueDim, 100);
     cerchio(sfera, 100);
@@ -363,6 +368,10 @@ void TestExportIfcElementi::wallBodies()
     const QVector<Istanza*> representations = ifcRifs(ifcRif(entity, "representation"), "representations");
     QCOMPARE(ifcTesto(representations[0], "representationtype"),
              estruso ? QStringLiteral("SweptSolid") : QStringLiteral("Brep"));
+    // A faceted wall's axis has 3D points, which the schema's rule on
+    // representation types allows under Curve3D only.
+    QCOMPARE(ifcTesto(representations[1], "representationtype"),
+             estruso ? QStringLiteral("Curve2D") : QStringLiteral("Curve3D"));
     if (estruso)
         return;
     const QVector<double> placement = ifcPosizione(ifcRif(entity, "objectplacement"));
@@ -386,6 +395,7 @@ void TestExportIfcElementi::wallTypes_data()
     QTest::addColumn<double>("strato");
     QTest::newRow("30 cm") << 15.0 << 1 << "STANDARD" << 0.3;
     QTest::newRow("29 cm") << 14.5 << 1 << "PARTITIONING" << 0.29;
+    QTest::newRow("IFC4X3 29 cm") << 14.5 << 2 << "PARTITIONING" << 0.29;
     QTest::newRow("IFC2X3") << 15.0 << 0 << "" << 0.3;
 }
 
@@ -473,8 +483,9 @@ void TestExportIfcElementi::slabTypes()
     QFETCH(QString, codice);
     QFETCH(QString, tipo);
     solaio(piano(), 0, 20, 0)->setCodice(codice);
-    // The item is written by name in both schemas, whose orders differ.
-    for (int versione : {0, 1}) {
+    // The item is written by name in every schema: IFC4X3 lists more
+    // items before USERDEFINED than the others.
+    for (int versione : {0, 1, 2}) {
         IfcLetto letto(esporta(versione));
         QVERIFY2(letto.ok, qPrintable(letto.errore));
         QCOMPARE(ifcTesto(letto.chiamato("IFCSLAB", QStringLiteral("slab_0")), "predefinedtype"), tipo);
