@@ -4,6 +4,7 @@
 #include "exchange/exportifc.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cmath>
 
 #include "core/globaliunit.h"
