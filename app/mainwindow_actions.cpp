@@ -31,9 +31,6 @@ void MainWindow::disableActionsWithoutHandler()
         if (!actionHasHandler(action))
             action->setEnabled(false);
     }
-    // The IFC export writes no element yet: its storeys would be empty.
-    if (ui)
-        ui->actionDisegno_in_formato_IFC->setEnabled(false);
     // The material dialogs' buttons, the advanced rendering of the 3D dock
     // and the saved views' buttons wait for a handler of their own.
     if (ui) {

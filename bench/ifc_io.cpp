@@ -5,17 +5,31 @@
 // growth exponent. Then the export of 10^3 and 10^4 walls as faceted solids
 // of six faces each (the model built through the export's members and
 // written), beside a plain write of its bytes, with the time per face and
-// its exponent. Medians of --runs runs (default 3).
-#include <QCoreApplication>
+// its exponent. Last, the whole export of a document (floors of 10^3 and
+// 10^4 walls, each with a window, and a slab and a mesh every ten walls),
+// each run in a process of its own as a user's first export is, with the
+// time and bytes per element beside a plain write of the file's bytes.
+// Medians of --runs runs (default 3).
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QSaveFile>
 #include <QTextStream>
 #include <cmath>
 #include <vector>
 
+#include "app/mainwindow.h"
+#include "elements/ctipoaperturarec.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipomeshrec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctiposolspezrec.h"
 #include "exchange/exportifc.h"
 #include "geometry3d/tipopolyrec.h"
+#include "scene/scene.h"
+#include "testmesh.h"
+#include "testwall.h"
 #include "platform/ifckit/odifchostappservices.h"
 #include "support/benchsupport.h"
 
@@ -114,6 +128,47 @@ bool esportaMuri(long long walls, const QString& path)
     return file->writeFile(path) == eOk;
 }
 
+// In the child process: a window whose floor holds walls walls with a
+// window each, and a slab and a mesh every ten walls, exported as IFC4 to
+// path. Prints the export's milliseconds and its element count.
+int esportaDocumento(const BenchHome& home, long long walls, const QString& path)
+{
+    MainWindow w;
+    auto* floor = new CTipoLucRec;
+    floor->setMyDocument(&w);
+    w.scene()->addItem(floor);
+    floor->setIxSfondo(-1);
+    floor->setQuotaLuc(300);
+    w.mainHdl = {floor};
+    w.pnAtt = 0;
+    w.defaultOpening()->setTipoVisibilita(1);
+    long long elements = 0;
+    for (long long k = 0; k < walls; ++k) {
+        const double x = double(k % 100) * 600.0, y = double(k / 100) * 400.0;
+        CTipoMurRec* wall = addTestWall(floor, &w, QLineF(x, y, x + 500, y));
+        auto* opening = new CTipoAperturaRec(200, 90, w.defaultOpening(), &w, wall);
+        opening->setDist_abs_extr_1(200);
+        wall->updateOpening();
+        elements += 2;
+        if (k % 10 == 0) {
+            auto* slab = new CTipoSolSpezRec(
+                QPolygonF(QVector<QPointF>{{x, y + 50}, {x + 500, y + 50}, {x + 500, y + 350}, {x, y + 350}}), floor);
+            slab->setMyDocument(&w);
+            slab->setTipo3D(solaio);
+            slab->pendenzaSol = 0;
+            addTestMesh(floor, &w, kTriMesh)->setPos(x + 100, y + 100);
+            elements += 2;
+        }
+    }
+    QElapsedTimer t;
+    t.start();
+    ExportIFC esportazione(&w);
+    if (!esportazione.esporta(2, path))
+        return 1;
+    QTextStream(stdout) << ms(t) << ' ' << elements << '\n';
+    home.leaveNow();
+}
+
 struct Figure
 {
     long long n = 0;
@@ -126,7 +181,9 @@ struct Figure
 int main(int argc, char** argv)
 {
     BenchHome home;
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
+    if (app.arguments().value(1) == QLatin1String("--documento"))
+        return esportaDocumento(home, app.arguments().value(2).toLongLong(), app.arguments().value(3));
     int runs = 3;
     const QStringList args = app.arguments();
     if (args.indexOf(QStringLiteral("--runs")) > 0)
@@ -253,6 +310,60 @@ int main(int argc, char** argv)
     out << QStringLiteral("export exponent: %1 (1 is a flat time per face)\n")
                .arg(std::log(export_.back().second / export_.front().second) /
                         std::log(double(export_.back().first) / double(export_.front().first)),
+                    0, 'f', 2);
+    out.flush();
+
+    std::vector<std::pair<long long, double>> documents;
+    for (long long walls : {1000LL, 10000LL}) {
+        const QString path = home.path() + QStringLiteral("/documento.ifc");
+        const QString plain = home.path() + QStringLiteral("/documento_plain.ifc");
+        std::vector<double> e, whole, pw;
+        qint64 size = 0;
+        long long elements = 0;
+        for (int run = 0; run < runs; ++run) {
+            QProcess child;
+            QElapsedTimer t;
+            t.start();
+            child.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("--documento"), QString::number(walls), path});
+            if (!child.waitForFinished(-1) || child.exitCode() != 0) {
+                out << "export refused: " << child.readAllStandardError() << "\n";
+                return 1;
+            }
+            whole.push_back(ms(t));
+            const QStringList figures = QString::fromLatin1(child.readAllStandardOutput()).split(QLatin1Char(' '));
+            e.push_back(figures.value(0).toDouble());
+            elements = figures.value(1).toLongLong();
+            QFile in(path);
+            in.open(QIODevice::ReadOnly);
+            const QByteArray bytes = in.readAll();
+            size = bytes.size();
+            QElapsedTimer tp;
+            tp.start();
+            QSaveFile s(plain);
+            s.open(QIODevice::WriteOnly);
+            s.write(bytes);
+            s.commit();
+            pw.push_back(ms(tp));
+        }
+        const double time = median(e), plainTime = median(pw);
+        documents.emplace_back(elements, time);
+        out << QStringLiteral("document of %1 walls with a window (%2 elements, %3 bytes, %4 bytes/element): "
+                              "export %5 ms (plain write %6 ms, x%7, %8 us/element), whole process %9 ms\n")
+                   .arg(walls)
+                   .arg(elements)
+                   .arg(size)
+                   .arg(double(size) / double(std::max(elements, 1LL)), 0, 'f', 0)
+                   .arg(time, 0, 'f', 1)
+                   .arg(plainTime, 0, 'f', 1)
+                   .arg(time / std::max(plainTime, 1e-3), 0, 'f', 1)
+                   .arg(time * 1000.0 / double(std::max(elements, 1LL)), 0, 'f', 3)
+                   .arg(median(whole), 0, 'f', 1);
+        out.flush();
+    }
+    out << QStringLiteral("document exponent: %1 (1 is a flat time per element)\n")
+               .arg(std::log(documents.back().second / documents.front().second) /
+                        std::log(double(documents.back().first) / double(documents.front().first)),
                     0, 'f', 2);
     out.flush();
     home.leaveNow();

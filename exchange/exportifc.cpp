@@ -46,11 +46,15 @@ void ExportIFC::start()
 bool ExportIFC::esporta(int schemaId, const QString& path)
 {
     QString errore;
+    m_saltati.clear();
+    m_muriSenzaAperture.clear();
     try {
         OdIfcFilePtr file = preparaModello(schemaId, QFileInfo(path).fileName().section(QLatin1Char('.'), 0, 0));
         aggiungiPiani();
-        if (file->writeFile(path, false) == eOk)
+        if (file->writeFile(path, false) == eOk) {
+            avvisaSaltati();
             return true;
+        }
         errore = path;
     } catch (const OdError& e) {
         errore = e.description();
@@ -182,16 +186,12 @@ void ExportIFC::aggiungiPiani()
         placement->putAttr("relativeplacement", axesId);
         storey->putAttr("objectplacement", aggiungi(placement));
         m_storeyId = appendSpatialChild(m_buildingId, storey.get(), m_ownerHistoryId);
+        m_pianoCorrente = floor->getNomeLuc();
         unsigned int counter = 0;
         const QList<CTipiElementi*> elements = floor->listItem();
         for (CTipiElementi* element : elements)
             exportIFCElement(element, m_context, m_contextId, floor->getQuotaLuc(), counter);
     }
-}
-
-void ExportIFC::exportIFCElement(CTipiElementi*, OdDAI::ApplicationInstancePtr, OdDAIObjectId, double, unsigned int&)
-{
-    // The elements' own export is still to come: storeys stay empty.
 }
 
 OdDAI::ApplicationInstancePtr ExportIFC::crea(const char* entity)

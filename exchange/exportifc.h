@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include "platform/ifckit/odifcentity.h"
@@ -45,6 +47,16 @@ public:
     void exportIFCElement(CTipiElementi* element, OdDAI::ApplicationInstancePtr context, OdDAIObjectId contextId,
                           double quota, unsigned int& counter);
 
+    // The openings of a wall, each a void in it, with its door or window
+    // when it is visible; the names number on for the whole program run.
+    void exportOpenings(OdDAI::ApplicationInstancePtr context, CTipoMurRec* wall, OdDAIObjectId wallId,
+                        const OdDAIObjectId& storeyId, const OdDAIObjectId& ownerHistoryId);
+
+    // What the last export left out: the elements by their class, and the
+    // walls that took their openings with them.
+    const QMap<QString, int>& saltati() const { return m_saltati; }
+    const QStringList& muriSenzaAperture() const { return m_muriSenzaAperture; }
+
     // --- bodies ---
     // The wall as its outline swept up by its mean height, with its axis.
     void createIFCStandardWall(OdDAI::ApplicationInstancePtr context, CTipoMurRec* wall,
@@ -84,6 +96,25 @@ private:
                                   const OdDAIObjectId& idRelating, OdIfc::OdIfcEntity* related,
                                   const OdDAIObjectId& ownerHistory);
     void aggiungiPiani();
+    // The element's entity of its own class, named prefix + counter and
+    // contained in the storey; null, with the element counted as skipped,
+    // when the schema has no element class of that name.
+    OdIfc::OdIfcEntityPtr testaElemento(CTipiElementi* element, const char* prefix, unsigned int& counter,
+                                        OdDAIObjectId& id);
+    void esportaMuro(CTipoMurRec* wall, OdDAI::ApplicationInstancePtr context, OdDAIObjectId contextId,
+                     double quota, unsigned int& counter);
+    void esportaPoligono(CTipiElementi* element, OdDAIObjectId contextId, double quota, unsigned int& counter);
+    // A faceted body as the entity's only representation.
+    void corpoFaccette(const QVector<tipoPolyRec>& faces, OdDAIObjectId contextId, double elevation,
+                       const OdIfc::OdIfcEntityPtr& entity);
+    // The closed profile of the rectangle at distance d on each side of p1-p2.
+    OdDAI::ApplicationInstancePtr profiloRettangolo(const QPointF& p1, const QPointF& p2, double d);
+    // A box of the profile from z up by height, as a product shape.
+    OdDAIObjectId corpoEstruso(const OdDAI::ApplicationInstancePtr& profile, double z, double height,
+                               OdDAIObjectId contextId);
+    OdDAIObjectId piazzamentoOrigine();
+    // The message of what was left out, when anything was.
+    void avvisaSaltati() const;
     // Plan y grows downward, IFC y upward with z up: the plan is written
     // with y negated so that it is not mirrored.
     double xIfc(double x) const { return x * m_lengthFactor; }
@@ -101,6 +132,9 @@ private:
     OdDAI::ApplicationInstancePtr m_context;
     OdDAIObjectId m_contextId;
     OdDAIObjectId m_buildingId;
+    QMap<QString, int> m_saltati;
+    QStringList m_muriSenzaAperture;
+    QString m_pianoCorrente;
     // IFC2X3 asks for attributes the later schemas leave optional.
     bool m_ifc2x3 = false;
 };

@@ -12397,6 +12397,22 @@ Select at least one line, curve or polygon</translation>
         <source>Entità %1 assente dallo schema</source>
         <translation>Entity %1 missing from the schema</translation>
     </message>
+    <message>
+        <source>%1: muro da (%2, %3) a (%4, %5)</source>
+        <translation>%1: wall from (%2, %3) to (%4, %5)</translation>
+    </message>
+    <message>
+        <source>(nessuna classe)</source>
+        <translation>(no class)</translation>
+    </message>
+    <message>
+        <source>Elementi non esportati: %1. La loro classe IFC manca nello schema o non è un elemento.</source>
+        <translation>Elements not exported: %1. Their IFC class is missing from the schema or is not an element.</translation>
+    </message>
+    <message>
+        <source>Con questi muri mancano anche le loro aperture:</source>
+        <translation>With these walls their openings are missing too:</translation>
+    </message>
 </context>
 <context>
     <name>DialogImportPdf</name>

@@ -184,9 +184,8 @@ void TestDocumentActions::axialGripSwitch()
 void TestDocumentActions::exchangeActionsStayOff()
 {
     MainWindow w;
-    for (QAction* action : {w.ui->actionDisegno_in_formato_IFC, w.ui->actionIFC})
-        QVERIFY2(!action->isEnabled(), qPrintable(action->objectName()));
-    for (QAction* action : {w.ui->actionPreferenze, w.ui->actionParametri_Piante, w.ui->actionImposta_Scala,
+    QVERIFY2(!w.ui->actionIFC->isEnabled(), "actionIFC");
+    for (QAction* action : {w.ui->actionDisegno_in_formato_IFC, w.ui->actionPreferenze, w.ui->actionParametri_Piante, w.ui->actionImposta_Scala,
                             w.ui->actionImporta_vecchia_versione, w.ui->actionDeformazione_assiale,
                             w.ui->actionDxf_Dwg_Import, w.ui->actionDxf_Dwg, w.ui->actionModello_3D})
         QVERIFY2(action->isEnabled(), qPrintable(action->objectName()));

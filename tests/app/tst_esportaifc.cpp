@@ -1,6 +1,12 @@
-// The IFC export from the main window: its two questions, and the file
-// written in the schema chosen.
+// The IFC export from the main window: its two questions, the file written
+// in the schema chosen, and a drawing made with the pointer exported from
+// the menu in every schema.
 #include <QDialogButtonBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QToolButton>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -8,13 +14,93 @@
 #include <QtTest>
 
 #include "Dialog/dialogexportifc.h"
+#include "core/messagehook.h"
+#include "elements/ctipoaperturarec.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipomeshrec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctiposolspezrec.h"
 #include "filedialoganswer.h"
+#include "ifcletto.h"
 #include "mainwindow.h"
+#include "menuclick.h"
 #include "modalwatch.h"
+#include "planscreen.h"
 #include "platform/ifckit/odifchostappservices.h"
+#include "scene/graphicsview.h"
+#include "scene/scene.h"
+#include "scenemouse.h"
 #include "testenvironment.h"
 #include "testfloor.h"
 #include "testwall.h"
+#include "ui_mainwindow.h"
+
+namespace {
+
+template <typename T>
+QList<T*> elementi(CTipoLucRec* floor)
+{
+    QList<T*> out;
+    for (QGraphicsItem* item : floor->childItems()) {
+        if (auto* e = qgraphicsitem_cast<T*>(item); e && !e->deleted())
+            out << e;
+    }
+    return out;
+}
+
+void premi(MainWindow& w, const QString& name)
+{
+    auto* b = w.findChild<QToolButton*>(name);
+    QVERIFY2(b, qPrintable(name));
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+void clic(MainWindow& w, QPointF p)
+{
+    w.scene()->m_firstClickTime = 0;
+    QTest::mouseMove(w.view()->viewport(), w.view()->mapFromScene(p));
+    viewPressAt(&w, p);
+    viewReleaseAt(&w, p);
+}
+
+void doppioClic(MainWindow& w, QPointF p)
+{
+    clic(w, p);
+    QWidget* viewport = w.view()->viewport();
+    const QPoint at = w.view()->mapFromScene(p);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(viewport, &dbl);
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// What the window tells the user meanwhile.
+class Messaggi
+{
+public:
+    Messaggi()
+    {
+        m_old = MessageHook::setShow([this](const MessageHook::Message& m) { texts << m.text; });
+    }
+    ~Messaggi() { MessageHook::setShow(m_old); }
+    QStringList texts;
+
+private:
+    MessageHook::Show m_old;
+};
+
+// IFC++'s products of a file and its error messages.
+QJsonObject controllaIfcpp(const QString& path)
+{
+    QProcess process;
+    process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/ifccontrollo"),
+                  {QStringLiteral("controllo"), path});
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return {{QStringLiteral("failure"), QString::fromLocal8Bit(process.readAllStandardError())}};
+    return QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+}
+
+} // namespace
 
 class TestEsportaIfc : public QObject
 {
@@ -23,6 +109,7 @@ class TestEsportaIfc : public QObject
 private slots:
     void exportFromWindow_data();
     void exportFromWindow();
+    void drawingExportedFromMenu();
 };
 
 void TestEsportaIfc::exportFromWindow_data()
@@ -82,6 +169,152 @@ void TestEsportaIfc::exportFromWindow()
     OdIfcFilePtr file = OdIfcHostAppServices().createDatabase(0);
     QCOMPARE(file->readFile(dir.path() + QStringLiteral("/casa.ifc")), eOk);
     QCOMPARE(file->schemaId(), schema);
+}
+
+void TestEsportaIfc::drawingExportedFromMenu()
+{
+    MainWindow w;
+    QVERIFY(showQuietWindow(w));
+    CTipoLucRec* floor = addPointerTestFloor(&w);
+    quietDrawingWindow(w);
+    floor->setQuotaLuc(300);
+    w.gPOF.visSoloPnAtt3D = true;
+    w.view()->centerOn(250, 150);
+    for (const QPointF& p : {QPointF(-10, -10), QPointF(510, 330)}) {
+        if (!w.view()->viewport()->rect().contains(w.view()->mapFromScene(p)))
+            w.view()->scale(0.5, 0.5);
+    }
+    w.view()->centerOn(250, 150);
+    QVERIFY(w.view()->viewport()->rect().contains(w.view()->mapFromScene(QPointF(-10, -10))));
+    QVERIFY(w.view()->viewport()->rect().contains(w.view()->mapFromScene(QPointF(510, 330))));
+    w.m_insert2Click = false;
+    Scene* s = w.scene();
+
+    // A wall 30 thick and 290 high with a window of sill 85, height 145, width 90.
+    premi(w, QStringLiteral("toolButton_Muri"));
+    QCOMPARE(s->sceneMode, kDrawWall);
+    viewDragPath(&w, {QPointF(0, 0), QPointF(100, 0), QPointF(300, 0), QPointF(500, 0)});
+    QCOMPARE(elementi<CTipoMurRec>(floor).size(), 1);
+    CTipoMurRec* wall = elementi<CTipoMurRec>(floor).first();
+    QCOMPARE(wall->spessP(0), 15.0);
+    QCOMPARE(wall->altezP(0), 290.0);
+    w.gPOX.tipoTracciamentoPorFin = kPFlarghezzaFissa;
+    CTipoAperturaRec* modello = w.defaultOpening();
+    modello->setPortaSI(false);
+    modello->setLarghezza(90);
+    modello->setDavSoglia(85);
+    modello->setAltezza(145);
+    modello->setTipoVisibilita(1);
+    premi(w, QStringLiteral("toolButton_Aperture"));
+    s->setMode(kDrawOpening);
+    clic(w, QPointF(250, 0));
+    QCOMPARE(wall->getListOpening().size(), 1);
+    CTipoAperturaRec* window = wall->getListOpening().first();
+    QCOMPARE(window->larghezza(), 90.0);
+    QCOMPARE(window->getDavSoglia(), 85.0);
+    QCOMPARE(window->getAltezza(), 145.0);
+
+    // A flat slab 20 thick at level 20.
+    CTipoSolSpezRec* poligono = w.defaultPolygon();
+    const tipoSolido tipoPoligoni = poligono->tipo3D();
+    const double pendenza = poligono->pendenzaSol, spessore = poligono->spessoreSolaio, quota = poligono->quota;
+    poligono->setTipo3D(solaio);
+    poligono->pendenzaSol = 0;
+    poligono->spessoreSolaio = 20;
+    poligono->quota = 20;
+    premi(w, QStringLiteral("toolButton_Poligoni"));
+    s->setMode(kDrawSlab);
+    clic(w, QPointF(0, 100));
+    clic(w, QPointF(200, 100));
+    doppioClic(w, QPointF(200, 200));
+    poligono->setTipo3D(tipoPoligoni);
+    poligono->pendenzaSol = pendenza;
+    poligono->spessoreSolaio = spessore;
+    poligono->quota = quota;
+    QCOMPARE(elementi<CTipoSolSpezRec>(floor).size(), 1);
+    CTipoSolSpezRec* slab = elementi<CTipoSolSpezRec>(floor).first();
+    QCOMPARE(slab->spessoreSolaio, 20.0);
+    QCOMPARE(slab->quota, 20.0);
+
+    // A triangle mesh of four corners.
+    w.defaultMesh()->m_tipoMesh = kTriMesh;
+    premi(w, QStringLiteral("toolButton_Mesh"));
+    QCOMPARE(s->sceneMode, kDrawMesh);
+    for (const QPointF& p : {QPointF(300, 100), QPointF(450, 100), QPointF(450, 250), QPointF(300, 250)})
+        clic(w, p);
+    w.defaultMesh()->m_tipoMesh = kGridMesh;
+    QCOMPARE(elementi<CTipoMeshRec>(floor).size(), 1);
+
+    QTemporaryDir dir;
+    QWidget* viewport = w.view()->viewport();
+    const char* const bottoni[] = {"radioButton_version1", "radioButton_version2", "radioButton_version3"};
+    for (int schema = 1; schema <= 3; ++schema) {
+        settlePaint();
+        const QImage prima = shownPixels(viewport);
+        const QString path = dir.filePath(QStringLiteral("casa%1.ifc").arg(schema));
+        ModalWatch schemaDialog(DialogExportIFC::staticMetaObject, [&](QDialog* d) {
+            QRadioButton* choice = d->findChild<QRadioButton*>(QString::fromLatin1(bottoni[schema - 1]));
+            QTest::mouseClick(choice, Qt::LeftButton, Qt::NoModifier, QPoint(8, choice->height() / 2));
+            QTest::mouseClick(d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        FileDialogAnswer answer(path);
+        Messaggi messaggi;
+        QVERIFY(w.ui->actionDisegno_in_formato_IFC->isEnabled());
+        clickInMenu(w.ui->actionDisegno_in_formato_IFC);
+        QCOMPARE(schemaDialog.shown(), 1);
+        QVERIFY(schemaDialog.failures().isEmpty());
+        QVERIFY(answer.seen() && answer.failures().isEmpty());
+        QCOMPARE(messaggi.texts, QStringList());
+
+        IfcLetto letto(path);
+        QVERIFY2(letto.ok, qPrintable(letto.errore));
+        QCOMPARE(letto.file->schemaId(), schema);
+        const OdDAI::ApplicationInstance* muro = letto.chiamato("IFCWALLSTANDARDCASE", QStringLiteral("wall_0"));
+        QVERIFY(muro);
+        QCOMPARE(ifcTesto(muro, "predefinedtype"), schema == 1 ? QString() : QStringLiteral("STANDARD"));
+        QVERIFY(letto.chiamato("IFCSLAB", QStringLiteral("slab_1")));
+        QVERIFY(letto.chiamato("IFCMEMBER", QStringLiteral("mesh_2")));
+        QCOMPARE(letto.di("IFCOPENINGELEMENT").size(), 1);
+        QCOMPARE(letto.di("IFCWINDOW").size(), 1);
+        const OdDAI::ApplicationInstance* slabPlacement = ifcRif(letto.chiamato("IFCSLAB", QStringLiteral("slab_1")),
+                                                                 "objectplacement");
+        QCOMPARE(ifcPosizione(slabPlacement).value(2), 3.2);
+        if (schema == 2) {
+            const QJsonObject esito = controllaIfcpp(path);
+            QVERIFY2(!esito.contains(QStringLiteral("failure")),
+                     qPrintable(esito.value(QStringLiteral("failure")).toString()));
+            // Beyond the version notice only the open mesh is told of: its
+            // faceted body is a closed shell of a surface that is not.
+            QStringList altri;
+            for (const QJsonValue& m : esito.value(QStringLiteral("messages")).toArray()) {
+                const QJsonObject o = m.toObject();
+                const QString text = o.value(QStringLiteral("text")).toString();
+                if (o.value(QStringLiteral("type")).toString() == QLatin1String("message") &&
+                    text.startsWith(QStringLiteral("Detected IFC version")))
+                    continue;
+                if (o.value(QStringLiteral("type")).toString() == QLatin1String("minor_warning") &&
+                    text.contains(QStringLiteral("Meshset is not closed")))
+                    continue;
+                altri.append(o.value(QStringLiteral("type")).toString() + QLatin1Char(' ') + text);
+            }
+            QVERIFY2(altri.isEmpty(), qPrintable(altri.join(QLatin1Char('\n'))));
+            int triangoli = -1;
+            for (const QJsonValue& p : esito.value(QStringLiteral("products")).toArray()) {
+                if (p.toObject().value(QStringLiteral("name")).toString() == QLatin1String("wall_0"))
+                    triangoli = p.toObject().value(QStringLiteral("triangles")).toInt();
+            }
+            // IFC++ cuts the window's void out of the wall's box.
+            QVERIFY2(triangoli > 12, qPrintable(QString::number(triangoli)));
+        }
+        // The plan shown stays as it was.
+        settlePaint();
+        QCOMPARE(differingPixels(prima, shownPixels(viewport)), 0);
+        const QString diverso = screenMismatch(viewport, QStringLiteral("ifc%1").arg(schema),
+                                               QStringLiteral("dopo l'esportazione"));
+        QVERIFY2(diverso.isEmpty(), qPrintable(diverso));
+    }
+    w.gPOF.visSoloPnAtt3D = false;
+    removePointerTestFloor(&w, floor);
 }
 
 VELTOCAD_TEST_MAIN(TestEsportaIfc)
