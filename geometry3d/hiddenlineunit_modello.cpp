@@ -19,6 +19,7 @@
 #include "geometry3d/hiddenlineclean.h"
 #include "geometry3d/hiddenlinecompare.h"
 #include "geometry3d/hiddenlinekernel.h"
+#include "geometry3d/hiddenlinerunsignal.h"
 #include "geometry3d/tipopolyrec.h"
 #include "styles/ctipomateriale.h"
 
@@ -131,12 +132,15 @@ HiddenLineRun::HiddenLineRun()
         return;
     g_running = true;
     m_active = true;
+    emit HiddenLineRunSignal::instance()->runningChanged(true);
 }
 
 HiddenLineRun::~HiddenLineRun()
 {
-    if (m_active)
-        g_running = false;
+    if (!m_active)
+        return;
+    g_running = false;
+    emit HiddenLineRunSignal::instance()->runningChanged(false);
 }
 
 void hiddenLineFailAllocationAfter(int allocations)

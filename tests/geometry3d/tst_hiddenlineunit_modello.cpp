@@ -476,6 +476,7 @@ void TestHiddenLineModello::secondRunFromAnEvent()
 
     int tries = 0;
     bool second = true, model = true, view = true;
+    QDataStream::Status storedView = QDataStream::Ok;
     QMetaObject::invokeMethod(
         qApp,
         [&] {
@@ -484,6 +485,13 @@ void TestHiddenLineModello::secondRunFromAnEvent()
             second = createModel(w());
             model = deinitializeModel();
             view = deinitializeView();
+            // A stored view read now would be lost: its reader gives up.
+            QByteArray bytes;
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            out << qint16(0) << false << 1.0 << 0.0f << 0.0f << qint32(0) << qint32(0);
+            QDataStream in(bytes);
+            loadVR(in, w());
+            storedView = in.status();
         },
         Qt::QueuedConnection);
     QVERIFY(createModel(w()));
@@ -491,6 +499,7 @@ void TestHiddenLineModello::secondRunFromAnEvent()
     QVERIFY(!second);
     QVERIFY(!model);
     QVERIFY(!view);
+    QCOMPARE(storedView, QDataStream::ReadCorruptData);
     QVERIFY(!hiddenLineRunning());
     QVERIFY(snapshot() == alone);
     QVERIFY(alive() > 0);
