@@ -3,8 +3,10 @@
 // of a connected group and the cleaning of drawing-plane polygons.
 #include "geometry3d/hiddenlineunit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <new>
+#include <unordered_map>
 #include <vector>
 
 #include "core/tracce.h"
@@ -135,8 +137,47 @@ void checkPolygons(const Documento* document)
         pListPolDraw[i].degenerate = 0;
         cleanPolygon(&pListPolDraw[i], document);
     }
+    // The pairs whose boxes come within 1 of each other, found through a
+    // grid of cells as large as the largest piece, each piece in the cell
+    // of its lower corner, instead of through every pair; each piece still
+    // meets its neighbours in the order of the list.
+    double widest = 0, tallest = 0;
+    for (qint32 i = 0; i < nPolDraw; ++i) {
+        widest = std::max(widest, pListPolDraw[i].max_x - pListPolDraw[i].min_x);
+        tallest = std::max(tallest, pListPolDraw[i].max_y - pListPolDraw[i].min_y);
+    }
+    const double cellW = widest + 1, cellH = tallest + 1;
+    const auto column = [&](double x) { return qint64(std::floor(x / cellW)); };
+    const auto row = [&](double y) { return qint64(std::floor(y / cellH)); };
+    std::unordered_map<qint64, std::vector<qint32>> cells;
+    const auto key = [](qint64 c, qint64 r) { return c * 4000037LL + r; };
+    bool finite = std::isfinite(cellW) && std::isfinite(cellH);
+    for (qint32 i = 0; finite && i < nPolDraw; ++i) {
+        const gpc_polygon& q = pListPolDraw[i];
+        finite = std::isfinite(q.min_x) && std::isfinite(q.min_y) && std::fabs(q.min_x / cellW) < 1e6
+                 && std::fabs(q.min_y / cellH) < 1e6;
+        if (finite)
+            cells[key(column(q.min_x), row(q.min_y))].push_back(i);
+    }
+    std::vector<qint32> near;
     for (qint32 j = 0; j < nPolDraw; ++j) {
-        for (qint32 k = 0; k < nPolDraw; ++k) {
+        const gpc_polygon& piece = pListPolDraw[j];
+        near.clear();
+        if (finite) {
+            for (qint64 c = column(piece.min_x - 1 - widest); c <= column(piece.max_x + 1); ++c)
+                for (qint64 r = row(piece.min_y - 1 - tallest); r <= row(piece.max_y + 1); ++r) {
+                    const auto found = cells.find(key(c, r));
+                    if (found != cells.end())
+                        near.insert(near.end(), found->second.begin(), found->second.end());
+                }
+            std::sort(near.begin(), near.end());
+            near.erase(std::unique(near.begin(), near.end()), near.end());
+        } else {
+            // Boxes out of any grid's reach: every pair, as they come.
+            for (qint32 k = 0; k < nPolDraw; ++k)
+                near.push_back(k);
+        }
+        for (qint32 k : near) {
             gpc_polygon* from = &pListPolDraw[j];
             gpc_polygon* to = &pListPolDraw[k];
             if (j == k || boxesApart(from, to))

@@ -193,6 +193,9 @@ void createScheme(int count, qint32** grid, int size, double minX, double maxX, 
     const double h = std::floor((std::floor(maxY) + 1 - y0) / size) + 1;
     for (int i = 0; i < count; ++i) {
         gpc_polygon& f = faces[i];
+        // A dropped face keeps the box it had before the projection.
+        if (f.degenerate)
+            continue;
         const double c0 = std::floor((f.min_x - x0) / w), c1 = std::floor((f.max_x - x0) / w);
         const double r0 = std::floor((f.min_y - y0) / h), r1 = std::floor((f.max_y - y0) / h);
         // Not a number, or a face left out of the box, goes nowhere.
@@ -230,6 +233,8 @@ void buildScheme()
     double minX = 1e20, maxX = -1e20, minY = 1e20, maxY = -1e20;
     for (qint32 i = 0; i < nTotPoly; ++i) {
         const gpc_polygon& f = pListPolygonStart[i];
+        if (f.degenerate)
+            continue;
         minX = std::min(minX, f.min_x);
         maxX = std::max(maxX, f.max_x);
         maxY = std::max(maxY, f.max_y);

@@ -78,6 +78,7 @@ private slots:
     void closingEdgeJoiningPoint();
     void noJoiningPoint();
     void tJunctionsAcrossPieces();
+    void tJunctionsOnALongPiece();
     void groupUnion();
     void cleanPolygon2D_data();
     void cleanPolygon2D();
@@ -205,6 +206,28 @@ void TestHiddenLineGiunzione::tJunctionsAcrossPieces()
     QVERIFY(a.contains(QVector3D(10, 5, 0)));
     QCOMPARE(a.size(), 5);
     QCOMPARE(points(pListPolDraw[1]).size(), 4);
+}
+
+void TestHiddenLineGiunzione::tJunctionsOnALongPiece()
+{
+    // Ten small pieces along a long one, listed after and before it: each
+    // corner on its side goes into it, whatever the sizes.
+    QVector<Points> pieces;
+    for (int k = 0; k < 5; ++k)
+        pieces << flat({{10.0 * k, 10}, {10.0 * k + 10, 10}, {10.0 * k + 10, 20}, {10.0 * k, 20}});
+    pieces << flat({{0, 0}, {100, 0}, {100, 10}, {0, 10}});
+    for (int k = 5; k < 10; ++k)
+        pieces << flat({{10.0 * k, 10}, {10.0 * k + 10, 10}, {10.0 * k + 10, 20}, {10.0 * k, 20}});
+    setPieces(pieces);
+    removeOK = 1;
+    checkPolygons(nullptr);
+    const Points longOne = points(pListPolDraw[5]);
+    QCOMPARE(longOne.size(), 4 + 9);
+    for (int k = 1; k < 10; ++k)
+        QVERIFY(longOne.contains(QVector3D(float(10 * k), 10, 0)));
+    for (int i = 0; i < nPolDraw; ++i)
+        if (i != 5)
+            QCOMPARE(points(pListPolDraw[i]).size(), 4);
 }
 
 void TestHiddenLineGiunzione::groupUnion()
