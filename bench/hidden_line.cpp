@@ -12,7 +12,8 @@
 //            sizes, shows what nesting costs without the grid.
 //
 // With --model, the model of a run instead, over 250, 500 and 1,000 walls
-// 500 long with a rectangular and an arched window, each beside a slab,
+// 500 long with a rectangular and an arched window, each beside a slab, in
+// a square plan that grows with them,
 // written to a document and opened as a user opens it, in a front
 // orthographic view, in an oblique view in central projection and in an
 // orthographic view steeply from above, where the plan spreads out:
@@ -270,16 +271,16 @@ void report(QTextStream& out, const char* name, const std::vector<int>& sizes, i
     out.flush();
 }
 
-// Walls 500 long in rows over the working area, each with a rectangular
-// and an arched window, and a slab 20 thick in front of each.
-void wallsAndSlabs(MainWindow& w, CTipoLucRec* floor, int walls)
+// Walls 500 long in a square of rows 300 apart, each with a rectangular and
+// an arched window, and a slab 20 thick in front of each: a larger plan, not
+// a denser one. Answers the plan's extent.
+QRectF wallsAndSlabs(MainWindow& w, CTipoLucRec* floor, int walls)
 {
-    const QRectF area = w.gPOG.areaLavoro;
-    const int columns = std::max(1, int((area.width() - 100) / 600));
+    const int columns = std::max(1, int(std::ceil(std::sqrt(double(walls)))));
     const int rows = (walls + columns - 1) / columns;
-    const double dy = std::max(200.0, (area.height() - 100) / std::max(1, rows));
+    const QPointF origin(-5000, -5000);
     for (int k = 0; k < walls; ++k) {
-        const QPointF at = area.topLeft() + QPointF(50 + (k % columns) * 600.0, 50 + (k / columns) * dy);
+        const QPointF at = origin + QPointF((k % columns) * 600.0, (k / columns) * 300.0);
         auto* wall = new CTipoMurRec(floor, &w);
         wall->setPos(at);
         wall->setAxe(QPointF(0, 0), QPointF(500, 0));
@@ -308,6 +309,7 @@ void wallsAndSlabs(MainWindow& w, CTipoLucRec* floor, int walls)
         slab->spessoreSolaio = 20;
         slab->setChiuso(true);
     }
+    return QRectF(origin - QPointF(15, 15), QSizeF(columns * 600.0, rows * 300.0));
 }
 
 struct ModelFigure
@@ -323,9 +325,8 @@ enum class Vista
     DallAlto
 };
 
-ModelFigure modelRun(MainWindow& w, Vista vista)
+ModelFigure modelRun(MainWindow& w, const QRectF& area, Vista vista)
 {
-    const QRectF area = w.gPOG.areaLavoro;
     cameraItem* camera = w.mycamera;
     switch (vista) {
     case Vista::Fronte:
@@ -401,10 +402,11 @@ void modelFigures(const BenchHome& home, int runs, QTextStream& out)
         std::vector<double> perFace, perPick;
         std::vector<int> sizes;
         for (int walls : {250, 500, 1000}) {
+            QRectF plan;
             {
                 MainWindow w;
                 CTipoLucRec* floor = w.currentLayer();
-                wallsAndSlabs(w, floor, walls);
+                plan = wallsAndSlabs(w, floor, walls);
                 if (!CSerialize::saveGraphics(path, &w))
                     qFatal("the walls were not written");
                 w.mainHdl.clear();
@@ -416,7 +418,7 @@ void modelFigures(const BenchHome& home, int runs, QTextStream& out)
                 qFatal("the walls were not read back");
             std::vector<ModelFigure> figures;
             for (int r = 0; r < runs; ++r)
-                figures.push_back(modelRun(w, vista));
+                figures.push_back(modelRun(w, plan, vista));
             std::vector<double> model, floor, pick;
             for (const ModelFigure& f : figures) {
                 model.push_back(f.model);
