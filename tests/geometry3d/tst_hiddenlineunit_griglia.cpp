@@ -62,6 +62,7 @@ private slots:
     void candidates_data();
     void candidates();
     void candidatesOfTheChosenSet();
+    void droppedFacesStayOutOfTheGrids();
     void cellListGrows();
     void cellThatCannotGrowFailsTheRun();
     void linkedList();
@@ -197,6 +198,20 @@ void TestHiddenLineGriglia::candidatesOfTheChosenSet()
         QCOMPARE(getPolFromScheme(j, 3), &pListPolygonStart[j]);
     pickSchema = 8;
     QVERIFY(!getPolFromScheme(0, 3));
+}
+
+void TestHiddenLineGriglia::droppedFacesStayOutOfTheGrids()
+{
+    // A dropped face keeps a box from before the projection, far larger
+    // than the view: it would make every cell hold the whole view.
+    setModel({{0, 10, 0, 10, 0, 1}, {-1e6, 1e6, -1e6, 1e6, 0, 1}});
+    pListPolygonStart[1].degenerate = 1;
+    buildScheme();
+    QCOMPARE(pListPolygonStart[1].cells, 0);
+    QCOMPARE(polAttributeSchema3[1].count, 0);
+    // Grid 3 of two faces is 2 x 2 cells of 6 over the other face alone.
+    QCOMPARE(sizeSchema3, 2);
+    QCOMPARE(polAttributeSchema3[0].count, 4);
 }
 
 void TestHiddenLineGriglia::cellListGrows()
