@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <new>
 
 #include "geometry3d/hiddenlinekernel.h"
 #include "geometry3d/hiddenlineunit.h"
@@ -77,6 +78,7 @@ private slots:
     void joiningPoint();
     void closingEdgeJoiningPoint();
     void noJoiningPoint();
+    void joiningPointWithoutMemory();
     void tJunctionsAcrossPieces();
     void tJunctionsOnALongPiece();
     void groupUnion();
@@ -188,6 +190,18 @@ void TestHiddenLineGiunzione::noJoiningPoint()
     QVERIFY(!expandPolygon(a.get(), b.get(), 0, 1, 2, &x, &y, &z, 0));
     QVERIFY(verifyAdjacent(a.get(), b.get(), true, nullptr));
     QCOMPARE(failAdj, 1);
+    QCOMPARE(a->contours[0].vertex_count, 4);
+}
+
+void TestHiddenLineGiunzione::joiningPointWithoutMemory()
+{
+    // A contour that cannot grow ends the run; it is not left half made.
+    Face a, b;
+    setPoints(a.p, flat({{0, 0}, {10, 0}, {10, 10}, {0, 10}}));
+    setPoints(b.p, flat({{10, 0}, {20, 0}, {20, 10}, {10, 10}}));
+    hiddenLineFailAllocationAfter(1);
+    QVERIFY_EXCEPTION_THROWN(verifyAdjacent(a.get(), b.get(), true, nullptr), std::bad_alloc);
+    hiddenLineFailAllocationAfter(-1);
     QCOMPARE(a->contours[0].vertex_count, 4);
 }
 
