@@ -16,6 +16,7 @@
 #include "styles/keypresstab.h"
 #include "core/cartelleimpostazioni.h"
 #include "messageboxes.h"
+#include "geometry3d/hiddenlinerunsignal.h"
 #include "geometry3d/hiddenlineunit.h"
 #include "geometry3d/vectorscene.h"
 #include "myapplication.h"
@@ -102,6 +103,8 @@ MainWindow::MainWindow(QWidget* parent)
     initGlobal();
     initGlobalVR();
     leggiParametriDefaultVR();
+    connect(HiddenLineRunSignal::instance(), &HiddenLineRunSignal::runningChanged, this,
+            &MainWindow::vistaVettorialeInCorso);
 
     connect(ui->tableWidget, &QTableWidget::itemPressed, this, &MainWindow::myItemPressed);
     angoloAttuale = 0;

@@ -1706,6 +1706,11 @@ public:
     static QString programmaMappe();
     // A map capture just placed: alone selected, zoomed to, on its page.
     void mostraCatturaInserita(class CTipoPixmapRec* picture);
+
+private:
+    // While a hidden-line run lasts, the vector view's commands and the
+    // opening of a document (which reads a stored view) are off.
+    void vistaVettorialeInCorso(bool running);
 };
 
 // Reverses every selected wall of the window, one undo step.

@@ -11,8 +11,22 @@
 //            outline. A restarting scan of every pair, at a third of the
 //            sizes, shows what nesting costs without the grid.
 //
-//   bench_hidden_line [--runs R]
+// With --model, the model of a run instead, over 250, 500 and 1,000 walls
+// 500 long with a rectangular and an arched window, each beside a slab, in
+// a square plan that grows with them,
+// written to a document and opened as a user opens it, in a front
+// orthographic view, in an oblique view in central projection and in an
+// orthographic view steeply from above, where the plan spreads out:
+//   model      createModel, per face; floor: the faces built alone;
+//   candidates the orders and grids built, then pickScheme for every face:
+//              its time per face and the mean and largest candidate count;
+//   joining    checkPolygons, then testSamePlane and verifyAdjacent with
+//              every neighbour, over 2,500 to 10,000 unit pieces in rows;
+//              floor: copying the pieces.
+//
+//   bench_hidden_line [--runs R] [--model]
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QStringList>
@@ -24,6 +38,16 @@
 #include <random>
 #include <vector>
 
+#include "app/mainwindow.h"
+#include "elements/cameraitem.h"
+#include "core/globaliunit.h"
+#include "elements/ctipoaperturarec.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctiposolspezrec.h"
+#include "io/cserialize.h"
+#include "scene/scene.h"
+#include "geometry3d/cspliface.h"
 #include "geometry3d/gpc.h"
 #include "geometry3d/hiddenlineclean.h"
 #include "geometry3d/hiddenlinecompare.h"
@@ -217,7 +241,7 @@ Figure holesRun(int n, bool scan)
 }
 
 void report(QTextStream& out, const char* name, const std::vector<int>& sizes, int runs,
-            const std::function<Figure(int)>& run)
+            const std::function<Figure(int)>& run, const char* counted = "outlines became holes")
 {
     out << name << " (median of " << runs << " runs)\n";
     std::vector<double> times;
@@ -239,7 +263,7 @@ void report(QTextStream& out, const char* name, const std::vector<int>& sizes, i
                    .arg(floor, 9, 'f', 3)
                    .arg(t / floor, 6, 'f', 2);
         if (dropped >= 0)
-            out << QStringLiteral("         %1 outlines became holes\n").arg(dropped);
+            out << QStringLiteral("         %1 %2\n").arg(dropped).arg(QLatin1String(counted));
         out.flush();
     }
     const double exponent = std::log(times.back() / times.front()) / std::log(double(sizes.back()) / sizes.front());
@@ -247,14 +271,247 @@ void report(QTextStream& out, const char* name, const std::vector<int>& sizes, i
     out.flush();
 }
 
+// Walls 500 long in a square of rows 300 apart, each with a rectangular and
+// an arched window, and a slab 20 thick in front of each: a larger plan, not
+// a denser one. Answers the plan's extent.
+QRectF wallsAndSlabs(MainWindow& w, CTipoLucRec* floor, int walls)
+{
+    const int columns = std::max(1, int(std::ceil(std::sqrt(double(walls)))));
+    const int rows = (walls + columns - 1) / columns;
+    const QPointF origin(-5000, -5000);
+    for (int k = 0; k < walls; ++k) {
+        const QPointF at = origin + QPointF((k % columns) * 600.0, (k / columns) * 300.0);
+        auto* wall = new CTipoMurRec(floor, &w);
+        wall->setPos(at);
+        wall->setAxe(QPointF(0, 0), QPointF(500, 0));
+        wall->setSpessP(15, 15);
+        wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
+        wall->setAltezP(300, 300);
+        for (int forma : {int(CTipoAperturaRec::kPFnormale), int(CTipoAperturaRec::kPFarcoSemicircolare)}) {
+            const double dist = forma == CTipoAperturaRec::kPFnormale ? 60 : 300;
+            auto* o = new CTipoAperturaRec(dist, 90, w.defaultOpening(), &w, wall);
+            o->setDist_abs_extr_1(dist);
+            o->setPortaSI(false);
+            o->setDavSoglia(85);
+            o->setAltezza(145);
+            o->setTipoPF(CTipoAperturaRec::kPFMazzRette);
+            o->setFormaPF(forma);
+            o->setTipoVisibilita(1);
+        }
+        wall->updateOpening();
+        auto* slab = new CTipoSolSpezRec(QPolygonF({at + QPointF(0, 30), at + QPointF(500, 30), at + QPointF(500, 150),
+                                                    at + QPointF(0, 150)}),
+                                         floor);
+        slab->setMyDocument(&w);
+        slab->setTipo3D(solaio);
+        slab->mz = QVector<double>(4, 0);
+        slab->quota = 0;
+        slab->spessoreSolaio = 20;
+        slab->setChiuso(true);
+    }
+    return QRectF(origin - QPointF(15, 15), QSizeF(columns * 600.0, rows * 300.0));
+}
+
+struct ModelFigure
+{
+    double model = 0, faces = 0, floor = 0, candidates = 0, meanCandidates = 0;
+    int count = 0, largest = 0;
+};
+
+enum class Vista
+{
+    Fronte,
+    Obliqua,
+    DallAlto
+};
+
+ModelFigure modelRun(MainWindow& w, const QRectF& area, Vista vista)
+{
+    cameraItem* camera = w.mycamera;
+    switch (vista) {
+    case Vista::Fronte:
+        camera->setLine(QLineF(QPointF(area.center().x(), area.bottom() + 2000), area.center()));
+        camera->setAltezzaCamera(150);
+        break;
+    case Vista::Obliqua:
+        camera->setLine(QLineF(area.bottomLeft() + QPointF(-3000, 3000), area.center()));
+        camera->setAltezzaCamera(3000);
+        break;
+    case Vista::DallAlto:
+        // Steeply down on the whole plan, which so spreads out in the view.
+        camera->setLine(QLineF(QPointF(area.center().x(), area.center().y() + 1000), area.center()));
+        camera->setAltezzaCamera(100000);
+        break;
+    }
+    camera->setAltezzaOsservato(vista == Vista::DallAlto ? 0 : 150);
+    camera->setDistanzaMinima(100);
+    camera->setDistanzaMassima(1e6);
+    camera->setAngoloCampo(60);
+    camera->setTipoProiezione(vista == Vista::Obliqua ? 0 : 1);
+
+    ModelFigure f;
+    QElapsedTimer clock;
+    clock.start();
+    deinitializeView();
+    if (!createModel(&w))
+        qFatal("no model");
+    f.model = clock.nsecsElapsed() / 1e6;
+    f.count = nTotPoly;
+
+    clock.restart();
+    buildScheme();
+    double sum = 0;
+    for (qint32 i = 0; i < nTotPoly; ++i) {
+        if (pListPolygonStart[i].degenerate)
+            continue;
+        const int n = pickScheme(i);
+        sum += n;
+        f.largest = std::max(f.largest, n);
+    }
+    f.candidates = clock.nsecsElapsed() / 1e6;
+    f.meanCandidates = sum / std::max(1, nTotPoly);
+    freeScheme();
+
+    // The faces alone, as the builder gives them with the run's switches.
+    w.gPOX.SFancheSol = w.gPOX.SFancheObj = w.gPOX.SFancheInfSupMuri = true;
+    clock.restart();
+    int faces = 0;
+    for (CTipoLucRec* floor : qAsConst(w.mainHdl)) {
+        QList<CTipiElementi*> elements;
+        for (QGraphicsItem* item : w.get3DElementFromList(floor->childItems()))
+            elements << CTipiElementi::di(item);
+        if (elements.isEmpty())
+            continue;
+        CSpliFace builder(1, false);
+        faces += builder.splitToFace(elements, true).size();
+    }
+    f.floor = clock.nsecsElapsed() / 1e6;
+    f.faces = faces;
+    w.initPOX();
+    return f;
+}
+
+void modelFigures(const BenchHome& home, int runs, QTextStream& out)
+{
+    const QString path = home.path() + QStringLiteral("/modello.vlt");
+    for (Vista vista : {Vista::Fronte, Vista::Obliqua, Vista::DallAlto}) {
+        out << (vista == Vista::Fronte    ? "front orthographic view"
+                : vista == Vista::Obliqua ? "oblique view in central projection"
+                                          : "orthographic view steeply from above")
+            << " (median of " << runs << " runs)\n";
+        std::vector<double> perFace, perPick;
+        std::vector<int> sizes;
+        for (int walls : {250, 500, 1000}) {
+            QRectF plan;
+            {
+                MainWindow w;
+                CTipoLucRec* floor = w.currentLayer();
+                plan = wallsAndSlabs(w, floor, walls);
+                if (!CSerialize::saveGraphics(path, &w))
+                    qFatal("the walls were not written");
+                w.mainHdl.clear();
+                w.scene()->removeItem(floor);
+                delete floor;
+            }
+            MainWindow w;
+            if (!w.loadFile(path))
+                qFatal("the walls were not read back");
+            std::vector<ModelFigure> figures;
+            for (int r = 0; r < runs; ++r)
+                figures.push_back(modelRun(w, plan, vista));
+            std::vector<double> model, floor, pick;
+            for (const ModelFigure& f : figures) {
+                model.push_back(f.model);
+                floor.push_back(f.floor);
+                pick.push_back(f.candidates);
+            }
+            const ModelFigure& f = figures.back();
+            const double t = median(model), fl = median(floor), pk = median(pick);
+            perFace.push_back(1000 * t / f.count);
+            perPick.push_back(1000 * pk / f.count);
+            sizes.push_back(f.count);
+            out << QStringLiteral("  %1 walls: createModel %2 ms, %3 faces, %4 us per face; faces alone %5 ms, ratio "
+                                  "%6\n")
+                       .arg(walls, 5)
+                       .arg(t, 8, 'f', 1)
+                       .arg(f.count)
+                       .arg(1000 * t / f.count, 6, 'f', 2)
+                       .arg(fl, 8, 'f', 1)
+                       .arg(t / fl, 5, 'f', 2);
+            out << QStringLiteral("             candidates %1 ms, %2 us per face; mean %3, largest %4 of %5\n")
+                       .arg(pk, 8, 'f', 1)
+                       .arg(1000 * pk / f.count, 6, 'f', 2)
+                       .arg(f.meanCandidates, 0, 'f', 1)
+                       .arg(f.largest)
+                       .arg(f.count);
+            out.flush();
+            deinitializeView();
+            deinitializeModel();
+        }
+        out << QStringLiteral("  growth exponent, createModel %1, candidates %2\n")
+                   .arg(1 + std::log(perFace.back() / perFace.front()) / std::log(double(sizes.back()) / sizes.front()),
+                        0, 'f', 2)
+                   .arg(1 + std::log(perPick.back() / perPick.front()) / std::log(double(sizes.back()) / sizes.front()),
+                        0, 'f', 2);
+        out.flush();
+    }
+}
+
+// Unit squares in rows of 100, as the removal leaves a wall's pieces.
+Figure joiningRun(int n)
+{
+    deinitializeView();
+    std::vector<gpc_polygon> pieces(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        face(pieces[std::size_t(i)], square(i % 100, i / 100, 1, 0));
+    nPolDraw = n;
+    pListPolDraw = new gpc_polygon[std::size_t(n)];
+    for (int i = 0; i < n; ++i)
+        copyPol(&pListPolDraw[i], &pieces[std::size_t(i)]);
+    removeOK = 1;
+    Figure f;
+    QElapsedTimer clock;
+    clock.start();
+    checkPolygons(nullptr);
+    int adjacent = 0;
+    for (int i = 0; i < n; ++i)
+        for (int j : {i + 1, i + 100})
+            if (j < n && testSamePlane(&pListPolDraw[i], &pListPolDraw[j])
+                && verifyAdjacent(&pListPolDraw[i], &pListPolDraw[j], true, nullptr))
+                ++adjacent;
+    f.ms = clock.nsecsElapsed() / 1e6;
+    f.dropped = adjacent;
+    deinitializeView();
+    removeOK = 0;
+    clock.restart();
+    std::vector<gpc_polygon> copies(pieces.size());
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        copyPol(&copies[i], &pieces[i]);
+    f.floorMs = clock.nsecsElapsed() / 1e6;
+    freeAll(copies);
+    freeAll(pieces);
+    return f;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     BenchHome home;
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     int runs = 5;
     const QStringList args = app.arguments();
+    if (args.contains(QLatin1String("--model"))) {
+        for (int i = 1; i + 1 < args.size(); ++i)
+            if (args[i] == QLatin1String("--runs"))
+                runs = std::max(1, args[i + 1].toInt());
+        QTextStream out(stdout);
+        modelFigures(home, runs, out);
+        initGlobalVR();
+        report(out, "checkPolygons and the neighbour tests, unit pieces", {2500, 5000, 10000}, runs, joiningRun,
+               "pairs found adjacent");
+        home.leaveNow();
+    }
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args[i] == QLatin1String("--runs"))
             runs = std::max(1, args[i + 1].toInt());

@@ -33,6 +33,14 @@ gpc_polygon* pListPolSezSmall = nullptr;
 qint32 nTotPolSezSmall = 0;
 tipoSeg* listSegm = nullptr;
 qint32 nTotSegSez = 0;
+qint32 memSegAlloc = 0;
+gpc_polygon* pListPolSez = nullptr;
+qint32 nTotPolSez = 0;
+qint32* ordZ = nullptr;
+qint32* ordXLeft = nullptr;
+qint32* ordYTop = nullptr;
+qint32* ordXRight = nullptr;
+qint32* ordYBottom = nullptr;
 
 void defaultParametriVR()
 {
@@ -115,23 +123,43 @@ bool readFaces(QDataStream& in, gpc_polygon*& list, qint32& count)
 
 } // namespace
 
-void deinitializeModel()
+void resetSez()
 {
+    freeFaces(pListPolSez, nTotPolSez);
+    freeFaces(pListPolSezSmall, nTotPolSezSmall);
+}
+
+bool deinitializeModel()
+{
+    if (hiddenLineRunning())
+        return false;
     freeFaces(pListPolygonStart, nTotPoly);
+    if (nTotSegSez > 0)
+        resetSez();
     delete[] listSegm;
     listSegm = nullptr;
     nTotSegSez = 0;
+    memSegAlloc = 0;
     forceCreateModel = true;
+    return true;
 }
 
-void deinitializeView()
+bool deinitializeView()
 {
+    if (hiddenLineRunning())
+        return false;
+    forceRemoval = true;
+    forceUnion = true;
     freeFaces(pListPolDraw, nPolDraw);
     freeFaces(pListInit, nPolDrawInit);
     freeFaces(pListPolDrawSmall, nPolDrawSmall);
+    freeFaces(pListPolSez, nTotPolSez);
     freeFaces(pListPolSezSmall, nTotPolSezSmall);
-    forceRemoval = true;
-    forceUnion = true;
+    for (qint32** order : {&ordZ, &ordXLeft, &ordYTop, &ordXRight, &ordYBottom}) {
+        delete[] *order;
+        *order = nullptr;
+    }
+    return true;
 }
 
 void saveSez(QDataStream& out)
@@ -194,6 +222,12 @@ void saveVR(Documento* window, QDataStream& out)
 
 void loadVR(QDataStream& in, Documento* window)
 {
+    // A stored view read while a run lasts would free the lists it uses.
+    if (hiddenLineRunning()) {
+        qCDebug(lcTraccia) << "hidden lines: a stored view is not read while a run lasts";
+        in.setStatus(QDataStream::ReadCorruptData);
+        return;
+    }
     if (QGraphicsScene* scene = window->finestra()->getVectorScene())
         scene->clear();
     deinitializeModel();

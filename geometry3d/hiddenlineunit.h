@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QVector>
 #include <QtGlobal>
 
 #include "geometry3d/gpc.h"
@@ -7,6 +8,7 @@
 
 class Documento;
 class QDataStream;
+struct tipoPolyRec;
 
 // State of the hidden-line view that documents carry, so an opened document
 // shows its vector view without recomputing it.
@@ -48,6 +50,24 @@ extern gpc_polygon* pListPolSezSmall;
 extern qint32 nTotPolSezSmall;
 extern tipoSeg* listSegm;
 extern qint32 nTotSegSez;
+// Room of listSegm, in records.
+extern qint32 memSegAlloc;
+extern gpc_polygon* pListPolSez;
+extern qint32 nTotPolSez;
+// The view matrix and the central projection part, row after row, for column
+// vectors (x, y, z, 1).
+extern double parallel[4][4];
+extern double onlyPers[4][4];
+// The plane the clipping cuts with at the moment.
+extern plane planeClip;
+// Shared edges for which no joining point was found.
+extern int failAdj;
+// Face indices sorted by one side of the faces' boxes each.
+extern qint32* ordZ;
+extern qint32* ordXLeft;
+extern qint32* ordYTop;
+extern qint32* ordXRight;
+extern qint32* ordYBottom;
 
 // The state of a first run: the user's defaults, no lists, a model to build.
 void initGlobalVR();
@@ -70,8 +90,143 @@ bool getRealUnion();
 void setRealUnion(bool on);
 
 // Release the model and view lists; every count 0, a full rebuild requested.
-void deinitializeModel();
-void deinitializeView();
+// Both refuse (false) while a run lasts, as do createModel and loadVR: a run
+// lets events through to repaint its progress, and they must not free the
+// lists it is working on.
+bool deinitializeModel();
+bool deinitializeView();
+// Frees the section outlines and the joined ones.
+void resetSez();
+
+// --- a run (hiddenlineunit_modello.cpp)
+bool hiddenLineRunning();
+// Marks a run for its lifetime; active() is false when another run was
+// already going, and then nothing may be touched.
+class HiddenLineRun
+{
+public:
+    HiddenLineRun();
+    ~HiddenLineRun();
+    HiddenLineRun(const HiddenLineRun&) = delete;
+    HiddenLineRun& operator=(const HiddenLineRun&) = delete;
+    bool active() const { return m_active; }
+
+private:
+    bool m_active = false;
+};
+// What a run's entry does when memory ran out: the lists go, the user is
+// told "Memoria insufficiente per la vista vettoriale".
+void hiddenLineOutOfMemory();
+// Test seam: the allocation of the run's own lists, cells and vertices
+// numbered after (counting from 1) fails as if memory ran out; -1 never.
+void hiddenLineFailAllocationAfter(int allocations);
+// Throws std::bad_alloc when the seam says this allocation fails.
+void hiddenLineAllocation();
+
+// --- model preparation, view transform and clipping (hiddenlineunit_modello.cpp)
+// The faces of the floors shown in 3D, in the camera's view, cut at its
+// near plane. False when refused (a run is going, no camera) or when memory
+// ran out; the document is left as it was in every case.
+bool createModel(Documento* document);
+// Appends the faces of one floor to the model list; *count, the polygons
+// stored so far, is advanced. Throws std::bad_alloc when memory runs out.
+void CreateListFace(const QVector<tipoPolyRec>* faces, int* count, int floorIndex, Documento* document);
+void gluLookAtVR(double eyeX, double eyeY, double eyeZ, double centerX, double centerY, double centerZ, double upX,
+                 double upY, double upZ, const Documento* document);
+// View transform, the cut at the near plane and, in central projection, the sides.
+void clipping(Documento* document);
+// Keeps the part of the polygon on the negative side of the plane; true
+// when it was cut in two. Throws std::bad_alloc when memory runs out.
+bool clipingfromPlane(gpc_polygon* polygon, const plane& cut);
+// Appends to the segment list the polygon's edges lying in the plane.
+void findSegmentBelongPlane(const gpc_polygon* polygon, const plane& cut, const Documento* document);
+// Every vertex through the matrix, divided by w.
+void makePolfromMatrix(gpc_polygon* polygon, const double m[4][4]);
+// The clipping planes in view space: negative inside.
+plane getPlaneFront(const Documento* document);
+plane getPlaneLeft(const Documento* document);
+plane getPlaneRight(const Documento* document);
+plane getPlaneBottom(const Documento* document);
+plane getPlaneTop(const Documento* document);
+
+// --- candidate grid (hiddenlineunit_griglia.cpp)
+// Per face and grid: how many cells it went into and the first of them.
+struct polAttributeSchema2Struct
+{
+    qint32 count = 0;
+    qint32 first = 0;
+};
+// A cell list: count, capacity (header included), then the items.
+extern qint32** pSchema1;
+extern qint32** pSchema2;
+extern qint32** pSchema3;
+extern int sizeSchema1;
+extern int sizeSchema2;
+extern int sizeSchema3;
+extern polAttributeSchema2Struct* polAttributeSchema1;
+extern polAttributeSchema2Struct* polAttributeSchema2;
+extern polAttributeSchema2Struct* polAttributeSchema3;
+// 0 ordZ, 1 ordXLeft, 2 ordYTop, 3 ordXRight, 4 ordYBottom, 5-7 grids 1-3.
+extern int pickSchema;
+
+int compareZmax(const void* a, const void* b);
+int compareXmin(const void* a, const void* b);
+int compareYmin(const void* a, const void* b);
+int compareXmax(const void* a, const void* b);
+int compareYmax(const void* a, const void* b);
+// Stable; throws std::bad_alloc when its work buffer cannot be had.
+void mergeSortOrder(qint32* order, int count, int (*compare)(const void*, const void*));
+// The five orders sorted, the three grids over every face of the model.
+// Throws std::bad_alloc when memory runs out; freeScheme cleans up then.
+void buildScheme();
+void freeScheme();
+// Enters every face into one grid. Throws std::bad_alloc when a cell
+// cannot grow.
+void createScheme(int count, qint32** grid, int size, double minX, double maxX, double minY, double maxY,
+                  gpc_polygon* faces, polAttributeSchema2Struct* entries);
+int getValueSchema1(int face);
+int getValueSchema2(int face);
+int getValueSchema3(int face);
+// The leading run of an order whose faces pass the key.
+int getIndexXMin(const qint32* order, const gpc_polygon* faces, double key, int last);
+int getIndexYMin(const qint32* order, const gpc_polygon* faces, double key, int last);
+int getIndexXMax(const qint32* order, const gpc_polygon* faces, double key, int last);
+int getIndexYMax(const qint32* order, const gpc_polygon* faces, double key, int last);
+int getIndexZMax(const qint32* order, const gpc_polygon* faces, double key, int last);
+// The candidates that may hide the face; 0 when none can.
+int pickScheme(int face);
+gpc_polygon* getPolFromScheme(int j, int face);
+// Null, with the list left as it was, when it cannot grow.
+qint32* addElem(qint32* list, qint32 value);
+
+struct StructLista
+{
+    qint32 value = 0;
+    StructLista* next = nullptr;
+};
+void InitLista(StructLista** list);
+StructLista* InserisciTestaLista(StructLista** list, qint32 value);
+// The value the link points to, the link moved on; -1 at the end.
+qint32 GetIteratorLista(StructLista*** link);
+void libera_lista(StructLista** list);
+
+// --- face joining helpers (hiddenlineunit_giunzione.cpp)
+// One plane within the union angle, one colour.
+bool testSamePlane(const gpc_polygon* a, const gpc_polygon* b);
+// Whether they share an edge, marked hidden on both; with fix a joining
+// point goes into a. Throws std::bad_alloc when a cannot grow.
+bool verifyAdjacent(gpc_polygon* a, gpc_polygon* b, bool fix, const Documento* document);
+bool expandPolygon(const gpc_polygon* a, const gpc_polygon* b, int contourOfA, int i, int j, double* x, double* y,
+                   double* z, int contourOfB);
+// The visible pieces cleaned and given each other's T-junctions. Throws
+// std::bad_alloc when memory runs out.
+void checkPolygons(const Documento* document);
+// The group of index, depth first along the neighbour lists, united into
+// pListPolDrawSmall at nPolDrawSmall; first says the next piece opens it.
+void vProf(int index, StructLista** neighbours, short* visited, short* first);
+void unionintoSmall(int index, short* first);
+// Small corners, spikes and doubled points of a drawing-plane polygon.
+void cleanPolygon2D(gpc_polygon* polygon);
 
 void saveSez(QDataStream& out);
 void loadSez(QDataStream& in);

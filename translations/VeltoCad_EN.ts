@@ -12588,4 +12588,11 @@ Select at least one line, curve or polygon</translation>
         <translation>Centre</translation>
     </message>
 </context>
+<context>
+    <name>HiddenLine</name>
+    <message>
+        <source>Memoria insufficiente per la vista vettoriale</source>
+        <translation>Not enough memory for the vector view</translation>
+    </message>
+</context>
 </TS>

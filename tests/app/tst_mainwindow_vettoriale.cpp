@@ -1,0 +1,64 @@
+// The window while a hidden-line run lasts: the vector view's commands and
+// the opening of a document are off, and come back as they were.
+#include <QAction>
+#include <QFrame>
+#include <QToolButton>
+#include <QtTest>
+
+#include "app/mainwindow.h"
+#include "elements/cameraitem.h"
+#include "geometry3d/hiddenlineunit.h"
+#include "testenvironment.h"
+
+class TestMainWindowVettoriale : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void commandsOffWhileARunLasts_data();
+    void commandsOffWhileARunLasts();
+};
+
+void TestMainWindowVettoriale::commandsOffWhileARunLasts_data()
+{
+    QTest::addColumn<bool>("openWasOff");
+    QTest::newRow("open on before") << false;
+    QTest::newRow("open off before") << true;
+}
+
+void TestMainWindowVettoriale::commandsOffWhileARunLasts()
+{
+    QFETCH(bool, openWasOff);
+    MainWindow w;
+    auto* refresh = w.findChild<QToolButton*>(QStringLiteral("toolButton_RefreshVR"));
+    auto* section = w.findChild<QToolButton*>(QStringLiteral("toolButton_Section"));
+    auto* open = w.findChild<QAction*>(QStringLiteral("actionApri"));
+    QVERIFY(refresh && section && open);
+    open->setEnabled(!openWasOff);
+
+    int seen = 0;
+    bool refreshOn = true, sectionOn = true, openOn = true;
+    QMetaObject::invokeMethod(
+        &w,
+        [&] {
+            ++seen;
+            refreshOn = refresh->isEnabledTo(&w);
+            sectionOn = section->isEnabledTo(&w);
+            openOn = open->isEnabled();
+        },
+        Qt::QueuedConnection);
+    QVERIFY(createModel(&w));
+    QCOMPARE(seen, 1);
+    QVERIFY(!refreshOn);
+    QVERIFY(!sectionOn);
+    QVERIFY(!openOn);
+
+    QVERIFY(refresh->isEnabledTo(&w));
+    QVERIFY(section->isEnabledTo(&w));
+    QCOMPARE(open->isEnabled(), !openWasOff);
+    deinitializeModel();
+    deinitializeView();
+}
+
+VELTOCAD_TEST_MAIN(TestMainWindowVettoriale)
+#include "tst_mainwindow_vettoriale.moc"
