@@ -1,12 +1,150 @@
 #include "geometry3d/osprayviewermain.h"
 
 #include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
 
 #include "core/streamio.h"
+#include "core/utility.h"
+#include "document/documento.h"
+#include "ui_osprayviewermain.h"
 
-OSPRayViewerMain::OSPRayViewerMain(QWidget* parent)
-    : QMainWindow(parent)
+namespace {
+
+enum VoceQualita { kRapido = 0, kNormale, kAltaQualita, kPersonalizzato, kValoriCorrenti };
+
+struct Preset
 {
+    int aoSamples;
+    float varianceThreshold;
+    int maxPathLength;
+    float minContribution;
+    int pixelSamples;
+    int lightSamples;
+    int roulettePathLength;
+    float volumeSamplingRate;
+    int nMaxIter;
+    int maxScatteringEvents;
+};
+
+void applica(PreferencesOSPray* p, const Preset& v)
+{
+    p->aoSamples = v.aoSamples;
+    p->varianceThreshold = v.varianceThreshold;
+    p->enableShadow = true;
+    p->maxPathLength = v.maxPathLength;
+    p->minContribution = v.minContribution;
+    p->pixelSamples = v.pixelSamples;
+    p->lightSamples = v.lightSamples;
+    p->renderName = QStringLiteral("pathtracer");
+    p->roulettePathLength = v.roulettePathLength;
+    p->volumeSamplingRate = v.volumeSamplingRate;
+    p->nMaxIter = v.nMaxIter;
+    p->dimImg = QSize(1024, 768);
+    p->maxScatteringEvents = v.maxScatteringEvents;
+    p->denoise = true;
+}
+
+} // namespace
+
+OSPRayViewerMain::OSPRayViewerMain(Documento* doc, QWidget* parent)
+    : QMainWindow(parent)
+    , m_doc(doc)
+    , m_pref(&doc->m_ospPrefViewer)
+    , m_imageOpt(&doc->m_ospImageOpt)
+    , ui(new Ui::OSPRayViewerMain)
+{
+    ui->setupUi(this);
+    createNormalPreferences();
+    mostraValori();
+}
+
+OSPRayViewerMain::~OSPRayViewerMain()
+{
+    delete ui;
+}
+
+void OSPRayViewerMain::createNormalPreferences()
+{
+    applica(m_pref, {1, 0.05f, 20, 0.005f, 1, -1, 4, 1.0f, 5, 20});
+}
+
+void OSPRayViewerMain::createFastPreviewPreferences()
+{
+    applica(m_pref, {0, 0.2f, 4, 0.01f, 1, 1, 1, 2.0f, 3, 5});
+}
+
+void OSPRayViewerMain::createHighQualityPreferences()
+{
+    applica(m_pref, {2, 0.01f, 30, 0.001f, 16, 8, 8, 0.5f, 10, 20});
+}
+
+void OSPRayViewerMain::resetDefaultImgOpt()
+{
+    *m_imageOpt = ImageOptionOSPray();
+}
+
+void OSPRayViewerMain::on_comboBox_activated(int index)
+{
+    switch (index) {
+    case kRapido:
+        resetDefaultImgOpt();
+        createFastPreviewPreferences();
+        break;
+    case kNormale:
+        resetDefaultImgOpt();
+        createNormalPreferences();
+        break;
+    case kAltaQualita:
+        resetDefaultImgOpt();
+        createHighQualityPreferences();
+        break;
+    case kPersonalizzato:
+        if (!loadCustomRender()) {
+            utility::alertMessage(tr("Non è presente un render personalizzato. Verranno utilizzati i parametri "
+                                     "del render di default"));
+            // Setting the index does not activate the entry again.
+            ui->comboBox->setCurrentIndex(kNormale);
+            createNormalPreferences();
+        }
+        break;
+    default:
+        break;
+    }
+    mostraValori();
+}
+
+void OSPRayViewerMain::mostraValori()
+{
+    ui->spinBox_numIterazioni->setValue(m_pref->nMaxIter);
+    ui->spinBox_numRIflessioni->setValue(m_pref->maxPathLength);
+}
+
+QString OSPRayViewerMain::customRenderPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/ospray.vltcfg");
+}
+
+bool OSPRayViewerMain::saveCustomRender()
+{
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    QFile file(customRenderPath());
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QDataStream out(&file);
+    serialize(out, m_pref, m_imageOpt);
+    return true;
+}
+
+bool OSPRayViewerMain::loadCustomRender()
+{
+    QFile file(customRenderPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QDataStream in(&file);
+    deserialize(in, m_pref, m_imageOpt);
+    return true;
 }
 
 void OSPRayViewerMain::serialize(QDataStream& out, PreferencesOSPray* pref, ImageOptionOSPray* image)

@@ -12595,4 +12595,252 @@ Select at least one line, curve or polygon</translation>
         <translation>Not enough memory for the vector view</translation>
     </message>
 </context>
+<context>
+    <name>OSPRayViewerMain</name>
+    <message>
+        <source>Rendering</source>
+        <translation>Rendering</translation>
+    </message>
+    <message>
+        <source>Num. riflessioni</source>
+        <translation>Reflections</translation>
+    </message>
+    <message>
+        <source>Num. iterazioni</source>
+        <translation>Iterations</translation>
+    </message>
+    <message>
+        <source>Qualità del rendering</source>
+        <translation>Rendering quality</translation>
+    </message>
+    <message>
+        <source>Rapido</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>Normale</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Alta qualità</source>
+        <translation>High quality</translation>
+    </message>
+    <message>
+        <source>Personalizzato</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>Valori correnti</source>
+        <translation>Current values</translation>
+    </message>
+    <message>
+        <source>Non è presente un render personalizzato. Verranno utilizzati i parametri del render di default</source>
+        <translation>There is no custom render. The default render settings will be used</translation>
+    </message>
+</context>
+<context>
+    <name>DialogPrefOspray</name>
+    <message>
+        <source>Preferenze rendering</source>
+        <translation>Rendering preferences</translation>
+    </message>
+    <message>
+        <source>Render:</source>
+        <translation>Renderer:</translation>
+    </message>
+    <message>
+        <source>PathTracer</source>
+        <translation>PathTracer</translation>
+    </message>
+    <message>
+        <source>SciVis</source>
+        <translation>SciVis</translation>
+    </message>
+    <message>
+        <source>Tipo di rendering</source>
+        <translation>Rendering type</translation>
+    </message>
+    <message>
+        <source>Opzioni Immagini</source>
+        <translation>Image options</translation>
+    </message>
+    <message>
+        <source>Rendering</source>
+        <translation>Rendering</translation>
+    </message>
+    <message>
+        <source>Dimensioni immagine  (pixel)</source>
+        <translation>Image size  (pixels)</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>Numero massimo iterazioni:</source>
+        <translation>Maximum iterations:</translation>
+    </message>
+    <message>
+        <source>Riduzione rumore</source>
+        <translation>Noise reduction</translation>
+    </message>
+    <message>
+        <source>Riduzione rumore non disponibile in questa versione</source>
+        <translation>Noise reduction is not available in this version</translation>
+    </message>
+    <message>
+        <source>Dettaglio dell'immagine (pixelSamples):</source>
+        <translation>Image detail (pixelSamples):</translation>
+    </message>
+    <message>
+        <source>(1-64)</source>
+        <translation>(1-64)</translation>
+    </message>
+    <message>
+        <source>Soglia di qualità dell'immagine:</source>
+        <translation>Image quality threshold:</translation>
+    </message>
+    <message>
+        <source>(0.0-10.0)</source>
+        <translation>(0.0-10.0)</translation>
+    </message>
+    <message>
+        <source>Illuminazione</source>
+        <translation>Lighting</translation>
+    </message>
+    <message>
+        <source>Numero massimo di riflessioni della luce:</source>
+        <translation>Maximum light reflections:</translation>
+    </message>
+    <message>
+        <source>Numero massimo  di riflessioni non speculari</source>
+        <translation>Maximum  non-specular reflections</translation>
+    </message>
+    <message>
+        <source>(1-32)</source>
+        <translation>(1-32)</translation>
+    </message>
+    <message>
+        <source>Ottimizzazione dei rimbalzi della luce:</source>
+        <translation>Light bounce optimisation:</translation>
+    </message>
+    <message>
+        <source>(1-10)</source>
+        <translation>(1-10)</translation>
+    </message>
+    <message>
+        <source>Qualità dell'illuminazione (lightSamples)</source>
+        <translation>Lighting quality (lightSamples)</translation>
+    </message>
+    <message>
+        <source>(-1-32)</source>
+        <translation>(-1-32)</translation>
+    </message>
+    <message>
+        <source>Soglia di contributo della luce </source>
+        <translation>Light contribution threshold </translation>
+    </message>
+    <message>
+        <source>(0.000 - 1)</source>
+        <translation>(0.000 - 1)</translation>
+    </message>
+    <message>
+        <source>Rendering SciVis</source>
+        <translation>SciVis rendering</translation>
+    </message>
+    <message>
+        <source>Ombre portate </source>
+        <translation>Cast shadows </translation>
+    </message>
+    <message>
+        <source>Precisione delle ombre morbide:</source>
+        <translation>Soft shadow precision:</translation>
+    </message>
+    <message>
+        <source>(0-64)</source>
+        <translation>(0-64)</translation>
+    </message>
+    <message>
+        <source>Qualità dei dettagli volumetrici :</source>
+        <translation>Volume detail quality :</translation>
+    </message>
+    <message>
+        <source>(0.001 - 2)</source>
+        <translation>(0.001 - 2)</translation>
+    </message>
+</context>
+<context>
+    <name>DialogImageOptOspary</name>
+    <message>
+        <source>Preferenze immagine</source>
+        <translation>Image preferences</translation>
+    </message>
+    <message>
+        <source>Esposizione :</source>
+        <translation>Exposure :</translation>
+    </message>
+    <message>
+        <source>Quantità di luce per unità di area</source>
+        <translation>Amount of light per unit area</translation>
+    </message>
+    <message>
+        <source>Contrasto :</source>
+        <translation>Contrast :</translation>
+    </message>
+    <message>
+        <source>Contrasto (punta della curva); tipicamente è in [1-2]</source>
+        <translation>Contrast (toe of the curve); typically in [1-2]</translation>
+    </message>
+    <message>
+        <source>Compressione toni</source>
+        <translation>Tone compression</translation>
+    </message>
+    <message>
+        <source>Evidenziare la compressione (spalla della curva); in genere è in [0,9-1]</source>
+        <translation>Highlight compression (shoulder of the curve); typically in [0.9-1]</translation>
+    </message>
+    <message>
+        <source>Livello medio in</source>
+        <translation>Mid level in</translation>
+    </message>
+    <message>
+        <source>Livello medio di ingresso di ancoraggio; default è 18% grigio</source>
+        <translation>Mid-level anchor input; default is 18% grey</translation>
+    </message>
+    <message>
+        <source>Livello intermedio out</source>
+        <translation>Mid level out</translation>
+    </message>
+    <message>
+        <source>Output di livello intermedio; default è 18% grigio</source>
+        <translation>Mid-level output; default is 18% grey</translation>
+    </message>
+    <message>
+        <source>Max ingresso HDR</source>
+        <translation>HDR input max</translation>
+    </message>
+    <message>
+        <source>Massimo ingresso HDR che non è tagliato</source>
+        <translation>Maximum HDR input that is not clipped</translation>
+    </message>
+    <message>
+        <source> Trasformazioni Aces Color</source>
+        <translation> ACES colour transforms</translation>
+    </message>
+    <message>
+        <source>Applica le trasformazioni di colore ACES</source>
+        <translation>Apply the ACES colour transforms</translation>
+    </message>
+</context>
+<context>
+    <name>CampiRealiOspray</name>
+    <message>
+        <source>Valore non valido</source>
+        <translation>Invalid value</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QVector3D>
+#include <QVector>
+
+#include <vector>
+
+#include <ospray/ospray_cpp.h>
+
+#include "geometry3d/ospbuckets.h"
+
+class MainWindow;
+
+// The buckets as renderer geometry: one committed model per material and
+// bucket, in metres with the height turned down (X = x, Y = -y, Z = z,
+// times gCmToM), texture v turned the same way.
+
+extern const float gCmToM;
+
+// Triangle soups; the window is not consulted.
+std::vector<ospray::cpp::GeometricModel> buildGroup(MainWindow* win);
+// Indexed meshes with averaged vertex normals.
+std::vector<ospray::cpp::GeometricModel> buildGroupMeshSmooth(MainWindow* win);
+// Indexed meshes shaded by their faces.
+std::vector<ospray::cpp::GeometricModel> buildGroupMeshFlat(MainWindow* win);
+
+// One unit normal a vertex, in the 3D view's space: the sum of the unit
+// normals of the triangles at it, unweighted.
+QVector<QVector3D> computeSmoothNormals(const ospmesh& mesh);
