@@ -137,7 +137,7 @@ QByteArray dueLivelli()
 
 QByteArray ogniTipoDueLivelli()
 {
-    const auto gruppo = [](const QByteArray& tag, int dx) {
+    const auto gruppo = [](const QByteArray& tag, int dx) -> QByteArray {
         const QByteArray x = QByteArray::number(dx);
         return "/OC /" + tag + " BDC\nq 1 0 0 1 " + x + " 0 cm\n0 0 0 RG 2 w 10 10 m 82 10 l S\n"
                "1 0 0 rg 10 30 40 40 re f\n0 0 1 RG 10 100 m 30 140 60 60 80 100 c S\n"
