@@ -10,6 +10,7 @@
 #include "Dialog/dialogimportpdfoptions.h"
 #include "Dialog/dialogreadwritedxfdwg.h"
 #include "app/avanzamentodialogo.h"
+#include "app/importadxfdwg.h"
 #include "app/mainwindow.h"
 #include "app/myservices.h"
 #include "core/tracce.h"
@@ -155,8 +156,11 @@ void ConvertiPdf(MainWindow* win, QString fileName)
         win->m_counter = dumper.convertiti();
         win->aggiornaMenuMateriali();
         // Not an undo step: closing must still ask to save it.
-        if (dumper.disegno())
+        if (DXFGraphicsItem* drawing = dumper.disegno()) {
             win->setModificato(true);
+            box->close();
+            mostraDisegnoImportato(win, drawing);
+        }
     } catch (const OdError& error) {
         utility::alertMessage(QCoreApplication::translate("ConvertiPdf", "PdfImportResult: %1")
                                   .arg(testoRisultatoPdf(OdPdfImport::fail)));

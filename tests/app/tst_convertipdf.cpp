@@ -36,6 +36,9 @@
 #include "scene/graphicsview.h"
 #include "testenvironment.h"
 #include "testfloor.h"
+#include "ui_mainwindow.h"
+#include <QStackedWidget>
+#include <QTableWidget>
 
 namespace {
 
@@ -372,6 +375,18 @@ void TestConvertiPdf::azioneNellaFinestra()
     QCOMPARE(arredi->childItems().size(), muri->childItems().size());
     // No undo step, so the window says it is modified.
     QVERIFY(m_w->isWindowModified());
+    // Selected, with its page listing one row per layer that holds something.
+    QVERIFY(drawings.first()->isSelected());
+    QCOMPARE(m_w->ui->stackedWidget->currentIndex(), kDWGDXFPanel);
+    QStringList rows;
+    for (int r = 0; r < m_w->ui->tableWidget->rowCount(); ++r) {
+        for (int c = 0; c < m_w->ui->tableWidget->columnCount(); ++c) {
+            if (auto* cell = m_w->ui->tableWidget->item(r, c); cell && !cell->text().isEmpty())
+                rows << cell->text();
+        }
+    }
+    rows.sort();
+    QCOMPARE(rows, (QStringList{QStringLiteral("Arredi"), QStringLiteral("Muri")}));
     settlePaint();
     QCOMPARE(screenMismatch(m_w->view()->viewport(), "pdf-layers", "after the conversion"), QString());
     m_w->view()->scale(4, 4);
