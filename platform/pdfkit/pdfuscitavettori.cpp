@@ -42,6 +42,26 @@ bool collineari(const QPointF& a, const QPointF& b, const QPointF& c)
     const double scale = std::hypot(u.x(), u.y()) * std::hypot(v.x(), v.y());
     return dot > 0 && std::abs(cross) <= 1e-9 * scale;
 }
+// Whether the clip left a run as it was (Clipper may give it back reversed).
+bool intatta(const std::vector<std::vector<QPointF>>& parts, const std::vector<QPointF>& run, bool closed)
+{
+    if (parts.size() != 1)
+        return false;
+    std::vector<QPointF> whole = run;
+    if (closed && !whole.empty())
+        whole.push_back(whole.front());
+    const std::vector<QPointF>& part = parts.front();
+    if (part.size() != whole.size())
+        return false;
+    const auto near = [](QPointF a, QPointF b) { return std::abs(a.x() - b.x()) <= 2e-3 && std::abs(a.y() - b.y()) <= 2e-3; };
+    bool forward = true, backward = true;
+    for (size_t i = 0; i < whole.size(); ++i) {
+        forward = forward && near(part[i], whole[i]);
+        backward = backward && near(part[i], whole[whole.size() - 1 - i]);
+    }
+    return forward || backward;
+}
+
 // An upright picture cut to the clip's bounds, whole pixels kept; false
 // when nothing of it is left. A turned or slanted one stays whole.
 bool ritagliaImmagine(PdfPezzo& piece, const QRectF& bounds)
@@ -158,7 +178,7 @@ void PdfUscitaVettori::aggiungiRettilinei(std::vector<QPointF> run, bool chiuso,
     if (m_ritaglio.attivo() && run.size() >= 2) {
         // Cut by the region: each part inside is a run of its own.
         const std::vector<std::vector<QPointF>> parts = m_ritaglio.taglia(run, chiuso);
-        if (parts.size() != 1 || parts.front().size() != run.size() + (chiuso ? 1 : 0)) {
+        if (!intatta(parts, run, chiuso)) {
             for (const auto& part : parts) {
                 PdfRitaglio saved = m_ritaglio;
                 m_ritaglio = PdfRitaglio();

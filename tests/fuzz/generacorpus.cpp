@@ -1571,7 +1571,8 @@ bool scriviDxf(const QDir& root)
 
 // PDF pages for the conversion into drawing elements: the writer's page of
 // every kind, pages with two optional-content groups (one off), a broken
-// cross-reference table, an empty page and a protected one.
+// cross-reference table, an empty page, a protected one, and a clipped, a
+// shaded and a form-field page.
 bool scriviPdf(const QDir& root)
 {
     root.mkpath(QStringLiteral("pdf"));
@@ -1581,7 +1582,9 @@ bool scriviPdf(const QDir& root)
     return seme("ogni_tipo.pdf", PdfVettori::paginaCompleta()) && seme("due_livelli.pdf", PdfVettori::dueLivelli())
            && seme("ogni_tipo_livelli.pdf", PdfVettori::ogniTipoDueLivelli())
            && seme("xref_rotta.pdf", PdfVettori::xrefRotta()) && seme("vuota.pdf", PdfVettori::paginaVuota())
-           && seme("protetto.pdf", pdfProtetto()) && seme("tre_pagine.pdf", pdfDiProva(3));
+           && seme("protetto.pdf", pdfProtetto()) && seme("tre_pagine.pdf", pdfDiProva(3))
+           && seme("ritagliata.pdf", PdfVettori::ritagliata()) && seme("sfumata.pdf", PdfVettori::sfumata())
+           && seme("widget.pdf", PdfVettori::conWidget());
 }
 
 // Update archives: one signed with the fuzz key, one with a byte changed

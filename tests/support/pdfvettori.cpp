@@ -160,6 +160,52 @@ QByteArray ogniTipoDueLivelli()
     });
 }
 
+QByteArray ritagliata()
+{
+    QByteArray pixels;
+    for (int i = 0; i < 16; ++i)
+        pixels += QByteArray("\x00\x80\x00", 3);
+    const QByteArray stream = "0 0 0 RG 1 w -50 10 m 100 10 l S\nq 50 50 100 100 re W n\n0 100 m 200 100 l S\n"
+                              "1 0 0 rg 0 0 100 100 re f\nBT /F1 12 Tf 0 g 10 60 Td (x) Tj ET\n"
+                              "q 200 0 0 200 0 0 cm BI /W 4 /H 4 /CS /RGB /BPC 8 ID\n"
+                              + pixels + "\nEI Q\nQ";
+    return aMano({
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] /Resources << /Font << /F1 5 0 R >> >> "
+        "/Contents 4 0 R >>",
+        contenuto(stream),
+        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>",
+    });
+}
+
+QByteArray sfumata()
+{
+    return aMano({
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] /Resources << /Shading << /Sh1 5 0 R >> >> "
+        "/Contents 4 0 R >>",
+        contenuto("q 20 20 100 100 re W n /Sh1 sh Q"),
+        "<< /ShadingType 2 /ColorSpace /DeviceRGB /Coords [20 0 120 0] /Extend [true true] /Function << "
+        "/FunctionType 2 /Domain [0 1] /C0 [1 0 0] /C1 [0 0 1] /N 1 >> >>",
+    });
+}
+
+QByteArray conWidget()
+{
+    return aMano({
+        "<< /Type /Catalog /Pages 2 0 R /AcroForm << /Fields [5 0 R] >> >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] /Annots [5 0 R] /Contents 4 0 R >>",
+        contenuto("0 0 0 RG 10 10 m 82 10 l S"),
+        "<< /Type /Annot /Subtype /Widget /FT /Tx /T (campo) /Rect [20 100 120 140] /F 4 /P 3 0 R "
+        "/AP << /N 6 0 R >> >>",
+        "<< /Type /XObject /Subtype /Form /BBox [0 0 100 40] /Length 26 >>\nstream\n0 0 1 RG 0 20 m 100 20 l S\n"
+        "endstream",
+    });
+}
+
 QByteArray paginaVuota()
 {
     return aMano({

@@ -32,6 +32,15 @@ QLineF lineaArredi();
 // Each kind (line, red fill, curve, "Città" in Helvetica, a 2 x 2 picture)
 // once in group "Muri" (on) and once in "Arredi" (off).
 QByteArray ogniTipoDueLivelli();
+// A 200 x 200 page clipped to (50, 50)-(150, 150): a line across at
+// y = 100, a square (0, 0)-(100, 100) filled, "x" at (10, 60), a 4 x 4
+// picture over the whole page; and outside the clip, a line from (-50, 10)
+// to (100, 10) that leaves the page.
+QByteArray ritagliata();
+// An axial shading from red to blue over (20, 20)-(120, 120).
+QByteArray sfumata();
+// A line of the page itself and a form field whose appearance is a line.
+QByteArray conWidget();
 // A page that draws nothing.
 QByteArray paginaVuota();
 // The two-group page with every cross-reference offset wrong.

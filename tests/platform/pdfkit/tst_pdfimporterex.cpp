@@ -136,6 +136,10 @@ private slots:
     void coloriESpessori();
     void interruttori_data();
     void interruttori();
+    void ritaglio_data();
+    void ritaglio();
+    void sfumature();
+    void widget();
     void livelliOpzionali();
     void xrefRiparata();
     void codici_data();
@@ -279,6 +283,105 @@ void TestPdfImporterEx::interruttori()
                             .arg(diTipo<OdDbText>(e).size())
                             .arg(diTipo<OdDbRasterImage>(e).size());
     QCOMPARE(got, atteso);
+}
+
+void TestPdfImporterEx::ritaglio_data()
+{
+    QTest::addColumn<bool>("clip");
+    QTest::addColumn<bool>("bordo");
+    QTest::addColumn<bool>("immagini");
+    // The segments, the hatch's corners, the texts, the picture's size and
+    // lower-left corner, all in page points.
+    QTest::addColumn<QString>("atteso");
+    QTest::newRow("nessuno") << false << false << false
+                             << "-50,10-100,10 0,100-200,100 | 0,0-100,100 | 1 | 4x4 0,0";
+    QTest::newRow("clipping") << true << false << false << "-50,10-100,10 50,100-150,100 | 50,50-100,100 | 0 | 4x4 0,0";
+    QTest::newRow("bordo pagina") << false << true << false
+                                  << "0,10-100,10 0,100-200,100 | 0,0-100,100 | 1 | 4x4 0,0";
+    QTest::newRow("immagine") << false << false << true
+                              << "-50,10-100,10 0,100-200,100 | 0,0-100,100 | 1 | 2x2 50,50";
+    QTest::newRow("tutti") << true << true << true << "0,10-100,10 50,100-150,100 | 50,50-100,100 | 0 | 2x2 50,50";
+}
+
+void TestPdfImporterEx::ritaglio()
+{
+    QFETCH(bool, clip);
+    QFETCH(bool, bordo);
+    QFETCH(bool, immagini);
+    QFETCH(QString, atteso);
+    Prova t;
+    // At 72 units per inch one unit is one point.
+    const Esito e = importa(t.scrivi(PdfVettori::ritagliata()),
+                            {{QStringLiteral("Scaling"), 72.0},
+                             {QStringLiteral("UseClipping"), clip},
+                             {QStringLiteral("UsePageBorderClipping"), bordo},
+                             {QStringLiteral("UseImageClipping"), immagini}});
+    QCOMPARE(e.codice, 0);
+    const auto n = [](double v) { return QString::number(std::round(v * 1000) / 1000); };
+    QStringList lines;
+    for (const QLineF& l : segmenti(e)) {
+        const QLineF o = l.p1().x() <= l.p2().x() ? l : QLineF(l.p2(), l.p1());
+        lines << n(o.x1()) + "," + n(o.y1()) + "-" + n(o.x2()) + "," + n(o.y2());
+    }
+    lines.sort();
+    QStringList hatches;
+    for (auto* h : diTipo<OdDbHatch>(e)) {
+        double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+        for (int i = 0; i < h->numLoops(); ++i) {
+            for (const OdGePoint2d& v : h->getLoopAt(i).vertices) {
+                x0 = std::min(x0, v.x);
+                y0 = std::min(y0, v.y);
+                x1 = std::max(x1, v.x);
+                y1 = std::max(y1, v.y);
+            }
+        }
+        hatches << n(x0) + "," + n(y0) + "-" + n(x1) + "," + n(y1);
+    }
+    QString picture;
+    for (auto* im : diTipo<OdDbRasterImage>(e)) {
+        auto* def = OdDbRasterImageDef::cast(im->imageDefId().openObject());
+        OdGePoint3d o;
+        OdGeVector3d u, v;
+        im->getOrientation(o, u, v);
+        picture = QStringLiteral("%1x%2 %3,%4").arg(def->image().width()).arg(def->image().height()).arg(n(o.x)).arg(n(o.y));
+    }
+    const QString got = lines.join(' ') + " | " + hatches.join(' ') + " | "
+                        + QString::number(diTipo<OdDbText>(e).size()) + " | " + picture;
+    QCOMPARE(got, atteso);
+}
+
+void TestPdfImporterEx::sfumature()
+{
+    Prova t;
+    const QString path = t.scrivi(PdfVettori::sfumata());
+    // One fill of the shaded area, in the shading's mean colour.
+    const Esito on = importa(path);
+    QCOMPARE(on.codice, 0);
+    const auto hatches = diTipo<OdDbHatch>(on);
+    QCOMPARE(int(hatches.size()), 1);
+    const OdCmEntityColor c = hatches.front()->color().entityColor();
+    QVERIFY2(std::abs(c.red() - 128) <= 2 && c.green() == 0 && std::abs(c.blue() - 128) <= 2,
+             qPrintable(QStringLiteral("%1 %2 %3").arg(c.red()).arg(c.green()).arg(c.blue())));
+    QCOMPARE(hatches.front()->numLoops(), 1);
+    QRectF box;
+    for (const OdGePoint2d& v : hatches.front()->getLoopAt(0).vertices)
+        box = box.isNull() ? QRectF(QPointF(v.x, v.y), QSizeF(1e-9, 1e-9)) : box.united(QRectF(QPointF(v.x, v.y), QSizeF(1e-9, 1e-9)));
+    QVERIFY(vicino(box.topLeft(), QPointF(20, 20) * k, 2));
+    QVERIFY(vicino(box.bottomRight(), QPointF(120, 120) * k, 2));
+    // Without shadings, the page has nothing else.
+    QCOMPARE(importa(path, {{QStringLiteral("ImportGradientFills"), false}}).codice,
+             int(OdPdfImport::no_objects_imported));
+}
+
+void TestPdfImporterEx::widget()
+{
+    Prova t;
+    const QString path = t.scrivi(PdfVettori::conWidget());
+    // The form field's line only with the widgets.
+    QCOMPARE(int(segmenti(importa(path)).size()), 1);
+    const Esito with = importa(path, {{QStringLiteral("ImportWidgets"), true}});
+    QCOMPARE(int(segmenti(with).size()), 2);
+    QVERIFY(haSegmento(segmenti(with), QLineF(20 * k, 120 * k, 120 * k, 120 * k)));
 }
 
 void TestPdfImporterEx::livelliOpzionali()
