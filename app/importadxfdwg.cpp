@@ -48,8 +48,9 @@ struct Scollega
     ~Scollega() { g_svcs.destroyProgressBar(); }
 };
 
-// The drawing shown as the user meets it: selected, in view, with its page.
-void mostraDisegno(MainWindow* win, DXFGraphicsItem* drawing)
+} // namespace
+
+void mostraDisegnoImportato(MainWindow* win, DXFGraphicsItem* drawing)
 {
     Scene* scene = win->scene();
     scene->clearSelection();
@@ -63,7 +64,6 @@ void mostraDisegno(MainWindow* win, DXFGraphicsItem* drawing)
     win->riempiPannello(kDWGDXFPanel);
     win->ui->stackedWidget->setCurrentIndex(kDWGDXFPanel);
 }
-} // namespace
 
 bool formatoNonLetto(const QString& path)
 {
@@ -161,7 +161,7 @@ void ImportaDxfDwg(MainWindow* win, QString fileName)
                 box.close();
                 win->aggiornaMenuMateriali();
                 if (DXFGraphicsItem* drawing = dumper.disegno())
-                    mostraDisegno(win, drawing);
+                    mostraDisegnoImportato(win, drawing);
                 // What no converter of ours makes yet is not lost unseen.
                 const QString left = converters.nonImportati();
                 if (!left.isEmpty())

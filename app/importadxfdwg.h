@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class DXFGraphicsItem;
 class MainWindow;
 
 // Imports a DXF or binary DXF drawing into the current floor: asks for the
@@ -15,3 +16,6 @@ void ImportaDxfDwg(MainWindow* win, QString fileName);
 bool formatoNonLetto(const QString& path);
 // The message that names such a file.
 QString messaggioSoloDxf(const QString& path);
+
+// The drawing shown as the user meets it: selected, in view, with its page.
+void mostraDisegnoImportato(MainWindow* win, DXFGraphicsItem* drawing);

@@ -1679,6 +1679,8 @@ public:
 public slots:
     void on_actionImmagine_triggered();
     void on_actionPDF_triggered();
+    // "Converti PDF ...": a page into drawing elements (app/convertipdf.cpp).
+    void on_actionConverti_PDF_triggered();
 
 public:
     // The command of both: a file, its options, one undo step; a file whose

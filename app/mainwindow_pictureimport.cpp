@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QStandardPaths>
 
+#include "app/convertipdf.h"
 #include "Dialog/dialogimportimage.h"
 #include "Dialog/dialogimportpdf.h"
 #include "core/messagehook.h"
@@ -42,6 +43,11 @@ void MainWindow::on_actionImmagine_triggered()
 void MainWindow::on_actionPDF_triggered()
 {
     apriImmaginePDF(true);
+}
+
+void MainWindow::on_actionConverti_PDF_triggered()
+{
+    ConvertiPdf(this);
 }
 
 void MainWindow::apriImmaginePDF(bool openpdf)

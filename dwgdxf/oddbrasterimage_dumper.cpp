@@ -73,6 +73,8 @@ void OdDbRasterImage_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent
     auto* def = defId.isNull() ? nullptr : OdDbRasterImageDef::cast(defId.openObject());
     if (!def)
         return;
+    // A picture the kit holds in memory (a PDF page's) needs no file.
+    const QImage held = def->image();
     QString source = def->sourceFileName().toQString();
     source.replace(QLatin1Char('\\'), QDir::separator());
     const QString drawing = image->database() ? image->database()->getFilename().toQString() : QString();
@@ -81,12 +83,12 @@ void OdDbRasterImage_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent
     if (QFileInfo(source).isRelative())
         candidate = QFileInfo(drawing).absolutePath() + QDir::separator() + QFileInfo(source).fileName();
     Documento* window = parent->myDocument();
-    if (!utility::fileExists(candidate)) {
+    if (held.isNull() && !utility::fileExists(candidate)) {
         candidate = cercaAltrove(QFileInfo(source).fileName(), window);
         if (candidate.isEmpty())
             return;
     }
-    const QPixmap pixmap(candidate);
+    const QPixmap pixmap = held.isNull() ? QPixmap(candidate) : QPixmap::fromImage(held);
     if (pixmap.isNull())
         return;
     const double s = gScale;

@@ -12843,4 +12843,98 @@ Select at least one line, curve or polygon</translation>
         <translation>Invalid value</translation>
     </message>
 </context>
+<context>
+    <name>DialogImportPdfOptions</name>
+    <message>
+        <source>Parametri PDF</source>
+        <translation>PDF parameters</translation>
+    </message>
+    <message>
+        <source>Pagina</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Scala:</source>
+        <translation>Scale:</translation>
+    </message>
+    <message>
+        <source>Rotazione:</source>
+        <translation>Rotation:</translation>
+    </message>
+    <message>
+        <source>Dati Pdf</source>
+        <translation>PDF data</translation>
+    </message>
+    <message>
+        <source>Geometria vettoriale</source>
+        <translation>Vector geometry</translation>
+    </message>
+    <message>
+        <source>Riempimenti Solido</source>
+        <translation>Solid fills</translation>
+    </message>
+    <message>
+        <source>Testi True Type</source>
+        <translation>TrueType texts</translation>
+    </message>
+    <message>
+        <source>Immagini Raster</source>
+        <translation>Raster images</translation>
+    </message>
+    <message>
+        <source>Oggetti ombreggianti</source>
+        <translation>Shaded objects</translation>
+    </message>
+    <message>
+        <source>Widgets</source>
+        <translation>Widgets</translation>
+    </message>
+    <message>
+        <source>Opzioni importazione</source>
+        <translation>Import options</translation>
+    </message>
+    <message>
+        <source>Unisci segmenti di linea e di arco</source>
+        <translation>Join line and arc segments</translation>
+    </message>
+    <message>
+        <source>Converti riempimenti in hatches</source>
+        <translation>Convert fills to hatches</translation>
+    </message>
+    <message>
+        <source>Usa proprietà degli spessori delle linee</source>
+        <translation>Use line weight properties</translation>
+    </message>
+    <message>
+        <source>Ottimizzazione 2D</source>
+        <translation>2D optimisation</translation>
+    </message>
+    <message>
+        <source>Usa RGB color</source>
+        <translation>Use RGB colour</translation>
+    </message>
+    <message>
+        <source>Clipping</source>
+        <translation>Clipping</translation>
+    </message>
+    <message>
+        <source>Bordo pagina</source>
+        <translation>Page border</translation>
+    </message>
+    <message>
+        <source>Immagine</source>
+        <translation>Image</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertiPdf</name>
+    <message>
+        <source>Apri immagine</source>
+        <translation>Open image</translation>
+    </message>
+    <message>
+        <source>PdfImportResult: %1</source>
+        <translation>PdfImportResult: %1</translation>
+    </message>
+</context>
 </TS>

@@ -377,6 +377,12 @@ public:
     OdDbObjectId textStyle() const { return m_style; }
     OdDb::TextHorzMode horizontalMode() const { return OdDb::TextHorzMode(m_horizontal); }
     OdDb::TextVertMode verticalMode() const { return OdDb::TextVertMode(m_vertical); }
+    // Left-aligned on its baseline: the position is the insertion point.
+    void setPosition(const OdGePoint3d& p) { m_position = p; m_alignment = p; }
+    void setHeight(double h) { m_height = h; }
+    void setRotation(double radians) { m_rotation = radians; }
+    void setTextString(const OdString& t) { m_text = t; }
+    void setTextStyle(const OdString& name, OdDbObjectId id) { m_styleName = name; m_style = id; }
 
 protected:
     OdGePoint3d m_position, m_alignment;

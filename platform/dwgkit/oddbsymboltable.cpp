@@ -201,3 +201,9 @@ OdDbRasterVariables* OdDbRasterVariables::openRasterVariables(OdDbDatabase* db)
         throw OdError(eNotThatKindOfClass);
     return vars;
 }
+
+void OdDbRasterImageDef::setImage(const QImage& image)
+{
+    m_image = image;
+    m_size = OdGePoint2d(image.width(), image.height());
+}

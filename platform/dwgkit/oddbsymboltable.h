@@ -4,6 +4,7 @@
 // import reads beside the entities. They are small records of the file's
 // values, kept together.
 #include <QHash>
+#include <QImage>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -242,6 +243,10 @@ public:
     void setSourceFileName(const OdString& f) { m_file = f; }
     OdGePoint2d size() const { return m_size; }
     void setSize(const OdGePoint2d& s) { m_size = s; }
+    // A picture the kit made itself (a PDF page's), kept in memory: no
+    // file stands behind it, and it is not written.
+    QImage image() const { return m_image; }
+    void setImage(const QImage& image);
     // The named-objects dictionary's "ACAD_IMAGE_DICT", made when missing.
     static OdDbObjectId createImageDictionary(OdDbDatabase* db);
     static OdDbObjectId imageDictionary(OdDbDatabase* db);
@@ -249,6 +254,7 @@ public:
 private:
     OdString m_file;
     OdGePoint2d m_size;
+    QImage m_image;
 };
 
 // The raster settings of the drawing ("ACAD_IMAGE_VARS").

@@ -19,6 +19,8 @@
 #include <QLineF>
 #include <QTextStream>
 
+#include "pdfprova.h"
+#include "pdfvettori.h"
 #include "app/mainwindow.h"
 #include "fuzzlettore.h"
 #include "scrittorelas.h"
@@ -1567,6 +1569,24 @@ bool scriviDxf(const QDir& root)
     return ok;
 }
 
+// PDF pages for the conversion into drawing elements: the writer's page of
+// every kind, pages with two optional-content groups (one off), a broken
+// cross-reference table, an empty page, a protected one, and a clipped, a
+// shaded and a form-field page.
+bool scriviPdf(const QDir& root)
+{
+    root.mkpath(QStringLiteral("pdf"));
+    const auto seme = [&root](const char* name, const QByteArray& bytes) {
+        return scrivi(root.filePath(QStringLiteral("pdf/") + QString::fromLatin1(name)), bytes);
+    };
+    return seme("ogni_tipo.pdf", PdfVettori::paginaCompleta()) && seme("due_livelli.pdf", PdfVettori::dueLivelli())
+           && seme("ogni_tipo_livelli.pdf", PdfVettori::ogniTipoDueLivelli())
+           && seme("xref_rotta.pdf", PdfVettori::xrefRotta()) && seme("vuota.pdf", PdfVettori::paginaVuota())
+           && seme("protetto.pdf", pdfProtetto()) && seme("tre_pagine.pdf", pdfDiProva(3))
+           && seme("ritagliata.pdf", PdfVettori::ritagliata()) && seme("sfumata.pdf", PdfVettori::sfumata())
+           && seme("widget.pdf", PdfVettori::conWidget());
+}
+
 // Update archives: one signed with the fuzz key, one with a byte changed
 // after signing, and one cut short.
 bool scriviAggiornamenti(const QDir& root)
@@ -1749,5 +1769,6 @@ int main(int argc, char** argv)
     ok = ok && scriviDxf(root);
     ok = ok && scriviGeneratori(root);
     ok = ok && scriviAggiornamenti(root);
+    ok = ok && scriviPdf(root);
     return ok ? 0 : 1;
 }

@@ -1,0 +1,172 @@
+#include "convertipdf.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QProgressBar>
+
+#include <memory>
+
+#include "Dialog/dialogimportpdfoptions.h"
+#include "Dialog/dialogreadwritedxfdwg.h"
+#include "app/avanzamentodialogo.h"
+#include "app/importadxfdwg.h"
+#include "app/mainwindow.h"
+#include "app/myservices.h"
+#include "core/tracce.h"
+#include "core/utility.h"
+#include "dwgdxf/dbdumper.h"
+#include "dwgdxf/exprotocolextension.h"
+#include "elements/dxfgraphicsitem.h"
+#include "platform/dwgkit/oddbentities.h"
+#include "platform/dwgkit/oderror.h"
+#include "platform/installpaths.h"
+#include "platform/pdfkit/odpdfimportmodule.h"
+#include "platform/pdfkit/pdfimporterex.h"
+#include "scene/scene.h"
+
+namespace {
+// Whatever happens after the converters are registered, the box is
+// detached and closed, the converters go and the window paints again.
+struct Riordina
+{
+    ExProtocolExtension* converters;
+    std::unique_ptr<DialogReadWriteDxfDwg>* box;
+    MainWindow* win;
+    ~Riordina()
+    {
+        g_svcs.destroyProgressBar();
+        if (*box)
+            (*box)->close();
+        converters->uninitialize();
+        if (win->scene())
+            win->scene()->update();
+    }
+};
+} // namespace
+
+QString testoRisultatoPdf(int code)
+{
+    switch (code) {
+    case 0:
+        return QStringLiteral("Success");
+    case 2:
+        return QStringLiteral("The import process failed because of an incorrect password.");
+    case 3:
+        return QStringLiteral("The import process failed because of an incorrect input .pdf file.");
+    case 4:
+        return QStringLiteral("The import process failed because of an incorrect destination database object.");
+    case 5:
+        return QStringLiteral("The import process failed because of an encrypted input .pdf file.");
+    case 6:
+        return QStringLiteral("The import process failed because of an invalid page number of the input .pdf file.");
+    case 7:
+        return QStringLiteral("The import process failed because of an error during the image file saving (the "
+                              "possible reason is an invalid directory for saving).");
+    case 8:
+        return QStringLiteral("The import process failed because no objects were imported.");
+    case 9:
+        return QStringLiteral("The import process failed because of an error during the embedded font file saving "
+                              "(the possible reason is an invalid directory for saving)");
+    default:
+        return QStringLiteral("The import process failed.");
+    }
+}
+
+void impostaProprietaPdf(PdfImportProperties* p, const DialogImportPdfOptions& options, OdDbDatabase* database,
+                         const QString& path)
+{
+    p->putAt(QStringLiteral("Database"), QVariant::fromValue(database));
+    p->putAt(QStringLiteral("PdfPath"), path);
+    p->putAt(QStringLiteral("PageNumber"), quint32(options.getNumPage()));
+    p->putAt(QStringLiteral("ImportVectorGeometry"), options.getVector_Geom());
+    p->putAt(QStringLiteral("ImportSolidFills"), options.getSolidFill());
+    p->putAt(QStringLiteral("ImportTrueTypeText"), options.getTrueTypeText());
+    p->putAt(QStringLiteral("ImportWidgets"), options.getWidget());
+    p->putAt(QStringLiteral("ImportRasterImages"), options.getRasterImage());
+    p->putAt(QStringLiteral("ImportGradientFills"), options.getShadingObject());
+    p->putAt(QStringLiteral("JoinLineAndArcSegments"), options.getJoinSegArc());
+    p->putAt(QStringLiteral("ConvertSolidsToHatches"), options.getConvertSolidFillHatches());
+    p->putAt(QStringLiteral("ApplyLineweight"), options.getLineWeight());
+    p->putAt(QStringLiteral("UseGeometryOptimization"), options.get2D_optimization());
+    p->putAt(QStringLiteral("UseRgbColor"), options.getUse_RGB_Color());
+    p->putAt(QStringLiteral("UseClipping"), options.getClipping());
+    p->putAt(QStringLiteral("UsePageBorderClipping"), options.getClipPageBorder());
+    p->putAt(QStringLiteral("UseImageClipping"), options.getClipImage());
+    // Narrowed to single precision first, as the kit's values always were.
+    p->putAt(QStringLiteral("Scaling"), double(float(options.getScale())) * 2.54);
+    p->putAt(QStringLiteral("Rotation"), double(float(options.getRotation()) * 0.017453292f));
+}
+
+void ConvertiPdf(MainWindow* win, QString fileName)
+{
+    QString path = fileName;
+    if (path.isEmpty()) {
+        const QString filter = QStringLiteral("pdf (*.pdf );;All files (*.*)");
+        path = win->fileDaAprire(QCoreApplication::translate("ConvertiPdf", "Apri immagine"), win->imagesPath,
+                                 filter);
+    }
+    if (path.isEmpty())
+        return;
+    win->m_counter = 0;
+    const QString table = InstallPaths::programDir() + QStringLiteral("/adinit.dat");
+    qCDebug(lcTraccia) << table;
+    g_svcs.setDisableOutput(true);
+    if (g_svcs.findFile(OdString(table)).isEmpty())
+        qCDebug(lcTraccia) << "adinit.dat non trovato: nessuna conversione di code page in questa sessione";
+    else
+        qCDebug(lcTraccia) << "adinit.dat .... ok";
+    g_svcs.setMtMode(false);
+
+    ExProtocolExtension converters;
+    std::unique_ptr<DialogReadWriteDxfDwg> box;
+    converters.initialize();
+    Riordina riordina{&converters, &box, win};
+    if (QFileInfo(path).suffix().toUpper() != QLatin1String("PDF"))
+        return;
+    try {
+        OdDbDatabasePtr db = g_svcs.createDatabase(true, OdDb::kEnglish);
+        if (!db)
+            return;
+        const OdPdfImportModule* module = OdPdfImportModule::load(OdString("TD_PdfImport"));
+        std::unique_ptr<PdfImporterEx> importer = module ? module->create() : nullptr;
+        if (!importer)
+            return;
+        DialogImportPdfOptions options(win);
+        if (options.exec() != QDialog::Accepted)
+            return;
+        box = std::make_unique<DialogReadWriteDxfDwg>(win);
+        box->setNameFile(path);
+        g_svcs.createProgressBar(box.get());
+        impostaProprietaPdf(importer->properties(), options, db.get(), path);
+        const int code = importer->import();
+        if (code != OdPdfImport::success) {
+            g_svcs.destroyProgressBar();
+            box->close();
+            utility::alertMessage(
+                QCoreApplication::translate("ConvertiPdf", "PdfImportResult: %1").arg(testoRisultatoPdf(code)));
+            return;
+        }
+        box->progressBar()->setRange(0, 100);
+        AvanzamentoDialogo progress(box.get());
+        DbDumper dumper(win->scene(), win->currentLayer(), &progress, qApp, path, 1.0,
+                        OdDbBlockTableRecord::cast(db->getModelSpaceId().safeOpenObject())->getName(), true, true,
+                        true);
+        dumper.dump(db.get(), 0);
+        win->m_counter = dumper.convertiti();
+        win->aggiornaMenuMateriali();
+        // Not an undo step: closing must still ask to save it.
+        if (DXFGraphicsItem* drawing = dumper.disegno()) {
+            win->setModificato(true);
+            box->close();
+            mostraDisegnoImportato(win, drawing);
+        }
+    } catch (const OdError& error) {
+        utility::alertMessage(QCoreApplication::translate("ConvertiPdf", "PdfImportResult: %1")
+                                  .arg(testoRisultatoPdf(OdPdfImport::fail)));
+        qCDebug(lcTraccia) << error.description();
+    } catch (...) {
+        utility::alertMessage(QCoreApplication::translate("ConvertiPdf", "PdfImportResult: %1")
+                                  .arg(testoRisultatoPdf(OdPdfImport::fail)));
+    }
+}

@@ -1,0 +1,361 @@
+#include "pdfimporterex.h"
+
+#include <Annot.h>
+#include <GlobalParams.h>
+#include <OptionalContent.h>
+#include <PDFDoc.h>
+#include <goo/GooString.h>
+
+#include <QHash>
+#include <exception>
+#include <memory>
+
+#include "pdfuscitavettori.h"
+#include "platform/dwgkit/exhostappservices.h"
+#include "platform/dwgkit/oddbentities.h"
+#include "platform/dwgkit/oddbsymboltable.h"
+#include "platform/dwgkit/oderror.h"
+
+namespace {
+bool interruttore(const PdfImportProperties& p, const char* name, bool otherwise)
+{
+    return p.has(QLatin1String(name)) ? p.getAt(QLatin1String(name)).toBool() : otherwise;
+}
+
+// Widgets are form fields: drawn only when asked for.
+bool mostraAnnotazione(Annot* annot, void* data)
+{
+    const bool widgets = *static_cast<bool*>(data);
+    return widgets || annot->getType() != Annot::typeWidget;
+}
+
+// A text string of the file: UTF-16 with its mark, else PDFDocEncoding,
+// read as Latin-1.
+QString testoPdf(const GooString* s)
+{
+    if (!s)
+        return QString();
+    const std::string& bytes = s->toStr();
+    if (bytes.size() >= 2 && quint8(bytes[0]) == 0xFE && quint8(bytes[1]) == 0xFF) {
+        QString out;
+        for (size_t i = 2; i + 1 < bytes.size(); i += 2)
+            out.append(QChar(ushort((quint8(bytes[i]) << 8) | quint8(bytes[i + 1]))));
+        return out;
+    }
+    return QString::fromLatin1(bytes.data(), int(bytes.size()));
+}
+
+OdCmEntityColor coloreDi(const QColor& c, bool rgb)
+{
+    if (rgb)
+        return OdCmEntityColor::fromRgb(quint8(c.red()), quint8(c.green()), quint8(c.blue()));
+    return OdCmEntityColor::fromIndex(OdCmEntityColor::lookUpACI(quint8(c.red()), quint8(c.green()), quint8(c.blue())));
+}
+
+OdGePoint3d p3(const QPointF& p)
+{
+    return OdGePoint3d(p.x(), p.y(), 0);
+}
+
+struct Livello
+{
+    QString nome;
+    bool spento = false;
+    OptionalContentGroup* gruppo = nullptr;
+};
+
+// The drawing side of the import: layers, text styles by family, image
+// definitions, and the entities themselves.
+class Scrittore
+{
+public:
+    Scrittore(OdDbDatabase* db, bool rgb)
+        : m_db(db)
+        , m_rgb(rgb)
+    {
+        m_model = OdDbBlockTableRecord::cast(db->getModelSpaceId().safeOpenObject());
+        if (!m_model)
+            throw OdError(eNullPtr);
+    }
+
+    QString livello(const QString& wanted, bool off)
+    {
+        auto* table = OdDbSymbolTable::cast(m_db->getLayerTableId().safeOpenObject());
+        QString name = wanted.trimmed().isEmpty() ? QStringLiteral("PDF") : wanted.trimmed();
+        const QString base = name;
+        for (int k = 2; table->has(OdString(name)); ++k)
+            name = base + QStringLiteral(" (%1)").arg(k);
+        auto layer = OdDbLayerTableRecord::createObject();
+        layer->setName(OdString(name));
+        layer->setIsOff(off);
+        table->add(std::move(layer));
+        return name;
+    }
+
+    void scrivi(const PdfPezzo& piece, const QString& layer)
+    {
+        std::unique_ptr<OdDbEntity> entity;
+        switch (piece.tipo) {
+        case PdfPezzo::Linea: {
+            auto line = OdDbLine::createObject();
+            line->setStartPoint(p3(piece.punti.at(0)));
+            line->setEndPoint(p3(piece.punti.at(1)));
+            entity = std::move(line);
+            break;
+        }
+        case PdfPezzo::Polilinea:
+        case PdfPezzo::Contorno: {
+            auto poly = OdDbPolyline::createObject();
+            for (const QPointF& p : piece.punti)
+                poly->addVertexAt(poly->numVerts(), OdGePoint2d(p.x(), p.y()));
+            poly->setClosed(piece.chiuso);
+            entity = std::move(poly);
+            break;
+        }
+        case PdfPezzo::Spline: {
+            auto spline = OdDbSpline::createObject();
+            std::vector<OdGePoint3d> control;
+            for (const QPointF& p : piece.punti)
+                control.push_back(p3(p));
+            spline->setNurbsData(3, false, false, false, control, {0, 0, 0, 0, 1, 1, 1, 1}, {});
+            entity = std::move(spline);
+            break;
+        }
+        case PdfPezzo::Tratteggio: {
+            auto hatch = OdDbHatch::createObject();
+            hatch->setPattern(OdDbHatch::kPreDefined, OdString("SOLID"));
+            for (const auto& loop : piece.anelli) {
+                std::vector<OdGePoint2d> vertices;
+                for (const QPointF& p : loop)
+                    vertices.emplace_back(p.x(), p.y());
+                hatch->appendLoop(OdDbHatchLoop::kExternal | OdDbHatchLoop::kPolyline, vertices, std::vector<double>(vertices.size(), 0.0));
+            }
+            entity = std::move(hatch);
+            break;
+        }
+        case PdfPezzo::Testo: {
+            auto text = OdDbText::createObject();
+            text->setPosition(p3(piece.punti.at(0)));
+            text->setHeight(piece.altezza);
+            text->setRotation(piece.rotazione);
+            text->setTextString(OdString(piece.testo));
+            if (!piece.famiglia.isEmpty()) {
+                const QString style = stile(piece.famiglia);
+                text->setTextStyle(OdString(style), m_stili.value(style));
+            }
+            entity = std::move(text);
+            break;
+        }
+        case PdfPezzo::Immagine: {
+            auto* dictionary = OdDbDictionary::cast(OdDbRasterImageDef::createImageDictionary(m_db).safeOpenObject());
+            auto* def = m_db->addObject<OdDbRasterImageDef>();
+            def->setOwnerId(dictionary->objectId());
+            def->setImage(piece.immagine);
+            def->setSourceFileName(OdString(QStringLiteral("pdf_%1").arg(++m_immagini)));
+            dictionary->setAt(OdString(QStringLiteral("PDF_IMAGE_%1").arg(m_immagini)), def->objectId());
+            auto image = OdDbRasterImage::createObject();
+            image->setImageDefId(def->objectId());
+            const QPointF o = piece.punti.at(0);
+            const QPointF u = piece.punti.at(1) - o;
+            const QPointF v = piece.punti.at(2) - o;
+            // The kit keeps the vectors per pixel.
+            image->setOrientation(p3(o), OdGeVector3d(u.x(), u.y(), 0), OdGeVector3d(v.x(), v.y(), 0));
+            entity = std::move(image);
+            break;
+        }
+        }
+        entity->setDatabaseDefaults(m_db);
+        if (piece.tipo != PdfPezzo::Immagine)
+            entity->setColor(OdCmColor(coloreDi(piece.colore, m_rgb)));
+        if (piece.spessore >= 0)
+            entity->setLineWeight(OdDb::LineWeight(piece.spessore));
+        entity->setLayer(OdString(layer));
+        m_model->appendOdDbEntity(std::move(entity));
+    }
+
+private:
+    QString stile(const QString& family)
+    {
+        if (m_stili.contains(family))
+            return family;
+        auto* table = OdDbSymbolTable::cast(m_db->getTextStyleTableId().safeOpenObject());
+        OdDbObjectId id = table->getAt(OdString(family));
+        if (id.isNull()) {
+            auto style = OdDbTextStyleTableRecord::createObject();
+            style->setName(OdString(family));
+            style->setFont(OdString(family), false, false, 0, 0);
+            id = table->add(std::move(style));
+        }
+        m_stili.insert(family, id);
+        return family;
+    }
+
+    OdDbDatabase* m_db;
+    bool m_rgb;
+    OdDbBlockTableRecord* m_model = nullptr;
+    QHash<QString, OdDbObjectId> m_stili;
+    int m_immagini = 0;
+};
+
+// The pieces of a page with the groups in the states given.
+std::vector<PdfPezzo> passata(PDFDoc& doc, int page, const PdfUscitaVettori::Opzioni& options, double scale,
+                              double rotation, bool widgets)
+{
+    PdfUscitaVettori out(options, scale, rotation);
+    doc.displayPage(&out, page, 72, 72, 0, false, true, false, nullptr, nullptr, mostraAnnotazione, &widgets);
+    return std::move(out.pezzi());
+}
+
+QHash<QString, int> conta(const std::vector<PdfPezzo>& pieces)
+{
+    QHash<QString, int> out;
+    for (const PdfPezzo& p : pieces)
+        ++out[p.firma()];
+    return out;
+}
+} // namespace
+
+OdPdfImport::ImportResult PdfImporterEx::import()
+{
+    try {
+        return importa();
+    } catch (...) {
+        return OdPdfImport::fail;
+    }
+}
+
+OdPdfImport::ImportResult PdfImporterEx::importa()
+{
+    const PdfImportProperties& p = m_properties;
+    auto* db = p.getAt(QStringLiteral("Database")).value<OdDbDatabase*>();
+    if (!db || db->getModelSpaceId().isNull())
+        return OdPdfImport::bad_database;
+    // poppler-qt5 frees the global parameters with its last document: made
+    // again here when missing, and never held.
+    if (!globalParams)
+        globalParams = std::make_unique<GlobalParams>();
+
+    const QByteArray path = p.getAt(QStringLiteral("PdfPath")).toString().toUtf8();
+    PDFDoc doc(std::make_unique<GooString>(path.constData(), path.size()));
+    if (!doc.isOk())
+        return doc.getErrorCode() == errEncrypted ? OdPdfImport::bad_password : OdPdfImport::bad_file;
+    if (doc.isEncrypted() && !doc.okToCopy())
+        return OdPdfImport::encrypted_file;
+    const uint page = p.getAt(QStringLiteral("PageNumber")).toUInt();
+    if (page < 1 || int(page) > doc.getNumPages())
+        return OdPdfImport::invalid_page_number;
+
+    PdfUscitaVettori::Opzioni options;
+    options.vettori = interruttore(p, "ImportVectorGeometry", true);
+    options.riempimenti = options.vettori && interruttore(p, "ImportSolidFills", true);
+    options.testi = interruttore(p, "ImportTrueTypeText", true);
+    options.immagini = interruttore(p, "ImportRasterImages", true);
+    options.uniscio = interruttore(p, "JoinLineAndArcSegments", true);
+    options.tratteggi = interruttore(p, "ConvertSolidsToHatches", true);
+    options.spessori = interruttore(p, "ApplyLineweight", true);
+    options.ottimizza = interruttore(p, "UseGeometryOptimization", true);
+    options.sfumature = interruttore(p, "ImportGradientFills", true);
+    options.ritaglio = interruttore(p, "UseClipping", false);
+    options.bordo = interruttore(p, "UsePageBorderClipping", false);
+    options.ritaglioImmagini = interruttore(p, "UseImageClipping", false);
+    const bool widgets = interruttore(p, "ImportWidgets", false);
+    const bool rgb = interruttore(p, "UseRgbColor", true);
+    // One inch is 72 points.
+    const double scale = (p.has(QStringLiteral("Scaling")) ? p.getAt(QStringLiteral("Scaling")).toDouble() : 1.0) / 72.0;
+    const double rotation = p.getAt(QStringLiteral("Rotation")).toDouble();
+    if (!std::isfinite(scale) || !std::isfinite(rotation))
+        return OdPdfImport::fail;
+
+    ExHostAppServices* services = db->appServices();
+    // The groups of optional content: each shown alone against the page
+    // with all of them hidden tells which pieces are its own.
+    std::vector<Livello> groups;
+    OCGs* config = doc.getOptContentConfig();
+    if (config && config->isOk() && config->hasOCGs()) {
+        for (const auto& entry : config->getOCGs()) {
+            Livello l;
+            l.gruppo = entry.second.get();
+            l.nome = testoPdf(l.gruppo->getName());
+            l.spento = l.gruppo->getState() == OptionalContentGroup::Off;
+            groups.push_back(l);
+        }
+        // A stable order: by name, then by object number.
+        std::sort(groups.begin(), groups.end(), [](const Livello& a, const Livello& b) {
+            if (a.nome != b.nome)
+                return a.nome < b.nome;
+            return a.gruppo->getRef().num < b.gruppo->getRef().num;
+        });
+    }
+    if (services) {
+        services->start(OdString("PDF"));
+        services->setLimit(int(groups.size()) + 2);
+    }
+    auto metti = [&](bool on) {
+        for (const Livello& l : groups)
+            l.gruppo->setState(on ? OptionalContentGroup::On : OptionalContentGroup::Off);
+    };
+    struct Ripristina
+    {
+        std::vector<Livello>* groups;
+        ExHostAppServices* services;
+        ~Ripristina()
+        {
+            for (const Livello& l : *groups)
+                l.gruppo->setState(l.spento ? OptionalContentGroup::Off : OptionalContentGroup::On);
+            if (services)
+                services->stop();
+        }
+    } ripristina{&groups, services};
+
+    metti(true);
+    std::vector<PdfPezzo> all = passata(doc, int(page), options, scale, rotation, widgets);
+    if (services)
+        services->meterProgress();
+    std::vector<QString> layerOf(all.size(), QStringLiteral("0"));
+    if (!groups.empty() && !all.empty()) {
+        metti(false);
+        QHash<QString, int> base = conta(passata(doc, int(page), options, scale, rotation, widgets));
+        if (services)
+            services->meterProgress();
+        std::vector<QHash<QString, int>> own;
+        for (const Livello& l : groups) {
+            metti(false);
+            l.gruppo->setState(OptionalContentGroup::On);
+            QHash<QString, int> counts = conta(passata(doc, int(page), options, scale, rotation, widgets));
+            for (auto it = base.cbegin(); it != base.cend(); ++it) {
+                auto found = counts.find(it.key());
+                if (found != counts.end())
+                    found.value() -= it.value();
+            }
+            own.push_back(std::move(counts));
+            if (services)
+                services->meterProgress();
+        }
+        Scrittore layers(db, rgb);
+        std::vector<QString> names;
+        for (const Livello& l : groups)
+            names.push_back(layers.livello(l.nome, l.spento));
+        for (size_t i = 0; i < all.size(); ++i) {
+            const QString key = all[i].firma();
+            auto inBase = base.find(key);
+            if (inBase != base.end() && inBase.value() > 0) {
+                --inBase.value();
+                continue;
+            }
+            for (size_t g = 0; g < groups.size(); ++g) {
+                auto mine = own[g].find(key);
+                if (mine != own[g].end() && mine.value() > 0) {
+                    --mine.value();
+                    layerOf[i] = names[g];
+                    break;
+                }
+            }
+        }
+    }
+    if (all.empty())
+        return OdPdfImport::no_objects_imported;
+    Scrittore writer(db, rgb);
+    for (size_t i = 0; i < all.size(); ++i)
+        writer.scrivi(all[i], layerOf[i]);
+    return OdPdfImport::success;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "pdfimportproperties.h"
+
+namespace OdPdfImport {
+// What an import gives; 0 is success.
+enum ImportResult {
+    success = 0,
+    fail = 1,
+    bad_password = 2,
+    bad_file = 3,
+    bad_database = 4,
+    encrypted_file = 5,
+    invalid_page_number = 6,
+    image_file_error = 7,
+    no_objects_imported = 8,
+    font_file_error = 9
+};
+}
+
+// Writes one page of a PDF file into the model space of a drawing: its
+// paths as polylines and splines, its fills as solid hatches or outlines,
+// its texts, its pictures (kept in memory) and its optional-content groups
+// as layers. Its values are named properties: "Database", "PdfPath",
+// "PageNumber", the import switches, "Scaling" (database units per PDF
+// inch) and "Rotation" (radians about the page's lower-left corner).
+class PdfImporterEx
+{
+public:
+    PdfImportProperties* properties() { return &m_properties; }
+    const PdfImportProperties* properties() const { return &m_properties; }
+    // Never throws: anything raised on the way is a failure (1).
+    OdPdfImport::ImportResult import();
+
+private:
+    OdPdfImport::ImportResult importa();
+    PdfImportProperties m_properties;
+};

@@ -1,0 +1,399 @@
+// "Converti PDF ...": the options dialog and the values it hands the
+// importer, the texts of the result codes, which files are converted, a
+// failed import and an error half way, and the command in the window: a
+// page of every kind on two optional-content layers, as the plan view shows
+// it and the drawing page lists it.
+#include <QtTest>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+
+#include "app/convertipdf.h"
+#include "app/mainwindow.h"
+#include "app/myservices.h"
+#include "Dialog/dialogimportpdfoptions.h"
+#include "Dialog/dialogreadwritedxfdwg.h"
+#include "dwgdxf/dumpers.h"
+#include "dwgdxf/oddbentity_dumper.h"
+#include "elements/ctipolucrec.h"
+#include "elements/dxfgraphicsitem.h"
+#include "filedialoganswer.h"
+#include "lineaprova.h"
+#include "core/messagehook.h"
+#include "messagerecord.h"
+#include "modalwatch.h"
+#include "pdfprova.h"
+#include "pdfvettori.h"
+#include "planscreen.h"
+#include "platform/dwgkit/oddbentities.h"
+#include "platform/pdfkit/pdfimporterex.h"
+#include "scene/graphicsview.h"
+#include "testenvironment.h"
+#include "testfloor.h"
+#include "ui_mainwindow.h"
+#include <QStackedWidget>
+#include <QTableWidget>
+
+namespace {
+
+// Messages of the command, kept; the dialogs it opens are its own
+// business (the progress box among them).
+class Messaggi
+{
+public:
+    Messaggi()
+    {
+        m_show = MessageHook::setShow([this](const MessageHook::Message& m) { testi.append(m.text); });
+    }
+    ~Messaggi() { MessageHook::setShow(m_show); }
+    QStringList texts() const { return testi; }
+    QStringList testi;
+
+private:
+    MessageHook::Show m_show;
+};
+
+QList<DXFGraphicsItem*> disegniDi(CTipoLucRec* floor)
+{
+    QList<DXFGraphicsItem*> out;
+    for (QGraphicsItem* child : floor->childItems()) {
+        if (auto* d = qgraphicsitem_cast<DXFGraphicsItem*>(child))
+            out.append(d);
+    }
+    return out;
+}
+
+CTipoLucRec* foglioDi(const DXFGraphicsItem* drawing, const QString& name)
+{
+    for (QGraphicsItem* child : drawing->childItems()) {
+        auto* sheet = qgraphicsitem_cast<CTipoLucRec*>(child);
+        if (sheet && sheet->getNomeLuc() == name)
+            return sheet;
+    }
+    return nullptr;
+}
+
+QPushButton* ok(QDialog* dialog)
+{
+    return dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok);
+}
+
+} // namespace
+
+class TestConvertiPdf : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void predefiniti();
+    void rotazioni_data();
+    void rotazioni();
+    void scala_data();
+    void scala();
+    void testiDeiCodici_data();
+    void testiDeiCodici();
+    void soloFilePdf_data();
+    void soloFilePdf();
+    void codiceMostrato_data();
+    void codiceMostrato();
+    void erroreAMetaStrada();
+    void azioneNellaFinestra();
+
+private:
+    // Converts path with the options dialog answered by set (then OK).
+    void converti(const QString& path, const std::function<void(QDialog*)>& set, int* dialogs = nullptr);
+    QString scrivi(const QByteArray& bytes, const QString& name);
+
+    MainWindow* m_w = nullptr;
+    CTipoLucRec* m_floor = nullptr;
+    QTemporaryDir m_dir;
+    LineaProva m_linea;
+};
+
+void TestConvertiPdf::initTestCase()
+{
+    m_w = new MainWindow;
+    QVERIFY(showPlainPlanView(m_w, 500));
+    QVERIFY(m_dir.isValid());
+}
+
+void TestConvertiPdf::init()
+{
+    m_floor = addPointerTestFloor(m_w);
+    m_w->setModificato(false);
+}
+
+void TestConvertiPdf::cleanup()
+{
+    removePointerTestFloor(m_w, m_floor);
+}
+
+QString TestConvertiPdf::scrivi(const QByteArray& bytes, const QString& name)
+{
+    const QString path = m_dir.filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        return QString();
+    return path;
+}
+
+void TestConvertiPdf::converti(const QString& path, const std::function<void(QDialog*)>& set, int* dialogs)
+{
+    ModalWatch watch(DialogImportPdfOptions::staticMetaObject, [&](QDialog* dialog) {
+        if (set)
+            set(dialog);
+        ok(dialog)->click();
+    });
+    ConvertiPdf(m_w, path);
+    if (dialogs)
+        *dialogs = watch.shown();
+}
+
+void TestConvertiPdf::predefiniti()
+{
+    DialogImportPdfOptions dialog(m_w);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Parametri PDF"));
+    PdfImportProperties p;
+    impostaProprietaPdf(&p, dialog, nullptr, QStringLiteral("/tmp/plan.pdf"));
+    QCOMPARE(p.names(), (QStringList{"Database", "PdfPath", "PageNumber", "ImportVectorGeometry", "ImportSolidFills",
+                                     "ImportTrueTypeText", "ImportWidgets", "ImportRasterImages",
+                                     "ImportGradientFills", "JoinLineAndArcSegments", "ConvertSolidsToHatches",
+                                     "ApplyLineweight", "UseGeometryOptimization", "UseRgbColor", "UseClipping",
+                                     "UsePageBorderClipping", "UseImageClipping", "Scaling", "Rotation"}));
+    QCOMPARE(p.getAt("PdfPath").toString(), QStringLiteral("/tmp/plan.pdf"));
+    QCOMPARE(p.getAt("PageNumber").toUInt(), 1u);
+    QCOMPARE(p.getAt("Scaling").toDouble(), 254.0);
+    QCOMPARE(p.getAt("Rotation").toDouble(), 0.0);
+    const QStringList off{"ImportWidgets", "UseClipping", "UsePageBorderClipping", "UseImageClipping"};
+    int on = 0;
+    for (const QString& name : p.names().mid(3, 14)) {
+        QCOMPARE(p.getAt(name).type(), QVariant::Bool);
+        QVERIFY2(p.getAt(name).toBool() != off.contains(name), qPrintable(name));
+        on += p.getAt(name).toBool() ? 1 : 0;
+    }
+    QCOMPARE(on, 10);
+}
+
+void TestConvertiPdf::rotazioni_data()
+{
+    QTest::addColumn<int>("indice");
+    QTest::addColumn<double>("radianti");
+    QTest::newRow("0") << 0 << 0.0;
+    QTest::newRow("90") << 1 << 1.5707963705062866;
+    QTest::newRow("180") << 2 << 3.1415927410125732;
+    QTest::newRow("270") << 3 << 4.71238899230957;
+}
+
+void TestConvertiPdf::rotazioni()
+{
+    QFETCH(int, indice);
+    QFETCH(double, radianti);
+    DialogImportPdfOptions dialog(m_w);
+    dialog.findChild<QComboBox*>(QStringLiteral("comboBox_rotation"))->setCurrentIndex(indice);
+    PdfImportProperties p;
+    impostaProprietaPdf(&p, dialog, nullptr, QString());
+    // Exactly the single-precision products.
+    QCOMPARE(p.getAt("Rotation").toDouble(), radianti);
+}
+
+void TestConvertiPdf::scala_data()
+{
+    QTest::addColumn<QString>("testo");
+    QTest::addColumn<bool>("accettato");
+    QTest::addColumn<double>("scaling");
+    QTest::newRow("1") << "1" << true << 2.54;
+    QTest::newRow("50") << "50" << true << 127.0;
+    QTest::newRow("abc") << "abc" << false << 0.0;
+    QTest::newRow("0") << "0" << false << 0.0;
+    QTest::newRow("-100") << "-100" << false << 0.0;
+}
+
+void TestConvertiPdf::scala()
+{
+    QFETCH(QString, testo);
+    QFETCH(bool, accettato);
+    QFETCH(double, scaling);
+    DialogImportPdfOptions dialog(m_w);
+    dialog.findChild<QLineEdit*>(QStringLiteral("lineEdit_scale"))->setText(testo);
+    MessageRecord record;
+    dialog.show();
+    ok(&dialog)->click();
+    // A scale that is no positive number keeps the dialog open, with the
+    // formatter's word.
+    QCOMPARE(dialog.result() == QDialog::Accepted, accettato);
+    QCOMPARE(dialog.isVisible(), !accettato);
+    QCOMPARE(record.messages.isEmpty(), accettato);
+    if (accettato) {
+        PdfImportProperties p;
+        impostaProprietaPdf(&p, dialog, nullptr, QString());
+        QCOMPARE(p.getAt("Scaling").toDouble(), scaling);
+    }
+}
+
+void TestConvertiPdf::testiDeiCodici_data()
+{
+    QTest::addColumn<int>("codice");
+    QTest::addColumn<QString>("testo");
+    QTest::newRow("1") << 1 << "The import process failed.";
+    QTest::newRow("2") << 2 << "The import process failed because of an incorrect password.";
+    QTest::newRow("3") << 3 << "The import process failed because of an incorrect input .pdf file.";
+    QTest::newRow("4") << 4 << "The import process failed because of an incorrect destination database object.";
+    QTest::newRow("5") << 5 << "The import process failed because of an encrypted input .pdf file.";
+    QTest::newRow("6") << 6 << "The import process failed because of an invalid page number of the input .pdf file.";
+    QTest::newRow("7") << 7
+                       << "The import process failed because of an error during the image file saving (the possible "
+                          "reason is an invalid directory for saving).";
+    QTest::newRow("8") << 8 << "The import process failed because no objects were imported.";
+    QTest::newRow("9") << 9
+                       << "The import process failed because of an error during the embedded font file saving (the "
+                          "possible reason is an invalid directory for saving)";
+    // A code with no text of its own.
+    QTest::newRow("10") << 10 << "The import process failed.";
+    QTest::newRow("-1") << -1 << "The import process failed.";
+}
+
+void TestConvertiPdf::testiDeiCodici()
+{
+    QFETCH(int, codice);
+    QFETCH(QString, testo);
+    QCOMPARE(testoRisultatoPdf(codice), testo);
+}
+
+void TestConvertiPdf::soloFilePdf_data()
+{
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<bool>("convertito");
+    QTest::newRow("pdf") << "plan.pdf" << true;
+    QTest::newRow("PDF") << "plan.PDF" << true;
+    QTest::newRow("Pdf") << "plan.Pdf" << true;
+    QTest::newRow("txt") << "plan.txt" << false;
+    QTest::newRow("xpdf") << "plan.xpdf" << false;
+    QTest::newRow("senza") << "planpdf" << false;
+}
+
+void TestConvertiPdf::soloFilePdf()
+{
+    QFETCH(QString, nome);
+    QFETCH(bool, convertito);
+    const QString path = scrivi(PdfVettori::dueLivelli(), nome);
+    Messaggi record;
+    int dialogs = 0;
+    converti(path, nullptr, &dialogs);
+    // Any other file: no dialog, no message, no drawing.
+    QCOMPARE(dialogs, convertito ? 1 : 0);
+    QCOMPARE(disegniDi(m_floor).size(), convertito ? 1 : 0);
+    QCOMPARE(record.texts(), QStringList());
+    QCOMPARE(m_w->isWindowModified(), convertito);
+    QVERIFY(!g_svcs.mainDialog());
+    // The converters are registered only while the command runs.
+    QVERIFY(!OdDbEntity::desc()->getX(OdDbEntity_Dumper::desc()));
+}
+
+void TestConvertiPdf::codiceMostrato_data()
+{
+    QTest::addColumn<QByteArray>("pdf");
+    QTest::addColumn<int>("pagina");
+    QTest::addColumn<int>("codice");
+    QTest::newRow("pagina 4 di 3") << pdfDiProva(3) << 4 << 6;
+    QTest::newRow("protetto") << pdfProtetto() << 1 << 2;
+    QTest::newRow("danneggiato") << PdfVettori::danneggiato() << 1 << 3;
+    QTest::newRow("pagina vuota") << PdfVettori::paginaVuota() << 1 << 8;
+}
+
+void TestConvertiPdf::codiceMostrato()
+{
+    QFETCH(QByteArray, pdf);
+    QFETCH(int, pagina);
+    QFETCH(int, codice);
+    const QString path = scrivi(pdf, QStringLiteral("codice.pdf"));
+    Messaggi record;
+    converti(path, [pagina](QDialog* d) { d->findChild<QSpinBox*>(QStringLiteral("spinBox_numPag"))->setValue(pagina); });
+    QCOMPARE(record.texts(), QStringList{QStringLiteral("PdfImportResult: %1").arg(testoRisultatoPdf(codice))});
+    QVERIFY(disegniDi(m_floor).isEmpty());
+    QVERIFY(!m_w->isWindowModified());
+    QVERIFY(!g_svcs.mainDialog());
+    QVERIFY(m_w->findChildren<DialogReadWriteDxfDwg*>().isEmpty()
+            || !m_w->findChildren<DialogReadWriteDxfDwg*>().first()->isVisible());
+}
+
+void TestConvertiPdf::erroreAMetaStrada()
+{
+    // With the segments not joined the page's line is a LINE, whose
+    // converter throws.
+    Dumpers::registra(OdDbLine::desc(), &m_linea);
+    m_linea.lanciaAl = 0;
+    const QString path = scrivi(PdfVettori::paginaCompleta(), QStringLiteral("rotto.pdf"));
+    Messaggi record;
+    converti(path, [](QDialog* d) {
+        d->findChild<QCheckBox*>(QStringLiteral("checkBox_Join_Seg_Arc"))->setChecked(false);
+    });
+    Dumpers::togli(OdDbLine::desc());
+    QCOMPARE(record.texts(), QStringList{QStringLiteral("PdfImportResult: The import process failed.")});
+    QVERIFY(disegniDi(m_floor).isEmpty());
+    QVERIFY(m_w->updatesEnabled());
+    QVERIFY(!g_svcs.mainDialog());
+    QVERIFY(!OdDbEntity::desc()->getX(OdDbEntity_Dumper::desc()));
+    // And the next run converts.
+    converti(path, nullptr);
+    QCOMPARE(disegniDi(m_floor).size(), 1);
+}
+
+void TestConvertiPdf::azioneNellaFinestra()
+{
+    auto* action = m_w->findChild<QAction*>(QStringLiteral("actionConverti_PDF"));
+    QVERIFY(action);
+    QVERIFY(action->isEnabled());
+    const QString path = scrivi(PdfVettori::ogniTipoDueLivelli(), QStringLiteral("livelli.pdf"));
+    Messaggi record;
+    {
+        ModalWatch watch(DialogImportPdfOptions::staticMetaObject, [](QDialog* dialog) { ok(dialog)->click(); });
+        FileDialogAnswer answer(path);
+        action->trigger();
+        QVERIFY(answer.seen());
+        QCOMPARE(watch.shown(), 1);
+    }
+    QCOMPARE(record.texts(), QStringList());
+    const QList<DXFGraphicsItem*> drawings = disegniDi(m_floor);
+    QCOMPARE(drawings.size(), 1);
+    CTipoLucRec* muri = foglioDi(drawings.first(), QStringLiteral("Muri"));
+    CTipoLucRec* arredi = foglioDi(drawings.first(), QStringLiteral("Arredi"));
+    QVERIFY(muri && arredi);
+    QVERIFY(muri->isVisible());
+    QVERIFY(!arredi->isVisible());
+    // Line, fill, curve, text and picture on each sheet.
+    QVERIFY2(muri->childItems().size() >= 5, qPrintable(QString::number(muri->childItems().size())));
+    QCOMPARE(arredi->childItems().size(), muri->childItems().size());
+    // No undo step, so the window says it is modified.
+    QVERIFY(m_w->isWindowModified());
+    // Selected, with its page listing one row per layer that holds something.
+    QVERIFY(drawings.first()->isSelected());
+    QCOMPARE(m_w->ui->stackedWidget->currentIndex(), kDWGDXFPanel);
+    QStringList rows;
+    for (int r = 0; r < m_w->ui->tableWidget->rowCount(); ++r) {
+        for (int c = 0; c < m_w->ui->tableWidget->columnCount(); ++c) {
+            if (auto* cell = m_w->ui->tableWidget->item(r, c); cell && !cell->text().isEmpty())
+                rows << cell->text();
+        }
+    }
+    rows.sort();
+    QCOMPARE(rows, (QStringList{QStringLiteral("Arredi"), QStringLiteral("Muri")}));
+    settlePaint();
+    QCOMPARE(screenMismatch(m_w->view()->viewport(), "pdf-layers", "after the conversion"), QString());
+    m_w->view()->scale(4, 4);
+    settlePaint();
+    QCOMPARE(screenMismatch(m_w->view()->viewport(), "pdf-layers-zoom", "zoomed in"), QString());
+    m_w->view()->resetTransform();
+}
+
+VELTOCAD_TEST_MAIN(TestConvertiPdf)
+#include "tst_convertipdf.moc"
