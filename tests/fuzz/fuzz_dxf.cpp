@@ -24,6 +24,7 @@
 #include "dwgdxf/exprotocolextension.h"
 #include "dwgdxf/oddbblockreference_dumper.h"
 #include "elements/ctipolucrec.h"
+#include "fuzzdisegno.h"
 #include "fuzzlettore.h"
 #include "io/cserialize.h"
 #include "lineaprova.h"
@@ -147,41 +148,7 @@ void importa(OdDbDatabase* db, const QString& block)
     // A few blocks can multiply into millions of entities: a short run
     // stops them sooner.
     OdDbBlockReference_Dumper::limite = 2000;
-    ExProtocolExtension converters;
-    converters.initialize();
-    try {
-        DbDumper dumper(doc->scene(), floor, nullptr, qApp, QStringLiteral("fuzz.dxf"), 1, OdString(block), true,
-                        true, true);
-        dumper.dump(db, 0);
-    } catch (const OdError&) {
-        // An accepted drawing walks to its end.
-        std::abort();
-    }
-    converters.uninitialize();
-    QImage image(128, 128, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        doc->scene()->render(&painter, QRectF(image.rect()), floor->mapRectToScene(floor->childrenBoundingRect()));
-    }
-    const QString path = QDir::temp().filePath(QStringLiteral("fuzz_dxf_%1.vltp").arg(QCoreApplication::applicationPid()));
-    QString why;
-    if (!CSerialize::saveLayer(path, doc->pnAtt, doc, &why)) {
-        std::fprintf(stderr, "il piano importato non si salva: %s\n", qPrintable(why));
-        std::abort();
-    }
-    QGraphicsItem* again = CSerialize::loadLayer(path, doc->scene(), &why);
-    QFile::remove(path);
-    if (!again) {
-        std::fprintf(stderr, "il piano salvato non si riapre: %s\n", qPrintable(why));
-        std::abort();
-    }
-    auto* reopened = static_cast<CTipoLucRec*>(again);
-    doc->mainHdl.removeAll(reopened);
-    removeTestFloor(doc, reopened);
-    removeTestFloor(doc, floor);
-    doc->pnAtt = 0;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    FuzzDisegno::importaDipingiRiapri(doc, floor, db, QStringLiteral("fuzz.dxf"), OdString(block));
 }
 } // namespace
 

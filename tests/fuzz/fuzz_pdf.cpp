@@ -17,6 +17,7 @@
 #include "dwgdxf/dbdumper.h"
 #include "dwgdxf/exprotocolextension.h"
 #include "elements/ctipolucrec.h"
+#include "fuzzdisegno.h"
 #include "fuzzlettore.h"
 #include "io/cserialize.h"
 #include "platform/dwgkit/exhostappservices.h"
@@ -57,42 +58,9 @@ void converti(OdDbDatabase* db)
     CTipoLucRec* floor = addTestFloor(doc);
     doc->mainHdl.append(floor);
     doc->pnAtt = doc->mainHdl.indexOf(floor);
-    ExProtocolExtension converters;
-    converters.initialize();
-    try {
-        DbDumper dumper(doc->scene(), floor, nullptr, qApp, QStringLiteral("fuzz.pdf"), 1,
-                        OdDbBlockTableRecord::cast(db->getModelSpaceId().safeOpenObject())->getName(), true, true,
-                        true);
-        dumper.dump(db, 0);
-    } catch (const OdError&) {
-        // What the import wrote converts to its end.
-        std::abort();
-    }
-    converters.uninitialize();
-    QImage image(128, 128, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        doc->scene()->render(&painter, QRectF(image.rect()), floor->mapRectToScene(floor->childrenBoundingRect()));
-    }
-    const QString path = QDir::temp().filePath(QStringLiteral("fuzz_pdf_%1.vltp").arg(QCoreApplication::applicationPid()));
-    QString why;
-    if (!CSerialize::saveLayer(path, doc->pnAtt, doc, &why)) {
-        std::fprintf(stderr, "il piano convertito non si salva: %s\n", qPrintable(why));
-        std::abort();
-    }
-    QGraphicsItem* again = CSerialize::loadLayer(path, doc->scene(), &why);
-    QFile::remove(path);
-    if (!again) {
-        std::fprintf(stderr, "il piano salvato non si riapre: %s\n", qPrintable(why));
-        std::abort();
-    }
-    auto* reopened = static_cast<CTipoLucRec*>(again);
-    doc->mainHdl.removeAll(reopened);
-    removeTestFloor(doc, reopened);
-    removeTestFloor(doc, floor);
-    doc->pnAtt = 0;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    FuzzDisegno::importaDipingiRiapri(
+        doc, floor, db, QStringLiteral("fuzz.pdf"),
+        OdDbBlockTableRecord::cast(db->getModelSpaceId().safeOpenObject())->getName());
 }
 } // namespace
 

@@ -1,0 +1,59 @@
+#include "fuzzdisegno.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+
+#include "document/documento.h"
+#include "dwgdxf/dbdumper.h"
+#include "dwgdxf/exprotocolextension.h"
+#include "elements/ctipolucrec.h"
+#include "io/cserialize.h"
+#include "platform/dwgkit/oddbentities.h"
+#include "platform/dwgkit/oderror.h"
+#include "scene/scene.h"
+#include "testfloor.h"
+
+void FuzzDisegno::importaDipingiRiapri(Documento* doc, CTipoLucRec* floor, OdDbDatabase* db, const QString& file,
+                                        const OdString& block)
+{
+    ExProtocolExtension converters;
+    converters.initialize();
+    try {
+        DbDumper dumper(doc->scene(), floor, nullptr, qApp, file, 1, block, true, true, true);
+        dumper.dump(db, 0);
+    } catch (const OdError&) {
+        std::abort();
+    }
+    converters.uninitialize();
+    QImage image(128, 128, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        doc->scene()->render(&painter, QRectF(image.rect()), floor->mapRectToScene(floor->childrenBoundingRect()));
+    }
+    const QString path = QDir::temp().filePath(
+        QStringLiteral("fuzz_disegno_%1.vltp").arg(QCoreApplication::applicationPid()));
+    QString why;
+    if (!CSerialize::saveLayer(path, doc->pnAtt, doc, &why)) {
+        std::fprintf(stderr, "il piano importato non si salva: %s\n", qPrintable(why));
+        std::abort();
+    }
+    QGraphicsItem* again = CSerialize::loadLayer(path, doc->scene(), &why);
+    QFile::remove(path);
+    if (!again) {
+        std::fprintf(stderr, "il piano salvato non si riapre: %s\n", qPrintable(why));
+        std::abort();
+    }
+    auto* reopened = static_cast<CTipoLucRec*>(again);
+    doc->mainHdl.removeAll(reopened);
+    removeTestFloor(doc, reopened);
+    removeTestFloor(doc, floor);
+    doc->pnAtt = 0;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
