@@ -12572,4 +12572,11 @@ Select at least one line, curve or polygon</translation>
         <translation>Centre</translation>
     </message>
 </context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Tetto a padiglione</source>
+        <translation>Hip roof</translation>
+    </message>
+</context>
 </TS>
