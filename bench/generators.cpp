@@ -468,7 +468,8 @@ int main(int argc, char** argv)
     // alone).
     const auto hipRoofAndWalls = [&]() -> int {
         // The hip roof: the rectangle's roof is the reference.
-        const int manyWalls = qEnvironmentVariableIsSet("BENCH_MURI") ? qEnvironmentVariableIntValue("BENCH_MURI") : 100000;
+        const int manyWalls =
+            qEnvironmentVariableIsSet("BENCH_MURI") ? qEnvironmentVariableIntValue("BENCH_MURI") : 100000;
         const QString wallsFile = dir.filePath(QStringLiteral("muri-%1.vltc").arg(manyWalls));
         if (!writeWalls(wallsFile, manyWalls)) {
             out << "walls not written\n";

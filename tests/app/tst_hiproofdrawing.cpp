@@ -201,7 +201,8 @@ void TestHipRoofDrawing::twoClickOutlineLeavesNothing()
     QCOMPARE(m_w->undoStack->count(), 0);
     QVERIFY(livePolygons(m_floor).isEmpty());
     settlePaint();
-    const QString mismatch = screenMismatch(m_w->view()->viewport(), QStringLiteral("hiproof"), QStringLiteral("nothing"));
+    const QString mismatch =
+        screenMismatch(m_w->view()->viewport(), QStringLiteral("hiproof"), QStringLiteral("nothing"));
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
