@@ -1222,6 +1222,14 @@ public slots:
     void on_pushButton_invertimuro_clicked();
     void on_actionAdegua_muri_sopra_falda_triggered();
     void on_actionAdegua_muri_sotto_falda_triggered();
+    void on_toolButton_muri_soprafalda_clicked();
+    void on_toolButton_muri_sotttofalda_clicked();
+    // Walls along the selected segments and the outlines of the selected
+    // polygons, ellipses, arcs and rectangles, placed as the tracing mode
+    // says whatever the outline's sense; one undo step, none when nothing
+    // is made.
+    void on_actionGenera_muri_su_selezione_triggered();
+    void on_toolButton_muri_su_selezione_clicked();
     // The wall page: thickness, length and angle replace the selected walls
     // by copies fused again with their floor, each edit one undo step.
     void on_lineEdit_spessoreMuro_editingFinished();

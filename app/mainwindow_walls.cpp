@@ -497,16 +497,6 @@ void switchWalls(MainWindow* window)
     window->pushUndoCommand(new InvertiMuriCommand(walls, window));
 }
 
-void MainWindow::on_actionAdegua_muri_sopra_falda_triggered()
-{
-    muriSopraSottoFalda(true);
-}
-
-void MainWindow::on_actionAdegua_muri_sotto_falda_triggered()
-{
-    muriSopraSottoFalda(false);
-}
-
 void MainWindow::muriSopraSottoFalda(bool above)
 {
     if (!m_scene)

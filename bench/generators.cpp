@@ -17,6 +17,13 @@
 // members, with the time per member. SuperPipe of a closed 40-point section
 // along roofs of 10, 100 and 1,000 vertices, and Super2Dto3D lying flat of
 // 1,000 and 10,000 selected polylines, with the time per mesh point.
+// The hip roof drawn on outlines of 10, 100 and 400 vertices (a regular
+// polygon, finished as the polygon tool finishes it in the hip-roof mode),
+// on an empty floor and on one of many walls, against the rectangle's roof;
+// the pitch method is cubic in the vertices, the floor must not count.
+// "Genera muri su selezione" over 100 and 1,000 selected rectangles beside
+// a floor of 100,000 walls (BENCH_MURI to change it) and on an empty one,
+// with the time per wall piece. BENCH_SOLO_TETTI runs these two alone.
 //
 //   bench_generators [runs]   (default 3)
 
@@ -53,6 +60,7 @@
 #include "io/cserialize.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
+#include "scene/tgenerapadiglione.h"
 #include "support/answermessages.h"
 #include "support/benchsupport.h"
 
@@ -290,6 +298,125 @@ bool runCase(const QString& file, const Case& c, AnswerGenerator& answer, Figure
     return built;
 }
 
+
+// walls axes of 300 cm in rows over the working area, clear of the strip
+// along its top where the benches draw.
+bool writeWalls(const QString& path, int walls)
+{
+    MainWindow w;
+    CTipoLucRec* floor = w.currentLayer();
+    const QRectF area = w.gPOG.areaLavoro;
+    const int side = std::max(1, int(std::ceil(std::sqrt(double(walls)))));
+    const double dx = area.width() / side;
+    const double dy = (area.height() - 3000) / side;
+    for (int i = 0; i < walls; ++i) {
+        const QPointF at(area.left() + dx * (i % side), area.top() + 3000 + dy * (i / side));
+        auto* wall = new CTipoMurRec(floor, &w);
+        wall->setPos(at);
+        wall->setAxe(QPointF(0, 0), QPointF(std::min(300.0, 0.8 * dx), 0));
+        wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
+    }
+    return CSerialize::saveGraphics(path, &w);
+}
+
+// A closed regular outline of n vertices, 20 m across, in the top strip.
+QPolygonF regularOutline(const QRectF& area, int n)
+{
+    QPolygonF outline;
+    const QPointF c(area.left() + 2500, area.top() + 1500);
+    for (int k = 0; k < n; ++k)
+        outline << c + QPointF(1000 * std::cos(2 * M_PI * k / n), 1000 * std::sin(2 * M_PI * k / n));
+    return outline;
+}
+
+// The roof as the scene makes it when the outline is finished, timed with
+// the repaint; its undo and redo.
+bool runHipRoof(const QString& file, int vertices, Figures& f)
+{
+    std::unique_ptr<MainWindow> w = openDrawing(file);
+    if (!w)
+        return false;
+    w->undoStack->clear();
+    CTipoLucRec* floor = w->currentLayer();
+    const QPolygonF points = vertices == 4
+                                 ? QPolygonF(QRectF(w->gPOG.areaLavoro.left() + 1500, w->gPOG.areaLavoro.top() + 1000,
+                                                    2000, 1200))
+                                       .mid(0, 4)
+                                 : regularOutline(w->gPOG.areaLavoro, vertices);
+    auto* outline = new CTipoSolSpezRec(w->defaultPolygon(), floor);
+    outline->setMyDocument(w.get());
+    outline->setPolygon(points);
+    outline->mz = QVector<qreal>(points.size(), 0);
+    outline->setSelectableMovable();
+    outline->updateSelectionPolygon();
+    QWidget* viewport = w->view()->viewport();
+    untilPainted(viewport);
+    bool built = false;
+    f.ms.push_back(timed(viewport, [&] {
+        TGeneraPadiglione generatore(w.get());
+        built = generatore.Main(outline, w->defaultPolygon()->pendenzaSol / 100);
+    }));
+    built = built && w->undoStack->count() == 1;
+    f.elements = 0;
+    for (QGraphicsItem* item : floor->childItems()) {
+        auto* pitch = qgraphicsitem_cast<CTipoSolSpezRec*>(item);
+        f.elements += pitch && !pitch->deleted() && pitch->tipo3D() == tetto ? 1 : 0;
+    }
+    f.undo.push_back(timed(viewport, [&] { w->undoStack->undo(); }));
+    f.redo.push_back(timed(viewport, [&] { w->undoStack->redo(); }));
+    return built;
+}
+
+// rectangles selected 200 x 100 outlines in the top strip, the walls traced
+// on them from the menu.
+bool runWallsOnSelection(const QString& file, int rectangles, Figures& f)
+{
+    std::unique_ptr<MainWindow> w = openDrawing(file);
+    if (!w)
+        return false;
+    CTipoLucRec* floor = w->currentLayer();
+    const QRectF area = w->gPOG.areaLavoro;
+    const int side = std::max(1, int(std::ceil(std::sqrt(double(rectangles)))));
+    const double dx = area.width() / side;
+    const double dy = 2500.0 / side;
+    QList<QGraphicsItem*> shapes;
+    for (int i = 0; i < rectangles; ++i) {
+        const QPointF at(area.left() + dx * (i % side), area.top() + dy * (i / side));
+        auto* p = new CTipoSolSpezRec(w->defaultPolygon(), floor);
+        p->setMyDocument(w.get());
+        p->setPolygon(QPolygonF({at, at + QPointF(std::min(200.0, 0.6 * dx), 0),
+                                 at + QPointF(std::min(200.0, 0.6 * dx), std::min(100.0, 0.6 * dy)),
+                                 at + QPointF(0, std::min(100.0, 0.6 * dy))}));
+        p->mz = QVector<qreal>(4, 0);
+        p->setChiuso(true);
+        p->setSelectableMovable();
+        p->updateSelectionPolygon();
+        shapes << p;
+    }
+    w->selezionaTutto = true;
+    for (QGraphicsItem* item : qAsConst(shapes))
+        item->setSelected(true);
+    w->selezionaTutto = false;
+    w->undoStack->clear();
+    QWidget* viewport = w->view()->viewport();
+    untilPainted(viewport);
+    int wallsBefore = 0;
+    for (QGraphicsItem* item : floor->childItems())
+        wallsBefore += qgraphicsitem_cast<CTipoMurRec*>(item) ? 1 : 0;
+    QAction* action = w->findChild<QAction*>(QStringLiteral("actionGenera_muri_su_selezione"));
+    f.ms.push_back(timed(viewport, [&] { action->trigger(); }));
+    const bool built = w->undoStack->count() == 1;
+    int walls = 0;
+    for (QGraphicsItem* item : floor->childItems()) {
+        auto* wall = qgraphicsitem_cast<CTipoMurRec*>(item);
+        walls += wall && !wall->deleted() ? 1 : 0;
+    }
+    f.elements = walls - wallsBefore;
+    f.undo.push_back(timed(viewport, [&] { w->undoStack->undo(); }));
+    f.redo.push_back(timed(viewport, [&] { w->undoStack->redo(); }));
+    return built;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -335,6 +462,92 @@ int main(int argc, char** argv)
     if (!writeDrawing(empty, 0, 0) || !writeDrawing(rects, 1000, 0) || !writeDrawing(profile, 0, 10000)) {
         out << "drawings not written\n";
         return 1;
+    }
+
+    // The hip roof and the walls on the selection (BENCH_SOLO_TETTI: these
+    // alone).
+    const auto hipRoofAndWalls = [&]() -> int {
+        // The hip roof: the rectangle's roof is the reference.
+        const int manyWalls =
+            qEnvironmentVariableIsSet("BENCH_MURI") ? qEnvironmentVariableIntValue("BENCH_MURI") : 100000;
+        const QString wallsFile = dir.filePath(QStringLiteral("muri-%1.vltc").arg(manyWalls));
+        if (!writeWalls(wallsFile, manyWalls)) {
+            out << "walls not written\n";
+            return 1;
+        }
+        {
+            Figures reference;
+            for (int r = 0; r < runs; ++r)
+                runHipRoof(empty, 4, reference);
+            const double href = median(reference.ms);
+            out << QStringLiteral("Tetto a padiglione\nreference, the rectangle's roof on an empty floor: %1 ms\n")
+                       .arg(href, 0, 'f', 1);
+            for (const auto& floorCase : {std::make_pair(QStringLiteral("empty floor"), empty),
+                                          std::make_pair(QStringLiteral("%1 walls").arg(manyWalls), wallsFile)}) {
+                std::vector<std::pair<int, double>> points;
+                for (int vertices : {10, 100, 400}) {
+                    Figures f;
+                    bool ok = true;
+                    for (int r = 0; r < runs; ++r)
+                        ok = runHipRoof(floorCase.second, vertices, f) && ok;
+                    const double ms = median(f.ms);
+                    points.push_back({vertices, ms});
+                    out << QStringLiteral("  %1, %2 vertices, %3 pitches: build %4 ms (%5x reference), undo %6 ms, "
+                                          "redo %7 ms%8\n")
+                               .arg(floorCase.first)
+                               .arg(vertices)
+                               .arg(f.elements)
+                               .arg(ms, 0, 'f', 1)
+                               .arg(ms / href, 0, 'f', 1)
+                               .arg(median(f.undo), 0, 'f', 1)
+                               .arg(median(f.redo), 0, 'f', 1)
+                               .arg(ok ? QString() : QStringLiteral(" (NOT ONE UNDO STEP)"));
+                    out.flush();
+                }
+                const double exponent = std::log(points.back().second / points.front().second)
+                                        / std::log(double(points.back().first) / points.front().first);
+                out << QStringLiteral("  growth exponent %1 (time against vertices)\n").arg(exponent, 0, 'f', 2);
+            }
+        }
+        out.flush();
+
+        // Walls on the selection: each count of rectangles on an empty floor
+        // is the reference of the same count beside the walls; the figure is
+        // the time per wall piece.
+        out << QStringLiteral("Genera muri su selezione\n");
+        for (int rectangles : {100, 1000}) {
+            Figures reference;
+            for (int r = 0; r < runs; ++r)
+                runWallsOnSelection(empty, rectangles, reference);
+            const double wref = median(reference.ms);
+            const double perRef = wref / std::max(1, reference.elements);
+            Figures f;
+            bool ok = true;
+            for (int r = 0; r < runs; ++r)
+                ok = runWallsOnSelection(wallsFile, rectangles, f) && ok;
+            const double ms = median(f.ms);
+            const double per = ms / std::max(1, f.elements);
+            out << QStringLiteral("  %1 rectangles, %2 walls made: empty floor %3 ms (%4 ms/wall); beside %5 walls "
+                                  "%6 ms (%7 ms/wall, %8x the empty floor), undo %9 ms, redo %10 ms%11\n")
+                       .arg(rectangles)
+                       .arg(f.elements)
+                       .arg(wref, 0, 'f', 1)
+                       .arg(perRef, 0, 'f', 3)
+                       .arg(manyWalls)
+                       .arg(ms, 0, 'f', 1)
+                       .arg(per, 0, 'f', 3)
+                       .arg(per / perRef, 0, 'f', 2)
+                       .arg(median(f.undo), 0, 'f', 1)
+                       .arg(median(f.redo), 0, 'f', 1)
+                       .arg(ok ? QString() : QStringLiteral(" (NOT ONE UNDO STEP)"));
+            out.flush();
+        }
+        return 0;
+    };
+    if (qEnvironmentVariableIsSet("BENCH_SOLO_TETTI")) {
+        const int rc = hipRoofAndWalls();
+        home.leaveNow();
+        return rc;
     }
 
     Figures reference;
@@ -706,6 +919,10 @@ int main(int argc, char** argv)
             out << QStringLiteral("  growth exponent %1 (time against members)\n").arg(exponent, 0, 'f', 2);
         }
     }
+    out.flush();
+
+    if (hipRoofAndWalls() != 0)
+        return 1;
     out.flush();
     home.leaveNow();
 }

@@ -209,6 +209,8 @@ public:
                                int modo = -1);
     // The last wall piece, null before the first or once it is freed.
     CTipoMurRec* muroPrecedente() const;
+    // The next piece starts on its own, joined to no earlier one.
+    void dimenticaMuroPrecedente() { m_muroPrecedente.clear(); }
     // Prototype of new doors and windows; what the opening page shows with
     // none selected. Never in the drawing. Made on first use.
     class CTipoAperturaRec* defaultOpening();

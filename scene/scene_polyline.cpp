@@ -11,6 +11,7 @@
 #include "elements/ctiposolspezrec.h"
 #include "scene/addcommand.h"
 #include "scene/graphicsview.h"
+#include "scene/tgenerapadiglione.h"
 
 namespace {
 
@@ -204,6 +205,23 @@ void Scene::polyEnd(Qt::KeyboardModifiers /*modifiers*/)
         } else {
             outline->mz.append(0);
         }
+    }
+
+    if (sceneMode == kDrawPolygon && m_mainWin->modoOperativoPoligoni == modoPadiglione) {
+        // The roof's own step deletes the outline; an outline that makes
+        // no pitch goes as an unfinished one does.
+        TGeneraPadiglione generatore(m_mainWin);
+        if (!generatore.Main(outline, m_mainWin->defaultPolygon()->pendenzaSol / 100)) {
+            removeItem(outline);
+            outline->setParentItem(nullptr);
+            outline->deleteLater();
+        }
+        m_mainWin->finestra()->usaRenderOneFrame();
+        m_faseInserimento = false;
+        polyToDraw = nullptr;
+        itemFromSnap = nullptr;
+        ripristinaSpaziaturaManoLibera();
+        return;
     }
 
     QGraphicsItem* parent = outline->parentItem();

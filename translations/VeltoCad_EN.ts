@@ -6694,6 +6694,10 @@ Delete the default fills in the preferences and restart the program</translation
         <source>Fandrel</source>
         <translation>Fandrel</translation>
     </message>
+    <message>
+        <source>Tetto a padiglione</source>
+        <translation>Hip roof</translation>
+    </message>
 </context>
 <context>
     <name>QGraphicsScene</name>

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QStatusBar>
 #include <QUndoStack>
 #include <QtTest>
@@ -57,6 +59,8 @@ private slots:
     void fitCommandReplacesTheWalls();
     void fitWithNothingToFitSaysWhy_data();
     void fitWithNothingToFitSaysWhy();
+    void fitCommandsAreOneNamedStep_data();
+    void fitCommandsAreOneNamedStep();
     void slabPolygonsFollowTheOutline_data();
     void slabPolygonsFollowTheOutline();
     void noStrataKeepsSlabPolygons();
@@ -284,6 +288,52 @@ void TestWallRoofs::fitWithNothingToFitSaysWhy()
     QCOMPARE(m_w->statusBar()->currentMessage(), why);
     QCOMPARE(stack->count(), 0);
     QCOMPARE(m_floor->childItems().size(), chosen.size());
+}
+
+void TestWallRoofs::fitCommandsAreOneNamedStep_data()
+{
+    QTest::addColumn<QString>("trigger");
+    QTest::addColumn<QString>("step");
+    QTest::newRow("menu, above") << "actionAdegua_muri_sopra_falda" << "Muri sopra falda";
+    QTest::newRow("menu, under") << "actionAdegua_muri_sotto_falda" << "Muri sotto falda";
+    QTest::newRow("panel, above") << "toolButton_muri_soprafalda" << "Muri sopra falda";
+    QTest::newRow("panel, under") << "toolButton_muri_sotttofalda" << "Muri sotto falda";
+}
+
+void TestWallRoofs::fitCommandsAreOneNamedStep()
+{
+    QFETCH(QString, trigger);
+    QFETCH(QString, step);
+    const auto run = [this, &trigger] {
+        if (auto* action = m_w->findChild<QAction*>(trigger))
+            action->trigger();
+        else
+            m_w->findChild<QAbstractButton*>(trigger)->click();
+    };
+    QUndoStack* stack = m_w->getUndoStack();
+    stack->clear();
+    // A wrong selection says why and leaves no step, empty or not.
+    m_w->scene()->clearSelection();
+    m_w->statusBar()->clearMessage();
+    run();
+    QCOMPARE(m_w->statusBar()->currentMessage(), QStringLiteral("Non ci sono solai o tetti selezionati"));
+    QCOMPARE(stack->count(), 0);
+
+    CTipoSolSpezRec* pitch = makeRoof(20, 100, flat300);
+    CTipoMurRec* wall = makeWall(QLineF(0, 0, 400, 0));
+    m_w->selezionaTutto = true;
+    for (QGraphicsItem* item : {static_cast<QGraphicsItem*>(pitch), static_cast<QGraphicsItem*>(wall)}) {
+        item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        item->setSelected(true);
+    }
+    m_w->selezionaTutto = false;
+    run();
+    QCOMPARE(stack->count(), 1);
+    QCOMPARE(stack->undoText(), step);
+    QVERIFY(wall->deleted());
+    stack->undo();
+    QVERIFY(!wall->deleted());
+    QCOMPARE(wall->altezP(1), 290.0);
 }
 
 void TestWallRoofs::slabPolygonsFollowTheOutline_data()
