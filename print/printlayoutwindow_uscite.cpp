@@ -130,8 +130,11 @@ bool PrintLayoutWindow::stampaTasselli(QPrinter* printer, const std::function<vo
 {
     if (!printer->isValid())
         qCWarning(lcTraccia) << "stampante non valida";
-    const QRectF pagina = printer->pageLayout().paintRect(QPageLayout::Inch);
-    const Tassellatura t = tassellaPagine(areaFoglio(), pagina.size(), printer->resolution(), pixelCm * 2.54,
+    // The printable area from the device: the layout's inches are rounded to
+    // hundredths, a gap or overlap of a quarter millimetre between tiles.
+    const double risoluzione = printer->resolution();
+    const QSizeF pagina = printer->pageRect(QPrinter::DevicePixel).size() / risoluzione;
+    const Tassellatura t = tassellaPagine(areaFoglio(), pagina, risoluzione, pixelCm * 2.54,
                                           printer->fromPage(), printer->toPage());
     QPainter painter;
     if (!painter.begin(printer)) {

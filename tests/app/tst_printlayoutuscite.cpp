@@ -72,19 +72,21 @@ private:
     MessageHook::Show m_old;
 };
 
-// Answers the direct-print confirmation, keeping what it showed.
+// Answers every direct-print confirmation, keeping what the last showed.
 class FastPrintAnswer
 {
 public:
     explicit FastPrintAnswer(bool accept)
         : m_watch(DialogFastPrint::staticMetaObject, [this, accept](QDialog* d) {
+            shown.clear();
             for (const char* name : {"label_namePrinter", "label_namePage", "label_namePrinter_Orientation"})
                 shown << d->findChild<QLabel*>(QLatin1String(name))->text();
             if (accept)
                 d->accept();
             else
                 d->reject();
-        })
+        },
+                  true)
     {
     }
     int seen() const { return m_watch.shown(); }
@@ -249,6 +251,8 @@ private slots:
     void printRange_data();
     void printRange();
     void printerThatCannotStart();
+    void rasterTilesAreTheWholeSheet();
+    void printDialogChoicesHold();
     void dxfFloorsAtTheirPlaceAndScale_data();
     void dxfFloorsAtTheirPlaceAndScale();
     void dxfSameNameIsRefused();
@@ -283,6 +287,8 @@ void TestPrintLayoutUscite::initTestCase()
     m_w = new MainWindow;
     m_w->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_w));
+    // A new document prints as vectors.
+    QVERIFY(m_w->m_vectorialPrinting);
 }
 
 void TestPrintLayoutUscite::cleanupTestCase()
@@ -717,6 +723,69 @@ void TestPrintLayoutUscite::printerThatCannotStart()
     QCOMPARE(confirm.seen(), 1);
     QCOMPARE(messages.texts,
              (QStringList{QStringLiteral("Stampa in modo vettoriale"), QStringLiteral("Stampa non riuscita")}));
+    restored(true);
+}
+
+void TestPrintLayoutUscite::rasterTilesAreTheWholeSheet()
+{
+    // A 30 x 15 cm sheet raster printed on two A4 pages (19 cm printable
+    // across) and on one A3 landscape page: the two pages are the whole
+    // sheet's two parts.
+    CTipoLucRec* marks = addTestFloor(m_w);
+    m_w->mainHdl.append(marks);
+    m_more << marks;
+    for (int k = 0; k < 6; ++k)
+        addTestRectangle(marks, m_w, QRectF(200 + k * 470, 200 + k * 150, 300, 200));
+    sheet(QSizeF(30, 15), {marks}, {100}, {QPointF(0, 0)});
+    m_w->m_fastPrint = true;
+    m_w->m_vectorialPrinting = false;
+    FastPrintAnswer confirm(true);
+    const QString tiles = m_dir->filePath(QStringLiteral("a4.pdf"));
+    printerToPdf(tiles);
+    clickInMenu(action("actionStampa"));
+    const QString whole = m_dir->filePath(QStringLiteral("a3.pdf"));
+    printerToPdf(whole);
+    m_w->printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A3), QPageLayout::Landscape,
+                                            QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+    clickInMenu(action("actionStampa"));
+    QCOMPARE(confirm.seen(), 2);
+    const auto a4 = readPdf(tiles);
+    const auto a3 = readPdf(whole);
+    QVERIFY(a4 && a3);
+    QCOMPARE(a4->numPages(), 2);
+    QCOMPARE(a3->numPages(), 1);
+    QCOMPARE(pdfImages(tiles), 2);
+    // 100 pixels a centimetre, the printable area 1 cm in.
+    const QImage sheetImage = std::unique_ptr<Poppler::Page>(a3->page(0))->renderToImage(254, 254).copy(100, 100, 3000, 1500);
+    for (int i = 0; i < 2; ++i) {
+        const QImage page = std::unique_ptr<Poppler::Page>(a4->page(i))->renderToImage(254, 254);
+        const int width = i == 0 ? 1900 : 1100;
+        const QImage part = page.copy(100, 100, width, 1500);
+        const QImage expected = sheetImage.copy(i * 1900, 0, width, 1500);
+        QVERIFY(nonWhite(part) > 0);
+        QCOMPARE(unmatchedInk(part, expected), 0);
+        QCOMPARE(unmatchedInk(expected, part), 0);
+    }
+    restored(true);
+}
+
+void TestPrintLayoutUscite::printDialogChoicesHold()
+{
+    // The user turns the page in the print dialog: the print follows it.
+    sheet(QSizeF(20, 20), {m_floor}, {100}, {QPointF(3, 3)});
+    const QString path = m_dir->filePath(QStringLiteral("stampa.pdf"));
+    printerToPdf(path);
+    QPrinter* printer = m_w->printer;
+    ModalWatch printDialog(QPrintDialog::staticMetaObject, [printer](QDialog* d) {
+        printer->setPageOrientation(QPageLayout::Landscape);
+        d->done(QDialog::Accepted);
+    });
+    Messages messages;
+    clickInMenu(action("actionStampa"));
+    QCOMPARE(printDialog.shown(), 1);
+    const auto pdf = readPdf(path);
+    QVERIFY(pdf);
+    QCOMPARE(std::unique_ptr<Poppler::Page>(pdf->page(0))->pageSize(), QSize(842, 595));
     restored(true);
 }
 
