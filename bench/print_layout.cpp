@@ -192,6 +192,7 @@ int one(int count, const BenchHome& home)
     TipoLayout* sheet = w.layoutList.at(w.layoutCorrente);
     sheet->foglio = QRectF(0, 0, 42, 29.7);
     win->documentoLetto();
+    win->aggiornaTavola(w.layoutCorrente);
     settle();
     w.printer->setOutputFormat(QPrinter::PdfFormat);
     w.printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),

@@ -136,9 +136,10 @@ private:
     bool scegliStampante();
     void stampaVettoriale();
     // The sheet in page tiles on printer, each drawn by disegna (painter,
-    // target, scene source); false after a failure the user was told of.
+    // target, scene source; false when it could not); false after a failure
+    // the user was told of.
     bool stampaTasselli(QPrinter* printer,
-                        const std::function<void(QPainter&, const QRectF&, const QRectF&)>& disegna);
+                        const std::function<bool(QPainter&, const QRectF&, const QRectF&)>& disegna);
     // itemFoglio's rectangle in the scene.
     QRectF areaFoglio() const;
     // The sheet at layoutCorrente, null when there is none.

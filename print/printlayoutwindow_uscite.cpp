@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGraphicsRectItem>
 #include <QImage>
 #include <QImageWriter>
@@ -125,7 +126,7 @@ void PrintLayoutWindow::on_actionStampa_triggered()
     m_documento->setStoStampando(false);
 }
 
-bool PrintLayoutWindow::stampaTasselli(QPrinter* printer, const std::function<void(QPainter&, const QRectF&,
+bool PrintLayoutWindow::stampaTasselli(QPrinter* printer, const std::function<bool(QPainter&, const QRectF&,
                                                                                      const QRectF&)>& disegna)
 {
     if (!printer->isValid())
@@ -144,7 +145,11 @@ bool PrintLayoutWindow::stampaTasselli(QPrinter* printer, const std::function<vo
     }
     const QRectF& b = t.bersaglio;
     for (int k = 0; k < t.pagine.size(); ++k) {
-        disegna(painter, b, t.pagine.at(k).sorgente);
+        if (!disegna(painter, b, t.pagine.at(k).sorgente)) {
+            painter.end();
+            utility::alertMessage(tr("Stampa non riuscita"));
+            return false;
+        }
         // What the tile's aspect ratio left uncovered next to the page.
         painter.fillRect(QRectF(b.width(), -kBanda, kBanda, b.height() + 2 * kBanda), Qt::white);
         painter.fillRect(QRectF(-kBanda, -kBanda, kBanda, b.height() + 2 * kBanda), Qt::white);
@@ -187,6 +192,7 @@ void PrintLayoutWindow::stampaVettoriale()
     on_checkBox_mostrapagine_clicked(false);
     stampaTasselli(printer, [this](QPainter& painter, const QRectF& bersaglio, const QRectF& sorgente) {
         scene->render(&painter, bersaglio, sorgente, Qt::KeepAspectRatio);
+        return true;
     });
     progress.close();
     QCoreApplication::processEvents();
@@ -222,7 +228,7 @@ void PrintLayoutWindow::printPicture()
                         int(std::ceil(sorgente.height() / dpi * kRisoluzioneRaster)), QImage::Format_RGB32);
         if (tassello.isNull()) {
             qCWarning(lcTraccia) << "tile image not made" << sorgente;
-            return;
+            return false;
         }
         tassello.fill(Qt::white);
         const int dpm = int(kRisoluzioneRaster / 0.0254);
@@ -235,6 +241,7 @@ void PrintLayoutWindow::printPicture()
         p.end();
         m_documento->setScalaStampa(1);
         painter.drawImage(bersaglio, tassello);
+        return true;
     });
     progress.close();
 }
