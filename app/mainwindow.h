@@ -907,6 +907,7 @@ public:
     class PrintLayoutWindow* printWin = nullptr;
     std::unique_ptr<ImpaginazioniTolte> togliImpaginazioni(CTipoLucRec* floor) override;
     void rendiImpaginazioni(std::unique_ptr<ImpaginazioniTolte> tolte) override;
+    void esportaDxfDwgTavola(const QVector<layoutLayer>& layouts, QMainWindow* parent) override;
 public slots:
     // Opens the print-layout window on the current sheet, recorded afresh.
     void on_actionStampa_triggered();

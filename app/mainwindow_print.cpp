@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QPageSetupDialog>
 
+#include "app/esportadxfdwg.h"
 #include "document/impaginazionitolte.h"
 #include "print/graphicsviewprintpreview.h"
 #include "print/impaginazionipiano.h"
@@ -59,4 +60,9 @@ void MainWindow::rendiImpaginazioni(std::unique_ptr<ImpaginazioniTolte> tolte)
     ImpaginazioniPiano::rendi(*this, std::move(tolte));
     if (printWin)
         printWin->riprendiPicture();
+}
+
+void MainWindow::esportaDxfDwgTavola(const QVector<layoutLayer>& layouts, QMainWindow* parent)
+{
+    EsportaDxfDwg(this, &layouts, parent, 0, nullptr);
 }

@@ -5,7 +5,11 @@
 // mouse with its repaint, in ms. Beside them their references: recording the
 // floor's picture once, and replaying that picture once into 1200 x 800
 // pixels, which is what every repaint would cost without the view's image
-// of it. At 10,000, 100,000 and 1,000,000 elements by default.
+// of it. Then the sheet's outputs: its PDF export and its vector print (to
+// a PDF printer, direct print), per element and against the recording; and
+// the raster print of an A3 sheet on A4 pages with its peak memory beside
+// the 265 MiB a whole-sheet image at 600 dpi would take. At 10,000, 100,000
+// and 1,000,000 elements by default.
 //
 //   bench_print_layout [--count N]...
 //   bench_print_layout --one N      (the fresh process; prints its figures)
@@ -13,8 +17,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QTimer>
 #include <QImage>
 #include <QMap>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPicture>
@@ -30,6 +42,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctipotxtrec.h"
+#include "print/dialogfastprint.h"
 #include "print/graphicsviewprintpreview.h"
 #include "print/picturegraphicsitem.h"
 #include "print/printlayoutwindow.h"
@@ -63,6 +76,50 @@ void fill(MainWindow& w, CTipoLucRec* floor, int count)
         auto* seg = new CTipoSegRec(QLineF(a, a + QPointF(rng.bounded(100.0) - 50, rng.bounded(100.0) - 50)), floor, &w);
         seg->setPen(pen);
     }
+}
+
+// Answers the file dialog with name, confirms the direct print and the
+// vector print's notice, as a user would, from the dialog's own event loop.
+class Answers : public QObject
+{
+public:
+    explicit Answers(QString name)
+        : m_name(std::move(name))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~Answers() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show)
+            return false;
+        if (auto* box = qobject_cast<QFileDialog*>(watched)) {
+            const QString name = m_name;
+            QTimer::singleShot(0, box, [box, name] {
+                box->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(name);
+                static_cast<QDialog*>(box)->done(QDialog::Accepted);
+            });
+        } else if (auto* confirm = qobject_cast<DialogFastPrint*>(watched)) {
+            QTimer::singleShot(0, confirm, [confirm] { confirm->accept(); });
+        } else if (auto* notice = qobject_cast<QMessageBox*>(watched)) {
+            // "Stampa in modo vettoriale"
+            QTimer::singleShot(0, notice, [notice] { notice->accept(); });
+        }
+        return false;
+    }
+
+private:
+    QString m_name;
+};
+
+// The process's peak resident memory starts again from what it holds now.
+void resetPeak()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
 }
 
 void sendMouse(QWidget* viewport, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
@@ -129,6 +186,41 @@ int one(int count, const BenchHome& home)
     out << "drag " << msSince(clock) / kDragSteps << "\n";
     sendMouse(viewport, QEvent::MouseButtonRelease, start + QPoint(3 * kDragSteps, -2 * kDragSteps), Qt::LeftButton,
           Qt::NoButton);
+    settle();
+
+    // The outputs of the sheet, on an A3 landscape sheet.
+    TipoLayout* sheet = w.layoutList.at(w.layoutCorrente);
+    sheet->foglio = QRectF(0, 0, 42, 29.7);
+    win->documentoLetto();
+    win->aggiornaTavola(w.layoutCorrente);
+    settle();
+    w.printer->setOutputFormat(QPrinter::PdfFormat);
+    w.printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                                         QPageLayout::Millimeter));
+    w.m_fastPrint = true;
+    {
+        Answers answers(home.path() + QStringLiteral("/tavola.pdf"));
+        clock.restart();
+        win->findChild<QAction*>(QStringLiteral("actionPDF"))->trigger();
+        settle();
+        out << "pdf " << msSince(clock) << "\n";
+        w.printer->setOutputFileName(home.path() + QStringLiteral("/vettoriale.pdf"));
+        w.m_vectorialPrinting = true;
+        clock.restart();
+        win->findChild<QAction*>(QStringLiteral("actionStampa"))->trigger();
+        settle();
+        out << "vector " << msSince(clock) << "\n";
+        w.printer->setOutputFormat(QPrinter::PdfFormat);
+        w.printer->setOutputFileName(home.path() + QStringLiteral("/raster.pdf"));
+        w.m_vectorialPrinting = false;
+        const qint64 before = statusKiB("VmRSS:");
+        resetPeak();
+        clock.restart();
+        win->findChild<QAction*>(QStringLiteral("actionStampa"))->trigger();
+        settle();
+        out << "raster " << msSince(clock) << "\n";
+        out << "rasterpeak " << double(peakKiB() - before) / 1024 << "\n";
+    }
     out.flush();
     home.leaveNow();
 }
@@ -149,6 +241,7 @@ int main(int argc, char** argv)
     if (counts.empty())
         counts = {10000, 100000, 1000000};
     QTextStream out(stdout);
+    QMap<int, QMap<QByteArray, double>> outputs;
     out << "Print action's first show and a drag step of the floor's picture, on a floor of N segments and texts\n";
     out << "        N   record ms   replay ms     plan ms     show ms  show us/el show/record     drag ms  drag/replay\n";
     for (int count : counts) {
@@ -170,6 +263,20 @@ int main(int argc, char** argv)
             << (f["record"] > 0 ? f["show"] / f["record"] : 0) << f["drag"]
             << (f["replay"] > 0 ? f["drag"] / f["replay"] : 0) << qSetFieldWidth(0) << "\n";
         out.flush();
+        outputs[count] = f;
+    }
+    out << "\nThe sheet's outputs, A3 landscape; the raster print on A4 pages. Its peak: the process's rise over\n"
+           "what it held before, against a whole-sheet 600 dpi image of 9921 x 7015 pixels (265.5 MiB)\n";
+    out << "        N      pdf ms  pdf us/el  pdf/record   vector ms vect us/el vect/record   raster ms  raster/rec"
+           "    peak MiB  peak/sheet\n";
+    const double sheetMiB = 9921.0 * 7015 * 4 / (1024 * 1024);
+    for (auto it = outputs.cbegin(); it != outputs.cend(); ++it) {
+        QMap<QByteArray, double> f = it.value();
+        const double record = f["record"] > 0 ? f["record"] : 1;
+        out << qSetFieldWidth(9) << it.key() << qSetFieldWidth(12) << qSetRealNumberPrecision(4) << f["pdf"]
+            << f["pdf"] * 1000 / it.key() << f["pdf"] / record << f["vector"] << f["vector"] * 1000 / it.key()
+            << f["vector"] / record << f["raster"] << f["raster"] / record << f["rasterpeak"]
+            << f["rasterpeak"] / sheetMiB << qSetFieldWidth(0) << "\n";
     }
     return 0;
 }

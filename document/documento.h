@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <QColor>
+#include <QPageLayout>
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -240,6 +241,14 @@ public:
     bool stoStampando() const { return m_stoStampando; }
     void setStoStampando(bool on) { m_stoStampando = on; }
     bool m_stoStampando = false;
+    // Bitmap fills in print follow it (1 on screen).
+    qreal mscalaRetinoStampa = 1;
+    qreal scalaRetinoStampa() const { return mscalaRetinoStampa; }
+    void setScalaRetinoStampa(qreal scale) { mscalaRetinoStampa = scale; }
+    // The page layout a print puts on the printer before its dialog.
+    QPageLayout m_myPageLayout;
+    QPageLayout myPageLayout() const { return m_myPageLayout; }
+    void setMyPageLayout(const QPageLayout& layout) { m_myPageLayout = layout; }
     bool m_faseCreaImmagine = false;
     bool faseCreaImmagine() const { return m_faseCreaImmagine; }
     qreal m_rapportoRisoluzione = 1;
@@ -374,7 +383,7 @@ public:
 
     bool visibiliPolDocfa = true; // typology fills of polygons and rectangles shown
     bool m_fastPrint = false;
-    bool m_vectorialPrinting = false;
+    bool m_vectorialPrinting = true;
 
     // Saved views: clones of the plan camera taken out of the scene.
     QList<class cameraItem*> savedView;

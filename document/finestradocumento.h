@@ -7,6 +7,7 @@
 #include <QPointF>
 #include <QString>
 #include <QUrl>
+#include <QVector>
 
 #include "core/globaliunit.h"
 
@@ -19,6 +20,7 @@ class GraphicsView;
 class QGraphicsItem;
 class QImage;
 class QGraphicsScene;
+class QMainWindow;
 class QMenu;
 class QWidget;
 class QWindow;
@@ -136,6 +138,9 @@ public:
     virtual void statoPredefiniti(PredefinitiFinestra&) const {}
     virtual void mostraPredefiniti(const PredefinitiFinestra&) {}
     virtual void usaStampantePredefinita() {}
+    // The floors placed on a print sheet written to DWG/DXF, the export's
+    // dialogs on parent; without a window nothing is written.
+    virtual void esportaDxfDwgTavola(const QVector<layoutLayer>&, QMainWindow*) {}
     // Counts one operation and, when due, asks to save; true when it asked.
     virtual bool incrementaOperazioni(bool = false) { return false; }
     virtual bool apriFileTrascinati(const QList<QUrl>&, QPointF) { return false; }

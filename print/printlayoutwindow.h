@@ -3,12 +3,18 @@
 #include <QMainWindow>
 #include <QTransform>
 
+#include <functional>
+
+#include "core/globaliunit.h"
+
 class Documento;
 class GraphicsViewPrintPreview;
 class PictureGraphicsItem;
 class QGraphicsLineItem;
 class QGraphicsRectItem;
+class QPainter;
 class QPicture;
+class QPrinter;
 class ScenePrintPreview;
 class TipoLayout;
 class TipoLayoutPiano;
@@ -76,6 +82,12 @@ public:
     void riempiPianiImpaginati();
     // A change to the sheets is a change to the document.
     void segnaModificato();
+    // The PDF export's target on its page, device pixels: the sheet of
+    // foglioCm centimetres at risoluzione dots per inch.
+    static QSize bersaglioPdf(const QSizeF& foglioCm, double risoluzione);
+    // The floors placed on the sheet as the DWG/DXF export takes them,
+    // topmost first.
+    QVector<layoutLayer> pianiDaEsportare() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -100,8 +112,36 @@ private slots:
     void on_actionChiudi_triggered();
     void on_comboBox_pianiimpaginati_activated(int index);
     void on_actionRiporta_dentro_triggered();
+    // Outputs of the current sheet (printlayoutwindow_uscite.cpp).
+    void on_actionStampa_triggered();
+    void printPicture();
+    void on_actionPDF_triggered();
+    void on_actionSVG_triggered();
+    void on_actionImmagine_triggered();
+    void on_actionDWH_DXF_triggered();
 
 private:
+    // What an output changes in the window and on the printer, put back
+    // however the output ends.
+    struct StatoUscita
+    {
+        bool pagine = true;
+        QString stampante;
+        bool nativa = false;    // the printer back to native output
+        bool registrate = false; // the pictures were recorded for print
+    };
+    StatoUscita preparaUscita();
+    void ripristinaUscita(const StatoUscita& stato);
+    // The print dialog, or the direct-print one; false when cancelled.
+    bool scegliStampante();
+    void stampaVettoriale();
+    // The sheet in page tiles on printer, each drawn by disegna (painter,
+    // target, scene source; false when it could not); false after a failure
+    // the user was told of.
+    bool stampaTasselli(QPrinter* printer,
+                        const std::function<bool(QPainter&, const QRectF&, const QRectF&)>& disegna);
+    // itemFoglio's rectangle in the scene.
+    QRectF areaFoglio() const;
     // The sheet at layoutCorrente, null when there is none.
     TipoLayout* tavolaCorrente() const;
     // The printer's printable page, cm.

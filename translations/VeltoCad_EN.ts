@@ -6698,6 +6698,14 @@ Delete the default fills in the preferences and restart the program</translation
         <source>Tetto a padiglione</source>
         <translation>Hip roof</translation>
     </message>
+    <message>
+        <source>SVG Generator Example Drawing</source>
+        <translation>SVG Generator Example Drawing</translation>
+    </message>
+    <message>
+        <source>An SVG drawing created by QSvgGenerator.</source>
+        <translation>An SVG drawing created by QSvgGenerator.</translation>
+    </message>
 </context>
 <context>
     <name>QGraphicsScene</name>
@@ -12147,6 +12155,52 @@ Compression: %3 %</translation>
         <source>Senza titolo</source>
         <translation>Untitled</translation>
     </message>
+    <message>
+        <source>Verticale</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Orizzontale</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>Stampa non riuscita</source>
+        <translation>Printing failed</translation>
+    </message>
+    <message>
+        <source>Stampa in modo vettoriale</source>
+        <translation>Printing as vectors</translation>
+    </message>
+    <message>
+        <source>Stampo......</source>
+        <translation>Printing......</translation>
+    </message>
+    <message>
+        <source>Non posso scrivere il file %1</source>
+        <translation>Cannot write the file %1</translation>
+    </message>
+    <message>
+        <source>All files (*.*);</source>
+        <translation>All files (*.*);</translation>
+    </message>
+    <message>
+        <source>Esporta come</source>
+        <translation>Export as</translation>
+    </message>
+    <message>
+        <source>File non aperto</source>
+        <translation>File not opened</translation>
+    </message>
+    <message>
+        <source>File vuoto</source>
+        <translation>Empty file</translation>
+    </message>
+    <message>
+        <source>Ci sono piani impaginati con lo stesso nome.
+L&apos;esportazione non è possibile.</source>
+        <translation>Some placed floors have the same name.
+The export is not possible.</translation>
+    </message>
 </context>
 <context>
     <name>DialogStoStampando</name>
@@ -12939,6 +12993,25 @@ Select at least one line, curve or polygon</translation>
     <message>
         <source>PdfImportResult: %1</source>
         <translation>PdfImportResult: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DialogFastPrint</name>
+    <message>
+        <source>Stampa diretta</source>
+        <translation>Direct print</translation>
+    </message>
+    <message>
+        <source>Stampante:</source>
+        <translation>Printer:</translation>
+    </message>
+    <message>
+        <source>Foglio:</source>
+        <translation>Paper:</translation>
+    </message>
+    <message>
+        <source>Orientamento:</source>
+        <translation>Orientation:</translation>
     </message>
 </context>
 </TS>

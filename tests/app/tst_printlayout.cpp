@@ -632,8 +632,7 @@ void TestPrintLayout::readDocumentGivesAValidSheet()
 void TestPrintLayout::waitingActionsAreDisabled_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char* name : {"actionStampa", "actionPDF", "actionSVG", "actionImmagine", "actionDWH_DXF",
-                             "actionDimensione_disegno", "actionDuplica_tavola", "actionCambia_piano_selezionato",
+    for (const char* name : {"actionDimensione_disegno", "actionDuplica_tavola", "actionCambia_piano_selezionato",
                              "actionAnteprima_di_stampa", "pushButton_cambiaPiano", "pushButtonAggiungiPiano",
                              "pushButtonAggiungiPiano_2"})
         QTest::newRow(name) << QString::fromLatin1(name);
