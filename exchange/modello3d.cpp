@@ -123,7 +123,7 @@ void recursive_render(const aiScene* sc, const aiNode* nd, const aiMatrix4x4& ac
         const bool conUv = mesh->HasTextureCoords(0);
         for (unsigned int i = 0; i < mesh->mNumVertices; ++i) {
             const aiVector3D& v = mesh->mVertices[i];
-            // The first three rows, no perspective division.
+            // The first three rows; w is never divided by.
             const double x = double(m.a1) * v.x + double(m.a2) * v.y + double(m.a3) * v.z + m.a4;
             const double y = double(m.b1) * v.x + double(m.b2) * v.y + double(m.b3) * v.z + m.b4;
             const double z = double(m.c1) * v.x + double(m.c2) * v.y + double(m.c3) * v.z + m.c4;

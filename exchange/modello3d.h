@@ -22,5 +22,5 @@ QString GetExtensionList();
 void recursive_render(const aiScene* sc, const aiNode* nd, const aiMatrix4x4& accumulatedTransform,
                       Documento* win, qreal scala, int axeVet, QString strpath, bool smussa);
 
-// Whether the mesh's material has a diffuse, normals or specular texture.
+// Whether the mesh's material has a diffuse, normals or shine texture.
 bool meshHasTexture(const aiMesh* mesh, const aiScene* scene);

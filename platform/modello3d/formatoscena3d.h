@@ -8,7 +8,7 @@
 //   magic, version (quint32)
 //   materials: count; each: diffuse floats (count 0, 3 or 4, then values),
 //     opacity (quint8 present, float), transparency factor (quint8, float),
-//     then for diffuse, normals and specular textures: count, paths (UTF-8
+//     then for diffuse, normals and shine textures: count, paths (UTF-8
 //     QByteArray each)
 //   meshes: count; each: material index, vertex count, x y z per vertex,
 //     quint8 with texture channel 0, then u v per vertex, face count, per

@@ -140,7 +140,7 @@ private slots:
     void opacita();
     void coloreOltreUno();
     void maiCercare();
-    void speculareSenzaImmagine();
+    void lucidoSenzaImmagine();
     void meshHasTexture_data();
     void meshHasTexture();
     void estensioni();
@@ -415,7 +415,7 @@ void TestModello3D::maiCercare()
     QVERIFY(!meshes[1]->materiale()->textureDiffuse);
 }
 
-void TestModello3D::speculareSenzaImmagine()
+void TestModello3D::lucidoSenzaImmagine()
 {
     aiMaterial* mat = materiale();
     const aiString s(std::string("lucido.png"));
@@ -438,7 +438,7 @@ void TestModello3D::meshHasTexture_data()
     QTest::addColumn<bool>("atteso");
     QTest::newRow("diffuse") << int(aiTextureType_DIFFUSE) << 0 << true;
     QTest::newRow("normals") << int(aiTextureType_NORMALS) << 0 << true;
-    QTest::newRow("specular") << int(aiTextureType_SPECULAR) << 0 << true;
+    QTest::newRow("shine") << int(aiTextureType_SPECULAR) << 0 << true;
     QTest::newRow("ambient only") << int(aiTextureType_AMBIENT) << 0 << false;
     QTest::newRow("none") << 0 << 0 << false;
     QTest::newRow("material out of range") << int(aiTextureType_DIFFUSE) << 1 << false;
