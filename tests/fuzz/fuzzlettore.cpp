@@ -47,6 +47,9 @@
 #include "exchange/letturanuvola.h"
 #include "geometry3d/cspliface.h"
 #include "io/binaryinterpretsfile.h"
+#include "exchange/letturascena3d.h"
+#include "exchange/modello3d.h"
+#include <assimp/scene.h>
 #include "scene/applicaoggetto.h"
 #include "testwall.h"
 #include "io/cserialize.h"
@@ -837,6 +840,23 @@ int FuzzLettore::leggi(Lettore lettore, const uint8_t* data, size_t size)
         }
         break;
     }
+    case Modello3D: {
+        // The stream the reader's process hands back, walked as the import
+        // walks it; a refused one must say why.
+        QString errore;
+        const std::unique_ptr<aiScene> scena = LetturaScena3D::leggi(bytes, errore);
+        if (!scena) {
+            if (errore.isEmpty())
+                std::abort();
+            break;
+        }
+        recursive_render(scena.get(), scena->mRootNode, aiMatrix4x4(), w, 100, 2, input, false);
+        w->aggiornaMenuMateriali();
+        accepted = true;
+        dipingi(w);
+        salvato(CSerialize::saveGraphics(output, w));
+        break;
+    }
     case Generatori: {
         accepted = FuzzGeneratori::costruisci(w, bytes);
         if (accepted) {
@@ -866,7 +886,7 @@ int FuzzLettore::leggi(Lettore lettore, const uint8_t* data, size_t size)
         scarta(f);
         const Ritorno ritorno =
             lettore == Vecchio || lettore == Xyz || lettore == Nuvola || lettore == NuvolaTesto || lettore == Las
-                    || lettore == Stratigrafie
+                    || lettore == Stratigrafie || lettore == Modello3D
                 ? UgualeDopoRiapertura
                 : Uguale;
         riapri(lettore == Piano     ? FormaPiano

@@ -35,9 +35,11 @@ public:
     // picture edit reads it; a picture it gives is placed on the floor.
     // PdfPagina: a PDF file, its first page rendered at 72 dpi as the PDF
     // import renders it and placed on the floor as a picture.
+    // Modello3D: a scene stream as the model reader writes it, rebuilt and
+    // walked into the active floor as the 3D model import walks it.
     enum Lettore {
         Documento, Piano, Oggetto, Appunti, Xyz, Colori, Vecchio, Nuvola, Fills, Pat, Tile, Mats, Stratigrafie,
-        NuvolaTesto, Las, Generatori, RispostaAI, PdfPagina
+        NuvolaTesto, Las, Generatori, RispostaAI, PdfPagina, Modello3D
     };
 
     static int leggi(Lettore lettore, const uint8_t* data, size_t size);
