@@ -22,8 +22,12 @@ ProcessoAiutante::ProcessoAiutante(const QString& programma, const QStringList& 
         m_uscita += m_processo.readAllStandardOutput();
         emit ricevuti(m_uscita.size());
     });
-    connect(&m_processo, &QProcess::readyReadStandardError, this,
-            [this]() { m_diagnostica += m_processo.readAllStandardError().right(64 * 1024); });
+    // Only the end of the diagnostics is kept: a helper may write on and on.
+    connect(&m_processo, &QProcess::readyReadStandardError, this, [this]() {
+        m_diagnostica += m_processo.readAllStandardError();
+        if (m_diagnostica.size() > 64 * 1024)
+            m_diagnostica = m_diagnostica.right(64 * 1024);
+    });
 }
 
 ProcessoAiutante::~ProcessoAiutante()

@@ -38,6 +38,9 @@ void TestProcessoAiutante::fallimenti_data()
     QTest::addColumn<QString>("errore");
     QTest::newRow("exit code with reason") << QStringLiteral("echo prima >&2; echo 'file rotto' >&2; exit 1")
                                            << QStringLiteral("file rotto");
+    QTest::newRow("long diagnostics, reason last")
+        << QStringLiteral("head -c 300000 /dev/zero | tr '\\0' 'x' >&2; echo >&2; echo 'ultima riga' >&2; exit 1")
+        << QStringLiteral("ultima riga");
     QTest::newRow("exit code alone") << QStringLiteral("exit 3")
                                      << QStringLiteral("Il programma di lettura è uscito con 3");
     QTest::newRow("abort") << QStringLiteral("echo 'Assertion failed' >&2; kill -ABRT $$")
