@@ -2,6 +2,7 @@
 // read through the model reader, the dialogs' cancels, the texture
 // question, and damaged files that end the reader, not the window.
 #include <QComboBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -315,14 +316,23 @@ void TestImportaModello3D::chiusuraDelBox()
     FileDialogAnswer file(percorso(QStringLiteral("senzafine.ply")));
     Opzioni opzioni(true);
     QWidget* genitore = nullptr;
-    ModalWatch chiudi(DialogReadWriteDxfDwg::staticMetaObject, [&genitore](QDialog* d) {
+    QString nome;
+    bool inLettura = false;
+    // The watch answers from the event loop the import turns while the
+    // reader runs: the window is not blocked meanwhile.
+    ModalWatch chiudi(DialogReadWriteDxfDwg::staticMetaObject, [&](QDialog* d) {
         genitore = d->parentWidget();
+        if (auto* label = d->findChild<QLabel*>(QStringLiteral("label_path")))
+            nome = label->text();
+        inLettura = d->isVisible();
         d->close();
     });
     Messaggi messaggi;
     QVERIFY(!import3DModel(m_w.get(), false));
     QCOMPARE(chiudi.shown(), 1);
     QCOMPARE(genitore, m_w.get());
+    QVERIFY(inLettura);
+    QCOMPARE(nome, percorso(QStringLiteral("senzafine.ply")));
     QCOMPARE(messaggi.texts(), QStringList());
     QVERIFY(meshDi(m_floor).isEmpty());
 }
