@@ -133,6 +133,7 @@ private slots:
     void assi();
     void trasformazioniNidificate();
     void facceCorte();
+    void fuoriMisura();
     void texturePercorso();
     void textureNonImmagine();
     void textureAltrove();
@@ -276,6 +277,18 @@ void TestModello3D::facceCorte()
     const int* a = meshes[0]->triMesh[0]->pointIndices;
     const int* b = meshes[0]->triMesh[1]->pointIndices;
     QCOMPARE(QVector<int>({a[0], a[1], a[2], b[0], b[1], b[2]}), QVector<int>({2, 2, 2, 1, 2, 1}));
+}
+
+void TestModello3D::fuoriMisura()
+{
+    // A mesh whose points lie beyond any drawing is left out; the others
+    // of the node are imported.
+    Scena scena({mesh({{1e30f, 0, 0}, {0, 0, 0}, {0, 1, 0}}), mesh(kTriangolo)}, {materiale()});
+    assegna(scena.s->mRootNode, {0, 1});
+    importa(scena);
+    const QList<CTipoMeshRec*> meshes = meshDi(m_floor);
+    QCOMPARE(meshes.size(), 1);
+    QCOMPARE(pianta(meshes[0]).value(1), QPointF(100, 0));
 }
 
 void TestModello3D::texturePercorso()
