@@ -107,6 +107,8 @@ public slots:
     void on_actionQt_triggered();
     void on_actionAggiornamento_veloce_triggered();
     void on_actionXYZ_triggered();
+    // "Piani" > "Importa" > "Modello 3D ...".
+    void on_actionModell_3D_triggered();
 
 public:
     // Opens the help page named in the settings file (configPath): only an
@@ -1034,6 +1036,9 @@ public:
     // --- point clouds (mainwindow_clouds.cpp) ---
     QString nomeFileDocumento() const override;
     QString cercaFileCloud(const QString& nome) override;
+    // --- 3D model import (mainwindow_modello3d.cpp) ---
+    RicercaTexture chiediRicercaTexture(const QString& nome) override;
+    QString chiediFileTexture() override;
     bool view3dSopra() const override;
     bool view3dSotto() const override;
 public slots:

@@ -187,6 +187,13 @@ public:
     virtual void segnaAvvioKitIfc() {}
     // The program's version text, as files name it.
     virtual QString versioneProgramma() const { return QString(); }
+    // A model's texture that is not beside it: look elsewhere, leave it, or
+    // leave it and ask no more for this part of the model ("No, mai").
+    // With nobody to ask it is left.
+    enum RicercaTexture { kCercaTexture, kNonCercareTexture, kMaiCercareTexture };
+    virtual RicercaTexture chiediRicercaTexture(const QString&) { return kNonCercareTexture; }
+    // The texture file picked elsewhere; empty when cancelled.
+    virtual QString chiediFileTexture() { return QString(); }
 
     // --- preferences ---
     // The autosave timer started again for minute minutes; 0 stops it.

@@ -66,6 +66,11 @@ QString InstallPaths::fandrelExecutable()
     return programDir() + QLatin1String(kFandrel);
 }
 
+QString InstallPaths::modello3dExecutable()
+{
+    return programDir() + QLatin1String("/veltocad_modello3d");
+}
+
 QString InstallPaths::pluginsDir()
 {
     return QDir::cleanPath(QDir(programDir()).absolutePath() + QLatin1String(kPluginsFromProgram));

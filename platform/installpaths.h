@@ -20,5 +20,6 @@ public:
     static QString linkUpdateFile();    // <dataDir>/linkUpdate.json
     static QString updaterExecutable(); // <programDir>/Updater
     static QString fandrelExecutable(); // <programDir>/Fandrel
+    static QString modello3dExecutable(); // <programDir>/veltocad_modello3d
     static QString pluginsDir();        // <programDir>/../lib/veltocad/plugins
 };

@@ -1300,6 +1300,22 @@
         <source>L'immagine %1 di %2 x %3 pixel è troppo grande</source>
         <translation>The image %1 of %2 x %3 pixels is too large</translation>
     </message>
+    <message>
+        <source>La texture %1 non è stata trovato</source>
+        <translation>The texture %1 was not found</translation>
+    </message>
+    <message>
+        <source>No, mai</source>
+        <translation>No, never</translation>
+    </message>
+    <message>
+        <source>Texture</source>
+        <translation>Texture</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>All files (*.*)</translation>
+    </message>
 </context>
 <context>
     <name>DialogStiramentoParametrico</name>
@@ -13012,6 +13028,102 @@ Select at least one line, curve or polygon</translation>
     <message>
         <source>Orientamento:</source>
         <translation>Orientation:</translation>
+    </message>
+</context>
+<context>
+    <name>DialogImport3DModel</name>
+    <message>
+        <source>Importa Modello 3D</source>
+        <translation>Import 3D Model</translation>
+    </message>
+    <message>
+        <source>Unità di misura:</source>
+        <translation>Unit of measure:</translation>
+    </message>
+    <message>
+        <source>Millimetri (mm)</source>
+        <translation>Millimetres (mm)</translation>
+    </message>
+    <message>
+        <source>Centimetri (cm)</source>
+        <translation>Centimetres (cm)</translation>
+    </message>
+    <message>
+        <source>Metri (m)</source>
+        <translation>Metres (m)</translation>
+    </message>
+    <message>
+        <source>Chilometri (km)</source>
+        <translation>Kilometres (km)</translation>
+    </message>
+    <message>
+        <source>Pollici (&quot;)</source>
+        <translation>Inches (&quot;)</translation>
+    </message>
+    <message>
+        <source>Piedi (&apos;)</source>
+        <translation>Feet (&apos;)</translation>
+    </message>
+    <message>
+        <source>Piedi Frazionari</source>
+        <translation>Fractional feet</translation>
+    </message>
+    <message>
+        <source>Asse verticale :</source>
+        <translation>Vertical axis:</translation>
+    </message>
+    <message>
+        <source>Smussa bordi</source>
+        <translation>Smooth edges</translation>
+    </message>
+    <message>
+        <source>Compatta mesh per materiale</source>
+        <translation>Join meshes by material</translation>
+    </message>
+</context>
+<context>
+    <name>import3DModel</name>
+    <message>
+        <source>Ifc Files (*.ifc)</source>
+        <translation>IFC files (*.ifc)</translation>
+    </message>
+    <message>
+        <source>3D files (%1);;All files (*.*)</source>
+        <translation>3D files (%1);;All files (*.*)</translation>
+    </message>
+    <message>
+        <source>Apri IFC</source>
+        <translation>Open IFC</translation>
+    </message>
+    <message>
+        <source>Importa modello 3D</source>
+        <translation>Import 3D model</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessoAiutante</name>
+    <message>
+        <source>Programma di lettura mancante: %1</source>
+        <translation>Reader program missing: %1</translation>
+    </message>
+    <message>
+        <source>Il programma di lettura non parte: %1</source>
+        <translation>The reader program does not start: %1</translation>
+    </message>
+    <message>
+        <source>Il programma di lettura si è interrotto su questo file</source>
+        <translation>The reader program broke down on this file</translation>
+    </message>
+    <message>
+        <source>Il programma di lettura è uscito con %1</source>
+        <translation>The reader program exited with %1</translation>
+    </message>
+</context>
+<context>
+    <name>LetturaScena3D</name>
+    <message>
+        <source>Dati del modello danneggiati</source>
+        <translation>Damaged model data</translation>
     </message>
 </context>
 </TS>

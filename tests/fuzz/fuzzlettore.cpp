@@ -47,6 +47,11 @@
 #include "exchange/letturanuvola.h"
 #include "geometry3d/cspliface.h"
 #include "io/binaryinterpretsfile.h"
+#include "exchange/letturascena3d.h"
+#include "exchange/modello3d.h"
+#include "platform/installpaths.h"
+#include "platform/processoaiutante.h"
+#include <assimp/scene.h>
 #include "scene/applicaoggetto.h"
 #include "testwall.h"
 #include "io/cserialize.h"
@@ -837,6 +842,40 @@ int FuzzLettore::leggi(Lettore lettore, const uint8_t* data, size_t size)
         }
         break;
     }
+    case FileModello3D:
+    case Modello3D: {
+        // The stream the reader's process hands back, walked as the import
+        // walks it; a refused one must say why.
+        QByteArray flusso = bytes;
+        if (lettore == FileModello3D) {
+            static const char* const formati[] = {"obj", "ply", "stl", "gltf", "dae"};
+            const quint8 scelta = bytes.isEmpty() ? 0 : quint8(bytes.at(0));
+            const QString modello = a.path(QStringLiteral("modello.")) + QLatin1String(formati[scelta % 5]);
+            if (!scrivi(modello, bytes.mid(1)))
+                std::abort();
+            ProcessoAiutante processo(InstallPaths::modello3dExecutable(),
+                                      {QStringLiteral("--limite-cpu"), QStringLiteral("5"), modello});
+            const ProcessoAiutante::Esito esito = processo.esegui();
+            if (esito == ProcessoAiutante::Annullato || (esito == ProcessoAiutante::Fallito && processo.errore().isEmpty()))
+                std::abort();
+            if (esito != ProcessoAiutante::Riuscito)
+                break;
+            flusso = processo.uscita();
+        }
+        QString errore;
+        const std::unique_ptr<aiScene> scena = LetturaScena3D::leggi(flusso, errore);
+        if (!scena) {
+            if (errore.isEmpty())
+                std::abort();
+            break;
+        }
+        recursive_render(scena.get(), scena->mRootNode, aiMatrix4x4(), w, 100, 2, input, false);
+        w->aggiornaMenuMateriali();
+        accepted = true;
+        dipingi(w);
+        salvato(CSerialize::saveGraphics(output, w));
+        break;
+    }
     case Generatori: {
         accepted = FuzzGeneratori::costruisci(w, bytes);
         if (accepted) {
@@ -866,7 +905,7 @@ int FuzzLettore::leggi(Lettore lettore, const uint8_t* data, size_t size)
         scarta(f);
         const Ritorno ritorno =
             lettore == Vecchio || lettore == Xyz || lettore == Nuvola || lettore == NuvolaTesto || lettore == Las
-                    || lettore == Stratigrafie
+                    || lettore == Stratigrafie || lettore == Modello3D || lettore == FileModello3D
                 ? UgualeDopoRiapertura
                 : Uguale;
         riapri(lettore == Piano     ? FormaPiano

@@ -35,9 +35,15 @@ public:
     // picture edit reads it; a picture it gives is placed on the floor.
     // PdfPagina: a PDF file, its first page rendered at 72 dpi as the PDF
     // import renders it and placed on the floor as a picture.
+    // Modello3D: a scene stream as the model reader writes it, rebuilt and
+    // walked into the active floor as the 3D model import walks it.
+    // FileModello3D: a model file, its format (OBJ, PLY, STL, glTF, DAE)
+    // chosen by the first byte, read by the model reader's process as the
+    // import runs it; a reader that fails, dies or loops refuses the input.
     enum Lettore {
         Documento, Piano, Oggetto, Appunti, Xyz, Colori, Vecchio, Nuvola, Fills, Pat, Tile, Mats, Stratigrafie,
-        NuvolaTesto, Las, Generatori, RispostaAI, PdfPagina
+        NuvolaTesto, Las, Generatori, RispostaAI, PdfPagina, Modello3D,
+        FileModello3D
     };
 
     static int leggi(Lettore lettore, const uint8_t* data, size_t size);

@@ -1,0 +1,111 @@
+#include "app/import3dmodel.h"
+
+#include <memory>
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QProgressBar>
+#include <QStandardPaths>
+
+#include <assimp/scene.h>
+
+#include "Dialog/dialogimport3dmodel.h"
+#include "Dialog/dialogreadwritedxfdwg.h"
+#include "app/mainwindow.h"
+#include "core/tracce.h"
+#include "core/utility.h"
+#include "exchange/letturascena3d.h"
+#include "exchange/modello3d.h"
+#include "platform/installpaths.h"
+#include "platform/processoaiutante.h"
+
+namespace {
+// Generous: a model of millions of triangles reads well within it.
+int g_limiteCpu = 600;
+
+QString cartellaIniziale(MainWindow* mainWin)
+{
+    const QString ricordata = mainWin->listdefaultPath(path3dModelOpen);
+    if (!ricordata.isEmpty())
+        return ricordata;
+    return QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0);
+}
+} // namespace
+
+int limiteCpuModello3D()
+{
+    return g_limiteCpu;
+}
+
+void setLimiteCpuModello3D(int secondi)
+{
+    g_limiteCpu = secondi;
+}
+
+bool import3DModel(MainWindow* mainWin, bool isIFC)
+{
+    const QString filter = isIFC ? QCoreApplication::translate("import3DModel", "Ifc Files (*.ifc)")
+                                 : QCoreApplication::translate("import3DModel", "3D files (%1);;All files (*.*)")
+                                       .arg(GetExtensionList());
+    const QString caption = isIFC ? QCoreApplication::translate("import3DModel", "Apri IFC")
+                                  : QCoreApplication::translate("import3DModel", "Importa modello 3D");
+    QString file;
+    {
+        std::unique_ptr<QFileDialog> dialog(
+            MainWindow::dialogoApertura(mainWin, caption, cartellaIniziale(mainWin), filter));
+        if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+            return false;
+        file = dialog->selectedFiles().first();
+    }
+    // Remembered before the options: a cancel there keeps the folder.
+    mainWin->setListdefaultPath(path3dModelOpen, QFileInfo(file).absolutePath());
+
+    DialogImport3DModel options(mainWin);
+    if (options.exec() != QDialog::Accepted)
+        return false;
+
+    return leggiModello3D(mainWin, file, options.getFatConv(), options.getAsseVerticale(), options.getSmussaBordi(),
+                          options.getOttimizza());
+}
+
+bool leggiModello3D(MainWindow* mainWin, const QString& file, double fattore, int asse, bool smussa, bool ottimizza)
+{
+    QStringList argomenti;
+    if (ottimizza)
+        argomenti << QStringLiteral("--ottimizza");
+    if (g_limiteCpu > 0)
+        argomenti << QStringLiteral("--limite-cpu") << QString::number(g_limiteCpu);
+    argomenti << QFileInfo(file).absoluteFilePath();
+    ProcessoAiutante lettore(InstallPaths::modello3dExecutable(), argomenti);
+    ProcessoAiutante::Esito esito;
+    {
+        // The window keeps painting while the reader works; closing the box
+        // ends the reader and imports nothing.
+        DialogReadWriteDxfDwg box(mainWin);
+        box.setWindowModality(Qt::WindowModal);
+        box.setNameFile(file);
+        box.progressBar()->setRange(0, 0);
+        QObject::connect(&box, &QDialog::rejected, &lettore, &ProcessoAiutante::annulla);
+        box.show();
+        esito = lettore.esegui();
+        QObject::disconnect(&box, nullptr, &lettore, nullptr);
+        box.hide();
+    }
+    if (esito == ProcessoAiutante::Annullato)
+        return false;
+    if (esito == ProcessoAiutante::Fallito) {
+        qCDebug(lcTraccia) << "Lettura del modello non riuscita:" << lettore.errore();
+        utility::alertMessage(lettore.errore());
+        return false;
+    }
+    QString errore;
+    const std::unique_ptr<aiScene> scena = LetturaScena3D::leggi(lettore.uscita(), errore);
+    if (!scena) {
+        utility::alertMessage(errore);
+        return false;
+    }
+    recursive_render(scena.get(), scena->mRootNode, aiMatrix4x4(), mainWin, fattore, asse, file, smussa);
+    mainWin->aggiornaMenuMateriali();
+    return true;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+class MainWindow;
+class QString;
+
+// Imports a 3D model in any format assimp reads as triangle meshes of the
+// current floor: asks for the file and the options, has the model reader
+// read it in its own process and walks the scene it hands back. True when
+// a model was read and converted; false when a dialog was cancelled, the
+// reading was closed or failed (the reason then in a message). isIFC makes
+// the file dialog offer IFC files only.
+bool import3DModel(MainWindow* mainWin, bool isIFC);
+
+// What the command does after its dialogs: file read by the model reader,
+// its scene walked with the options' factor, axis and choices.
+bool leggiModello3D(MainWindow* mainWin, const QString& file, double fattore, int asse, bool smussa,
+                    bool ottimizza);
+
+// The processor seconds the model reader may take before the system stops
+// it, so a file that makes the library loop ends with a message.
+int limiteCpuModello3D();
+void setLimiteCpuModello3D(int secondi);

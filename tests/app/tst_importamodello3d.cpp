@@ -1,0 +1,341 @@
+// "Piani" > "Importa" > "Modello 3D ..." in the real window: a textured cube
+// read through the model reader, the dialogs' cancels, the texture
+// question, and damaged files that end the reader, not the window.
+#include <QComboBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "Dialog/dialogimport3dmodel.h"
+#include "Dialog/dialogreadwritedxfdwg.h"
+#include "app/import3dmodel.h"
+#include "app/mainwindow.h"
+#include "core/messagehook.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipomeshrec.h"
+#include "scene/graphicsview.h"
+#include "styles/ctipomateriale.h"
+#include "styles/ctipotexture.h"
+#include "ui_mainwindow.h"
+
+#include "filedialoganswer.h"
+#include "materialboxes.h"
+#include "menuclick.h"
+#include "modalwatch.h"
+#include "planscreen.h"
+#include "scenemouse.h"
+#include "testenvironment.h"
+#include "testfloor.h"
+
+namespace {
+void scrivi(const QString& path, const QByteArray& testo)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(testo), qint64(testo.size()));
+}
+
+// A unit cube in OBJ, six quads with texture coordinates, its material in
+// cubo.mtl with the texture texture;
+QByteArray cuboObj()
+{
+    return "mtllib cubo.mtl\n"
+           "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nv 0 0 1\nv 1 0 1\nv 1 1 1\nv 0 1 1\n"
+           "vt 0 0\nvt 1 0\nvt 1 1\nvt 0 1\n"
+           "usemtl legno\n"
+           "f 1/1 4/4 3/3 2/2\nf 5/1 6/2 7/3 8/4\nf 1/1 2/2 6/3 5/4\n"
+           "f 2/1 3/2 7/3 6/4\nf 3/1 4/2 8/3 7/4\nf 4/1 1/2 5/3 8/4\n";
+}
+
+QByteArray cuboMtl(const QByteArray& texture)
+{
+    return "newmtl legno\nKd 0.8 0.4 0.2\nmap_Kd " + texture + "\n";
+}
+
+// The options dialog answered: accepted with its defaults, or cancelled.
+struct Opzioni
+{
+    explicit Opzioni(bool accetta)
+        : watch(DialogImport3DModel::staticMetaObject, [accetta](QDialog* d) {
+            if (accetta)
+                d->accept();
+            else
+                d->reject();
+        })
+    {
+    }
+    ModalWatch watch;
+};
+
+// A PLY cube of quads, the base of the damaged files.
+QByteArray plyCubo()
+{
+    return "ply\nformat ascii 1.0\nelement vertex 8\nproperty float x\nproperty float y\nproperty float z\n"
+           "element face 6\nproperty list uchar int vertex_indices\nend_header\n"
+           "0 0 0\n1 0 0\n1 1 0\n0 1 0\n0 0 1\n1 0 1\n1 1 1\n0 1 1\n"
+           "4 0 3 2 1\n4 4 5 6 7\n4 0 1 5 4\n4 1 2 6 5\n4 2 3 7 6\n4 3 0 4 7\n";
+}
+
+// The messages shown meanwhile; the import's own dialogs come up as usual.
+struct Messaggi
+{
+    QStringList testi;
+    MessageHook::Show prima;
+    Messaggi()
+        : prima(MessageHook::setShow([this](const MessageHook::Message& m) { testi << m.text; }))
+    {
+    }
+    ~Messaggi() { MessageHook::setShow(prima); }
+    QStringList texts() const { return testi; }
+};
+
+QByteArray plySenzaFine()
+{
+    return plyCubo().replace("end_header", "end_hea5er");
+}
+
+QList<CTipoMeshRec*> meshDi(CTipoLucRec* floor)
+{
+    QList<CTipoMeshRec*> out;
+    for (QGraphicsItem* item : floor->childItems()) {
+        if (auto* m = qgraphicsitem_cast<CTipoMeshRec*>(item))
+            out << m;
+    }
+    return out;
+}
+} // namespace
+
+class TestImportaModello3D : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void cuboNellaFinestra();
+    void annullaFile();
+    void annullaOpzioni();
+    void textureMaiCercare();
+    void fileDanneggiati_data();
+    void fileDanneggiati();
+    void chiusuraDelBox();
+
+private:
+    std::unique_ptr<MainWindow> m_w;
+    CTipoLucRec* m_floor = nullptr;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString percorso(const QString& nome) const { return m_dir->filePath(nome); }
+    // The texture tex/legno.png is always there.
+    void scriviCubo(const QByteArray& texture)
+    {
+        QDir().mkpath(percorso(QStringLiteral("tex")));
+        QImage img(8, 8, QImage::Format_RGB32);
+        img.fill(QColor(20, 200, 40));
+        QVERIFY(img.save(percorso(QStringLiteral("tex/legno.png"))));
+        scrivi(percorso(QStringLiteral("cubo.obj")), cuboObj());
+        scrivi(percorso(QStringLiteral("cubo.mtl")), cuboMtl(texture));
+    }
+};
+
+void TestImportaModello3D::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_w = std::make_unique<MainWindow>();
+    QVERIFY(showQuietWindow(*m_w));
+    m_floor = addPointerTestFloor(m_w.get());
+    quietDrawingWindow(*m_w);
+    setLimiteCpuModello3D(600);
+}
+
+void TestImportaModello3D::cleanup()
+{
+    m_w.reset();
+    m_dir.reset();
+    setLimiteCpuModello3D(600);
+}
+
+void TestImportaModello3D::cuboNellaFinestra()
+{
+    scriviCubo(QByteArrayLiteral(".\\tex\\legno.png"));
+    m_w->view()->centerOn(50, 50);
+    const int materiali = m_w->materiale.size();
+    const QStringList prima = [this]() {
+        QStringList out;
+        auto* box = m_w->findChild<QComboBox*>(QStringLiteral("materiali"));
+        for (int i = 0; box && i < box->count(); ++i)
+            out << box->itemText(i);
+        return out;
+    }();
+
+    FileDialogAnswer file(percorso(QStringLiteral("cubo.obj")));
+    Opzioni opzioni(true);
+    Messaggi messaggi;
+    clickInMenu(m_w->ui->actionModell_3D);
+    QVERIFY(file.seen());
+    QVERIFY(file.failures().isEmpty());
+    QCOMPARE(file.title, QStringLiteral("Importa modello 3D"));
+    QVERIFY(file.filters.value(0).startsWith(QStringLiteral("3D files (")));
+    QVERIFY(file.filters.value(0).contains(QStringLiteral("*.obj")));
+    QCOMPARE(opzioni.watch.shown(), 1);
+    QCOMPARE(messaggi.texts(), QStringList());
+
+    // One mesh for the one material, twelve triangles, in centimetres.
+    const QList<CTipoMeshRec*> meshes = meshDi(m_floor);
+    QCOMPARE(meshes.size(), 1);
+    CTipoMeshRec* cubo = meshes.first();
+    QCOMPARE(cubo->triMesh.size(), 12);
+    QCOMPARE(cubo->uv.size(), cubo->vertici.size());
+    QRectF box;
+    for (const QPointF& p : qAsConst(cubo->vertici))
+        box |= QRectF(p, QSizeF(0.001, 0.001));
+    QVERIFY2(qAbs(box.width() - 100) < 0.01 && qAbs(box.height() - 100) < 0.01, qPrintable(QString::number(box.width())));
+    QCOMPARE(*std::max_element(cubo->ztry.begin(), cubo->ztry.end()), 100.0);
+    QCOMPARE(cubo->getColorItem(), QColor(204, 102, 51));
+
+    // The texture found beside the model, and the material in the lists.
+    CTipoMateriale* mat = cubo->materiale();
+    QVERIFY(mat && mat->textureDiffuse && mat->textureDiffuse->hBitDiffuse);
+    QCOMPARE(mat->textureDiffuse->hBitDiffuse->pixelColor(2, 2), QColor(20, 200, 40));
+    QCOMPARE(m_w->materiale.size(), materiali + 1);
+    QCOMPARE(m_w->materiale.last(), mat);
+    for (const QString& name : materialBoxes()) {
+        auto* combo = m_w->findChild<QComboBox*>(name);
+        QVERIFY2(combo, qPrintable(name));
+        QVERIFY2(combo->findText(mat->nomeMateriale) >= 0, qPrintable(name));
+    }
+    QVERIFY(!prima.contains(mat->nomeMateriale));
+    QCOMPARE(m_w->listdefaultPath(path3dModelOpen), m_dir->path());
+
+    settlePaint();
+    const QString diverso = screenMismatch(m_w->view()->viewport(), QStringLiteral("modello3d"),
+                                           QStringLiteral("after the import"));
+    QVERIFY2(diverso.isEmpty(), qPrintable(diverso));
+}
+
+void TestImportaModello3D::annullaFile()
+{
+    m_w->setListdefaultPath(path3dModelOpen, QDir::tempPath());
+    FileDialogAnswer file{QString()};
+    Messaggi messaggi;
+    QVERIFY(!import3DModel(m_w.get(), false));
+    QVERIFY(file.seen());
+    QCOMPARE(file.directory, QFileInfo(QDir::tempPath()).absoluteFilePath());
+    QCOMPARE(m_w->listdefaultPath(path3dModelOpen), QDir::tempPath());
+    QVERIFY(meshDi(m_floor).isEmpty());
+    QCOMPARE(messaggi.texts(), QStringList());
+}
+
+void TestImportaModello3D::annullaOpzioni()
+{
+    scriviCubo("manca.png");
+    FileDialogAnswer file(percorso(QStringLiteral("cubo.obj")));
+    Opzioni opzioni(false);
+    Messaggi messaggi;
+    QVERIFY(!import3DModel(m_w.get(), false));
+    QCOMPARE(opzioni.watch.shown(), 1);
+    QVERIFY(meshDi(m_floor).isEmpty());
+    QCOMPARE(m_w->listdefaultPath(path3dModelOpen), m_dir->path());
+    QCOMPARE(messaggi.texts(), QStringList());
+}
+
+void TestImportaModello3D::textureMaiCercare()
+{
+    // The window's question for a missing texture, answered "No, mai".
+    scriviCubo("sub\\manca.png");
+    FileDialogAnswer file(percorso(QStringLiteral("cubo.obj")));
+    Opzioni opzioni(true);
+    QString testo, informativo;
+    QMessageBox::StandardButtons pulsanti;
+    ModalWatch domanda(QMessageBox::staticMetaObject, [&](QDialog* d) {
+        auto* box = static_cast<QMessageBox*>(d);
+        testo = box->text();
+        informativo = box->informativeText();
+        pulsanti = box->standardButtons();
+        for (QAbstractButton* b : box->buttons()) {
+            if (b->text() == QStringLiteral("No, mai"))
+                b->click();
+        }
+    });
+    QVERIFY(import3DModel(m_w.get(), false));
+    QCOMPARE(domanda.shown(), 1);
+    QVERIFY(domanda.failures().isEmpty());
+    QCOMPARE(testo, QStringLiteral("La texture sub/manca.png non è stata trovato"));
+    QCOMPARE(informativo, QStringLiteral("Procedo con la ricerca altrove?"));
+    QCOMPARE(pulsanti, QMessageBox::Yes | QMessageBox::No);
+    const QList<CTipoMeshRec*> meshes = meshDi(m_floor);
+    QCOMPARE(meshes.size(), 1);
+    QVERIFY(!meshes[0]->materiale()->textureDiffuse);
+}
+
+void TestImportaModello3D::fileDanneggiati_data()
+{
+    // Each a file on which the library itself fails: it aborts on its own
+    // assertion, it crashes, or it loops (stopped at the processor limit).
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QByteArray>("dati");
+    QTest::addColumn<QString>("motivo");
+    QTest::newRow("no model") << QStringLiteral("vuoto.ply") << QByteArray("niente\n") << QString();
+    const QString interrotto = QStringLiteral("Il programma di lettura si è interrotto su questo file");
+    // A face index of -1: the library reads far outside its vertices.
+    QTest::newRow("crashing PLY") << QStringLiteral("crash.ply")
+                                  << plyCubo().replace("4 0 3 2 1\n", "4 0 3 2 -1\n") << interrotto;
+    // One letter wrong in the header's end: the library reads on for minutes.
+    QTest::newRow("endless PLY") << QStringLiteral("senzafine.ply") << plySenzaFine() << interrotto;
+}
+
+void TestImportaModello3D::fileDanneggiati()
+{
+    QFETCH(QString, nome);
+    QFETCH(QByteArray, dati);
+    QFETCH(QString, motivo);
+    setLimiteCpuModello3D(2);
+    scrivi(percorso(nome), dati);
+    const int materiali = m_w->materiale.size();
+    FileDialogAnswer file(percorso(nome));
+    Opzioni opzioni(true);
+    Messaggi messaggi;
+    QVERIFY(!import3DModel(m_w.get(), false));
+    QCOMPARE(messaggi.texts().size(), 1);
+    QVERIFY2(messaggi.texts().first().startsWith(motivo), qPrintable(messaggi.texts().first()));
+    QVERIFY(meshDi(m_floor).isEmpty());
+    QCOMPARE(m_w->materiale.size(), materiali);
+    // The window goes on: a model read afterwards imports.
+    scriviCubo("tex/legno.png");
+    FileDialogAnswer ancora(percorso(QStringLiteral("cubo.obj")));
+    Opzioni opzioniAncora(true);
+    QVERIFY(import3DModel(m_w.get(), false));
+    QCOMPARE(meshDi(m_floor).size(), 1);
+}
+
+void TestImportaModello3D::chiusuraDelBox()
+{
+    // Closing the progress box ends a reader that would run for minutes.
+    scrivi(percorso(QStringLiteral("senzafine.ply")), plySenzaFine());
+    FileDialogAnswer file(percorso(QStringLiteral("senzafine.ply")));
+    Opzioni opzioni(true);
+    QWidget* genitore = nullptr;
+    QString nome;
+    bool inLettura = false;
+    // The watch answers from the event loop the import turns while the
+    // reader runs: the window is not blocked meanwhile.
+    ModalWatch chiudi(DialogReadWriteDxfDwg::staticMetaObject, [&](QDialog* d) {
+        genitore = d->parentWidget();
+        if (auto* label = d->findChild<QLabel*>(QStringLiteral("label_path")))
+            nome = label->text();
+        inLettura = d->isVisible();
+        d->close();
+    });
+    Messaggi messaggi;
+    QVERIFY(!import3DModel(m_w.get(), false));
+    QCOMPARE(chiudi.shown(), 1);
+    QCOMPARE(genitore, m_w.get());
+    QVERIFY(inLettura);
+    QCOMPARE(nome, percorso(QStringLiteral("senzafine.ply")));
+    QCOMPARE(messaggi.texts(), QStringList());
+    QVERIFY(meshDi(m_floor).isEmpty());
+}
+
+VELTOCAD_TEST_MAIN(TestImportaModello3D)
+#include "tst_importamodello3d.moc"
