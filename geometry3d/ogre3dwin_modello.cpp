@@ -256,6 +256,7 @@ void Ogre3DWin::create3DModel()
         }
     }
     addPointofView();
+    mPrimoModello = true;
     chiediFrame();
 }
 
