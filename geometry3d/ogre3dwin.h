@@ -337,6 +337,9 @@ private:
     void muoviMarcatore(cameraItem* cam);
     void chiediFrame();
     void svuotaSelezionePianta();
+    // A body built for an element shows the element's plan selection, so
+    // that a rebuild looks as the edits before it left the view.
+    static void scatolaDaSelezione(Ogre::Entity* entity, const QGraphicsItem* item);
     // One frame when the last one has ended: the flag is cleared first.
     void frameSeDovuto();
 

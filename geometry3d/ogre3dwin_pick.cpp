@@ -41,6 +41,13 @@ void Ogre3DWin::svuotaSelezionePianta()
     doc->modoDisegno = drawing;
 }
 
+void Ogre3DWin::scatolaDaSelezione(Ogre::Entity* entity, const QGraphicsItem* item)
+{
+    Ogre::SceneNode* node = entity && item ? entity->getParentSceneNode() : nullptr;
+    if (node)
+        node->showBoundingBox(item->isSelected());
+}
+
 void Ogre3DWin::frameSeDovuto()
 {
     if (!renderingTerminato)

@@ -313,6 +313,14 @@ void TestPick3D::planSelectionShowsTheBox()
         m_w->selezionaTutto = false;
         QVERIFY(!scatola(element));
     }
+    // A body built again for a selected element shows its box.
+    seleziona(m_near);
+    m_view->updateWall(m_near);
+    QVERIFY(scatola(m_near));
+    m_w->selezionaTutto = true;
+    m_near->setSelected(false);
+    m_w->selezionaTutto = false;
+    QVERIFY(!scatola(m_near));
     // A floor hidden in 3D: its elements' boxes are left alone.
     m_other->setLcVis3D(false);
     seleziona(m_near);
