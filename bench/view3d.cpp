@@ -921,7 +921,10 @@ int casoModello(const QProcessEnvironment& env, QTextStream& out, int runs)
             child.setProcessEnvironment(env);
             child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--model"), QString::number(walls)});
             child.waitForFinished(900000);
-            const QStringList words = QString::fromLatin1(child.readAllStandardOutput()).simplified().split(' ');
+            // The figures are the last line: the picks write their own lines before it.
+            const QStringList lines =
+                QString::fromLatin1(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+            const QStringList words = lines.isEmpty() ? QStringList() : lines.last().simplified().split(' ');
             if (words.size() != 43) {
                 out << "run failed: " << words.join(' ') << child.readAllStandardError() << '\n';
                 return 1;
