@@ -3,6 +3,7 @@
 #include <QAbstractSlider>
 #include <QVector>
 
+#include "core/myformatter.h"
 #include "mainwindow.h"
 #include "scene/changeangoloesternolucecommand.h"
 #include "scene/changeangololucecommand.h"
@@ -58,6 +59,26 @@ QVector<QAbstractSlider*> cursoriDi(Ui::MainWindow* ui)
             ui->horizontalSlider_AttQuadratica};
 }
 
+enum { kDialOrizzontale = 0, kDialVerticale = 1, kSpotInterno = 3, kSpotEsterno = 4 };
+
+// A dial stops at every 15 degrees; the vertical one reads above 180 as
+// below the horizon and goes no further than straight up or down.
+int angoloDial(int control, int value)
+{
+    int a = (value / 15) * 15;
+    if (value % 15 > 7)
+        a += 15;
+    if (control == kDialOrizzontale) {
+        if (a > 360)
+            a -= 360;
+    } else {
+        if (a > 180)
+            a -= 360;
+        a = qBound(-90, a, 90);
+    }
+    return a;
+}
+
 } // namespace
 
 CursoriLuce::CursoriLuce(MainWindow* window)
@@ -91,14 +112,46 @@ void CursoriLuce::mosso(int control, int value)
     if (!scene)
         return;
     const Cursore& c = kCursori[control];
-    const qreal v = value / c.scala;
+    const qreal v = valore(control, value);
     if (m_tenuto && m_controllo == control) {
         const QList<QGraphicsItem*> selected = scene->selectedItems();
         for (QGraphicsItem* item : selected)
             (scene->*c.applica)(item, v);
-        return;
+    } else {
+        m_win->pushUndoCommand(c.comando(scene->selectedItems(), v, m_win));
     }
-    m_win->pushUndoCommand(c.comando(scene->selectedItems(), v, m_win));
+    mostra(control, value);
+}
+
+qreal CursoriLuce::valore(int control, int value) const
+{
+    if (control == kDialOrizzontale || control == kDialVerticale)
+        return angoloDial(control, value);
+    return value / kCursori[control].scala;
+}
+
+void CursoriLuce::mostra(int control, int value)
+{
+    Ui::MainWindow* ui = m_win->ui;
+    MyFormatter* angle = m_win->FormatAngle();
+    if (control == kDialOrizzontale || control == kDialVerticale) {
+        const int a = angoloDial(control, value);
+        m_win->usaRenderOneFrame();
+        // Put back on the rounded angle, so that the release reads it.
+        QAbstractSlider* dial = cursoriDi(ui).at(control);
+        const int shown = a < 0 ? a + 360 : a;
+        {
+            const QSignalBlocker quiet(dial);
+            dial->setValue(shown);
+        }
+        QLineEdit* field = control == kDialOrizzontale ? ui->lineEdit_direzioneLuceOrizzontale_3
+                                                       : ui->lineEdit_direzioneLuceVerticale_3;
+        field->setText(angle->formatInt(control == kDialOrizzontale ? a : shown));
+    } else if (control == kSpotInterno) {
+        ui->lineEdit_angoloSpot_3->setText(angle->formatInt(value));
+    } else if (control == kSpotEsterno) {
+        ui->lineEdit_angoloSpot_Esterno->setText(angle->formatInt(value));
+    }
 }
 
 void CursoriLuce::rilasciato(int control)
@@ -106,7 +159,7 @@ void CursoriLuce::rilasciato(int control)
     if (!m_tenuto || m_controllo != control)
         return;
     const QVector<QAbstractSlider*> sliders = cursoriDi(m_win->ui);
-    m_tenuto->setValue(sliders.at(control)->value() / kCursori[control].scala);
+    m_tenuto->setValue(valore(control, sliders.at(control)->value()));
     m_controllo = -1;
     m_win->pushUndoCommand(m_tenuto.release());
 }

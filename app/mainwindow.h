@@ -350,6 +350,11 @@ public slots:
     void on_lineEdit_x_editingFinished();
     void on_lineEdit_y_editingFinished();
     void on_lineEdit_z_editingFinished();
+    void on_lineEdit_direzioneLuceOrizzontale_3_editingFinished();
+    void on_lineEdit_direzioneLuceVerticale_3_editingFinished();
+    void on_lineEdit_angoloSpot_3_editingFinished();
+    void on_lineEdit_angoloSpot_Esterno_editingFinished();
+    void on_pushButton_Coloreluce_4_clicked();
     void on_comboBox_tipodipunto_currentIndexChanged(int index);
 
 public:
@@ -491,6 +496,8 @@ public slots:
     void on_splitter_3D_splitterMoved(int pos, int index);
     void on_actionShow_Pgre3D_boxes_triggered();
     void on_pushButton_ColoreLuceAmbiente_clicked();
+    void on_horizontalSlider_IntensitaLuceAmbiene_valueChanged(int value);
+    void on_actionParametri_3D_triggered();
     void on_actionCentra_vista_3D_su_elemento_triggered();
     void on_actionPosizione_standard_triggered();
 
@@ -514,7 +521,9 @@ public:
     class QProgressBar* getProgressBarVR() const override;
     QRect getRectRenderView() const;
     // Picking in the 3D view is on.
-    bool selezione3D() const { return m_selezione3d; }
+    bool selezione3D() const override { return m_selezione3d; }
+    qreal rapportoPixel3D() const override;
+    void cliccaStrumentoElemento(int tipo) override;
 
 private:
     // The camera field's value into the current camera as one undo step.
@@ -1727,6 +1736,19 @@ private:
     // While a hidden-line run lasts, the vector view's commands and the
     // opening of a document (which reads a stored view) are off.
     void vistaVettorialeInCorso(bool running);
+    // --- the light page's typed angles (mainwindow_propertypages.cpp) ---
+private:
+    // A typed angle between min and max handed to the scene's update, the
+    // dial or slider put on it unsignalled.
+    void direzioneDaCampo(class QLineEdit* field, class QAbstractSlider* dial, double min, double max,
+                          bool (Scene::*update)(double));
+
+    // --- saved 3D views (mainwindow_vistesalvate.cpp) ---
+public slots:
+    void on_toolButton_AggiungiVitsa_clicked();
+    void on_toolButton_CancellaVista_clicked();
+    void on_toolButton_ModificaVista_clicked();
+    void on_comboBox_gestioneviste_activated(int index);
 };
 
 // Reverses every selected wall of the window, one undo step.

@@ -51,7 +51,11 @@ void MainWindow::on_actionImporta_vecchia_versione_triggered()
     // Also after a cancelled choice: the controls then show what they did.
     ui->pushButton_ColoreLuceAmbiente->setColor(QColor::fromRgba(luceAmbiente.colore));
     ui->pushButton_ColoreLuceAmbiente->update();
-    ui->horizontalSlider_IntensitaLuceAmbiene->setValue(int(luceAmbiente.intensita * 100));
+    {
+        // Shown only: the slider's hundredths would round the value read.
+        const QSignalBlocker quiet(ui->horizontalSlider_IntensitaLuceAmbiene);
+        ui->horizontalSlider_IntensitaLuceAmbiene->setValue(int(luceAmbiente.intensita * 100));
+    }
     const QColor sfondo3D = QColor::fromRgba(gPOG.coloreSfondo3D);
     const QColor sfondoVR = QColor::fromRgba(gPOG.coloreSfondoVR);
     ui->pushButton_ColoreSfondo->setColor(sfondo3D);

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include <QAbstractSlider>
+#include <QColorDialog>
 #include <QtMath>
 
 #include "app/campodigitato.h"
@@ -159,6 +161,53 @@ void MainWindow::on_lineEdit_z_editingFinished()
     double value = 0;
     if (FormatCoordinate()->lineEditToReal(ui->lineEdit_z, -1e9, 1e9, value))
         pushUndoCommand(new ChangeSpostamentoZCommand(m_scene->selectedItems(), value, this));
+}
+
+// A dial wraps: it shows a negative angle as the same angle plus 360.
+void MainWindow::direzioneDaCampo(QLineEdit* field, QAbstractSlider* dial, double min, double max,
+                                  bool (Scene::*update)(double))
+{
+    if (field->text().isEmpty())
+        return;
+    double value = 0;
+    if (!FormatAngle()->lineEditToReal(field, min, max, value))
+        return;
+    (m_scene->*update)(value);
+    const QSignalBlocker quiet(dial);
+    dial->setValue(qRound(value < 0 ? value + 360 : value));
+}
+
+void MainWindow::on_lineEdit_direzioneLuceOrizzontale_3_editingFinished()
+{
+    direzioneDaCampo(ui->lineEdit_direzioneLuceOrizzontale_3, ui->dial_direzioneLuceorizzontale_3, -400, 400,
+                     &Scene::UpdateDirezioneLuceOrizzontale);
+}
+
+void MainWindow::on_lineEdit_direzioneLuceVerticale_3_editingFinished()
+{
+    direzioneDaCampo(ui->lineEdit_direzioneLuceVerticale_3, ui->dial_direzioneLuceVerticale_3, -90, 90,
+                     &Scene::UpdateDirezioneLuceVerticale);
+}
+
+void MainWindow::on_lineEdit_angoloSpot_3_editingFinished()
+{
+    direzioneDaCampo(ui->lineEdit_angoloSpot_3, ui->horizontalSlider_angoloSpot_3, 1, 150, &Scene::UpdateAngoloSpot);
+}
+
+void MainWindow::on_lineEdit_angoloSpot_Esterno_editingFinished()
+{
+    direzioneDaCampo(ui->lineEdit_angoloSpot_Esterno, ui->horizontalSlider_angoloSpot_Esterno, 1, 150,
+                     &Scene::UpdateAngoloSpotEsterno);
+}
+
+void MainWindow::on_pushButton_Coloreluce_4_clicked()
+{
+    const QColor colour = QColorDialog::getColor(ui->pushButton_Coloreluce_4->color(), this, QString());
+    if (!colour.isValid())
+        return;
+    m_scene->UpdateColoreLuce(colour);
+    ui->pushButton_Coloreluce_4->setColor(colour);
+    ui->pushButton_Coloreluce_4->update();
 }
 
 // --- point page ---

@@ -19,7 +19,9 @@
 #include <QStandardPaths>
 #include <QTime>
 #include <QTimer>
+#include <QToolButton>
 
+#include "Dialog/dialog3dparam.h"
 #include "core/tracce.h"
 #include "core/utility.h"
 #include "elements/cameraitem.h"
@@ -173,6 +175,41 @@ void MainWindow::on_radioButton_Personal_clicked()
         m_ogreApp->setModeNavigation(OgreBites::CS_MANUAL);
 }
 
+qreal MainWindow::rapportoPixel3D() const
+{
+    const QScreen* screen = ui ? ui->dockWidget_Window3D->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->devicePixelRatio() : 1;
+}
+
+// An animated click, as the user's: the button's slot shows and fills the
+// kind's page.
+void MainWindow::cliccaStrumentoElemento(int tipo)
+{
+    if (!ui)
+        return;
+    QToolButton* button = nullptr;
+    switch (tipo) {
+    case TYPE_WALL:
+        button = ui->toolButton_Muri;
+        break;
+    case TYPE_POLYGON:
+        button = ui->toolButton_Poligoni;
+        break;
+    case TYPE_MESH:
+        button = ui->toolButton_Mesh;
+        break;
+    case TYPE_STAIRS:
+        button = ui->toolButton_Scale;
+        break;
+    case TYPE_OPENING:
+        button = ui->toolButton_Aperture;
+        break;
+    default:
+        return;
+    }
+    button->animateClick(100);
+}
+
 void MainWindow::on_toolButton_seleziona3D_clicked(bool checked)
 {
     m_selezione3d = checked;
@@ -202,6 +239,34 @@ void MainWindow::on_pushButton_ColoreLuceAmbiente_clicked()
     Ogre::SceneManager* manager = m_ogreApp ? m_ogreApp->sceneManager() : nullptr;
     if (!manager)
         return;
+    const double k = luceAmbiente.intensita / 255;
+    manager->setAmbientLight(Ogre::ColourValue(Ogre::Real(colour.red() * k), Ogre::Real(colour.green() * k),
+                                               Ogre::Real(colour.blue() * k), 1));
+    usaRenderOneFrame();
+}
+
+// The switches are the dialog's to store; a 3D view then takes the shadows
+// and is built again.
+void MainWindow::on_actionParametri_3D_triggered()
+{
+    Dialog3DParam dialog(this);
+    if (dialog.exec() != QDialog::Accepted || !m_ogreApp || m_ogreApp->getMainWindow() != this)
+        return;
+    const bool shadows = gPOG.proiettaOmbre3D;
+    if (Ogre::SceneManager* manager = m_ogreApp->sceneManager())
+        manager->setShadowTechnique(shadows ? Ogre::SHADOWTYPE_STENCIL_ADDITIVE : Ogre::SHADOWTYPE_NONE);
+    m_ogreApp->enableTwoSided(!shadows);
+    aggiornaModello3D();
+}
+
+// Not an undoable edit; without a 3D view there is nothing to light.
+void MainWindow::on_horizontalSlider_IntensitaLuceAmbiene_valueChanged(int value)
+{
+    Ogre::SceneManager* manager = m_ogreApp ? m_ogreApp->sceneManager() : nullptr;
+    if (!manager)
+        return;
+    luceAmbiente.intensita = value / 100.0;
+    const QColor colour = QColor::fromRgba(luceAmbiente.colore);
     const double k = luceAmbiente.intensita / 255;
     manager->setAmbientLight(Ogre::ColourValue(Ogre::Real(colour.red() * k), Ogre::Real(colour.green() * k),
                                                Ogre::Real(colour.blue() * k), 1));

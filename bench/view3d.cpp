@@ -738,6 +738,26 @@ int figlioModello(int argc, char** argv, int walls)
     w->scene()->clearSelection();
     w->undoStack->clear();
 
+    // A press in the middle of the 3D window with 3D selection on, where the
+    // centring left the wall: the pick, up to the element selected.
+    w->on_toolButton_seleziona3D_clicked(true);
+    QWindow* finestra3D = w->mainOgre3D();
+    const QPoint mezzo(finestra3D->width() / 2, finestra3D->height() / 2);
+    std::vector<double> picks;
+    bool preso = true;
+    for (int k = 0; k < 20; ++k) {
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mousePress(finestra3D, Qt::LeftButton, {}, mezzo);
+        picks.push_back(clock.nsecsElapsed() / 1e6);
+        QTest::mouseRelease(finestra3D, Qt::LeftButton, {}, mezzo);
+        preso = preso && w->m_list_currentSelection.size() == 1;
+    }
+    w->on_toolButton_seleziona3D_clicked(false);
+    const double pick3D = median(picks);
+    w->scene()->clearSelection();
+    w->undoStack->clear();
+
     // One object moved by a step, as the move's end rebuilds it.
     CTipoObjRec* moved = nullptr;
     for (QGraphicsItem* item : w->currentLayer()->childItems())
@@ -847,6 +867,15 @@ int figlioModello(int argc, char** argv, int walls)
     size_t submeshes = 0;
     for (const auto& entry : view->sceneManager()->getMovableObjects("Entity"))
         model.push_back(static_cast<Ogre::Entity*>(entry.second));
+    // Buffers of the model with no copy in memory, which a pick never reads.
+    int senzaCopia = 0;
+    for (Ogre::Entity* e : model)
+        for (const Ogre::SubMesh* sub : e->getMesh()->getSubMeshes()) {
+            const Ogre::VertexData* data = sub->useSharedVertices ? e->getMesh()->sharedVertexData : sub->vertexData;
+            if (data && data->vertexBufferBinding->getBufferCount() > 0
+                && !data->vertexBufferBinding->getBuffer(0)->hasShadowBuffer())
+                ++senzaCopia;
+        }
     QElapsedTimer clock;
     clock.start();
     int n = 0;
@@ -870,6 +899,7 @@ int figlioModello(int argc, char** argv, int walls)
     for (int k = 0; k < 6; ++k)
         out << ' ' << plan.kinds[k] << ' ' << shown.kinds[k];
     out << ' ' << median(gripUpdates) << ' ' << undoUpdate << ' ' << objectUpdate;
+    out << ' ' << pick3D << ' ' << int(preso) << ' ' << senzaCopia;
     out << '\n';
     out.flush();
     home.leaveNow();
@@ -883,7 +913,7 @@ int casoModello(const QProcessEnvironment& env, QTextStream& out, int runs)
     std::vector<double> perWall;
     std::vector<int> counts;
     bool failed = false;
-    double vistaPiccola = 0, centroPiccolo = 0;
+    double vistaPiccola = 0, centroPiccolo = 0, pickPiccolo = 0;
     for (int walls : kMuri) {
         std::vector<std::vector<double>> rows;
         for (int run = 0; run < runs; ++run) {
@@ -891,8 +921,11 @@ int casoModello(const QProcessEnvironment& env, QTextStream& out, int runs)
             child.setProcessEnvironment(env);
             child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--model"), QString::number(walls)});
             child.waitForFinished(900000);
-            const QStringList words = QString::fromLatin1(child.readAllStandardOutput()).simplified().split(' ');
-            if (words.size() != 40) {
+            // The figures are the last line: the picks write their own lines before it.
+            const QStringList lines =
+                QString::fromLatin1(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+            const QStringList words = lines.isEmpty() ? QStringList() : lines.last().simplified().split(' ');
+            if (words.size() != 43) {
                 out << "run failed: " << words.join(' ') << child.readAllStandardError() << '\n';
                 return 1;
             }
@@ -972,6 +1005,19 @@ int casoModello(const QProcessEnvironment& env, QTextStream& out, int runs)
                    .arg(colonna(23), 0, 'f', 2)
                    .arg(int(colonna(24)))
                    .arg(colonna(23) / std::max(1e-3, centroPiccolo), 0, 'f', 2);
+        if (walls == kMuri.first())
+            pickPiccolo = colonna(40);
+        out << QStringLiteral("    pick in the middle of the 3D window: %1 ms, ratio to %2 walls %3 (within twice: "
+                              "%4); model buffers with no copy in memory, never read: %5\n")
+                   .arg(colonna(40), 0, 'f', 3)
+                   .arg(kMuri.first())
+                   .arg(colonna(40) / std::max(1e-6, pickPiccolo), 0, 'f', 2)
+                   .arg(colonna(40) <= 2 * pickPiccolo ? "yes" : "no")
+                   .arg(int(colonna(42)));
+        if (colonna(41) != 1) {
+            out << "a pick did not select the wall\n";
+            failed = true;
+        }
         if (colonna(22) != 1 || colonna(24) != 1) {
             out << "a view or a centring took other than one frame\n";
             failed = true;

@@ -219,6 +219,12 @@ public:
 
     // --- 3D view ---
     virtual QWindow* mainOgre3D() const { return nullptr; }
+    // Picking in the 3D view is on; the device pixel ratio of the 3D dock's
+    // screen; the palette's tool of an element kind (its type code) chosen
+    // as a click of its button does, for the kinds that have one.
+    virtual bool selezione3D() const { return false; }
+    virtual qreal rapportoPixel3D() const { return 1; }
+    virtual void cliccaStrumentoElemento(int) {}
     virtual bool usaRenderOneFrame() { return false; }
     // The 3D view's check boxes of the cloud points above and below the cut.
     virtual bool view3dSopra() const { return true; }

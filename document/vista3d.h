@@ -75,6 +75,8 @@ public:
     virtual void addOggetto(CTipoObjRec*) {}
     virtual Ogre::Entity* updateObj(CTipoObjRec*) { return nullptr; }
     virtual void resetQuotaObj(double) {}
+    // The element's body shows its box while the element is selected.
+    virtual void setSelectionEntity3D(Ogre::Entity*, bool) {}
     virtual void updateDXF(DXFGraphicsItem*) {}
     // Every wall of the list removed when deleted, else rebuilt.
     virtual void updateWalls(const QList<QGraphicsItem*>& items) = 0;

@@ -619,6 +619,17 @@ void CTipiElementi::setPosNoSignal(QPointF p)
     item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
 }
 
+void CTipiElementi::mostraSelezione3D(bool on)
+{
+    auto* entity = dynamic_cast<Ogre::Entity*>(get3DOgreModel());
+    if (!entity || !vista3D()->presente())
+        return;
+    const CTipoLucRec* floor = lucido();
+    if (!floor || !floor->pianoVisibileSu3D())
+        return;
+    vista3D()->setSelectionEntity3D(entity, on);
+}
+
 CTipoLucRec* CTipiElementi::lucido() const
 {
     CTipoLucRec* floor = nullptr;

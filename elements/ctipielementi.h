@@ -191,6 +191,9 @@ public:
     // --- Common operations ---
     void setPosNoSignal(QPointF p);
     CTipoLucRec* lucido() const;
+    // The element's body in the 3D view shows its box while the element is
+    // selected in the plan, when it has a body and its floor shows in 3D.
+    void mostraSelezione3D(bool on);
     static void getLayer(QGraphicsItem* item, CTipoLucRec*& out);
     Scene* getScene() const;
     void setCurrentLayer(QGraphicsItem* item);

@@ -483,6 +483,7 @@ QVariant CTipoAperturaRec::itemChange(GraphicsItemChange change, const QVariant&
         win->annotaSelezione(this, selecting, kApertura);
         ShapeGrips::riempiDopoSelezione(win, s, this, kAperturaPanel);
     } else if (change == ItemSelectedHasChanged && win) {
+        mostraSelezione3D(value.toBool());
         if (value.toBool())
             maniglieAllaSelezione();
     } else if (change == ItemPositionHasChanged || change == ItemTransformHasChanged) {

@@ -595,6 +595,8 @@ QVariant CTipoEllisseRec::itemChange(GraphicsItemChange change, const QVariant& 
         ShapeGrips::riempiDopoSelezione(win, s, this, kCerchioPanel);
         if (selecting)
             alzaPerSelezione(true);
+    } else if (change == ItemSelectedHasChanged && win) {
+        mostraSelezione3D(value.toBool());
     } else if ((change == ItemPositionHasChanged || change == ItemTransformHasChanged) && m_trascinabile
                && win) {
         m_currentPos = scenePos();

@@ -233,6 +233,7 @@ QVariant CTipoMeshRec::itemChange(GraphicsItemChange change, const QVariant& val
         ShapeGrips::riempiDopoSelezione(win, s, this, kMeshPanel);
         alzaPerSelezione(selecting);
     } else if (change == ItemSelectedHasChanged && win) {
+        mostraSelezione3D(value.toBool());
         if (value.toBool())
             maniglieAllaSelezione();
         else if (s)

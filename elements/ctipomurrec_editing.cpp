@@ -180,6 +180,7 @@ QVariant CTipoMurRec::itemChange(GraphicsItemChange change, const QVariant& valu
             ShapeGrips::riempiDopoSelezione(win, s, this, kMuroPanel);
         alzaPerSelezione(selecting);
     } else if (change == ItemSelectedHasChanged && win) {
+        mostraSelezione3D(value.toBool());
         if (value.toBool())
             maniglieAllaSelezione();
         else if (s)

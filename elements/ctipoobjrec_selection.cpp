@@ -36,6 +36,7 @@ QVariant CTipoObjRec::itemChange(GraphicsItemChange change, const QVariant& valu
         ShapeGrips::riempiDopoSelezione(win, s, this, kOggettoPanel);
         ShapeGrips::raiseForSelection(this, selecting, m_zPrimaDellaSelezione);
     } else if (change == ItemSelectedHasChanged) {
+        mostraSelezione3D(value.toBool());
         const bool selected = value.toBool();
         // Grips only while selected, as on every large drawing.
         if (selected)

@@ -326,6 +326,7 @@ QVariant CTipoRetRec::itemChange(GraphicsItemChange change, const QVariant& valu
         ShapeGrips::riempiDopoSelezione(win, s, this, kRettangoloPanel);
         alzaPerSelezione(selecting);
     } else if (change == ItemSelectedHasChanged && win) {
+        mostraSelezione3D(value.toBool());
         if (value.toBool())
             maniglieAllaSelezione();
         else if (s)

@@ -89,6 +89,7 @@ QVariant CTipoScalaRec::itemChange(GraphicsItemChange change, const QVariant& va
         ShapeGrips::riempiDopoSelezione(win, s, this, kScalaPanel);
         ShapeGrips::raiseForSelection(this, selecting, m_zPrimaDellaSelezione);
     } else if (change == ItemSelectedHasChanged && win) {
+        mostraSelezione3D(value.toBool());
         if (value.toBool())
             maniglieAllaSelezione();
         else if (s)

@@ -454,6 +454,7 @@ QVariant CTipoSolSpezRec::itemChange(GraphicsItemChange change, const QVariant& 
         ShapeGrips::riempiDopoSelezione(win, s, this, kPoligonoPanel);
         alzaPerSelezione(selecting);
     } else if (change == ItemSelectedHasChanged && win) {
+        mostraSelezione3D(value.toBool());
         if (value.toBool()) {
             maniglieAllaSelezione();
         } else {

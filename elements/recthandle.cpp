@@ -716,6 +716,9 @@ void RectHandle::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         if (moved && m_murCopy) {
             QGraphicsRectItem::mouseReleaseEvent(event);
             commitWall();
+            // The wall's body is built anew: it shows the wall's state.
+            if (auto* wall = dynamic_cast<CTipiElementi*>(parent))
+                wall->mostraSelezione3D(parent->isSelected());
             if (win && win->finestra()->mainOgre3D() && win->gPOG.elaborazioneInterattiva3D)
                 win->finestra()->usaRenderOneFrame();
             return;

@@ -12,6 +12,7 @@
 #include <OgreAxisAlignedBox.h>
 #include <OgreMaterial.h>
 #include <OgreMesh.h>
+#include <OgreRay.h>
 #include <OgreTexture.h>
 
 #include "document/richiestaimmagine.h"
@@ -205,6 +206,17 @@ public:
     void windowResized(Ogre::RenderWindow* window) override;
     bool frameEnded(const Ogre::FrameEvent& evt) override;
 
+    // Picking (ogre3dwin_pick.cpp): the element under the window point x, y
+    // (logical pixels) selected in the plan, its floor made current and its
+    // tool chosen; the entity hit, or null.
+    Ogre::Entity* pick(qreal x, qreal y);
+    // The ray through the window point x, y (logical pixels).
+    Ogre::Ray raggioDa(qreal x, qreal y) const;
+    // The plan's selection shown on the element's node; nothing before the
+    // first model is built.
+    void setSelectionEntity3D(Ogre::Entity* entity, bool on) override;
+    bool modificatorePremuto() const { return mModifierPressed; }
+
     // Lights (ogre3dwin.cpp): one OGRE light "Light_<n>" per live plan light,
     // numbered afresh by createListLights.
     void createListLights();
@@ -324,6 +336,12 @@ private:
     void posaCamera(cameraItem* cam);
     void muoviMarcatore(cameraItem* cam);
     void chiediFrame();
+    void svuotaSelezionePianta();
+    // A body built for an element shows the element's plan selection, so
+    // that a rebuild looks as the edits before it left the view.
+    static void scatolaDaSelezione(Ogre::Entity* entity, const QGraphicsItem* item);
+    // One frame when the last one has ended: the flag is cleared first.
+    void frameSeDovuto();
 
     Documento* m_window = nullptr;
     Ogre::SceneManager* m_sceneMgr = nullptr;
@@ -338,6 +356,8 @@ private:
     Ogre::RenderSystem* mRenderSystem = nullptr;
     bool mInitialised = false;
     bool mModifierPressed = false;
+    // Set once the first model has been built.
+    bool mPrimoModello = false;
     bool mIsRetina = false;
     int mLightCount = 0;
     int mTrimeshCount = 0;

@@ -9,6 +9,7 @@
 
 #include "core/tracce.h"
 #include "document/documento.h"
+#include "document/finestradocumento.h"
 #include "elements/cameraitem.h"
 #include "geometry3d/mycameraman.h"
 
@@ -71,8 +72,18 @@ bool Ogre3DWin::keyReleased(const OgreBites::KeyboardEvent& evt)
 
 bool Ogre3DWin::mousePressed(const OgreBites::MouseButtonEvent& evt)
 {
-    if (!mCameraMan)
+    if (!mCameraMan || !m_window)
         return false;
+    chiediFrame();
+    // Shift or Control held: the pick adds to the selection.
+    if (!mModifierPressed)
+        svuotaSelezionePianta();
+    if (m_window->finestra()->selezione3D()) {
+        // The window hands its events on in device pixels.
+        const qreal r = m_window->finestra()->rapportoPixel3D();
+        pick(evt.x / r, evt.y / r);
+        return true;
+    }
     InHandler in(m_inHandler, m_controllerDaLiberare);
     myCameraMan* controller = mCameraMan.get();
     const bool handled = controller->mousePressed(evt);

@@ -91,6 +91,7 @@ Ogre::Entity* Ogre3DWin::costruisciMesh(CTipoMeshRec* mesh, bool triangoli)
     }
     entity->getUserObjectBindings().setUserAny(Ogre::Any(static_cast<CTipiElementi*>(mesh)));
     mesh->setOgre3DModel(entity);
+    scatolaDaSelezione(entity, mesh);
     return entity;
 }
 

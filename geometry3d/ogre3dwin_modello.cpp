@@ -108,6 +108,7 @@ Ogre::Entity* Ogre3DWin::posaEntita(CTipiElementi* element, QGraphicsItem* item,
     }
     entity->getUserObjectBindings().setUserAny(Ogre::Any(element));
     element->setOgre3DModel(entity);
+    scatolaDaSelezione(entity, item);
     return entity;
 }
 
@@ -256,6 +257,7 @@ void Ogre3DWin::create3DModel()
         }
     }
     addPointofView();
+    mPrimoModello = true;
     chiediFrame();
 }
 

@@ -70,6 +70,7 @@ Ogre::Entity* Ogre3DWin::addObject(CTipoObjRec* object, Ogre::SceneNode* node)
         if (ombre())
             mesh->buildEdgeList();
         node->attachObject(entity);
+        scatolaDaSelezione(entity, object);
         const QPointF p = object->mapToScene(QPointF(0, 0));
         node->setPosition(Ogre::Real(p.x()), 0, Ogre::Real(p.y()));
         const Ogre::AxisAlignedBox bounds = mesh->getBounds();

@@ -178,6 +178,10 @@ void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         if (rilascioSelezione(event))
             codaRilascio(event);
         selezioneCambiata(click);
+        // Bodies a move rebuilt show the selection again.
+        for (QGraphicsItem* item : selectedItems())
+            if (CTipiElementi* element = CTipiElementi::di(item))
+                element->mostraSelezione3D(true);
         win->finestra()->refreshPanel();
         return;
     }

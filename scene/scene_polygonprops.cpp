@@ -118,8 +118,11 @@ bool Scene::change2D3DPoligoniItem(QGraphicsItem* item, int index)
             polygon->calcolaAltezzeVertici();
         if (m_mainWin)
             m_mainWin->finestra()->mostraPulsantePadiglione(index != 1);
-        if (!prototype)
+        if (!prototype) {
             aggiornaSolaio3D(polygon);
+            // A body just made shows the polygon's selection.
+            polygon->mostraSelezione3D(polygon->isSelected());
+        }
     }
     polygon->update();
     const tipoSolido kind = polygon->tipo3D();

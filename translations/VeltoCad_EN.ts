@@ -1316,6 +1316,10 @@
         <source>All files (*.*)</source>
         <translation>All files (*.*)</translation>
     </message>
+    <message>
+        <source>Manca il nome della vista</source>
+        <translation>The view has no name</translation>
+    </message>
 </context>
 <context>
     <name>DialogStiramentoParametrico</name>
@@ -13124,6 +13128,64 @@ Select at least one line, curve or polygon</translation>
     <message>
         <source>Dati del modello danneggiati</source>
         <translation>Damaged model data</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog3DParam</name>
+    <message>
+        <source>Parametri 3D</source>
+        <translation>3D Parameters</translation>
+    </message>
+    <message>
+        <source>Aggiornamento interattivo</source>
+        <translation>Interactive update</translation>
+    </message>
+    <message>
+        <source>Visibile solo piano attivo</source>
+        <translation>Active floor only</translation>
+    </message>
+    <message>
+        <source>Ombre proiettate</source>
+        <translation>Cast shadows</translation>
+    </message>
+</context>
+<context>
+    <name>DialogSeguiPercorso</name>
+    <message>
+        <source>Segui persorso</source>
+        <translation>Follow path</translation>
+    </message>
+    <message>
+        <source>Segui poligono selezionato</source>
+        <translation>Follow the selected polygon</translation>
+    </message>
+    <message>
+        <source>Velocità al secondo</source>
+        <translation>Speed per second</translation>
+    </message>
+    <message>
+        <source>Altezza punto di vista</source>
+        <translation>Eye height</translation>
+    </message>
+    <message>
+        <source>Gira attorno al punto osservato</source>
+        <translation>Orbit the observed point</translation>
+    </message>
+    <message>
+        <source>FIlmato</source>
+        <translation>Movie</translation>
+    </message>
+    <message>
+        <source>Frame al secondo</source>
+        <translation>Frames per second</translation>
+    </message>
+    <message>
+        <source>Formato</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Verticale</source>
+        <translation>Portrait</translation>
     </message>
 </context>
 </TS>

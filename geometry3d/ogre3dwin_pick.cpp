@@ -1,0 +1,119 @@
+// Picking in the 3D view: a press while 3D selection is on selects the
+// element under the cursor in the plan; the plan's selection shows back as
+// the box of the element's node.
+#include "geometry3d/ogre3dwin.h"
+
+#include <cstdio>
+
+#include <QGraphicsItem>
+
+#include <OgreCamera.h>
+#include <OgreEntity.h>
+#include <OgreMesh.h>
+#include <OgreSceneNode.h>
+#include <OgreViewport.h>
+
+#include "core/globaliunit.h"
+#include "core/tracce.h"
+#include "document/documento.h"
+#include "document/finestradocumento.h"
+#include "elements/ctipielementi.h"
+#include "geometry3d/ogreray.h"
+
+void Ogre3DWin::svuotaSelezionePianta()
+{
+    Documento* doc = m_window;
+    const bool drawing = doc->modoDisegno;
+    doc->modoDisegno = false;
+    doc->selezionaTutto = true;
+    const QList<CTipiElementi*> selection = doc->m_list_currentSelection;
+    for (CTipiElementi* element : selection) {
+        if (!element)
+            continue;
+        element->deselectItem();
+        // Its grips and labels too.
+        if (auto* item = dynamic_cast<QGraphicsItem*>(element))
+            for (QGraphicsItem* child : item->childItems())
+                child->setSelected(false);
+    }
+    doc->selezionaTutto = false;
+    doc->m_list_currentSelection.clear();
+    doc->modoDisegno = drawing;
+}
+
+void Ogre3DWin::scatolaDaSelezione(Ogre::Entity* entity, const QGraphicsItem* item)
+{
+    Ogre::SceneNode* node = entity && item ? entity->getParentSceneNode() : nullptr;
+    if (node)
+        node->showBoundingBox(item->isSelected());
+}
+
+void Ogre3DWin::frameSeDovuto()
+{
+    if (!renderingTerminato)
+        return;
+    renderingTerminato = false;
+    renderNow();
+}
+
+Ogre::Ray Ogre3DWin::raggioDa(qreal x, qreal y) const
+{
+    const Ogre::Viewport* viewport = m_camera->getViewport();
+    const qreal r = m_window->finestra()->rapportoPixel3D();
+    const qreal w = viewport->getActualWidth();
+    const qreal h = viewport->getActualHeight();
+    // Event positions are logical pixels, the viewport counts device ones.
+    const Ogre::Ray ray = m_camera->getCameraToViewportRay(Ogre::Real(x / (w / r)), Ogre::Real(y / (h / r)));
+    qCDebug(lcTraccia) << "clic!!" << w << h << w / r << h / r << x << y << r;
+    return ray;
+}
+
+Ogre::Entity* Ogre3DWin::pick(qreal x, qreal y)
+{
+    if (!m_window || !m_sceneMgr || !m_camera || !m_camera->getViewport())
+        return nullptr;
+    const Ogre::Ray ray = raggioDa(x, y);
+    OgreRay picker(m_sceneMgr);
+    Ogre::Vector3 hit;
+    Ogre::Entity* entity = picker.RaycastFromPoint(ray.getOrigin(), ray.getDirection(), hit);
+    if (!entity) {
+        frameSeDovuto();
+        std::printf("No mouse collision\n Are you looking the sky ?\n");
+        std::fflush(stdout);
+        return nullptr;
+    }
+    std::printf("Your mouse is over the position %f,%f,%f (witch is textured)\n", double(hit.x), double(hit.y),
+                double(hit.z));
+    std::fflush(stdout);
+    qCDebug(lcTraccia) << entity->getMesh()->getName().c_str() << entity->getName().c_str();
+    const Ogre::Any& bound = entity->getUserObjectBindings().getUserAny();
+    // The point-of-view marker and the section planes stand for no element.
+    if (!bound.has_value())
+        return entity;
+    CTipiElementi* const* element = Ogre::any_cast<CTipiElementi*>(&bound);
+    if (!element || !*element)
+        return entity;
+    Documento* doc = m_window;
+    auto* item = dynamic_cast<QGraphicsItem*>(*element);
+    (*element)->setCurrentLayer(item);
+    doc->selezionaTutto = true;
+    (*element)->selectItem();
+    doc->selezionaTutto = false;
+    doc->m_statoSelezione = doc->finestra()->verificaSelezione(false, false);
+    if (item)
+        doc->finestra()->cliccaStrumentoElemento(item->type() - QGraphicsItem::UserType);
+    frameSeDovuto();
+    return entity;
+}
+
+void Ogre3DWin::setSelectionEntity3D(Ogre::Entity* entity, bool on)
+{
+    if (!entity) {
+        qCDebug(lcTraccia) << "Entity nullo";
+        return;
+    }
+    if (!mInitialised || !mPrimoModello || !m_window || m_window->vista3D() != this)
+        return;
+    if (Ogre::SceneNode* node = entity->getParentSceneNode())
+        node->showBoundingBox(on);
+}

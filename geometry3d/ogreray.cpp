@@ -1,0 +1,207 @@
+#include "geometry3d/ogreray.h"
+
+#include <cstring>
+
+#include <OgreEntity.h>
+#include <OgreMesh.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+#include <OgreSceneQuery.h>
+#include <OgreSubEntity.h>
+#include <OgreSubMesh.h>
+
+#include "core/tracce.h"
+
+namespace {
+
+// The highest query bit: every element entity has it, the section planes
+// (which keep only their own bit) do not.
+constexpr Ogre::uint32 kMascheraPick = 0x80000000;
+
+// Positions of one vertex data appended in world coordinates; false when
+// its buffer keeps no copy in memory and so was not read.
+bool aggiungiVertici(const Ogre::VertexData* data, std::vector<Ogre::Vector3>& out, const Ogre::Vector3& position,
+                     const Ogre::Quaternion& orientation, const Ogre::Vector3& scale)
+{
+    if (!data)
+        return false;
+    const Ogre::VertexElement* element = data->vertexDeclaration->findElementBySemantic(Ogre::VES_POSITION);
+    if (!element)
+        return false;
+    const Ogre::HardwareVertexBufferSharedPtr buffer = data->vertexBufferBinding->getBuffer(element->getSource());
+    // Locking a write-only buffer without its copy would stall on the
+    // driver or fail; such a buffer has nothing to give here.
+    if (!buffer || !buffer->hasShadowBuffer())
+        return false;
+    const size_t stride = buffer->getVertexSize();
+    const auto* bytes = static_cast<const unsigned char*>(buffer->lock(Ogre::HardwareBuffer::HBL_READ_ONLY));
+    for (size_t i = 0; i < data->vertexCount; ++i) {
+        float p[3];
+        std::memcpy(p, bytes + (data->vertexStart + i) * stride + element->getOffset(), sizeof p);
+        out.push_back(orientation * (Ogre::Vector3(p[0], p[1], p[2]) * scale) + position);
+    }
+    buffer->unlock();
+    return true;
+}
+
+} // namespace
+
+OgreRay::OgreRay(Ogre::SceneManager* sceneManager)
+    : m_sceneManager(sceneManager)
+{
+    if (sceneManager)
+        m_query = sceneManager->createRayQuery(Ogre::Ray(Ogre::Vector3::ZERO, Ogre::Vector3::UNIT_Z), kMascheraPick);
+    if (!m_query) {
+        qCDebug(lcTraccia) << "Failed to create Ogre::RaySceneQuery instance\n";
+        return;
+    }
+    m_query->setSortByDistance(true, 0);
+}
+
+OgreRay::~OgreRay()
+{
+    if (m_query && m_sceneManager)
+        m_sceneManager->destroyQuery(m_query);
+}
+
+Ogre::Entity* OgreRay::RaycastFromPoint(const Ogre::Vector3& origin, const Ogre::Vector3& direction,
+                                        Ogre::Vector3& hit)
+{
+    if (!m_query)
+        return nullptr;
+    const Ogre::Ray ray(origin, direction);
+    m_query->setRay(ray);
+    // A copy: the query's own list lives only until its next run.
+    const Ogre::RaySceneQueryResult results = m_query->execute();
+    if (results.empty())
+        return nullptr;
+
+    Ogre::Real closest = -1;
+    Ogre::Vector3 point;
+    Ogre::Entity* found = nullptr;
+    std::vector<Ogre::Vector3> vertices;
+    std::vector<std::uint64_t> indices;
+    for (const Ogre::RaySceneQueryResultEntry& entry : results) {
+        // Boxes come nearest first: one met beyond the nearest triangle
+        // cannot hold a nearer one.
+        if (closest >= 0 && entry.distance > closest)
+            break;
+        if (!entry.movable || entry.movable->getMovableType() != "Entity")
+            continue;
+        auto* entity = static_cast<Ogre::Entity*>(entry.movable);
+        const Ogre::Node* node = entity->getParentNode();
+        if (!node)
+            continue;
+        vertices.clear();
+        indices.clear();
+        GetMeshInformation(entity, vertices, indices, node->_getDerivedPosition(), node->_getDerivedOrientation(),
+                           node->_getDerivedScale());
+        bool nearer = false;
+        for (size_t k = 0; k + 2 < indices.size(); k += 3) {
+            const std::pair<bool, Ogre::Real> t = Ogre::Math::intersects(
+                ray, vertices[size_t(indices[k])], vertices[size_t(indices[k + 1])], vertices[size_t(indices[k + 2])],
+                true, true);
+            if (t.first && (closest < 0 || t.second < closest)) {
+                closest = t.second;
+                nearer = true;
+            }
+        }
+        if (nearer) {
+            point = ray.getPoint(closest);
+            found = entity;
+        }
+    }
+    if (closest < 0)
+        return nullptr;
+    hit = point;
+    return found;
+}
+
+void OgreRay::GetMeshInformation(const Ogre::Entity* entity, std::vector<Ogre::Vector3>& vertices,
+                                 std::vector<std::uint64_t>& indices, const Ogre::Vector3& position,
+                                 const Ogre::Quaternion& orientation, const Ogre::Vector3& scale)
+{
+    vertices.clear();
+    indices.clear();
+    if (!entity)
+        return;
+    const Ogre::MeshPtr& mesh = entity->getMesh();
+    if (!mesh)
+        return;
+    const bool skinned = entity->hasSkeleton();
+    if (skinned)
+        const_cast<Ogre::Entity*>(entity)->_updateAnimation();
+
+    // Counting pass, for one allocation each.
+    size_t vertexCount = 0;
+    size_t indexCount = 0;
+    bool sharedCounted = false;
+    for (unsigned short i = 0; i < mesh->getNumSubMeshes(); ++i) {
+        const Ogre::SubMesh* sub = mesh->getSubMesh(i);
+        if (sub->useSharedVertices) {
+            if (!sharedCounted && mesh->sharedVertexData) {
+                vertexCount += mesh->sharedVertexData->vertexCount;
+                sharedCounted = true;
+            }
+        } else if (sub->vertexData) {
+            vertexCount += sub->vertexData->vertexCount;
+        }
+        if (sub->indexData)
+            indexCount += sub->indexData->indexCount;
+    }
+    vertices.reserve(vertexCount);
+    indices.reserve(indexCount);
+
+    bool sharedAdded = false;
+    bool sharedRead = false;
+    size_t sharedOffset = 0;
+    for (unsigned short i = 0; i < mesh->getNumSubMeshes(); ++i) {
+        const Ogre::SubMesh* sub = mesh->getSubMesh(i);
+        const Ogre::VertexData* data = nullptr;
+        if (sub->useSharedVertices)
+            data = skinned ? entity->_getSkelAnimVertexData() : mesh->sharedVertexData;
+        else
+            data = skinned ? entity->getSubEntity(i)->_getSkelAnimVertexData() : sub->vertexData;
+
+        size_t offset = vertices.size();
+        bool read = false;
+        if (sub->useSharedVertices) {
+            if (!sharedAdded) {
+                sharedOffset = vertices.size();
+                sharedRead = aggiungiVertici(data, vertices, position, orientation, scale);
+                sharedAdded = true;
+            }
+            offset = sharedOffset;
+            read = sharedRead;
+        } else {
+            read = aggiungiVertici(data, vertices, position, orientation, scale);
+        }
+
+        const Ogre::IndexData* indexData = sub->indexData;
+        const Ogre::HardwareIndexBufferSharedPtr buffer =
+            indexData ? indexData->indexBuffer : Ogre::HardwareIndexBufferSharedPtr();
+        if (!buffer)
+            break;
+        if (!read || !buffer->hasShadowBuffer())
+            continue;
+        const size_t count = (indexData->indexCount / 3) * 3;
+        const size_t limit = vertices.size();
+        const bool wide = buffer->getType() == Ogre::HardwareIndexBuffer::IT_32BIT;
+        const void* bytes = buffer->lock(Ogre::HardwareBuffer::HBL_READ_ONLY);
+        for (size_t k = 0; k < count; ++k) {
+            const size_t at = indexData->indexStart + k;
+            const std::uint64_t index = wide ? static_cast<const Ogre::uint32*>(bytes)[at]
+                                             : static_cast<const Ogre::uint16*>(bytes)[at];
+            indices.push_back(index + offset);
+        }
+        buffer->unlock();
+        // An index beyond the vertices read would send the test outside
+        // them: such a triangle list is dropped whole.
+        for (size_t k = indices.size() - count; k < indices.size(); ++k) {
+            if (indices[k] >= limit) {
+                indices.resize(indices.size() - count);
+                break;
+            }
+        }
+    }
+}

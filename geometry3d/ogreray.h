@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <OgreQuaternion.h>
+#include <OgreVector.h>
+
+namespace Ogre {
+class Entity;
+class RaySceneQuery;
+class SceneManager;
+} // namespace Ogre
+
+// One pick in the 3D view, exact to the triangle: the scene query gives the
+// entities whose boxes the ray crosses, nearest first, and their triangles
+// are then tested, both faces. Triangles are read from the copies in memory
+// the builders keep beside the GPU buffers, never from the GPU.
+class OgreRay
+{
+public:
+    explicit OgreRay(Ogre::SceneManager* sceneManager);
+    ~OgreRay();
+    OgreRay(const OgreRay&) = delete;
+    OgreRay& operator=(const OgreRay&) = delete;
+
+    // The entity hit first along the ray, with the point in hit; null when
+    // no triangle is hit.
+    Ogre::Entity* RaycastFromPoint(const Ogre::Vector3& origin, const Ogre::Vector3& direction, Ogre::Vector3& hit);
+
+    // The entity's triangles in world positions: vertices, and three
+    // indices into them a triangle. Shared vertex data appears once. A
+    // buffer with no copy in memory is not read: its vertices and the
+    // indices into them are left out.
+    static void GetMeshInformation(const Ogre::Entity* entity, std::vector<Ogre::Vector3>& vertices,
+                                   std::vector<std::uint64_t>& indices, const Ogre::Vector3& position,
+                                   const Ogre::Quaternion& orientation, const Ogre::Vector3& scale);
+
+    bool valida() const { return m_query != nullptr; }
+
+private:
+    Ogre::SceneManager* m_sceneManager = nullptr;
+    Ogre::RaySceneQuery* m_query = nullptr;
+};

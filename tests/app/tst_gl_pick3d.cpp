@@ -1,0 +1,344 @@
+// Picking in the real window under X: a click projected through "myCam"
+// onto the 3D window selects the wall under it in the plan, makes its floor
+// current, chooses the wall tool and shows the wall's box; Control keeps the
+// earlier selection; the sky picks nothing. The plan's selection shows back
+// on the walls' and slabs' nodes.
+#include <QSignalSpy>
+#include <QTemporaryFile>
+#include <QToolButton>
+#include <QUndoStack>
+#include <QWindow>
+#include <QtTest>
+
+#include <cstdio>
+#include <unistd.h>
+
+#include <OgreCamera.h>
+#include <OgreEntity.h>
+#include <OgreSceneNode.h>
+#include <OgreRenderWindow.h>
+#include <OgreViewport.h>
+
+#include "core/globaliunit.h"
+#include "elements/cameraitem.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctiposolspezrec.h"
+#include "geometry3d/ogre3dwin.h"
+#include "mainwindow.h"
+#include "testfloor.h"
+#include "testwall.h"
+#include "ui_mainwindow.h"
+#include "vista3dprova.h"
+
+namespace {
+
+// What the program writes on the standard output meanwhile.
+class UscitaStandard
+{
+public:
+    UscitaStandard()
+    {
+        std::fflush(stdout);
+        m_file.open();
+        m_saved = dup(fileno(stdout));
+        dup2(m_file.handle(), fileno(stdout));
+    }
+    ~UscitaStandard() { fine(); }
+    QByteArray testo()
+    {
+        fine();
+        m_file.seek(0);
+        return m_file.readAll();
+    }
+
+private:
+    void fine()
+    {
+        if (m_saved < 0)
+            return;
+        std::fflush(stdout);
+        dup2(m_saved, fileno(stdout));
+        close(m_saved);
+        m_saved = -1;
+    }
+    QTemporaryFile m_file;
+    int m_saved = -1;
+};
+
+Ogre::Entity* entita(CTipiElementi* element)
+{
+    return dynamic_cast<Ogre::Entity*>(element->get3DOgreModel());
+}
+
+// Selected in the plan, whatever the palette's filter.
+void seleziona(QGraphicsItem* item)
+{
+    auto* element = dynamic_cast<CTipiElementi*>(item);
+    Documento* w = element ? element->myDocument() : nullptr;
+    item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    if (w)
+        w->selezionaTutto = true;
+    item->setSelected(true);
+    if (w)
+        w->selezionaTutto = false;
+}
+
+bool scatola(CTipiElementi* element)
+{
+    Ogre::Entity* e = entita(element);
+    return e && e->getParentSceneNode() && e->getParentSceneNode()->getShowBoundingBox();
+}
+
+} // namespace
+
+class TestPick3D : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void clickSelectsTheWall();
+    void controlKeepsTheSelection();
+    void skyPicksNothing_data();
+    void skyPicksNothing();
+    void offWithout3DSelection();
+    void planSelectionShowsTheBox();
+    void viewNotStartedShowsNothing();
+
+private:
+    // The window point (logical pixels) where the 3D camera shows world.
+    QPoint proietta(const Ogre::Vector3& world) const;
+    QPoint centro(CTipiElementi* element) const;
+    void clic(QPoint at);
+
+    MainWindow* m_w = nullptr;
+    Ogre3DWin* m_view = nullptr;
+    CTipoLucRec* m_active = nullptr;
+    CTipoLucRec* m_other = nullptr;
+    CTipoMurRec* m_near = nullptr;
+    CTipoMurRec* m_aside = nullptr;
+};
+
+void TestPick3D::initTestCase()
+{
+    if (!piattaformaGL()) {
+        if (qEnvironmentVariableIsSet("CI"))
+            QFAIL("the GL tests need the xcb platform under CI");
+        QSKIP("needs an X server");
+    }
+    m_w = new MainWindow;
+    QVERIFY(avviaVista3D(m_w));
+    m_view = m_w->ogre3D();
+}
+
+void TestPick3D::cleanupTestCase()
+{
+    delete m_w;
+}
+
+void TestPick3D::init()
+{
+    m_other = addActiveTestFloor(m_w);
+    m_active = addPointerTestFloor(m_w);
+    for (CTipoLucRec* floor : qAsConst(m_w->mainHdl))
+        floor->setLcVis3D(floor == m_active || floor == m_other);
+    // Straight ahead, 5 m away, on the floor that is not the active one;
+    // another one to the side on the active floor.
+    m_near = addTestWall(m_other, m_w, QLineF(-300, -500, 300, -500));
+    m_aside = addTestWall(m_active, m_w, QLineF(800, -900, 1200, -900));
+    QSignalSpy orbit(m_w->ui->radioButton_Orbital, &QAbstractButton::clicked);
+    m_w->aggiornaModello3D();
+    // The rebuild's delayed click of "Orbitale", delivered now.
+    QVERIFY(orbit.wait());
+    cameraItem* cam = m_w->mycamera;
+    cam->setLine(QLineF(cam->mapFromScene(QPointF(0, 0)), cam->mapFromScene(QPointF(0, -1000))));
+    cam->setAltezzaCamera(150);
+    cam->setAltezzaOsservato(150);
+    cam->setDistanzaMinima(5);
+    cam->setDistanzaMassima(20000);
+    cam->setAngoloCampo(60);
+    cam->setTipoProiezione(0);
+    m_view->setCameraUpdate(cam);
+    m_w->ui->toolButton_seleziona3D->setCheckable(true);
+    m_w->ui->toolButton_seleziona3D->setChecked(true);
+    m_w->on_toolButton_seleziona3D_clicked(true);
+    QVERIFY(m_w->selezione3D());
+    QVERIFY(entita(m_near) && entita(m_aside));
+}
+
+void TestPick3D::cleanup()
+{
+    m_w->on_toolButton_seleziona3D_clicked(false);
+    m_w->selezionaTutto = false;
+    m_w->undoStack->clear();
+    removePointerTestFloor(m_w, m_active);
+    removeTestFloor(m_w, m_other);
+    for (CTipoLucRec* floor : qAsConst(m_w->mainHdl))
+        floor->setLcVis3D(true);
+}
+
+QPoint TestPick3D::proietta(const Ogre::Vector3& world) const
+{
+    const Ogre::Camera* cam = m_view->camera();
+    const Ogre::Vector3 p = cam->getProjectionMatrix() * (cam->getViewMatrix() * world);
+    // As the viewport lays the picture out, in logical pixels.
+    const Ogre::Viewport* viewport = cam->getViewport();
+    const qreal r = m_w->mainOgre3D()->devicePixelRatio();
+    return QPoint(qRound((p.x + 1) / 2 * viewport->getActualWidth() / r),
+                  qRound((1 - p.y) / 2 * viewport->getActualHeight() / r));
+}
+
+QPoint TestPick3D::centro(CTipiElementi* element) const
+{
+    return proietta(entita(element)->getWorldBoundingBox(true).getCenter());
+}
+
+void TestPick3D::clic(QPoint at)
+{
+    QWindow* window = m_w->mainOgre3D();
+    QTest::mousePress(window, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+}
+
+void TestPick3D::clickSelectsTheWall()
+{
+    seleziona(m_aside);
+    QVERIFY(m_w->m_list_currentSelection.contains(m_aside));
+    QVERIFY(scatola(m_aside));
+    const int before = m_w->pnAtt;
+    QCOMPARE(m_w->mainHdl.at(before), m_active);
+
+    QSignalSpy wallTool(m_w->ui->toolButton_Muri, &QAbstractButton::clicked);
+    UscitaStandard out;
+    clic(centro(m_near));
+    QVERIFY(out.testo().startsWith("Your mouse is over the position "));
+    QCOMPARE(m_w->m_list_currentSelection, QList<CTipiElementi*>{m_near});
+    QVERIFY(m_near->isSelected());
+    QVERIFY(!m_aside->isSelected());
+    QCOMPARE(m_w->mainHdl.at(m_w->pnAtt), m_other);
+    QVERIFY(scatola(m_near));
+    QVERIFY(!scatola(m_aside));
+    QVERIFY(wallTool.count() == 1 || wallTool.wait());
+    QCOMPARE(wallTool.count(), 1);
+    QCOMPARE(m_w->currentPanel, int(kMuroPanel));
+}
+
+// On the floor already current: making another floor current deselects
+// what the floor before had selected.
+void TestPick3D::controlKeepsTheSelection()
+{
+    CTipoMurRec* beside = addTestWall(m_other, m_w, QLineF(-1200, -900, -800, -900));
+    m_view->addWall(beside);
+    QVERIFY(entita(beside));
+    m_w->pnAtt = m_w->mainHdl.indexOf(m_other);
+    seleziona(beside);
+    QWindow* window = m_w->mainOgre3D();
+    QTest::keyPress(window, Qt::Key_Control);
+    clic(centro(m_near));
+    QTest::keyRelease(window, Qt::Key_Control);
+    QVERIFY(m_near->isSelected());
+    QVERIFY(beside->isSelected());
+    QVERIFY(m_w->m_list_currentSelection.contains(m_near));
+    QVERIFY(m_w->m_list_currentSelection.contains(beside));
+    QVERIFY(scatola(m_near) && scatola(beside));
+    // The key's release ends the modifier: the next click starts afresh.
+    clic(centro(m_near));
+    QVERIFY(!beside->isSelected());
+    QVERIFY(m_near->isSelected());
+    QVERIFY(!scatola(beside));
+}
+
+void TestPick3D::skyPicksNothing_data()
+{
+    QTest::addColumn<bool>("control");
+    // Held, nothing changes; without it the press has emptied the selection.
+    QTest::newRow("control") << true;
+    QTest::newRow("no modifier") << false;
+}
+
+void TestPick3D::skyPicksNothing()
+{
+    QFETCH(bool, control);
+    seleziona(m_aside);
+    const int floor = m_w->pnAtt;
+    const int panel = m_w->currentPanel;
+    QWindow* window = m_w->mainOgre3D();
+    QSignalSpy wallTool(m_w->ui->toolButton_Muri, &QAbstractButton::clicked);
+    if (control)
+        QTest::keyPress(window, Qt::Key_Control);
+    UscitaStandard out;
+    // High above the horizon.
+    clic(QPoint(window->width() / 2, 1));
+    const QByteArray text = out.testo();
+    if (control)
+        QTest::keyRelease(window, Qt::Key_Control);
+    QCOMPARE(text, QByteArray("No mouse collision\n Are you looking the sky ?\n"));
+    QCOMPARE(m_aside->isSelected(), control);
+    QVERIFY(!m_near->isSelected());
+    QCOMPARE(m_w->pnAtt, floor);
+    QCOMPARE(m_w->currentPanel, panel);
+    QCOMPARE(wallTool.count(), 0);
+    QCOMPARE(scatola(m_aside), control);
+}
+
+void TestPick3D::offWithout3DSelection()
+{
+    m_w->on_toolButton_seleziona3D_clicked(false);
+    UscitaStandard out;
+    clic(centro(m_near));
+    QVERIFY(out.testo().isEmpty());
+    QVERIFY(!m_near->isSelected());
+    QVERIFY(!scatola(m_near));
+}
+
+void TestPick3D::planSelectionShowsTheBox()
+{
+    auto* slab = new CTipoSolSpezRec(QPolygonF(QVector<QPointF>{{-200, -800}, {200, -800}, {200, -700}}), m_active);
+    slab->setMyDocument(m_w);
+    slab->setTipo3D(solaio);
+    slab->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    m_view->addSlab(slab);
+    QVERIFY(entita(slab));
+    for (CTipiElementi* element : QList<CTipiElementi*>{m_near, slab}) {
+        auto* item = dynamic_cast<QGraphicsItem*>(element);
+        seleziona(item);
+        QVERIFY(scatola(element));
+        m_w->selezionaTutto = true;
+        item->setSelected(false);
+        m_w->selezionaTutto = false;
+        QVERIFY(!scatola(element));
+    }
+    // A body built again for a selected element shows its box.
+    seleziona(m_near);
+    m_view->updateWall(m_near);
+    QVERIFY(scatola(m_near));
+    m_w->selezionaTutto = true;
+    m_near->setSelected(false);
+    m_w->selezionaTutto = false;
+    QVERIFY(!scatola(m_near));
+    // A floor hidden in 3D: its elements' boxes are left alone.
+    m_other->setLcVis3D(false);
+    seleziona(m_near);
+    QVERIFY(m_near->isSelected());
+    QVERIFY(!scatola(m_near));
+}
+
+void TestPick3D::viewNotStartedShowsNothing()
+{
+    // A view that never started has built no model.
+    Ogre3DWin idle(nullptr);
+    idle.setSelectionEntity3D(entita(m_near), true);
+    QVERIFY(!scatola(m_near));
+    idle.setSelectionEntity3D(nullptr, true);
+    m_view->setSelectionEntity3D(entita(m_near), true);
+    QVERIFY(scatola(m_near));
+    m_view->setSelectionEntity3D(entita(m_near), false);
+}
+
+QTEST_MAIN(TestPick3D)
+#include "tst_gl_pick3d.moc"
