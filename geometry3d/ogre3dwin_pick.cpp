@@ -3,8 +3,6 @@
 // the box of the element's node.
 #include "geometry3d/ogre3dwin.h"
 
-#include <cstdio>
-
 #include <QGraphicsItem>
 
 #include <OgreCamera.h>
@@ -78,13 +76,11 @@ Ogre::Entity* Ogre3DWin::pick(qreal x, qreal y)
     Ogre::Entity* entity = picker.RaycastFromPoint(ray.getOrigin(), ray.getDirection(), hit);
     if (!entity) {
         frameSeDovuto();
-        std::printf("No mouse collision\n Are you looking the sky ?\n");
-        std::fflush(stdout);
+        qCDebug(lcTraccia) << "No mouse collision. Are you looking the sky ?";
         return nullptr;
     }
-    std::printf("Your mouse is over the position %f,%f,%f (witch is textured)\n", double(hit.x), double(hit.y),
-                double(hit.z));
-    std::fflush(stdout);
+    qCDebug(lcTraccia).nospace() << "Your mouse is over the position " << hit.x << ',' << hit.y << ',' << hit.z
+                                 << " (witch is textured)";
     qCDebug(lcTraccia) << entity->getMesh()->getName().c_str() << entity->getName().c_str();
     const Ogre::Any& bound = entity->getUserObjectBindings().getUserAny();
     // The point-of-view marker and the section planes stand for no element.

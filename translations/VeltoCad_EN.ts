@@ -8562,10 +8562,6 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Bitmap</translation>
     </message>
     <message>
-        <source>Immagini</source>
-        <translation>Pictures</translation>
-    </message>
-    <message>
         <source>Tratteggio</source>
         <translation>Hatch</translation>
     </message>

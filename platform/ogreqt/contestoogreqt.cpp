@@ -183,6 +183,11 @@ bool ContestoOgreQt::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::Resize:
         if (Ogre::RenderWindow* window = getRenderWindow()) {
+            // Told the size: asked, the X server may still answer the old
+            // one, which the toolkit has not sent yet, and the picture and
+            // its rays would stay at the size the window was made with.
+            window->resize(unsigned(qMax(1, qRound(m_window->width() * ratio))),
+                           unsigned(qMax(1, qRound(m_window->height() * ratio))));
             window->windowMovedOrResized();
             windowResized(window);
         }

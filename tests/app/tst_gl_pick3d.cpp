@@ -4,14 +4,13 @@
 // earlier selection; the sky picks nothing. The plan's selection shows back
 // on the walls' and slabs' nodes.
 #include <QSignalSpy>
-#include <QTemporaryFile>
+#include <QLoggingCategory>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QWindow>
 #include <QtTest>
 
-#include <cstdio>
-#include <unistd.h>
+#include <algorithm>
 
 #include <OgreCamera.h>
 #include <OgreEntity.h>
@@ -33,38 +32,50 @@
 
 namespace {
 
-// What the program writes on the standard output meanwhile.
-class UscitaStandard
+// The program's trace lines meanwhile (silent otherwise).
+class Tracce
 {
 public:
-    UscitaStandard()
+    Tracce()
     {
-        std::fflush(stdout);
-        m_file.open();
-        m_saved = dup(fileno(stdout));
-        dup2(m_file.handle(), fileno(stdout));
+        raccolte().clear();
+        m_precedente = qInstallMessageHandler(raccogli);
+        QLoggingCategory::setFilterRules(QStringLiteral("veltocad.trace.debug=true"));
     }
-    ~UscitaStandard() { fine(); }
-    QByteArray testo()
+    ~Tracce() { fine(); }
+    QStringList righe()
     {
         fine();
-        m_file.seek(0);
-        return m_file.readAll();
+        return raccolte();
     }
 
 private:
+    static QStringList& raccolte()
+    {
+        static QStringList lines;
+        return lines;
+    }
+    static void raccogli(QtMsgType, const QMessageLogContext& context, const QString& text)
+    {
+        if (QByteArray(context.category) == "veltocad.trace")
+            raccolte().append(text);
+    }
     void fine()
     {
-        if (m_saved < 0)
+        if (!m_attivo)
             return;
-        std::fflush(stdout);
-        dup2(m_saved, fileno(stdout));
-        close(m_saved);
-        m_saved = -1;
+        QLoggingCategory::setFilterRules(QString());
+        qInstallMessageHandler(m_precedente);
+        m_attivo = false;
     }
-    QTemporaryFile m_file;
-    int m_saved = -1;
+    QtMessageHandler m_precedente = nullptr;
+    bool m_attivo = true;
 };
+
+bool traccia(const QStringList& lines, const QString& start)
+{
+    return std::any_of(lines.cbegin(), lines.cend(), [&start](const QString& l) { return l.startsWith(start); });
+}
 
 Ogre::Entity* entita(CTipiElementi* element)
 {
@@ -109,6 +120,7 @@ private slots:
     void offWithout3DSelection();
     void planSelectionShowsTheBox();
     void viewNotStartedShowsNothing();
+    void resizedViewPicksWhatItShows();
 
 private:
     // The window point (logical pixels) where the 3D camera shows world.
@@ -182,15 +194,30 @@ void TestPick3D::cleanup()
         floor->setLcVis3D(true);
 }
 
+// The picture follows the window's size, and a click where an element
+// shows picks it.
+void TestPick3D::resizedViewPicksWhatItShows()
+{
+    QWindow* window = m_w->mainOgre3D();
+    const QSize before = window->size();
+    window->resize(before - QSize(90, 40));
+    const qreal r = window->devicePixelRatio();
+    const Ogre::Viewport* viewport = m_view->camera()->getViewport();
+    QTRY_COMPARE(viewport->getActualWidth(), qRound(window->width() * r));
+    QCOMPARE(viewport->getActualHeight(), qRound(window->height() * r));
+    clic(centro(m_near));
+    QCOMPARE(m_w->m_list_currentSelection, QList<CTipiElementi*>{m_near});
+    window->resize(before);
+    QTRY_COMPARE(viewport->getActualWidth(), qRound(before.width() * r));
+}
+
 QPoint TestPick3D::proietta(const Ogre::Vector3& world) const
 {
     const Ogre::Camera* cam = m_view->camera();
     const Ogre::Vector3 p = cam->getProjectionMatrix() * (cam->getViewMatrix() * world);
-    // As the viewport lays the picture out, in logical pixels.
-    const Ogre::Viewport* viewport = cam->getViewport();
-    const qreal r = m_w->mainOgre3D()->devicePixelRatio();
-    return QPoint(qRound((p.x + 1) / 2 * viewport->getActualWidth() / r),
-                  qRound((1 - p.y) / 2 * viewport->getActualHeight() / r));
+    // Where the user sees it: the picture fills the window.
+    const QWindow* window = m_w->mainOgre3D();
+    return QPoint(qRound((p.x + 1) / 2 * window->width()), qRound((1 - p.y) / 2 * window->height()));
 }
 
 QPoint TestPick3D::centro(CTipiElementi* element) const
@@ -214,9 +241,9 @@ void TestPick3D::clickSelectsTheWall()
     QCOMPARE(m_w->mainHdl.at(before), m_active);
 
     QSignalSpy wallTool(m_w->ui->toolButton_Muri, &QAbstractButton::clicked);
-    UscitaStandard out;
+    Tracce out;
     clic(centro(m_near));
-    QVERIFY(out.testo().startsWith("Your mouse is over the position "));
+    QVERIFY(traccia(out.righe(), QStringLiteral("Your mouse is over the position ")));
     QCOMPARE(m_w->m_list_currentSelection, QList<CTipiElementi*>{m_near});
     QVERIFY(m_near->isSelected());
     QVERIFY(!m_aside->isSelected());
@@ -226,6 +253,9 @@ void TestPick3D::clickSelectsTheWall()
     QVERIFY(wallTool.count() == 1 || wallTool.wait());
     QCOMPARE(wallTool.count(), 1);
     QCOMPARE(m_w->currentPanel, int(kMuroPanel));
+    // The tool's click keeps what the pick selected.
+    QCOMPARE(m_w->m_list_currentSelection, QList<CTipiElementi*>{m_near});
+    QVERIFY(m_near->isSelected());
 }
 
 // On the floor already current: making another floor current deselects
@@ -271,13 +301,14 @@ void TestPick3D::skyPicksNothing()
     QSignalSpy wallTool(m_w->ui->toolButton_Muri, &QAbstractButton::clicked);
     if (control)
         QTest::keyPress(window, Qt::Key_Control);
-    UscitaStandard out;
+    Tracce out;
     // High above the horizon.
     clic(QPoint(window->width() / 2, 1));
-    const QByteArray text = out.testo();
+    const QStringList text = out.righe();
     if (control)
         QTest::keyRelease(window, Qt::Key_Control);
-    QCOMPARE(text, QByteArray("No mouse collision\n Are you looking the sky ?\n"));
+    QVERIFY(traccia(text, QStringLiteral("No mouse collision")));
+    QVERIFY(!traccia(text, QStringLiteral("Your mouse is over")));
     QCOMPARE(m_aside->isSelected(), control);
     QVERIFY(!m_near->isSelected());
     QCOMPARE(m_w->pnAtt, floor);
@@ -289,9 +320,10 @@ void TestPick3D::skyPicksNothing()
 void TestPick3D::offWithout3DSelection()
 {
     m_w->on_toolButton_seleziona3D_clicked(false);
-    UscitaStandard out;
+    Tracce out;
     clic(centro(m_near));
-    QVERIFY(out.testo().isEmpty());
+    const QStringList lines = out.righe();
+    QVERIFY(!traccia(lines, QStringLiteral("No mouse collision")) && !traccia(lines, QStringLiteral("Your mouse")));
     QVERIFY(!m_near->isSelected());
     QVERIFY(!scatola(m_near));
 }
