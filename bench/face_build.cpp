@@ -54,6 +54,7 @@
 #include "styles/ctipomateriale.h"
 #include "styles/ctipotexture.h"
 #include "support/benchsupport.h"
+#include "support/murofinestre.h"
 
 namespace {
 
@@ -570,26 +571,8 @@ void joinedWalls(MainWindow& w, CTipoLucRec* floor, int walls)
     const int columns = std::max(1, int((area.width() - 100) / 500));
     const int rows = (walls + columns - 1) / columns;
     const double dy = std::max(60.0, (area.height() - 100) / std::max(1, rows));
-    for (int k = 0; k < walls; ++k) {
-        auto* wall = new CTipoMurRec(floor, &w);
-        wall->setPos(area.topLeft() + QPointF(50 + (k % columns) * 500.0, 50 + (k / columns) * dy));
-        wall->setAxe(QPointF(0, 0), QPointF(500, 0));
-        wall->setSpessP(15, 15);
-        wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
-        wall->setAltezP(300, 300);
-        for (int forma : {int(CTipoAperturaRec::kPFnormale), int(CTipoAperturaRec::kPFarcoSemicircolare)}) {
-            const double dist = forma == CTipoAperturaRec::kPFnormale ? 60 : 300;
-            auto* o = new CTipoAperturaRec(dist, 90, w.defaultOpening(), &w, wall);
-            o->setDist_abs_extr_1(dist);
-            o->setPortaSI(false);
-            o->setDavSoglia(85);
-            o->setAltezza(145);
-            o->setTipoPF(CTipoAperturaRec::kPFMazzRette);
-            o->setFormaPF(forma);
-            o->setTipoVisibilita(1);
-        }
-        wall->updateOpening();
-    }
+    for (int k = 0; k < walls; ++k)
+        muroConFinestre(w, floor, area.topLeft() + QPointF(50 + (k % columns) * 500.0, 50 + (k / columns) * dy));
 }
 
 // The faces of joined walls with their windows, read back from a file, in

@@ -54,6 +54,7 @@
 #include "geometry3d/hiddenlinekernel.h"
 #include "geometry3d/hiddenlineunit.h"
 #include "support/benchsupport.h"
+#include "support/murofinestre.h"
 
 namespace {
 
@@ -281,24 +282,7 @@ QRectF wallsAndSlabs(MainWindow& w, CTipoLucRec* floor, int walls)
     const QPointF origin(-5000, -5000);
     for (int k = 0; k < walls; ++k) {
         const QPointF at = origin + QPointF((k % columns) * 600.0, (k / columns) * 300.0);
-        auto* wall = new CTipoMurRec(floor, &w);
-        wall->setPos(at);
-        wall->setAxe(QPointF(0, 0), QPointF(500, 0));
-        wall->setSpessP(15, 15);
-        wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
-        wall->setAltezP(300, 300);
-        for (int forma : {int(CTipoAperturaRec::kPFnormale), int(CTipoAperturaRec::kPFarcoSemicircolare)}) {
-            const double dist = forma == CTipoAperturaRec::kPFnormale ? 60 : 300;
-            auto* o = new CTipoAperturaRec(dist, 90, w.defaultOpening(), &w, wall);
-            o->setDist_abs_extr_1(dist);
-            o->setPortaSI(false);
-            o->setDavSoglia(85);
-            o->setAltezza(145);
-            o->setTipoPF(CTipoAperturaRec::kPFMazzRette);
-            o->setFormaPF(forma);
-            o->setTipoVisibilita(1);
-        }
-        wall->updateOpening();
+        muroConFinestre(w, floor, at);
         auto* slab = new CTipoSolSpezRec(QPolygonF({at + QPointF(0, 30), at + QPointF(500, 30), at + QPointF(500, 150),
                                                     at + QPointF(0, 150)}),
                                          floor);

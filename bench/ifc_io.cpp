@@ -82,6 +82,25 @@ double ms(const QElapsedTimer& t)
     return double(t.nsecsElapsed()) / 1e6;
 }
 
+QByteArray contenuto(const QString& path)
+{
+    QFile in(path);
+    in.open(QIODevice::ReadOnly);
+    return in.readAll();
+}
+
+// The reference: the same bytes saved as a plain file; its time in ms.
+double scritturaSemplice(const QString& plain, const QByteArray& bytes)
+{
+    QElapsedTimer t;
+    t.start();
+    QSaveFile s(plain);
+    s.open(QIODevice::WriteOnly);
+    s.write(bytes);
+    s.commit();
+    return ms(t);
+}
+
 // A wall 400 x 30 x 300 cm as six faces, k walls along and across.
 QVector<tipoPolyRec> facceMuro(long long k)
 {
@@ -206,19 +225,9 @@ int main(int argc, char** argv)
                 if (file->writeFile(path) != eOk)
                     return 1;
                 w.push_back(ms(t));
-                QFile in(path);
-                in.open(QIODevice::ReadOnly);
-                bytes = in.readAll();
+                bytes = contenuto(path);
             }
-            {
-                QElapsedTimer t;
-                t.start();
-                QSaveFile s(plain);
-                s.open(QIODevice::WriteOnly);
-                s.write(bytes);
-                s.commit();
-                pw.push_back(ms(t));
-            }
+            pw.push_back(scritturaSemplice(plain, bytes));
             {
                 QElapsedTimer t;
                 t.start();
@@ -281,17 +290,9 @@ int main(int argc, char** argv)
             if (!esportaMuri(walls, path))
                 return 1;
             e.push_back(ms(t));
-            QFile in(path);
-            in.open(QIODevice::ReadOnly);
-            const QByteArray bytes = in.readAll();
+            const QByteArray bytes = contenuto(path);
             size = bytes.size();
-            QElapsedTimer tp;
-            tp.start();
-            QSaveFile s(plain);
-            s.open(QIODevice::WriteOnly);
-            s.write(bytes);
-            s.commit();
-            pw.push_back(ms(tp));
+            pw.push_back(scritturaSemplice(plain, bytes));
         }
         const double faces = double(walls) * 6.0;
         const double time = median(e), plainTime = median(pw);
@@ -334,17 +335,9 @@ int main(int argc, char** argv)
             const QStringList figures = QString::fromLatin1(child.readAllStandardOutput()).split(QLatin1Char(' '));
             e.push_back(figures.value(0).toDouble());
             elements = figures.value(1).toLongLong();
-            QFile in(path);
-            in.open(QIODevice::ReadOnly);
-            const QByteArray bytes = in.readAll();
+            const QByteArray bytes = contenuto(path);
             size = bytes.size();
-            QElapsedTimer tp;
-            tp.start();
-            QSaveFile s(plain);
-            s.open(QIODevice::WriteOnly);
-            s.write(bytes);
-            s.commit();
-            pw.push_back(ms(tp));
+            pw.push_back(scritturaSemplice(plain, bytes));
         }
         const double time = median(e), plainTime = median(pw);
         documents.emplace_back(elements, time);

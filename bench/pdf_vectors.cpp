@@ -76,15 +76,7 @@ double una(const QString& kind, const QString& path)
 
 double inProcessoNuovo(const QString& kind, const QString& path, int runs)
 {
-    std::vector<double> times;
-    for (int run = 0; run < runs; ++run) {
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--una"), kind, path});
-        child.waitForFinished(-1);
-        times.push_back(child.readAllStandardOutput().trimmed().toDouble());
-    }
-    return median(times);
+    return medianInFreshProcess({QStringLiteral("--una"), kind, path}, runs);
 }
 
 } // namespace

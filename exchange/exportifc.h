@@ -109,7 +109,10 @@ private:
                        const OdIfc::OdIfcEntityPtr& entity);
     // The closed profile of the rectangle at distance d on each side of p1-p2.
     OdDAI::ApplicationInstancePtr profiloRettangolo(const QPointF& p1, const QPointF& p2, double d);
-    // A box of the profile from z up by height, as a product shape.
+    // The profile swept from z along direction by depth, as a body
+    // representation; corpoEstruso makes it a product shape, up by height.
+    OdDAIObjectId rappresentazioneEstrusa(const OdDAI::ApplicationInstancePtr& profile, double z, double depth,
+                                          OdDAIObjectId direction, OdDAIObjectId contextId);
     OdDAIObjectId corpoEstruso(const OdDAI::ApplicationInstancePtr& profile, double z, double height,
                                OdDAIObjectId contextId);
     OdDAIObjectId piazzamentoOrigine();

@@ -87,8 +87,8 @@ OdDAI::ApplicationInstancePtr ExportIFC::profiloRettangolo(const QPointF& p1, co
     return profile;
 }
 
-OdDAIObjectId ExportIFC::corpoEstruso(const OdDAI::ApplicationInstancePtr& profile, double z, double height,
-                                      OdDAIObjectId contextId)
+OdDAIObjectId ExportIFC::rappresentazioneEstrusa(const OdDAI::ApplicationInstancePtr& profile, double z,
+                                                 double depth, OdDAIObjectId direction, OdDAIObjectId contextId)
 {
     OdDAI::ApplicationInstancePtr position = crea("ifcaxis2placement3d");
     position->putAttr("location", appendCartesianPoint(0.0, 0.0, z));
@@ -97,8 +97,8 @@ OdDAIObjectId ExportIFC::corpoEstruso(const OdDAI::ApplicationInstancePtr& profi
     const OdDAIObjectId positionId = aggiungi(position);
     OdDAI::ApplicationInstancePtr solid = crea("ifcextrudedareasolid");
     solid->putAttr("sweptarea", aggiungi(profile));
-    solid->putAttr("extrudeddirection", m_zAxisId);
-    solid->putAttr("depth", height);
+    solid->putAttr("extrudeddirection", direction);
+    solid->putAttr("depth", depth);
     solid->putAttr("position", positionId);
     const OdDAIObjectId solidId = aggiungi(solid);
     OdDAI::ApplicationInstancePtr representation = crea("ifcshaperepresentation");
@@ -106,7 +106,13 @@ OdDAIObjectId ExportIFC::corpoEstruso(const OdDAI::ApplicationInstancePtr& profi
     representation->putAttr("representationidentifier", "Body");
     representation->putAttr("representationtype", "SweptSolid");
     representation->putAttr("items", OdArray<OdDAIObjectId>{solidId});
-    const OdDAIObjectId representationId = aggiungi(representation);
+    return aggiungi(representation);
+}
+
+OdDAIObjectId ExportIFC::corpoEstruso(const OdDAI::ApplicationInstancePtr& profile, double z, double height,
+                                      OdDAIObjectId contextId)
+{
+    const OdDAIObjectId representationId = rappresentazioneEstrusa(profile, z, height, m_zAxisId, contextId);
     OdDAI::ApplicationInstancePtr shape = crea("ifcproductdefinitionshape");
     shape->putAttr("representations", OdArray<OdDAIObjectId>{representationId});
     return aggiungi(shape);

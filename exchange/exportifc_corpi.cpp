@@ -37,25 +37,8 @@ void ExportIFC::createIFCStandardWall(OdDAI::ApplicationInstancePtr context, CTi
     axisRepresentation->putAttr("representationtype", "Curve2D");
     axisRepresentation->putAttr("items", OdArray<OdDAIObjectId>{axisId});
 
-    OdDAI::ApplicationInstancePtr position = crea("ifcaxis2placement3d");
-    position->putAttr("location", appendCartesianPoint(0.0, 0.0, 0.0));
-    position->putAttr("axis", m_zAxisId);
-    position->putAttr("refdirection", m_xAxisId);
-    const OdDAIObjectId positionId = aggiungi(position);
-
-    OdDAI::ApplicationInstancePtr solid = crea("ifcextrudedareasolid");
-    solid->putAttr("sweptarea", aggiungi(profile));
-    solid->putAttr("extrudeddirection", m_zAxisId);
-    solid->putAttr("depth", m_lengthFactor * (wall->altezP(0) + wall->altezP(1)) * 0.5);
-    solid->putAttr("position", positionId);
-    const OdDAIObjectId solidId = aggiungi(solid);
-
-    OdDAI::ApplicationInstancePtr body = crea("ifcshaperepresentation");
-    body->putAttr("contextofitems", contextId);
-    body->putAttr("representationidentifier", "Body");
-    body->putAttr("representationtype", "SweptSolid");
-    body->putAttr("items", OdArray<OdDAIObjectId>{solidId});
-    const OdDAIObjectId bodyId = aggiungi(body);
+    const OdDAIObjectId bodyId = rappresentazioneEstrusa(
+        profile, 0.0, m_lengthFactor * (wall->altezP(0) + wall->altezP(1)) * 0.5, m_zAxisId, contextId);
     const OdDAIObjectId axisRepresentationId = aggiungi(axisRepresentation);
 
     OdDAI::ApplicationInstancePtr shape = crea("ifcproductdefinitionshape");

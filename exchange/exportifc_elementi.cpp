@@ -213,24 +213,9 @@ void ExportIFC::esportaPoligono(CTipiElementi* element, OdDAIObjectId contextId,
         OdDAI::ApplicationInstancePtr profile = crea("ifcarbitraryclosedprofiledef");
         profile->putAttr("profiletype", "AREA");
         profile->putAttr("outercurve", curveId);
-        OdDAI::ApplicationInstancePtr position = crea("ifcaxis2placement3d");
-        position->putAttr("location", appendCartesianPoint(0.0, 0.0, 0.0));
-        position->putAttr("axis", m_zAxisId);
-        position->putAttr("refdirection", m_xAxisId);
-        const OdDAIObjectId positionId = aggiungi(position);
-        OdDAI::ApplicationInstancePtr solid = crea("ifcextrudedareasolid");
-        solid->putAttr("sweptarea", aggiungi(profile));
         // The slab's top lies at its level: it reaches down by its thickness.
-        solid->putAttr("extrudeddirection", m_negZAxisId);
-        solid->putAttr("depth", m_lengthFactor * thickness);
-        solid->putAttr("position", positionId);
-        const OdDAIObjectId solidId = aggiungi(solid);
-        OdDAI::ApplicationInstancePtr representation = crea("ifcshaperepresentation");
-        representation->putAttr("contextofitems", contextId);
-        representation->putAttr("representationidentifier", "Body");
-        representation->putAttr("representationtype", "SweptSolid");
-        representation->putAttr("items", OdArray<OdDAIObjectId>{solidId});
-        const OdDAIObjectId representationId = aggiungi(representation);
+        const OdDAIObjectId representationId =
+            rappresentazioneEstrusa(profile, 0.0, m_lengthFactor * thickness, m_negZAxisId, contextId);
         OdDAI::ApplicationInstancePtr shape = crea("ifcproductdefinitionshape");
         shape->putAttr("representations", OdArray<OdDAIObjectId>{representationId});
         const OdDAIObjectId shapeId = aggiungi(shape);

@@ -8,7 +8,9 @@
 #include <QEvent>
 #include <QFile>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -58,6 +60,21 @@ inline double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
+}
+
+// The median of the figures this program prints when started runs times,
+// each in a fresh process with args (its errors passed on).
+inline double medianInFreshProcess(const QStringList& args, int runs)
+{
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), args);
+        child.waitForFinished(-1);
+        times.push_back(child.readAllStandardOutput().trimmed().toDouble());
+    }
+    return median(times);
 }
 
 // A memory line of this process's status (Linux), KiB.

@@ -34,6 +34,7 @@
 #include "platform/dwgkit/oddbentities.h"
 #include "platform/pdfkit/pdfimporterex.h"
 #include "scene/graphicsview.h"
+#include "testdrawing.h"
 #include "testenvironment.h"
 #include "testfloor.h"
 #include "ui_mainwindow.h"
@@ -58,26 +59,6 @@ public:
 private:
     MessageHook::Show m_show;
 };
-
-QList<DXFGraphicsItem*> disegniDi(CTipoLucRec* floor)
-{
-    QList<DXFGraphicsItem*> out;
-    for (QGraphicsItem* child : floor->childItems()) {
-        if (auto* d = qgraphicsitem_cast<DXFGraphicsItem*>(child))
-            out.append(d);
-    }
-    return out;
-}
-
-CTipoLucRec* foglioDi(const DXFGraphicsItem* drawing, const QString& name)
-{
-    for (QGraphicsItem* child : drawing->childItems()) {
-        auto* sheet = qgraphicsitem_cast<CTipoLucRec*>(child);
-        if (sheet && sheet->getNomeLuc() == name)
-            return sheet;
-    }
-    return nullptr;
-}
 
 QPushButton* ok(QDialog* dialog)
 {
@@ -291,7 +272,7 @@ void TestConvertiPdf::soloFilePdf()
     converti(path, nullptr, &dialogs);
     // Any other file: no dialog, no message, no drawing.
     QCOMPARE(dialogs, convertito ? 1 : 0);
-    QCOMPARE(disegniDi(m_floor).size(), convertito ? 1 : 0);
+    QCOMPARE(drawingsOn(m_floor).size(), convertito ? 1 : 0);
     QCOMPARE(record.texts(), QStringList());
     QCOMPARE(m_w->isWindowModified(), convertito);
     QVERIFY(!g_svcs.mainDialog());
@@ -319,7 +300,7 @@ void TestConvertiPdf::codiceMostrato()
     Messaggi record;
     converti(path, [pagina](QDialog* d) { d->findChild<QSpinBox*>(QStringLiteral("spinBox_numPag"))->setValue(pagina); });
     QCOMPARE(record.texts(), QStringList{QStringLiteral("PdfImportResult: %1").arg(testoRisultatoPdf(codice))});
-    QVERIFY(disegniDi(m_floor).isEmpty());
+    QVERIFY(drawingsOn(m_floor).isEmpty());
     QVERIFY(!m_w->isWindowModified());
     QVERIFY(!g_svcs.mainDialog());
     QVERIFY(m_w->findChildren<DialogReadWriteDxfDwg*>().isEmpty()
@@ -339,13 +320,13 @@ void TestConvertiPdf::erroreAMetaStrada()
     });
     Dumpers::togli(OdDbLine::desc());
     QCOMPARE(record.texts(), QStringList{QStringLiteral("PdfImportResult: The import process failed.")});
-    QVERIFY(disegniDi(m_floor).isEmpty());
+    QVERIFY(drawingsOn(m_floor).isEmpty());
     QVERIFY(m_w->updatesEnabled());
     QVERIFY(!g_svcs.mainDialog());
     QVERIFY(!OdDbEntity::desc()->getX(OdDbEntity_Dumper::desc()));
     // And the next run converts.
     converti(path, nullptr);
-    QCOMPARE(disegniDi(m_floor).size(), 1);
+    QCOMPARE(drawingsOn(m_floor).size(), 1);
 }
 
 void TestConvertiPdf::azioneNellaFinestra()
@@ -363,10 +344,10 @@ void TestConvertiPdf::azioneNellaFinestra()
         QCOMPARE(watch.shown(), 1);
     }
     QCOMPARE(record.texts(), QStringList());
-    const QList<DXFGraphicsItem*> drawings = disegniDi(m_floor);
+    const QList<DXFGraphicsItem*> drawings = drawingsOn(m_floor);
     QCOMPARE(drawings.size(), 1);
-    CTipoLucRec* muri = foglioDi(drawings.first(), QStringLiteral("Muri"));
-    CTipoLucRec* arredi = foglioDi(drawings.first(), QStringLiteral("Arredi"));
+    CTipoLucRec* muri = layerOf(drawings.first(), QStringLiteral("Muri"));
+    CTipoLucRec* arredi = layerOf(drawings.first(), QStringLiteral("Arredi"));
     QVERIFY(muri && arredi);
     QVERIFY(muri->isVisible());
     QVERIFY(!arredi->isVisible());

@@ -25,43 +25,14 @@
 
 #include "ezdxflettura.h"
 #include "filedialoganswer.h"
+#include "firstelement.h"
+#include "menuclick.h"
 #include "planscreen.h"
 #include "scenemouse.h"
 #include "testenvironment.h"
 #include "testfloor.h"
 
 namespace {
-template <class T>
-QList<T*> elementi(CTipoLucRec* floor)
-{
-    QList<T*> out;
-    for (QGraphicsItem* item : floor->childItems()) {
-        if (auto* e = qgraphicsitem_cast<T*>(item); e && !e->deleted())
-            out << e;
-    }
-    return out;
-}
-
-void premi(MainWindow& w, const QString& name)
-{
-    auto* b = w.findChild<QToolButton*>(name);
-    QVERIFY2(b, qPrintable(name));
-    QTest::mouseClick(b, Qt::LeftButton);
-}
-
-void passa(MainWindow& w, QPointF p)
-{
-    w.scene()->m_firstClickTime = 0;
-    QTest::mouseMove(w.view()->viewport(), w.view()->mapFromScene(p));
-}
-
-void clic(MainWindow& w, QPointF p)
-{
-    passa(w, p);
-    viewPressAt(&w, p);
-    viewReleaseAt(&w, p);
-}
-
 template <class T>
 QList<T*> di(OdDbDatabase* db)
 {
@@ -100,48 +71,48 @@ void TestEsportaDxfDisegno::pianoDisegnato()
     Scene* s = w.scene();
 
     // The wall, dragged along its axis.
-    premi(w, QStringLiteral("toolButton_Muri"));
+    clickToolButton(&w, QStringLiteral("toolButton_Muri"));
     QCOMPARE(s->sceneMode, kDrawWall);
     viewDragPath(&w, {QPointF(200, 150), QPointF(300, 150), QPointF(450, 150), QPointF(600, 150)});
-    QCOMPARE(elementi<CTipoMurRec>(floor).size(), 1);
-    CTipoMurRec* wall = elementi<CTipoMurRec>(floor).first();
+    QCOMPARE(liveChildrenOf<CTipoMurRec>(floor).size(), 1);
+    CTipoMurRec* wall = liveChildrenOf<CTipoMurRec>(floor).first();
 
     // A door of fixed width, clicked on the wall.
     w.gPOX.tipoTracciamentoPorFin = kPFlarghezzaFissa;
     w.defaultOpening()->setPortaSI(true);
-    premi(w, QStringLiteral("toolButton_Aperture"));
+    clickToolButton(&w, QStringLiteral("toolButton_Aperture"));
     s->setMode(kDrawOpening);
-    clic(w, QPointF(300, 150));
+    viewClickAt(&w, QPointF(300, 150));
     QCOMPARE(wall->getListOpening().size(), 1);
 
-    premi(w, QStringLiteral("toolButton_Scale"));
+    clickToolButton(&w, QStringLiteral("toolButton_Scale"));
     QCOMPARE(s->sceneMode, kDrawStair);
     viewDragPath(&w, {QPointF(200, 250), QPointF(320, 290), QPointF(450, 330)});
-    QCOMPARE(elementi<CTipoScalaRec>(floor).size(), 1);
+    QCOMPARE(liveChildrenOf<CTipoScalaRec>(floor).size(), 1);
 
-    premi(w, QStringLiteral("toolButton_Testo"));
+    clickToolButton(&w, QStringLiteral("toolButton_Testo"));
     QCOMPARE(s->sceneMode, kDrawText);
-    clic(w, QPointF(200, 420));
-    QCOMPARE(elementi<CTipoTxtRec>(floor).size(), 1);
-    CTipoTxtRec* text = elementi<CTipoTxtRec>(floor).first();
+    viewClickAt(&w, QPointF(200, 420));
+    QCOMPARE(liveChildrenOf<CTipoTxtRec>(floor).size(), 1);
+    CTipoTxtRec* text = liveChildrenOf<CTipoTxtRec>(floor).first();
     QVERIFY(!text->toPlainText().isEmpty());
 
-    premi(w, QStringLiteral("toolButton_Archi"));
+    clickToolButton(&w, QStringLiteral("toolButton_Archi"));
     QCoreApplication::processEvents();
-    premi(w, QStringLiteral("toolButton_archi3punti"));
+    clickToolButton(&w, QStringLiteral("toolButton_archi3punti"));
     QCOMPARE(s->sceneMode, kDrawArc);
-    clic(w, QPointF(480, 280));
-    clic(w, QPointF(530, 230));
-    passa(w, QPointF(580, 280));
-    clic(w, QPointF(580, 280));
-    QCOMPARE(elementi<CTipoArcoRec>(floor).size(), 1);
+    viewClickAt(&w, QPointF(480, 280));
+    viewClickAt(&w, QPointF(530, 230));
+    viewMoveTo(&w, QPointF(580, 280));
+    viewClickAt(&w, QPointF(580, 280));
+    QCOMPARE(liveChildrenOf<CTipoArcoRec>(floor).size(), 1);
 
-    premi(w, QStringLiteral("toolButton_Cerchi"));
+    clickToolButton(&w, QStringLiteral("toolButton_Cerchi"));
     QCoreApplication::processEvents();
-    premi(w, QStringLiteral("toolButton_cerchiraggio"));
+    clickToolButton(&w, QStringLiteral("toolButton_cerchiraggio"));
     QCOMPARE(s->sceneMode, kDrawCircle);
     viewDragPath(&w, {QPointF(520, 480), QPointF(540, 480), QPointF(560, 480)});
-    QCOMPARE(elementi<CTipoEllisseRec>(floor).size(), 1);
+    QCOMPARE(liveChildrenOf<CTipoEllisseRec>(floor).size(), 1);
     QCOMPARE(w.currentLayer(), floor);
 
     // The export, called as the menu will call it.
@@ -163,7 +134,7 @@ void TestEsportaDxfDisegno::pianoDisegnato()
     QCOMPARE(differingPixels(prima, shownPixels(viewport)), 0);
 
     // Every plan line of the wall (the door's among them) and of the stair.
-    const int lineeAttese = wall->convertToLines().size() + elementi<CTipoScalaRec>(floor).first()->convertToLines().size();
+    const int lineeAttese = wall->convertToLines().size() + liveChildrenOf<CTipoScalaRec>(floor).first()->convertToLines().size();
     OdDbDatabasePtr letto = g_svcs.readFile(OdString(path));
     QVERIFY(letto);
     QCOMPARE(di<OdDbLine>(letto.get()).size(), lineeAttese);
@@ -171,7 +142,7 @@ void TestEsportaDxfDisegno::pianoDisegnato()
     QCOMPARE(di<OdDbCircle>(letto.get()).size(), 1);
     QCOMPARE(di<OdDbMText>(letto.get()).size(), 1);
     QVERIFY(di<OdDbMText>(letto.get()).first()->contents().toQString().contains(text->toPlainText()));
-    const CTipoEllisseRec* circle = elementi<CTipoEllisseRec>(floor).first();
+    const CTipoEllisseRec* circle = liveChildrenOf<CTipoEllisseRec>(floor).first();
     QVERIFY(std::fabs(di<OdDbCircle>(letto.get()).first()->radius()
                       - circle->rect().width() / 2 * w.FormatLunghezza()->fattoreConversione())
             < 1e-9);

@@ -21,6 +21,8 @@
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "filedialoganswer.h"
+#include "firstelement.h"
+#include "ifccontrollo.h"
 #include "ifcletto.h"
 #include "mainwindow.h"
 #include "menuclick.h"
@@ -37,43 +39,6 @@
 
 namespace {
 
-template <typename T>
-QList<T*> elementi(CTipoLucRec* floor)
-{
-    QList<T*> out;
-    for (QGraphicsItem* item : floor->childItems()) {
-        if (auto* e = qgraphicsitem_cast<T*>(item); e && !e->deleted())
-            out << e;
-    }
-    return out;
-}
-
-void premi(MainWindow& w, const QString& name)
-{
-    auto* b = w.findChild<QToolButton*>(name);
-    QVERIFY2(b, qPrintable(name));
-    QTest::mouseClick(b, Qt::LeftButton);
-}
-
-void clic(MainWindow& w, QPointF p)
-{
-    w.scene()->m_firstClickTime = 0;
-    QTest::mouseMove(w.view()->viewport(), w.view()->mapFromScene(p));
-    viewPressAt(&w, p);
-    viewReleaseAt(&w, p);
-}
-
-void doppioClic(MainWindow& w, QPointF p)
-{
-    clic(w, p);
-    QWidget* viewport = w.view()->viewport();
-    const QPoint at = w.view()->mapFromScene(p);
-    QMouseEvent dbl(QEvent::MouseButtonDblClick, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
-    QApplication::sendEvent(viewport, &dbl);
-    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, at);
-}
-
 // What the window tells the user meanwhile.
 class Messaggi
 {
@@ -88,17 +53,6 @@ public:
 private:
     MessageHook::Show m_old;
 };
-
-// IFC++'s products of a file and its error messages.
-QJsonObject controllaIfcpp(const QString& path)
-{
-    QProcess process;
-    process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/ifccontrollo"),
-                  {QStringLiteral("controllo"), path});
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return {{QStringLiteral("failure"), QString::fromLocal8Bit(process.readAllStandardError())}};
-    return QJsonDocument::fromJson(process.readAllStandardOutput()).object();
-}
 
 } // namespace
 
@@ -191,11 +145,11 @@ void TestEsportaIfc::drawingExportedFromMenu()
     Scene* s = w.scene();
 
     // A wall 30 thick and 290 high with a window of sill 85, height 145, width 90.
-    premi(w, QStringLiteral("toolButton_Muri"));
+    clickToolButton(&w, QStringLiteral("toolButton_Muri"));
     QCOMPARE(s->sceneMode, kDrawWall);
     viewDragPath(&w, {QPointF(0, 0), QPointF(100, 0), QPointF(300, 0), QPointF(500, 0)});
-    QCOMPARE(elementi<CTipoMurRec>(floor).size(), 1);
-    CTipoMurRec* wall = elementi<CTipoMurRec>(floor).first();
+    QCOMPARE(liveChildrenOf<CTipoMurRec>(floor).size(), 1);
+    CTipoMurRec* wall = liveChildrenOf<CTipoMurRec>(floor).first();
     QCOMPARE(wall->spessP(0), 15.0);
     QCOMPARE(wall->altezP(0), 290.0);
     w.gPOX.tipoTracciamentoPorFin = kPFlarghezzaFissa;
@@ -205,9 +159,9 @@ void TestEsportaIfc::drawingExportedFromMenu()
     modello->setDavSoglia(85);
     modello->setAltezza(145);
     modello->setTipoVisibilita(1);
-    premi(w, QStringLiteral("toolButton_Aperture"));
+    clickToolButton(&w, QStringLiteral("toolButton_Aperture"));
     s->setMode(kDrawOpening);
-    clic(w, QPointF(250, 0));
+    viewClickAt(&w, QPointF(250, 0));
     QCOMPARE(wall->getListOpening().size(), 1);
     CTipoAperturaRec* window = wall->getListOpening().first();
     QCOMPARE(window->larghezza(), 90.0);
@@ -222,28 +176,28 @@ void TestEsportaIfc::drawingExportedFromMenu()
     poligono->pendenzaSol = 0;
     poligono->spessoreSolaio = 20;
     poligono->quota = 20;
-    premi(w, QStringLiteral("toolButton_Poligoni"));
+    clickToolButton(&w, QStringLiteral("toolButton_Poligoni"));
     s->setMode(kDrawSlab);
-    clic(w, QPointF(0, 100));
-    clic(w, QPointF(200, 100));
-    doppioClic(w, QPointF(200, 200));
+    viewClickAt(&w, QPointF(0, 100));
+    viewClickAt(&w, QPointF(200, 100));
+    viewDoubleClickAt(&w, QPointF(200, 200));
     poligono->setTipo3D(tipoPoligoni);
     poligono->pendenzaSol = pendenza;
     poligono->spessoreSolaio = spessore;
     poligono->quota = quota;
-    QCOMPARE(elementi<CTipoSolSpezRec>(floor).size(), 1);
-    CTipoSolSpezRec* slab = elementi<CTipoSolSpezRec>(floor).first();
+    QCOMPARE(liveChildrenOf<CTipoSolSpezRec>(floor).size(), 1);
+    CTipoSolSpezRec* slab = liveChildrenOf<CTipoSolSpezRec>(floor).first();
     QCOMPARE(slab->spessoreSolaio, 20.0);
     QCOMPARE(slab->quota, 20.0);
 
     // A triangle mesh of four corners.
     w.defaultMesh()->m_tipoMesh = kTriMesh;
-    premi(w, QStringLiteral("toolButton_Mesh"));
+    clickToolButton(&w, QStringLiteral("toolButton_Mesh"));
     QCOMPARE(s->sceneMode, kDrawMesh);
     for (const QPointF& p : {QPointF(300, 100), QPointF(450, 100), QPointF(450, 250), QPointF(300, 250)})
-        clic(w, p);
+        viewClickAt(&w, p);
     w.defaultMesh()->m_tipoMesh = kGridMesh;
-    QCOMPARE(elementi<CTipoMeshRec>(floor).size(), 1);
+    QCOMPARE(liveChildrenOf<CTipoMeshRec>(floor).size(), 1);
 
     QTemporaryDir dir;
     QWidget* viewport = w.view()->viewport();

@@ -38,6 +38,7 @@
 
 #include "ezdxflettura.h"
 #include "filedialoganswer.h"
+#include "firstelement.h"
 #include "menuclick.h"
 #include "modalwatch.h"
 #include "planscreen.h"
@@ -66,17 +67,6 @@ QStringList classi(OdDbDatabase* db)
         out << e->isA()->name();
     out.removeDuplicates();
     out.sort();
-    return out;
-}
-
-template <class T>
-QList<T*> elementi(CTipoLucRec* floor)
-{
-    QList<T*> out;
-    for (QGraphicsItem* item : floor->childItems()) {
-        if (auto* e = qgraphicsitem_cast<T*>(item); e && !e->deleted())
-            out << e;
-    }
     return out;
 }
 
@@ -366,26 +356,6 @@ void TestEsportaModello3D::foglioDiStampa()
 }
 
 namespace {
-void premi(MainWindow& w, const QString& name)
-{
-    auto* b = w.findChild<QToolButton*>(name);
-    QVERIFY2(b, qPrintable(name));
-    QTest::mouseClick(b, Qt::LeftButton);
-}
-
-void passa(MainWindow& w, QPointF p)
-{
-    w.scene()->m_firstClickTime = 0;
-    QTest::mouseMove(w.view()->viewport(), w.view()->mapFromScene(p));
-}
-
-void clic(MainWindow& w, QPointF p)
-{
-    passa(w, p);
-    viewPressAt(&w, p);
-    viewReleaseAt(&w, p);
-}
-
 // The menu's solid picks its palette tool, which the window clicks once
 // the menu is done.
 bool scegliSolido(MainWindow& w, QAction* action, const QString& button)
@@ -396,17 +366,6 @@ bool scegliSolido(MainWindow& w, QAction* action, const QString& button)
     QSignalSpy clicked(b, &QAbstractButton::clicked);
     action->trigger();
     return clicked.count() > 0 || clicked.wait(5000);
-}
-
-void doppioClic(MainWindow& w, QPointF p)
-{
-    clic(w, p);
-    QWidget* viewport = w.view()->viewport();
-    const QPoint at = w.view()->mapFromScene(p);
-    QMouseEvent dbl(QEvent::MouseButtonDblClick, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
-    QApplication::sendEvent(viewport, &dbl);
-    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, at);
 }
 } // namespace
 
@@ -425,59 +384,59 @@ void TestEsportaModello3D::finestraVera()
     Scene* s = w.scene();
 
     // A wall with a window.
-    premi(w, QStringLiteral("toolButton_Muri"));
+    clickToolButton(&w, QStringLiteral("toolButton_Muri"));
     QCOMPARE(s->sceneMode, kDrawWall);
     viewDragPath(&w, {QPointF(240, 60), QPointF(340, 60), QPointF(490, 60), QPointF(640, 60)});
-    QCOMPARE(elementi<CTipoMurRec>(floor).size(), 1);
-    CTipoMurRec* wall = elementi<CTipoMurRec>(floor).first();
+    QCOMPARE(liveChildrenOf<CTipoMurRec>(floor).size(), 1);
+    CTipoMurRec* wall = liveChildrenOf<CTipoMurRec>(floor).first();
     w.gPOX.tipoTracciamentoPorFin = kPFlarghezzaFissa;
     w.defaultOpening()->setPortaSI(false);
-    premi(w, QStringLiteral("toolButton_Aperture"));
+    clickToolButton(&w, QStringLiteral("toolButton_Aperture"));
     s->setMode(kDrawOpening);
-    clic(w, QPointF(440, 60));
+    viewClickAt(&w, QPointF(440, 60));
     QCOMPARE(wall->getListOpening().size(), 1);
 
     // A stair.
-    premi(w, QStringLiteral("toolButton_Scale"));
+    clickToolButton(&w, QStringLiteral("toolButton_Scale"));
     QCOMPARE(s->sceneMode, kDrawStair);
     viewDragPath(&w, {QPointF(240, 150), QPointF(340, 180), QPointF(450, 210)});
-    QCOMPARE(elementi<CTipoScalaRec>(floor).size(), 1);
+    QCOMPARE(liveChildrenOf<CTipoScalaRec>(floor).size(), 1);
 
     // A slab, clicked corner by corner with the polygons' 3D kind a slab.
     const tipoSolido tipoPoligoni = w.defaultPolygon()->tipo3D();
     w.defaultPolygon()->setTipo3D(solaio);
-    premi(w, QStringLiteral("toolButton_Poligoni"));
+    clickToolButton(&w, QStringLiteral("toolButton_Poligoni"));
     s->setMode(kDrawSlab);
-    clic(w, QPointF(240, 320));
-    clic(w, QPointF(360, 320));
-    doppioClic(w, QPointF(360, 420));
+    viewClickAt(&w, QPointF(240, 320));
+    viewClickAt(&w, QPointF(360, 320));
+    viewDoubleClickAt(&w, QPointF(360, 420));
     w.defaultPolygon()->setTipo3D(tipoPoligoni);
-    QList<CTipoSolSpezRec*> solai = elementi<CTipoSolSpezRec>(floor);
+    QList<CTipoSolSpezRec*> solai = liveChildrenOf<CTipoSolSpezRec>(floor);
     QCOMPARE(solai.size(), 1);
     QVERIFY(solai.first()->tipo3D() != dueDim);
 
     // A box and a cylinder, from the menu's solids.
     QVERIFY(scegliSolido(w, w.ui->actionParallelepipedo, QStringLiteral("toolButton_Rettangolo")));
     viewDragPath(&w, {QPointF(480, 300), QPointF(520, 330), QPointF(560, 360)});
-    QCOMPARE(elementi<CTipoRetRec>(floor).size(), 1);
-    QCOMPARE(elementi<CTipoRetRec>(floor).first()->tipoSolidoRet(), prisma);
+    QCOMPARE(liveChildrenOf<CTipoRetRec>(floor).size(), 1);
+    QCOMPARE(liveChildrenOf<CTipoRetRec>(floor).first()->tipoSolidoRet(), prisma);
     QVERIFY(scegliSolido(w, w.ui->actionCilindro, QStringLiteral("toolButton_Cerchi")));
     viewDragPath(&w, {QPointF(560, 450), QPointF(580, 450), QPointF(600, 450)});
-    QCOMPARE(elementi<CTipoEllisseRec>(floor).size(), 1);
-    QCOMPARE(elementi<CTipoEllisseRec>(floor).first()->tipoSolidoCorrente(), cilindro);
+    QCOMPARE(liveChildrenOf<CTipoEllisseRec>(floor).size(), 1);
+    QCOMPARE(liveChildrenOf<CTipoEllisseRec>(floor).first()->tipoSolidoCorrente(), cilindro);
 
     // A grid mesh and a triangle mesh, four corners each.
     w.defaultMesh()->m_tipoMesh = kGridMesh;
-    premi(w, QStringLiteral("toolButton_Mesh"));
+    clickToolButton(&w, QStringLiteral("toolButton_Mesh"));
     QCOMPARE(s->sceneMode, kDrawMesh);
     for (const QPointF& p : {QPointF(250, 480), QPointF(350, 480), QPointF(350, 560), QPointF(250, 560)})
-        clic(w, p);
+        viewClickAt(&w, p);
     w.defaultMesh()->m_tipoMesh = kTriMesh;
-    premi(w, QStringLiteral("toolButton_Mesh"));
+    clickToolButton(&w, QStringLiteral("toolButton_Mesh"));
     for (const QPointF& p : {QPointF(400, 480), QPointF(480, 480), QPointF(480, 560), QPointF(400, 560)})
-        clic(w, p);
+        viewClickAt(&w, p);
     w.defaultMesh()->m_tipoMesh = kGridMesh;
-    const QList<CTipoMeshRec*> mesh = elementi<CTipoMeshRec>(floor);
+    const QList<CTipoMeshRec*> mesh = liveChildrenOf<CTipoMeshRec>(floor);
     QCOMPARE(mesh.size(), 2);
     QCOMPARE(mesh[0]->m_tipoMesh, short(kGridMesh));
     QCOMPARE(mesh[1]->m_tipoMesh, short(kTriMesh));

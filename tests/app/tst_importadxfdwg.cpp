@@ -59,6 +59,7 @@
 #include "styles/ctipofillbitmap.h"
 #include "styles/ctipohatchrecfill.h"
 #include "styles/disegnoriempimenti.h"
+#include "testdrawing.h"
 #include "testenvironment.h"
 #include "testfloor.h"
 #include "ui_mainwindow.h"
@@ -115,16 +116,6 @@ void aggiungiLinea(OdDbDatabase* db, const char* layer, QLineF l)
     line->setEndPoint(OdGePoint3d(l.x2(), l.y2(), 0));
     line->setLayer(OdString(layer));
     block->appendOdDbEntity(std::move(line));
-}
-
-QList<DXFGraphicsItem*> disegniDi(CTipoLucRec* floor)
-{
-    QList<DXFGraphicsItem*> out;
-    for (QGraphicsItem* child : floor->childItems()) {
-        if (auto* d = qgraphicsitem_cast<DXFGraphicsItem*>(child))
-            out.append(d);
-    }
-    return out;
 }
 
 QPolygonF inScena(const QGraphicsItem* item)
@@ -188,16 +179,6 @@ QString tipiSul(const CTipoLucRec* sheet)
         text += qgraphicsitem_cast<CTipoTxtRec*>(c) ? 1 : 0;
     }
     return QStringLiteral("%1 %2 %3 %4 %5").arg(seg).arg(arc).arg(circ).arg(poly).arg(text);
-}
-
-CTipoLucRec* foglioDi(const DXFGraphicsItem* drawing, const QString& name)
-{
-    for (QGraphicsItem* child : drawing->childItems()) {
-        auto* sheet = qgraphicsitem_cast<CTipoLucRec*>(child);
-        if (sheet && sheet->getNomeLuc() == name)
-            return sheet;
-    }
-    return nullptr;
 }
 
 bool vicini(const QPolygonF& a, const QPolygonF& b)
@@ -456,7 +437,7 @@ void TestImportaDxfDwg::importShowsTheDrawingSelected()
     QCOMPARE(seen.layoutScelto, 0);
     QVERIFY(!seen.riempimenti && !seen.immagini && seen.dentro);
 
-    const QList<DXFGraphicsItem*> drawings = disegniDi(m_floor);
+    const QList<DXFGraphicsItem*> drawings = drawingsOn(m_floor);
     QCOMPARE(drawings.size(), 1);
     DXFGraphicsItem* drawing = drawings.first();
     QCOMPARE(drawing->getNomeLuc(), path);
@@ -501,7 +482,7 @@ void TestImportaDxfDwg::kitErrorHalfWayLeavesTheWindowPainting()
     Messaggi messages;
     importa(path, true);
     QCOMPARE(messages.testi, QStringList({"Dxf/Dwg Error:entità rotta"}));
-    QVERIFY(disegniDi(m_floor).isEmpty());
+    QVERIFY(drawingsOn(m_floor).isEmpty());
     QVERIFY(m_floor->childItems().isEmpty());
     QVERIFY(m_w->updatesEnabled());
     QVERIFY(!g_svcs.mainDialog());
@@ -685,12 +666,12 @@ void TestImportaDxfDwg::everyKindOnTwoLayers()
     Messaggi messages;
     importaDalMenu(path);
     QCOMPARE(messages.testi, QStringList());
-    const QList<DXFGraphicsItem*> drawings = disegniDi(m_floor);
+    const QList<DXFGraphicsItem*> drawings = drawingsOn(m_floor);
     QCOMPARE(drawings.size(), 1);
     // A segment; an arc; a circle; the ellipse, two polylines, the 3D one
     // and the spline as polygons; the text and the two runs of the other.
     for (const char* layer : {"Muri", "Arredi"}) {
-        CTipoLucRec* sheet = foglioDi(drawings.first(), QLatin1String(layer));
+        CTipoLucRec* sheet = layerOf(drawings.first(), QLatin1String(layer));
         QVERIFY(sheet);
         QCOMPARE(tipiSul(sheet), QStringLiteral("1 1 1 5 3"));
     }
@@ -762,9 +743,9 @@ void TestImportaDxfDwg::kitWrittenVersions()
     Messaggi messages;
     importaDalMenu(path);
     QCOMPARE(messages.testi, QStringList());
-    const QList<DXFGraphicsItem*> drawings = disegniDi(m_floor);
+    const QList<DXFGraphicsItem*> drawings = drawingsOn(m_floor);
     QCOMPARE(drawings.size(), 1);
-    CTipoLucRec* sheet = foglioDi(drawings.first(), QStringLiteral("Muri"));
+    CTipoLucRec* sheet = layerOf(drawings.first(), QStringLiteral("Muri"));
     QVERIFY(sheet);
     // Two lines of text, as a multi-line text or as the two texts R12 holds.
     QCOMPARE(tipiSul(sheet), QStringLiteral("1 1 1 2 2"));
@@ -829,8 +810,8 @@ void TestImportaDxfDwg::kindsLeftOutAreNamed()
     importaDalMenu(path, fills);
     QCOMPARE(messages.testi, QStringList{"Non importati: 2 solidi 3D, 1 regione, 4 entità proxy"});
     // What was converted stays.
-    QCOMPARE(disegniDi(m_floor).size(), 1);
-    CTipoLucRec* sheet = foglioDi(disegniDi(m_floor).first(), QStringLiteral("Muri"));
+    QCOMPARE(drawingsOn(m_floor).size(), 1);
+    CTipoLucRec* sheet = layerOf(drawingsOn(m_floor).first(), QStringLiteral("Muri"));
     QVERIFY(sheet);
     QCOMPARE(tipiSul(sheet), QStringLiteral("1 0 0 %1 0").arg(polygons));
 }
@@ -851,8 +832,8 @@ void TestImportaDxfDwg::droppedDrawingsAreImported()
     QVERIFY(m_w->apriFileTrascinati({QUrl::fromLocalFile(path)}, QPointF(0, 0)));
     QCOMPARE(watch.shown(), 1);
     QCOMPARE(messages.testi, QStringList());
-    QCOMPARE(disegniDi(m_floor).size(), 1);
-    QCOMPARE(disegniDi(m_floor).first()->getNomeLuc(), path);
+    QCOMPARE(drawingsOn(m_floor).size(), 1);
+    QCOMPARE(drawingsOn(m_floor).first()->getNomeLuc(), path);
 }
 
 void TestImportaDxfDwg::nestedScaledBlockWithAttributes()
@@ -885,9 +866,9 @@ void TestImportaDxfDwg::nestedScaledBlockWithAttributes()
         QCOMPARE(watch.shown(), 1);
     }
     QCOMPARE(messages.testi, QStringList());
-    const QList<DXFGraphicsItem*> drawings = disegniDi(m_floor);
+    const QList<DXFGraphicsItem*> drawings = drawingsOn(m_floor);
     QCOMPARE(drawings.size(), 1);
-    CTipoLucRec* sheet = foglioDi(drawings.first(), QStringLiteral("Arredi"));
+    CTipoLucRec* sheet = layerOf(drawings.first(), QStringLiteral("Arredi"));
     QVERIFY(sheet);
     // Objects in objects: the wall's object holds its line and the plate's.
     QList<CTipoObjRec*> outer;
@@ -1030,16 +1011,16 @@ void TestImportaDxfDwg::hatchesAndDimensions()
     QCOMPARE(m_w->modoOperativoQuote, kVerticale);
     m_w->modoOperativoQuote = mode;
     QCOMPARE(messages.testi, QStringList());
-    const QList<DXFGraphicsItem*> drawings = disegniDi(m_floor);
+    const QList<DXFGraphicsItem*> drawings = drawingsOn(m_floor);
     QCOMPARE(drawings.size(), 1);
-    CTipoLucRec* quote = foglioDi(drawings.first(), QStringLiteral("Quote"));
+    CTipoLucRec* quote = layerOf(drawings.first(), QStringLiteral("Quote"));
     QVERIFY(quote);
     QList<CTipoQuoteRec*> chains;
     for (QGraphicsItem* c : quote->childItems())
         if (auto* q = qgraphicsitem_cast<CTipoQuoteRec*>(c))
             chains << q;
     QCOMPARE(chains.size(), 2);
-    CTipoLucRec* campiture = foglioDi(drawings.first(), QStringLiteral("Campiture"));
+    CTipoLucRec* campiture = layerOf(drawings.first(), QStringLiteral("Campiture"));
     if (!fills) {
         QVERIFY(!campiture || campiture->childItems().isEmpty());
         QCOMPARE(m_w->hatchFill.size(), library);
@@ -1138,9 +1119,9 @@ void TestImportaDxfDwg::solidsMeshesImagesAndPoints()
     // Found beside the drawing: nothing asked, nothing left out.
     QCOMPARE(messages.domande, QStringList());
     QCOMPARE(messages.testi, QStringList());
-    const QList<DXFGraphicsItem*> drawings = disegniDi(m_floor);
+    const QList<DXFGraphicsItem*> drawings = drawingsOn(m_floor);
     QCOMPARE(drawings.size(), 1);
-    CTipoLucRec* sheet = foglioDi(drawings.first(), QStringLiteral("Corpi"));
+    CTipoLucRec* sheet = layerOf(drawings.first(), QStringLiteral("Corpi"));
     QVERIFY(sheet);
     int polygons = 0, grids = 0, triangles = 0, pictures = 0, points = 0;
     for (QGraphicsItem* c : sheet->childItems()) {
@@ -1199,9 +1180,9 @@ void TestImportaDxfDwg::missingImageIsChosenOverTheWindow()
     QCOMPARE(answer.failures(), QStringList());
     QCOMPARE(answer.title, QStringLiteral("Open Image"));
     QVERIFY(answer.parented);
-    const QList<DXFGraphicsItem*> drawings = disegniDi(m_floor);
+    const QList<DXFGraphicsItem*> drawings = drawingsOn(m_floor);
     QCOMPARE(drawings.size(), 1);
-    CTipoLucRec* sheet = foglioDi(drawings.first(), QStringLiteral("Foto"));
+    CTipoLucRec* sheet = layerOf(drawings.first(), QStringLiteral("Foto"));
     QVERIFY(sheet);
     QList<CTipoPixmapRec*> pictures;
     for (QGraphicsItem* c : sheet->childItems()) {

@@ -24,6 +24,7 @@
 #include "platform/dwgkit/exhostappservices.h"
 #include "platform/dwgkit/oddbentities.h"
 #include "scene/scene.h"
+#include "testdrawing.h"
 #include "testenvironment.h"
 #include "testfloor.h"
 
@@ -63,16 +64,6 @@ QString nomeBlocco(OdDbObjectId space)
     return toQString(OdDbBlockTableRecord::cast(space.openObject())->getName());
 }
 
-QList<DXFGraphicsItem*> disegniDi(CTipoLucRec* floor)
-{
-    QList<DXFGraphicsItem*> out;
-    for (QGraphicsItem* child : floor->childItems()) {
-        if (auto* d = qgraphicsitem_cast<DXFGraphicsItem*>(child))
-            out.append(d);
-    }
-    return out;
-}
-
 QStringList nomiFogli(const DXFGraphicsItem* drawing)
 {
     QStringList names;
@@ -81,16 +72,6 @@ QStringList nomiFogli(const DXFGraphicsItem* drawing)
             names.append(sheet->getNomeLuc());
     }
     return names;
-}
-
-CTipoLucRec* foglioDi(const DXFGraphicsItem* drawing, const QString& name)
-{
-    for (QGraphicsItem* child : drawing->childItems()) {
-        auto* sheet = qgraphicsitem_cast<CTipoLucRec*>(child);
-        if (sheet && sheet->getNomeLuc() == name)
-            return sheet;
-    }
-    return nullptr;
 }
 
 QRectF rettangoloScena(const QList<QGraphicsItem*>& items)
@@ -174,17 +155,17 @@ void TestDbDumper::oneSheetPerLayerAndTheOffLayerCounts()
     aggiungiLinea(model, "Spento", QLineF(0, 0, 0, 300));
     importa(nomeBlocco(model));
 
-    const QList<DXFGraphicsItem*> drawings = disegniDi(m_floor);
+    const QList<DXFGraphicsItem*> drawings = drawingsOn(m_floor);
     QCOMPARE(drawings.size(), 1);
     DXFGraphicsItem* drawing = drawings.first();
     QCOMPARE(drawing->getNomeLuc(), QStringLiteral("pianta.dxf"));
     QCOMPARE(nomiFogli(drawing), QStringList({"0", "Muri", "Spento", "Vuoto"}));
-    CTipoLucRec* off = foglioDi(drawing, "Spento");
+    CTipoLucRec* off = layerOf(drawing, "Spento");
     QVERIFY(!off->visibile());
     QVERIFY(!off->isVisible());
     QCOMPARE(off->childItems().size(), 1);
-    QVERIFY(foglioDi(drawing, "Muri")->visibile());
-    QVERIFY(foglioDi(drawing, "Vuoto")->childItems().isEmpty());
+    QVERIFY(layerOf(drawing, "Muri")->visibile());
+    QVERIFY(layerOf(drawing, "Vuoto")->childItems().isEmpty());
     const QRectF box = drawing->mapRectToScene(drawing->rect());
     QVERIFY2(box.height() >= 300, qPrintable(QStringLiteral("height %1").arg(box.height())));
 }
@@ -239,7 +220,7 @@ void TestDbDumper::emptyLayoutLeavesNothing()
     // The paper space holds nothing.
     importa(nomeBlocco(m_db->getPaperSpaceId()));
     QCOMPARE(record.texts(), QStringList({"Layout importato privo di elementi"}));
-    QVERIFY(disegniDi(m_floor).isEmpty());
+    QVERIFY(drawingsOn(m_floor).isEmpty());
     QCOMPARE(doc->gPOG.areaLavoro, area);
 }
 
@@ -253,9 +234,9 @@ void TestDbDumper::elementsOutOfRangeAreLeftOut()
     MessageRecord record;
     importa(nomeBlocco(model));
     QCOMPARE(record.texts(), QStringList({"Elementi non importati perché fuori misura: 1"}));
-    const QList<DXFGraphicsItem*> drawings = disegniDi(m_floor);
+    const QList<DXFGraphicsItem*> drawings = drawingsOn(m_floor);
     QCOMPARE(drawings.size(), 1);
-    CTipoLucRec* sheet = foglioDi(drawings.first(), "0");
+    CTipoLucRec* sheet = layerOf(drawings.first(), "0");
     QCOMPARE(sheet->childItems().size(), 1);
     Documento* doc = m_fixture.document();
     const QString path = QDir::temp().filePath(QStringLiteral("fuoriMisura_%1.vltp").arg(QCoreApplication::applicationPid()));
@@ -293,9 +274,9 @@ void TestDbDumper::placement()
     aggiungiLinea(m_db->getModelSpaceId(), "0", line);
     importa(nomeBlocco(m_db->getModelSpaceId()), inside, factor);
 
-    const QList<DXFGraphicsItem*> drawings = disegniDi(m_floor);
+    const QList<DXFGraphicsItem*> drawings = drawingsOn(m_floor);
     QCOMPARE(drawings.size(), 1);
-    const QList<QGraphicsItem*> segments = foglioDi(drawings.first(), "0")->childItems();
+    const QList<QGraphicsItem*> segments = layerOf(drawings.first(), "0")->childItems();
     QCOMPARE(segments.size(), 1);
     auto* seg = dynamic_cast<CTipoSegRec*>(segments.first());
     QVERIFY(seg);
@@ -321,8 +302,8 @@ void TestDbDumper::onlyTheChosenLayoutIsWalked()
     aggiungiLinea(m_db->getPaperSpaceId(), "0", QLineF(0, 0, 20, 10));
     importa(nomeBlocco(m_db->getPaperSpaceId()));
     QCOMPARE(int(m_linea.visti.size()), 2);
-    QCOMPARE(disegniDi(m_floor).size(), 1);
-    QCOMPARE(foglioDi(disegniDi(m_floor).first(), "0")->childItems().size(), 2);
+    QCOMPARE(drawingsOn(m_floor).size(), 1);
+    QCOMPARE(layerOf(drawingsOn(m_floor).first(), "0")->childItems().size(), 2);
 }
 
 void TestDbDumper::kitErrorHalfWayLeavesNoDrawing()
@@ -339,7 +320,7 @@ void TestDbDumper::kitErrorHalfWayLeavesNoDrawing()
         QCOMPARE(error.description(), QStringLiteral("entità rotta"));
     }
     QVERIFY(thrown);
-    QVERIFY(disegniDi(m_floor).isEmpty());
+    QVERIFY(drawingsOn(m_floor).isEmpty());
     QVERIFY(m_floor->childItems().isEmpty());
 }
 

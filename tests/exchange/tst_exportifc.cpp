@@ -20,6 +20,8 @@
 #include "exchange/exportifc.h"
 #include "geometry3d/tipopolyrec.h"
 #include "ifcassimp.h"
+#include "ifccontrollo.h"
+#include "ifcletto.h"
 #include "messagerecord.h"
 #include "platform/ifckit/odifchostappservices.h"
 #include "testenvironment.h"
@@ -58,94 +60,6 @@ public:
     bool avviato = false;
 };
 
-// A file read back by the strict reader, and what it holds.
-struct Letto
-{
-    explicit Letto(const QString& path) : file(OdIfcHostAppServices().createDatabase(0))
-    {
-        ok = file->readFile(path) == eOk;
-        errore = file->readError();
-    }
-    QVector<Istanza*> di(const char* type) const
-    {
-        QVector<Istanza*> out;
-        const OdDAI::ModelPtr model = file->getModel();
-        for (size_t i = 0; i < model->instanceCount(); ++i) {
-            if (model->instanceAt(i)->typeName() == type)
-                out.append(model->instanceAt(i));
-        }
-        return out;
-    }
-    OdIfcFilePtr file;
-    bool ok = false;
-    QString errore;
-};
-
-Istanza* rif(const Istanza* instance, const char* attribute)
-{
-    const IfcValue* v = instance ? instance->attr(attribute) : nullptr;
-    return v && v->kind == IfcValue::Ref ? v->ref : nullptr;
-}
-
-QVector<Istanza*> rifs(const Istanza* instance, const char* attribute)
-{
-    QVector<Istanza*> out;
-    const IfcValue* v = instance ? instance->attr(attribute) : nullptr;
-    if (v && v->kind == IfcValue::List) {
-        for (const IfcValue& item : v->list)
-            out.append(item.kind == IfcValue::Ref ? item.ref : nullptr);
-    }
-    return out;
-}
-
-QString testo(const Istanza* instance, const char* attribute)
-{
-    const IfcValue* v = instance ? instance->attr(attribute) : nullptr;
-    return v ? v->text : QString();
-}
-
-double reale(const Istanza* instance, const char* attribute)
-{
-    const IfcValue* v = instance ? instance->attr(attribute) : nullptr;
-    return v && v->kind == IfcValue::Real ? v->real : std::nan("");
-}
-
-QVector<double> coordinate(const Istanza* point)
-{
-    QVector<double> out;
-    const IfcValue* v = point ? point->attr("coordinates") : nullptr;
-    if (v) {
-        for (const IfcValue& c : v->list)
-            out.append(c.real);
-    }
-    return out;
-}
-
-// The placement's own point: its location's coordinates.
-QVector<double> posizioneDi(const Istanza* localPlacement)
-{
-    return coordinate(rif(rif(localPlacement, "relativeplacement"), "location"));
-}
-
-bool vicini(const QVector<double>& a, const QVector<double>& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (int i = 0; i < a.size(); ++i) {
-        if (std::abs(a[i] - b[i]) > 1e-9)
-            return false;
-    }
-    return true;
-}
-
-QString scrivi(const QVector<double>& v)
-{
-    QStringList parts;
-    for (double d : v)
-        parts.append(QString::number(d, 'g', 12));
-    return QLatin1Char('(') + parts.join(QStringLiteral(", ")) + QLatin1Char(')');
-}
-
 tipoPolyRec faccia(const QVector<QPointF>& outline, const QVector<double>& heights, double base)
 {
     tipoPolyRec face;
@@ -169,59 +83,12 @@ QVector<tipoPolyRec> cubo(double lato)
     return faces;
 }
 
-QString ifccontrollo()
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/ifccontrollo");
-}
-
-// IFC++'s check of a file: its JSON, or an error text in "failure".
-QJsonObject controllaIfcpp(const QString& path)
-{
-    QProcess process;
-    process.start(ifccontrollo(), {QStringLiteral("controllo"), path});
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return {{QStringLiteral("failure"), QString::fromLocal8Bit(process.readAllStandardError())}};
-    return QJsonDocument::fromJson(process.readAllStandardOutput()).object();
-}
-
-QStringList erroriIfcpp(const QJsonObject& esito)
-{
-    QStringList out;
-    if (esito.contains(QStringLiteral("failure")))
-        out.append(esito.value(QStringLiteral("failure")).toString());
-    for (const QJsonValue& m : esito.value(QStringLiteral("messages")).toArray()) {
-        if (m.toObject().value(QStringLiteral("type")).toString() == QLatin1String("error"))
-            out.append(m.toObject().value(QStringLiteral("text")).toString());
-    }
-    return out;
-}
-
-QJsonObject prodotto(const QJsonObject& esito, const QString& name)
-{
-    for (const QJsonValue& p : esito.value(QStringLiteral("products")).toArray()) {
-        if (p.toObject().value(QStringLiteral("name")).toString() == name)
-            return p.toObject();
-    }
-    return {};
-}
-
 QVector<double> vettore(const QJsonValue& v)
 {
     QVector<double> out;
     for (const QJsonValue& c : v.toArray())
         out.append(c.toDouble());
     return out;
-}
-
-bool viciniA(const QVector<double>& a, const QVector<double>& b, double eps)
-{
-    if (a.size() != b.size())
-        return false;
-    for (int i = 0; i < a.size(); ++i) {
-        if (std::abs(a[i] - b[i]) > eps)
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -345,7 +212,7 @@ void TestExportIfc::choiceGivesSchema()
     addTestWall(m_fixture.document()->currentLayer(), m_fixture.document(), QLineF(0, 0, 300, 0));
     const QString path = esportaDocumento(version);
     QVERIFY(m_risposte.avviato);
-    Letto letto(path);
+    IfcLetto letto(path);
     QVERIFY2(letto.ok, qPrintable(letto.errore));
     QCOMPARE(letto.file->schemaId(), schema);
     QFile f(path);
@@ -356,11 +223,11 @@ void TestExportIfc::choiceGivesSchema()
     const bool ifc2x3 = schema == 1;
     const QVector<Istanza*> projects = letto.di("IFCPROJECT");
     QCOMPARE(projects.size(), 1);
-    QCOMPARE(rifs(projects[0], "representationcontexts"),
+    QCOMPARE(ifcRifs(projects[0], "representationcontexts"),
              ifc2x3 ? letto.di("IFCGEOMETRICREPRESENTATIONCONTEXT") : QVector<Istanza*>());
     for (const char* type : {"IFCSITE", "IFCBUILDING", "IFCBUILDINGSTOREY"}) {
         QCOMPARE(letto.di(type).size(), 1);
-        QCOMPARE(testo(letto.di(type)[0], "compositiontype"), ifc2x3 ? QStringLiteral("ELEMENT") : QString());
+        QCOMPARE(ifcTesto(letto.di(type)[0], "compositiontype"), ifc2x3 ? QStringLiteral("ELEMENT") : QString());
     }
     for (const Istanza* rel : letto.di("IFCRELAGGREGATES"))
         QCOMPARE(rel->testAttr("ownerhistory"), ifc2x3);
@@ -369,36 +236,37 @@ void TestExportIfc::choiceGivesSchema()
 void TestExportIfc::fixedPart()
 {
     addTestWall(m_fixture.document()->currentLayer(), m_fixture.document(), QLineF(0, 0, 300, 0));
-    Letto letto(esportaDocumento(1));
+    IfcLetto letto(esportaDocumento(1));
     QVERIFY2(letto.ok, qPrintable(letto.errore));
     // The file names its own author, not the kit's.
     QCOMPARE(letto.di("IFCORGANIZATION").size(), 1);
-    QCOMPARE(testo(letto.di("IFCORGANIZATION")[0], "name"), QStringLiteral("Calvestra"));
+    QCOMPARE(ifcTesto(letto.di("IFCORGANIZATION")[0], "name"), QStringLiteral("Calvestra"));
     const Istanza* application = letto.di("IFCAPPLICATION").value(0);
-    QCOMPARE(testo(application, "applicationfullname"), QStringLiteral("Velto.Cad"));
-    QCOMPARE(testo(application, "applicationidentifier"), QStringLiteral("Velto.Cad"));
-    QCOMPARE(testo(application, "version"), QStringLiteral("-  26.2.0  -"));
-    QCOMPARE(rif(application, "applicationdeveloper"), letto.di("IFCORGANIZATION")[0]);
+    QCOMPARE(ifcTesto(application, "applicationfullname"), QStringLiteral("Velto.Cad"));
+    QCOMPARE(ifcTesto(application, "applicationidentifier"), QStringLiteral("Velto.Cad"));
+    QCOMPARE(ifcTesto(application, "version"), QStringLiteral("-  26.2.0  -"));
+    QCOMPARE(ifcRif(application, "applicationdeveloper"), letto.di("IFCORGANIZATION")[0]);
     // Units in order, none with a prefix.
     QStringList units;
-    for (const Istanza* unit : rifs(letto.di("IFCUNITASSIGNMENT").value(0), "units")) {
-        units.append(testo(unit, "unittype") + QLatin1Char(' ') + testo(unit, "name"));
+    for (const Istanza* unit : ifcRifs(letto.di("IFCUNITASSIGNMENT").value(0), "units")) {
+        units.append(ifcTesto(unit, "unittype") + QLatin1Char(' ') + ifcTesto(unit, "name"));
         QVERIFY(!unit->testAttr("prefix"));
     }
     QCOMPARE(units, QStringList({"LENGTHUNIT METRE", "PLANEANGLEUNIT RADIAN", "AREAUNIT SQUARE_METRE",
                                  "VOLUMEUNIT CUBIC_METRE"}));
     const Istanza* context = letto.di("IFCGEOMETRICREPRESENTATIONCONTEXT").value(0);
-    QCOMPARE(testo(context, "contexttype"), QStringLiteral("Model"));
-    QCOMPARE(reale(context, "precision"), 1e-05);
-    QCOMPARE(testo(letto.di("IFCSURFACESTYLE").value(0), "name"), QStringLiteral("Style for columns"));
+    QCOMPARE(ifcTesto(context, "contexttype"), QStringLiteral("Model"));
+    QCOMPARE(ifcReale(context, "precision"), 1e-05);
+    QCOMPARE(ifcTesto(letto.di("IFCSURFACESTYLE").value(0), "name"), QStringLiteral("Style for columns"));
     // Site in the project, building in the site, storey in the building.
     const Istanza* project = letto.di("IFCPROJECT").value(0);
     const Istanza* site = letto.di("IFCSITE").value(0);
     const Istanza* building = letto.di("IFCBUILDING").value(0);
     QVector<QPair<const Istanza*, const Istanza*>> pairs;
     for (const Istanza* rel : letto.di("IFCRELAGGREGATES")) {
-        QCOMPARE(rifs(rel, "relatedobjects").size(), 1);
-        pairs.append(qMakePair<const Istanza*, const Istanza*>(rif(rel, "relatingobject"), rifs(rel, "relatedobjects")[0]));
+        QCOMPARE(ifcRifs(rel, "relatedobjects").size(), 1);
+        pairs.append(qMakePair<const Istanza*, const Istanza*>(ifcRif(rel, "relatingobject"),
+                                                               ifcRifs(rel, "relatedobjects")[0]));
     }
     QCOMPARE(pairs.size(), 3);
     QCOMPARE(pairs[0], qMakePair(project, site));
@@ -411,7 +279,7 @@ void TestExportIfc::fixedPart()
     const OdDAI::ModelPtr model = letto.file->getModel();
     for (size_t i = 0; i < model->instanceCount(); ++i) {
         if (model->instanceAt(i)->testAttr("globalid")) {
-            guids.insert(testo(model->instanceAt(i), "globalid"));
+            guids.insert(ifcTesto(model->instanceAt(i), "globalid"));
             ++count;
         }
     }
@@ -425,15 +293,15 @@ void TestExportIfc::projectNameAndStoreyLevel()
     floor->setQuotaLuc(300);
     floor->setNomeLuc(QStringLiteral("Primo"));
     addTestWall(floor, m_fixture.document(), QLineF(0, 0, 300, 0));
-    Letto letto(esportaDocumento(1, QStringLiteral("plan.final.ifc")));
+    IfcLetto letto(esportaDocumento(1, QStringLiteral("plan.final.ifc")));
     QVERIFY2(letto.ok, qPrintable(letto.errore));
-    QCOMPARE(testo(letto.di("IFCPROJECT").value(0), "name"), QStringLiteral("plan"));
+    QCOMPARE(ifcTesto(letto.di("IFCPROJECT").value(0), "name"), QStringLiteral("plan"));
     const QVector<Istanza*> storeys = letto.di("IFCBUILDINGSTOREY");
     QCOMPARE(storeys.size(), 1);
-    QCOMPARE(testo(storeys[0], "name"), QStringLiteral("Primo"));
-    const QVector<double> z = posizioneDi(rif(storeys[0], "objectplacement"));
-    QVERIFY2(vicini(z, {0, 0, 3.0}), qPrintable(scrivi(z)));
-    QVERIFY(!rif(storeys[0], "objectplacement")->testAttr("placementrelto"));
+    QCOMPARE(ifcTesto(storeys[0], "name"), QStringLiteral("Primo"));
+    const QVector<double> z = ifcPosizione(ifcRif(storeys[0], "objectplacement"));
+    QVERIFY2(ifcVicini(z, {0, 0, 3.0}), qPrintable(ifcScrivi(z)));
+    QVERIFY(!ifcRif(storeys[0], "objectplacement")->testAttr("placementrelto"));
 }
 
 void TestExportIfc::storeysOfFloors_data()
@@ -471,13 +339,13 @@ void TestExportIfc::storeysOfFloors()
         empty->setNomeLuc(QStringLiteral("Vuoto"));
         expected = QStringList{"Piano"};
     }
-    Letto letto(esportaDocumento(1));
+    IfcLetto letto(esportaDocumento(1));
     QVERIFY2(letto.ok, qPrintable(letto.errore));
     QStringList names;
     QSet<QString> guids;
     for (const Istanza* storey : letto.di("IFCBUILDINGSTOREY")) {
-        names.append(testo(storey, "name"));
-        guids.insert(testo(storey, "globalid"));
+        names.append(ifcTesto(storey, "name"));
+        guids.insert(ifcTesto(storey, "globalid"));
     }
     QCOMPARE(names, expected);
     QCOMPARE(guids.size(), letto.di("IFCBUILDINGSTOREY").size());
@@ -532,10 +400,10 @@ void TestExportIfc::unitsAndPoints()
     QVERIFY(!radian.instance()->testAttr("prefix"));
     QCOMPARE(radian.instance()->attr("name")->text, QStringLiteral("RADIAN"));
     QCOMPARE(withPrefix.instance()->attr("prefix")->text, QStringLiteral("MILLI"));
-    QCOMPARE(coordinate(esportazione.appendCartesianPoint(1.5, -2.0).instance()), QVector<double>({1.5, -2.0}));
-    QCOMPARE(coordinate(esportazione.appendCartesianPoint(1.5, -2.0, 3.25).instance()),
+    QCOMPARE(ifcCoordinate(esportazione.appendCartesianPoint(1.5, -2.0).instance()), QVector<double>({1.5, -2.0}));
+    QCOMPARE(ifcCoordinate(esportazione.appendCartesianPoint(1.5, -2.0, 3.25).instance()),
              QVector<double>({1.5, -2.0, 3.25}));
-    QCOMPARE(coordinate(esportazione.appendCartesianPoint(OdArray<double>{4.0, 5.0}).instance()),
+    QCOMPARE(ifcCoordinate(esportazione.appendCartesianPoint(OdArray<double>{4.0, 5.0}).instance()),
              QVector<double>({4.0, 5.0}));
     const OdDAIObjectId direction = esportazione.appendDirection(OdArray<double>{0.0, 0.0, -1.0});
     QCOMPARE(direction.instance()->typeName(), QByteArray("IFCDIRECTION"));
@@ -543,7 +411,7 @@ void TestExportIfc::unitsAndPoints()
     QCOMPARE(direction.instance()->attr("directionratios")->list[2].real, -1.0);
     const QString path = percorso(QStringLiteral("unita.ifc"));
     QCOMPARE(file->writeFile(path), eOk);
-    Letto letto(path);
+    IfcLetto letto(path);
     QVERIFY2(letto.ok, qPrintable(letto.errore));
 }
 
@@ -565,7 +433,7 @@ void TestExportIfc::spatialChildren()
     esportazione.appendSpatialChild(building, fresh.get(), OdDAIObjectId());
     QVERIFY(OdIfcGUID::isValid(fresh->attr("globalid")->text.toLatin1()));
     QVERIFY(!fresh->testAttr("ownerhistory"));
-    QCOMPARE(rif(kept.get(), "ownerhistory"), esportazione.ownerHistoryId().instance());
+    QCOMPARE(ifcRif(kept.get(), "ownerhistory"), esportazione.ownerHistoryId().instance());
 
     // One relation before each child, each naming only that child.
     const OdDAI::ModelPtr model = esportazione.model();
@@ -573,18 +441,18 @@ void TestExportIfc::spatialChildren()
     for (size_t i : {before, before + 2}) {
         const Istanza* rel = model->instanceAt(i);
         QCOMPARE(rel->typeName(), QByteArray("IFCRELAGGREGATES"));
-        QCOMPARE(rif(rel, "relatingobject"), building.instance());
-        QCOMPARE(rifs(rel, "relatedobjects"), QVector<Istanza*>({model->instanceAt(i + 1)}));
+        QCOMPARE(ifcRif(rel, "relatingobject"), building.instance());
+        QCOMPARE(ifcRifs(rel, "relatedobjects"), QVector<Istanza*>({model->instanceAt(i + 1)}));
     }
-    QVERIFY(testo(model->instanceAt(before), "globalid") != testo(model->instanceAt(before + 2), "globalid"));
+    QVERIFY(ifcTesto(model->instanceAt(before), "globalid") != ifcTesto(model->instanceAt(before + 2), "globalid"));
 
     // An element in a storey, and the two faults that make nothing.
     OdIfc::OdIfcEntityPtr proxy(model->createEntityInstance("ifcbuildingelementproxy"));
     const OdDAIObjectId proxyId = esportazione.appendContained(keptId, proxy.get(), esportazione.ownerHistoryId());
     const Istanza* contained = model->instanceAt(model->instanceCount() - 2);
     QCOMPARE(contained->typeName(), QByteArray("IFCRELCONTAINEDINSPATIALSTRUCTURE"));
-    QCOMPARE(rif(contained, "relatingstructure"), keptId.instance());
-    QCOMPARE(rifs(contained, "relatedelements"), QVector<Istanza*>({proxyId.instance()}));
+    QCOMPARE(ifcRif(contained, "relatingstructure"), keptId.instance());
+    QCOMPARE(ifcRifs(contained, "relatedelements"), QVector<Istanza*>({proxyId.instance()}));
     const size_t count = model->instanceCount();
     QVERIFY(esportazione.appendContained(keptId, proxy.get(), esportazione.ownerHistoryId()).isNull());
     OdIfc::OdIfcEntityPtr orphan(model->createEntityInstance("ifcbuildingelementproxy"));
@@ -593,7 +461,7 @@ void TestExportIfc::spatialChildren()
 
     const QString path = percorso(QStringLiteral("figli.ifc"));
     QCOMPARE(file->writeFile(path), eOk);
-    Letto letto(path);
+    IfcLetto letto(path);
     QVERIFY2(letto.ok, qPrintable(letto.errore));
 }
 
@@ -612,39 +480,40 @@ void TestExportIfc::wallExtrusion()
     esportazione.model()->appendEntityInstance(entity);
     esportazione.createIFCStandardWall(esportazione.contesto(), wall, entity);
 
-    const QVector<double> base = posizioneDi(rif(entity.get(), "objectplacement"));
-    QVERIFY2(vicini(base, {0, 0, 3.2}), qPrintable(scrivi(base)));
-    QVERIFY(!rif(entity.get(), "objectplacement")->testAttr("placementrelto"));
-    const QVector<Istanza*> representations = rifs(rif(entity.get(), "representation"), "representations");
+    const QVector<double> base = ifcPosizione(ifcRif(entity.get(), "objectplacement"));
+    QVERIFY2(ifcVicini(base, {0, 0, 3.2}), qPrintable(ifcScrivi(base)));
+    QVERIFY(!ifcRif(entity.get(), "objectplacement")->testAttr("placementrelto"));
+    const QVector<Istanza*> representations = ifcRifs(ifcRif(entity.get(), "representation"), "representations");
     QCOMPARE(representations.size(), 2);
-    QCOMPARE(testo(representations[0], "representationidentifier"), QStringLiteral("Body"));
-    QCOMPARE(testo(representations[0], "representationtype"), QStringLiteral("SweptSolid"));
-    QCOMPARE(testo(representations[1], "representationidentifier"), QStringLiteral("Axis"));
-    QCOMPARE(testo(representations[1], "representationtype"), QStringLiteral("Curve2D"));
-    const Istanza* solid = rifs(representations[0], "items").value(0);
-    QCOMPARE(reale(solid, "depth"), 3.0003);
+    QCOMPARE(ifcTesto(representations[0], "representationidentifier"), QStringLiteral("Body"));
+    QCOMPARE(ifcTesto(representations[0], "representationtype"), QStringLiteral("SweptSolid"));
+    QCOMPARE(ifcTesto(representations[1], "representationidentifier"), QStringLiteral("Axis"));
+    QCOMPARE(ifcTesto(representations[1], "representationtype"), QStringLiteral("Curve2D"));
+    const Istanza* solid = ifcRifs(representations[0], "items").value(0);
+    QCOMPARE(ifcReale(solid, "depth"), 3.0003);
 
     // The axis with y negated, so that the plan is not mirrored: (500, 0)
     // to (5, 0), and the outline's points likewise, in reverse order.
     QVector<QVector<double>> axis;
-    for (const Istanza* p : rifs(rifs(representations[1], "items").value(0), "points"))
-        axis.append(coordinate(p));
+    for (const Istanza* p : ifcRifs(ifcRifs(representations[1], "items").value(0), "points"))
+        axis.append(ifcCoordinate(p));
     QCOMPARE(axis.size(), 2);
-    QVERIFY(vicini(axis[0], {0, 0}));
-    QVERIFY(vicini(axis[1], {5, 0}));
+    QVERIFY(ifcVicini(axis[0], {0, 0}));
+    QVERIFY(ifcVicini(axis[1], {5, 0}));
     // The outline closes on its first point: five points, none added.
     const QVector<QPointF> footprint = wall->getFootprintPolygon();
     QCOMPARE(footprint.size(), 5);
     QCOMPARE(footprint.first(), footprint.last());
-    const QVector<Istanza*> outline = rifs(rif(rif(solid, "sweptarea"), "outercurve"), "points");
+    const QVector<Istanza*> outline = ifcRifs(ifcRif(ifcRif(solid, "sweptarea"), "outercurve"), "points");
     QCOMPARE(outline.size(), footprint.size());
     for (int i = 0; i < footprint.size(); ++i) {
         const QPointF p = footprint[footprint.size() - 1 - i];
-        QVERIFY2(vicini(coordinate(outline[i]), {p.x() * 0.01, -p.y() * 0.01}), qPrintable(scrivi(coordinate(outline[i]))));
+        QVERIFY2(ifcVicini(ifcCoordinate(outline[i]), {p.x() * 0.01, -p.y() * 0.01}),
+                 qPrintable(ifcScrivi(ifcCoordinate(outline[i]))));
     }
     const QString path = percorso(QStringLiteral("muro.ifc"));
     QCOMPARE(file->writeFile(path), eOk);
-    Letto letto(path);
+    IfcLetto letto(path);
     QVERIFY2(letto.ok, qPrintable(letto.errore));
 }
 
@@ -665,22 +534,22 @@ void TestExportIfc::facesAsBrep()
         esportazione.createBrep(items, esportazione.contestoId(), 2.5, &faces, entity);
     QVERIFY(representation);
     QCOMPARE(representation->number(), 0u);
-    QCOMPARE(testo(representation.get(), "representationtype"), QStringLiteral("Brep"));
+    QCOMPARE(ifcTesto(representation.get(), "representationtype"), QStringLiteral("Brep"));
     QCOMPARE(items.size(), size_t(1));
-    QCOMPARE(rifs(representation.get(), "items"), QVector<Istanza*>({items[0].instance()}));
+    QCOMPARE(ifcRifs(representation.get(), "items"), QVector<Istanza*>({items[0].instance()}));
     const Istanza* solid = items[0].instance();
     QCOMPARE(solid->typeName(), QByteArray("IFCFACETEDBREP"));
-    const QVector<Istanza*> shellFaces = rifs(rif(solid, "outer"), "cfsfaces");
+    const QVector<Istanza*> shellFaces = ifcRifs(ifcRif(solid, "outer"), "cfsfaces");
     QCOMPARE(shellFaces.size(), 3);
     QVector<QVector<QVector<double>>> loops;
     for (const Istanza* face : shellFaces) {
-        const QVector<Istanza*> bounds = rifs(face, "bounds");
+        const QVector<Istanza*> bounds = ifcRifs(face, "bounds");
         QCOMPARE(bounds.size(), 1);
         QCOMPARE(bounds[0]->typeName(), QByteArray("IFCFACEOUTERBOUND"));
         QCOMPARE(bounds[0]->attr("orientation")->integer, 1LL);
         QVector<QVector<double>> loop;
-        for (const Istanza* p : rifs(rif(bounds[0], "bound"), "polygon"))
-            loop.append(coordinate(p));
+        for (const Istanza* p : ifcRifs(ifcRif(bounds[0], "bound"), "polygon"))
+            loop.append(ifcCoordinate(p));
         loops.append(loop);
     }
     QCOMPARE(loops[0].size(), 5);
@@ -692,11 +561,11 @@ void TestExportIfc::facesAsBrep()
     QCOMPARE(z, QVector<double>({1.5, 1.5, 1.0, 1.0}));
     // (200, 150) is written (2, -1.5), the loop reversed.
     QCOMPARE(loops[2].size(), 3);
-    QVERIFY2(vicini(loops[2][2], {2.0, -1.5, 0.1}), qPrintable(scrivi(loops[2][2])));
-    QVERIFY2(vicini(loops[2][0], {3.0, -2.5, 0.1}), qPrintable(scrivi(loops[2][0])));
+    QVERIFY2(ifcVicini(loops[2][2], {2.0, -1.5, 0.1}), qPrintable(ifcScrivi(loops[2][2])));
+    QVERIFY2(ifcVicini(loops[2][0], {3.0, -2.5, 0.1}), qPrintable(ifcScrivi(loops[2][0])));
     // The placement at the elevation as given, not scaled again.
-    const QVector<double> at = posizioneDi(rif(entity.get(), "objectplacement"));
-    QVERIFY2(vicini(at, {0, 0, 2.5}), qPrintable(scrivi(at)));
+    const QVector<double> at = ifcPosizione(ifcRif(entity.get(), "objectplacement"));
+    QVERIFY2(ifcVicini(at, {0, 0, 2.5}), qPrintable(ifcScrivi(at)));
 
     OdIfc::OdIfcEntityPtr product(esportazione.model()->createEntityInstance("ifcproductdefinitionshape"));
     const OdDAIObjectId representationId = esportazione.model()->appendEntityInstance(representation);
@@ -704,7 +573,7 @@ void TestExportIfc::facesAsBrep()
     entity->putAttr("representation", esportazione.model()->appendEntityInstance(product));
     const QString path = percorso(QStringLiteral("facce.ifc"));
     QCOMPARE(file->writeFile(path), eOk);
-    Letto letto(path);
+    IfcLetto letto(path);
     QVERIFY2(letto.ok, qPrintable(letto.errore));
 }
 
@@ -720,7 +589,7 @@ void TestExportIfc::noFacesOnlyPlacement()
     OdArray<OdDAIObjectId> items;
     QVERIFY(esportazione.createBrep(items, esportazione.contestoId(), 1.0, &faces, entity).isNull());
     QVERIFY(items.empty());
-    QVERIFY(vicini(posizioneDi(rif(entity.get(), "objectplacement")), {0, 0, 1.0}));
+    QVERIFY(ifcVicini(ifcPosizione(ifcRif(entity.get(), "objectplacement")), {0, 0, 1.0}));
     QStringList made;
     for (size_t i = before; i < esportazione.model()->instanceCount(); ++i)
         made.append(QString::fromLatin1(esportazione.model()->instanceAt(i)->typeName()));
@@ -728,7 +597,7 @@ void TestExportIfc::noFacesOnlyPlacement()
                                 "IFCLOCALPLACEMENT"}));
     const QString path = percorso(QStringLiteral("vuoto.ifc"));
     QCOMPARE(file->writeFile(path), eOk);
-    Letto letto(path);
+    IfcLetto letto(path);
     QVERIFY2(letto.ok, qPrintable(letto.errore));
 }
 
@@ -754,32 +623,32 @@ void TestExportIfc::materialLayerSet()
     const Istanza* set = model->instanceAt(before + 2);
     const Istanza* usage = model->instanceAt(before + 3);
     const Istanza* association = model->instanceAt(before + 4);
-    QCOMPARE(testo(material, "name"), QStringLiteral("brick"));
-    QCOMPARE(testo(layer, "name"), QStringLiteral("brick"));
-    QCOMPARE(testo(layer, "category"), QStringLiteral("CATEGORIA"));
-    QCOMPARE(reale(layer, "layerthickness"), 0.3);
-    QCOMPARE(rif(layer, "material"), material);
-    QCOMPARE(testo(set, "layersetname"), QStringLiteral("brick"));
-    QCOMPARE(rifs(set, "materiallayers"), QVector<Istanza*>({const_cast<Istanza*>(layer)}));
-    QCOMPARE(rif(usage, "forlayerset"), set);
-    QCOMPARE(testo(usage, "layersetdirection"), QStringLiteral("AXIS2"));
-    QCOMPARE(testo(usage, "directionsense"), QStringLiteral("POSITIVE"));
-    QCOMPARE(reale(usage, "offsetfromreferenceline"), 0.15);
-    QCOMPARE(rif(association, "relatingmaterial"), usage);
-    QCOMPARE(rifs(association, "relatedobjects"), QVector<Istanza*>({wallId.instance()}));
-    QCOMPARE(rif(association, "ownerhistory"), esportazione.ownerHistoryId().instance());
-    QCOMPARE(testo(association, "name"), QStringLiteral("IFCRELASSOCIATESMATERIAL"));
+    QCOMPARE(ifcTesto(material, "name"), QStringLiteral("brick"));
+    QCOMPARE(ifcTesto(layer, "name"), QStringLiteral("brick"));
+    QCOMPARE(ifcTesto(layer, "category"), QStringLiteral("CATEGORIA"));
+    QCOMPARE(ifcReale(layer, "layerthickness"), 0.3);
+    QCOMPARE(ifcRif(layer, "material"), material);
+    QCOMPARE(ifcTesto(set, "layersetname"), QStringLiteral("brick"));
+    QCOMPARE(ifcRifs(set, "materiallayers"), QVector<Istanza*>({const_cast<Istanza*>(layer)}));
+    QCOMPARE(ifcRif(usage, "forlayerset"), set);
+    QCOMPARE(ifcTesto(usage, "layersetdirection"), QStringLiteral("AXIS2"));
+    QCOMPARE(ifcTesto(usage, "directionsense"), QStringLiteral("POSITIVE"));
+    QCOMPARE(ifcReale(usage, "offsetfromreferenceline"), 0.15);
+    QCOMPARE(ifcRif(association, "relatingmaterial"), usage);
+    QCOMPARE(ifcRifs(association, "relatedobjects"), QVector<Istanza*>({wallId.instance()}));
+    QCOMPARE(ifcRif(association, "ownerhistory"), esportazione.ownerHistoryId().instance());
+    QCOMPARE(ifcTesto(association, "name"), QStringLiteral("IFCRELASSOCIATESMATERIAL"));
 
     // A second call shares nothing with the first.
     esportazione.addMaterialLayerSet(OdArray<OdDAIObjectId>{wallId}, QStringLiteral("AXIS3"), 0.2,
                                      ExportIFC::nomeMaterialeIfc(nullptr));
     QCOMPARE(model->instanceCount(), before + 10);
-    QCOMPARE(testo(model->instanceAt(before + 5), "name"), QStringLiteral("NotAssigned"));
-    QCOMPARE(reale(model->instanceAt(before + 8), "offsetfromreferenceline"), 0.1);
-    QVERIFY(testo(model->instanceAt(before + 9), "globalid") != testo(association, "globalid"));
+    QCOMPARE(ifcTesto(model->instanceAt(before + 5), "name"), QStringLiteral("NotAssigned"));
+    QCOMPARE(ifcReale(model->instanceAt(before + 8), "offsetfromreferenceline"), 0.1);
+    QVERIFY(ifcTesto(model->instanceAt(before + 9), "globalid") != ifcTesto(association, "globalid"));
     const QString path = percorso(QStringLiteral("materiali.ifc"));
     QCOMPARE(file->writeFile(path), eOk);
-    Letto letto(path);
+    IfcLetto letto(path);
     QVERIFY2(letto.ok, qPrintable(letto.errore));
 }
 
@@ -856,7 +725,7 @@ void TestExportIfc::readersAgree()
     QFETCH(int, schema);
     const QString path = modelloCompleto(schema, QStringLiteral("completo%1").arg(schema));
     QVERIFY(!path.isEmpty());
-    Letto letto(path);
+    IfcLetto letto(path);
     QVERIFY2(letto.ok, qPrintable(letto.errore));
     // The wall from (0, 0) to (400, 0), 15 cm each side, 3 m high; the
     // cube from (6, 0) to (7, 1) in plan, which is y 0 to -1, z 1 to 2.
@@ -868,24 +737,24 @@ void TestExportIfc::readersAgree()
         // assimp turns z up into y up: (x, z, -y).
         const QVector<double> lo{assimp.minimo.x(), assimp.minimo.y(), assimp.minimo.z()};
         const QVector<double> hi{assimp.massimo.x(), assimp.massimo.y(), assimp.massimo.z()};
-        QVERIFY2(viciniA(lo, {0, 0, -0.15}, 1e-5) && viciniA(hi, {7, 3, 1}, 1e-5),
-                 qPrintable(scrivi(lo) + scrivi(hi)));
+        QVERIFY2(ifcVicini(lo, {0, 0, -0.15}, 1e-5) && ifcVicini(hi, {7, 3, 1}, 1e-5),
+                 qPrintable(ifcScrivi(lo) + ifcScrivi(hi)));
         return;
     }
     const QJsonObject esito = controllaIfcpp(path);
     QVERIFY2(erroriIfcpp(esito).isEmpty(), qPrintable(erroriIfcpp(esito).join(QLatin1Char('\n'))));
     QCOMPARE(esito.value(QStringLiteral("schema")).toString(), QStringLiteral("IFC4"));
-    const QJsonObject wall = prodotto(esito, QStringLiteral("wall_0"));
-    const QJsonObject cube = prodotto(esito, QStringLiteral("mesh_0"));
+    const QJsonObject wall = prodottoIfcpp(esito, QStringLiteral("wall_0"));
+    const QJsonObject cube = prodottoIfcpp(esito, QStringLiteral("mesh_0"));
     QCOMPARE(wall.value(QStringLiteral("class")).toString(), QStringLiteral("IfcWall"));
-    QCOMPARE(wall.value(QStringLiteral("globalid")).toString(), testo(letto.di("IFCWALL").value(0), "globalid"));
+    QCOMPARE(wall.value(QStringLiteral("globalid")).toString(), ifcTesto(letto.di("IFCWALL").value(0), "globalid"));
     QVERIFY(wall.value(QStringLiteral("triangles")).toInt() >= 12);
-    QVERIFY2(viciniA(vettore(wall.value(QStringLiteral("min"))), {0, -0.15, 0}, 1e-6) &&
-                 viciniA(vettore(wall.value(QStringLiteral("max"))), {4, 0.15, 3}, 1e-6),
+    QVERIFY2(ifcVicini(vettore(wall.value(QStringLiteral("min"))), {0, -0.15, 0}, 1e-6) &&
+                 ifcVicini(vettore(wall.value(QStringLiteral("max"))), {4, 0.15, 3}, 1e-6),
              qPrintable(QJsonDocument(wall).toJson()));
     QCOMPARE(cube.value(QStringLiteral("triangles")).toInt(), 12);
-    QVERIFY2(viciniA(vettore(cube.value(QStringLiteral("min"))), {6, -1, 1}, 1e-6) &&
-                 viciniA(vettore(cube.value(QStringLiteral("max"))), {7, 0, 2}, 1e-6),
+    QVERIFY2(ifcVicini(vettore(cube.value(QStringLiteral("min"))), {6, -1, 1}, 1e-6) &&
+                 ifcVicini(vettore(cube.value(QStringLiteral("max"))), {7, 0, 2}, 1e-6),
              qPrintable(QJsonDocument(cube).toJson()));
 }
 
@@ -893,7 +762,7 @@ void TestExportIfc::ifc4x3ReadAsIfc4()
 {
     const QString path = modelloCompleto(3, QStringLiteral("completo3"));
     QVERIFY(!path.isEmpty());
-    Letto letto(path);
+    IfcLetto letto(path);
     QVERIFY2(letto.ok, qPrintable(letto.errore));
     // Every entity written has the same attributes in both schemas, so
     // the file means the same read as IFC4.
@@ -926,7 +795,7 @@ void TestExportIfc::ifc4x3ReadAsIfc4()
     out.close();
     const QJsonObject esito = controllaIfcpp(comeIfc4);
     QVERIFY2(erroriIfcpp(esito).isEmpty(), qPrintable(erroriIfcpp(esito).join(QLatin1Char('\n'))));
-    QCOMPARE(prodotto(esito, QStringLiteral("mesh_0")).value(QStringLiteral("triangles")).toInt(), 12);
+    QCOMPARE(prodottoIfcpp(esito, QStringLiteral("mesh_0")).value(QStringLiteral("triangles")).toInt(), 12);
 }
 
 VELTOCAD_TEST_MAIN(TestExportIfc)

@@ -26,6 +26,7 @@
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
 #include "exchange/exportifc.h"
+#include "ifccontrollo.h"
 #include "ifcletto.h"
 #include "messagerecord.h"
 #include "testenvironment.h"
@@ -55,25 +56,6 @@ public:
     int versione = 1;
     QString file;
 };
-
-bool vicini(const QVector<double>& a, const QVector<double>& b, double eps = 1e-9)
-{
-    if (a.size() != b.size())
-        return false;
-    for (int i = 0; i < a.size(); ++i) {
-        if (std::abs(a[i] - b[i]) > eps)
-            return false;
-    }
-    return true;
-}
-
-QString scrivi(const QVector<double>& v)
-{
-    QStringList parts;
-    for (double d : v)
-        parts.append(QString::number(d, 'g', 12));
-    return QLatin1Char('(') + parts.join(QStringLiteral(", ")) + QLatin1Char(')');
-}
 
 // The names of the products contained in storeys, in file order.
 QStringList nomiContenuti(const IfcLetto& letto)
@@ -161,38 +143,6 @@ int numero(const QString& name)
     bool ok = false;
     const int n = name.section(QLatin1Char('_'), -1).toInt(&ok);
     return ok ? n : -1;
-}
-
-// IFC++'s check of a file: its JSON, or an error text in "failure".
-QJsonObject controllaIfcpp(const QString& path)
-{
-    QProcess process;
-    process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/ifccontrollo"),
-                  {QStringLiteral("controllo"), path});
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return {{QStringLiteral("failure"), QString::fromLocal8Bit(process.readAllStandardError())}};
-    return QJsonDocument::fromJson(process.readAllStandardOutput()).object();
-}
-
-QStringList erroriIfcpp(const QJsonObject& esito)
-{
-    QStringList out;
-    if (esito.contains(QStringLiteral("failure")))
-        out.append(esito.value(QStringLiteral("failure")).toString());
-    for (const QJsonValue& m : esito.value(QStringLiteral("messages")).toArray()) {
-        if (m.toObject().value(QStringLiteral("type")).toString() == QLatin1String("error"))
-            out.append(m.toObject().value(QStringLiteral("text")).toString());
-    }
-    return out;
-}
-
-QJsonObject prodotto(const QJsonObject& esito, const QString& name)
-{
-    for (const QJsonValue& p : esito.value(QStringLiteral("products")).toArray()) {
-        if (p.toObject().value(QStringLiteral("name")).toString() == name)
-            return p.toObject();
-    }
-    return {};
 }
 
 } // namespace
@@ -375,13 +325,13 @@ void TestExportIfcElementi::wallBodies()
     if (estruso)
         return;
     const QVector<double> placement = ifcPosizione(ifcRif(entity, "objectplacement"));
-    QVERIFY2(vicini(placement, {0, 0, 3.0}), qPrintable(scrivi(placement)));
+    QVERIFY2(ifcVicini(placement, {0, 0, 3.0}), qPrintable(ifcScrivi(placement)));
     QVector<QVector<double>> axis;
     for (const Istanza* point : ifcRifs(ifcRifs(representations[1], "items").value(0), "points"))
         axis.append(ifcCoordinate(point));
     QCOMPARE(axis.size(), 2);
-    QVERIFY2(vicini(axis[0], {0, 0, 0.01 * q1}) && vicini(axis[1], {5, 0, 0.01 * q2}),
-             qPrintable(scrivi(axis[0]) + scrivi(axis[1])));
+    QVERIFY2(ifcVicini(axis[0], {0, 0, 0.01 * q1}) && ifcVicini(axis[1], {5, 0, 0.01 * q2}),
+             qPrintable(ifcScrivi(axis[0]) + ifcScrivi(axis[1])));
     // The faces stand on the floor's level, the wall's base above it.
     const QPair<double, double> z = quoteFaccette(entity);
     QVERIFY2(std::abs(z.first - (3.0 + 0.01 * std::min(q1, q2))) < 1e-9, qPrintable(QString::number(z.first)));
@@ -443,10 +393,10 @@ void TestExportIfcElementi::slabBodies()
         QCOMPARE(ifcTesto(ifcRifs(ifcRif(entity, "representation"), "representations").value(0),
                           "representationtype"),
                  QStringLiteral("Brep"));
-        QVERIFY2(vicini(placement, {0, 0, 3.0}), qPrintable(scrivi(placement)));
+        QVERIFY2(ifcVicini(placement, {0, 0, 3.0}), qPrintable(ifcScrivi(placement)));
         return;
     }
-    QVERIFY2(vicini(placement, {0, 0, 3.2}), qPrintable(scrivi(placement)));
+    QVERIFY2(ifcVicini(placement, {0, 0, 3.2}), qPrintable(ifcScrivi(placement)));
     const Istanza* solid = solidoEstruso(entity);
     QCOMPARE(solid->typeName(), QByteArray("IFCEXTRUDEDAREASOLID"));
     QCOMPARE(ifcReale(solid, "depth"), 0.2);
@@ -454,7 +404,7 @@ void TestExportIfcElementi::slabBodies()
     QVector<double> direction;
     for (const IfcValue& r : ratios->list)
         direction.append(r.real);
-    QVERIFY2(vicini(direction, {0, 0, -1}), qPrintable(scrivi(direction)));
+    QVERIFY2(ifcVicini(direction, {0, 0, -1}), qPrintable(ifcScrivi(direction)));
     // One point per vertex, the first not repeated.
     const QVector<Istanza*> points = ifcRifs(ifcRif(ifcRif(solid, "sweptarea"), "outercurve"), "points");
     QCOMPARE(points.size(), 4);
@@ -566,7 +516,7 @@ void TestExportIfcElementi::frameObjects()
     QCOMPARE(names.mid(2), QStringList({"mesh_1", "mesh_2"}));
     for (const QString& name : names.mid(2)) {
         const QVector<double> p = ifcPosizione(ifcRif(letto.chiamato("IFCMEMBER", name), "objectplacement"));
-        QVERIFY2(vicini(p, {0, 0, 3.1}), qPrintable(scrivi(p)));
+        QVERIFY2(ifcVicini(p, {0, 0, 3.1}), qPrintable(ifcScrivi(p)));
     }
     // A deleted frame gives nothing of its object.
     frame->setDeleted(true);
@@ -673,11 +623,11 @@ void TestExportIfcElementi::openingBoxes()
     const Istanza* fillSolid = solidoEstruso(letto.di(door ? "IFCDOOR" : "IFCWINDOW").value(0));
     QVERIFY(voidSolid && fillSolid);
     // Both boxes stand in the wall from its base.
-    QVERIFY2(vicini(quoteEstruso(voidSolid), {basso, alto}), qPrintable(scrivi(quoteEstruso(voidSolid))));
-    QVERIFY2(vicini(quoteEstruso(fillSolid), {basso, alto}), qPrintable(scrivi(quoteEstruso(fillSolid))));
+    QVERIFY2(ifcVicini(quoteEstruso(voidSolid), {basso, alto}), qPrintable(ifcScrivi(quoteEstruso(voidSolid))));
+    QVERIFY2(ifcVicini(quoteEstruso(fillSolid), {basso, alto}), qPrintable(ifcScrivi(quoteEstruso(fillSolid))));
     // Across a 30 cm wall the void is 2 cm thicker, the filling 2 cm thin.
-    QVERIFY2(vicini(latiRettangolo(voidSolid), {0.9, 0.32}), qPrintable(scrivi(latiRettangolo(voidSolid))));
-    QVERIFY2(vicini(latiRettangolo(fillSolid), {0.9, 0.02}), qPrintable(scrivi(latiRettangolo(fillSolid))));
+    QVERIFY2(ifcVicini(latiRettangolo(voidSolid), {0.9, 0.32}), qPrintable(ifcScrivi(latiRettangolo(voidSolid))));
+    QVERIFY2(ifcVicini(latiRettangolo(fillSolid), {0.9, 0.02}), qPrintable(ifcScrivi(latiRettangolo(fillSolid))));
     for (const Istanza* solid : {voidSolid, fillSolid}) {
         const QVector<Istanza*> points = ifcRifs(ifcRif(ifcRif(solid, "sweptarea"), "outercurve"), "points");
         QCOMPARE(points.size(), 5);
@@ -688,7 +638,7 @@ void TestExportIfcElementi::openingBoxes()
             cx += ifcCoordinate(points[i]).value(0) / 4;
             cy += ifcCoordinate(points[i]).value(1) / 4;
         }
-        QVERIFY2(vicini({cx, cy}, {2.45, 0}, 1e-9), qPrintable(scrivi({cx, cy})));
+        QVERIFY2(ifcVicini({cx, cy}, {2.45, 0}, 1e-9), qPrintable(ifcScrivi({cx, cy})));
     }
 }
 
@@ -738,10 +688,10 @@ void TestExportIfcElementi::ifcppCutsTheOpening()
     const QJsonObject esito = controllaIfcpp(path);
     QVERIFY2(erroriIfcpp(esito).isEmpty(), qPrintable(erroriIfcpp(esito).join(QLatin1Char('\n'))));
     // A plain box has 12 triangles: the opening cut out of the wall adds some.
-    QVERIFY2(prodotto(esito, QStringLiteral("wall_0")).value(QStringLiteral("triangles")).toInt() > 12,
-             qPrintable(QJsonDocument(prodotto(esito, QStringLiteral("wall_0"))).toJson()));
+    QVERIFY2(prodottoIfcpp(esito, QStringLiteral("wall_0")).value(QStringLiteral("triangles")).toInt() > 12,
+             qPrintable(QJsonDocument(prodottoIfcpp(esito, QStringLiteral("wall_0"))).toJson()));
     for (const QString& name : nomiContenuti(letto))
-        QVERIFY2(prodotto(esito, name).value(QStringLiteral("triangles")).toInt() > 0, qPrintable(name));
+        QVERIFY2(prodottoIfcpp(esito, name).value(QStringLiteral("triangles")).toInt() > 0, qPrintable(name));
 }
 
 void TestExportIfcElementi::skippedClassesTold_data()

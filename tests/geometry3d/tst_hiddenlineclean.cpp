@@ -18,13 +18,7 @@ namespace {
 void setContour(Face& f, const Points& points)
 {
     gpc_free_polygon(f.get());
-    QVector<gpc_point> vertices;
-    for (const QVector3D& v : points)
-        vertices.append(gpc_point{v.x(), v.y(), v.z(), 1});
-    gpc_contour c;
-    c.vertex_count = vertices.size();
-    c.vertices = vertices.data();
-    gpc_add_contour(f.get(), &c, 0);
+    hiddentest::addContour(*f.get(), points);
 }
 
 Points flat(std::initializer_list<QPointF> list)

@@ -21,16 +21,7 @@ namespace {
 void setPoints(gpc_polygon& p, const Points& points)
 {
     gpc_free_polygon(&p);
-    QVector<gpc_point> vertices;
-    for (const QVector3D& v : points)
-        vertices.append(gpc_point{v.x(), v.y(), v.z(), 1});
-    gpc_contour c;
-    c.vertex_count = vertices.size();
-    c.vertices = vertices.data();
-    gpc_add_contour(&p, &c, 0);
-    setPlaneToPol(&p);
-    p.view_plane = p.plane;
-    makeBoundRectPol(&p);
+    hiddentest::makeFace(p, points);
 }
 
 Points flat(std::initializer_list<QPointF> list)

@@ -27,3 +27,15 @@ T* firstElementOf(const Documento& w)
     }
     return nullptr;
 }
+
+// The children of node that are a T and not deleted, in child order.
+template <typename T>
+QList<T*> liveChildrenOf(const QGraphicsItem* node)
+{
+    QList<T*> out;
+    for (QGraphicsItem* child : node->childItems()) {
+        if (auto* e = qgraphicsitem_cast<T*>(child); e && !e->deleted())
+            out << e;
+    }
+    return out;
+}

@@ -25,7 +25,7 @@ struct Face
     gpc_polygon* get() { return &p; }
 };
 
-inline void addContour(gpc_polygon& p, std::initializer_list<QVector3D> points, int hole = 0)
+inline void addContour(gpc_polygon& p, const QVector<QVector3D>& points, int hole = 0)
 {
     QVector<gpc_point> vertices;
     for (const QVector3D& v : points)
@@ -36,14 +36,24 @@ inline void addContour(gpc_polygon& p, std::initializer_list<QVector3D> points, 
     gpc_add_contour(&p, &c, hole);
 }
 
+inline void addContour(gpc_polygon& p, std::initializer_list<QVector3D> points, int hole = 0)
+{
+    addContour(p, QVector<QVector3D>(points), hole);
+}
+
 // A planar face: its plane from the vertices, the same plane as the one
 // after the view transform, and its box.
-inline void makeFace(gpc_polygon& p, std::initializer_list<QVector3D> points)
+inline void makeFace(gpc_polygon& p, const QVector<QVector3D>& points)
 {
     addContour(p, points);
     setPlaneToPol(&p);
     p.view_plane = p.plane;
     makeBoundRectPol(&p);
+}
+
+inline void makeFace(gpc_polygon& p, std::initializer_list<QVector3D> points)
+{
+    makeFace(p, QVector<QVector3D>(points));
 }
 
 // The axis-aligned square [x0, x1] x [y0, y1] at depth z, anticlockwise.

@@ -1,5 +1,6 @@
 #include "ifcletto.h"
 
+#include <QStringList>
 #include <cmath>
 
 #include "platform/ifckit/odifchostappservices.h"
@@ -73,4 +74,23 @@ QVector<double> ifcCoordinate(const OdDAI::ApplicationInstance* point)
 QVector<double> ifcPosizione(const OdDAI::ApplicationInstance* localPlacement)
 {
     return ifcCoordinate(ifcRif(ifcRif(localPlacement, "relativeplacement"), "location"));
+}
+
+bool ifcVicini(const QVector<double>& a, const QVector<double>& b, double eps)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        if (std::abs(a[i] - b[i]) > eps)
+            return false;
+    }
+    return true;
+}
+
+QString ifcScrivi(const QVector<double>& v)
+{
+    QStringList parts;
+    for (double d : v)
+        parts.append(QString::number(d, 'g', 12));
+    return QLatin1Char('(') + parts.join(QStringLiteral(", ")) + QLatin1Char(')');
 }

@@ -28,3 +28,7 @@ double ifcReale(const OdDAI::ApplicationInstance* instance, const char* attribut
 QVector<double> ifcCoordinate(const OdDAI::ApplicationInstance* point);
 // The location of a local placement.
 QVector<double> ifcPosizione(const OdDAI::ApplicationInstance* localPlacement);
+// Equal coordinate by coordinate within eps.
+bool ifcVicini(const QVector<double>& a, const QVector<double>& b, double eps = 1e-9);
+// "(x, y, z)" for failure texts.
+QString ifcScrivi(const QVector<double>& v);

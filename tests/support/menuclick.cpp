@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QToolButton>
 #include <QtTest>
 
 void clickInMenu(QAction* action)
@@ -16,4 +17,11 @@ void clickInMenu(QAction* action)
     menu->popup(QPoint(20, 20));
     QVERIFY(QTest::qWaitForWindowExposed(menu));
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+}
+
+void clickToolButton(QWidget* window, const QString& name)
+{
+    auto* b = window->findChild<QToolButton*>(name);
+    QVERIFY2(b, qPrintable(name));
+    QTest::mouseClick(b, Qt::LeftButton);
 }

@@ -5,3 +5,9 @@ class QAction;
 // Opens the menu that holds action and clicks the entry, as a user does; the
 // action must be enabled.
 void clickInMenu(QAction* action);
+
+class QWidget;
+class QString;
+
+// Clicks the tool button of window named name, which must be there.
+void clickToolButton(QWidget* window, const QString& name);

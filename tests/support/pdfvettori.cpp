@@ -87,9 +87,9 @@ QByteArray paginaCompleta()
     return bytes;
 }
 
-QByteArray aMano(const QList<QByteArray>& objects, const QByteArray& trailer)
+QByteArray aMano(const QList<QByteArray>& objects, const QByteArray& trailer, const QByteArray& version)
 {
-    QByteArray pdf = "%PDF-1.5\n";
+    QByteArray pdf = "%PDF-" + version + "\n";
     QList<int> offsets;
     for (int i = 0; i < objects.size(); ++i) {
         offsets << pdf.size();

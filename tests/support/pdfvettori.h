@@ -22,8 +22,9 @@ QRectF immagineRect();          // an 8 x 4 green picture
 inline QColor coloreImmagine() { return QColor(0, 160, 0); }
 
 // Written by hand: objects numbered from 1, the catalogue first; trailer
-// entries beside /Size and /Root.
-QByteArray aMano(const QList<QByteArray>& objects, const QByteArray& trailer = QByteArray());
+// entries beside /Size and /Root; version in the header line.
+QByteArray aMano(const QList<QByteArray>& objects, const QByteArray& trailer = QByteArray(),
+                 const QByteArray& version = QByteArrayLiteral("1.5"));
 // A line of its own, one in group "Muri" (on) and one in "Arredi" (off).
 QByteArray dueLivelli();
 QLineF lineaBase();

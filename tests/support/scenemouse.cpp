@@ -91,6 +91,30 @@ void viewReleaseAt(MainWindow* window, QPointF scenePos)
                         window->view()->mapFromScene(scenePos));
 }
 
+void viewMoveTo(MainWindow* window, QPointF scenePos)
+{
+    window->scene()->m_firstClickTime = 0;
+    QTest::mouseMove(window->view()->viewport(), window->view()->mapFromScene(scenePos));
+}
+
+void viewClickAt(MainWindow* window, QPointF scenePos)
+{
+    viewMoveTo(window, scenePos);
+    viewPressAt(window, scenePos);
+    viewReleaseAt(window, scenePos);
+}
+
+void viewDoubleClickAt(MainWindow* window, QPointF scenePos)
+{
+    viewClickAt(window, scenePos);
+    QWidget* viewport = window->view()->viewport();
+    const QPoint at = window->view()->mapFromScene(scenePos);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(viewport, &dbl);
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, at);
+}
+
 void viewDragPath(MainWindow* window, const QList<QPointF>& path)
 {
     viewPressAt(window, path.first());

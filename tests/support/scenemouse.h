@@ -25,6 +25,11 @@ void hoverAt(QGraphicsScene* scene, QPointF p);
 void viewPressAt(MainWindow* window, QPointF scenePos, Qt::KeyboardModifiers mods = Qt::NoModifier);
 void viewDragTo(MainWindow* window, QPointF scenePos);
 void viewReleaseAt(MainWindow* window, QPointF scenePos);
+// The pointer moved to p as a hand moves it, after the press's dead time;
+// then a left click there; then a click and a second press as a double click.
+void viewMoveTo(MainWindow* window, QPointF scenePos);
+void viewClickAt(MainWindow* window, QPointF scenePos);
+void viewDoubleClickAt(MainWindow* window, QPointF scenePos);
 // A left-button drag on the plan view: pressed at the path's first point,
 // dragged through the others and let go at its last.
 void viewDragPath(MainWindow* window, const QList<QPointF>& path);

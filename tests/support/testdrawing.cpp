@@ -47,10 +47,25 @@ DXFGraphicsItem* addTestDrawing(QGraphicsItem* parent, Documento* window)
 
 CTipoLucRec* layerOf(const DXFGraphicsItem* drawing, const char* name)
 {
+    return layerOf(drawing, QString::fromLatin1(name));
+}
+
+CTipoLucRec* layerOf(const DXFGraphicsItem* drawing, const QString& name)
+{
     for (QGraphicsItem* child : drawing->childItems()) {
         auto* layer = qgraphicsitem_cast<CTipoLucRec*>(child);
-        if (layer && layer->getNomeLuc() == QLatin1String(name))
+        if (layer && layer->getNomeLuc() == name)
             return layer;
     }
     return nullptr;
+}
+
+QList<DXFGraphicsItem*> drawingsOn(const CTipoLucRec* floor)
+{
+    QList<DXFGraphicsItem*> out;
+    for (QGraphicsItem* child : floor->childItems()) {
+        if (auto* d = qgraphicsitem_cast<DXFGraphicsItem*>(child))
+            out.append(d);
+    }
+    return out;
 }
