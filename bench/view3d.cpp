@@ -743,18 +743,22 @@ int figlioModello(int argc, char** argv, int walls)
     w->on_toolButton_seleziona3D_clicked(true);
     QWindow* finestra3D = w->mainOgre3D();
     const QPoint mezzo(finestra3D->width() / 2, finestra3D->height() / 2);
-    std::vector<double> picks;
+    std::vector<double> picks, pickUpdates;
     bool preso = true;
     for (int k = 0; k < 20; ++k) {
         QElapsedTimer clock;
+        const double before = fotogrammi.ms;
         clock.start();
         QTest::mousePress(finestra3D, Qt::LeftButton, {}, mezzo);
         picks.push_back(clock.nsecsElapsed() / 1e6);
+        // The press ends with the frame that shows the box.
+        pickUpdates.push_back(picks.back() - (fotogrammi.ms - before));
         QTest::mouseRelease(finestra3D, Qt::LeftButton, {}, mezzo);
         preso = preso && w->m_list_currentSelection.size() == 1;
     }
     w->on_toolButton_seleziona3D_clicked(false);
     const double pick3D = median(picks);
+    const double pickUpdate = median(pickUpdates);
     w->scene()->clearSelection();
     w->undoStack->clear();
 
@@ -899,7 +903,7 @@ int figlioModello(int argc, char** argv, int walls)
     for (int k = 0; k < 6; ++k)
         out << ' ' << plan.kinds[k] << ' ' << shown.kinds[k];
     out << ' ' << median(gripUpdates) << ' ' << undoUpdate << ' ' << objectUpdate;
-    out << ' ' << pick3D << ' ' << int(preso) << ' ' << senzaCopia;
+    out << ' ' << pick3D << ' ' << int(preso) << ' ' << senzaCopia << ' ' << pickUpdate;
     out << '\n';
     out.flush();
     home.leaveNow();
@@ -925,7 +929,7 @@ int casoModello(const QProcessEnvironment& env, QTextStream& out, int runs)
             const QStringList lines =
                 QString::fromLatin1(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
             const QStringList words = lines.isEmpty() ? QStringList() : lines.last().simplified().split(' ');
-            if (words.size() != 43) {
+            if (words.size() != 44) {
                 out << "run failed: " << words.join(' ') << child.readAllStandardError() << '\n';
                 return 1;
             }
@@ -1006,13 +1010,15 @@ int casoModello(const QProcessEnvironment& env, QTextStream& out, int runs)
                    .arg(int(colonna(24)))
                    .arg(colonna(23) / std::max(1e-3, centroPiccolo), 0, 'f', 2);
         if (walls == kMuri.first())
-            pickPiccolo = colonna(40);
-        out << QStringLiteral("    pick in the middle of the 3D window: %1 ms, ratio to %2 walls %3 (within twice: "
-                              "%4); model buffers with no copy in memory, never read: %5\n")
+            pickPiccolo = colonna(43);
+        out << QStringLiteral("    pick in the middle of the 3D window: %1 ms with its frame, %2 ms without, ratio "
+                              "to %3 walls %4 (within twice: %5); model buffers with no copy in memory, never "
+                              "read: %6\n")
                    .arg(colonna(40), 0, 'f', 3)
+                   .arg(colonna(43), 0, 'f', 3)
                    .arg(kMuri.first())
-                   .arg(colonna(40) / std::max(1e-6, pickPiccolo), 0, 'f', 2)
-                   .arg(colonna(40) <= 2 * pickPiccolo ? "yes" : "no")
+                   .arg(colonna(43) / std::max(1e-6, pickPiccolo), 0, 'f', 2)
+                   .arg(colonna(43) <= 2 * pickPiccolo ? "yes" : "no")
                    .arg(int(colonna(42)));
         if (colonna(41) != 1) {
             out << "a pick did not select the wall\n";
