@@ -63,11 +63,7 @@ private:
 
 void TestGlImportaModello3D::initTestCase()
 {
-    if (!piattaformaGL()) {
-        if (qEnvironmentVariableIsSet("CI"))
-            QFAIL("the GL tests need the xcb platform under CI");
-        QSKIP("needs an X server");
-    }
+    RICHIEDE_GL();
     m_w = new MainWindow;
     QVERIFY(avviaVista3D(m_w));
     QVERIFY(showPlainPlanView(m_w, 500));

@@ -40,11 +40,7 @@ private:
 
 void TestPick3DRetina::initTestCase()
 {
-    if (!piattaformaGL()) {
-        if (qEnvironmentVariableIsSet("CI"))
-            QFAIL("the GL tests need the xcb platform under CI");
-        QSKIP("needs an X server");
-    }
+    RICHIEDE_GL();
     m_w = new MainWindow;
     QVERIFY(avviaVista3D(m_w));
     m_view = m_w->ogre3D();

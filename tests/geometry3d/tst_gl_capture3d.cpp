@@ -84,11 +84,7 @@ private:
 
 void TestCapture3D::initTestCase()
 {
-    if (!piattaformaGL()) {
-        if (qEnvironmentVariableIsSet("CI"))
-            QFAIL("the GL tests need the xcb platform under CI");
-        QSKIP("needs an X server");
-    }
+    RICHIEDE_GL();
     m_w = m_fixture.window();
     QVERIFY(avviaVista3D(m_w));
     m_view = m_w->ogre3D();

@@ -95,11 +95,7 @@ private:
 
 void TestMaterials3D::initTestCase()
 {
-    if (!piattaformaGL()) {
-        if (qEnvironmentVariableIsSet("CI"))
-            QFAIL("the GL tests need the xcb platform under CI");
-        QSKIP("needs an X server");
-    }
+    RICHIEDE_GL();
     m_w = std::make_unique<MainWindow>();
     QVERIFY(avviaVista3D(m_w.get()));
     m_view = m_w->ogre3D();

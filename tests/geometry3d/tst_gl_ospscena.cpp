@@ -67,11 +67,7 @@ class TestGlOspScena : public QObject
 private slots:
     void initTestCase()
     {
-        if (!piattaformaGL()) {
-            if (qEnvironmentVariableIsSet("CI"))
-                QFAIL("the GL tests need the xcb platform under CI");
-            QSKIP("needs an X server");
-        }
+        RICHIEDE_GL();
         QCOMPARE(ospInit(), OSP_NO_ERROR);
         m_w = m_fixture.window();
         QVERIFY(avviaVista3D(m_w));

@@ -5,6 +5,15 @@ class MainWindow;
 // For the GL tests: true on the xcb platform; a test elsewhere skips, or
 // fails under CI, so that it never passes unseen.
 bool piattaformaGL();
+// The first step of a GL test case, which skips or fails as above.
+#define RICHIEDE_GL()                                                                                              \
+    do {                                                                                                           \
+        if (!piattaformaGL()) {                                                                                    \
+            if (qEnvironmentVariableIsSet("CI"))                                                                   \
+                QFAIL("the GL tests need the xcb platform under CI");                                             \
+            QSKIP("needs an X server");                                                                            \
+        }                                                                                                          \
+    } while (false)
 // Shows the window with its 3D dock and starts the 3D view in it; false
 // when the view did not start or its window was not exposed.
 bool avviaVista3D(MainWindow* window);
