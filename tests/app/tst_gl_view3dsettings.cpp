@@ -124,7 +124,9 @@ void TestView3DSettings::shadowsSwitch()
     auto* before = dynamic_cast<Ogre::Entity*>(m_wall->get3DOgreModel());
     QVERIFY(before);
     const unsigned short partsBefore = before->getMesh()->getNumSubMeshes();
-    const std::string meshBefore = before->getMesh()->getName();
+    // Held, the old mesh stays alive: a rebuilt one cannot take its
+    // address, as a freed entity's may be taken by the new one.
+    const Ogre::MeshPtr meshBefore = before->getMesh();
 
     QSignalSpy orbit(m_w->ui->radioButton_Orbital, &QAbstractButton::clicked);
     ModalWatch watch(Dialog3DParam::staticMetaObject, [&](QDialog* d) {
@@ -140,7 +142,7 @@ void TestView3DSettings::shadowsSwitch()
     // Built again: a new mesh, and with shadows a back copy of each part.
     auto* after = dynamic_cast<Ogre::Entity*>(m_wall->get3DOgreModel());
     QVERIFY(after);
-    QVERIFY(after->getMesh()->getName() != meshBefore || after != before);
+    QVERIFY(after->getMesh() != meshBefore);
     const unsigned short partsAfter = after->getMesh()->getNumSubMeshes();
     QCOMPARE(int(partsAfter), shadows ? 2 * partsBefore : partsBefore / 2);
     QVERIFY(orbit.wait());
