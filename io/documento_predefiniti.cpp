@@ -28,6 +28,8 @@
 #include "geometry3d/osprayviewermain.h"
 #include "io/cserialize.h"
 #include "scene/scene.h"
+#include "styles/ctipostratigrafia.h"
+#include "styles/ctipostrato.h"
 
 namespace {
 
@@ -56,6 +58,43 @@ CTipiElementi* prototype(Documento* document, int slot)
     const ElementKinds::Kind* kind = ElementKinds::ofPrototypeSlot(slot);
     return kind && kind->prototype ? kind->prototype(document) : nullptr;
 }
+
+// The strata name their category and set: lists a block brings in place of
+// the window's keep those names, the strata pointing at them there (the
+// strata are read before the defaults at start-up).
+class NomiStrati
+{
+public:
+    explicit NomiStrati(Documento& document)
+    {
+        auto tieni = [this](CtipoStrato* stratum) {
+            if (stratum)
+                m_nomi.append({stratum, stratum->nomeCategoria(), stratum->nomeInsieme()});
+        };
+        for (CtipoStrato* stratum : qAsConst(document.strato))
+            tieni(stratum);
+        for (CTipoStratigrafia* stratigraphy : qAsConst(document.stratigrafia)) {
+            if (stratigraphy) {
+                for (CtipoStrato* stratum : qAsConst(stratigraphy->listaStrati))
+                    tieni(stratum);
+            }
+        }
+    }
+
+    void ritrova() const
+    {
+        for (const Nomi& names : m_nomi)
+            names.strato->ritrovaNomi(names.categoria, names.insieme);
+    }
+
+private:
+    struct Nomi {
+        CtipoStrato* strato;
+        QString categoria;
+        QString insieme;
+    };
+    QVector<Nomi> m_nomi;
+};
 
 void ensureAbsentEntry(QVector<QString>& list)
 {
@@ -251,13 +290,21 @@ void Documento::deserializeDefault(QDataStream& stream)
     }
 
     qint32 computo = 0;
-    if (!CSerialize::readVector(stream, listaCategorie, 4)
-        || !CSerialize::readVector(stream, listaInsieme, 4))
-        return;
+    {
+        // Also when the read fails: what puts the window back reads the
+        // strata's names through these lists.
+        const NomiStrati strata(*this);
+        const auto ritrova = qScopeGuard([this, &strata] {
+            ensureAbsentEntry(listaCategorie);
+            ensureAbsentEntry(listaInsieme);
+            strata.ritrova();
+        });
+        if (!CSerialize::readVector(stream, listaCategorie, 4)
+            || !CSerialize::readVector(stream, listaInsieme, 4))
+            return;
+    }
     stream >> computo >> gPOF.soloSubTotali;
     gPOF.applicaComputoA = computo;
-    ensureAbsentEntry(listaCategorie);
-    ensureAbsentEntry(listaInsieme);
 
     if (serie >= kSerieStatoFinestre)
         stream >> statoFinestre;

@@ -69,9 +69,7 @@ void CtipoStrato::serialize(QDataStream& out)
         out << qint32(fillStrato->indexFill(win)) << qint32(fillStrato->tipo());
     else
         out << qint32(0) << qint32(0);
-    // An index the lists no longer hold is written as the absent entry 0.
-    out << win->listaCategorie.value(categoria, win->listaCategorie.value(0))
-        << win->listaInsieme.value(insieme, win->listaInsieme.value(0)) << qint32(computazione);
+    out << nomeCategoria() << nomeInsieme() << qint32(computazione);
     if (listaFlag.isEmpty())
         listaFlag.append(strutturale);
     else
@@ -115,8 +113,7 @@ void CtipoStrato::deserialize(QDataStream& in)
     if (kind < kNiente || kind >= kNumTipiComputazione)
         kind = kNiente;
     setIndexFill(fillIndex, typefill(fillKind));
-    categoria = indexOfName(win->listaCategorie, category);
-    insieme = indexOfName(win->listaInsieme, set);
+    ritrovaNomi(category, set);
     computazione = kind;
 
     listaReali.clear();
@@ -127,6 +124,22 @@ void CtipoStrato::deserialize(QDataStream& in)
     if (in.status() == QDataStream::Ok)
         StreamIO::verificaMisure(in, StreamIO::misureValide(listaReali), nomeStrato);
     strutturale = listaFlag.value(0, false);
+}
+
+QString CtipoStrato::nomeCategoria() const
+{
+    return win->listaCategorie.value(categoria, win->listaCategorie.value(0));
+}
+
+QString CtipoStrato::nomeInsieme() const
+{
+    return win->listaInsieme.value(insieme, win->listaInsieme.value(0));
+}
+
+void CtipoStrato::ritrovaNomi(const QString& category, const QString& set)
+{
+    categoria = indexOfName(win->listaCategorie, category);
+    insieme = indexOfName(win->listaInsieme, set);
 }
 
 void CtipoStrato::setIndexFill(int index, typefill kind)

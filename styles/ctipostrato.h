@@ -27,6 +27,12 @@ public:
     void deserialize(QDataStream& in);
     // Attaches entry index of the window's library of that kind, or no fill.
     void setIndexFill(int index, typefill kind);
+    // The names of its category and set; an index the lists no longer hold
+    // is the absent entry 0.
+    QString nomeCategoria() const;
+    QString nomeInsieme() const;
+    // Points at these names in the window's lists, adding those missing.
+    void ritrovaNomi(const QString& category, const QString& set);
 
     QString nomeStrato;
     CTipoMateriale* materialeStrato = nullptr;

@@ -16,6 +16,8 @@
 #include "styles/cspessorelinee.h"
 #include "styles/ctipolinea.h"
 #include "styles/ctipomateriale.h"
+#include "styles/ctipostratigrafia.h"
+#include "styles/ctipostrato.h"
 #include "defaultsblock.h"
 #include "testenvironment.h"
 #include "undorecord.h"
@@ -64,6 +66,8 @@ private slots:
     void newDocumentWithoutWindowWritesNoWindowState();
     void documentWithoutWindowWritesBackWhatItRead_data();
     void documentWithoutWindowWritesBackWhatItRead();
+    void strataKeepTheirNamesUnderTheBlocksLists_data();
+    void strataKeepTheirNamesUnderTheBlocksLists();
 };
 
 void TestDocumentoPredefiniti::windowReadsWhatADocumentWithoutWindowWrote()
@@ -211,6 +215,69 @@ void TestDocumentoPredefiniti::documentWithoutWindowWritesBackWhatItRead()
     QCOMPARE(readDefaults(other, again, &atEnd), QDataStream::Ok);
     QVERIFY(atEnd);
     QCOMPARE(defaultsBlock(other), again);
+}
+
+void TestDocumentoPredefiniti::strataKeepTheirNamesUnderTheBlocksLists_data()
+{
+    QTest::addColumn<QVector<QString>>("categorie");
+    QTest::addColumn<QVector<QString>>("insiemi");
+    QTest::addColumn<QVector<QString>>("categorieDopo");
+    QTest::addColumn<QVector<QString>>("insiemiDopo");
+    const QString absent = QStringLiteral("assente");
+    const QString plaster = QStringLiteral("intonaci");
+    const QString lot = QStringLiteral("lotto 1");
+    QTest::newRow("names the block lacks are added")
+        << QVector<QString>{absent} << QVector<QString>{absent} << QVector<QString>{absent, plaster}
+        << QVector<QString>{absent, lot};
+    QTest::newRow("names at other places")
+        << QVector<QString>{absent, QStringLiteral("muri"), plaster}
+        << QVector<QString>{absent, QStringLiteral("lotto 2"), lot}
+        << QVector<QString>{absent, QStringLiteral("muri"), plaster}
+        << QVector<QString>{absent, QStringLiteral("lotto 2"), lot};
+    // The start-up's strata name the absent entry as the program does; a
+    // block that calls it otherwise gets that name too.
+    QTest::newRow("absent entry named otherwise")
+        << QVector<QString>{QStringLiteral("nessuna")} << QVector<QString>{QStringLiteral("nessuno")}
+        << QVector<QString>{QStringLiteral("nessuna"), absent, plaster}
+        << QVector<QString>{QStringLiteral("nessuno"), absent, lot};
+}
+
+// The strata are there before a defaults block replaces the category and
+// set lists (the start-up reads them first): they keep pointing at their
+// names, or a document saved after the start names them otherwise than
+// the strata file, and saved again after opening it, grows its lists.
+void TestDocumentoPredefiniti::strataKeepTheirNamesUnderTheBlocksLists()
+{
+    QFETCH(QVector<QString>, categorie);
+    QFETCH(QVector<QString>, insiemi);
+    QFETCH(QVector<QString>, categorieDopo);
+    QFETCH(QVector<QString>, insiemiDopo);
+    Documento source;
+    source.listaCategorie = categorie;
+    source.listaInsieme = insiemi;
+    const QByteArray bytes = defaultsBlock(source);
+
+    Documento target;
+    target.listaCategorie = {QStringLiteral("assente"), QStringLiteral("intonaci")};
+    target.listaInsieme = {QStringLiteral("assente"), QStringLiteral("lotto 1")};
+    qDeleteAll(target.strato);
+    target.strato = {new CtipoStrato(&target), new CtipoStrato(&target)};
+    target.strato[1]->categoria = 1;
+    target.strato[1]->insieme = 1;
+    auto* stratigraphy = new CTipoStratigrafia(&target);
+    stratigraphy->listaStrati.append(new CtipoStrato(&target));
+    stratigraphy->listaStrati[0]->categoria = 1;
+    target.stratigrafia.append(stratigraphy);
+
+    QCOMPARE(readDefaults(target, bytes), QDataStream::Ok);
+    QCOMPARE(target.listaCategorie, categorieDopo);
+    QCOMPARE(target.listaInsieme, insiemiDopo);
+    QCOMPARE(target.strato[0]->nomeCategoria(), QStringLiteral("assente"));
+    QCOMPARE(target.strato[0]->nomeInsieme(), QStringLiteral("assente"));
+    QCOMPARE(target.strato[1]->nomeCategoria(), QStringLiteral("intonaci"));
+    QCOMPARE(target.strato[1]->nomeInsieme(), QStringLiteral("lotto 1"));
+    QCOMPARE(stratigraphy->listaStrati[0]->nomeCategoria(), QStringLiteral("intonaci"));
+    QCOMPARE(stratigraphy->listaStrati[0]->nomeInsieme(), QStringLiteral("assente"));
 }
 
 VELTOCAD_TEST_MAIN(TestDocumentoPredefiniti)
