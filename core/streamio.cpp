@@ -349,10 +349,6 @@ bool StreamIO::readPen(QDataStream& in, QPen& pen)
 }
 
 
-// The largest font body a record may give (points or pixels): a text's
-// height in the drawing comes from its scale, never from this.
-constexpr double kCorpoMassimo = 100000;
-
 bool StreamIO::readFont(QDataStream& in, QFont& font)
 {
     // The toolkit reads the families last and trusts their count; look at

@@ -66,6 +66,9 @@ public:
     // the property pages take for a coordinate (cm); a NaN, an infinity or
     // a value past it sends painting, clipping and rounding astray.
     static constexpr double kMisuraMassima = 1e9;
+    // The largest font body a record gives (points or pixels): a text's
+    // height in the drawing comes from its scale, never from this.
+    static constexpr double kCorpoMassimo = 100000;
     static bool misuraValida(double value);
     static bool misuraValida(const QPointF& point);
     static bool misuraValida(const QRectF& rect);

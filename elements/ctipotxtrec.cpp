@@ -892,10 +892,7 @@ void CTipoTxtRec::deserialize(QDataStream& in)
     }
     // Labels are read here too, past the element reader's own check.
     if (in.status() != QDataStream::Ok
-        || !StreamIO::verificaMisureElemento(in,
-                                             StreamIO::misureValide({rot, sc, z, width})
-                                                 && StreamIO::misuraValida(p) && StreamIO::misuraValida(t)
-                                                 && StreamIO::misuraValida(m_rectDraw),
+        || !StreamIO::verificaMisureElemento(in, valoriValidi(rot, sc, z, width, p, t, m_rectDraw),
                                              ElementKinds::nomeTipoSorgente(type())))
         return;
 
@@ -932,6 +929,24 @@ void CTipoTxtRec::deserialize(QDataStream& in)
         } else
             document()->setDocumentMargin(listaReal.constFirst());
     }
+}
+
+bool CTipoTxtRec::valoriValidi(qreal rotation, qreal scale, qreal z, qreal width, const QPointF& pos,
+                               const QTransform& transform, const QRectF& rectDraw)
+{
+    return StreamIO::misureValide({rotation, scale, z, width}) && StreamIO::misuraValida(pos)
+           && StreamIO::misuraValida(transform) && StreamIO::misuraValida(rectDraw);
+}
+
+bool CTipoTxtRec::misureSalvabili() const
+{
+    const Attesa* a = m_attesa.get();
+    const qreal points = font().pointSizeF();
+    return valoriValidi(rotation(), scale(), zValue(), a ? a->larghezza : textWidth(), pos(), transform(),
+                        m_rectDraw)
+           && StreamIO::misuraValida(a ? a->margine : document()->documentMargin())
+           && points <= StreamIO::kCorpoMassimo && font().pixelSize() <= StreamIO::kCorpoMassimo
+           && ElementKinds::misureValide(this);
 }
 
 void CTipoTxtRec::copia(QDataStream& out)

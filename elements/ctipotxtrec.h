@@ -96,6 +96,9 @@ public:
     static void dimenticaHtml(const QVector<CTipoTxtRec*>& texts);
     void deserialize(QDataStream& in) override;
     void copia(QDataStream& out) override;
+    // Whether its record's reader takes back what it writes: a text an
+    // import built is checked by it.
+    bool misureSalvabili() const;
     void changeParentItem(QGraphicsItem* parent) override { setParentItem(parent); }
     void addHandles() override;
     void updateHandles() override;
@@ -138,6 +141,8 @@ protected:
 
 private:
     struct Attesa;
+    static bool valoriValidi(qreal rotation, qreal scale, qreal z, qreal width, const QPointF& pos,
+                             const QTransform& transform, const QRectF& rectDraw);
     void initText();
     // The bounds of the text before its document is built.
     QRectF stimaTesto() const;

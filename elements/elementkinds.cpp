@@ -328,12 +328,14 @@ QGraphicsItem* ElementKinds::read(int code, QDataStream& in, QGraphicsItem* pare
 
 bool ElementKinds::verificaMisure(QDataStream& in, const QGraphicsItem* item, int code)
 {
-    return StreamIO::verificaMisureElemento(
-        in,
-        StreamIO::misuraValida(item->pos()) && StreamIO::misuraValida(item->transform())
-            && StreamIO::misuraValida(item->rotation()) && StreamIO::misuraValida(item->scale())
-            && ingombroValido(item->boundingRect()),
-        nomeTipoSorgente(code));
+    return StreamIO::verificaMisureElemento(in, misureValide(item), nomeTipoSorgente(code));
+}
+
+bool ElementKinds::misureValide(const QGraphicsItem* item)
+{
+    return StreamIO::misuraValida(item->pos()) && StreamIO::misuraValida(item->transform())
+           && StreamIO::misuraValida(item->rotation()) && StreamIO::misuraValida(item->scale())
+           && ingombroValido(item->boundingRect());
 }
 
 ElementKinds::Reader ElementKinds::replaceReader(int code, Reader reader)

@@ -151,6 +151,8 @@ public:
     // naming the kind by code, when the item's place, transform, rotation,
     // scale or box is no measure a drawing holds.
     static bool verificaMisure(QDataStream& in, const QGraphicsItem* item, int code);
+    // The same check on an item made otherwise (an import).
+    static bool misureValide(const QGraphicsItem* item);
     // Puts another reader in a row's place (a test's stand-in); answers the
     // one it replaces.
     static Reader replaceReader(int code, Reader reader);

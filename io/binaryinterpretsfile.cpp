@@ -8,6 +8,7 @@
 #include <QUndoStack>
 #include <QtEndian>
 #include <QtMath>
+#include <climits>
 #include <cstring>
 
 #include "core/globaliunit.h"
@@ -371,6 +372,12 @@ void BinaryInterpretsFile::leggiParametriMac13(short& k)
         QVector<double> dashes;
         for (int d = 0; d < used; ++d)
             dashes.append(qMax(realeA(e, 10 + 8 * d) * kPuntoInCm, kTrattoMinimo));
+        // A dash no drawing holds leaves that type continuous, as the
+        // window's camera stays for a camera out of range.
+        if (!StreamIO::misureValide(dashes)) {
+            qCDebug(lcTraccia) << "old file: line type" << i << "has dashes out of range";
+            dashes.clear();
+        }
         p.tipiLinea.append(dashes);
     }
 
@@ -417,7 +424,8 @@ void BinaryInterpretsFile::LeggiParamStampaMac()
         entry.scala = leggir();
         entry.dx = leggir();
         entry.dy = leggir();
-        entry.piano = qint16(leggii() - kQuotaSpostamento);
+        // Out of range, a floor no file can have: the placement is left out.
+        entry.piano = qint16(qBound(-1, int(leggii()) - int(kQuotaSpostamento), int(SHRT_MAX)));
         LeggiStr35();
         entry.nome.clear();
         salta(4);

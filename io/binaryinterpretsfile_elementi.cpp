@@ -545,6 +545,13 @@ void BinaryInterpretsFile::leggiTesto(CTipoLucRec* sheet)
     item->setTransform(item->transform().scale(natural / 100, natural / 100));
     if (turned)
         item->CTipiElementi::ruota(QPointF(0, 0), angle, true, false);
+    // Measures each in range can still build a text past them (a box at a
+    // scale of its own): what the drawing could not save and reopen.
+    if (!item->misureSalvabili()) {
+        delete item;
+        m_guasto = true;
+        return;
+    }
     item->addHandles();
     item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
 }

@@ -443,13 +443,16 @@ void TestBinaryInterpretsFile::lineTypes()
             p.tipiLinea[i].tratti[d] = 72.0 * (d + 1);
     }
     p.tipiLinea[0].tratti[1] = 0;
+    // A dash no drawing holds: that type is continuous.
+    p.tipiLinea[5].tratti[2] = std::numeric_limits<double>::quiet_NaN();
+    p.tipiLinea[6].tratti[0] = 1e300;
     Lettore l(scritto([&](Scrittura& w) { p.scrivi(w); }));
     short k = -99;
     l.reader->leggiParametriMac13(k);
     QVERIFY(l.buffer.atEnd());
     const QVector<QVector<double>> types = l.reader->parametri().tipiLinea;
     QCOMPARE(types.size(), 8);
-    const int kept[8] = {2, 4, 6, 0, 2, 4, 6, 0};
+    const int kept[8] = {2, 4, 6, 0, 2, 0, 0, 0};
     for (int i = 0; i < 8; ++i)
         QCOMPARE(types.at(i).size(), kept[i]);
     QCOMPARE(types.at(0).at(0), 2.54);
@@ -467,6 +470,7 @@ void TestBinaryInterpretsFile::lineTypes()
     QCOMPARE(document.m_listTipoLinea.at(3)->nome(), QStringLiteral("Tipo:2"));
     QCOMPARE(document.m_listTipoLinea.at(3)->dashPattern()->size(), 6);
     QCOMPARE(document.m_listTipoLinea.at(4)->dashPattern()->size(), 0);
+    QCOMPARE(document.m_listTipoLinea.at(6)->dashPattern()->size(), 0);
 }
 
 void TestBinaryInterpretsFile::cameraValues_data()
@@ -542,12 +546,14 @@ void TestBinaryInterpretsFile::printPlacements()
 {
     const QByteArray bytes = scritto([](Scrittura& w) {
         w.c(0);
-        w.i16(2);
-        for (int i = 0; i < 2; ++i) {
+        w.i16(4);
+        // The last two floors are past any a file holds.
+        const short floors[4] = {20, 21, -32768, 32767};
+        for (int i = 0; i < 4; ++i) {
             w.f64(50.0 * (i + 1));
             w.f64(1.5);
             w.f64(-2.5);
-            w.i16(20 + i);
+            w.i16(floors[i]);
             w.fisso("nome", 35);
             w.salta(4);
         }
@@ -556,11 +562,13 @@ void TestBinaryInterpretsFile::printPlacements()
     l.reader->LeggiParamStampaMac();
     QVERIFY(l.buffer.atEnd());
     const QVector<tipoUnAttribStampaDSK> list = l.reader->attributiStampa();
-    QCOMPARE(list.size(), 2);
+    QCOMPARE(list.size(), 4);
     QCOMPARE(list.at(1).scala, 100.0);
     QCOMPARE(list.at(0).dy, -2.5);
     QCOMPARE(int(list.at(0).piano), 0);
     QCOMPARE(int(list.at(1).piano), 1);
+    QCOMPARE(int(list.at(2).piano), -1);
+    QCOMPARE(int(list.at(3).piano), 32767 - 20);
     QVERIFY(list.at(0).nome.isEmpty());
 }
 
@@ -1228,6 +1236,7 @@ void TestBinaryInterpretsFile::impossibleRecordsStopTheImport_data()
     QTest::newRow("contour end past the points") << 7;
     QTest::newRow("segment end past any measure") << 8;
     QTest::newRow("segment height not a number") << 9;
+    QTest::newRow("text box past any measure once scaled") << 10;
 }
 
 void TestBinaryInterpretsFile::impossibleRecordsStopTheImport()
@@ -1261,6 +1270,13 @@ void TestBinaryInterpretsFile::impossibleRecordsStopTheImport()
         doc.piani[0].segmenti[1].v2 = 1e127;
     } else if (fault == 9) {
         doc.piani[0].segmenti[0].quota2 = std::numeric_limits<double>::quiet_NaN();
+    } else if (fault == 10) {
+        // Each measure in range; the box, at the file's natural scale of 1,
+        // is not.
+        doc.parametri.scalaNaturale = 1;
+        MvltDocumento::Testo text;
+        text.altezzaRiquadro = 9e8;
+        doc.piani[0].testi = {text};
     } else {
         MvltDocumento::Spezzata polyline;
         polyline.tipo = 4;
