@@ -98,6 +98,8 @@ private slots:
 
     void sheetSizeFromTheFields();
     void sheetSizeFromTheFrame();
+    void frameBeyondTheSheetIsRefused_data();
+    void frameBeyondTheSheetIsRefused();
     void sizeLimits_data();
     void sizeLimits();
     void optionsOnOkOnly_data();
@@ -316,8 +318,16 @@ void TestPrintLayoutDialoghi::sheetSizeFromTheFrame()
         QCOMPARE(width->text() + height->text() + pages->text(), before);
         QCOMPARE(frame->disegno.size(), QSizeF(20, 28.7));
 
+        // A press inside the first page, then a drag in whole pages.
+        QTest::mousePress(frame, Qt::LeftButton, Qt::NoModifier, QPoint(30, frame->height() - 30));
+        QVERIFY(frame->trascina);
+        QCOMPARE(number(width->text()), 20.0);
+        QCOMPARE(number(height->text()), 28.7);
+        QCOMPARE(pages->text(), QStringLiteral("1"));
         const QPoint at(100, frame->height() - 60);
-        QTest::mousePress(frame, Qt::LeftButton, Qt::NoModifier, at);
+        QMouseEvent drag(QEvent::MouseMove, at, frame->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(frame, &drag);
         QCOMPARE(number(width->text()), 60.0);
         QCOMPARE(number(height->text()), 57.4);
         QCOMPARE(pages->text(), QStringLiteral("6"));
@@ -337,6 +347,44 @@ void TestPrintLayoutDialoghi::sheetSizeFromTheFrame()
     QCOMPARE(ys, (QList<qreal>{0, 28.7}));
     const QString mismatch = viewMismatch("dialoghi_frame", "after a size from the frame");
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+void TestPrintLayoutDialoghi::frameBeyondTheSheetIsRefused_data()
+{
+    QTest::addColumn<int>("x");
+    QTest::addColumn<double>("width");
+    QTest::newRow("leftmost column") << 0 << 0.0;
+    QTest::newRow("dragged past the left edge") << -100 << -20.0;
+}
+
+void TestPrintLayoutDialoghi::frameBeyondTheSheetIsRefused()
+{
+    QFETCH(int, x);
+    QFETCH(double, width);
+    smallPage();
+    print();
+    const QRectF before = m_w->layoutList.at(m_w->layoutCorrente)->foglio;
+    QStringList shown;
+    ModalWatch watch(DialogDimensioniDisegno::staticMetaObject, [&](QDialog* d) {
+        auto* frame = d->findChild<DimensioniDisegnoFrame*>(QStringLiteral("frameDimensione"));
+        QTest::mousePress(frame, Qt::LeftButton, Qt::NoModifier, QPoint(10, frame->height() - 10));
+        const QPoint at(x, frame->height() - 10);
+        QMouseEvent drag(QEvent::MouseMove, at, frame->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(frame, &drag);
+        QTest::mouseRelease(frame, Qt::LeftButton, Qt::NoModifier, at);
+        QCOMPARE(number(edit(d, "lineEditLarghezza")->text()), width);
+        MessageRecord record;
+        clickOk(d);
+        shown = record.texts();
+        QVERIFY(d->isVisible());
+        d->reject();
+    });
+    win()->findChild<QAction*>(QStringLiteral("actionDimensione_disegno"))->trigger();
+    QCOMPARE(watch.shown(), 1);
+    QCOMPARE(shown, QStringList{QStringLiteral("Valore troppo piccolo")});
+    QCOMPARE(m_w->layoutList.at(m_w->layoutCorrente)->foglio, before);
+    QVERIFY(!m_w->modificato());
 }
 
 void TestPrintLayoutDialoghi::sizeLimits_data()
