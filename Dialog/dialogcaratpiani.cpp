@@ -18,8 +18,7 @@
 #include "document/documento.h"
 #include "document/finestradocumento.h"
 #include "elements/ctipolucrec.h"
-#include "print/tipolayout.h"
-#include "print/tipolayoutpiano.h"
+#include "print/sufogliodistampa.h"
 #include "ui_dialogcaratpiani.h"
 
 namespace {
@@ -184,14 +183,9 @@ void DialogCaratPiani::initTable()
             combo->setCurrentIndex(background >= 0 && background < table->rowCount() ? background + 1 : 0);
         }
 
-        for (const TipoLayout* layout : qAsConst(win->layoutList)) {
-            if (!layout)
-                continue;
-            for (const TipoLayoutPiano* placed : layout->layoutPiano) {
-                const int row = placed ? win->mainHdl.indexOf(placed->piano) : -1;
-                if (row >= 0)
-                    table->item(row, kImpaginato)->setBackground(kColoreImpaginato);
-            }
+        for (int row = 0; row < table->rowCount(); ++row) {
+            if (suFoglioDiStampa(win->layoutList, pianoDellaRiga(row)))
+                table->item(row, kImpaginato)->setBackground(kColoreImpaginato);
         }
 
         ui->checkBox_piani_attenuati->setChecked(win->gPOG.pnAttenuati);

@@ -11,26 +11,7 @@
 #include <QToolButton>
 
 #include "elements/ctipolucrec.h"
-#include "print/tipolayout.h"
-#include "print/tipolayoutpiano.h"
-
-namespace {
-
-bool suFoglioDiStampa(const QVector<TipoLayout*>& sheets, const CTipoLucRec* floor)
-{
-    for (const TipoLayout* sheet : sheets) {
-        // A sheet removed in the sheets dialog shows nothing.
-        if (!sheet || sheet->deleted)
-            continue;
-        for (const TipoLayoutPiano* placed : sheet->layoutPiano) {
-            if (placed && placed->piano == floor)
-                return true;
-        }
-    }
-    return false;
-}
-
-} // namespace
+#include "print/sufogliodistampa.h"
 
 void MainWindow::on_toolButton_piani_clicked()
 {

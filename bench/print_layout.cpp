@@ -8,8 +8,11 @@
 // of it. Then the sheet's outputs: its PDF export and its vector print (to
 // a PDF printer, direct print), per element and against the recording; and
 // the raster print of an A3 sheet on A4 pages with its peak memory beside
-// the 265 MiB a whole-sheet image at 600 dpi would take. At 10,000, 100,000
-// and 1,000,000 elements by default.
+// the 265 MiB a whole-sheet image at 600 dpi would take. Then "+ Piano",
+// placing the floor once more through its dialog, and "Cambia piano" of
+// that picture, each until nothing is left to paint, per element and
+// against the recording. At 10,000, 100,000 and 1,000,000 elements by
+// default.
 //
 //   bench_print_layout [--count N]...
 //   bench_print_layout --one N      (the fresh process; prints its figures)
@@ -31,6 +34,9 @@
 #include <QPainter>
 #include <QPicture>
 #include <QProcess>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QTextStream>
 
@@ -42,10 +48,13 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctipotxtrec.h"
+#include "print/dialogaggiungipianoimpaginazione.h"
+#include "print/dialogcambiapiano.h"
 #include "print/dialogfastprint.h"
 #include "print/graphicsviewprintpreview.h"
 #include "print/picturegraphicsitem.h"
 #include "print/printlayoutwindow.h"
+#include "print/sceneprintpreview.h"
 #include "print/tipolayout.h"
 #include "print/tipolayoutpiano.h"
 #include "scene/scene.h"
@@ -112,6 +121,43 @@ protected:
 
 private:
     QString m_name;
+};
+
+// Chooses row in the placement dialogs and presses OK, as a user would.
+class Conferma : public QObject
+{
+public:
+    explicit Conferma(int row)
+        : m_row(row)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~Conferma() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show)
+            return false;
+        QDialog* dialog = qobject_cast<DialogAggiungiPianoImpaginazione*>(watched);
+        if (!dialog)
+            dialog = qobject_cast<DialogCambiaPiano*>(watched);
+        if (!dialog)
+            return false;
+        const int row = m_row;
+        QTimer::singleShot(0, dialog, [dialog, row] {
+            auto* rows = dialog->findChild<QComboBox*>(QStringLiteral("comboBoxPiani"));
+            rows->setCurrentIndex(row);
+            emit rows->activated(row);
+            dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))
+                ->button(QDialogButtonBox::Ok)
+                ->click();
+        });
+        return false;
+    }
+
+private:
+    int m_row;
 };
 
 // The process's peak resident memory starts again from what it holds now.
@@ -187,6 +233,24 @@ int one(int count, const BenchHome& home)
     sendMouse(viewport, QEvent::MouseButtonRelease, start + QPoint(3 * kDragSteps, -2 * kDragSteps), Qt::LeftButton,
           Qt::NoButton);
     settle();
+
+    // The placement dialogs, on the floor placed once more.
+    {
+        Conferma conferma(w.mainHdl.indexOf(floor));
+        clock.restart();
+        win->findChild<QPushButton*>(QStringLiteral("pushButtonAggiungiPiano"))->click();
+        settle();
+        out << "place " << msSince(clock) << "\n";
+        TipoLayoutPiano* placed = w.layoutList.at(w.layoutCorrente)->layoutPiano.last();
+        win->getScene()->clearSelection();
+        placed->mypicture->setSelected(true);
+        settle();
+        clock.restart();
+        win->findChild<QAction*>(QStringLiteral("actionCambia_piano_selezionato"))->trigger();
+        settle();
+        out << "change " << msSince(clock) << "\n";
+        win->getScene()->clearSelection();
+    }
 
     // The outputs of the sheet, on an A3 landscape sheet.
     TipoLayout* sheet = w.layoutList.at(w.layoutCorrente);
@@ -277,6 +341,15 @@ int main(int argc, char** argv)
             << f["pdf"] * 1000 / it.key() << f["pdf"] / record << f["vector"] << f["vector"] * 1000 / it.key()
             << f["vector"] / record << f["raster"] << f["raster"] / record << f["rasterpeak"]
             << f["rasterpeak"] / sheetMiB << qSetFieldWidth(0) << "\n";
+    }
+    out << "\n\"+ Piano\" placing the floor through its dialog and \"Cambia piano\" of that picture\n";
+    out << "        N    place ms place us/el place/record   change ms chang us/el chang/record\n";
+    for (auto it = outputs.cbegin(); it != outputs.cend(); ++it) {
+        QMap<QByteArray, double> f = it.value();
+        const double record = f["record"] > 0 ? f["record"] : 1;
+        out << qSetFieldWidth(9) << it.key() << qSetFieldWidth(12) << qSetRealNumberPrecision(4) << f["place"]
+            << f["place"] * 1000 / it.key() << f["place"] / record << f["change"] << f["change"] * 1000 / it.key()
+            << f["change"] / record << qSetFieldWidth(0) << "\n";
     }
     return 0;
 }

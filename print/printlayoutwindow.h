@@ -88,6 +88,12 @@ public:
     // The floors placed on the sheet as the DWG/DXF export takes them,
     // topmost first.
     QVector<layoutLayer> pianiDaEsportare() const;
+    // The printer's printable page, cm.
+    QSizeF paginaCm() const;
+    // A new sheet one page in size, not yet in the list.
+    TipoLayout* nuovaTavola(const QString& nome);
+    // A picture of floor recorded at 1:scala, the print scale factor back at 1.
+    QPicture* registraPiano(class CTipoLucRec* floor, double scala);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -112,6 +118,13 @@ private slots:
     void on_actionChiudi_triggered();
     void on_comboBox_pianiimpaginati_activated(int index);
     void on_actionRiporta_dentro_triggered();
+    // The sheet and placement dialogs (printlayoutwindow_dialoghi.cpp).
+    void on_actionDimensione_disegno_triggered();
+    void on_pushButtonAggiungiPiano_clicked();
+    void on_pushButtonAggiungiPiano_2_clicked();
+    void on_actionCambia_piano_selezionato_triggered();
+    void on_pushButton_cambiaPiano_clicked();
+    void on_actionDuplica_tavola_triggered();
     // Outputs of the current sheet (printlayoutwindow_uscite.cpp).
     void on_actionStampa_triggered();
     void printPicture();
@@ -144,20 +157,17 @@ private:
     QRectF areaFoglio() const;
     // The sheet at layoutCorrente, null when there is none.
     TipoLayout* tavolaCorrente() const;
-    // The printer's printable page, cm.
-    QSizeF paginaCm() const;
-    // A new sheet one page in size.
-    TipoLayout* nuovaTavola(const QString& nome);
     // The current floor replaces the placeholder entry of a new sheet.
     void posaPianoCorrente(TipoLayout* sheet);
-    // A picture of floor recorded at 1:scala, the print scale factor back at 1.
-    QPicture* registraPiano(class CTipoLucRec* floor, double scala);
     // itemFoglio sized and placed for the current sheet, the scene rectangle set.
     void dimensionaFoglio();
     void nuovoFoglio();
     // The sheet list filled again, signals blocked, showing layoutCorrente.
     void riempiTavole();
     QList<PictureGraphicsItem*> pictureSelezionate() const;
+    // The one selected picture in the change-floor dialog; the user is told
+    // when none or several are selected.
+    void cambiaPiano();
     // The text of a field as a value of formatter, false after its message.
     bool leggiCampo(class QLineEdit* field, class MyFormatter* formatter, double min, double max,
                     double& value) const;

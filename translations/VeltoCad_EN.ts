@@ -12000,6 +12000,18 @@ Compression: %3 %</translation>
 <context>
     <name>PrintLayoutWindow</name>
     <message>
+        <source>Seleziona un piano</source>
+        <translation>Select a floor</translation>
+    </message>
+    <message>
+        <source>Devi selezionare un solo piano</source>
+        <translation>You must select one floor only</translation>
+    </message>
+    <message>
+        <source>Non è statp inserito il nome della tavola</source>
+        <translation>The name of the sheet was not entered</translation>
+    </message>
+    <message>
         <source>Layout di stampa</source>
         <translation>Print layout</translation>
     </message>
@@ -13182,6 +13194,121 @@ Select at least one line, curve or polygon</translation>
     <message>
         <source>Verticale</source>
         <translation>Portrait</translation>
+    </message>
+</context>
+<context>
+    <name>DialogDimensioniDisegno</name>
+    <message>
+        <source>Dimensioni Disegno</source>
+        <translation>Drawing size</translation>
+    </message>
+    <message>
+        <source>Stampante:</source>
+        <translation>Printer:</translation>
+    </message>
+    <message>
+        <source>Formato di stampa</source>
+        <translation>Page setup</translation>
+    </message>
+    <message>
+        <source>Orientamento:</source>
+        <translation>Orientation:</translation>
+    </message>
+    <message>
+        <source>Verticale</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Orizzontale</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>Larghezza</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Altezza</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Numero di pagine:</source>
+        <translation>Number of pages:</translation>
+    </message>
+    <message>
+        <source>Stampa diretta</source>
+        <translation>Direct print</translation>
+    </message>
+    <message>
+        <source>Al momento della stampa non apre la finestra delle opzioni e utilizza direttamente i valori impostati in questa finestra</source>
+        <translation>When printing, the options window is not opened and the values set in this window are used directly</translation>
+    </message>
+    <message>
+        <source>Stampa vettoriale</source>
+        <translation>Vector print</translation>
+    </message>
+</context>
+<context>
+    <name>DialogTavole</name>
+    <message>
+        <source>Gestione tavole</source>
+        <translation>Sheets</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Nuova tavola</source>
+        <translation>New sheet</translation>
+    </message>
+    <message>
+        <source>Duplica tavola</source>
+        <translation>Duplicate sheet</translation>
+    </message>
+    <message>
+        <source>Non è stato inserito il nome della nuova tavola</source>
+        <translation>The name of the new sheet was not entered</translation>
+    </message>
+</context>
+<context>
+    <name>DialogDuplicaTavola</name>
+    <message>
+        <source>Duplica tavola</source>
+        <translation>Duplicate sheet</translation>
+    </message>
+    <message>
+        <source>Nome della nuova tavola</source>
+        <translation>Name of the new sheet</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAggiungiPianoImpaginazione</name>
+    <message>
+        <source>Aggiungi Piano </source>
+        <translation>Add floor </translation>
+    </message>
+    <message>
+        <source>Aggiungi un piano:</source>
+        <translation>Add a floor:</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCambiaPiano</name>
+    <message>
+        <source>Cambia piano</source>
+        <translation>Change floor</translation>
+    </message>
+    <message>
+        <source>Piano selezionato</source>
+        <translation>Selected floor</translation>
+    </message>
+    <message>
+        <source>Scegli nuovo piano</source>
+        <translation>Choose the new floor</translation>
     </message>
 </context>
 </TS>

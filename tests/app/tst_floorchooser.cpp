@@ -82,6 +82,7 @@ class TestFloorChooser : public QObject
 
 private slots:
     void menuListsAndChooses();
+    void floorWithOnlyDeletedElementsIsEmpty_data();
     void floorWithOnlyDeletedElementsIsEmpty();
     void indexOfAFloorNotInTheList();
 };
@@ -122,8 +123,18 @@ void TestFloorChooser::menuListsAndChooses()
     w.layoutList.removeAll(&sheet);
 }
 
+void TestFloorChooser::floorWithOnlyDeletedElementsIsEmpty_data()
+{
+    // A sheet removed in the sheets dialog still places its floors until
+    // the document is saved.
+    QTest::addColumn<bool>("sheetDeleted");
+    QTest::newRow("live sheet") << false;
+    QTest::newRow("deleted sheet") << true;
+}
+
 void TestFloorChooser::floorWithOnlyDeletedElementsIsEmpty()
 {
+    QFETCH(bool, sheetDeleted);
     // The icons the entries carry: print sheet over emptiness, then
     // emptiness, then the asterisk.
     MainWindow w;
@@ -142,6 +153,7 @@ void TestFloorChooser::floorWithOnlyDeletedElementsIsEmpty()
     auto* placed = new TipoLayoutPiano(&sheet);
     placed->piano = b;
     sheet.layoutPiano.append(placed);
+    sheet.deleted = sheetDeleted;
     w.layoutList.append(&sheet);
 
     QList<QImage> shown;

@@ -90,8 +90,8 @@ private slots:
     void sheetsFollowTheFloorList();
     void closeAndPrintAgain();
     void readDocumentGivesAValidSheet();
-    void waitingActionsAreDisabled_data();
-    void waitingActionsAreDisabled();
+    void actionsEnabledAsTheyWork_data();
+    void actionsEnabledAsTheyWork();
     void activatingTheMainWindowRaisesTheSheet();
 
 private:
@@ -629,22 +629,25 @@ void TestPrintLayout::readDocumentGivesAValidSheet()
     m_floor = addActiveTestFloor(m_w);
 }
 
-void TestPrintLayout::waitingActionsAreDisabled_data()
+void TestPrintLayout::actionsEnabledAsTheyWork_data()
 {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("enabled");
+    // The print preview is the sheet view itself: its action does nothing.
+    QTest::newRow("actionAnteprima_di_stampa") << QStringLiteral("actionAnteprima_di_stampa") << false;
     for (const char* name : {"actionDimensione_disegno", "actionDuplica_tavola", "actionCambia_piano_selezionato",
-                             "actionAnteprima_di_stampa", "pushButton_cambiaPiano", "pushButtonAggiungiPiano",
-                             "pushButtonAggiungiPiano_2"})
-        QTest::newRow(name) << QString::fromLatin1(name);
+                             "pushButton_cambiaPiano", "pushButtonAggiungiPiano", "pushButtonAggiungiPiano_2"})
+        QTest::newRow(name) << QString::fromLatin1(name) << true;
 }
 
-void TestPrintLayout::waitingActionsAreDisabled()
+void TestPrintLayout::actionsEnabledAsTheyWork()
 {
     QFETCH(QString, name);
+    QFETCH(bool, enabled);
     print();
     QObject* object = win()->findChild<QObject*>(name);
     QVERIFY(object);
-    QCOMPARE(object->property("enabled").toBool(), false);
+    QCOMPARE(object->property("enabled").toBool(), enabled);
     // Page set-up waits for a system printer.
     QCOMPARE(win()->findChild<QAction*>(QStringLiteral("actionFormato_di_stampa"))->isEnabled(),
              m_w->printSetup != nullptr);
