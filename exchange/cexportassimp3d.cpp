@@ -193,10 +193,10 @@ bool CExportAssimp3D::createMinimalGLBScene(const QString& path)
     node->mMeshes = new unsigned int[1]{0};
 
     auto* material = new aiMaterial;
-    const aiColor3D diffuse(0.8f, 0.8f, 0.8f), specular(0.5f, 0.5f, 0.5f);
+    const aiColor3D diffuse(0.8f, 0.8f, 0.8f), riflesso(0.5f, 0.5f, 0.5f);
     const float opacity = 1;
     material->AddProperty(&diffuse, 1, AI_MATKEY_COLOR_DIFFUSE);
-    material->AddProperty(&specular, 1, AI_MATKEY_COLOR_SPECULAR);
+    material->AddProperty(&riflesso, 1, AI_MATKEY_COLOR_SPECULAR);
     material->AddProperty(&opacity, 1, AI_MATKEY_OPACITY);
     scene.mNumMaterials = 1;
     scene.mMaterials = new aiMaterial*[1]{material};

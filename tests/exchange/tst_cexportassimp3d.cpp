@@ -143,10 +143,12 @@ private slots:
     void heightsInMetres();
     void oneMaterialTwoMeshes();
     void latestMeshOfMaterial();
+    void uvStayWithVertices();
     void materialProperties();
     void textureFiles_data();
     void textureFiles();
     void doorFrameOpensMesh();
+    void dispatchOfOneItem();
     void leftOut_data();
     void leftOut();
     void wallOptionKept_data();
@@ -385,6 +387,32 @@ void TestCExportAssimp3D::latestMeshOfMaterial()
     QVERIFY(!s->mMeshes[0]->mTextureCoords[0]);
 }
 
+void TestCExportAssimp3D::uvStayWithVertices()
+{
+    // A face of a textured material without coordinates, then one with:
+    // each pair stays with its own vertex, the missing ones (0, 0).
+    CTipoMateriale* m = materiale(QStringLiteral("tex"), Qt::red);
+    CExportAssimp3D e(doc());
+    e.setOutputPath(m_dir.filePath(QStringLiteral("uv.obj")));
+    e.assimpAggiungiPoly3D(faccetta(m, 0), doc(), 0, true);
+    tipoPolyRec with = faccetta(m, 20);
+    with.uv = {QVector2D(0.5f, 0.25f), QVector2D(1, 0), QVector2D(0, 1)};
+    e.assimpAggiungiPoly3D(with, doc(), 0, false);
+    // Coordinates of a count other than the points': none taken.
+    tipoPolyRec odd = faccetta(m, 40);
+    odd.uv = {QVector2D(1, 1)};
+    e.assimpAggiungiPoly3D(odd, doc(), 0, false);
+    e.finalizeScene();
+    const aiMesh* mesh = e.scene()->mMeshes[0];
+    QCOMPARE(mesh->mNumVertices, 9u);
+    QVERIFY(mesh->mTextureCoords[0]);
+    QCOMPARE(mesh->mNumUVComponents[0], 2u);
+    for (unsigned v : {0u, 1u, 2u, 6u, 7u, 8u})
+        QCOMPARE(mesh->mTextureCoords[0][v], aiVector3D(0, 0, 0));
+    QCOMPARE(mesh->mTextureCoords[0][3], aiVector3D(0.5f, 0.25f, 0));
+    QCOMPARE(mesh->mTextureCoords[0][5], aiVector3D(0, 1, 0));
+}
+
 void TestCExportAssimp3D::materialProperties()
 {
     CTipoMateriale* m = materiale(QStringLiteral("Vetro blu"));
@@ -503,6 +531,33 @@ void TestCExportAssimp3D::doorFrameOpensMesh()
         hi = qMax(hi, v.y);
     }
     QCOMPARE(hi - lo, 40.f);
+}
+
+void TestCExportAssimp3D::dispatchOfOneItem()
+{
+    // One item handed over directly: an object with a box and a cone, a
+    // hidden object in it, and a text that has no body.
+    auto* object = new CTipoObjRec(piano(), doc());
+    scatola(object, QRectF(0, 0, 100, 100), materiale(QStringLiteral("a")));
+    auto* cone = new CTipoEllisseRec(-50, -50, 100, 100, object);
+    cone->setMyDocument(doc());
+    cone->setRadius(50);
+    cone->setRadius2(50);
+    cone->setTipo3D(cono);
+    cone->setAltezza(100);
+    auto* hidden = new CTipoObjRec(object, doc());
+    scatola(hidden, QRectF(400, 0, 100, 100));
+    hidden->setVisible3D(false);
+    for (bool flag : {false, true}) {
+        CExportAssimp3D e(doc());
+        e.create3DModelElementObj(object, piano(), flag);
+        QCOMPARE(e.meshRecords().size(), 2);
+        QCOMPARE(e.meshRecords()[1]->materiale, nullptr);
+        CExportAssimp3D f(doc());
+        f.create3DModelElementAssimp3D(object, piano(), flag);
+        QCOMPARE(f.meshRecords().size(), 2);
+        QCOMPARE(f.meshRecords()[0]->vertici, e.meshRecords()[0]->vertici);
+    }
 }
 
 void TestCExportAssimp3D::leftOut_data()

@@ -295,6 +295,10 @@ void TestCExportObj::readBack()
     auto* hidden = new CTipoObjRec(piano(), doc());
     addTestMesh(hidden, doc(), kTriMesh);
     hidden->setVisible3D(false);
+    auto* shown = new CTipoObjRec(piano(), doc());
+    auto* gone = new CTipoObjRec(shown, doc());
+    addTestMesh(gone, doc(), kGridMesh);
+    gone->setDeleted(true);
     const QString path = esporta(QStringLiteral("letto.obj"));
     const ModelloAssimp letto = leggiModelloAssimp(path);
     QVERIFY2(letto.letto, qPrintable(letto.errore));
