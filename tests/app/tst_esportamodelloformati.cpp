@@ -186,6 +186,11 @@ void TestEsportaModelloFormati::drawnFloorExported()
     const ModelloAssimp letto = leggiModelloAssimp(path);
     QVERIFY2(letto.letto, qPrintable(letto.errore));
     QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("casa.mtl"))));
+    // Written as OBJ, the filter preselected.
+    QFile testo(path);
+    QVERIFY(testo.open(QIODevice::ReadOnly));
+    const QByteArray obj = testo.readAll();
+    QVERIFY(obj.contains("\nmtllib casa.mtl") && obj.contains("\nv ") && obj.contains("\nf "));
     const QString texture = dir.filePath(QStringLiteral("textures_casa/Mattone_rosso_diffuse.png"));
     QCOMPARE(QImage(texture).pixelColor(3, 3), QColor(150, 40, 20));
     QVERIFY2(letto.materiali.contains(QStringLiteral("Mattone_rosso")), qPrintable(letto.materiali.join(' ')));

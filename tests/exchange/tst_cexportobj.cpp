@@ -204,6 +204,10 @@ void TestCExportObj::usemtlOnChange()
     const QStringList faces = lines.mid(1 + w.vertici().size());
     QCOMPARE(faces, QStringList({"usemtl a#ff0000", "f 1 2 3 ", "f 2 4 3 ", "usemtl b#00ff00", "f 5 6 7 ",
                                  "usemtl a#ff0000", "f 6 8 7 ", "usemtl materialGray", "f 9 10 11 ", ""}));
+    const ModelloAssimp letto = leggiModelloAssimp(path);
+    QVERIFY2(letto.letto, qPrintable(letto.errore));
+    QCOMPARE(letto.triangoli, 5);
+    QCOMPARE(letto.posizioni, 11);
 }
 
 void TestCExportObj::equalNamesApart()
@@ -221,6 +225,9 @@ void TestCExportObj::equalNamesApart()
     QCOMPARE(righe(path).filter(QStringLiteral("usemtl")), QStringList({"usemtl x#010203", "usemtl x#010203_2"}));
     QCOMPARE(righe(m_dir.filePath(QStringLiteral("uguali.mtl"))).filter(QStringLiteral("newmtl x")),
              QStringList({"newmtl x#010203", "newmtl x#010203_2"}));
+    const ModelloAssimp letto = leggiModelloAssimp(path);
+    QVERIFY2(letto.letto, qPrintable(letto.errore));
+    QVERIFY(letto.materiali.contains(QStringLiteral("x#010203")) && letto.materiali.contains(QStringLiteral("x#010203_2")));
 }
 
 void TestCExportObj::unknownMaterialGrey()
@@ -248,6 +255,10 @@ void TestCExportObj::metres()
     QCOMPARE(v.size(), 8);
     for (const char* corner : {"v 0 3 0", "v 2.5 4.2 1", "v 2.5 3 0", "v 0 4.2 1"})
         QVERIFY2(v.contains(QString::fromLatin1(corner)), qPrintable(v.join(QStringLiteral(" | "))));
+    const ModelloAssimp letto = leggiModelloAssimp(path);
+    QVERIFY2(letto.letto, qPrintable(letto.errore));
+    QCOMPARE(letto.posizioni, 8);
+    QVERIFY(qAbs(letto.massimo.y() - 4.2f) < 1e-5f && qAbs(letto.minimo.y() - 3) < 1e-5f);
 }
 
 void TestCExportObj::libraryBesideModel_data()
