@@ -1749,6 +1749,14 @@ public slots:
     void on_toolButton_CancellaVista_clicked();
     void on_toolButton_ModificaVista_clicked();
     void on_comboBox_gestioneviste_activated(int index);
+
+    // --- 3D model export (mainwindow_esportamodello3d.cpp) ---
+public slots:
+    void on_actionMOdello_3D_in_Formato_obj_artlantis_triggered();
+
+public:
+    QString chiediFileModello3D(const QStringList& filtri, const QString& preselezionato, QString& scelto) override;
+    QString chiediFileObj() override;
 };
 
 // Reverses every selected wall of the window, one undo step.

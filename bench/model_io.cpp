@@ -5,8 +5,13 @@
 // for reference: the model reader alone on the same file and the size of
 // the scene stream it hands over.
 //
-//   bench_model_io [triangles:meshes ...]
-//       default 10000:1 10000:1000 100000:1 100000:1000 1000000:1 1000000:1000
+// The export half: a floor of walls with windows written as OBJ through
+// assimp and through the program's own writer, from the chosen file to the
+// file closed, per triangle and per vertex written; beside it, for
+// reference, the faces of the same walls built alone.
+//
+//   bench_model_io [triangles:meshes | eWalls ...]
+//       default 10000:1 10000:1000 100000:1 100000:1000 1000000:1 1000000:1000 e1000 e10000
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -17,10 +22,16 @@
 #include "app/import3dmodel.h"
 #include "app/mainwindow.h"
 #include "elements/ctipolucrec.h"
+#include "exchange/cexportassimp3d.h"
+#include "exchange/cexportobj.h"
+#include "geometry3d/cspliface.h"
 #include "platform/installpaths.h"
 #include "platform/processoaiutante.h"
 #include "scene/graphicsview.h"
 #include "support/benchsupport.h"
+#include "support/murofinestre.h"
+
+#include <assimp/Exporter.hpp>
 
 namespace {
 
@@ -106,6 +117,88 @@ int una(const BenchHome& home, int triangoli, int meshes)
     home.leaveNow();
 }
 
+const aiExportFormatDesc* formatoObj(Assimp::Exporter& exporter)
+{
+    for (size_t i = 0; i < exporter.GetExportFormatCount(); ++i) {
+        if (qstrcmp(exporter.GetExportFormatDescription(i)->id, "obj") == 0)
+            return exporter.GetExportFormatDescription(i);
+    }
+    return nullptr;
+}
+
+int esporta(const BenchHome& home, int muri)
+{
+    QTextStream out(stdout);
+    MainWindow w;
+    CTipoLucRec* floor = w.currentLayer();
+    if (!floor)
+        return 1;
+    // Rows of walls 600 apart, 50 to a row.
+    QList<CTipoMurRec*> walls;
+    for (int i = 0; i < muri; ++i)
+        walls << muroConFinestre(w, floor, QPointF(600 * (i % 50), 400 * (i / 50)));
+
+    QElapsedTimer clock;
+    clock.start();
+    int facce = 0;
+    for (CTipoMurRec* wall : walls)
+        facce += CSpliFace(2, true).splitToFaceTria(wall, true).size();
+    const qint64 build = clock.nsecsElapsed();
+
+    Assimp::Exporter exporter;
+    const aiExportFormatDesc* obj = formatoObj(exporter);
+    if (!obj)
+        return 1;
+    clock.restart();
+    qint64 triangoli = 0, vertici = 0;
+    {
+        CExportAssimp3D e(&w);
+        e.setOutputPath(home.path() + QStringLiteral("/a.obj"));
+        e.createScene();
+        if (!e.exportScene(obj))
+            return 1;
+        for (const CExportAssimp3D::MeshData* m : e.meshRecords()) {
+            triangoli += m->indici.size() / 3;
+            vertici += m->vertici.size();
+        }
+    }
+    const qint64 assimp = clock.nsecsElapsed();
+
+    clock.restart();
+    qint64 facceObj = 0, verticiObj = 0;
+    {
+        CExportObj e(&w);
+        const QString path = home.path() + QStringLiteral("/b.obj");
+        if (!e.createMtlFile(path) || !e.scrivi(path))
+            return 1;
+        verticiObj = e.vertici().size();
+        for (int n : e.facce())
+            facceObj += n < 0 ? 1 : 0;
+    }
+    const qint64 nostro = clock.nsecsElapsed();
+
+    out << QStringLiteral("%1 walls: assimp %2 s for %3 triangles, %4 vertices: %5 us/triangle, %6 us/vertex; "
+                          "own OBJ %7 s for %8 faces, %9 vertices: %10 us/face, %11 us/vertex; "
+                          "faces alone %12 s for %13 triangles (assimp %14x, own %15x of it)\n")
+               .arg(muri)
+               .arg(assimp / 1e9, 0, 'f', 2)
+               .arg(triangoli)
+               .arg(vertici)
+               .arg(assimp / 1e3 / double(triangoli), 0, 'f', 2)
+               .arg(assimp / 1e3 / double(vertici), 0, 'f', 2)
+               .arg(nostro / 1e9, 0, 'f', 2)
+               .arg(facceObj)
+               .arg(verticiObj)
+               .arg(nostro / 1e3 / double(facceObj), 0, 'f', 2)
+               .arg(nostro / 1e3 / double(verticiObj), 0, 'f', 2)
+               .arg(build / 1e9, 0, 'f', 2)
+               .arg(facce)
+               .arg(double(assimp) / double(build), 0, 'f', 2)
+               .arg(double(nostro) / double(build), 0, 'f', 2);
+    out.flush();
+    home.leaveNow();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -115,15 +208,21 @@ int main(int argc, char** argv)
     QStringList args = app.arguments().mid(1);
     if (args.size() == 3 && args.first() == QLatin1String("--una"))
         return una(home, args.at(1).toInt(), args.at(2).toInt());
+    if (args.size() == 2 && args.first() == QLatin1String("--esporta"))
+        return esporta(home, args.at(1).toInt());
     if (args.isEmpty()) {
         for (const char* n : {"10000", "100000", "1000000"})
             args << QStringLiteral("%1:1").arg(QLatin1String(n)) << QStringLiteral("%1:1000").arg(QLatin1String(n));
+        args << QStringLiteral("e1000") << QStringLiteral("e10000");
     }
     for (const QString& caso : qAsConst(args)) {
         const QStringList parti = caso.split(QLatin1Char(':'));
         QProcess run;
         run.setProcessChannelMode(QProcess::ForwardedChannels);
-        run.start(app.applicationFilePath(), {QStringLiteral("--una"), parti.value(0), parti.value(1, QStringLiteral("1"))});
+        if (caso.startsWith(QLatin1Char('e')))
+            run.start(app.applicationFilePath(), {QStringLiteral("--esporta"), caso.mid(1)});
+        else
+            run.start(app.applicationFilePath(), {QStringLiteral("--una"), parti.value(0), parti.value(1, QStringLiteral("1"))});
         if (!run.waitForFinished(-1) || run.exitCode() != 0)
             return 1;
     }

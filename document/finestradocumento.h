@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <QVector>
 
@@ -194,6 +195,12 @@ public:
     virtual RicercaTexture chiediRicercaTexture(const QString&) { return kNonCercareTexture; }
     // The texture file picked elsewhere; empty when cancelled.
     virtual QString chiediFileTexture() { return QString(); }
+    // The 3D model to write: one name filter per format, preselected
+    // chosen first; the filter the user left chosen goes to chosen. Empty
+    // when cancelled.
+    virtual QString chiediFileModello3D(const QStringList&, const QString&, QString&) { return QString(); }
+    // The OBJ file of the program's own writer; empty when cancelled.
+    virtual QString chiediFileObj() { return QString(); }
 
     // --- preferences ---
     // The autosave timer started again for minute minutes; 0 stops it.

@@ -1320,6 +1320,18 @@
         <source>Manca il nome della vista</source>
         <translation>The view has no name</translation>
     </message>
+    <message>
+        <source>Esporta Modello</source>
+        <translation>Export Model</translation>
+    </message>
+    <message>
+        <source>Esporta  Modello 3D</source>
+        <translation>Export  3D Model</translation>
+    </message>
+    <message>
+        <source>Esport modello 3D Obj (*.obj)</source>
+        <translation>Export 3D model Obj (*.obj)</translation>
+    </message>
 </context>
 <context>
     <name>DialogStiramentoParametrico</name>
@@ -13309,6 +13321,46 @@ Select at least one line, curve or polygon</translation>
     <message>
         <source>Scegli nuovo piano</source>
         <translation>Choose the new floor</translation>
+    </message>
+</context>
+<context>
+    <name>CExportAssimp3D</name>
+    <message>
+        <source>Not format available</source>
+        <translation>Not format available</translation>
+    </message>
+    <message>
+        <source>Unkonwn format</source>
+        <translation>Unkonwn format</translation>
+    </message>
+    <message>
+        <source>Errore: nodo radice nullo</source>
+        <translation>Error: null root node</translation>
+    </message>
+    <message>
+        <source>Errore: nessuna mesh nella scena</source>
+        <translation>Error: no mesh in the scene</translation>
+    </message>
+    <message>
+        <source>Errore: nessuna mesh collegata al nodo radice</source>
+        <translation>Error: no mesh linked to the root node</translation>
+    </message>
+    <message>
+        <source>Errore durante l&apos;esportazione:
+%1</source>
+        <translation>Error during the export:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>CExportObj</name>
+    <message>
+        <source>Non posso creare il file dei materiali</source>
+        <translation>Cannot create the materials file</translation>
+    </message>
+    <message>
+        <source>Non posso creare il file obj</source>
+        <translation>Cannot create the obj file</translation>
     </message>
 </context>
 </TS>

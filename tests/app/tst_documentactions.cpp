@@ -188,7 +188,7 @@ void TestDocumentActions::exchangeActionsStayOff()
     for (QAction* action : {w.ui->actionDisegno_in_formato_IFC, w.ui->actionPreferenze, w.ui->actionParametri_Piante, w.ui->actionImposta_Scala,
                             w.ui->actionImporta_vecchia_versione, w.ui->actionDeformazione_assiale,
                             w.ui->actionDxf_Dwg_Import, w.ui->actionDxf_Dwg, w.ui->actionModello_3D,
-                            w.ui->actionModell_3D})
+                            w.ui->actionModell_3D, w.ui->actionMOdello_3D_in_Formato_obj_artlantis})
         QVERIFY2(action->isEnabled(), qPrintable(action->objectName()));
 }
 
