@@ -330,7 +330,9 @@ int pickScheme(int face)
     if (nYB < 2)
         return 0;
     const int nZ = getIndexZMax(ordZ, pListPolygonStart, f.min_z, last);
-    if (nZ < 2)
+    // A face flat in depth does not reach in front of its own back, so it
+    // is not in its own run: one face counted may hide it.
+    if (nZ < (f.max_z > f.min_z ? 2 : 1))
         return 0;
     const int counts[8] = {nZ, nXL, nYT, nXR, nYB, g2, g1, g3};
     const int codes[8] = {0, 1, 2, 3, 4, 6, 5, 7};
