@@ -83,6 +83,24 @@ void removeHidden(Documento* document, PassWork& work)
     work.translucent = newList(nTotPoly);
     buildScheme();
     const double minArea = getMinValue();
+    // Whether a face's copy keeps anything after the filter: the model's
+    // contours do not change during the pass, so it is found once per face
+    // rather than once for every face it is offered to.
+    hiddenLineAllocation();
+    std::vector<signed char> keepsArea(static_cast<std::size_t>(nTotPoly), -1);
+    const auto tooSmall = [&](qint32 index) {
+        signed char& known = keepsArea[std::size_t(index)];
+        if (known < 0) {
+            gpc_polygon probe;
+            zeroPol(&probe);
+            const bool copied = copyPol(&probe, &pListPolygonStart[index]);
+            known = copied && filterPolygon1(&probe, minArea) > 0 ? 1 : 0;
+            gpc_free_polygon(&probe);
+            if (!copied)
+                throw std::bad_alloc();
+        }
+        return known == 0;
+    };
     int shown = bar ? bar->value() : -1;
     for (qint32 k = 0; k < nTotPoly; ++k) {
         const qint32 i = nTotPoly - 1 - k;
@@ -106,17 +124,20 @@ void removeHidden(Documento* document, PassWork& work)
             gpc_polygon* occluder = getPolFromScheme(j, i);
             if (!occluder || occluder->degenerate || !opaque(*occluder) || edgeOn(*occluder))
                 continue;
+            if (tooSmall(qint32(occluder - pListPolygonStart))) {
+                // Too small to hide anything or to be drawn.
+                occluder->degenerate = 1;
+                continue;
+            }
+            // The comparison's own first test, on the same boxes: a copy of
+            // an occluder that cannot reach the face would change nothing.
+            if (!isPossibleIntersection(&work.working, occluder))
+                continue;
             hiddenLineAllocation();
             work.candidateLive = true;
             if (!copyPol(&work.candidate, occluder))
                 throw std::bad_alloc();
-            if (filterPolygon1(&work.candidate, minArea) == 0) {
-                // Too small to hide anything or to be drawn.
-                occluder->degenerate = 1;
-                gpc_free_polygon(&work.candidate);
-                work.candidateLive = false;
-                continue;
-            }
+            filterPolygon1(&work.candidate, minArea);
             bool failed = false;
             bool hidden = false;
             if (compareFace(&work.working, &work.candidate, &work.working, &failed) && !failed) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <unordered_map>
 #include <vector>
 
 #include "core/tracce.h"
@@ -142,11 +143,29 @@ void makePolygonFromListSegment(tipoSeg* segments, int n)
     hiddenLineAllocation();
     std::vector<tipoSeg> chain;
     chain.reserve(std::size_t(n));
+    // How many segments of each element remain: regrouping stops once it
+    // has met them all, which changes nothing of what it would do.
+    std::unordered_map<qint32, int> ofTag;
+    for (int i = 0; i < n; ++i)
+        ++ofTag[segments[i].tag];
+    // The remaining segments are rest[0, remaining). A segment taken near
+    // the front closes its gap by moving the ones before it up one place,
+    // the same order as moving the ones after it down, at less cost.
+    tipoSeg* rest = segments;
     int remaining = n;
+    const auto leave = [&](const tipoSeg& s) { --ofTag[s.tag]; };
+    const auto regroup = [&](qint32 tag) {
+        const int wanted = ofTag[tag];
+        int fill = 0;
+        for (int walk = 0; walk < remaining && fill < wanted; ++walk)
+            if (rest[walk].tag == tag)
+                std::swap(rest[walk], rest[fill++]);
+    };
     const auto startChain = [&] {
         chain.clear();
-        chain.push_back(segments[--remaining]);
-        headGroup(segments, remaining, chain.back().tag);
+        chain.push_back(rest[--remaining]);
+        leave(chain.back());
+        regroup(chain.back().tag);
     };
     startChain();
     while (remaining > 0) {
@@ -155,7 +174,7 @@ void makePolygonFromListSegment(tipoSeg* segments, int n)
         bool bestReversed = false;
         double bestDistance = 0;
         for (int k = 0; k < remaining; ++k) {
-            const tipoSeg& s = segments[k];
+            const tipoSeg& s = rest[k];
             const double tolerance = isJoined(s, current);
             const double fromStart = std::hypot(s.x1 - current.x2, s.y1 - current.y2);
             const double fromEnd = std::hypot(s.x2 - current.x2, s.y2 - current.y2);
@@ -174,7 +193,7 @@ void makePolygonFromListSegment(tipoSeg* segments, int n)
                 bestDistance = distance;
             }
             // Once something is kept, only the rest of this element's run.
-            if (best >= 0 && (k + 1 >= remaining || segments[k + 1].tag != s.tag))
+            if (best >= 0 && (k + 1 >= remaining || rest[k + 1].tag != s.tag))
                 break;
         }
         if (best < 0) {
@@ -182,11 +201,17 @@ void makePolygonFromListSegment(tipoSeg* segments, int n)
             startChain();
             continue;
         }
-        tipoSeg taken = segments[best];
+        tipoSeg taken = rest[best];
+        leave(taken);
         if (bestReversed)
             SwapSeg(&taken);
         chain.push_back(taken);
-        removeObjectAtIndex(segments, remaining, best);
+        if (best < remaining / 2) {
+            std::copy_backward(rest, rest + best, rest + best + 1);
+            ++rest;
+        } else {
+            removeObjectAtIndex(rest, remaining, best);
+        }
         --remaining;
         if (chain.size() >= 3 && closingTest(chain.front(), taken)) {
             makePolygonFromSortedList(chain.data(), int(chain.size()));

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 #include "geometry3d/gpc.h"
 #include "geometry3d/hiddenlineclean.h"
@@ -95,6 +96,67 @@ QVector<QLineF> squareEdges(double x0, double y0, double side)
     return {QLineF(a, b), QLineF(b, c), QLineF(c, d), QLineF(d, a)};
 }
 
+// The chaining as plainly as it can be put: every step scans from the
+// front, every segment taken closes its gap from behind.
+Chained plainChain(QVector<tipoSeg> segments)
+{
+    Chained out;
+    int remaining = segments.size();
+    tipoSeg* rest = segments.data();
+    QVector<tipoSeg> chain;
+    const auto openLine = [&] {
+        for (const tipoSeg& s : chain)
+            out.open << QLineF(s.x1, s.y1, s.x2, s.y2);
+        chain.clear();
+    };
+    const auto start = [&] {
+        chain = {rest[--remaining]};
+        headGroup(rest, remaining, chain.last().tag);
+    };
+    start();
+    while (remaining > 0) {
+        const tipoSeg cur = chain.last();
+        int best = -1;
+        bool turned = false;
+        double bestDistance = 0;
+        for (int k = 0; k < remaining; ++k) {
+            const tipoSeg& s = rest[k];
+            const double tol = isJoined(s, cur);
+            const double a = std::hypot(s.x1 - cur.x2, s.y1 - cur.y2), b = std::hypot(s.x2 - cur.x2, s.y2 - cur.y2);
+            const bool viaStart = a < tol, viaEnd = !viaStart && b < tol;
+            const double d = viaStart ? a : b;
+            if ((viaStart || viaEnd) && s.floor == cur.floor && (best < 0 || d < bestDistance)) {
+                best = k;
+                turned = viaEnd;
+                bestDistance = d;
+            }
+            if (best >= 0 && (k + 1 == remaining || rest[k + 1].tag != s.tag))
+                break;
+        }
+        if (best < 0) {
+            openLine();
+            start();
+            continue;
+        }
+        tipoSeg t = rest[best];
+        if (turned)
+            SwapSeg(&t);
+        chain << t;
+        removeObjectAtIndex(rest, remaining--, best);
+        if (chain.size() >= 3 && closingTest(chain.first(), t)) {
+            QPolygonF p;
+            for (const tipoSeg& s : chain)
+                p << QPointF(s.x1, s.y1);
+            out.outlines << p;
+            chain.clear();
+            if (remaining > 0)
+                start();
+        }
+    }
+    openLine();
+    return out;
+}
+
 } // namespace
 
 class TestHiddenLineSezioni : public QObject
@@ -123,6 +185,8 @@ private slots:
     void candidateChoice();
     void outlinesUnite_data();
     void outlinesUnite();
+    void sameAsThePlainScan_data();
+    void sameAsThePlainScan();
 };
 
 void TestHiddenLineSezioni::squareInAnyOrder_data()
@@ -321,6 +385,50 @@ void TestHiddenLineSezioni::outlinesUnite()
     QVERIFY2(std::fabs(total - area) < 0.5, qPrintable(QString::number(total)));
     // Every outline lands in exactly one joined one.
     QCOMPARE(nTotPolSezSmall, groups);
+}
+
+void TestHiddenLineSezioni::sameAsThePlainScan_data()
+{
+    QTest::addColumn<int>("seed");
+    QTest::addColumn<int>("elements");
+    for (int seed : {1, 2, 3, 4, 5, 6, 7, 8})
+        QTest::newRow(qPrintable(QString("seed %1").arg(seed))) << seed << 5 * seed;
+}
+
+void TestHiddenLineSezioni::sameAsThePlainScan()
+{
+    // Rings and broken rings of elements on a small lattice, so that
+    // their corners meet other elements' too; shuffled a little, some
+    // turned round, some on another floor.
+    QFETCH(int, seed);
+    QFETCH(int, elements);
+    std::mt19937 random(static_cast<unsigned>(seed));
+    QVector<tipoSeg> input;
+    for (int e = 0; e < elements; ++e) {
+        const int x = int(random() % 6) * 10, y = int(random() % 6) * 10;
+        const int w = 10 * (1 + int(random() % 3)), h = 10 * (1 + int(random() % 3));
+        QVector<QLineF> edges = squareEdges(x, y, w);
+        edges[1].setP2(QPointF(x + w, y + h));
+        edges[2] = QLineF(x + w, y + h, x, y + h);
+        edges[3].setP1(QPointF(x, y + h));
+        const bool broken = random() % 4 == 0;
+        for (int k = 0; k < 4; ++k) {
+            if (broken && k == 2)
+                continue;
+            QLineF l = edges[k];
+            if (random() % 3 == 0)
+                l = QLineF(l.p2(), l.p1());
+            input << seg(l, e, random() % 7 == 0 ? 1 : 0);
+        }
+    }
+    for (int i = 0; i + 1 < input.size(); ++i)
+        if (random() % 5 == 0)
+            input.move(i, i + 1);
+    const Chained plain = plainChain(input);
+    const Chained c = chain(input);
+    QCOMPARE(c.outlines, plain.outlines);
+    QCOMPARE(c.open, plain.open);
+    QVERIFY(!plain.outlines.isEmpty());
 }
 
 QTEST_MAIN(TestHiddenLineSezioni)
