@@ -197,6 +197,8 @@ int getIndexZMax(const qint32* order, const gpc_polygon* faces, double key, int 
 // The candidates that may hide the face; 0 when none can.
 int pickScheme(int face);
 gpc_polygon* getPolFromScheme(int j, int face);
+// The face indices getPolFromScheme walks, j after j; null for no set.
+const qint32* candidateIndices(int face);
 // Null, with the list left as it was, when it cannot grow.
 qint32* addElem(qint32* list, qint32 value);
 

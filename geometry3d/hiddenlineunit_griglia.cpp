@@ -359,6 +359,20 @@ gpc_polygon* getPolFromScheme(int j, int face)
     return nullptr;
 }
 
+const qint32* candidateIndices(int face)
+{
+    const qint32* orders[5] = {ordZ, ordXLeft, ordYTop, ordXRight, ordYBottom};
+    if (pickSchema >= 0 && pickSchema <= 4)
+        return orders[pickSchema];
+    qint32** grids[3] = {pSchema1, pSchema2, pSchema3};
+    const polAttributeSchema2Struct* entries[3] = {polAttributeSchema1, polAttributeSchema2, polAttributeSchema3};
+    if (pickSchema >= 5 && pickSchema <= 7) {
+        const int g = pickSchema - 5;
+        return grids[g][entries[g][face].first] + 2;
+    }
+    return nullptr;
+}
+
 void InitLista(StructLista** list)
 {
     *list = nullptr;

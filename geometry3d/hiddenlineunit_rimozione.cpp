@@ -101,6 +101,18 @@ void removeHidden(Documento* document, PassWork& work)
         }
         return known == 0;
     };
+    // The boxes side by side, so that the many candidates a face is not
+    // near are passed over without touching their records.
+    struct Reach
+    {
+        double minX, maxX, minY, maxY, maxZ;
+    };
+    hiddenLineAllocation();
+    std::vector<Reach> reach(static_cast<std::size_t>(nTotPoly));
+    for (qint32 f = 0; f < nTotPoly; ++f) {
+        const gpc_polygon& p = pListPolygonStart[f];
+        reach[std::size_t(f)] = Reach{p.min_x, p.max_x, p.min_y, p.max_y, p.max_z};
+    }
     int shown = bar ? bar->value() : -1;
     for (qint32 k = 0; k < nTotPoly; ++k) {
         const qint32 i = nTotPoly - 1 - k;
@@ -120,19 +132,24 @@ void removeHidden(Documento* document, PassWork& work)
         work.workingLive = true;
         if (!copyPol(&work.working, face))
             throw std::bad_alloc();
-        for (int j = 0; j < m; ++j) {
-            gpc_polygon* occluder = getPolFromScheme(j, i);
-            if (!occluder || occluder->degenerate || !opaque(*occluder) || edgeOn(*occluder))
+        const qint32* candidates = m > 0 ? candidateIndices(i) : nullptr;
+        const gpc_polygon& seen = work.working;
+        for (int j = 0; candidates && j < m; ++j) {
+            const qint32 c = candidates[j];
+            // The comparison's own first test, on the same boxes: a copy of
+            // an occluder that cannot reach the face would change nothing.
+            const Reach& r = reach[std::size_t(c)];
+            if (seen.min_z > r.maxZ || r.minX > seen.max_x || seen.min_x > r.maxX || r.minY > seen.max_y
+                || seen.min_y > r.maxY)
                 continue;
-            if (tooSmall(qint32(occluder - pListPolygonStart))) {
+            gpc_polygon* occluder = &pListPolygonStart[c];
+            if (occluder->degenerate || !opaque(*occluder) || edgeOn(*occluder))
+                continue;
+            if (tooSmall(c)) {
                 // Too small to hide anything or to be drawn.
                 occluder->degenerate = 1;
                 continue;
             }
-            // The comparison's own first test, on the same boxes: a copy of
-            // an occluder that cannot reach the face would change nothing.
-            if (!isPossibleIntersection(&work.working, occluder))
-                continue;
             hiddenLineAllocation();
             work.candidateLive = true;
             if (!copyPol(&work.candidate, occluder))
