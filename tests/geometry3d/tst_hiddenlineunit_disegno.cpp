@@ -184,6 +184,7 @@ private slots:
     void wallCutByTheNearPlane();
     void storedViewDrawsTheSame_data();
     void storedViewDrawsTheSame();
+    void storedViewKeepsNoEarlierOpenLines();
 };
 
 void TestHiddenLineDisegno::vertexPlaces_data()
@@ -509,6 +510,27 @@ void TestHiddenLineDisegno::storedViewDrawsTheSame()
     loadVR(in, m_w);
     QCOMPARE(in.status(), QDataStream::Ok);
     QCOMPARE(described(scene()), made);
+}
+
+void TestHiddenLineDisegno::storedViewKeepsNoEarlierOpenLines()
+{
+    // An open line of the last run, then a stored view without sections.
+    advancedLines = new tipoSeg[1];
+    lastObjAdvancedLines = 1;
+    advancedLines[0].x2 = 100;
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(_DataStream_);
+        out << qint16(1) << false << 1.0 << 0.0f << 0.0f << qint32(0) << qint32(0);
+    }
+    QDataStream in(bytes);
+    in.setVersion(_DataStream_);
+    loadVR(in, m_w);
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QVERIFY(!advancedLines);
+    QCOMPARE(lastObjAdvancedLines, 0);
+    QVERIFY(scene()->items().isEmpty());
 }
 
 VELTOCAD_TEST_MAIN(TestHiddenLineDisegno)
