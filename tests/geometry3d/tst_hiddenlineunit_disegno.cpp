@@ -7,6 +7,7 @@
 #include <QDockWidget>
 #include <QGraphicsLineItem>
 #include <QGraphicsPathItem>
+#include <QProgressBar>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QtTest>
@@ -434,7 +435,10 @@ void TestHiddenLineDisegno::wallCutByTheNearPlane()
     wall->setAltezP(300, 300);
     // The near plane at the wall's axis.
     lookAlongY(1, 1000);
+    m_w->getProgressBarVR()->setMaximum(7);
     run();
+    // The pass reports through the window's bar, in percent.
+    QCOMPARE(m_w->getProgressBarVR()->maximum(), 100);
     QCOMPARE(nTotPolSez, 1);
     QCOMPARE(pListPolSez[0].contours[0].vertex_count, 4);
 

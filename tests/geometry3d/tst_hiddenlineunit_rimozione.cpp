@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
 
 #include "document/documento.h"
 #include "elements/cameraitem.h"
@@ -139,6 +140,7 @@ private slots:
     void sectionsWithAnIslandInAHole();
     void withoutSegmentsSectionsStay();
     void secondRunFromAnEvent();
+    void eventsOncePerPercentagePoint();
     void outOfMemory_data();
     void outOfMemory();
 };
@@ -379,6 +381,28 @@ void TestHiddenLineRimozione::secondRunFromAnEvent()
     QCOMPARE(nPolDraw, 2);
     QCOMPARE(nTotPoly, 2);
     QVERIFY(std::fabs(area(*pieceOf(2)) - (225 - 25)) < 1e-6);
+}
+
+void TestHiddenLineRimozione::eventsOncePerPercentagePoint()
+{
+    QVector<Square> squares;
+    for (int i = 0; i < 300; ++i)
+        squares.append({20.0 * i, 0, 20.0 * i + 10, 10, -5});
+    setModel(squares);
+    // Counts the passes through the event loop: each lets one such event
+    // through, which queues the next.
+    int passes = 0;
+    std::function<void()> count;
+    count = [&] {
+        if (++passes < 1000 && hiddenLineRunning())
+            QMetaObject::invokeMethod(qApp, count, Qt::QueuedConnection);
+    };
+    QMetaObject::invokeMethod(qApp, count, Qt::QueuedConnection);
+    QVERIFY(!startRemoval(w()));
+    QCOMPARE(nPolDraw, 300);
+    // 300 faces: the integer percentage takes each value from 0 to 99 once.
+    QCOMPARE(passes, 100);
+    QCoreApplication::processEvents();
 }
 
 void TestHiddenLineRimozione::outOfMemory_data()
