@@ -456,11 +456,11 @@ struct RunFigure
     int count = 0, pieces = 0, outlines = 0;
 };
 
-RunFigure wholeRun(MainWindow& w, const QRectF& area, bool perspective)
+RunFigure wholeRun(MainWindow& w, const QRectF& area, bool central)
 {
     cameraItem* camera = w.mycamera;
     double distance = 0;
-    if (perspective) {
+    if (central) {
         camera->setLine(QLineF(area.bottomLeft() + QPointF(-3000, 3000), area.center()));
         camera->setAltezzaCamera(3000);
         distance = std::hypot(std::hypot(area.width() / 2 + 3000, area.height() / 2 + 3000), 3000 - 150);
@@ -472,10 +472,10 @@ RunFigure wholeRun(MainWindow& w, const QRectF& area, bool perspective)
     camera->setAltezzaOsservato(150);
     // The section through the middle of the plan: in the front view along
     // the axes of the middle row of walls.
-    camera->setDistanzaMinima(perspective ? distance : distance - 15);
+    camera->setDistanzaMinima(central ? distance : distance - 15);
     camera->setDistanzaMassima(1e6);
     camera->setAngoloCampo(60);
-    camera->setTipoProiezione(perspective ? 0 : 1);
+    camera->setTipoProiezione(central ? 0 : 1);
 
     RunFigure f;
     QElapsedTimer clock;
@@ -500,8 +500,8 @@ RunFigure wholeRun(MainWindow& w, const QRectF& area, bool perspective)
 void runFigures(const BenchHome& home, int runs, QTextStream& out)
 {
     const QString path = home.path() + QStringLiteral("/modello.vlt");
-    for (bool perspective : {false, true}) {
-        out << (perspective ? "whole runs, oblique view in central projection" : "whole runs, front orthographic view")
+    for (bool central : {false, true}) {
+        out << (central ? "whole runs, oblique view in central projection" : "whole runs, front orthographic view")
             << " (median of " << runs << " runs)\n";
         std::vector<double> perFace;
         for (int walls : {250, 500, 1000}) {
@@ -522,7 +522,7 @@ void runFigures(const BenchHome& home, int runs, QTextStream& out)
             std::vector<double> model, whole;
             RunFigure f;
             for (int r = 0; r < runs; ++r) {
-                f = wholeRun(w, plan, perspective);
+                f = wholeRun(w, plan, central);
                 model.push_back(f.model);
                 whole.push_back(f.whole);
             }

@@ -207,7 +207,7 @@ void drawSezSmall(Documento* document)
     QGraphicsScene* scene = document->finestra()->getVectorScene();
     if (!scene)
         return;
-    // In perspective only what lies over the faces drawn so far is shown.
+    // In central projection only what lies over the faces drawn so far shows.
     const QRectF shown = scene->itemsBoundingRect();
     const auto visible = [&](const QPointF& p) { return !perspectiveOn || shown.contains(p); };
     const QPen thin(Qt::black, 1);

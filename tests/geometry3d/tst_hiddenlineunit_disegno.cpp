@@ -460,7 +460,7 @@ void TestHiddenLineDisegno::wallCutByTheNearPlane()
     QCOMPARE(thick, 4);
 
     // What the window shows is what a fresh render shows.
-    view->fitInView(scene()->itemsBoundingRect(), Qt::KeepAspectRatio);
+    view->fitInView(scene()->itemsBoundingRect());
     settlePaint();
     // The cut shows: much of the view is not background.
     const QImage shown = shownPixels(view->viewport());
