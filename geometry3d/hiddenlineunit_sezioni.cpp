@@ -143,28 +143,50 @@ void makePolygonFromListSegment(tipoSeg* segments, int n)
     hiddenLineAllocation();
     std::vector<tipoSeg> chain;
     chain.reserve(std::size_t(n));
-    // How many segments of each element remain: regrouping stops once it
-    // has met them all, which changes nothing of what it would do.
-    std::unordered_map<qint32, int> ofTag;
-    for (int i = 0; i < n; ++i)
-        ++ofTag[segments[i].tag];
     // The remaining segments are rest[0, remaining). A segment taken near
     // the front closes its gap by moving the ones before it up one place,
     // the same order as moving the ones after it down, at less cost.
     tipoSeg* rest = segments;
     int remaining = n;
-    const auto leave = [&](const tipoSeg& s) { --ofTag[s.tag]; };
+    // Each segment's place, and the segments of each element still there:
+    // regrouping then swaps the element's segments forward in the order a
+    // walk from the front would meet them, without the walk.
+    std::vector<int> idAt(static_cast<std::size_t>(n)), placeOf(static_cast<std::size_t>(n));
+    std::unordered_map<qint32, std::vector<int>> ofTag;
+    for (int i = 0; i < n; ++i) {
+        idAt[std::size_t(i)] = placeOf[std::size_t(i)] = i;
+        ofTag[segments[i].tag].push_back(i);
+    }
+    int* ids = idAt.data();
+    const auto placed = [&](int from, int to) {
+        for (int k = from; k < to; ++k)
+            placeOf[std::size_t(ids[k])] = int(&ids[k] - idAt.data());
+    };
+    const auto leave = [&](int position) {
+        std::vector<int>& members = ofTag[rest[position].tag];
+        const auto at = std::find(members.begin(), members.end(), ids[position]);
+        *at = members.back();
+        members.pop_back();
+    };
+    std::vector<int> positions;
     const auto regroup = [&](qint32 tag) {
-        const int wanted = ofTag[tag];
-        int fill = 0;
-        for (int walk = 0; walk < remaining && fill < wanted; ++walk)
-            if (rest[walk].tag == tag)
-                std::swap(rest[walk], rest[fill++]);
+        positions.clear();
+        const int base = int(ids - idAt.data());
+        for (int id : ofTag[tag])
+            positions.push_back(placeOf[std::size_t(id)] - base);
+        std::sort(positions.begin(), positions.end());
+        for (int fill = 0; fill < int(positions.size()); ++fill) {
+            const int walk = positions[std::size_t(fill)];
+            std::swap(rest[walk], rest[fill]);
+            std::swap(ids[walk], ids[fill]);
+            placeOf[std::size_t(ids[walk])] = base + walk;
+            placeOf[std::size_t(ids[fill])] = base + fill;
+        }
     };
     const auto startChain = [&] {
         chain.clear();
+        leave(remaining - 1);
         chain.push_back(rest[--remaining]);
-        leave(chain.back());
         regroup(chain.back().tag);
     };
     startChain();
@@ -202,15 +224,20 @@ void makePolygonFromListSegment(tipoSeg* segments, int n)
             continue;
         }
         tipoSeg taken = rest[best];
-        leave(taken);
+        leave(best);
         if (bestReversed)
             SwapSeg(&taken);
         chain.push_back(taken);
         if (best < remaining / 2) {
             std::copy_backward(rest, rest + best, rest + best + 1);
+            std::copy_backward(ids, ids + best, ids + best + 1);
             ++rest;
+            ++ids;
+            placed(0, best);
         } else {
             removeObjectAtIndex(rest, remaining, best);
+            std::copy(ids + best + 1, ids + remaining, ids + best);
+            placed(best, remaining - 1);
         }
         --remaining;
         if (chain.size() >= 3 && closingTest(chain.front(), taken)) {

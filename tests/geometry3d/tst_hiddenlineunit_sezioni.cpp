@@ -391,8 +391,8 @@ void TestHiddenLineSezioni::sameAsThePlainScan_data()
 {
     QTest::addColumn<int>("seed");
     QTest::addColumn<int>("elements");
-    for (int seed : {1, 2, 3, 4, 5, 6, 7, 8})
-        QTest::newRow(qPrintable(QString("seed %1").arg(seed))) << seed << 5 * seed;
+    for (int seed = 1; seed <= 12; ++seed)
+        QTest::newRow(qPrintable(QString("seed %1").arg(seed))) << seed << 5 * seed + (seed % 3) * 60;
 }
 
 void TestHiddenLineSezioni::sameAsThePlainScan()
