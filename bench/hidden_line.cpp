@@ -31,7 +31,8 @@
 //              alone in the same run;
 //   chaining   makePolygonFromListSegment over 10^3 to 10^5 segments, the
 //              four sides of squares element after element as the model
-//              gives them; floor: copying the segments.
+//              gives them, then with every other square open; floor:
+//              copying the segments.
 //
 //   bench_hidden_line [--runs R] [--model | --run]
 
@@ -547,16 +548,19 @@ void runFigures(const BenchHome& home, int runs, QTextStream& out)
     }
 }
 
-// Squares of side 10 in rows, their sides one after the other per element.
-Figure chainingRun(int n)
+// Squares of side 10 in rows, their sides one after the other per element;
+// with open, every other square lacks a side and leaves an open line.
+Figure chainingRun(int n, bool open)
 {
     std::vector<tipoSeg> segments;
     segments.reserve(std::size_t(n));
-    const int side = int(std::ceil(std::sqrt(n / 4.0)));
-    for (int k = 0; 4 * k < n; ++k) {
+    const int side = int(std::ceil(std::sqrt(n / 3.0)));
+    for (int k = 0; int(segments.size()) < n; ++k) {
         const double x = 20.0 * (k % side), y = 20.0 * (k / side);
         const double corners[5][2] = {{x, y}, {x + 10, y}, {x + 10, y + 10}, {x, y + 10}, {x, y}};
         for (int e = 0; e < 4 && int(segments.size()) < n; ++e) {
+            if (open && k % 2 == 1 && e == 2)
+                continue;
             tipoSeg s;
             s.x1 = corners[e][0];
             s.y1 = corners[e][1];
@@ -642,8 +646,10 @@ int main(int argc, char** argv)
         runFigures(home, runs, out);
         initGlobalVR();
         perspectiveOn = false;
-        report(out, "makePolygonFromListSegment, segments", {1000, 10000, 100000}, std::min(runs, 3), chainingRun,
-               "closed outlines");
+        report(out, "makePolygonFromListSegment, segments", {1000, 10000, 100000}, std::min(runs, 3),
+               [](int n) { return chainingRun(n, false); }, "closed outlines");
+        report(out, "makePolygonFromListSegment, segments, every other square open", {1000, 10000, 100000},
+               std::min(runs, 3), [](int n) { return chainingRun(n, true); }, "closed outlines");
         home.leaveNow();
     }
     if (args.contains(QLatin1String("--model"))) {

@@ -158,15 +158,64 @@ void makePolygonFromListSegment(tipoSeg* segments, int n)
         ofTag[segments[i].tag].push_back(i);
     }
     int* ids = idAt.data();
+    // The ends of the remaining segments on cells of side 1, the largest
+    // join tolerance: a chain whose open end has no end near it has no
+    // candidate, and the scan that would find none is spared.
+    const std::vector<tipoSeg> original(segments, segments + n);
+    std::unordered_map<quint64, std::vector<int>> ends;
+    std::vector<int> anywhere;
+    const auto keyOf = [](qint64 cx, qint64 cy) { return (quint64(cx) << 32) ^ quint64(quint32(cy)); };
+    // Ends out of the cells' reach count as near everything.
+    const auto inReach = [](double x, double y) { return std::fabs(x) < 1e9 && std::fabs(y) < 1e9; };
+    const auto cellOf = [&](double x, double y, quint64* key) {
+        if (!inReach(x, y))
+            return false;
+        *key = keyOf(qint64(std::floor(x)), qint64(std::floor(y)));
+        return true;
+    };
+    const auto forEnds = [&](int id, const auto& act) {
+        const tipoSeg& s = original[std::size_t(id)];
+        for (int e = 0; e < 2; ++e) {
+            quint64 key = 0;
+            if (cellOf(e ? s.x2 : s.x1, e ? s.y2 : s.y1, &key))
+                act(ends[key]);
+            else
+                act(anywhere);
+        }
+    };
+    for (int i = 0; i < n; ++i)
+        forEnds(i, [&](std::vector<int>& cell) { cell.push_back(i); });
+    const auto anyNear = [&](double x, double y) {
+        if (!anywhere.empty() || !inReach(x, y))
+            return true;
+        for (qint64 cx = qint64(std::floor(x)) - 1; cx <= qint64(std::floor(x)) + 1; ++cx)
+            for (qint64 cy = qint64(std::floor(y)) - 1; cy <= qint64(std::floor(y)) + 1; ++cy) {
+                const auto found = ends.find(keyOf(cx, cy));
+                if (found == ends.end())
+                    continue;
+                for (int id : found->second) {
+                    const tipoSeg& s = original[std::size_t(id)];
+                    if (std::hypot(s.x1 - x, s.y1 - y) < 1 || std::hypot(s.x2 - x, s.y2 - y) < 1)
+                        return true;
+                }
+            }
+        return false;
+    };
     const auto placed = [&](int from, int to) {
         for (int k = from; k < to; ++k)
             placeOf[std::size_t(ids[k])] = int(&ids[k] - idAt.data());
     };
     const auto leave = [&](int position) {
+        const int id = ids[position];
         std::vector<int>& members = ofTag[rest[position].tag];
-        const auto at = std::find(members.begin(), members.end(), ids[position]);
+        const auto at = std::find(members.begin(), members.end(), id);
         *at = members.back();
         members.pop_back();
+        forEnds(id, [&](std::vector<int>& cell) {
+            const auto in = std::find(cell.begin(), cell.end(), id);
+            *in = cell.back();
+            cell.pop_back();
+        });
     };
     std::vector<int> positions;
     const auto regroup = [&](qint32 tag) {
@@ -195,7 +244,8 @@ void makePolygonFromListSegment(tipoSeg* segments, int n)
         int best = -1;
         bool bestReversed = false;
         double bestDistance = 0;
-        for (int k = 0; k < remaining; ++k) {
+        const bool near = anyNear(current.x2, current.y2);
+        for (int k = 0; near && k < remaining; ++k) {
             const tipoSeg& s = rest[k];
             const double tolerance = isJoined(s, current);
             const double fromStart = std::hypot(s.x1 - current.x2, s.y1 - current.y2);
