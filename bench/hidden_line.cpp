@@ -24,7 +24,17 @@
 //              every neighbour, over 2,500 to 10,000 unit pieces in rows;
 //              floor: copying the pieces.
 //
-//   bench_hidden_line [--runs R] [--model]
+// With --run, whole runs as the refresh makes them, over the same walls,
+// slabs and windows, with the near plane cutting through the middle of the
+// plan, in the front orthographic view and in the oblique central one:
+//   run        createModel then startRemoval, per face; floor: createModel
+//              alone in the same run;
+//   chaining   makePolygonFromListSegment over 10^3 to 10^5 segments, the
+//              four sides of squares element after element as the model
+//              gives them, then with every other square open; floor:
+//              copying the segments.
+//
+//   bench_hidden_line [--runs R] [--model | --run]
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -441,6 +451,149 @@ void modelFigures(const BenchHome& home, int runs, QTextStream& out)
     }
 }
 
+struct RunFigure
+{
+    double model = 0, whole = 0;
+    int count = 0, pieces = 0, outlines = 0;
+};
+
+RunFigure wholeRun(MainWindow& w, const QRectF& area, bool central)
+{
+    cameraItem* camera = w.mycamera;
+    double distance = 0;
+    if (central) {
+        camera->setLine(QLineF(area.bottomLeft() + QPointF(-3000, 3000), area.center()));
+        camera->setAltezzaCamera(3000);
+        distance = std::hypot(std::hypot(area.width() / 2 + 3000, area.height() / 2 + 3000), 3000 - 150);
+    } else {
+        camera->setLine(QLineF(QPointF(area.center().x(), area.bottom() + 2000), area.center()));
+        camera->setAltezzaCamera(150);
+        distance = area.height() / 2 + 2000;
+    }
+    camera->setAltezzaOsservato(150);
+    // The section through the middle of the plan: in the front view along
+    // the axes of the middle row of walls.
+    camera->setDistanzaMinima(central ? distance : distance - 15);
+    camera->setDistanzaMassima(1e6);
+    camera->setAngoloCampo(60);
+    camera->setTipoProiezione(central ? 0 : 1);
+
+    RunFigure f;
+    QElapsedTimer clock;
+    deinitializeView();
+    clock.start();
+    if (!createModel(&w))
+        qFatal("no model");
+    f.model = clock.nsecsElapsed() / 1e6;
+    deinitializeView();
+    clock.restart();
+    if (!createModel(&w))
+        qFatal("no model");
+    forceRemoval = true;
+    startRemoval(&w);
+    f.whole = clock.nsecsElapsed() / 1e6;
+    f.count = nTotPoly;
+    f.pieces = nPolDraw;
+    f.outlines = nTotPolSezSmall;
+    return f;
+}
+
+void runFigures(const BenchHome& home, int runs, QTextStream& out)
+{
+    const QString path = home.path() + QStringLiteral("/modello.vlt");
+    for (bool central : {false, true}) {
+        out << (central ? "whole runs, oblique view in central projection" : "whole runs, front orthographic view")
+            << " (median of " << runs << " runs)\n";
+        std::vector<double> perFace;
+        for (int walls : {250, 500, 1000}) {
+            QRectF plan;
+            {
+                MainWindow w;
+                CTipoLucRec* floor = w.currentLayer();
+                plan = wallsAndSlabs(w, floor, walls);
+                if (!CSerialize::saveGraphics(path, &w))
+                    qFatal("the walls were not written");
+                w.mainHdl.clear();
+                w.scene()->removeItem(floor);
+                delete floor;
+            }
+            MainWindow w;
+            if (!w.loadFile(path))
+                qFatal("the walls were not read back");
+            std::vector<double> model, whole;
+            RunFigure f;
+            for (int r = 0; r < runs; ++r) {
+                f = wholeRun(w, plan, central);
+                model.push_back(f.model);
+                whole.push_back(f.whole);
+            }
+            const double t = median(whole), m = median(model);
+            perFace.push_back(1000 * t / std::max(1, f.count));
+            out << QStringLiteral("  %1 walls: createModel and startRemoval %2 ms, %3 faces, %4 us per face; "
+                                  "createModel alone %5 ms, ratio %6\n")
+                       .arg(walls, 5)
+                       .arg(t, 9, 'f', 1)
+                       .arg(f.count)
+                       .arg(perFace.back(), 7, 'f', 2)
+                       .arg(m, 8, 'f', 1)
+                       .arg(t / m, 6, 'f', 2);
+            out << QStringLiteral("             %1 visible pieces, %2 section outlines\n").arg(f.pieces).arg(f.outlines);
+            out.flush();
+            deinitializeView();
+            deinitializeModel();
+        }
+        out << QStringLiteral("  time per face, 1000 walls over 250: %1 times\n")
+                   .arg(perFace.back() / perFace.front(), 0, 'f', 2);
+        out.flush();
+    }
+}
+
+// Squares of side 10 in rows, their sides one after the other per element;
+// with open, every other square lacks a side and leaves an open line.
+Figure chainingRun(int n, bool open)
+{
+    std::vector<tipoSeg> segments;
+    segments.reserve(std::size_t(n));
+    const int side = int(std::ceil(std::sqrt(n / 3.0)));
+    for (int k = 0; int(segments.size()) < n; ++k) {
+        const double x = 20.0 * (k % side), y = 20.0 * (k / side);
+        const double corners[5][2] = {{x, y}, {x + 10, y}, {x + 10, y + 10}, {x, y + 10}, {x, y}};
+        for (int e = 0; e < 4 && int(segments.size()) < n; ++e) {
+            if (open && k % 2 == 1 && e == 2)
+                continue;
+            tipoSeg s;
+            s.x1 = corners[e][0];
+            s.y1 = corners[e][1];
+            s.x2 = corners[e + 1][0];
+            s.y2 = corners[e + 1][1];
+            s.tag = k;
+            segments.push_back(s);
+        }
+    }
+    resetSez();
+    delete[] advancedLines;
+    pListPolSez = new gpc_polygon[std::size_t(n)];
+    for (int i = 0; i < n; ++i)
+        zeroPol(&pListPolSez[i]);
+    nTotPolSez = 0;
+    advancedLines = new tipoSeg[std::size_t(n)];
+    lastObjAdvancedLines = 0;
+    Figure f;
+    QElapsedTimer clock;
+    clock.start();
+    makePolygonFromListSegment(segments.data(), n);
+    f.ms = clock.nsecsElapsed() / 1e6;
+    f.dropped = nTotPolSez;
+    resetSez();
+    delete[] advancedLines;
+    advancedLines = nullptr;
+    lastObjAdvancedLines = 0;
+    clock.restart();
+    std::vector<tipoSeg> copy(segments);
+    f.floorMs = std::max(clock.nsecsElapsed() / 1e6, 1e-3);
+    return f;
+}
+
 // Unit squares in rows of 100, as the removal leaves a wall's pieces.
 Figure joiningRun(int n)
 {
@@ -485,6 +638,20 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     int runs = 5;
     const QStringList args = app.arguments();
+    if (args.contains(QLatin1String("--run"))) {
+        for (int i = 1; i + 1 < args.size(); ++i)
+            if (args[i] == QLatin1String("--runs"))
+                runs = std::max(1, args[i + 1].toInt());
+        QTextStream out(stdout);
+        runFigures(home, runs, out);
+        initGlobalVR();
+        perspectiveOn = false;
+        report(out, "makePolygonFromListSegment, segments", {1000, 10000, 100000}, std::min(runs, 3),
+               [](int n) { return chainingRun(n, false); }, "closed outlines");
+        report(out, "makePolygonFromListSegment, segments, every other square open", {1000, 10000, 100000},
+               std::min(runs, 3), [](int n) { return chainingRun(n, true); }, "closed outlines");
+        home.leaveNow();
+    }
     if (args.contains(QLatin1String("--model"))) {
         for (int i = 1; i + 1 < args.size(); ++i)
             if (args[i] == QLatin1String("--runs"))

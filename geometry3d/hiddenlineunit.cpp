@@ -155,6 +155,10 @@ bool deinitializeView()
     freeFaces(pListPolDrawSmall, nPolDrawSmall);
     freeFaces(pListPolSez, nTotPolSez);
     freeFaces(pListPolSezSmall, nTotPolSezSmall);
+    // The open lines belong to the view too: a stored view has none.
+    delete[] advancedLines;
+    advancedLines = nullptr;
+    lastObjAdvancedLines = 0;
     for (qint32** order : {&ordZ, &ordXLeft, &ordYTop, &ordXRight, &ordYBottom}) {
         delete[] *order;
         *order = nullptr;
@@ -220,6 +224,52 @@ void saveVR(Documento* window, QDataStream& out)
     }
 }
 
+namespace {
+
+bool readView(QDataStream& in)
+{
+    switch (removeOK) {
+    case 2:
+        in >> isRealUnion;
+        if (!viewOnlySez) {
+            const bool ok = isRealUnion ? readFaces(in, pListPolDrawSmall, nPolDrawSmall)
+                                        : readFaces(in, pListPolDraw, nPolDraw);
+            if (!ok)
+                return false;
+        }
+        loadSez(in);
+        break;
+    case 1:
+        if (!viewOnlySez && !readFaces(in, pListInit, nPolDrawInit))
+            return false;
+        loadSez(in);
+        break;
+    case 0: {
+        if (!viewOnlySez && !readFaces(in, pListPolygonStart, nTotPoly))
+            return false;
+        qint32 n = 0;
+        if (!StreamIO::readCount(in, n, kSegmentBytes))
+            return false;
+        if (n == 0)
+            break;
+        listSegm = new tipoSeg[n]();
+        nTotSegSez = n;
+        for (qint32 i = 0; i < n; ++i) {
+            tipoSeg& s = listSegm[i];
+            qint16 attribute = 0;
+            in >> s.x1 >> s.y1 >> s.x2 >> s.y2 >> s.colour[0] >> s.colour[1] >> s.colour[2] >> s.colour[3]
+                >> attribute >> s.tag >> s.floor;
+            s.reserved = attribute;
+        }
+        break;
+    }
+    default: break;
+    }
+    return in.status() == QDataStream::Ok;
+}
+
+} // namespace
+
 void loadVR(QDataStream& in, Documento* window)
 {
     // A stored view read while a run lasts would free the lists it uses.
@@ -236,39 +286,6 @@ void loadVR(QDataStream& in, Documento* window)
     in >> removeOK >> viewOnlySez >> scalaView >> trasX >> trasY;
     if (in.status() != QDataStream::Ok)
         return;
-    switch (removeOK) {
-    case 2:
-        in >> isRealUnion;
-        if (!viewOnlySez) {
-            const bool ok = isRealUnion ? readFaces(in, pListPolDrawSmall, nPolDrawSmall)
-                                        : readFaces(in, pListPolDraw, nPolDraw);
-            if (!ok)
-                return;
-        }
-        loadSez(in);
-        break;
-    case 1:
-        if (!viewOnlySez && !readFaces(in, pListInit, nPolDrawInit))
-            return;
-        loadSez(in);
-        break;
-    case 0: {
-        if (!viewOnlySez && !readFaces(in, pListPolygonStart, nTotPoly))
-            return;
-        qint32 n = 0;
-        if (!StreamIO::readCount(in, n, kSegmentBytes) || n == 0)
-            return;
-        listSegm = new tipoSeg[n]();
-        nTotSegSez = n;
-        for (qint32 i = 0; i < n; ++i) {
-            tipoSeg& s = listSegm[i];
-            qint16 attribute = 0;
-            in >> s.x1 >> s.y1 >> s.x2 >> s.y2 >> s.colour[0] >> s.colour[1] >> s.colour[2] >> s.colour[3]
-                >> attribute >> s.tag >> s.floor;
-            s.reserved = attribute;
-        }
-        break;
-    }
-    default: break;
-    }
+    if (readView(in))
+        drawRect(window);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointF>
 #include <QVector>
 #include <QtGlobal>
 
@@ -196,6 +197,8 @@ int getIndexZMax(const qint32* order, const gpc_polygon* faces, double key, int 
 // The candidates that may hide the face; 0 when none can.
 int pickScheme(int face);
 gpc_polygon* getPolFromScheme(int j, int face);
+// The face indices getPolFromScheme walks, j after j; null for no set.
+const qint32* candidateIndices(int face);
 // Null, with the list left as it was, when it cannot grow.
 qint32* addElem(qint32* list, qint32 value);
 
@@ -227,6 +230,47 @@ void vProf(int index, StructLista** neighbours, short* visited, short* first);
 void unionintoSmall(int index, short* first);
 // Small corners, spikes and doubled points of a drawing-plane polygon.
 void cleanPolygon2D(gpc_polygon* polygon);
+
+// --- section outlines (hiddenlineunit_sezioni.cpp)
+// Open section chains, their segments one after the other.
+extern tipoSeg* advancedLines;
+extern qint32 lastObjAdvancedLines;
+// The join tolerance of two segments: a tenth of the shorter one's length
+// below 1, else 1.
+double isJoined(const tipoSeg& a, const tipoSeg& b);
+bool isPoint2DEqual(double x1, double y1, double x2, double y2, double tolerance);
+// Whether the chain closes on its first point with the segment just taken.
+bool closingTest(const tipoSeg& first, const tipoSeg& appended);
+void SwapSeg(tipoSeg* segment);
+void removeObjectAtIndex(tipoSeg* segments, int count, int index);
+// The segments of the tag first, in their order, by swaps.
+void headGroup(tipoSeg* segments, int count, qint32 tag);
+// Chains the segments (reordered, consumed) into closed outlines appended
+// to pListPolSez and open lines appended to advancedLines, whose rooms the
+// caller has made. Throws std::bad_alloc when memory runs out.
+void makePolygonFromListSegment(tipoSeg* segments, int n);
+void makePolygonFromSortedList(const tipoSeg* chain, int k);
+// pListPolSezSmall: one outline per group of overlapping or touching
+// outlines. Throws std::bad_alloc when memory runs out.
+void unionPolSez(const Documento* document);
+void checkPolygonsSez(const Documento* document);
+void vProfSez(int index, StructLista** neighbours, short* visited, short* first);
+void unionintoSmallSez(int index, short* first);
+
+// --- the removal pass (hiddenlineunit_rimozione.cpp)
+// True only for a model without faces. False when refused, when the
+// previous result stands, after a pass, and when memory ran out (the user
+// is told and the view's lists are left empty).
+bool startRemoval(Documento* document);
+
+// --- the vector view's drawing (hiddenlineunit_disegno.cpp)
+// The cloud points drawn near the section plane and their depths.
+extern QVector<QPointF> listSectionPointsCloud;
+extern QVector<float> listSectionPointsCloudZ;
+// The last run's result into the vector scene, by removeOK.
+void drawRect(Documento* document);
+void drawSegment(Documento* document);
+void drawSezSmall(Documento* document);
 
 void saveSez(QDataStream& out);
 void loadSez(QDataStream& in);

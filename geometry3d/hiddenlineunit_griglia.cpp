@@ -330,7 +330,9 @@ int pickScheme(int face)
     if (nYB < 2)
         return 0;
     const int nZ = getIndexZMax(ordZ, pListPolygonStart, f.min_z, last);
-    if (nZ < 2)
+    // A face flat in depth does not reach in front of its own back, so it
+    // is not in its own run: one face counted may hide it.
+    if (nZ < (f.max_z > f.min_z ? 2 : 1))
         return 0;
     const int counts[8] = {nZ, nXL, nYT, nXR, nYB, g2, g1, g3};
     const int codes[8] = {0, 1, 2, 3, 4, 6, 5, 7};
@@ -353,6 +355,20 @@ gpc_polygon* getPolFromScheme(int j, int face)
         const int g = pickSchema - 5;
         const qint32* cell = grids[g][entries[g][face].first];
         return &pListPolygonStart[cell[2 + j]];
+    }
+    return nullptr;
+}
+
+const qint32* candidateIndices(int face)
+{
+    const qint32* orders[5] = {ordZ, ordXLeft, ordYTop, ordXRight, ordYBottom};
+    if (pickSchema >= 0 && pickSchema <= 4)
+        return orders[pickSchema];
+    qint32** grids[3] = {pSchema1, pSchema2, pSchema3};
+    const polAttributeSchema2Struct* entries[3] = {polAttributeSchema1, polAttributeSchema2, polAttributeSchema3};
+    if (pickSchema >= 5 && pickSchema <= 7) {
+        const int g = pickSchema - 5;
+        return grids[g][entries[g][face].first] + 2;
     }
     return nullptr;
 }

@@ -162,6 +162,9 @@ void TestHiddenLineGriglia::candidates_data()
     QTest::newRow("ties go to ordZ") << QVector<Box>{{30, 40, 30, 40, 0, 10}, {30, 40, 30, 40, 5, 15}} << 2 << 0;
     QTest::newRow("nothing in front") << QVector<Box>{{30, 40, 30, 40, 50, 60}, {30, 40, 30, 40, 0, 10}} << 0 << -1;
     QTest::newRow("one face") << QVector<Box>{{30, 40, 30, 40, 0, 10}} << 0 << -1;
+    // Face 0 is flat in depth: the one face in front of it is a candidate.
+    QTest::newRow("flat face, one in front")
+        << QVector<Box>{{30, 40, 30, 40, 5, 5}, {30, 40, 30, 40, 10, 20}, {30, 40, 30, 40, 0, 1}} << 1 << 0;
 }
 
 void TestHiddenLineGriglia::candidates()
