@@ -1749,6 +1749,20 @@ public slots:
     void on_toolButton_CancellaVista_clicked();
     void on_toolButton_ModificaVista_clicked();
     void on_comboBox_gestioneviste_activated(int index);
+
+    // --- the photoreal render window (mainwindow_renderavanzato.cpp) ---
+public slots:
+    // Made once, then raised and shown again.
+    void on_toolButton_renderingAvanzato_clicked();
+    void on_actionRendring_avanzato_triggered();
+
+public:
+    class OSPRayViewerMain* m_viewerOSPRay = nullptr;
+
+private:
+    class RenderAvanzato* m_serviziRender = nullptr;
+    // The last defaults block read brought the render settings.
+    bool m_renderLetto = false;
 };
 
 // Reverses every selected wall of the window, one undo step.
