@@ -277,6 +277,26 @@ private slots:
         m_r->show();
     }
 
+    // What the closing main window does first: the worker, even one still
+    // waiting for its scene from this thread, ends before anything goes.
+    void attesaDellaFine()
+    {
+        QSignalSpy fine(m_r, &OSPRayViewerMain::renderingFinito);
+        m_r->preferences()->nMaxIter = 200;
+        QTest::mouseClick(bottone("toolButton_startstop"), Qt::LeftButton);
+        QVERIFY(m_r->workerVivo());
+        m_r->attendiFineRendering();
+        QVERIFY(!m_r->workerVivo());
+        QVERIFY(!m_r->inCorso());
+        // Its queued end changes nothing any more.
+        QCoreApplication::processEvents();
+        QCOMPARE(fine.count(), 0);
+        m_r->preferences()->nMaxIter = 2;
+        QTest::mouseClick(bottone("toolButton_startstop"), Qt::LeftButton);
+        QVERIFY(attendiFine(fine));
+        QVERIFY(!m_r->workerVivo());
+    }
+
     void copia_data()
     {
         QTest::addColumn<QPointF>("occhio");
