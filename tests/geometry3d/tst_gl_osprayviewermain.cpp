@@ -357,6 +357,17 @@ private slots:
         QVERIFY(!picture->isVisible() || !picture->scene());
     }
 
+    // The 3D view's own image size goes to the render window too.
+    void dimensioniDellaVista3D()
+    {
+        m_r->preferences()->dimImg = QSize(320, 240);
+        std::unique_ptr<ModalWatch> dimensioni(rispondiDimensioni(640, 400));
+        QTest::mouseClick(m_w->findChild<QToolButton*>(QStringLiteral("toolButton_copia")), Qt::LeftButton);
+        QCOMPARE(dimensioni->shown(), 1);
+        QCOMPARE(m_r->preferences()->dimImg, QSize(640, 400));
+        QVERIFY(!m_r->workerVivo());
+    }
+
     void copiaAnnullata()
     {
         std::unique_ptr<ModalWatch> dimensioni(rispondiDimensioni(0, 0, true));
