@@ -9,6 +9,7 @@
 #include "Dialog/dialogsetimage.h"
 #include "document/richiestaimmagine.h"
 #include "geometry3d/ogre3dwin.h"
+#include "geometry3d/osprayviewermain.h"
 #include "mainwindow.h"
 
 Immagini3D::Immagini3D(MainWindow* window, Ogre3DWin* view)
@@ -16,10 +17,14 @@ Immagini3D::Immagini3D(MainWindow* window, Ogre3DWin* view)
     , m_window(window)
     , m_view(view)
 {
-    view->chiediDimensioniImmagine = [this](RichiestaImmagine& richiesta) { return chiediDimensioni(richiesta); };
+    view->chiediDimensioniImmagine = [this](RichiestaImmagine& richiesta) {
+        return chiediDimensioni(richiesta);
+    };
     view->chiediFileImmagine = [this] { return chiediFile(); };
     view->risoluzioneImmagini = [window] { return window->m_risoluzione; };
-    view->dimensioniStampaImmagini = [window] { return QSizeF(window->m_dimensioneX, window->m_dimensioneY); };
+    view->dimensioniStampaImmagini = [window] {
+        return QSizeF(window->m_dimensioneX, window->m_dimensioneY);
+    };
     if (auto* copia = window->findChild<QToolButton*>(QStringLiteral("toolButton_copia")))
         connect(copia, &QToolButton::clicked, this, &Immagini3D::on_toolButton_copia_clicked);
     if (auto* salva = window->findChild<QToolButton*>(QStringLiteral("toolButton_save")))
@@ -28,7 +33,11 @@ Immagini3D::Immagini3D(MainWindow* window, Ogre3DWin* view)
 
 bool Immagini3D::chiediDimensioni(RichiestaImmagine& richiesta)
 {
-    MainWindow* w = m_window;
+    return chiediDimensioni(m_window, richiesta);
+}
+
+bool Immagini3D::chiediDimensioni(MainWindow* w, RichiestaImmagine& richiesta)
+{
     ImpostazioniImmagine impostazioni;
     impostazioni.dimensioneX = w->m_dimensioneX;
     impostazioni.dimensioneY = w->m_dimensioneY;
@@ -48,8 +57,8 @@ bool Immagini3D::chiediDimensioni(RichiestaImmagine& richiesta)
     w->m_pixelY = impostazioni.pixelY;
     w->m_risoluzione = impostazioni.risoluzione;
     w->m_fondoTrasparente = impostazioni.fondoTrasparente;
-    // The photoreal window, which would take the pixel size too, is not
-    // part of this program yet.
+    if (w->m_viewerOSPRay)
+        w->m_viewerOSPRay->preferences()->dimImg = QSize(dialog.pixelWidth(), dialog.pixelHeight());
     richiesta.larghezzaReale = dialog.realWidth();
     richiesta.altezzaReale = dialog.realHeight();
     richiesta.pixelX = dialog.pixelWidth();
@@ -67,10 +76,10 @@ QString Immagini3D::chiediFile()
         filtri << f + QStringLiteral(" (*.") + f + QLatin1Char(')');
     }
     QString scelto = QStringLiteral("jpg (*.jpg)");
-    const QString cartella =
-        QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0) + QStringLiteral("/unknow");
-    return QFileDialog::getSaveFileName(m_window, tr("Esporta immagine"), cartella, filtri.join(QStringLiteral(";;")),
-                                        &scelto);
+    const QString cartella = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation).value(0)
+                             + QStringLiteral("/unknow");
+    return QFileDialog::getSaveFileName(m_window, tr("Esporta immagine"), cartella,
+                                        filtri.join(QStringLiteral(";;")), &scelto);
 }
 
 void Immagini3D::on_toolButton_copia_clicked()

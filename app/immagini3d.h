@@ -19,6 +19,9 @@ public:
     Immagini3D(MainWindow* window, Ogre3DWin* view);
 
     bool chiediDimensioni(RichiestaImmagine& richiesta);
+    // The image-size dialog over window, its answer kept as the window's
+    // defaults and, when the render window exists, as its pixel size.
+    static bool chiediDimensioni(MainWindow* window, RichiestaImmagine& richiesta);
     QString chiediFile();
 
 public slots:

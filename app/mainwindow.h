@@ -1757,6 +1757,20 @@ public slots:
 public:
     QString chiediFileModello3D(const QStringList& filtri, const QString& preselezionato, QString& scelto) override;
     QString chiediFileObj() override;
+
+    // --- the photoreal render window (mainwindow_renderavanzato.cpp) ---
+public slots:
+    // Made once, then raised and shown again.
+    void on_toolButton_renderingAvanzato_clicked();
+    void on_actionRendring_avanzato_triggered();
+
+public:
+    class OSPRayViewerMain* m_viewerOSPRay = nullptr;
+
+private:
+    class RenderAvanzato* m_serviziRender = nullptr;
+    // The last defaults block read brought the render settings.
+    bool m_renderLetto = false;
 };
 
 // Reverses every selected wall of the window, one undo step.

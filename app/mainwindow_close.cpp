@@ -2,6 +2,9 @@
 #include "quantities/windowcomputo.h"
 #include "ui_mainwindow.h"
 
+#include "app/renderavanzato.h"
+#include "geometry3d/osprayviewermain.h"
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDebug>
@@ -104,6 +107,13 @@ void MainWindow::launchUpdater()
 
 MainWindow::~MainWindow()
 {
+    // A rendering still running reads the model: it ends before anything goes.
+    if (m_viewerOSPRay)
+        m_viewerOSPRay->attendiFineRendering();
+    delete m_viewerOSPRay;
+    m_viewerOSPRay = nullptr;
+    delete m_serviziRender;
+    m_serviziRender = nullptr;
     // The report windows read the document: they go while it is whole.
     delete computoWin;
     delete raiWin;

@@ -21,6 +21,8 @@
 #include "geometry3d/hiddenlineunit.h"
 #include "ui_mainwindow.h"
 
+#include "geometry3d/osprayviewermain.h"
+
 namespace {
 
 // A document with no window writes sizes of 0: no layout to take.
@@ -95,6 +97,9 @@ void MainWindow::mostraPredefiniti(const PredefinitiFinestra& letti)
     }
     aggiornaMenuCategoria();
     aggiornaMenuInsieme();
+    m_renderLetto = letti.renderLetto;
+    if (m_viewerOSPRay)
+        m_viewerOSPRay->updatePreferencesMainWin();
 }
 
 void MainWindow::salvaParametriSoleDefault()

@@ -14,4 +14,6 @@ struct PredefinitiFinestra
     QList<int> divisore3D; // plan and 3D view; empty when unknown
     bool includiIntersecati = false;
     bool senzaManiglie = false;
+    // The block brought the render settings, which then stay as read.
+    bool renderLetto = false;
 };

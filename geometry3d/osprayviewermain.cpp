@@ -3,12 +3,18 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsScene>
 #include <QStandardPaths>
+#include <QSystemTrayIcon>
 
 #include "core/streamio.h"
 #include "core/utility.h"
 #include "document/documento.h"
+#include "geometry3d/extendedlight.h"
+#include "geometry3d/serviziorender.h"
 #include "ui_osprayviewermain.h"
+
+ServiziRender::~ServiziRender() = default;
 
 namespace {
 
@@ -48,7 +54,7 @@ void applica(PreferencesOSPray* p, const Preset& v)
 
 } // namespace
 
-OSPRayViewerMain::OSPRayViewerMain(Documento* doc, QWidget* parent)
+OSPRayViewerMain::OSPRayViewerMain(Documento* doc, QWidget* parent, bool letti)
     : QMainWindow(parent)
     , m_doc(doc)
     , m_pref(&doc->m_ospPrefViewer)
@@ -56,12 +62,38 @@ OSPRayViewerMain::OSPRayViewerMain(Documento* doc, QWidget* parent)
     , ui(new Ui::OSPRayViewerMain)
 {
     ui->setupUi(this);
-    createNormalPreferences();
+    m_scena = new QGraphicsScene(this);
+    ui->graphicsView->setScene(m_scena);
+    setBackground();
+    ui->graphicsView->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    ui->graphicsView->setDragMode(QGraphicsView::ScrollHandDrag);
+    ui->graphicsView->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    ui->graphicsView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Settings the document read back are the user's: they stay.
+    if (letti) {
+        ui->comboBox->setCurrentIndex(kValoriCorrenti);
+    } else {
+        createNormalPreferences();
+        ui->comboBox->setCurrentIndex(kNormale);
+    }
     mostraValori();
+    ui->actionLuci->setVisible(false);
+    m_tray = new QSystemTrayIcon(this);
+    connect(m_tray, &QSystemTrayIcon::messageClicked, this, &OSPRayViewerMain::messageClicked);
+    connect(ui->toolButton_materiali, &QToolButton::clicked, this,
+            &OSPRayViewerMain::on_actionMaterali_triggered);
+    connect(ui->toolButton_cambiaMat, &QToolButton::clicked, this,
+            &OSPRayViewerMain::on_actionCambia_materiali_triggered);
 }
 
 OSPRayViewerMain::~OSPRayViewerMain()
 {
+    attendiFineRendering();
+    delete m_pannelloLuci;
+    qDeleteAll(m_luci);
+    m_luci.clear();
+    delete m_tray;
+    m_tray = nullptr;
     delete ui;
 }
 
@@ -102,15 +134,15 @@ void OSPRayViewerMain::on_comboBox_activated(int index)
         break;
     case kPersonalizzato:
         if (!loadCustomRender()) {
-            utility::alertMessage(tr("Non è presente un render personalizzato. Verranno utilizzati i parametri "
-                                     "del render di default"));
+            utility::alertMessage(
+                tr("Non è presente un render personalizzato. Verranno utilizzati i parametri "
+                   "del render di default"));
             // Setting the index does not activate the entry again.
             ui->comboBox->setCurrentIndex(kNormale);
             createNormalPreferences();
         }
         break;
-    default:
-        break;
+    default: break;
     }
     mostraValori();
 }
@@ -123,7 +155,8 @@ void OSPRayViewerMain::mostraValori()
 
 QString OSPRayViewerMain::customRenderPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/ospray.vltcfg");
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+           + QStringLiteral("/ospray.vltcfg");
 }
 
 bool OSPRayViewerMain::saveCustomRender()

@@ -373,8 +373,10 @@ void Documento::deserializeDefault(QDataStream& stream)
             axis->setVisible(gPOG.assiMsVisibili);
     }
 
-    if (serie >= kSerieRender)
+    if (serie >= kSerieRender) {
         OSPRayViewerMain::deserialize(stream, &m_ospPrefViewer, &m_ospImageOpt);
+        window.renderLetto = stream.status() == QDataStream::Ok;
+    }
 }
 
 void Documento::saveParametriSole(QDataStream& stream)

@@ -12735,6 +12735,94 @@ Select at least one line, curve or polygon</translation>
         <source>Non è presente un render personalizzato. Verranno utilizzati i parametri del render di default</source>
         <translation>There is no custom render. The default render settings will be used</translation>
     </message>
+    <message>
+        <source>Start rendering</source>
+        <translation>Start rendering</translation>
+    </message>
+    <message>
+        <source>Stop rendering</source>
+        <translation>Stop rendering</translation>
+    </message>
+    <message>
+        <source>Copia</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Preferenze</source>
+        <translation>Preferences</translation>
+    </message>
+    <message>
+        <source>Mat</source>
+        <translation>Mat</translation>
+    </message>
+    <message>
+        <source>Cambia Mat</source>
+        <translation>Change Mat</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Copia ...</source>
+        <translation>Copy ...</translation>
+    </message>
+    <message>
+        <source>Centra</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Luci</source>
+        <translation>Lights</translation>
+    </message>
+    <message>
+        <source>Preferenze ...</source>
+        <translation>Preferences ...</translation>
+    </message>
+    <message>
+        <source>Materali ...</source>
+        <translation>Materials ...</translation>
+    </message>
+    <message>
+        <source>Cambia materiali ...</source>
+        <translation>Change materials ...</translation>
+    </message>
+    <message>
+        <source>Sto generando il rendering...</source>
+        <translation>Rendering...</translation>
+    </message>
+    <message>
+        <source>Sto terminando...</source>
+        <translation>Stopping...</translation>
+    </message>
+    <message>
+        <source>Il render è stato copiato sulla pianta</source>
+        <translation>The render has been copied onto the plan</translation>
+    </message>
+    <message>
+        <source>Il render è stato salvato sul disco</source>
+        <translation>The render has been saved to disk</translation>
+    </message>
+    <message>
+        <source>Render Terminato</source>
+        <translation>Render finished</translation>
+    </message>
+    <message>
+        <source>Immagine non esportata!</source>
+        <translation>Image not exported!</translation>
+    </message>
+    <message>
+        <source>Esporta immagine</source>
+        <translation>Export image</translation>
+    </message>
 </context>
 <context>
     <name>DialogPrefOspray</name>
@@ -13361,6 +13449,60 @@ Select at least one line, curve or polygon</translation>
     <message>
         <source>Non posso creare il file obj</source>
         <translation>Cannot create the obj file</translation>
+    </message>
+</context>
+<context>
+    <name>OSPRayWorker</name>
+    <message>
+        <source>Sto generando il rendering..... </source>
+        <translation>Rendering..... </translation>
+    </message>
+</context>
+<context>
+    <name>DialogOSPRayLights</name>
+    <message>
+        <source>Luci</source>
+        <translation>Lights</translation>
+    </message>
+    <message>
+        <source>Ambient</source>
+        <translation>Ambient</translation>
+    </message>
+    <message>
+        <source>Cylinder</source>
+        <translation>Cylinder</translation>
+    </message>
+    <message>
+        <source>Directional </source>
+        <translation>Directional </translation>
+    </message>
+    <message>
+        <source>HDRI</source>
+        <translation>HDRI</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>Spotlight</source>
+        <translation>Spotlight</translation>
+    </message>
+    <message>
+        <source>Sun-Sky</source>
+        <translation>Sun-Sky</translation>
+    </message>
+    <message>
+        <source>Quad</source>
+        <translation>Quad</translation>
+    </message>
+    <message>
+        <source>Accesa</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Visibile</source>
+        <translation>Visible</translation>
     </message>
 </context>
 </TS>

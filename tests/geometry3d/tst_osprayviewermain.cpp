@@ -76,8 +76,9 @@ void scompiglia(PreferencesOSPray& p, ImageOptionOSPray& o)
 
 bool ugualiImmagine(const ImageOptionOSPray& a, const ImageOptionOSPray& b)
 {
-    return a.exposure == b.exposure && a.contrast == b.contrast && a.shoulder == b.shoulder && a.midIn == b.midIn
-           && a.midOut == b.midOut && a.hdrMax == b.hdrMax && a.acesColor == b.acesColor;
+    return a.exposure == b.exposure && a.contrast == b.contrast && a.shoulder == b.shoulder
+           && a.midIn == b.midIn && a.midOut == b.midOut && a.hdrMax == b.hdrMax
+           && a.acesColor == b.acesColor;
 }
 
 bool ugualiPref(const PreferencesOSPray& a, const PreferencesOSPray& b)
@@ -87,8 +88,8 @@ bool ugualiPref(const PreferencesOSPray& a, const PreferencesOSPray& b)
            && a.minContribution == b.minContribution && a.pixelSamples == b.pixelSamples
            && a.lightSamples == b.lightSamples && a.renderName == b.renderName
            && a.roulettePathLength == b.roulettePathLength && a.volumeSamplingRate == b.volumeSamplingRate
-           && a.nMaxIter == b.nMaxIter && a.dimImg == b.dimImg && a.maxScatteringEvents == b.maxScatteringEvents
-           && a.denoise == b.denoise;
+           && a.nMaxIter == b.nMaxIter && a.dimImg == b.dimImg
+           && a.maxScatteringEvents == b.maxScatteringEvents && a.denoise == b.denoise;
 }
 
 } // namespace
@@ -127,6 +128,22 @@ private slots:
         QCOMPARE(voceCorrente(w), 1);
         // The reserved lists are no part of a preset.
         QCOMPARE(doc.m_ospPrefViewer.listaInt, QVector<int>({1, 2}));
+        spinBoxDa(w, doc.m_ospPrefViewer);
+    }
+
+    // Settings read back from a stored record are the user's: the first
+    // opening keeps them and shows them as the current values.
+    void lettiRestano()
+    {
+        DocumentoProva doc;
+        scompiglia(doc.m_ospPrefViewer, doc.m_ospImageOpt);
+        const PreferencesOSPray prima = doc.m_ospPrefViewer;
+        OSPRayViewerMain w(&doc, nullptr, true);
+        QCOMPARE(doc.m_ospPrefViewer.aoSamples, prima.aoSamples);
+        QCOMPARE(doc.m_ospPrefViewer.renderName, prima.renderName);
+        QCOMPARE(doc.m_ospPrefViewer.nMaxIter, prima.nMaxIter);
+        QCOMPARE(doc.m_ospPrefViewer.maxPathLength, prima.maxPathLength);
+        QCOMPARE(voceCorrente(w), 4);
         spinBoxDa(w, doc.m_ospPrefViewer);
     }
 

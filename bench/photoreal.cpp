@@ -1,0 +1,236 @@
+// The photoreal rendering as a user meets it: the wait on the GUI thread
+// before the first frame (the model rebuilt, its buckets, the renderer scene
+// and its ray-casting hierarchy), then frames at 1024 x 768 "Normale" on 1,
+// 2, 4, 8 threads and all cores. The model is the 3D view bench's: walls
+// with two framed openings each, slabs, stairs, solids and library objects,
+// at 250, 1,000 and 2,000 walls. Each size runs in a fresh process under a
+// private Xvfb.
+#include <QApplication>
+#include <QDockWidget>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTextStream>
+
+#include <cmath>
+#include <thread>
+
+#include <ospray/ospray_cpp.h>
+
+#include "app/mainwindow.h"
+#include "elements/cameraitem.h"
+#include "geometry3d/ogre3dwin.h"
+#include "geometry3d/ospbuckets.h"
+#include "geometry3d/osprayviewermain.h"
+#include "geometry3d/renderospray.h"
+#include "support/benchsupport.h"
+#include "support/modellomuri.h"
+
+namespace {
+
+const int kRuns = 3;
+const int kFrames = 3;
+const QList<int> kWalls = {250, 1000, 2000};
+
+QString carico()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("?");
+    return QString::fromLatin1(f.readAll()).section(QLatin1Char(' '), 0, 2);
+}
+
+int coreFisici()
+{
+    QFile f(QStringLiteral("/proc/cpuinfo"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    QSet<QString> core;
+    QString fisico;
+    for (const QByteArray& riga : f.readAll().split('\n')) {
+        const QString r = QString::fromLatin1(riga);
+        if (r.startsWith(QLatin1String("physical id")))
+            fisico = r.section(QLatin1Char(':'), 1).trimmed();
+        else if (r.startsWith(QLatin1String("core id")))
+            core.insert(fisico + QLatin1Char('/') + r.section(QLatin1Char(':'), 1).trimmed());
+    }
+    return core.size();
+}
+
+void impostaThread(int n)
+{
+    ospray::cpp::Device d = ospray::cpp::Device::current();
+    d.setParam("numThreads", n);
+    d.commit();
+}
+
+int figlio(int argc, char** argv, int walls)
+{
+    BenchHome home;
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+    auto* w = new MainWindow;
+    w->resize(1280, 900);
+    (void)QTest::qWaitForWindowExposed(w);
+    w->on_actionVista_tridimensionale_triggered(true);
+    for (int i = 0; i < 100 && !w->ogre3D(); ++i)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    if (!w->ogre3D() || !QTest::qWaitForWindowExposed(w->mainOgre3D()) || !w->ogre3D()->renderNow()) {
+        out << "no 3D view\n";
+        return 1;
+    }
+    riempiModello(w, walls);
+    Ogre3DWin* view = w->ogre3D();
+    // From a corner above the grid, looking at its middle.
+    const double lato = std::ceil(std::sqrt(double(walls))) * 500.0;
+    cameraItem* cam = w->mycamera;
+    cam->setLine(QLineF(QPointF(-lato * 0.7, -lato * 0.7), QPointF(0, 0)));
+    cam->setAltezzaCamera(lato * 0.4);
+    cam->setAltezzaOsservato(0);
+    cam->setTipoProiezione(0);
+    view->setCameraUpdate(cam);
+    OSPRayViewerMain viewer(w);
+    viewer.createNormalPreferences();
+    PreferencesOSPray s = *viewer.preferences();
+    s.dimImg = QSize(1024, 768);
+    const ImageOptionOSPray o;
+    std::vector<double> ricostruzione, scena;
+    std::unique_ptr<PassataOSPRay> p;
+    for (int run = 0; run < kRuns; ++run) {
+        p.reset();
+        QElapsedTimer t;
+        t.start();
+        view->clear3DModel();
+        view->create3DModel();
+        ricostruzione.push_back(t.nsecsElapsed() / 1e6);
+        if (ospInit() != OSP_NO_ERROR) {
+            out << "no renderer\n";
+            return 1;
+        }
+        t.restart();
+        p = std::make_unique<PassataOSPRay>();
+        if (!preparaPassata(w, s, o, *p)) {
+            out << "no scene\n";
+            return 1;
+        }
+        scena.push_back(t.nsecsElapsed() / 1e6);
+    }
+    size_t triangoli = 0;
+    for (const auto& v : qAsConst(hashMat))
+        triangoli += size_t(v.size());
+    for (const auto* b : {&hashMeshSmoothMat, &hashMeshFlatMat})
+        for (const auto& v : *b)
+            for (const ospmesh& m : v)
+                triangoli += size_t(m.indices.size() / 3);
+    out << walls << ' ' << triangoli << ' ' << median(ricostruzione) << ' ' << median(scena);
+    const int tutti = int(std::max(1u, std::thread::hardware_concurrency()));
+    for (int n : {1, 2, 4, 8, tutti}) {
+        impostaThread(n);
+        std::vector<double> f;
+        for (int i = 0; i < kFrames; ++i) {
+            QElapsedTimer t;
+            t.start();
+            p->frameBuffer.renderFrame(p->renderer, p->camera, p->mondo).wait();
+            const void* m = p->frameBuffer.map(OSP_FB_COLOR);
+            const QImage image = utility::convertFromOSPRay(static_cast<const float*>(m), 1024, 768);
+            p->frameBuffer.unmap(const_cast<void*>(m));
+            f.push_back(t.nsecsElapsed() / 1e6);
+        }
+        out << ' ' << median(f);
+    }
+    out << '\n';
+    p.reset();
+    delete w;
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 2 && qstrcmp(argv[1], "--walls") == 0)
+        return figlio(argc, argv, std::atoi(argv[2]));
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QProcess xvfb;
+    xvfb.start(QStandardPaths::findExecutable(QStringLiteral("Xvfb")),
+               {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                QStringLiteral("0"), QStringLiteral("1920x1200x24"), QStringLiteral("-nolisten"),
+                QStringLiteral("tcp")});
+    QByteArray number;
+    while (!number.contains('\n') && xvfb.waitForReadyRead(20000))
+        number += xvfb.readAllStandardOutput();
+    if (!number.contains('\n')) {
+        out << "no Xvfb\n";
+        return 1;
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(number.trimmed()));
+    const int tutti = int(std::max(1u, std::thread::hardware_concurrency()));
+    out << "machine: " << tutti << " hardware threads, " << coreFisici() << " physical cores; load "
+        << carico() << '\n';
+    QList<QVector<double>> righe;
+    for (int walls : kWalls) {
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--walls"), QString::number(walls)});
+        child.waitForFinished(1800000);
+        const QStringList words = QString::fromLatin1(child.readAllStandardOutput()).simplified().split(' ');
+        if (words.size() != 9) {
+            out << "run failed: " << words.join(' ') << child.readAllStandardError() << '\n';
+            xvfb.terminate();
+            xvfb.waitForFinished(5000);
+            return 1;
+        }
+        QVector<double> r;
+        for (const QString& word : words)
+            r << word.toDouble();
+        righe << r;
+    }
+    xvfb.terminate();
+    xvfb.waitForFinished(5000);
+    out << "GUI thread before the first frame, median of " << kRuns
+        << " (ms): model rebuild and buckets; renderer "
+        << "scene and its hierarchy\n";
+    for (const auto& r : qAsConst(righe))
+        out << QStringLiteral("  %1 walls, %2 triangles: rebuild %3, scene %4, together %5 (%6 us a wall)\n")
+                   .arg(r[0])
+                   .arg(r[1])
+                   .arg(r[2], 0, 'f', 1)
+                   .arg(r[3], 0, 'f', 1)
+                   .arg(r[2] + r[3], 0, 'f', 1)
+                   .arg((r[2] + r[3]) * 1000 / r[0], 0, 'f', 1);
+    const auto esponente = [&](int colonna) {
+        return std::log(righe.last()[colonna] / righe.first()[colonna])
+               / std::log(righe.last()[1] / righe.first()[1]);
+    };
+    out << QStringLiteral("  growth exponent with the triangles (1 is linear): rebuild %1, scene %2\n")
+               .arg(esponente(2), 0, 'f', 2)
+               .arg(esponente(3), 0, 'f', 2);
+    out << "frames at 1024 x 768 Normale, median of " << kFrames
+        << " (ms); samples per second; speed-up over 1 thread\n";
+    const QList<int> fili = {1, 2, 4, 8, tutti};
+    for (const auto& r : qAsConst(righe)) {
+        out << QStringLiteral("  %1 walls:").arg(r[0]);
+        for (int i = 0; i < fili.size(); ++i)
+            out << QStringLiteral("  %1 thr %2 ms %3 Ms/s x%4")
+                       .arg(fili[i])
+                       .arg(r[4 + i], 0, 'f', 0)
+                       .arg(1024.0 * 768 / (r[4 + i] / 1000) / 1e6, 0, 'f', 2)
+                       .arg(r[4] / r[4 + i], 0, 'f', 2);
+        out << '\n';
+    }
+    // Against log n: a hierarchy's depth grows by log2 of the ratio.
+    out << QStringLiteral(
+               "  frame time on all cores, 2,000 against 250 walls: x%1 for x%2 triangles; log n grows x%3\n")
+               .arg(righe.last()[8] / righe.first()[8], 0, 'f', 2)
+               .arg(righe.last()[1] / righe.first()[1], 0, 'f', 1)
+               .arg(std::log(righe.last()[1]) / std::log(righe.first()[1]), 0, 'f', 2);
+    out << "load at the end " << carico() << '\n';
+    return 0;
+}

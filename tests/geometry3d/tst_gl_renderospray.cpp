@@ -1,0 +1,335 @@
+// The photoreal pass over a real 3D model: the renderer camera and lights it
+// makes from the plan camera and the light elements, and the frames it
+// renders, stopped or not.
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <OgreCamera.h>
+
+#include "renderobject.h"
+#include <ospray/ospray_cpp.h>
+
+#include "elements/cameraitem.h"
+#include "elements/ctipolucerec.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipomurrec.h"
+#include "geometry3d/ogre3dwin.h"
+#include "geometry3d/ospbuckets.h"
+#include "geometry3d/osprayworker.h"
+#include "geometry3d/renderospray.h"
+#include "mainwindow.h"
+#include "scene/scene.h"
+#include "testfloor.h"
+#include "testwall.h"
+#include "vista3dprova.h"
+
+namespace {
+
+photorender::RenderObject* oggetto(const void* handle)
+{
+    return reinterpret_cast<photorender::RenderObject*>(const_cast<void*>(handle));
+}
+
+QVector3D vettore(photorender::RenderObject* o, const char* nome)
+{
+    const float nessuno[3] = {-99.f, -99.f, -99.f};
+    float v[3];
+    o->vec3Param(nome, v, nessuno);
+    return QVector3D(v[0], v[1], v[2]);
+}
+
+// The renderer lights of a pass by kind, the ambient one included.
+QMultiMap<QString, photorender::RenderObject*> perGenere(const PassataOSPRay& p)
+{
+    QMultiMap<QString, photorender::RenderObject*> out;
+    for (const auto& l : p.luci)
+        out.insert(QString::fromStdString(oggetto(l.handle())->kind()), oggetto(l.handle()));
+    return out;
+}
+
+} // namespace
+
+class TestGlRenderOSPRay : public QObject
+{
+    Q_OBJECT
+
+    CTipoLuceRec* luce(TipoLuce kind, double intensita)
+    {
+        auto* light = new CTipoLuceRec(kind, m_floor);
+        light->setMyDocument(m_w);
+        light->setPos(QPointF(100, 100));
+        light->setZParent(250);
+        light->setIntensity(intensita);
+        m_view->addLight(light);
+        return light;
+    }
+
+    PreferencesOSPray rapido(int n)
+    {
+        PreferencesOSPray s;
+        s.aoSamples = 0;
+        s.pixelSamples = 1;
+        s.lightSamples = 1;
+        s.maxPathLength = 4;
+        s.roulettePathLength = 1;
+        s.nMaxIter = n;
+        s.dimImg = QSize(320, 240);
+        return s;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        RICHIEDE_GL();
+        m_w = m_fixture.window();
+        QVERIFY(avviaVista3D(m_w));
+        m_view = m_w->ogre3D();
+    }
+
+    void init()
+    {
+        m_floor = m_fixture.begin();
+        m_floor->setQuotaLuc(0);
+        m_floor->setLcVis3D(true);
+        // Below the eye, so that the picture's top half looks at nothing.
+        CTipoMurRec* wall = addTestWall(m_floor, m_w, QLineF(50, 0, 150, 0), 15);
+        wall->setAltezP(100, 100);
+        wall->setQuotaP(0, 0);
+        cameraItem* cam = m_w->mycamera;
+        m_linea = cam->line();
+        m_altezze = {cam->altezzaCamera(), cam->altezzaOsservato()};
+        cam->setLine(QLineF(QPointF(100, 200), QPointF(100, 0)));
+        cam->setAltezzaCamera(150);
+        cam->setAltezzaOsservato(150);
+        cam->setTipoProiezione(0);
+        m_view->setCameraUpdate(cam);
+        m_w->luceAmbiente.intensita = 0.4;
+        m_view->clear3DModel();
+        m_view->create3DModel();
+    }
+
+    void cleanup()
+    {
+        cameraItem* cam = m_w->mycamera;
+        cam->setLine(m_linea);
+        cam->setAltezzaCamera(m_altezze.first);
+        cam->setAltezzaOsservato(m_altezze.second);
+        for (QGraphicsItem* item : m_floor->childItems())
+            if (auto* light = qgraphicsitem_cast<CTipoLuceRec*>(item)) {
+                m_view->removeLight(light);
+                light->setLightOgre3d(nullptr);
+            }
+        m_fixture.end();
+        m_view->clear3DModel();
+        m_view->create3DModel();
+        if (OSPDevice d = ospGetCurrentDevice()) {
+            ospDeviceRelease(d);
+            ospShutdown();
+        }
+    }
+
+    void cameraDalPiano()
+    {
+        QCOMPARE(ospInit(), OSP_NO_ERROR);
+        PassataOSPRay p;
+        QVERIFY(preparaPassata(m_w, rapido(1), ImageOptionOSPray(), p));
+        photorender::RenderObject* c = oggetto(p.camera.handle());
+        QCOMPARE(QString::fromStdString(c->kind()), QStringLiteral("perspective"));
+        QCOMPARE(vettore(c, "position"), QVector3D(1, -1.5f, 2));
+        QCOMPARE(vettore(c, "direction"), QVector3D(0, 0, -200));
+        QCOMPARE(vettore(c, "up"), QVector3D(0, 1, 0));
+        QCOMPARE(c->floatParam("aspect", 0), 320.f / 240.f);
+        QCOMPARE(c->floatParam("fovy", 0), float(m_view->camera()->getFOVy().valueDegrees()));
+        QCOMPARE(c->floatParam("nearClip", 0), float(m_view->camera()->getNearClipDistance()) * 0.01f);
+        QCOMPARE(p.w, 320);
+        QCOMPARE(p.h, 240);
+    }
+
+    void luciDagliElementi()
+    {
+        // What the window's own drawing lights already.
+        QCOMPARE(ospInit(), OSP_NO_ERROR);
+        PassataOSPRay prima;
+        QVERIFY(preparaPassata(m_w, rapido(1), ImageOptionOSPray(), prima));
+        const auto gia = perGenere(prima);
+        prima = PassataOSPRay();
+        luce(kPointLight, 1);
+        luce(kDirectionLight, 0.5);
+        CTipoLuceRec* spot = luce(kSpotLight, 1);
+        spot->setAngolo(30);
+        spot->setAngoloEsterno(40);
+        m_view->updateLight(spot);
+        CTipoLuceRec* spenta = luce(kPointLight, 3);
+        spenta->setAccesa(false);
+        m_view->updateLight(spenta);
+        PassataOSPRay p;
+        QVERIFY(preparaPassata(m_w, rapido(1), ImageOptionOSPray(), p));
+        const auto luci = perGenere(p);
+        // The switched-off element gives none.
+        QCOMPARE(luci.size(), gia.size() + 3);
+        QCOMPARE(luci.count(QStringLiteral("sphere")), gia.count(QStringLiteral("sphere")) + 1);
+        QCOMPARE(luci.count(QStringLiteral("distant")), gia.count(QStringLiteral("distant")) + 1);
+        QCOMPARE(luci.count(QStringLiteral("spot")), gia.count(QStringLiteral("spot")) + 1);
+        QCOMPARE(luci.count(QStringLiteral("ambient")), 1);
+        const auto nuova = [&](const char* genere) {
+            for (photorender::RenderObject* o : luci.values(QString::fromLatin1(genere)))
+                if (!gia.values(QString::fromLatin1(genere)).contains(o))
+                    return o;
+            return static_cast<photorender::RenderObject*>(nullptr);
+        };
+        photorender::RenderObject* sfera = nuova("sphere");
+        QVERIFY(sfera);
+        QCOMPARE(sfera->floatParam("intensity", 0), 325.f);
+        QCOMPARE(sfera->floatParam("radius", 0), 0.05f);
+        QCOMPARE(sfera->intParam("intensityQuantity", -1), int64_t(OSP_INTENSITY_QUANTITY_INTENSITY));
+        QCOMPARE(vettore(sfera, "position"), QVector3D(1, -2.5f, 1));
+        QVERIFY(nuova("distant"));
+        QCOMPARE(nuova("distant")->floatParam("intensity", 0), 2.5f);
+        photorender::RenderObject* cono = nuova("spot");
+        QVERIFY(cono);
+        QCOMPARE(cono->floatParam("openingAngle", 0), 40.f);
+        QCOMPARE(cono->floatParam("penumbraAngle", 0), 5.f);
+        QCOMPARE(cono->floatParam("intensity", 0), 325.f);
+        photorender::RenderObject* ambiente = luci.value(QStringLiteral("ambient"));
+        QVERIFY(ambiente);
+        QCOMPARE(ambiente->floatParam("intensity", 0), 2.f);
+        QCOMPARE(ambiente->intParam("intensityQuantity", -1), int64_t(OSP_INTENSITY_QUANTITY_IRRADIANCE));
+        // Last of the list.
+        QCOMPARE(oggetto(p.luci.back().handle()), ambiente);
+    }
+
+    void ambienteSempreUltima()
+    {
+        // Every light element of the drawing switched off: the ambient alone.
+        QList<CTipoLuceRec*> spente;
+        for (QGraphicsItem* item : m_w->scene()->items())
+            if (auto* light = qgraphicsitem_cast<CTipoLuceRec*>(item))
+                if (light->accesa()) {
+                    light->setAccesa(false);
+                    m_view->updateLight(light);
+                    spente << light;
+                }
+        QCOMPARE(ospInit(), OSP_NO_ERROR);
+        PassataOSPRay p;
+        const bool pronta = preparaPassata(m_w, rapido(1), ImageOptionOSPray(), p);
+        for (CTipoLuceRec* light : qAsConst(spente)) {
+            light->setAccesa(true);
+            m_view->updateLight(light);
+        }
+        QVERIFY(pronta);
+        QCOMPARE(p.luci.size(), size_t(1));
+        QCOMPARE(QString::fromStdString(oggetto(p.luci[0].handle())->kind()), QStringLiteral("ambient"));
+    }
+
+    void fotogrammi_data()
+    {
+        QTest::addColumn<bool>("ferma");
+        QTest::addColumn<QStringList>("etichette");
+        QTest::newRow("tre") << false << QStringList({"0/3", "1/3", "2/3"});
+        // A stop found at frame 1's start still renders it, as the last.
+        QTest::newRow("fermato nel primo") << true << QStringList({"0/3", "3/3"});
+    }
+
+    void fotogrammi()
+    {
+        QFETCH(bool, ferma);
+        QFETCH(QStringList, etichette);
+        luce(kPointLight, 1);
+        std::atomic<bool> stop{false};
+        const PreferencesOSPray s = rapido(3);
+        const ImageOptionOSPray o;
+        OSPRayWorker worker(m_w, nullptr, nullptr, nullptr, &s, &o, &stop, QTime::currentTime());
+        QStringList testi;
+        QList<QImage> immagini;
+        connect(&worker, &OSPRayWorker::progressMessage, this, [&](const QString& t) {
+            testi << t;
+            if (ferma)
+                stop.store(true);
+        });
+        connect(&worker, &OSPRayWorker::pixmapReady, this, [&](const QImage& i) { immagini << i; });
+        QVERIFY(renderospray(&worker, m_w, nullptr, &s, &o, &stop));
+        QCOMPARE(immagini.size(), etichette.size());
+        QCOMPARE(testi.size(), etichette.size());
+        for (int i = 0; i < etichette.size(); ++i) {
+            const QString prefisso =
+                OSPRayWorker::tr("Sto generando il rendering..... ") + etichette[i] + " - ";
+            QVERIFY2(testi[i].startsWith(prefisso), qPrintable(testi[i]));
+            QCOMPARE(immagini[i].size(), QSize(320, 240));
+        }
+        if (ferma)
+            QVERIFY2(testi.last().endsWith(" - "), qPrintable(testi.last()));
+        const QImage& ultima = immagini.last();
+        // Nothing above the wall: transparent; the wall below the middle.
+        QCOMPARE(qAlpha(ultima.pixel(160, 5)), 0);
+        QCOMPARE(qAlpha(ultima.pixel(160, 230)), 255);
+        // The library goes with the pass.
+        QCOMPARE(ospGetCurrentDevice(), OSPDevice(nullptr));
+    }
+
+    void disegnoVuoto()
+    {
+        m_floor->setLcVis3D(false);
+        m_view->clear3DModel();
+        m_view->create3DModel();
+        QVERIFY(hashMat.isEmpty() && hashMeshSmoothMat.isEmpty() && hashMeshFlatMat.isEmpty());
+        std::atomic<bool> stop{false};
+        const PreferencesOSPray s = rapido(2);
+        const ImageOptionOSPray o;
+        OSPRayWorker worker(m_w, nullptr, nullptr, nullptr, &s, &o, &stop, QTime::currentTime());
+        QSignalSpy immagini(&worker, &OSPRayWorker::pixmapReady);
+        QVERIFY(renderospray(&worker, m_w, nullptr, &s, &o, &stop));
+        QCOMPARE(immagini.count(), 0);
+        // The next pass starts the library again and renders.
+        m_floor->setLcVis3D(true);
+        m_view->clear3DModel();
+        m_view->create3DModel();
+        QVERIFY(renderospray(&worker, m_w, nullptr, &s, &o, &stop));
+        QCOMPARE(immagini.count(), 2);
+    }
+
+    void nessunaIterazione()
+    {
+        std::atomic<bool> stop{false};
+        const PreferencesOSPray s = rapido(0);
+        const ImageOptionOSPray o;
+        OSPRayWorker worker(m_w, nullptr, nullptr, nullptr, &s, &o, &stop, QTime::currentTime());
+        QSignalSpy immagini(&worker, &OSPRayWorker::pixmapReady);
+        QVERIFY(renderospray(&worker, m_w, nullptr, &s, &o, &stop));
+        QCOMPARE(immagini.count(), 0);
+    }
+
+    void marcaLuce()
+    {
+        QImage image(320, 240, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        // The observed point lies in the middle of what the camera sees.
+        drawLightMarkerOnImage(image, m_view->camera(), Ogre::Vector3(100, 150, 0));
+        QCOMPARE(QColor(image.pixel(160, 120)), QColor(Qt::white));
+        int rossi = 0;
+        for (int y = 100; y < 140; ++y)
+            for (int x = 140; x < 180; ++x)
+                if (qRed(image.pixel(x, y)) > 200 && qGreen(image.pixel(x, y)) < 80)
+                    ++rossi;
+        QVERIFY2(rossi > 30, QByteArray::number(rossi).constData());
+        QCOMPARE(QColor(image.pixel(168, 120)).red(), 255);
+        QVERIFY(QColor(image.pixel(168, 120)).green() < 128);
+        // The eye itself has clip w 0: nothing is drawn.
+        QImage bianca(320, 240, QImage::Format_ARGB32);
+        bianca.fill(Qt::white);
+        const QImage prima = bianca;
+        const Ogre::Vector3 occhio = m_view->camera()->getDerivedPosition();
+        drawLightMarkerOnImage(bianca, m_view->camera(), occhio);
+        QCOMPARE(bianca, prima);
+    }
+
+private:
+    FloorFixture m_fixture{true};
+    MainWindow* m_w = nullptr;
+    Ogre3DWin* m_view = nullptr;
+    CTipoLucRec* m_floor = nullptr;
+    QLineF m_linea;
+    QPair<double, double> m_altezze;
+};
+
+QTEST_MAIN(TestGlRenderOSPRay)
+#include "tst_gl_renderospray.moc"
