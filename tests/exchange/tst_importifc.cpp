@@ -15,6 +15,7 @@
 #include "elements/ctipomurrec.h"
 #include "exchange/exportifc.h"
 #include "exchange/importifc.h"
+#include "exchange/odgiconveyorgeometrydumper.h"
 #include "ifcletto.h"
 #include "messagerecord.h"
 #include "platform/ifckit/odifcfile.h"
@@ -137,6 +138,8 @@ private slots:
     void guasti();
     void aiutanteUcciso();
     void fileRotto();
+    void poligoniFuoriDaiGusci();
+    void ignoteAIfcpp();
     void dialogoAnnullato();
     void andataERitorno_data();
     void andataERitorno();
@@ -381,6 +384,51 @@ void TestImportIfc::fileRotto()
     QCOMPARE(record.texts().size(), 1);
     QVERIFY2(record.texts().first().startsWith(QStringLiteral("Errore IFC: ")), qPrintable(record.texts().first()));
     QVERIFY2(record.texts().first().contains(QString::number(riga)), qPrintable(record.texts().first()));
+}
+
+void TestImportIfc::poligoniFuoriDaiGusci()
+{
+    OdGiConveyorGeometryDumper conveyor(doc());
+    const OdGePoint3d tri[3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    const qint32 faccia[] = {3, 0, 1, 2};
+    // Before any shell a filled polygon has no mesh to join; lines add nothing.
+    conveyor.polygonProc(3, tri);
+    conveyor.polylineProc(3, tri);
+    QVERIFY(meshes().isEmpty());
+    conveyor.shellProc(3, tri, 4, faccia);
+    QCOMPARE(meshes().size(), 1);
+    CTipoMeshRec* mesh = conveyor.mesh();
+    QCOMPARE(mesh->triMesh.size(), 1);
+    // After it, the polygon's triangles join the last mesh.
+    conveyor.polygonProc(3, tri);
+    QCOMPARE(mesh->triMesh.size(), 2);
+    // A shell with no triangle opens nothing: the next triangle opens the next mesh.
+    const qint32 rotta[] = {3, 0, 1, 7};
+    conveyor.shellProc(3, tri, 4, rotta);
+    QCOMPARE(meshes().size(), 1);
+    QVERIFY(conveyor.newMesh());
+    conveyor.polygonProc(3, tri);
+    QCOMPARE(meshes().size(), 2);
+    QCOMPARE(mesh->triMesh.size(), 2);
+}
+
+void TestImportIfc::ignoteAIfcpp()
+{
+    // An IFC4X3 file with an entity IFC++'s IFC4 does not have.
+    const QString path = esporta(2);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QByteArray testo = f.readAll();
+    f.close();
+    const int dati = testo.indexOf("DATA;");
+    QVERIFY(dati > 0);
+    testo.insert(testo.indexOf('\n', dati) + 1, "#999999=IFCALIGNMENTFINTO('x');\n");
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(testo);
+    f.close();
+    MessageRecord record;
+    importIFC(doc(), path);
+    QCOMPARE(record.texts(), QStringList({"IFC: 1 entità non note a IFC++ sono state tralasciate"}));
 }
 
 void TestImportIfc::dialogoAnnullato()
