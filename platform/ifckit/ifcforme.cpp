@@ -73,7 +73,7 @@ IfcForme IfcForme::leggi(const QByteArray& flusso)
         return rotto();
     while (righe.prossima(riga)) {
         if (riga.startsWith("M ")) {
-            if (riga.size() < 4 || (riga[2] != 'E' && riga[2] != 'W') || (riga.size() > 4 && riga[3] != ' '))
+            if (riga.size() < 4 || (riga[2] != 'E' && riga[2] != 'W') || riga[3] != ' ')
                 return rotto();
             Messaggio m;
             m.errore = riga[2] == 'E';

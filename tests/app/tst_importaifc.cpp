@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "Dialog/dialogreadwritedxfdwg.h"
 #include "core/messagehook.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipolucrec.h"
@@ -16,6 +17,8 @@
 #include "firstelement.h"
 #include "mainwindow.h"
 #include "menuclick.h"
+#include "modalwatch.h"
+#include "platform/ifckit/odifcfile.h"
 #include "planscreen.h"
 #include "scene/graphicsview.h"
 #include "scenemouse.h"
@@ -66,6 +69,7 @@ class TestImportaIfc : public QObject
 
 private slots:
     void fromMenu();
+    void closingTheBoxEndsTheHelper();
     void sessionStopsKitOnce();
 };
 
@@ -106,6 +110,32 @@ void TestImportaIfc::fromMenu()
     clickInMenu(w.ui->actionIFC);
     QVERIFY(cancel.seen());
     QCOMPARE(liveChildrenOf<CTipoMeshRec>(w.currentLayer()).size(), made.size());
+    QCOMPARE(messaggi.texts, QStringList());
+}
+
+void TestImportaIfc::closingTheBoxEndsTheHelper()
+{
+    QTemporaryDir dir;
+    MainWindow w;
+    QVERIFY(showQuietWindow(w));
+    const QString path = casa(w, dir.path());
+    // A helper that would keep the user waiting for a minute.
+    const QString helper = dir.filePath(QStringLiteral("lento.sh"));
+    QFile script(helper);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nexec sleep 60\n");
+    script.close();
+    QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    OdIfcFile::setHelperProgram(helper);
+    const auto back = qScopeGuard([] { OdIfcFile::setHelperProgram(QString()); });
+
+    ModalWatch box(DialogReadWriteDxfDwg::staticMetaObject, [](QDialog* d) { d->reject(); });
+    FileDialogAnswer answer(path);
+    Messaggi messaggi;
+    clickInMenu(w.ui->actionIFC);
+    QCOMPARE(box.shown(), 1);
+    QVERIFY(box.failures().isEmpty());
+    QVERIFY(liveChildrenOf<CTipoMeshRec>(w.currentLayer()).isEmpty());
     QCOMPARE(messaggi.texts, QStringList());
 }
 

@@ -64,6 +64,7 @@ void TestIfcForme::guasti_data()
     QTest::newRow("colour short") << QByteArray("S 1 3 1 1,2,3 \nv 0 0 0\nv 1 0 0\nv 0 1 0\n3 0 1 2\n");
     QTest::newRow("shell line short") << QByteArray("S 1 3 1\n");
     QTest::newRow("message of no kind") << QByteArray("M Q testo\n");
+    QTest::newRow("message kind run on") << QByteArray("M Ex\n");
     QTest::newRow("negative count left out") << QByteArray("FINE -1\n");
     QTest::newRow("after the closing line") << QByteArray("FINE 0\nM W dopo\n");
 }
