@@ -3,6 +3,7 @@
 // contexts drawn, the failures told, and the export's own files read back.
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <cmath>
 #include <limits>
@@ -40,11 +41,19 @@ public:
         return daImportare;
     }
     void mostraNuoviMateriali() override { ++menuRiempiti; }
+    ProcessoAiutante::Esito eseguiAiutante(ProcessoAiutante& aiutante, const QString&) override
+    {
+        // The program ends while the helper works.
+        if (fermaKit)
+            QTimer::singleShot(0, [] { deinitializeIFC(); });
+        return aiutante.esegui();
+    }
     QString versioneProgramma() const override { return QStringLiteral("prova"); }
 
     int versione = 1;
     QString file;
     QString daImportare;
+    bool fermaKit = false;
     int domande = 0;
     int menuRiempiti = 0;
 };
@@ -141,6 +150,7 @@ private slots:
     void poligoniFuoriDaiGusci();
     void ignoteAIfcpp();
     void dialogoAnnullato();
+    void fineProgrammaFermaLAiutante();
     void andataERitorno_data();
     void andataERitorno();
 };
@@ -429,6 +439,16 @@ void TestImportIfc::ignoteAIfcpp()
     MessageRecord record;
     importIFC(doc(), path);
     QCOMPARE(record.texts(), QStringList({"IFC: 1 entità non note a IFC++ sono state tralasciate"}));
+}
+
+void TestImportIfc::fineProgrammaFermaLAiutante()
+{
+    aiutanteFinto("VELTOCADIFC 1\n" + unTriangolo(m_contesto) + "FINE 0\n", "exec sleep 60");
+    m_risposte.fermaKit = true;
+    MessageRecord record;
+    QVERIFY(!importIFC(doc(), m_vuoto));
+    QVERIFY(meshes().isEmpty());
+    QVERIFY(record.texts().isEmpty());
 }
 
 void TestImportIfc::dialogoAnnullato()
