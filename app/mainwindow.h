@@ -1698,6 +1698,15 @@ public:
     // An IFC export or import started the IFC kit since the program began.
     bool m_needDestroyIFC = false;
 
+    // --- the IFC import (mainwindow_importaifc.cpp) ---
+public slots:
+    void on_actionIFC_triggered();
+
+public:
+    QString chiediFileIfcDaImportare() override;
+    ProcessoAiutante::Esito eseguiAiutante(ProcessoAiutante& aiutante, const QString& file) override;
+    void mostraNuoviMateriali() override { aggiornaMenuMateriali(); }
+
     // --- pictures and PDF pages from files (mainwindow_pictureimport.cpp) ---
 public slots:
     void on_actionImmagine_triggered();

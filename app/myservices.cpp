@@ -5,6 +5,8 @@
 #include <QProgressBar>
 
 #include "Dialog/dialogreadwritedxfdwg.h"
+#include "app/mainwindow.h"
+#include "exchange/importifc.h"
 #include "core/utility.h"
 #include "platform/dwgkit/oderror.h"
 #include "platform/dwgkit/odkit.h"
@@ -33,6 +35,11 @@ void MyServices::init(MainWindow* window)
 void MyServices::uninit()
 {
     odUninitialize();
+    // Once: a second call finds the kit stopped.
+    if (m_mainWindow && m_mainWindow->m_needDestroyIFC) {
+        m_mainWindow->m_needDestroyIFC = false;
+        deinitializeIFC();
+    }
     qCDebug(lcTraccia) << "bye bye cruel word :(°°°°";
 }
 

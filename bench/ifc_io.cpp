@@ -9,10 +9,15 @@
 // 10^4 walls, each with a window, and a slab and a mesh every ten walls),
 // each run in a process of its own as a user's first export is, with the
 // time and bytes per element beside a plain write of the file's bytes.
+// Then the import of the exported documents of 100, 1000 and 5000 walls,
+// each in a fresh process up to the first paint of the plan, beside the
+// IFC++ helper's own run on the same file, with the time per triangle and
+// its exponent.
 // Medians of --runs runs (default 3).
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QSaveFile>
 #include <QTextStream>
@@ -26,6 +31,9 @@
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "exchange/exportifc.h"
+#include "exchange/importifc.h"
+#include "platform/installpaths.h"
+#include "scene/graphicsview.h"
 #include "geometry3d/tipopolyrec.h"
 #include "scene/scene.h"
 #include "testmesh.h"
@@ -188,6 +196,28 @@ int esportaDocumento(const BenchHome& home, long long walls, const QString& path
     home.leaveNow();
 }
 
+// In the child process: the IFC file at path imported into a fresh
+// window, up to the first paint of its plan. Prints the milliseconds and
+// the triangles made.
+int importaDocumento(const BenchHome& home, const QString& path)
+{
+    MainWindow w;
+    w.resize(1200, 800);
+    QElapsedTimer t;
+    t.start();
+    if (!importIFC(&w, path))
+        return 1;
+    const QImage primo = w.view()->viewport()->grab().toImage();
+    const double tempo = ms(t);
+    long long triangoli = 0;
+    for (QGraphicsItem* child : w.currentLayer()->childItems()) {
+        if (auto* mesh = dynamic_cast<CTipoMeshRec*>(child))
+            triangoli += mesh->triMesh.size();
+    }
+    QTextStream(stdout) << tempo << ' ' << triangoli << ' ' << primo.width() << '\n';
+    home.leaveNow();
+}
+
 struct Figure
 {
     long long n = 0;
@@ -203,6 +233,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     if (app.arguments().value(1) == QLatin1String("--documento"))
         return esportaDocumento(home, app.arguments().value(2).toLongLong(), app.arguments().value(3));
+    if (app.arguments().value(1) == QLatin1String("--importa"))
+        return importaDocumento(home, app.arguments().value(2));
     int runs = 3;
     const QStringList args = app.arguments();
     if (args.indexOf(QStringLiteral("--runs")) > 0)
@@ -357,6 +389,64 @@ int main(int argc, char** argv)
     out << QStringLiteral("document exponent: %1 (1 is a flat time per element)\n")
                .arg(std::log(documents.back().second / documents.front().second) /
                         std::log(double(documents.back().first) / double(documents.front().first)),
+                    0, 'f', 2);
+    out.flush();
+
+    std::vector<std::pair<long long, double>> imports;
+    for (long long walls : {100LL, 1000LL, 5000LL}) {
+        const QString path = home.path() + QStringLiteral("/importa.ifc");
+        QProcess writer;
+        writer.start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("--documento"), QString::number(walls), path});
+        if (!writer.waitForFinished(-1) || writer.exitCode() != 0) {
+            out << "export refused: " << writer.readAllStandardError() << "\n";
+            return 1;
+        }
+        std::vector<double> imp, whole, helper;
+        long long triangles = 0;
+        for (int run = 0; run < runs; ++run) {
+            {
+                QProcess ifcpp;
+                QElapsedTimer t;
+                t.start();
+                ifcpp.start(InstallPaths::ifcExecutable(), {QStringLiteral("forme"), path});
+                if (!ifcpp.waitForFinished(-1) || ifcpp.exitCode() != 0) {
+                    out << "helper failed: " << ifcpp.readAllStandardError() << "\n";
+                    return 1;
+                }
+                ifcpp.readAllStandardOutput();
+                helper.push_back(ms(t));
+            }
+            QProcess child;
+            QElapsedTimer t;
+            t.start();
+            child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--importa"), path});
+            if (!child.waitForFinished(-1) || child.exitCode() != 0) {
+                out << "import refused: " << child.readAllStandardError() << "\n";
+                return 1;
+            }
+            whole.push_back(ms(t));
+            const QStringList figures = QString::fromLatin1(child.readAllStandardOutput()).split(QLatin1Char(' '));
+            imp.push_back(figures.value(0).toDouble());
+            triangles = figures.value(1).toLongLong();
+        }
+        const double time = median(imp), helperTime = median(helper);
+        imports.emplace_back(triangles, time);
+        out << QStringLiteral("import of %1 walls with a window (%2 triangles, %3 bytes): %4 ms to the first paint "
+                              "(IFC++ helper alone %5 ms, x%6, %7 us/triangle), whole process %8 ms\n")
+                   .arg(walls)
+                   .arg(triangles)
+                   .arg(contenuto(path).size())
+                   .arg(time, 0, 'f', 1)
+                   .arg(helperTime, 0, 'f', 1)
+                   .arg(time / std::max(helperTime, 1e-3), 0, 'f', 2)
+                   .arg(time * 1000.0 / double(std::max(triangles, 1LL)), 0, 'f', 3)
+                   .arg(median(whole), 0, 'f', 1);
+        out.flush();
+    }
+    out << QStringLiteral("import exponent: %1 (1 is a flat time per triangle)\n")
+               .arg(std::log(imports.back().second / imports.front().second) /
+                        std::log(double(imports.back().first) / double(imports.front().first)),
                     0, 'f', 2);
     out.flush();
     home.leaveNow();

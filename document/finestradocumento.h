@@ -11,6 +11,7 @@
 #include <QVector>
 
 #include "core/globaliunit.h"
+#include "platform/processoaiutante.h"
 
 class cameraItem;
 class CTipoLucRec;
@@ -186,6 +187,16 @@ public:
     // An IFC export or import started the IFC kit: the window stops it once
     // when the program ends.
     virtual void segnaAvvioKitIfc() {}
+    // The IFC import's file, from its open dialog; empty when cancelled.
+    virtual QString chiediFileIfcDaImportare() { return QString(); }
+    // Runs a reading helper on file; a window keeps painting meanwhile
+    // behind its read/write box, whose closing ends the helper.
+    virtual ProcessoAiutante::Esito eseguiAiutante(ProcessoAiutante& aiutante, const QString&)
+    {
+        return aiutante.esegui();
+    }
+    // New materials joined the document: the material menus offer them.
+    virtual void mostraNuoviMateriali() {}
     // The program's version text, as files name it.
     virtual QString versioneProgramma() const { return QString(); }
     // A model's texture that is not beside it: look elsewhere, leave it, or

@@ -71,6 +71,11 @@ QString InstallPaths::modello3dExecutable()
     return programDir() + QLatin1String("/veltocad_modello3d");
 }
 
+QString InstallPaths::ifcExecutable()
+{
+    return programDir() + QLatin1String("/ifccontrollo");
+}
+
 QString InstallPaths::pluginsDir()
 {
     return QDir::cleanPath(QDir(programDir()).absolutePath() + QLatin1String(kPluginsFromProgram));

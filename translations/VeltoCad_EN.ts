@@ -1332,6 +1332,10 @@
         <source>Esport modello 3D Obj (*.obj)</source>
         <translation>Export 3D model Obj (*.obj)</translation>
     </message>
+    <message>
+        <source>Apri IFC</source>
+        <translation>Open IFC</translation>
+    </message>
 </context>
 <context>
     <name>DialogStiramentoParametrico</name>
@@ -9987,6 +9991,14 @@ Delete the default fills in the preferences and restart the program</translation
         <source>Non posso aprire il file %1</source>
         <translation>Cannot open the file %1</translation>
     </message>
+    <message>
+        <source>nessun file letto</source>
+        <translation>no file read</translation>
+    </message>
+    <message>
+        <source>le forme si sono interrotte</source>
+        <translation>the shapes stopped short</translation>
+    </message>
 </context>
 <context>
     <name>DialogTrasla</name>
@@ -13503,6 +13515,28 @@ Select at least one line, curve or polygon</translation>
     <message>
         <source>Visibile</source>
         <translation>Visible</translation>
+    </message>
+</context>
+<context>
+    <name>importIFC</name>
+    <message>
+        <source>Errore IFC: %1</source>
+        <translation>IFC error: %1</translation>
+    </message>
+    <message>
+        <source>%1 errori della libreria, il primo: %2</source>
+        <translation>%1 library errors, the first: %2</translation>
+    </message>
+    <message>
+        <source>IFC: %1 entità non note a IFC++ sono state tralasciate</source>
+        <translation>IFC: %1 entities unknown to IFC++ were left out</translation>
+    </message>
+</context>
+<context>
+    <name>IfcForme</name>
+    <message>
+        <source>dati delle forme danneggiati alla riga %1</source>
+        <translation>shape data damaged at line %1</translation>
     </message>
 </context>
 </TS>

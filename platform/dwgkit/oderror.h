@@ -18,7 +18,12 @@ enum OdResult {
     eNotThatKindOfClass = 10,
     eNullObjectId = 11,
     eWasErased = 12,
-    eUnsupportedVersion = 13
+    eUnsupportedVersion = 13,
+    // The IFC kit's composition: the user closed it, it stopped with the
+    // shells made so far, or it gave none at all.
+    eUserBreak = 55,
+    eIfcCompositionIncomplete = 416,
+    eIfcCompositionFailed = 417
 };
 
 // What the drawing kit throws when it cannot do what it was asked; the

@@ -29,6 +29,8 @@ public:
     int schemaId() const { return m_schemaId; }
     OdDAI::ModelPtr model() const { return m_model; }
     OdDAI::OdHeaderSectionPtr header() const { return m_header; }
+    // Each instance's name in the file (#n), in the model's order.
+    const std::vector<long long>& names() const { return m_names; }
 
 private:
     struct Errore

@@ -184,8 +184,7 @@ void TestDocumentActions::axialGripSwitch()
 void TestDocumentActions::exchangeActionsStayOff()
 {
     MainWindow w;
-    QVERIFY2(!w.ui->actionIFC->isEnabled(), "actionIFC");
-    for (QAction* action : {w.ui->actionDisegno_in_formato_IFC, w.ui->actionPreferenze, w.ui->actionParametri_Piante, w.ui->actionImposta_Scala,
+    for (QAction* action : {w.ui->actionIFC, w.ui->actionDisegno_in_formato_IFC, w.ui->actionPreferenze, w.ui->actionParametri_Piante, w.ui->actionImposta_Scala,
                             w.ui->actionImporta_vecchia_versione, w.ui->actionDeformazione_assiale,
                             w.ui->actionDxf_Dwg_Import, w.ui->actionDxf_Dwg, w.ui->actionModello_3D,
                             w.ui->actionModell_3D, w.ui->actionMOdello_3D_in_Formato_obj_artlantis})

@@ -43,6 +43,9 @@
 #include "elements/ctiporetrec.h"
 #include "elements/razedpointcloud.h"
 #include "exchange/convertpdftoraster.h"
+#include "exchange/exportifc.h"
+#include "exchange/importifc.h"
+#include "platform/ifckit/odifchostappservices.h"
 #include "exchange/geminiimagegenerator.h"
 #include "exchange/letturanuvola.h"
 #include "geometry3d/cspliface.h"
@@ -876,6 +879,29 @@ int FuzzLettore::leggi(Lettore lettore, const uint8_t* data, size_t size)
         salvato(CSerialize::saveGraphics(output, w));
         break;
     }
+    case FormeIfc: {
+        // The file whose contexts the shells name, once for the run.
+        static OdIfcFilePtr base;
+        if (!base) {
+            const QString ifc = a.path(QStringLiteral("base.ifc"));
+            if (!ExportIFC(w).esporta(2, ifc))
+                std::abort();
+            base = OdIfcHostAppServices().createDatabase(0);
+            if (base->readFile(ifc) != eOk)
+                std::abort();
+        }
+        base->setComposed(bytes);
+        const QColor colore = w->coloreAttuale;
+        accepted = disegnaFormeIfc(w, base.get());
+        if (w->coloreAttuale != colore)
+            std::abort();
+        if (accepted) {
+            w->aggiornaMenuMateriali();
+            dipingi(w);
+            salvato(CSerialize::saveGraphics(output, w));
+        }
+        break;
+    }
     case Generatori: {
         accepted = FuzzGeneratori::costruisci(w, bytes);
         if (accepted) {
@@ -905,7 +931,7 @@ int FuzzLettore::leggi(Lettore lettore, const uint8_t* data, size_t size)
         scarta(f);
         const Ritorno ritorno =
             lettore == Vecchio || lettore == Xyz || lettore == Nuvola || lettore == NuvolaTesto || lettore == Las
-                    || lettore == Stratigrafie || lettore == Modello3D || lettore == FileModello3D
+                    || lettore == Stratigrafie || lettore == Modello3D || lettore == FileModello3D || lettore == FormeIfc
                 ? UgualeDopoRiapertura
                 : Uguale;
         riapri(lettore == Piano     ? FormaPiano

@@ -40,10 +40,13 @@ public:
     // FileModello3D: a model file, its format (OBJ, PLY, STL, glTF, DAE)
     // chosen by the first byte, read by the model reader's process as the
     // import runs it; a reader that fails, dies or loops refuses the input.
+    // FormeIfc: the shells IFC++'s helper writes, replayed through the IFC
+    // import's device into the active floor, on the contexts of an IFC4
+    // file the export wrote of an empty floor.
     enum Lettore {
         Documento, Piano, Oggetto, Appunti, Xyz, Colori, Vecchio, Nuvola, Fills, Pat, Tile, Mats, Stratigrafie,
         NuvolaTesto, Las, Generatori, RispostaAI, PdfPagina, Modello3D,
-        FileModello3D
+        FileModello3D, FormeIfc
     };
 
     static int leggi(Lettore lettore, const uint8_t* data, size_t size);

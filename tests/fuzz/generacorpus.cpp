@@ -26,6 +26,10 @@
 #include "scrittorelas.h"
 #include "elements/cameraitem.h"
 #include "elements/ctipoaperturarec.h"
+#include "exchange/exportifc.h"
+#include "platform/installpaths.h"
+#include "platform/processoaiutante.h"
+#include "testwall.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipocloudrec.h"
 #include "elements/ctipoellisserec.h"
@@ -1108,6 +1112,33 @@ bool scriviAvvio(const QDir& root)
     return ok;
 }
 
+// The shells IFC++'s helper writes for the export's floor (a wall with a
+// window) in each schema, and a stream cut inside a shell.
+bool scriviFormeIfc(const QDir& root)
+{
+    root.mkpath(QStringLiteral("ifc_shell"));
+    QTemporaryDir dir;
+    MainWindow w;
+    CTipoMurRec* wall = addTestWall(w.currentLayer(), &w, QLineF(0, 100, 500, 100), 15);
+    auto* opening = new CTipoAperturaRec(200, 90, w.defaultOpening(), &w, wall);
+    opening->setDist_abs_extr_1(200);
+    opening->setTipoVisibilita(1);
+    opening->setDavSoglia(85);
+    wall->updateOpening();
+    bool ok = true;
+    for (int schema = 1; schema <= 3 && ok; ++schema) {
+        const QString path = dir.filePath(QStringLiteral("casa%1.ifc").arg(schema));
+        ProcessoAiutante aiutante(InstallPaths::ifcExecutable(), {QStringLiteral("forme"), path});
+        ok = ExportIFC(&w).esporta(schema, path) && aiutante.esegui() == ProcessoAiutante::Riuscito &&
+             aiutante.uscita().contains("\nS ") &&
+             scrivi(root.filePath(QStringLiteral("ifc_shell/casa%1.txt").arg(schema)), aiutante.uscita());
+        if (ok && schema == 2)
+            ok = scrivi(root.filePath(QStringLiteral("ifc_shell/tagliato.txt")),
+                        aiutante.uscita().left(aiutante.uscita().size() / 2));
+    }
+    return ok;
+}
+
 // IFC files written by the kit in each schema, and copies of the IFC4 one
 // damaged as a lenient reader lets pass.
 bool scriviIfc(const QDir& root)
@@ -1766,6 +1797,7 @@ int main(int argc, char** argv)
     ok = ok && scriviAvvio(root);
     ok = ok && scriviSemiPcd(root);
     ok = ok && scriviIfc(root);
+    ok = ok && scriviFormeIfc(root);
     ok = ok && scriviDxf(root);
     ok = ok && scriviGeneratori(root);
     ok = ok && scriviAggiornamenti(root);

@@ -1,0 +1,6 @@
+#include "odgicontextforifcdatabase.h"
+
+std::unique_ptr<OdGiContextForIfcDatabase> OdGiContextForIfcDatabase::createObject()
+{
+    return std::make_unique<OdGiContextForIfcDatabase>();
+}
