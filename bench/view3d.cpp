@@ -14,8 +14,9 @@
 // built by the 3D view in the real window (time per triangle), then the
 // frame of an orbit round it with the whole mesh in view; beside it the same
 // triangles in one raw OGRE mesh, built and orbited in the same window.
-// The model case ("view3d model", "view3d model <runs>"): 10, 250, 500,
-// 1,000 and 2,000 walls, two framed openings each (the frame an object
+// The model case ("view3d model", "view3d model <runs>", "view3d model
+// <runs> <walls> ..." for other sizes, the first the reference): 10, 250,
+// 500, 1,000 and 2,000 walls, two framed openings each (the frame an object
 // holding a box), a slab every four walls, and for every 1,000 walls 50
 // stairs, 100 boxes and cylinders and 100 library objects (a slab and a box
 // each), spread over the working area, saved and read back as a user opens
@@ -662,12 +663,18 @@ int figlioModello(int argc, char** argv, int walls)
     for (int k = 0; k < 20; ++k) {
         QElapsedTimer clock;
         const double before = fotogrammi.ms;
+        // Sent straight to the window: QTest's press would also run the
+        // event loop, and with it the plan's repaint of the new selection,
+        // which the grip and undo cases already time.
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(mezzo), finestra3D->mapToGlobal(mezzo), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
         clock.start();
-        QTest::mousePress(finestra3D, Qt::LeftButton, {}, mezzo);
+        QCoreApplication::sendEvent(finestra3D, &press);
         picks.push_back(clock.nsecsElapsed() / 1e6);
         // The press ends with the frame that shows the box.
         pickUpdates.push_back(picks.back() - (fotogrammi.ms - before));
         QTest::mouseRelease(finestra3D, Qt::LeftButton, {}, mezzo);
+        untilPainted(viewport);
         preso = preso && w->m_list_currentSelection.size() == 1;
     }
     w->on_toolButton_seleziona3D_clicked(false);
@@ -823,7 +830,7 @@ int figlioModello(int argc, char** argv, int walls)
     home.leaveNow();
 }
 
-int casoModello(const QProcessEnvironment& env, QTextStream& out, int runs)
+int casoModello(const QProcessEnvironment& env, QTextStream& out, int runs, const QList<int>& sizes)
 {
     out << "model of n walls (two framed openings each, a slab every four; a stair every 20 walls, a box and a "
            "cylinder every 20, an object every 10), "
@@ -832,7 +839,7 @@ int casoModello(const QProcessEnvironment& env, QTextStream& out, int runs)
     std::vector<int> counts;
     bool failed = false;
     double vistaPiccola = 0, centroPiccolo = 0, pickPiccolo = 0;
-    for (int walls : kMuri) {
+    for (int walls : sizes) {
         std::vector<std::vector<double>> rows;
         for (int run = 0; run < runs; ++run) {
             QProcess child;
@@ -910,7 +917,7 @@ int casoModello(const QProcessEnvironment& env, QTextStream& out, int runs)
                    .arg(int(colonna(33))).arg(int(colonna(34)))
                    .arg(int(colonna(35))).arg(int(colonna(36)));
         // The view and the centring against the smallest model's.
-        if (walls == kMuri.first()) {
+        if (walls == sizes.first()) {
             vistaPiccola = colonna(21);
             centroPiccolo = colonna(23);
         }
@@ -918,19 +925,19 @@ int casoModello(const QProcessEnvironment& env, QTextStream& out, int runs)
                               "\"Centra vista 3D su elemento\": %5 ms, %6 frame(s), ratio %7\n")
                    .arg(colonna(21), 0, 'f', 2)
                    .arg(int(colonna(22)))
-                   .arg(kMuri.first())
+                   .arg(sizes.first())
                    .arg(colonna(21) / std::max(1e-3, vistaPiccola), 0, 'f', 2)
                    .arg(colonna(23), 0, 'f', 2)
                    .arg(int(colonna(24)))
                    .arg(colonna(23) / std::max(1e-3, centroPiccolo), 0, 'f', 2);
-        if (walls == kMuri.first())
+        if (walls == sizes.first())
             pickPiccolo = colonna(43);
         out << QStringLiteral("    pick in the middle of the 3D window: %1 ms with its frame, %2 ms without, ratio "
                               "to %3 walls %4 (within twice: %5); model buffers with no copy in memory, never "
                               "read: %6\n")
                    .arg(colonna(40), 0, 'f', 3)
                    .arg(colonna(43), 0, 'f', 3)
-                   .arg(kMuri.first())
+                   .arg(sizes.first())
                    .arg(colonna(43) / std::max(1e-6, pickPiccolo), 0, 'f', 2)
                    .arg(colonna(43) <= 2 * pickPiccolo ? "yes" : "no")
                    .arg(int(colonna(42)));
@@ -951,8 +958,12 @@ int casoModello(const QProcessEnvironment& env, QTextStream& out, int runs)
             counts.push_back(walls);
         }
     }
+    if (perWall.empty())
+        return failed ? 1 : 0;
     const auto [lo, hi] = std::minmax_element(perWall.begin(), perWall.end());
-    out << QStringLiteral("  rebuild time an element from 250 to 2000 walls: %1 to %2 ms, spread %3 %\n")
+    out << QStringLiteral("  rebuild time an element from %1 to %2 walls: %3 to %4 ms, spread %5 %\n")
+               .arg(counts.front())
+               .arg(counts.back())
                .arg(*lo, 0, 'f', 3)
                .arg(*hi, 0, 'f', 3)
                .arg(100 * (*hi - *lo) / *lo, 0, 'f', 0);
@@ -1118,8 +1129,14 @@ int main(int argc, char** argv)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(number.trimmed()));
     if (argc > 1 && (qstrcmp(argv[1], "mesh") == 0 || qstrcmp(argv[1], "model") == 0 || qstrcmp(argv[1], "capture") == 0)) {
+        QList<int> sizes;
+        for (int i = 3; i < argc; ++i)
+            if (std::atoi(argv[i]) > 0)
+                sizes << std::atoi(argv[i]);
+        if (sizes.isEmpty())
+            sizes = kMuri;
         const int result = qstrcmp(argv[1], "mesh") == 0    ? casoMesh(env, out)
-                           : qstrcmp(argv[1], "model") == 0 ? casoModello(env, out, argc > 2 ? std::max(1, std::atoi(argv[2])) : kRunsModel)
+                           : qstrcmp(argv[1], "model") == 0 ? casoModello(env, out, argc > 2 ? std::max(1, std::atoi(argv[2])) : kRunsModel, sizes)
                                                             : casoCattura(env, out);
         xvfb.terminate();
         xvfb.waitForFinished(5000);

@@ -30,6 +30,7 @@
 #include "geometry3d/camlistener.h"
 #include "geometry3d/luceduelati.h"
 #include "geometry3d/mycameraman.h"
+#include "geometry3d/scenaindicizzata.h"
 #include "platform/installpaths.h"
 #include "scene/scene.h"
 
@@ -165,7 +166,9 @@ void Ogre3DWin::applicaLuceAmbiente()
 void Ogre3DWin::setup()
 {
     addInputListener(this);
-    m_sceneMgr = mRoot->createSceneManager();
+    // Its index of boxes keeps the pick's cost flat in the model's size.
+    ScenaIndicizzata::registra(mRoot);
+    m_sceneMgr = mRoot->createSceneManager(ScenaIndicizzata::kTipo);
     Ogre::RTShader::ShaderGenerator::getSingleton().addSceneManager(m_sceneMgr);
     mCamNode = m_sceneMgr->getRootSceneNode()->createChildSceneNode();
     m_camera = m_sceneMgr->createCamera("myCam");

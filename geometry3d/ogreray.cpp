@@ -11,6 +11,7 @@
 #include <OgreSubMesh.h>
 
 #include "core/tracce.h"
+#include "geometry3d/scenaindicizzata.h"
 
 namespace {
 
@@ -44,10 +45,60 @@ bool aggiungiVertici(const Ogre::VertexData* data, std::vector<Ogre::Vector3>& o
     return true;
 }
 
+// The triangles of the boxes met, in the order they come; the nearest hit
+// so far.
+struct Ricerca : Ogre::RaySceneQueryListener
+{
+    explicit Ricerca(const Ogre::Ray& r)
+        : ray(r)
+    {
+    }
+
+    bool queryResult(Ogre::MovableObject* movable, Ogre::Real distance) override
+    {
+        // Boxes come nearest first: one met beyond the nearest triangle
+        // cannot hold a nearer one.
+        if (closest >= 0 && distance > closest)
+            return false;
+        if (!movable || movable->getMovableType() != "Entity")
+            return true;
+        auto* entity = static_cast<Ogre::Entity*>(movable);
+        const Ogre::Node* node = entity->getParentNode();
+        if (!node)
+            return true;
+        OgreRay::GetMeshInformation(entity, vertices, indices, node->_getDerivedPosition(),
+                                    node->_getDerivedOrientation(), node->_getDerivedScale());
+        bool nearer = false;
+        for (size_t k = 0; k + 2 < indices.size(); k += 3) {
+            const std::pair<bool, Ogre::Real> t = Ogre::Math::intersects(
+                ray, vertices[size_t(indices[k])], vertices[size_t(indices[k + 1])], vertices[size_t(indices[k + 2])],
+                true, true);
+            if (t.first && (closest < 0 || t.second < closest)) {
+                closest = t.second;
+                nearer = true;
+            }
+        }
+        if (nearer) {
+            point = ray.getPoint(closest);
+            found = entity;
+        }
+        return true;
+    }
+    bool queryResult(Ogre::SceneQuery::WorldFragment*, Ogre::Real) override { return true; }
+
+    const Ogre::Ray ray;
+    Ogre::Real closest = -1;
+    Ogre::Vector3 point;
+    Ogre::Entity* found = nullptr;
+    std::vector<Ogre::Vector3> vertices;
+    std::vector<std::uint64_t> indices;
+};
+
 } // namespace
 
 OgreRay::OgreRay(Ogre::SceneManager* sceneManager)
     : m_sceneManager(sceneManager)
+    , m_ordinata(dynamic_cast<ScenaIndicizzata*>(sceneManager) != nullptr)
 {
     if (sceneManager)
         m_query = sceneManager->createRayQuery(Ogre::Ray(Ogre::Vector3::ZERO, Ogre::Vector3::UNIT_Z), kMascheraPick);
@@ -71,50 +122,21 @@ Ogre::Entity* OgreRay::RaycastFromPoint(const Ogre::Vector3& origin, const Ogre:
         return nullptr;
     const Ogre::Ray ray(origin, direction);
     m_query->setRay(ray);
-    // A copy: the query's own list lives only until its next run.
-    const Ogre::RaySceneQueryResult results = m_query->execute();
-    if (results.empty())
-        return nullptr;
-
-    Ogre::Real closest = -1;
-    Ogre::Vector3 point;
-    Ogre::Entity* found = nullptr;
-    std::vector<Ogre::Vector3> vertices;
-    std::vector<std::uint64_t> indices;
-    for (const Ogre::RaySceneQueryResultEntry& entry : results) {
-        // Boxes come nearest first: one met beyond the nearest triangle
-        // cannot hold a nearer one.
-        if (closest >= 0 && entry.distance > closest)
-            break;
-        if (!entry.movable || entry.movable->getMovableType() != "Entity")
-            continue;
-        auto* entity = static_cast<Ogre::Entity*>(entry.movable);
-        const Ogre::Node* node = entity->getParentNode();
-        if (!node)
-            continue;
-        vertices.clear();
-        indices.clear();
-        GetMeshInformation(entity, vertices, indices, node->_getDerivedPosition(), node->_getDerivedOrientation(),
-                           node->_getDerivedScale());
-        bool nearer = false;
-        for (size_t k = 0; k + 2 < indices.size(); k += 3) {
-            const std::pair<bool, Ogre::Real> t = Ogre::Math::intersects(
-                ray, vertices[size_t(indices[k])], vertices[size_t(indices[k + 1])], vertices[size_t(indices[k + 2])],
-                true, true);
-            if (t.first && (closest < 0 || t.second < closest)) {
-                closest = t.second;
-                nearer = true;
-            }
-        }
-        if (nearer) {
-            point = ray.getPoint(closest);
-            found = entity;
-        }
+    Ricerca search(ray);
+    if (m_ordinata) {
+        // The index hands the boxes over nearest first and stops when told.
+        m_query->execute(&search);
+    } else {
+        // A copy: the query's own list lives only until its next run.
+        const Ogre::RaySceneQueryResult results = m_query->execute();
+        for (const Ogre::RaySceneQueryResultEntry& entry : results)
+            if (!search.queryResult(entry.movable, entry.distance))
+                break;
     }
-    if (closest < 0)
+    if (!search.found)
         return nullptr;
-    hit = point;
-    return found;
+    hit = search.point;
+    return search.found;
 }
 
 void OgreRay::GetMeshInformation(const Ogre::Entity* entity, std::vector<Ogre::Vector3>& vertices,

@@ -14,7 +14,9 @@ class SceneManager;
 
 // One pick in the 3D view, exact to the triangle: the scene query gives the
 // entities whose boxes the ray crosses, nearest first, and their triangles
-// are then tested, both faces. Triangles are read from the copies in memory
+// are then tested, both faces, until a box starts beyond the nearest hit.
+// On the 3D view's scene the boxes come from its index, so the cost follows
+// what lies near the ray, not the size of the model. Triangles are read from the copies in memory
 // the builders keep beside the GPU buffers, never from the GPU.
 class OgreRay
 {
@@ -41,4 +43,6 @@ public:
 private:
     Ogre::SceneManager* m_sceneManager = nullptr;
     Ogre::RaySceneQuery* m_query = nullptr;
+    // The query streams its boxes nearest first.
+    bool m_ordinata = false;
 };

@@ -2,6 +2,10 @@
 // order with the nearest triangle winning, both faces, boxes without a
 // triangle on the ray, shared vertex data read once, both index sizes, the
 // section planes' query bit, and buffers with no copy in memory left unread.
+// On the view's own scene, whose index gives the boxes, the entity found is
+// the one a walk over every entity and triangle finds, after entities are
+// moved, removed, detached, moved with their parent node, attached elsewhere,
+// taken out of the scene graph and back, or given another query bit.
 #include <QtTest>
 
 #include <OgreEntity.h>
@@ -11,9 +15,11 @@
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 #include <OgreSubMesh.h>
+#include <OgreMath.h>
 
 #include "geometry3d/ogre3dwin.h"
 #include "geometry3d/ogreray.h"
+#include "geometry3d/scenaindicizzata.h"
 #include "mainwindow.h"
 #include "testfloor.h"
 #include "vista3dprova.h"
@@ -100,9 +106,13 @@ private slots:
     void sectionPlanesAreNotPicked();
     void buffersWithoutCopyAreNotRead();
     void nothingOnTheRay();
+    void indexFindsWhatAWalkFinds_data();
+    void indexFindsWhatAWalkFinds();
 
 private:
-    Ogre::Entity* entita(const Triangoli& t, const Ogre::Vector3& at, const Opzioni& o = {});
+    Ogre::Entity* entita(const Triangoli& t, const Ogre::Vector3& at, const Opzioni& o = {},
+                         Ogre::SceneNode* parent = nullptr);
+    QList<Ogre::SceneNode*> m_nodi;
 
     MainWindow* m_w = nullptr;
     Ogre3DWin* m_view = nullptr;
@@ -122,18 +132,24 @@ void TestOgreRay::initTestCase()
 void TestOgreRay::cleanup()
 {
     Ogre::SceneManager* manager = m_view->sceneManager();
+    // Each node once, whether it still holds an entity or not.
+    QSet<Ogre::SceneNode*> nodes(m_nodi.begin(), m_nodi.end());
     for (Ogre::Entity* e : qAsConst(m_fatte)) {
         Ogre::SceneNode* node = e->getParentSceneNode();
         const Ogre::MeshPtr mesh = e->getMesh();
         manager->destroyEntity(e);
-        if (node)
-            manager->destroySceneNode(node);
+        if (node && node != manager->getRootSceneNode())
+            nodes.insert(node);
         Ogre::MeshManager::getSingleton().remove(mesh);
     }
     m_fatte.clear();
+    for (Ogre::SceneNode* node : qAsConst(nodes))
+        manager->destroySceneNode(node);
+    m_nodi.clear();
 }
 
-Ogre::Entity* TestOgreRay::entita(const Triangoli& t, const Ogre::Vector3& at, const Opzioni& o)
+Ogre::Entity* TestOgreRay::entita(const Triangoli& t, const Ogre::Vector3& at, const Opzioni& o,
+                                  Ogre::SceneNode* parent)
 {
     Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().createManual(
         "provaRaggio" + std::to_string(++m_n), Ogre::RGN_DEFAULT);
@@ -145,9 +161,11 @@ Ogre::Entity* TestOgreRay::entita(const Triangoli& t, const Ogre::Vector3& at, c
     mesh->load();
     Ogre::SceneManager* manager = m_view->sceneManager();
     Ogre::Entity* entity = manager->createEntity(mesh);
-    Ogre::SceneNode* node = manager->getRootSceneNode()->createChildSceneNode(kLontano + at);
+    Ogre::SceneNode* node = parent ? parent->createChildSceneNode(at)
+                                   : manager->getRootSceneNode()->createChildSceneNode(kLontano + at);
     node->attachObject(entity);
-    node->_update(true, false);
+    if (!parent)
+        node->_update(true, false);
     m_fatte << entity;
     return entity;
 }
@@ -303,6 +321,209 @@ void TestOgreRay::nothingOnTheRay()
     OgreRay none(nullptr);
     QVERIFY(!none.valida());
     QVERIFY(!none.RaycastFromPoint(kLontano, Ogre::Vector3::UNIT_Z, hit));
+}
+
+namespace {
+
+enum class Modifica {
+    Nessuna,
+    Spostate,
+    Distrutte,
+    Staccate,
+    GenitoreSpostato,
+    AttaccateAltrove,
+    FuoriDalGrafo,
+    RientrateNelGrafo,
+    AltraMaschera,
+    SullaRadice,
+};
+
+struct Colpo
+{
+    Ogre::Entity* entity = nullptr;
+    Ogre::Real t = -1;
+};
+
+// Every entity with the pick bit that is in the scene, every triangle.
+Colpo camminata(Ogre::SceneManager* manager, const Ogre::Ray& ray)
+{
+    Colpo best;
+    std::vector<Ogre::Vector3> v;
+    std::vector<std::uint64_t> i;
+    for (const auto& entry : manager->getMovableObjects("Entity")) {
+        auto* e = static_cast<Ogre::Entity*>(entry.second);
+        if (!(e->getQueryFlags() & 0x80000000u) || !e->isInScene())
+            continue;
+        const Ogre::Node* node = e->getParentNode();
+        OgreRay::GetMeshInformation(e, v, i, node->_getDerivedPosition(), node->_getDerivedOrientation(),
+                                    node->_getDerivedScale());
+        for (size_t k = 0; k + 2 < i.size(); k += 3) {
+            const auto hit = Ogre::Math::intersects(ray, v[i[k]], v[i[k + 1]], v[i[k + 2]], true, true);
+            if (hit.first && (best.t < 0 || hit.second < best.t))
+                best = {e, hit.second};
+        }
+    }
+    return best;
+}
+
+// A square across +z, side s, at depth z, as two triangles.
+Triangoli quadratoLato(float s, float z)
+{
+    return {{0, 0, z}, {s, 0, z}, {s, s, z}, {0, 0, z}, {s, s, z}, {0, s, z}};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Modifica)
+
+void TestOgreRay::indexFindsWhatAWalkFinds_data()
+{
+    QTest::addColumn<Modifica>("change");
+    QTest::newRow("as built") << Modifica::Nessuna;
+    QTest::newRow("moved, no frame since") << Modifica::Spostate;
+    QTest::newRow("destroyed while attached") << Modifica::Distrutte;
+    QTest::newRow("detached") << Modifica::Staccate;
+    QTest::newRow("parent node moved and turned") << Modifica::GenitoreSpostato;
+    QTest::newRow("attached to another node") << Modifica::AttaccateAltrove;
+    QTest::newRow("nodes out of the scene graph") << Modifica::FuoriDalGrafo;
+    QTest::newRow("nodes back in the graph elsewhere") << Modifica::RientrateNelGrafo;
+    QTest::newRow("section plane bit") << Modifica::AltraMaschera;
+    QTest::newRow("attached to the root node") << Modifica::SullaRadice;
+}
+
+void TestOgreRay::indexFindsWhatAWalkFinds()
+{
+    QFETCH(Modifica, change);
+    Ogre::SceneManager* manager = m_view->sceneManager();
+    auto* scene = dynamic_cast<ScenaIndicizzata*>(manager);
+    QVERIFY(scene);
+    // A grid of squares whose boxes overlap their neighbours', at depths
+    // that differ, under one group node.
+    Ogre::SceneNode* group = manager->getRootSceneNode()->createChildSceneNode(kLontano);
+    m_nodi << group;
+    const int side = 12;
+    QList<Ogre::Entity*> grid;
+    for (int r = 0; r < side; ++r)
+        for (int c = 0; c < side; ++c) {
+            const float z = float(200 + 37 * ((r * 7 + c * 3) % 11));
+            grid << entita(quadratoLato(90, 0), Ogre::Vector3(float(c * 60), float(r * 60), z), {}, group);
+        }
+    QList<Ogre::Entity*> changed;
+    for (int k = 5; k < grid.size(); k += 9)
+        changed << grid.at(k);
+    QList<Ogre::Entity*> gone;
+    // Addresses only, never read.
+    QList<const void*> destroyed;
+    // One frame's worth of updates first: the index holds the grid.
+    scene->aggiornaIndice();
+    for (Ogre::Entity* e : qAsConst(grid))
+        QVERIFY(scene->indice().contiene(e));
+
+    Ogre::SceneNode* elsewhere = group->createChildSceneNode(Ogre::Vector3(20, 30, -150));
+    m_nodi << elsewhere;
+    switch (change) {
+    case Modifica::Nessuna:
+        break;
+    case Modifica::Spostate:
+        for (Ogre::Entity* e : qAsConst(changed))
+            e->getParentSceneNode()->translate(Ogre::Vector3(25, -40, -120));
+        break;
+    case Modifica::Distrutte:
+        for (Ogre::Entity* e : qAsConst(changed)) {
+            m_nodi << e->getParentSceneNode();
+            const Ogre::MeshPtr mesh = e->getMesh();
+            m_fatte.removeOne(e);
+            destroyed << static_cast<const Ogre::MovableObject*>(e);
+            manager->destroyEntity(e);
+            Ogre::MeshManager::getSingleton().remove(mesh);
+        }
+        break;
+    case Modifica::Staccate:
+        for (Ogre::Entity* e : qAsConst(changed)) {
+            m_nodi << e->getParentSceneNode();
+            e->getParentSceneNode()->detachObject(e);
+            gone << e;
+        }
+        break;
+    case Modifica::GenitoreSpostato:
+        group->translate(Ogre::Vector3(-70, 40, 10));
+        group->yaw(Ogre::Degree(8));
+        group->pitch(Ogre::Degree(-5));
+        break;
+    case Modifica::AttaccateAltrove:
+        for (Ogre::Entity* e : qAsConst(changed)) {
+            Ogre::SceneNode* old = e->getParentSceneNode();
+            m_nodi << old;
+            old->detachObject(e);
+            // Depths apart from every other square's.
+            const float dz = 0.1f + 0.3f * float(changed.indexOf(e));
+            elsewhere->createChildSceneNode(old->getPosition() + Ogre::Vector3(0, 0, dz))->attachObject(e);
+        }
+        break;
+    case Modifica::FuoriDalGrafo:
+    case Modifica::RientrateNelGrafo:
+        for (Ogre::Entity* e : qAsConst(changed)) {
+            Ogre::SceneNode* node = e->getParentSceneNode();
+            group->removeChild(node);
+            m_nodi << node;
+            if (change == Modifica::RientrateNelGrafo)
+                elsewhere->addChild(node);
+            else
+                gone << e;
+        }
+        break;
+    case Modifica::AltraMaschera:
+        for (Ogre::Entity* e : qAsConst(changed))
+            e->setQueryFlags(Ogre3DWin::kQueryPianoSezione);
+        break;
+    case Modifica::SullaRadice:
+        // One: with no node of its own it lies at the world's origin.
+        m_nodi << changed.first()->getParentSceneNode();
+        changed.first()->getParentSceneNode()->detachObject(changed.first());
+        manager->getRootSceneNode()->attachObject(changed.first());
+        break;
+    }
+    const auto confronta = [&](const Ogre::Ray& ray) {
+        const Colpo walk = camminata(manager, ray);
+        OgreRay picker(manager);
+        Ogre::Vector3 hit;
+        Ogre::Entity* found = picker.RaycastFromPoint(ray.getOrigin(), ray.getDirection(), hit);
+        if (found != walk.entity)
+            return false;
+        return !found || hit.distance(ray.getPoint(walk.t)) < 0.01f;
+    };
+    if (change == Modifica::SullaRadice) {
+        const Ogre::Ray ray(Ogre::Vector3(45, 50, -1), Ogre::Vector3::UNIT_Z);
+        QCOMPARE(camminata(manager, ray).entity, changed.first());
+        QVERIFY(confronta(ray));
+        // Its square left the grid.
+        gone << changed.first();
+    }
+
+    // Rays from in front of the grid, straight and slanted, over all of it
+    // and past its edges.
+    int hits = 0;
+    for (int y = -2; y <= 2 * side + 2; ++y)
+        for (int x = -2; x <= 2 * side + 2; ++x) {
+            const Ogre::Vector3 origin = kLontano + Ogre::Vector3(float(x * 30 + 7), float(y * 30 + 11), -400);
+            const Ogre::Vector3 slant(float((x % 5) - 2) * 0.08f, float((y % 3) - 1) * 0.05f, 1);
+            const Ogre::Ray ray(origin, slant.normalisedCopy());
+            QVERIFY2(confronta(ray), qPrintable(QStringLiteral("ray %1, %2").arg(x).arg(y)));
+            Ogre::Entity* found = camminata(manager, ray).entity;
+            hits += found ? 1 : 0;
+            QVERIFY(!gone.contains(found));
+        }
+    // Most rays meet the grid; some miss it.
+    QVERIFY(hits > side * side);
+    QVERIFY(hits < (2 * side + 5) * (2 * side + 5));
+    // Those no node holds are out of the index, the destroyed ones too.
+    for (const Ogre::Entity* e : qAsConst(gone))
+        if (!e->isAttached())
+            QVERIFY(!scene->indice().contiene(e));
+    for (const void* e : qAsConst(destroyed))
+        QVERIFY(!scene->indice().contiene(static_cast<const Ogre::MovableObject*>(e)));
+    if (change == Modifica::SullaRadice)
+        QVERIFY(scene->indice().contiene(changed.first()));
 }
 
 QTEST_MAIN(TestOgreRay)

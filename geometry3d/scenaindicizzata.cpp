@@ -1,0 +1,182 @@
+#include "geometry3d/scenaindicizzata.h"
+
+#include <OgreMovableObject.h>
+#include <OgreRoot.h>
+#include <OgreSceneNode.h>
+#include <OgreSceneQuery.h>
+
+const Ogre::String ScenaIndicizzata::kTipo = "VeltoCadScenaIndicizzata";
+
+namespace {
+
+bool entita(const Ogre::MovableObject* object)
+{
+    return object && (object->getTypeFlags() & Ogre::SceneManager::ENTITY_TYPE_MASK) != 0;
+}
+
+// A node that gives its entities' world boxes to the index whenever OGRE
+// brings its bounds up to date, and takes them out when they leave it.
+class NodoIndicizzato : public Ogre::SceneNode
+{
+public:
+    NodoIndicizzato(Ogre::SceneManager* creator, std::shared_ptr<IndiceScatole> index)
+        : Ogre::SceneNode(creator)
+        , m_indice(std::move(index))
+    {
+    }
+    NodoIndicizzato(Ogre::SceneManager* creator, const Ogre::String& name, std::shared_ptr<IndiceScatole> index)
+        : Ogre::SceneNode(creator, name)
+        , m_indice(std::move(index))
+    {
+    }
+    // The base class lets its objects go without a call of ours.
+    ~NodoIndicizzato() override
+    {
+        for (const Ogre::MovableObject* object : getAttachedObjects())
+            m_indice->togli(object);
+    }
+
+    void _updateBounds() override
+    {
+        Ogre::SceneNode::_updateBounds();
+        indicizza();
+    }
+
+    void indicizza()
+    {
+        for (Ogre::MovableObject* object : getAttachedObjects())
+            if (entita(object))
+                m_indice->poni(object, object->getWorldBoundingBox(true));
+    }
+
+    Ogre::MovableObject* detachObject(unsigned short index) override
+    {
+        Ogre::MovableObject* object = Ogre::SceneNode::detachObject(index);
+        m_indice->togli(object);
+        return object;
+    }
+    void detachObject(Ogre::MovableObject* object) override
+    {
+        Ogre::SceneNode::detachObject(object);
+        m_indice->togli(object);
+    }
+    Ogre::MovableObject* detachObject(const Ogre::String& name) override
+    {
+        Ogre::MovableObject* object = Ogre::SceneNode::detachObject(name);
+        m_indice->togli(object);
+        return object;
+    }
+    void detachAllObjects() override
+    {
+        for (const Ogre::MovableObject* object : getAttachedObjects())
+            m_indice->togli(object);
+        Ogre::SceneNode::detachAllObjects();
+    }
+
+private:
+    std::shared_ptr<IndiceScatole> m_indice;
+};
+
+// The entities whose boxes the ray crosses, nearest first, read from the
+// index with the query's masks and only those in the scene graph.
+class RaggioIndicizzato : public Ogre::RaySceneQuery
+{
+public:
+    explicit RaggioIndicizzato(ScenaIndicizzata* scene)
+        : Ogre::RaySceneQuery(scene)
+        , m_scena(scene)
+    {
+    }
+
+    using Ogre::RaySceneQuery::execute;
+    void execute(Ogre::RaySceneQueryListener* listener) override
+    {
+        m_scena->aggiornaIndice();
+        const Ogre::uint32 mask = mQueryMask;
+        const Ogre::uint32 types = mQueryTypeMask;
+        m_scena->indice().visita(mRay, [&](Ogre::MovableObject* object, Ogre::Real distance) {
+            if (!(object->getTypeFlags() & types) || !(object->getQueryFlags() & mask) || !object->isInScene())
+                return true;
+            return listener->queryResult(object, distance);
+        });
+    }
+
+private:
+    ScenaIndicizzata* m_scena;
+};
+
+class Fabbrica : public Ogre::SceneManagerFactory
+{
+public:
+    Ogre::SceneManager* createInstance(const Ogre::String& name) override { return OGRE_NEW ScenaIndicizzata(name); }
+    void destroyInstance(Ogre::SceneManager* instance) override { OGRE_DELETE instance; }
+
+protected:
+    void initMetaData() const override
+    {
+        mMetaData.typeName = ScenaIndicizzata::kTipo;
+        mMetaData.worldGeometrySupported = false;
+    }
+};
+
+// Outlives every root: a root destroys its scenes through it.
+Fabbrica& fabbrica()
+{
+    static Fabbrica instance;
+    return instance;
+}
+
+} // namespace
+
+void ScenaIndicizzata::registra(Ogre::Root* root)
+{
+    if (!root)
+        return;
+    for (const Ogre::SceneManagerMetaData* data : root->getSceneManagerMetaData())
+        if (data && data->typeName == kTipo)
+            return;
+    root->addSceneManagerFactory(&fabbrica());
+}
+
+ScenaIndicizzata::ScenaIndicizzata(const Ogre::String& name)
+    : Ogre::SceneManager(name)
+    , m_indice(std::make_shared<IndiceScatole>())
+{
+}
+
+ScenaIndicizzata::~ScenaIndicizzata() = default;
+
+const Ogre::String& ScenaIndicizzata::getTypeName() const
+{
+    return kTipo;
+}
+
+Ogre::RaySceneQuery* ScenaIndicizzata::createRayQuery(const Ogre::Ray& ray, Ogre::uint32 mask)
+{
+    auto* query = OGRE_NEW RaggioIndicizzato(this);
+    query->setRay(ray);
+    query->setQueryMask(mask);
+    return query;
+}
+
+void ScenaIndicizzata::aggiornaIndice()
+{
+    // What a frame does first, without the root's own bounds: merging them
+    // would visit every node.
+    Ogre::Node::processQueuedUpdates();
+    Ogre::SceneNode* root = getRootSceneNode();
+    root->Ogre::Node::_update(true, false);
+    // The root's own objects, which its bounds would have given.
+    if (auto* node = dynamic_cast<NodoIndicizzato*>(root))
+        node->indicizza();
+}
+
+Ogre::SceneNode* ScenaIndicizzata::createSceneNodeImpl()
+{
+    return OGRE_NEW NodoIndicizzato(this, m_indice);
+}
+
+Ogre::SceneNode* ScenaIndicizzata::createSceneNodeImpl(const Ogre::String& name)
+{
+    return OGRE_NEW NodoIndicizzato(this, name, m_indice);
+}
