@@ -1,24 +1,48 @@
 #include "Dialog/dialogimportazionexyz.h"
 
-#include <QCoreApplication>
+#include <QAbstractButton>
 #include <QDataStream>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <QStandardPaths>
+#include <QPushButton>
 
+#include "core/cartelleimpostazioni.h"
 #include "core/globaliunit.h"
-#include "ui_dialogimportazionexyz.h"
+#include "core/myformatter.h"
 #include "core/tracce.h"
+#include "core/utility.h"
+#include "document/documento.h"
+#include "ui_dialogimportazionexyz.h"
 
 namespace {
-const QString kFileFormato = QStringLiteral("xyzformat.vltcfg");
+
+// The leading number of the settings record.
+constexpr qint32 kMarca = 100;
 
 bool nelCampo(qint32 value, int count)
 {
     return value >= 0 && value < count;
 }
+
+// The unit entry of a length unit; centimetres for the user's own unit and
+// for feet with fractions, which the list has not.
+int unitaDi(MyFormatter::UnitOfMeasure unit)
+{
+    switch (unit) {
+    case MyFormatter::kmillimetri: return LetturaXYZ::kMillimetri;
+    case MyFormatter::kcentimetri: return LetturaXYZ::kCentimetri;
+    case MyFormatter::kmetri:
+    case MyFormatter::kchilometri: return LetturaXYZ::kMetri;
+    case MyFormatter::kpiedi: return LetturaXYZ::kPiedi;
+    case MyFormatter::kpollici: return LetturaXYZ::kPollici;
+    default: return LetturaXYZ::kCentimetri;
+    }
+}
+
+QString fileFormato()
+{
+    return CartelleImpostazioni::fileUtente(FORMATOXYZ_SAVE);
+}
+
 } // namespace
 
 DialogImportazioneXYZ::DialogImportazioneXYZ(QWidget* parent)
@@ -26,18 +50,11 @@ DialogImportazioneXYZ::DialogImportazioneXYZ(QWidget* parent)
     , ui(new Ui::DialogImportazioneXYZ)
 {
     ui->setupUi(this);
-    const tFormatoXYZ iniziale;
-    for (int column = 0; column < LetturaXYZ::kColonne; ++column)
-        comboColonna(column)->setCurrentIndex(iniziale.indexCampi[column]);
-    ui->comboSeparatore->setCurrentIndex(iniziale.indexSeparatore);
-    ui->comboUnita->setCurrentIndex(LetturaXYZ::kCentimetri);
-
-    QFile file(fileParametri());
-    if (file.open(QIODevice::ReadOnly)) {
-        QDataStream in(&file);
-        in.setVersion(_DataStream_);
-        leggiParametri(in);
-    }
+    Documento* documento = Documento::di(parent);
+    m_formato = documento ? &documento->mformatoxyz : &m_proprio;
+    leggiParametriDefault();
+    setIndexUM(documento ? unitaDi(documento->FormatLunghezza()->unitaDiMisura()) : LetturaXYZ::kCentimetri);
+    initDialog();
 }
 
 DialogImportazioneXYZ::~DialogImportazioneXYZ()
@@ -45,83 +62,130 @@ DialogImportazioneXYZ::~DialogImportazioneXYZ()
     delete ui;
 }
 
-QComboBox* DialogImportazioneXYZ::comboColonna(int column) const
+QComboBox* DialogImportazioneXYZ::campo(int column) const
 {
-    QComboBox* const combos[LetturaXYZ::kColonne] = {ui->comboColonna1, ui->comboColonna2, ui->comboColonna3,
-                                                     ui->comboColonna4, ui->comboColonna5};
+    QComboBox* const combos[LetturaXYZ::kColonne] = {ui->campo1, ui->campo2, ui->campo3, ui->campo4, ui->campo5};
     return combos[column];
 }
 
-tFormatoXYZ DialogImportazioneXYZ::formato() const
+bool DialogImportazioneXYZ::leggiParametriDefault()
 {
-    tFormatoXYZ f;
+    const QString path = fileFormato();
+    if (!utility::fileExists(path))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QDataStream in(&file);
+    in.setVersion(_DataStream_);
+    return deserialize(in);
+}
+
+bool DialogImportazioneXYZ::salvaParametriDefault()
+{
+    const QString path = fileFormato();
+    QString error;
+    if (CartelleImpostazioni::scrivi(path, [this](QDataStream& out) { serialize(out); }, &error))
+        return true;
+    utility::alertMessage(tr("Impossibile salvare il formato XYZ in %1").arg(path) + QLatin1Char('\n') + error);
+    return false;
+}
+
+void DialogImportazioneXYZ::serialize(QDataStream& out) const
+{
+    out << kMarca;
     for (int column = 0; column < LetturaXYZ::kColonne; ++column)
-        f.indexCampi[column] = comboColonna(column)->currentIndex();
-    f.indexSeparatore = ui->comboSeparatore->currentIndex();
-    f.separatore = LetturaXYZ::carattereSeparatore(f.indexSeparatore);
-    return f;
+        out << qint32(m_formato->indexCampi[column]);
+    out << qint32(m_formato->indexSeparatore);
+}
+
+bool DialogImportazioneXYZ::deserialize(QDataStream& in)
+{
+    // Everything read and checked before the format changes.
+    qint32 marca = 0;
+    qint32 campi[LetturaXYZ::kColonne];
+    qint32 separatore = 0;
+    in >> marca;
+    for (qint32& value : campi)
+        in >> value;
+    in >> separatore;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    for (qint32 value : campi) {
+        if (!nelCampo(value, LetturaXYZ::kIgnora + 1))
+            return false;
+    }
+    if (!nelCampo(separatore, LetturaXYZ::kSeparatori))
+        return false;
+    for (int column = 0; column < LetturaXYZ::kColonne; ++column)
+        m_formato->indexCampi[column] = campi[column];
+    m_formato->indexSeparatore = separatore;
+    return true;
+}
+
+void DialogImportazioneXYZ::initDialog()
+{
+    for (int column = 0; column < LetturaXYZ::kColonne; ++column)
+        campo(column)->setCurrentIndex(m_formato->indexCampi[column]);
+    ui->separatore->setCurrentIndex(m_formato->indexSeparatore);
+}
+
+void DialogImportazioneXYZ::accetta()
+{
+    for (int column = 0; column < LetturaXYZ::kColonne; ++column)
+        m_formato->indexCampi[column] = campo(column)->currentIndex();
+    const int index = ui->separatore->currentIndex();
+    m_formato->indexSeparatore = index;
+    if (nelCampo(index, LetturaXYZ::kSeparatori))
+        m_formato->separatore = LetturaXYZ::carattereSeparatore(index);
 }
 
 int DialogImportazioneXYZ::getIndexUM() const
 {
-    return ui->comboUnita->currentIndex();
+    return ui->comboBox->currentIndex();
 }
 
-QString DialogImportazioneXYZ::fileParametri()
+void DialogImportazioneXYZ::setIndexUM(int index)
 {
-    const QString user =
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/') + kFileFormato;
-    if (QFile::exists(user))
-        return user;
-    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + kFileFormato;
-}
-
-bool DialogImportazioneXYZ::leggiParametri(QDataStream& in)
-{
-    // All is read and checked before a combo changes.
-    qint32 campi[LetturaXYZ::kColonne];
-    for (qint32& campo : campi)
-        in >> campo;
-    qint32 separatore = 0;
-    qint32 unita = 0;
-    in >> separatore >> unita;
-    if (in.status() != QDataStream::Ok)
-        return false;
-    for (qint32 campo : campi) {
-        if (!nelCampo(campo, LetturaXYZ::kIgnora + 1))
-            return false;
-    }
-    if (!nelCampo(separatore, LetturaXYZ::kSeparatori) || !nelCampo(unita, LetturaXYZ::kUnita))
-        return false;
-    for (int column = 0; column < LetturaXYZ::kColonne; ++column)
-        comboColonna(column)->setCurrentIndex(campi[column]);
-    ui->comboSeparatore->setCurrentIndex(separatore);
-    ui->comboUnita->setCurrentIndex(unita);
-    return true;
-}
-
-void DialogImportazioneXYZ::scriviParametri(QDataStream& out) const
-{
-    for (int column = 0; column < LetturaXYZ::kColonne; ++column)
-        out << qint32(comboColonna(column)->currentIndex());
-    out << qint32(ui->comboSeparatore->currentIndex()) << qint32(ui->comboUnita->currentIndex());
+    ui->comboBox->setCurrentIndex(index);
 }
 
 void DialogImportazioneXYZ::accept()
 {
-    const QString path =
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/') + kFileFormato;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly);
-    if (ok) {
-        QDataStream out(&file);
-        out.setVersion(_DataStream_);
-        scriviParametri(out);
-        ok = out.status() == QDataStream::Ok && file.commit();
-    }
-    // The choices still apply to this import; only the next run forgets them.
-    if (!ok)
-        qCDebug(lcTraccia) << "formato XYZ non salvato" << path;
+    if (m_restaAperta)
+        return;
     QDialog::accept();
+}
+
+void DialogImportazioneXYZ::on_buttonBox_accepted()
+{
+    if (m_restaAperta) {
+        m_restaAperta = false;
+        return;
+    }
+    accetta();
+}
+
+void DialogImportazioneXYZ::on_buttonBox_rejected() {}
+
+void DialogImportazioneXYZ::on_buttonBox_clicked(QAbstractButton* button)
+{
+    const QDialogButtonBox::StandardButton which = ui->buttonBox->standardButton(button);
+    if (which == QDialogButtonBox::RestoreDefaults) {
+        qCDebug(lcTraccia) << "QDialogButtonBox::RestoreDefaults";
+        leggiParametriDefault();
+        initDialog();
+    } else if (which == QDialogButtonBox::Save) {
+        qCDebug(lcTraccia) << "QDialogButtonBox::Save";
+        accetta();
+        // The accept that follows does not close a dialog whose Save failed.
+        m_restaAperta = !salvaParametriDefault();
+    } else {
+        qCDebug(lcTraccia) << "pulsante" << button->text();
+    }
+}
+
+void DialogImportazioneXYZ::on_comboBox_activated(int index)
+{
+    ui->comboBox->setCurrentIndex(index);
 }

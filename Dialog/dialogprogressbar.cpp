@@ -87,3 +87,12 @@ void updateProgressBarDialog(DialogProgressBar* dialog, qint64 read, qint64 tota
     ui->label_puntiInseriti->setText(conta(inserted));
     mostra(dialog);
 }
+
+void statoProgressBarDialog(DialogProgressBar* dialog, const QString& status)
+{
+    Ui::DialogProgressBar* ui = dialog->ui;
+    if (!status.isEmpty())
+        ui->label_progressbar->setText(status);
+    ui->progressBar->setRange(0, 0);
+    mostra(dialog);
+}

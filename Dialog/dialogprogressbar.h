@@ -31,3 +31,6 @@ void initProgressBarDialog(DialogProgressBar* dialog, qint64 total, const QStrin
 // in milliseconds since midnight.
 void updateProgressBarDialog(DialogProgressBar* dialog, qint64 read, qint64 total, int startTime, qint64 inserted,
                              qint64 step);
+// The bar busy, with no end, and the status line saying status (kept when
+// empty); shown at once.
+void statoProgressBarDialog(DialogProgressBar* dialog, const QString& status);

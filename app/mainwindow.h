@@ -32,6 +32,7 @@ struct PredefinitiFinestra;
 class CTipoAperturaRec;
 class CTipoInfissoRec;
 class CTipoObjRec;
+class CTipoCloudRec;
 class CTipoMurRec;
 class GraphicsView;
 class QFileDialog;
@@ -109,6 +110,19 @@ public slots:
     void on_actionXYZ_triggered();
     // "Piani" > "Importa" > "Modello 3D ...".
     void on_actionModell_3D_triggered();
+    // "Importa" > "Nuvola di Punti ...".
+    void on_actionNuvola_di_Punti_triggered();
+
+public:
+    // The point-cloud import (mainwindow_importanuvola.cpp): the files chosen
+    // become the parts of one new cloud on the current floor, shown selected
+    // in the cloud page; side files (".cldc") go to loadBinaryCloud as read.
+    // Neither is an undo step.
+    void readFileXYZClouds();
+    void loadBinaryCloud(const QStringList& paths);
+    // A cloud just loaded: fitted, selected alone, in the cloud page and in
+    // the 3D view; the drawing marked modified.
+    void mostraNuvolaImportata(CTipoCloudRec* cloud);
 
 public:
     // Opens the help page named in the settings file (configPath): only an
@@ -118,8 +132,6 @@ public:
     // Adds the points of a list on the active floor in one undo step and
     // tells the user about lines it could not read.
     LetturaXYZ::Conteggio importaFileXYZ(const QString& path, const tFormatoXYZ& formato, int indexUM);
-    // The layout last accepted in the format dialog.
-    tFormatoXYZ mformatoxyz;
 
     // Fills the primary screen's available area.
     void on_actionMassimizza_triggered();

@@ -122,6 +122,9 @@ void MainWindow::on_toolButton_dxf_clicked()
 void MainWindow::on_toolButton_cloud_clicked()
 {
     applyPaletteKind(u"toolButton_cloud");
+    // Drawing with the cloud tool is importing one.
+    if (modoDisegno)
+        readFileXYZClouds();
 }
 
 // Selecting: the functions act on the selection, the drawing modes matter

@@ -18,10 +18,10 @@ void MainWindow::on_actionXYZ_triggered()
 {
     int indexUM = LetturaXYZ::kCentimetri;
     {
+        // The dialog keeps the columns and the separator in mformatoxyz.
         DialogImportazioneXYZ format(this);
         if (format.exec() != QDialog::Accepted)
             return;
-        mformatoxyz = format.formato();
         indexUM = format.getIndexUM();
     }
     std::unique_ptr<QFileDialog> dialog(

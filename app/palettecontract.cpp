@@ -56,7 +56,7 @@ const QVector<PaletteContract::Row>& PaletteContract::rows()
         {"toolButton_dxf", R::SetDirectly, kSelectObject, kSelectObject, kPaletteVuota, kFunzioniVuota,
          kDWGDXFPanel, nullptr, false},
         {"toolButton_cloud", R::Set, kSelectCloud, kSelectCloud, kPaletteVuota, kFunzioniCloud, kCloudPanel,
-         nullptr, false},
+         &PannelliElementi::riempiCloud, true},
     };
     return table;
 }

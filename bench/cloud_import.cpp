@@ -2,10 +2,17 @@
 // lists and LAS files of 10^6 and 10^7 points spread over a 1 km square,
 // each read in a fresh process as the import reads it (into one part). The
 // reference is a plain read of the same bytes in the same kind of process:
-// text line by line, LAS in large blocks.
+// text line by line, LAS in large blocks. The whole command (the options
+// answered once the file is chosen, the reading, thinning, fitting and the
+// cloud's first paint in the plan) is set against the readers alone.
 //
 //   bench_cloud_import [sizes...]   (default 1000000 10000000)
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -14,9 +21,18 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
+#include "Dialog/dialogimportazionecloud.h"
+#include "app/mainwindow.h"
+#include "elements/ctipocloudrec.h"
+#include "elements/ctipolucrec.h"
 #include "elements/razedpointcloud.h"
+#include "scene/graphicsview.h"
+#include "filedialoganswer.h"
+#include "modalwatch.h"
+#include "testfloor.h"
 #include "exchange/letturanuvola.h"
 #include "scrittorelas.h"
 #include "support/benchsupport.h"
@@ -68,6 +84,38 @@ bool scriviLas(const QString& path, qint64 n)
     for (qint64 i = 0; i < n; ++i)
         las.punti.append({p.next(), p.next(), p.next() / 1000.0, quint16(i * 13), quint16(i * 7), 40000});
     return las.scrivi(path);
+}
+
+// The whole command in a window of this process, from the file chosen to
+// the cloud's first paint: milliseconds, peak KiB and the points kept.
+int comandoUno(const QString& path)
+{
+    auto* w = new MainWindow;
+    clearStartupFloors(w);
+    CTipoLucRec* floor = addActiveTestFloor(w);
+    w->resize(1200, 900);
+    w->show();
+    QCoreApplication::processEvents();
+    const qint64 before = peakKiB();
+    QElapsedTimer clock;
+    ModalWatch options(DialogImportazioneCloud::staticMetaObject, [&clock](QDialog* d) {
+        d->findChild<QComboBox*>(QStringLiteral("comboBox_UM"))->setCurrentIndex(2);
+        clock.start();
+        d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    FileDialogAnswer files(path);
+    w->findChild<QAction*>(QStringLiteral("actionNuvola_di_Punti"))->trigger();
+    w->view()->viewport()->repaint();
+    const qint64 ms = clock.isValid() ? clock.elapsed() : -1;
+    qint64 kept = 0;
+    for (QGraphicsItem* child : floor->childItems())
+        if (auto* cloud = qgraphicsitem_cast<CTipoCloudRec*>(child))
+            kept += qint64(cloud->numeroPunti64());
+    std::printf("%lld %lld %lld\n", static_cast<long long>(ms), static_cast<long long>(peakKiB() - before),
+                static_cast<long long>(kept));
+    std::fflush(stdout);
+    // The window is left to the process's end: its teardown is not timed.
+    std::_Exit(0);
 }
 
 // One read in this process: milliseconds, peak KiB and the points kept.
@@ -134,6 +182,12 @@ int main(int argc, char** argv)
 {
     if (argc == 4 && QByteArray(argv[1]) == "--una") {
         BenchHome home;
+        if (QByteArray(argv[2]) == "comando") {
+            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+            QApplication app(argc, argv);
+            return comandoUno(QString::fromLocal8Bit(argv[3]));
+        }
         QCoreApplication app(argc, argv);
         return leggiUna(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     }
@@ -145,12 +199,12 @@ int main(int argc, char** argv)
     if (sizes.empty())
         sizes = {1000000, 10000000};
     std::printf("cloud import, medians of %d fresh processes; reference: a plain read of the same bytes\n", kRuns);
-    std::printf("%-5s %10s %10s %9s %10s %7s %10s\n", "file", "points", "read ms", "ns/point", "plain ms", "ratio",
-                "peak B/pt");
+    std::printf("%-5s %10s %10s %9s %10s %7s %10s %10s %9s %9s\n", "file", "points", "read ms", "ns/point",
+                "plain ms", "ratio", "peak B/pt", "cmd ms", "cmd ns/pt", "cmd/read");
     struct Riga
     {
         QString kind;
-        double n, ms;
+        double n, ms, comando;
     };
     std::vector<Riga> rows;
     for (qint64 n : sizes) {
@@ -162,10 +216,13 @@ int main(int argc, char** argv)
             }
             const Misura reader = misura(QStringLiteral("lettore"), path);
             const Misura plain = misura(QStringLiteral("semplice"), path);
-            std::printf("%-5s %10lld %10.0f %9.1f %10.0f %7.2f %10.1f\n", qPrintable(kind), static_cast<long long>(n),
-                        reader.ms, reader.ms * 1e6 / double(n), plain.ms, reader.ms / qMax(1.0, plain.ms),
-                        reader.kib * 1024 / double(n));
-            rows.push_back({kind, double(n), reader.ms});
+            const Misura command = misura(QStringLiteral("comando"), path);
+            std::printf("%-5s %10lld %10.0f %9.1f %10.0f %7.2f %10.1f %10.0f %9.1f %9.2f\n", qPrintable(kind),
+                        static_cast<long long>(n), reader.ms, reader.ms * 1e6 / double(n), plain.ms,
+                        reader.ms / qMax(1.0, plain.ms), reader.kib * 1024 / double(n), command.ms,
+                        command.ms * 1e6 / double(n), command.ms / qMax(1.0, reader.ms));
+            std::fflush(stdout);
+            rows.push_back({kind, double(n), reader.ms, command.ms});
             QFile::remove(path);
         }
     }
@@ -174,9 +231,12 @@ int main(int argc, char** argv)
         for (const Riga& r : rows)
             if (r.kind == kind)
                 mine.push_back(r);
-        if (mine.size() >= 2)
-            std::printf("%s growth exponent: %.2f\n", qPrintable(kind),
-                        std::log(mine.back().ms / mine.front().ms) / std::log(mine.back().n / mine.front().n));
+        if (mine.size() >= 2) {
+            const double span = std::log(mine.back().n / mine.front().n);
+            std::printf("%s growth exponent: reader %.2f, command %.2f\n", qPrintable(kind),
+                        std::log(mine.back().ms / mine.front().ms) / span,
+                        std::log(mine.back().comando / mine.front().comando) / span);
+        }
     }
     std::fflush(stdout);
     home.leaveNow();

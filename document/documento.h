@@ -15,6 +15,7 @@
 #include <QVector>
 
 #include "core/globaliunit.h"
+#include "core/letturaxyz.h"
 #include "core/myformatter.h"
 
 class CTipoFill;
@@ -88,6 +89,19 @@ public:
     tipoPOF gPOF;
     tipoPOX gPOX;
     tipoPOE gPOE;
+    // The layout of point lists last accepted in the XYZ format dialog:
+    // the five columns' roles (LetturaXYZ::Campo) and the separator.
+    tFormatoXYZ mformatoxyz;
+    int formatoXYZ(int index) const { return index >= 0 && index < 5 ? mformatoxyz.indexCampi[index] : -1; }
+    void setFormatoXYZ(int index, int value)
+    {
+        if (index >= 0 && index < 5)
+            mformatoxyz.indexCampi[index] = value;
+    }
+    QChar separatore() const { return mformatoxyz.separatore; }
+    void setSeparatore(QChar c) { mformatoxyz.separatore = c; }
+    int separatoreIndex() const { return mformatoxyz.indexSeparatore; }
+    void setSeparatoreIndex(int index) { mformatoxyz.indexSeparatore = index; }
 
     QUndoStack* undoStack = nullptr;
     qreal dotsPerInch = 0;

@@ -92,6 +92,9 @@ public:
     virtual void pianoSezioneCloud(CTipoCloudRec*) {}
     virtual void togliPianoSezioneCloud(CTipoCloudRec*) {}
     virtual void cloudSpostata(CTipoCloudRec*) {}
+    // A cloud's 3D form built from all its parts, with its bounding volume
+    // from their points; the last part's entity, null when nothing shows.
+    virtual Ogre::Entity* addPointsCloud(CTipoCloudRec*) { return nullptr; }
     // Every cloud's section planes made again from the current floor's
     // switches, with the section colour as it is now.
     virtual void aggiornaSezione() {}

@@ -371,6 +371,7 @@ void CTipoCloudRec::deserialize(QDataStream& in)
         m_quotaRiferimento = listaReal.at(0);
     // The stored centre is never used: the points are where the rectangle is.
     const QPointF c = mapToScene(rect().center());
+    m_ancora = c;
     m_centro = Ogre::Vector3(float(c.x()), 0.f, float(c.y()));
     aggiornaPos();
     ricalcolaPianta = true;
@@ -399,6 +400,7 @@ bool CTipoCloudRec::clone(CTipiElementi* other)
     m_rotazioneY = source->m_rotazioneY;
     m_rotazioneZ = source->m_rotazioneZ;
     m_centro = source->m_centro;
+    m_ancora = source->m_ancora;
     m_volume = source->m_volume;
     totalePunti = source->totalePunti;
     m_quotaRiferimento = source->m_quotaRiferimento;

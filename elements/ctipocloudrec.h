@@ -187,7 +187,11 @@ private:
     double m_zSez = 0;
     double m_deltaZSez = 5.0;
     double m_rotazioneX = 0, m_rotazioneY = 0, m_rotazioneZ = 0;
+    // The cloud's own centre (rotations turn about it) and the rectangle's
+    // scene centre where the points were last put: a move of the rectangle
+    // from there moves the points, and the centre with them.
     Ogre::Vector3 m_centro = Ogre::Vector3::ZERO;
+    QPointF m_ancora;
     Ogre::AxisAlignedBox m_volume;
     double m_quotaRiferimento = 0;
     bool m_trascina = false;

@@ -211,7 +211,7 @@ void CTipoCloudRec::seguiRettangolo()
     m_puntiIndietro = false;
     const QPointF c = mapToScene(rect().center());
     // Taken in double: a drag's whole way, applied at once, rounds once.
-    const float dx = float(c.x() - double(m_centro.x)), dz = float(c.y() - double(m_centro.z));
+    const float dx = float(c.x() - m_ancora.x()), dz = float(c.y() - m_ancora.y());
     if (dx != 0 || dz != 0) {
         Documento* win = myDocument();
         // The 3D display is fitted once, after every part moved.
@@ -220,8 +220,10 @@ void CTipoCloudRec::seguiRettangolo()
         if (win && win->finestra()->view3dSopra() && win->finestra()->view3dSotto())
             update3DVisibility();
         ricalcolaPianta = true;
+        // The centre goes with the points, wherever it was set.
+        m_centro += Ogre::Vector3(dx, 0.f, dz);
     }
-    m_centro = Ogre::Vector3(float(c.x()), 0.f, float(c.y()));
+    m_ancora = c;
 }
 
 void CTipoCloudRec::ricentra()
@@ -265,6 +267,7 @@ void CTipoCloudRec::riadatta()
     }
     ricentra();
     const QPointF c = mapToScene(rect().center());
+    m_ancora = c;
     m_centro = Ogre::Vector3(float(c.x()), 0.f, float(c.y()));
     createOrUpdatePlaneSection();
     ricalcolaPianta = true;

@@ -94,6 +94,10 @@ int RAzEDPointcloud::reducePoints(double cell, const QVector<poly3D>& prisms, bo
     const bool griglia = cell > 0 && std::isfinite(cell);
     // The point each occupied cell keeps, by its index.
     std::unordered_map<Cella, std::size_t, HashCella> celle;
+    // Room for a cell a point from the start: a large cloud is not rehashed
+    // over and over while it is thinned.
+    if (griglia)
+        celle.reserve(n);
     int shown = 0;
     for (std::size_t i = 0; i < n; ++i) {
         if (i % kPassoEventi == 0)

@@ -293,7 +293,7 @@ public:
     // Point clouds (ogre3dwin_clouds.cpp): a node "cloudnode<n>" a cloud, a
     // point mesh "cloud%1" and entity "encloud%1" a visible part; the last
     // entity, or null when no part is visible.
-    Ogre::Entity* addPointsCloud(CTipoCloudRec* cloud);
+    Ogre::Entity* addPointsCloud(CTipoCloudRec* cloud) override;
     quint64 cloudCount() const { return mCloudCount; }
     // The cloud turned to angle degrees about x, the plan y or the vertical
     // (by angle when relative), its parts and plane following.

@@ -634,6 +634,14 @@
         <source>Pollici (&quot;)</source>
         <translation>Inches (&quot;)</translation>
     </message>
+    <message>
+        <source>Separatore </source>
+        <translation>Separator </translation>
+    </message>
+    <message>
+        <source>Impossibile salvare il formato XYZ in %1</source>
+        <translation>The XYZ format could not be saved in %1</translation>
+    </message>
 </context>
 <context>
     <name>DialogInformazioni</name>
@@ -1335,6 +1343,26 @@
     <message>
         <source>Apri IFC</source>
         <translation>Open IFC</translation>
+    </message>
+    <message>
+        <source>Apri cloud</source>
+        <translation>Open cloud</translation>
+    </message>
+    <message>
+        <source>(*.txt *.pts *.cldc *.las *.laz);;Tutti i file (*)</source>
+        <translation>(*.txt *.pts *.cldc *.las *.laz);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Impostazioni finali...</source>
+        <translation>Final settings...</translation>
+    </message>
+    <message>
+        <source>Impossibile aprire i file:</source>
+        <translation>These files could not be opened:</translation>
+    </message>
+    <message>
+        <source>Non sono file di una nuvola salvata (.cldc), non letti:</source>
+        <translation>Not files of a saved cloud (.cldc), not read:</translation>
     </message>
 </context>
 <context>

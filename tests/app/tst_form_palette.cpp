@@ -153,8 +153,10 @@ private slots:
         auto* b = child<QToolButton>(w.ui->groupBox_3, button);
         QVERIFY(b);
         {
-            // Drawing with objects starts by choosing one from the library.
-            const bool asksObject = button == QLatin1String("toolButton_Oggetti");
+            // Drawing with objects starts by choosing one from the library,
+            // drawing with clouds by choosing the files to import.
+            const bool asksObject =
+                button == QLatin1String("toolButton_Oggetti") || button == QLatin1String("toolButton_cloud");
             FileDialogAnswer cancel{QString()};
             QTest::mouseClick(b, Qt::LeftButton);
             QCOMPARE(cancel.seen(), asksObject);
@@ -200,8 +202,12 @@ private slots:
     void kindButtonOnlyChecksItself()
     {
         MainWindow w;
+        // In drawing mode each click asks for the files to import: cancelled.
+        ModalWatch cancel(
+            QFileDialog::staticMetaObject, [](QDialog* dialog) { dialog->reject(); }, true);
         QTest::mouseClick(w.ui->toolButton_cloud, Qt::LeftButton);
         QTest::mouseClick(w.ui->toolButton_cloud, Qt::LeftButton);
+        QCOMPARE(cancel.shown(), 2);
         QVERIFY(w.ui->toolButton_cloud->isChecked());
         QVERIFY(!w.ui->toolButton_Linea->isChecked());
         // The mode choice of its own group is untouched.
@@ -252,10 +258,11 @@ private slots:
 
         MainWindow w;
         {
-            // The object tool, in drawing mode, asks for an object first.
+            // The object and cloud tools, in drawing mode, ask for a file first.
             FileDialogAnswer cancel{QString()};
             child<QToolButton>(w.ui->groupBox_3, kind)->click();
-            QCOMPARE(cancel.seen(), kind == QLatin1String("toolButton_Oggetti"));
+            QCOMPARE(cancel.seen(),
+                     kind == QLatin1String("toolButton_Oggetti") || kind == QLatin1String("toolButton_cloud"));
         }
         const Mode kindMode = w.scene()->sceneMode;
         w.scene()->sceneMode = kZoomWindow; // an interruption, e.g. a zoom window

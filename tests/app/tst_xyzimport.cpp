@@ -3,6 +3,7 @@
 // could not be read.
 #include <QComboBox>
 #include <QDataStream>
+#include <QDir>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QPushButton>
@@ -38,6 +39,31 @@ tFormatoXYZ virgole()
 }
 
 // The live points of the floor, in the order they were added.
+QString settingsFile()
+{
+    return TestEnvironment::appDataDir() + QStringLiteral("/xyzformat.vltcfg");
+}
+
+void scriviImpostazioni(const QVector<qint32>& values)
+{
+    QDir().mkpath(TestEnvironment::appDataDir());
+    QFile file(settingsFile());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QDataStream out(&file);
+    out.setVersion(_DataStream_);
+    for (qint32 v : values)
+        out << v;
+}
+
+// What the five column lists and the separator list show.
+QList<int> scelte(const DialogImportazioneXYZ& d)
+{
+    QList<int> out;
+    for (const char* name : {"campo1", "campo2", "campo3", "campo4", "campo5", "separatore"})
+        out << d.findChild<QComboBox*>(QLatin1String(name))->currentIndex();
+    return out;
+}
+
 QList<MyPuntoGraphicItem*> punti(CTipoLucRec* floor)
 {
     QList<MyPuntoGraphicItem*> out;
@@ -75,7 +101,7 @@ private slots:
         clearStartupFloors(m_w);
         m_floor = addActiveTestFloor(m_w);
         m_w->setWindowModified(false);
-        QFile::remove(TestEnvironment::appDataDir() + QStringLiteral("/xyzformat.vltcfg"));
+        QFile::remove(settingsFile());
     }
     void cleanup()
     {
@@ -178,11 +204,12 @@ private slots:
     {
         const QString path = scrivi("10;20;5\n");
         QVERIFY(!path.isEmpty());
+        m_w->FormatLunghezza()->setUnitaDiMisura(MyFormatter::kcentimetri);
         // The dialog is set by keys: separator ";", unit metres.
         ModalWatch format(DialogImportazioneXYZ::staticMetaObject, [](QDialog* dialog) {
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Formato Importazione XYZ"));
-            auto* separator = dialog->findChild<QComboBox*>(QStringLiteral("comboSeparatore"));
-            auto* unit = dialog->findChild<QComboBox*>(QStringLiteral("comboUnita"));
+            auto* separator = dialog->findChild<QComboBox*>(QStringLiteral("separatore"));
+            auto* unit = dialog->findChild<QComboBox*>(QStringLiteral("comboBox"));
             QCOMPARE(separator->currentText(), QStringLiteral("Tab"));
             QCOMPARE(unit->currentText(), QStringLiteral("Centimetri (cm)"));
             separator->setFocus();
@@ -205,17 +232,19 @@ private slots:
         QCOMPARE(file.filters, QStringList{QStringLiteral("(*.xyz *.txt)")});
         QVERIFY(file.parented);
 
-        QCOMPARE(m_w->mformatoxyz.separatore, QChar(QLatin1Char(';')));
-        QCOMPARE(m_w->mformatoxyz.indexSeparatore, 2);
+        QCOMPARE(m_w->separatore(), QChar(QLatin1Char(';')));
+        QCOMPARE(m_w->separatoreIndex(), 2);
         const QList<MyPuntoGraphicItem*> points = punti(m_floor);
         QCOMPARE(points.size(), 1);
         QCOMPARE(points.first()->scenePos(), QPointF(1000, 2000));
         QCOMPARE(points.first()->quotaElemento(), 500.0);
 
-        // The choices come back in the next run of the dialog.
+        // Without a settings file the choices come back at the next opening;
+        // the unit follows the length unit again. OK wrote no file.
         DialogImportazioneXYZ again(m_w);
-        QCOMPARE(again.formato().separatore, QChar(QLatin1Char(';')));
-        QCOMPARE(again.getIndexUM(), int(U::kMetri));
+        QCOMPARE(again.findChild<QComboBox*>(QStringLiteral("separatore"))->currentIndex(), 2);
+        QCOMPARE(again.getIndexUM(), int(U::kCentimetri));
+        QVERIFY(!QFile::exists(settingsFile()));
     }
 
     void cancelledFormatAsksNoFile()
@@ -225,36 +254,149 @@ private slots:
         m_w->ui->actionXYZ->trigger();
         QCOMPARE(format.shown(), 1);
         QCOMPARE(files.shown(), 0);
-        QCOMPARE(m_w->mformatoxyz.indexSeparatore, 0);
+        QCOMPARE(m_w->separatoreIndex(), 0);
     }
 
     void damagedSettingsFileKeepsTheDefaults_data()
     {
         QTest::addColumn<QVector<qint32>>("values");
-        QTest::newRow("short") << QVector<qint32>{0, 1, 2};
-        QTest::newRow("column meaning out of range") << QVector<qint32>{0, 1, 7, 3, 3, 1, 2};
-        QTest::newRow("separator out of range") << QVector<qint32>{0, 1, 2, 3, 3, 5, 2};
-        QTest::newRow("unit out of range") << QVector<qint32>{0, 1, 2, 3, 3, 1, -1};
+        QTest::newRow("short") << QVector<qint32>{100, 1, 0};
+        QTest::newRow("one short") << QVector<qint32>{100, 1, 0, 2, 3, 3};
+        QTest::newRow("column meaning out of range") << QVector<qint32>{100, 1, 7, 2, 3, 3, 1};
+        QTest::newRow("separator out of range") << QVector<qint32>{100, 1, 0, 2, 3, 3, 5};
+        QTest::newRow("negative column meaning") << QVector<qint32>{100, -1, 0, 2, 3, 3, 1};
     }
 
     void damagedSettingsFileKeepsTheDefaults()
     {
         QFETCH(QVector<qint32>, values);
-        QDir().mkpath(TestEnvironment::appDataDir());
-        QFile file(TestEnvironment::appDataDir() + QStringLiteral("/xyzformat.vltcfg"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QDataStream out(&file);
-        out.setVersion(_DataStream_);
-        for (qint32 v : qAsConst(values))
-            out << v;
-        file.close();
+        scriviImpostazioni(values);
+        m_w->FormatLunghezza()->setUnitaDiMisura(MyFormatter::kmetri);
         DialogImportazioneXYZ d(m_w);
-        const tFormatoXYZ f = d.formato();
+        QCOMPARE(scelte(d), (QList<int>{0, 1, 2, 3, 3, 0}));
         const tFormatoXYZ initial;
         for (int i = 0; i < LetturaXYZ::kColonne; ++i)
-            QCOMPARE(f.indexCampi[i], initial.indexCampi[i]);
-        QCOMPARE(f.separatore, initial.separatore);
-        QCOMPARE(d.getIndexUM(), int(U::kCentimetri));
+            QCOMPARE(m_w->formatoXYZ(i), initial.indexCampi[i]);
+        QCOMPARE(m_w->separatoreIndex(), 0);
+        QCOMPARE(m_w->separatore(), initial.separatore);
+        QCOMPARE(d.getIndexUM(), int(U::kMetri));
+    }
+
+    void defaultsWithoutFile_data()
+    {
+        QTest::addColumn<int>("lunghezza");
+        QTest::addColumn<int>("unita");
+        QTest::newRow("millimetres") << int(MyFormatter::kmillimetri) << int(U::kMillimetri);
+        QTest::newRow("centimetres") << int(MyFormatter::kcentimetri) << int(U::kCentimetri);
+        QTest::newRow("metres") << int(MyFormatter::kmetri) << int(U::kMetri);
+        QTest::newRow("kilometres") << int(MyFormatter::kchilometri) << int(U::kMetri);
+        QTest::newRow("feet") << int(MyFormatter::kpiedi) << int(U::kPiedi);
+        QTest::newRow("inches") << int(MyFormatter::kpollici) << int(U::kPollici);
+        // Units the list has not: centimetres, never no entry.
+        QTest::newRow("the user's own") << int(MyFormatter::KUMutente) << int(U::kCentimetri);
+        QTest::newRow("feet with fractions") << int(MyFormatter::kpiediFraz) << int(U::kCentimetri);
+    }
+
+    void defaultsWithoutFile()
+    {
+        QFETCH(int, lunghezza);
+        QFETCH(int, unita);
+        m_w->FormatLunghezza()->setUnitaDiMisura(MyFormatter::UnitOfMeasure(lunghezza));
+        DialogImportazioneXYZ d(m_w);
+        QCOMPARE(scelte(d), (QList<int>{0, 1, 2, 3, 3, 0}));
+        QCOMPARE(d.findChild<QComboBox*>(QStringLiteral("campo4"))->currentText(), QStringLiteral("Ignora"));
+        QCOMPARE(d.findChild<QComboBox*>(QStringLiteral("separatore"))->currentText(), QStringLiteral("Tab"));
+        QCOMPARE(d.getIndexUM(), unita);
+    }
+
+    void saveWritesTheRecord()
+    {
+        bool stillOpen = true;
+        ModalWatch format(DialogImportazioneXYZ::staticMetaObject, [&stillOpen](QDialog* dialog) {
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
+            stillOpen = dialog->isVisible();
+        });
+        DialogImportazioneXYZ d(m_w);
+        QCOMPARE(d.exec(), int(QDialog::Accepted));
+        QVERIFY(!stillOpen);
+        QFile file(settingsFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().toHex(),
+                 QByteArray("00000064" "00000000" "00000001" "00000002" "00000003" "00000003" "00000000"));
+    }
+
+    void semicolonGivesIndexTwo()
+    {
+        ModalWatch format(DialogImportazioneXYZ::staticMetaObject, [](QDialog* dialog) {
+            dialog->findChild<QComboBox*>(QStringLiteral("separatore"))->setCurrentIndex(2);
+            dialog->findChild<QComboBox*>(QStringLiteral("campo1"))->setCurrentIndex(1);
+            dialog->findChild<QComboBox*>(QStringLiteral("campo2"))->setCurrentIndex(0);
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+        DialogImportazioneXYZ d(m_w);
+        QCOMPARE(d.exec(), int(QDialog::Accepted));
+        QCOMPARE(m_w->separatore(), QChar(QLatin1Char(';')));
+        QCOMPARE(m_w->separatoreIndex(), 2);
+        QCOMPARE(m_w->formatoXYZ(0), 1);
+        QCOMPARE(m_w->formatoXYZ(1), 0);
+        QVERIFY(!QFile::exists(settingsFile()));
+    }
+
+    void savedDefaultsReplaceAnUnsavedChoice()
+    {
+        scriviImpostazioni({100, 1, 0, 2, 3, 3, 4});
+        ModalWatch format(DialogImportazioneXYZ::staticMetaObject, [](QDialog* dialog) {
+            QCOMPARE(scelte(*static_cast<DialogImportazioneXYZ*>(dialog)), (QList<int>{1, 0, 2, 3, 3, 4}));
+            dialog->findChild<QComboBox*>(QStringLiteral("separatore"))->setCurrentIndex(1);
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+        {
+            DialogImportazioneXYZ d(m_w);
+            QCOMPARE(d.exec(), int(QDialog::Accepted));
+        }
+        QCOMPARE(m_w->separatore(), QChar(QLatin1Char(',')));
+        QCOMPARE(m_w->separatoreIndex(), 1);
+        DialogImportazioneXYZ next(m_w);
+        QCOMPARE(scelte(next), (QList<int>{1, 0, 2, 3, 3, 4}));
+        QCOMPARE(m_w->separatoreIndex(), 4);
+    }
+
+    void restoreDefaultsWithoutFileShowsTheLastAccepted()
+    {
+        m_w->setSeparatoreIndex(3);
+        m_w->setSeparatore(QLatin1Char(':'));
+        m_w->setFormatoXYZ(2, 3);
+        DialogImportazioneXYZ d(m_w);
+        d.show();
+        d.findChild<QComboBox*>(QStringLiteral("separatore"))->setCurrentIndex(1);
+        d.findChild<QComboBox*>(QStringLiteral("campo3"))->setCurrentIndex(2);
+        d.setIndexUM(U::kPollici);
+        d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::RestoreDefaults)->click();
+        QVERIFY(d.isVisible());
+        QCOMPARE(scelte(d), (QList<int>{0, 1, 3, 3, 3, 3}));
+        QCOMPARE(d.getIndexUM(), int(U::kPollici));
+    }
+
+    // The settings file's place taken by a folder: nothing can be written.
+    void saveThatCannotWriteSaysSo()
+    {
+        QVERIFY(QDir().mkpath(settingsFile()));
+        MessageRecord record;
+        DialogImportazioneXYZ d(m_w);
+        d.show();
+        d.findChild<QComboBox*>(QStringLiteral("separatore"))->setCurrentIndex(4);
+        d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
+        QVERIFY(QDir().rmdir(settingsFile()));
+        QCOMPARE(record.messages.size(), 1);
+        QVERIFY2(record.texts().first().startsWith(QStringLiteral("Impossibile salvare il formato XYZ")),
+                 qPrintable(record.texts().first()));
+        QVERIFY(d.isVisible());
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+        // Once told, OK closes it as ever.
+        d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        QVERIFY(!d.isVisible());
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(m_w->separatoreIndex(), 4);
     }
 };
 

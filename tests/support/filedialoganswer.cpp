@@ -12,6 +12,12 @@ FileDialogAnswer::FileDialogAnswer(const QString& path, QObject* parent)
 {
 }
 
+FileDialogAnswer::FileDialogAnswer(const QStringList& paths, QObject* parent)
+    : FileDialogAnswer(paths.value(0), parent)
+{
+    m_paths = paths;
+}
+
 void FileDialogAnswer::answer(QFileDialog* box)
 {
     dialog = box;
@@ -41,6 +47,26 @@ void FileDialogAnswer::answer(QFileDialog* box)
     // win over the name field.
     if (auto* list = box->findChild<QAbstractItemView*>(QStringLiteral("listView")))
         list->selectionModel()->clearSelection();
+    if (m_paths.size() > 1) {
+        // The name field takes several names in quotes.
+        QStringList names, wanted;
+        for (const QString& path : qAsConst(m_paths)) {
+            names << QLatin1Char('"') + QFileInfo(path).fileName() + QLatin1Char('"');
+            wanted << QFileInfo(path).absoluteFilePath();
+        }
+        name->setText(names.join(QLatin1Char(' ')));
+        QStringList answered;
+        for (const QString& file : box->selectedFiles())
+            answered << QFileInfo(file).absoluteFilePath();
+        if (answered != wanted) {
+            m_watch.fail(QStringLiteral("%1 would answer \"%2\" instead of \"%3\"")
+                             .arg(describeDialog(box), answered.join(QLatin1Char(';')), wanted.join(QLatin1Char(';'))));
+            box->reject();
+            return;
+        }
+        static_cast<QDialog*>(box)->accept();
+        return;
+    }
     name->setText(target.fileName());
 
     QString wanted = target.absoluteFilePath();

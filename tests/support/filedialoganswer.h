@@ -20,6 +20,8 @@ class FileDialogAnswer : public QObject
 
 public:
     explicit FileDialogAnswer(const QString& path, QObject* parent = nullptr);
+    // Several files of one folder, chosen together in this order.
+    explicit FileDialogAnswer(const QStringList& paths, QObject* parent = nullptr);
 
     bool seen() const { return m_watch.shown() > 0; }
     QStringList failures() const { return m_watch.failures(); }
@@ -40,5 +42,6 @@ public:
 
 private:
     QString m_path;
+    QStringList m_paths;
     ModalWatch m_watch;
 };
