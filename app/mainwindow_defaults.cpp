@@ -97,12 +97,6 @@ void MainWindow::mostraPredefiniti(const PredefinitiFinestra& letti)
     aggiornaMenuInsieme();
 }
 
-void MainWindow::salvaParametriSoleDefault()
-{
-    CartelleImpostazioni::scrivi(CartelleImpostazioni::fileUtente(SUNLIGHT_SAVE),
-                                 [this](QDataStream& out) { saveParametriSole(out); });
-}
-
 void MainWindow::aggiornaMenuCategoria()
 {
     if (!ui)
