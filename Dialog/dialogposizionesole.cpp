@@ -183,6 +183,8 @@ CTipoLuceRec* DialogPosizioneSole::calcola()
     light->setSelected(true);
     if (vista->presente() && !light->getLightOgre3d())
         vista->addLight(light);
+    // The new light is the one the light page shows.
+    win->finestra()->setStackedWidget(kLucePanel);
     Documento::riempiPannello(win, kLucePanel);
     return light;
 }

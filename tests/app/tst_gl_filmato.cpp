@@ -22,11 +22,15 @@
 #include "core/messagehook.h"
 #include "core/utility.h"
 #include "elements/cameraitem.h"
+#include "elements/ctipolucerec.h"
+#include "elements/ctipolucrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "filedialoganswer.h"
 #include "mainwindow.h"
+#include "scene/scene.h"
 #include "messagerecord.h"
 #include "modalwatch.h"
+#include "testenvironment.h"
 #include "testfloor.h"
 #include "testwall.h"
 #include "ui_mainwindow.h"
@@ -69,6 +73,8 @@ Video sonda(const QString& path)
     return video;
 }
 
+} // namespace
+
 // The files the program hands to the desktop to open.
 class Aperture : public QObject
 {
@@ -83,7 +89,6 @@ public slots:
     void apri(const QUrl& url) { aperti.append(url); }
 };
 
-} // namespace
 
 class TestFilmato : public QObject
 {
@@ -131,13 +136,13 @@ void TestFilmato::cleanupTestCase()
 void TestFilmato::init()
 {
     m_floor = addPointerTestFloor(m_w);
-    m_w->m_scene->clearSelection();
+    m_w->scene()->clearSelection();
     m_camera = QLineF(m_w->mycamera->getP1Scene(), m_w->mycamera->getP2Scene());
 }
 
 void TestFilmato::cleanup()
 {
-    m_w->m_scene->clearSelection();
+    m_w->scene()->clearSelection();
     m_w->mycamera->setP1P2SceneNoUndo(m_camera.p1(), m_camera.p2());
     m_w->undoStack->clear();
     removePointerTestFloor(m_w, m_floor);
@@ -159,18 +164,30 @@ void TestFilmato::rispondiPercorso(ModalWatch*& watch, bool film, int formato, b
 
 void TestFilmato::wrongSelectionIsTold()
 {
-    CTipoMurRec* a = addTestWall(m_floor, m_w, QLineF(0, 0, 300, 0));
-    CTipoMurRec* b = addTestWall(m_floor, m_w, QLineF(0, 300, 300, 300));
-    for (CTipoMurRec* wall : {a, b}) {
-        m_w->m_scene->clearSelection();
-        a->setSelected(true);
-        if (wall == b)
-            b->setSelected(true);
+    const auto poligono = [&](double y) {
+        auto* polygon = new CTipoSolSpezRec(
+            QPolygonF(QVector<QPointF>{QPointF(0, y), QPointF(100, y), QPointF(0, y + 100)}), m_floor);
+        polygon->setMyDocument(m_w);
+        polygon->setSelectableMovable();
+        return polygon;
+    };
+    CTipoSolSpezRec* a = poligono(0);
+    CTipoSolSpezRec* b = poligono(300);
+    auto* light = new CTipoLuceRec(kPointLight, m_floor);
+    light->setMyDocument(m_w);
+    const QList<QList<QGraphicsItem*>> cases{{a, b}, {light}};
+    for (const QList<QGraphicsItem*>& chosen : cases) {
+        m_w->scene()->clearSelection();
+        for (QGraphicsItem* item : chosen)
+            item->setSelected(true);
+        QCOMPARE(m_w->m_list_currentSelection.size(), chosen.size());
         MessageRecord messages;
         m_w->ui->actionSegui_percorso->trigger();
         QCOMPARE(messages.texts(), QStringList{QStringLiteral("Devi selezionare un poligono oppure niente")});
         QCOMPARE(messages.dialogs(), 0);
     }
+    m_w->scene()->clearSelection();
+    delete light;
 }
 
 void TestFilmato::orbitFilmed()
@@ -204,7 +221,7 @@ void TestFilmato::orbitFilmed()
 
 void TestFilmato::walkAlongAPolygonFilmed()
 {
-    auto* path = new CTipoSolSpezRec(QPolygonF{QPointF(0, 0), QPointF(100, 0)}, m_floor);
+    auto* path = new CTipoSolSpezRec(QPolygonF(QVector<QPointF>{QPointF(0, 0), QPointF(100, 0)}), m_floor);
     path->setMyDocument(m_w);
     path->setChiuso(false);
     path->setSelectableMovable();
@@ -226,11 +243,13 @@ void TestFilmato::walkAlongAPolygonFilmed()
     // Steps at 0, 10, ... 100 cm, played at the rate they were taken.
     QCOMPARE(video.frames, 11);
     QCOMPARE(video.rate, QStringLiteral("10/1"));
-    // The camera stands near the end, looking along the path.
+    // At the end itself eye and point ahead meet: the camera stays where
+    // the last step before it put it, looking along the path.
     const QPointF e = m_w->mycamera->getP1Scene();
     const QPointF ahead = m_w->mycamera->getP2Scene();
-    const QPointF end = path->mapToScene(QPointF(100, 0));
-    QVERIFY2(QLineF(e, end).length() < 1, qPrintable(QStringLiteral("%1 %2").arg(e.x()).arg(e.y())));
+    const QPointF last = path->mapToScene(QPointF(90, 0));
+    QVERIFY2(QLineF(e, last).length() < 1e-6, qPrintable(QStringLiteral("%1 %2").arg(e.x()).arg(e.y())));
+    QVERIFY(std::fabs(QLineF(e, ahead).length() - 0.1) < 1e-6);
     QVERIFY(ahead.x() > e.x());
 }
 

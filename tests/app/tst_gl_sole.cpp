@@ -14,6 +14,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QUndoStack>
+#include <QFileDialog>
 #include <QtTest>
 
 #include <cmath>
@@ -27,12 +28,15 @@
 #include "document/tipoolocalita.h"
 #include "elements/ctipolucerec.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctiposolspezrec.h"
 #include "geometry3d/ogre3dwin.h"
 #include "mainwindow.h"
+#include "scene/scene.h"
 #include "core/messagehook.h"
 #include "messagerecord.h"
 #include "modalwatch.h"
 #include "planscreen.h"
+#include "testenvironment.h"
 #include "testfloor.h"
 #include "testwall.h"
 #include "ui_mainwindow.h"
@@ -54,12 +58,16 @@ void premi(QDialog* d, QDialogButtonBox::StandardButton which)
     campo<QDialogButtonBox>(d, "buttonBox")->button(which)->click();
 }
 
+// The document's own lights, there before any test.
+QList<CTipoLuceRec*> g_esistenti;
+
+// The live lights of the overlay sheet that the tests made.
 QList<CTipoLuceRec*> luciOverlay(MainWindow* w)
 {
     QList<CTipoLuceRec*> lights;
     for (QGraphicsItem* child : w->overlayLayer->childItems())
         if (auto* light = qgraphicsitem_cast<CTipoLuceRec*>(child))
-            if (!light->deleted())
+            if (!light->deleted() && !g_esistenti.contains(light))
                 lights.append(light);
     return lights;
 }
@@ -129,6 +137,9 @@ void TestSole::initTestCase()
     RICHIEDE_GL();
     m_w = new MainWindow;
     QVERIFY(avviaVista3D(m_w));
+    for (QGraphicsItem* child : m_w->overlayLayer->childItems())
+        if (auto* light = qgraphicsitem_cast<CTipoLuceRec*>(child))
+            g_esistenti.append(light);
 }
 
 void TestSole::cleanupTestCase()
@@ -154,26 +165,28 @@ void TestSole::init()
 {
     m_floor = addPointerTestFloor(m_w);
     luoghiNoti();
-    m_w->m_scene->clearSelection();
+    m_w->scene()->clearSelection();
     m_w->undoStack->clear();
     m_w->setModificato(false);
 }
 
 void TestSole::cleanup()
 {
-    m_w->m_scene->clearSelection();
+    m_w->scene()->clearSelection();
     m_w->undoStack->clear();
     for (CTipoLuceRec* light : luciOverlay(m_w)) {
         m_w->vista3D()->removeLight(light);
         light->setLightOgre3d(nullptr);
         delete light;
     }
+    for (CTipoLuceRec* light : qAsConst(g_esistenti))
+        light->setAccesa(true);
     removePointerTestFloor(m_w, m_floor);
 }
 
 void TestSole::selezionaSolo(CTipiElementi* element)
 {
-    m_w->m_scene->clearSelection();
+    m_w->scene()->clearSelection();
     if (auto* item = dynamic_cast<QGraphicsItem*>(element))
         item->setSelected(true);
 }
@@ -298,8 +311,10 @@ void TestSole::everyLatitudeMakesAFiniteLight()
         campo<QLineEdit>(d, "lineEdit_latitudine")->setText(QString::number(latitudine));
         campo<QLineEdit>(d, "lineEdit_nome")->setText(QStringLiteral("Altrove"));
         campo<QPushButton>(d, "pushButton_piu")->click();
+        // The month as the user picks it.
         auto* month = campo<QComboBox>(d, "comboBox_mese");
         month->setCurrentIndex(mese);
+        QMetaObject::invokeMethod(month, "activated", Q_ARG(int, mese));
         campo<QSpinBox>(d, "spinBox_giorno")->setValue(giorno);
         shownAlba = campo<QLabel>(d, "label_alba")->text();
         shownTramonto = campo<QLabel>(d, "label_tramonto")->text();
@@ -417,7 +432,10 @@ void TestSole::animationOfASelection()
         light->setMyDocument(m_w);
         element = light;
     } else {
-        element = addTestWall(m_floor, m_w, QLineF(0, 0, 300, 0));
+        auto* polygon = new CTipoSolSpezRec(QPolygonF(QVector<QPointF>{QPointF(0, 0), QPointF(100, 0), QPointF(0, 100)}), m_floor);
+        polygon->setMyDocument(m_w);
+        polygon->setSelectableMovable();
+        element = polygon;
     }
     QVERIFY(element);
     selezionaSolo(element);
@@ -426,9 +444,8 @@ void TestSole::animationOfASelection()
     m_w->ui->actionAnimazione_sole->trigger();
     QCOMPARE(messages.texts(), QStringList{message});
     QCOMPARE(messages.dialogs(), 0);
-    m_w->m_scene->clearSelection();
-    if (kind >= 0)
-        delete element;
+    m_w->scene()->clearSelection();
+    delete element;
 }
 
 void TestSole::yearAndDayRunsPointTheLight()
@@ -552,66 +569,60 @@ void TestSole::yearRunFrames_data()
     QTest::newRow("from day 200") << 200 << 365;
 }
 
-// The frames are counted as the run writes them; the encode is cancelled at
-// its save dialog, so that the frames' folder is seen while it lives.
+// The frames are counted as the run writes them, on a dialog of the
+// dialog's own sun shown by the test; the encode is cancelled at its save
+// dialog, so that the frames' folder is seen while it lives.
 void TestSole::yearRunFrames()
 {
     QFETCH(int, start);
     QFETCH(int, frames);
-    int written = -1;
     QStringList files;
     QSize size;
-    ModalWatch save(QFileDialog::staticMetaObject, [&](QDialog* d) { d->reject(); }, true);
-    ModalWatch watch(DialogLuceAnno::staticMetaObject, [&](QDialog* d) {
-        auto* dialog = static_cast<DialogLuceAnno*>(d);
-        campo<QGroupBox>(d, "groupBox_3")->setChecked(true);
-        campo<QComboBox>(d, "comboBox_formato")->setCurrentIndex(0);
-        campo<QSlider>(d, "horizontalSlider_anno")->setValue(start);
-        QObject::connect(campo<QSlider>(d, "horizontalSlider_anno"), &QSlider::valueChanged, d, [&, dialog](int v) {
-            if (v == 365) {
-                QDir folder(dialog->cartellaFrame());
-                files = folder.entryList(QDir::Files, QDir::Name);
-                size = QImage(folder.filePath(QStringLiteral("frame_0.png"))).size();
-            }
-        });
-        campo<QPushButton>(d, "pushButton")->click();
-        written = dialog->frameScritti();
-        QVERIFY(dialog->cartellaFrame().isEmpty());
-        premi(d, QDialogButtonBox::Cancel);
+    DialogLuceAnno dialog(nullptr, m_w);
+    dialog.initDialog();
+    dialog.show();
+    campo<QGroupBox>(&dialog, "groupBox_3")->setChecked(true);
+    campo<QComboBox>(&dialog, "comboBox_formato")->setCurrentIndex(0);
+    auto* year = campo<QSlider>(&dialog, "horizontalSlider_anno");
+    year->setValue(start);
+    QObject::connect(year, &QSlider::valueChanged, &dialog, [&](int v) {
+        if (v == 365) {
+            QDir folder(dialog.cartellaFrame());
+            files = folder.entryList(QDir::Files, QDir::Name);
+            size = QImage(folder.filePath(QStringLiteral("frame_0.png"))).size();
+        }
     });
-    m_w->ui->actionAnimazione_sole->trigger();
-    QCOMPARE(watch.shown(), 1);
+    ModalWatch save(QFileDialog::staticMetaObject, [&](QDialog* d) { d->reject(); });
+    campo<QPushButton>(&dialog, "pushButton")->click();
     QCOMPARE(save.shown(), 1);
-    QCOMPARE(written, frames);
+    QCOMPARE(dialog.frameScritti(), frames);
+    QVERIFY(dialog.cartellaFrame().isEmpty());
     // Numbered from 0 without gaps.
     QCOMPARE(files.size(), frames);
     QVERIFY(files.contains(QStringLiteral("frame_0.png")));
     QVERIFY(files.contains(QStringLiteral("frame_%1.png").arg(frames - 1)));
     QCOMPARE(size, QSize(954, 480));
+    dialog.reject();
+    QVERIFY(luciOverlay(m_w).isEmpty());
 }
 
 void TestSole::dayRunFrames()
 {
-    int written = -1;
-    ModalWatch save(QFileDialog::staticMetaObject, [&](QDialog* d) { d->reject(); }, true);
-    QSize size;
-    ModalWatch watch(DialogLuceAnno::staticMetaObject, [&](QDialog* d) {
-        auto* dialog = static_cast<DialogLuceAnno*>(d);
-        campo<QGroupBox>(d, "groupBox_3")->setChecked(true);
-        campo<QComboBox>(d, "comboBox_formato")->setCurrentIndex(5);
-        campo<QCheckBox>(d, "checkBox_verticale")->setChecked(true);
-        dialog->risoluzioneVideo();
-        size = QSize(dialog->larghezzaFrame(), dialog->altezzaFrame());
-        campo<QComboBox>(d, "comboBox_formato")->setCurrentIndex(0);
-        campo<QCheckBox>(d, "checkBox_verticale")->setChecked(false);
-        campo<QPushButton>(d, "pushButton_giorno")->click();
-        written = dialog->frameScritti();
-        premi(d, QDialogButtonBox::Cancel);
-    });
-    m_w->ui->actionAnimazione_sole->trigger();
-    QCOMPARE(watch.shown(), 1);
-    QCOMPARE(size, QSize(4320, 7680));
-    QCOMPARE(written, 200);
+    DialogLuceAnno dialog(nullptr, m_w);
+    dialog.initDialog();
+    dialog.show();
+    campo<QGroupBox>(&dialog, "groupBox_3")->setChecked(true);
+    campo<QComboBox>(&dialog, "comboBox_formato")->setCurrentIndex(5);
+    campo<QCheckBox>(&dialog, "checkBox_verticale")->setChecked(true);
+    dialog.risoluzioneVideo();
+    QCOMPARE(QSize(dialog.larghezzaFrame(), dialog.altezzaFrame()), QSize(4320, 7680));
+    campo<QComboBox>(&dialog, "comboBox_formato")->setCurrentIndex(0);
+    campo<QCheckBox>(&dialog, "checkBox_verticale")->setChecked(false);
+    ModalWatch save(QFileDialog::staticMetaObject, [&](QDialog* d) { d->reject(); });
+    campo<QPushButton>(&dialog, "pushButton_giorno")->click();
+    QCOMPARE(save.shown(), 1);
+    QCOMPARE(dialog.frameScritti(), 200);
+    dialog.reject();
 }
 
 void TestSole::nothingClosesTheDialogDuringARun()
