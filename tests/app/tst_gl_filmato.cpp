@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -108,6 +109,9 @@ private slots:
     void cancelledSaveKeepsAutosave_data();
     void cancelledSaveKeepsAutosave();
     void failingEncoderIsToldAndOpensNothing();
+    void missingEncoderIsTold();
+    void percentInTheFramesFolder();
+    void cancelledEncodeOpensNothing();
 
 private:
     // The walk dialog answered: film on or off, format, portrait, rate.
@@ -341,6 +345,120 @@ void TestFilmato::failingEncoderIsToldAndOpensNothing()
     QCOMPARE(said, QStringList{QStringLiteral("ffmpeg error:Unknown encoder libx264")});
     QVERIFY(opened.aperti.isEmpty());
     QVERIFY(!QFileInfo::exists(file));
+}
+
+namespace {
+
+// A stand-in ffmpeg, first on the search path while it lives.
+class FintoFFmpeg
+{
+public:
+    explicit FintoFFmpeg(const QByteArray& script)
+        : m_path(qgetenv("PATH"))
+    {
+        QFile fake(m_bin.filePath(QStringLiteral("ffmpeg")));
+        if (!fake.open(QIODevice::WriteOnly))
+            return;
+        fake.write(script);
+        fake.close();
+        fake.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("PATH", m_bin.path().toLocal8Bit() + ':' + m_path);
+    }
+    ~FintoFFmpeg() { qputenv("PATH", m_path); }
+
+private:
+    QTemporaryDir m_bin;
+    QByteArray m_path;
+};
+
+// The messages told while it lives; the dialogs the test answers may open.
+class Avvisi
+{
+public:
+    Avvisi()
+        : m_before(MessageHook::setShow([this](const MessageHook::Message& m) { testi << m.text; }))
+    {
+    }
+    ~Avvisi() { MessageHook::setShow(m_before); }
+    QStringList testi;
+
+private:
+    MessageHook::Show m_before;
+};
+
+// Frames 0 to n - 1 of a size the encoder takes, in folder.
+bool scriviFrame(const QString& folder, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(QColor::fromHsv(i * 40, 200, 200));
+        if (!image.save(folder + QStringLiteral("/frame_%1.png").arg(i)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void TestFilmato::missingEncoderIsTold()
+{
+    QTemporaryDir empty;
+    const QByteArray pathBefore = qgetenv("PATH");
+    qputenv("PATH", empty.path().toLocal8Bit());
+    const auto restore = qScopeGuard([&] { qputenv("PATH", pathBefore); });
+    QTemporaryDir frames;
+    QVERIFY(scriviFrame(frames.path(), 2));
+    const QString file = m_out.filePath(QStringLiteral("none.mp4"));
+    FileDialogAnswer save(file);
+    Aperture opened;
+    Avvisi messages;
+    QVERIFY(!utility::createVideoFromImages(frames.path(), file, m_w, 24));
+    QVERIFY(save.seen());
+    QCOMPARE(messages.testi, QStringList{QStringLiteral("ffmpeg non trovato")});
+    QVERIFY(opened.aperti.isEmpty());
+}
+
+// A '%' of the frames' folder is the folder's, not a number of the pattern.
+void TestFilmato::percentInTheFramesFolder()
+{
+    QTemporaryDir frames(QDir::tempPath() + QStringLiteral("/sole%d%sXXXXXX"));
+    QVERIFY(frames.isValid());
+    QVERIFY(frames.path().contains(QLatin1Char('%')));
+    QVERIFY(scriviFrame(frames.path(), 3));
+    const QString file = m_out.filePath(QStringLiteral("percent.mp4"));
+    FileDialogAnswer save(file);
+    Aperture opened;
+    QVERIFY(utility::createVideoFromImages(frames.path(), file, m_w, 5));
+    const Video video = sonda(file);
+    QCOMPARE(video.frames, 3);
+    QCOMPARE(video.rate, QStringLiteral("5/1"));
+    QCOMPARE(opened.aperti, QList<QUrl>{QUrl::fromLocalFile(file)});
+}
+
+// An encode that does not end waits in its box; "Annulla" stops it.
+void TestFilmato::cancelledEncodeOpensNothing()
+{
+    const FintoFFmpeg fake("#!/bin/sh\nexec sleep 600\n");
+    QTemporaryDir frames;
+    QVERIFY(scriviFrame(frames.path(), 2));
+    const QString file = m_out.filePath(QStringLiteral("cancelled.mp4"));
+    FileDialogAnswer save(file);
+    Aperture opened;
+    QString label;
+    ModalWatch progress(QProgressDialog::staticMetaObject, [&](QDialog* d) {
+        auto* box = static_cast<QProgressDialog*>(d);
+        label = box->labelText();
+        QPushButton* cancel = box->findChild<QPushButton*>();
+        QVERIFY(cancel);
+        QCOMPARE(cancel->text(), QStringLiteral("Annulla"));
+        cancel->click();
+    });
+    Avvisi messages;
+    QVERIFY(!utility::createVideoFromImages(frames.path(), file, m_w, 24));
+    QCOMPARE(progress.shown(), 1);
+    QCOMPARE(label, QStringLiteral("Creo Filmato"));
+    QVERIFY(messages.testi.isEmpty());
+    QVERIFY(opened.aperti.isEmpty());
 }
 
 VELTOCAD_TEST_MAIN(TestFilmato)
