@@ -367,6 +367,13 @@ public slots:
     void on_lineEdit_angoloSpot_3_editingFinished();
     void on_lineEdit_angoloSpot_Esterno_editingFinished();
     void on_pushButton_Coloreluce_4_clicked();
+    // The sun (mainwindow_sole.cpp): a new sun light, the sun's animation.
+    void on_actionGenera_luce_solare_triggered();
+    void on_pushButton_crealuce_clicked();
+    void on_actionAnimazione_sole_triggered();
+    void on_pushButton_animazioneluce_clicked();
+    // The walk-through of the 3D view, filmed on demand.
+    void on_actionSegui_percorso_triggered();
     void on_comboBox_tipodipunto_currentIndexChanged(int index);
 
 public:
@@ -774,7 +781,6 @@ public:
     // layout, splitters and toggles written; what was read shown.
     void statoPredefiniti(PredefinitiFinestra& stato) const override;
     void mostraPredefiniti(const PredefinitiFinestra& letti) override;
-    void salvaParametriSoleDefault();
     // Refill the category and set combo boxes from their name lists.
     void aggiornaMenuCategoria();
     void aggiornaMenuInsieme();
@@ -948,7 +954,6 @@ public:
     void createMenus();
     // "default2.vltcfg" of the user, else the program folder's copy.
     void leggiDefault();
-    void leggiParametriSoleDefault();
     // "camera.vltcfg": false, after telling the user, when it was not written.
     bool salvaParametriDefaultCamera();
     // The plan camera from "camera.vltcfg"; a damaged file leaves it as it was.

@@ -102,12 +102,6 @@ void MainWindow::mostraPredefiniti(const PredefinitiFinestra& letti)
         m_viewerOSPRay->updatePreferencesMainWin();
 }
 
-void MainWindow::salvaParametriSoleDefault()
-{
-    CartelleImpostazioni::scrivi(CartelleImpostazioni::fileUtente(SUNLIGHT_SAVE),
-                                 [this](QDataStream& out) { saveParametriSole(out); });
-}
-
 void MainWindow::aggiornaMenuCategoria()
 {
     if (!ui)

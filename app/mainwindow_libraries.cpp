@@ -280,22 +280,6 @@ void MainWindow::aggiornaMenuStratigrafie()
     }
 }
 
-void MainWindow::leggiParametriSoleDefault()
-{
-    QFile file(CartelleImpostazioni::lookupA(SUNLIGHT_SAVE));
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    QDataStream in(&file);
-    in.setVersion(_DataStream_);
-    leggiParametriSole(in);
-    if (in.status() != QDataStream::Ok) {
-        qCDebug(lcTraccia) << "sun file damaged:" << file.fileName();
-        utility::alertMessage(tr("Il file dei parametri del sole \"%1\" è danneggiato: si usano i parametri "
-                                 "predefiniti.")
-                                  .arg(QDir::toNativeSeparators(file.fileName())));
-    }
-}
-
 void MainWindow::creaAngoliTecnigrafoPreferiti()
 {
     angoliPreferiti << 0 << 30 << 45 << 60;

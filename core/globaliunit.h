@@ -637,7 +637,7 @@ struct tipoPOF
     qreal passoFreccia = 1;          // arrow-key step
     qreal raggioRiempConSpez = 1000; // paint-bucket radius
     qreal limite_apertura_vuotoxpieno = 100 * 150;
-    qreal latitudineRad = 40.0;
+    qreal latitudineRad = 0.6981317007977318; // 40 degrees
     qreal oraDecimale = 12.0;
     int numPorzioni = 2;
     int modoSecchiello = kSecchielloClickNum;

@@ -22,6 +22,7 @@
 #include "core/globaliunit.h"
 
 class CTipoLucRec;
+class CTipoLuceRec;
 class CTipoMateriale;
 class CTipoMeshRec;
 class CTipoSegRec;
@@ -41,6 +42,7 @@ class QGraphicsRectItem;
 class QGraphicsScene;
 class QGraphicsTextItem;
 class QImage;
+class QSize;
 class QPen;
 class QGraphicsView;
 class QPainter;
@@ -463,4 +465,73 @@ public:
     static QGraphicsPolygonItem* addPolygonAtScene(QGraphicsScene* scene, const QPolygonF& polygon);
     static QGraphicsLineItem* addLineAtScene(QGraphicsScene* scene, QLineF line);
     static QGraphicsTextItem* addTexAtScene(QGraphicsScene* scene, QPointF p, const QString& text);
+    // The sun (core/utility_sole.cpp): solar time at a latitude, over a
+    // common year of 365 days; no longitude, time zone or refraction.
+    // Directions are in the plan's axes: south towards -y, the morning sun
+    // on the +x side, the light pointing from the sun down to the origin.
+    struct PosizioneSole
+    {
+        double elevazione = 0; // radians above the horizon
+        double azimut = 0;     // radians from south, 0 to pi
+        QVector3D direzione;   // from the sun towards the origin
+        double orizzontale = 0; // the light's horizontal angle, degrees
+        double verticale = 0;   // the light's vertical angle, degrees
+    };
+    // nord is the plan's north direction in degrees; it turns the horizontal
+    // angle only.
+    static PosizioneSole posizioneSole(int giorno, double ora, double latitudineRad, double nord);
+    // Sunrise and sunset in decimal hours; false on a day without either
+    // (polar day or night), which then spans the whole day, 0 to 24.
+    static bool albaTramonto(int giorno, double latitudineRad, double& alba, double& tramonto);
+    // The light pointed at the sun of that day and hour, at the document's
+    // working latitude and north (elements/utility_luce_solare.cpp); a
+    // light given no finite hour is left as it is.
+    static void calcolaLuceSolare(Documento* win, int numGiorno, double oraDecimale, CTipoLuceRec* laLuce);
+    // Sunrise and sunset of the document's day of the year.
+    static bool calcolaAlbaTramonto(Documento* win, double& oraAlzata, double& oraTramonto);
+    // Calendar and clock: day of the year to day and month index (0 is
+    // January) and back; decimal hours to hour and minute, and to "7:5".
+    static void GiornoAnnoToGiornoMese(int giornoAnno, int& giorno, int& mese);
+    static int GiornoMeseToGiornoAnno(int giorno, int mese);
+    static void OraDecToOraMinuto(double oraDec, int& ora, int& minuto);
+    static QString OraDecToOraMinutoStr(double oraDec);
+
+    // Films of the 3D view: frames "frame_<n>.png" from 0 in a folder of
+    // their own, encoded with ffmpeg (core/utility_filmato.cpp; the steps
+    // that open dialogs in app/utility_filmato.cpp).
+    // The frame size of a format index of the film dialogs ("480p" is
+    // 954 x 480), width and height swapped for a portrait film.
+    static QSize dimensioniFilmato(int formato, bool verticale);
+    // The folder the proposed video goes to: the first movies folder.
+    static QString cartellaFilmati();
+    // The image saved under path in the format of its suffix; false, with
+    // nothing left behind, for a null image or a failed save.
+    static bool writeImageToFile(const QImage& image, const QString& path);
+    // True when path is a folder or was made with its missing parents.
+    static bool createDirectory(const QString& path);
+    // Every plain file directly in the folder deleted; false when the folder
+    // is missing or a file stayed.
+    static bool removeAllFilesInDirectory(const QString& path);
+    // ffmpeg beside the program, else on the search path; empty for none.
+    static QString percorsoFFmpeg();
+    // Runs ffmpeg from the search path with arguments, its output to the
+    // trace; true when it ended by itself with code 0.
+    static bool runFFmpeg(const QStringList& arguments);
+    // Asks for the video file (proposed first) and encodes the folder's
+    // frames at framesPerSecondo, waiting in a box that can cancel it; true
+    // when the video was made. Failures are told.
+    static bool createVideoFromImages(const QString& cartella, const QString& proposto, Documento* win,
+                                      int framesPerSecondo);
+    // The walk-through of the 3D view along the selected polygon, or an
+    // orbit of the observed point with nothing selected, filmed on demand.
+    static void creaFilmato(Documento* win);
 };
+
+// Hour and minute to decimal hours; 0 for an hour above 24 or a minute
+// above 60 (negative values included).
+double OraMinutoToOraDec(short ora, short minuto);
+
+// The list form of the encoder, which no one calls: it encodes nothing
+// and writes no file; utility::createVideoFromImages makes the videos.
+void createVideoFromImages(const QStringList& immagini, const QString& fileUscita, int frameRate);
+

@@ -534,6 +534,10 @@ public:
     // Sun record: places, day and hour, north, lights off, chosen place.
     void saveParametriSole(QDataStream& stream);
     void leggiParametriSole(QDataStream& stream);
+    // The sun record as the user's "sunlight3.vltcfg", and read back from it
+    // (else the program's copy); a damaged file is told and changes nothing.
+    void salvaParametriSoleDefault();
+    void leggiParametriSoleDefault();
     // Units record: the whole of "unit2.vltcfg" and part of the defaults block.
     void openParametriUnitaMisura(QDataStream& stream);
     void saveParametriUnitaMisura(QDataStream& stream);

@@ -1364,6 +1364,14 @@
         <source>Non sono file di una nuvola salvata (.cldc), non letti:</source>
         <translation>Not files of a saved cloud (.cldc), not read:</translation>
     </message>
+    <message>
+        <source>Seleziona una luce direzionale</source>
+        <translation>Select a directional light</translation>
+    </message>
+    <message>
+        <source>La luce non è direzionale. Seleziona una luce direzionale</source>
+        <translation>The light is not directional. Select a directional light</translation>
+    </message>
 </context>
 <context>
     <name>DialogStiramentoParametrico</name>
@@ -6921,6 +6929,62 @@ Delete the default fills in the preferences and restart the program</translation
     <message>
         <source>Il file della chiave AI %1 non è stato letto: %2</source>
         <translation>The AI key file %1 was not read: %2</translation>
+    </message>
+    <message>
+        <source>Salva il video</source>
+        <translation>Save the video</translation>
+    </message>
+    <message>
+        <source>File video (*.mp4)</source>
+        <translation>Video files (*.mp4)</translation>
+    </message>
+    <message>
+        <source>ffmpeg non trovato</source>
+        <translation>ffmpeg not found</translation>
+    </message>
+    <message>
+        <source>Creo Filmato</source>
+        <translation>Making the movie</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>ffmpeg error:%1</source>
+        <translation>ffmpeg error:%1</translation>
+    </message>
+    <message>
+        <source>Devi selezionare un poligono oppure niente</source>
+        <translation>Select one polygon or nothing</translation>
+    </message>
+    <message>
+        <source>Creazioni immagini</source>
+        <translation>Making images</translation>
+    </message>
+    <message>
+        <source>Start...</source>
+        <translation>Start...</translation>
+    </message>
+    <message>
+        <source>Creo Immagini:%1 %</source>
+        <translation>Making images:%1 %</translation>
+    </message>
+    <message>
+        <source>Creo Immagini:%1/60</source>
+        <translation>Making images:%1/60</translation>
+    </message>
+    <message>
+        <source>La vista 3D non ha dato l&apos;immagine del fotogramma %1: il filmato è interrotto.</source>
+        <translation>The 3D view gave no image for frame %1: the movie is stopped.</translation>
+    </message>
+    <message>
+        <source>Il fotogramma %1 non è stato salvato: il filmato è interrotto.</source>
+        <translation>Frame %1 was not saved: the movie is stopped.</translation>
+    </message>
+    <message>
+        <source>Non è possibile creare la cartella dei fotogrammi: %1</source>
+        <translation>The folder of the frames cannot be made: %1</translation>
     </message>
 </context>
 <context>
@@ -13565,6 +13629,172 @@ Select at least one line, curve or polygon</translation>
     <message>
         <source>dati delle forme danneggiati alla riga %1</source>
         <translation>shape data damaged at line %1</translation>
+    </message>
+</context>
+<context>
+    <name>DialogPosizioneSole</name>
+    <message>
+        <source>Posizione Sole</source>
+        <translation>Sun position</translation>
+    </message>
+    <message>
+        <source>Luogo</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Latitudine</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Tempo</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Mese</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Gennaio</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>Febbraio</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>Marzo</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>Aprile</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>Maggio</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>Giugno</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>Luglio</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>Agosto</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>Settembre</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>Ottobre</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>Novembre</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>Dicembre</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>Giorno</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Ora</source>
+        <translation>Hour</translation>
+    </message>
+    <message>
+        <source>Minuto</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Direzione nord</source>
+        <translation>North direction</translation>
+    </message>
+    <message>
+        <source>Angolo</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Ora alba</source>
+        <translation>Sunrise</translation>
+    </message>
+    <message>
+        <source>Ora tramonto</source>
+        <translation>Sunset</translation>
+    </message>
+    <message>
+        <source>Durata insolazione</source>
+        <translation>Hours of daylight</translation>
+    </message>
+    <message>
+        <source>Spengi le altre luci direzionali</source>
+        <translation>Switch off the other directional lights</translation>
+    </message>
+    <message>
+        <source>Errore nei dati. La luce non è stata generata</source>
+        <translation>Wrong data. The light was not made</translation>
+    </message>
+    <message>
+        <source>Errore nei dati. Non sono stati salvati</source>
+        <translation>Wrong data. Nothing was saved</translation>
+    </message>
+</context>
+<context>
+    <name>DialogLuceAnno</name>
+    <message>
+        <source>Animazione sole</source>
+        <translation>Sun animation</translation>
+    </message>
+    <message>
+        <source>Giorno dell&apos;anno</source>
+        <translation>Day of the year</translation>
+    </message>
+    <message>
+        <source>Ora</source>
+        <translation>Hour</translation>
+    </message>
+    <message>
+        <source>FIlmato</source>
+        <translation>Movie</translation>
+    </message>
+    <message>
+        <source>Frame al secondo</source>
+        <translation>Frames per second</translation>
+    </message>
+    <message>
+        <source>Formato</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Verticale</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>La vista 3D non ha dato l&apos;immagine del fotogramma %1: il filmato è interrotto.</source>
+        <translation>The 3D view gave no image for frame %1: the movie is stopped.</translation>
+    </message>
+    <message>
+        <source>Il fotogramma %1 non è stato salvato: il filmato è interrotto.</source>
+        <translation>Frame %1 was not saved: the movie is stopped.</translation>
+    </message>
+    <message>
+        <source>Non è possibile creare la cartella dei fotogrammi: %1</source>
+        <translation>The folder of the frames cannot be made: %1</translation>
     </message>
 </context>
 </TS>

@@ -411,7 +411,7 @@ void tst_globaliunit::recordDefaults_data()
     R(pof, hlPorVis, false);
     R(pof, raggioRiempConSpez, 1000);
     R(pof, limite_apertura_vuotoxpieno, 15000);
-    R(pof, latitudineRad, 40.0);
+    R(pof, latitudineRad, 0.6981317007977318);
     R(pof, oraDecimale, 12.0);
     R(pof, modoSecchiello, kSecchielloClickNum);
     R(pof, applicaComputoA, kSoloPianoAttivo);
