@@ -32,13 +32,14 @@ void MainWindow::disableActionsWithoutHandler()
             action->setEnabled(false);
     }
     // The material dialogs' buttons, the advanced rendering of the 3D dock,
-    // the saved views' buttons and the sun's launchers wait for a handler of
-    // their own.
+    // the saved views' buttons, the sun's launchers and the vector view's
+    // refresh and section wait for a handler of their own.
     if (ui) {
         const QList<QAbstractButton*> buttons{ui->pushButton_modificamateriale, ui->toolButton_cambimateriali,
                                               ui->mostraMateriale,              ui->toolButton_renderingAvanzato,
                                               ui->toolButton_ModificaVista,     ui->toolButton_CancellaVista,
-                                              ui->pushButton_crealuce,          ui->pushButton_animazioneluce};
+                                              ui->pushButton_crealuce,          ui->pushButton_animazioneluce,
+                                              ui->toolButton_RefreshVR,         ui->toolButton_Section};
         for (QAbstractButton* button : buttons) {
             const QByteArray slot = "on_" + button->objectName().toLatin1() + "_clicked()";
             if (metaObject()->indexOfSlot(slot.constData()) < 0)

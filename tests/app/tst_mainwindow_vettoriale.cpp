@@ -30,31 +30,36 @@ void TestMainWindowVettoriale::commandsOffWhileARunLasts()
 {
     QFETCH(bool, openWasOff);
     MainWindow w;
+    auto* palette = w.findChild<QWidget*>(QStringLiteral("frame_paletteVR"));
+    auto* mode = w.findChild<QWidget*>(QStringLiteral("comboBox_remove_hidden"));
     auto* refresh = w.findChild<QToolButton*>(QStringLiteral("toolButton_RefreshVR"));
     auto* section = w.findChild<QToolButton*>(QStringLiteral("toolButton_Section"));
     auto* open = w.findChild<QAction*>(QStringLiteral("actionApri"));
-    QVERIFY(refresh && section && open);
+    QVERIFY(palette && mode && refresh && section && open);
+    // Nothing is behind the refresh and the section yet: off before and after.
+    QVERIFY(!refresh->isEnabled());
+    QVERIFY(!section->isEnabled());
     open->setEnabled(!openWasOff);
 
     int seen = 0;
-    bool refreshOn = true, sectionOn = true, openOn = true;
+    bool modeOn = true, openOn = true;
     QMetaObject::invokeMethod(
         &w,
         [&] {
             ++seen;
-            refreshOn = refresh->isEnabledTo(&w);
-            sectionOn = section->isEnabledTo(&w);
+            modeOn = mode->isEnabledTo(&w);
             openOn = open->isEnabled();
         },
         Qt::QueuedConnection);
     QVERIFY(createModel(&w));
     QCOMPARE(seen, 1);
-    QVERIFY(!refreshOn);
-    QVERIFY(!sectionOn);
+    QVERIFY(!modeOn);
     QVERIFY(!openOn);
 
-    QVERIFY(refresh->isEnabledTo(&w));
-    QVERIFY(section->isEnabledTo(&w));
+    QVERIFY(palette->isEnabledTo(&w));
+    QVERIFY(mode->isEnabledTo(&w));
+    QVERIFY(!refresh->isEnabled());
+    QVERIFY(!section->isEnabled());
     QCOMPARE(open->isEnabled(), !openWasOff);
     deinitializeModel();
     deinitializeView();
