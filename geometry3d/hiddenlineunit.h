@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QPointF>
 #include <QVector>
 #include <QtGlobal>
@@ -228,6 +230,12 @@ void checkPolygons(const Documento* document);
 // pListPolDrawSmall at nPolDrawSmall; first says the next piece opens it.
 void vProf(int index, StructLista** neighbours, short* visited, short* first);
 void unionintoSmall(int index, short* first);
+// Joins piece into joined (a copy of it when first is set, which it clears);
+// a failed union throws bad_alloc.
+void uniscePezzo(gpc_polygon* joined, gpc_polygon* piece, short* first);
+// Calls unisci on index and every piece reached from it through neighbours
+// not yet visited, depth first.
+void visitaGruppo(int index, StructLista** neighbours, short* visited, const std::function<void(int)>& unisci);
 // Small corners, spikes and doubled points of a drawing-plane polygon.
 void cleanPolygon2D(gpc_polygon* polygon);
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <new>
 #include <unordered_map>
+#include <functional>
 #include <vector>
 
 #include "core/tracce.h"
@@ -195,10 +196,8 @@ void checkPolygons(const Documento* document)
     }
 }
 
-void unionintoSmall(int index, short* first)
+void uniscePezzo(gpc_polygon* joined, gpc_polygon* piece, short* first)
 {
-    gpc_polygon* joined = &pListPolDrawSmall[nPolDrawSmall];
-    gpc_polygon* piece = &pListPolDraw[index];
     hiddenLineAllocation();
     if (*first) {
         if (!copyPol(joined, piece))
@@ -212,6 +211,7 @@ void unionintoSmall(int index, short* first)
         gpc_free_polygon(&copy);
         throw std::bad_alloc();
     }
+    // The clipper leaves the result's header, colour and planes included.
     if (!copy.degenerate) {
         const bool united = gpc_polygon_clip(gpc_union, joined, &copy, joined);
         gpc_free_polygon(&copy);
@@ -220,32 +220,38 @@ void unionintoSmall(int index, short* first)
     }
 }
 
-void vProf(int index, StructLista** neighbours, short* visited, short* first)
+void unionintoSmall(int index, short* first)
+{
+    uniscePezzo(&pListPolDrawSmall[nPolDrawSmall], &pListPolDraw[index], first);
+}
+
+void visitaGruppo(int index, StructLista** neighbours, short* visited, const std::function<void(int)>& unisci)
 {
     // Depth first as a recursion would go, on a stack of its own: a wall of
     // ten thousand pieces would otherwise run deep.
-    struct Step
-    {
-        StructLista** link;
-    };
-    std::vector<Step> stack;
-    unionintoSmall(index, first);
+    std::vector<StructLista**> stack;
+    unisci(index);
     visited[index] = 1;
-    stack.push_back({&neighbours[index]});
+    stack.push_back(&neighbours[index]);
     while (!stack.empty()) {
-        StructLista** link = stack.back().link;
+        StructLista** link = stack.back();
         const qint32 next = GetIteratorLista(&link);
         if (next < 0) {
             stack.pop_back();
             continue;
         }
-        stack.back().link = link;
+        stack.back() = link;
         if (visited[next])
             continue;
-        unionintoSmall(next, first);
+        unisci(next);
         visited[next] = 1;
-        stack.push_back({&neighbours[next]});
+        stack.push_back(&neighbours[next]);
     }
+}
+
+void vProf(int index, StructLista** neighbours, short* visited, short* first)
+{
+    visitaGruppo(index, neighbours, visited, [first](int i) { unionintoSmall(i, first); });
 }
 
 void cleanPolygon2D(gpc_polygon* p)

@@ -345,51 +345,12 @@ void checkPolygonsSez(const Documento* document)
 
 void unionintoSmallSez(int index, short* first)
 {
-    gpc_polygon* joined = &pListPolSezSmall[nTotPolSezSmall];
-    gpc_polygon* outline = &pListPolSez[index];
-    hiddenLineAllocation();
-    if (*first) {
-        if (!copyPol(joined, outline))
-            throw std::bad_alloc();
-        *first = 0;
-        return;
-    }
-    gpc_polygon copy;
-    zeroPol(&copy);
-    if (!copyPol(&copy, outline)) {
-        gpc_free_polygon(&copy);
-        throw std::bad_alloc();
-    }
-    // The clipper leaves the result's header, colour and planes included.
-    if (!copy.degenerate) {
-        const bool united = gpc_polygon_clip(gpc_union, joined, &copy, joined);
-        gpc_free_polygon(&copy);
-        if (!united)
-            throw std::bad_alloc();
-    }
+    uniscePezzo(&pListPolSezSmall[nTotPolSezSmall], &pListPolSez[index], first);
 }
 
 void vProfSez(int index, StructLista** neighbours, short* visited, short* first)
 {
-    // Depth first on a stack of its own, as vProf goes.
-    std::vector<StructLista**> stack;
-    unionintoSmallSez(index, first);
-    visited[index] = 1;
-    stack.push_back(&neighbours[index]);
-    while (!stack.empty()) {
-        StructLista** link = stack.back();
-        const qint32 next = GetIteratorLista(&link);
-        if (next < 0) {
-            stack.pop_back();
-            continue;
-        }
-        stack.back() = link;
-        if (visited[next])
-            continue;
-        unionintoSmallSez(next, first);
-        visited[next] = 1;
-        stack.push_back(&neighbours[next]);
-    }
+    visitaGruppo(index, neighbours, visited, [first](int i) { unionintoSmallSez(i, first); });
 }
 
 void unionPolSez(const Documento* document)

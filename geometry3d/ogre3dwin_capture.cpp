@@ -29,6 +29,7 @@
 #include "elements/cameraitem.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipopixmaprec.h"
+#include "geometry3d/immaginesulpiano.h"
 #include "scene/addcommand.h"
 #include "scene/scene.h"
 
@@ -423,29 +424,10 @@ void Ogre3DWin::copy3dView()
     const QImage image = getImage();
     if (image.isNull() || !cam || !floor || image.width() < 1)
         return;
-    auto* picture = new CTipoPixmapRec(QPixmap::fromImage(image), floor);
-    picture->setMyDocument(m_window);
-    picture->setSelectableMovable();
-    picture->addHandles();
-    picture->setTransformationMode(Qt::SmoothTransformation);
-    picture->setEnabled(true);
     const double n = m_window->gPOF.scalaNaturale;
     const QSizeF stampa = dimensioniStampaImmagini ? dimensioniStampaImmagini() : QSizeF(20, 30);
-    const double w = stampa.width() * n;
-    const double h = stampa.height() * n;
-    const double s = w / image.width();
-    picture->setTransform(QTransform::fromScale(s, s));
-    picture->addLabels();
-    picture->setScales(s, s);
-    const QVector3D e = cam->getPositionCamera();
-    const QVector3D o = cam->getObservedPoint();
-    QPointF corner(-w / 2, -h / 2);
-    if (double(e.z()) == double(o.z())) {
-        corner = double(e.x()) == double(o.x()) ? QPointF(e.x() - w / 2, -h / 2 - e.z()) : QPointF(-w / 2, -h / 2 - e.z());
-    } else if (std::abs(double(e.x()) - double(o.x())) < 0.015 && std::abs(double(e.y()) - double(o.y())) < 0.015) {
-        // Looking down: the picture lies under the eye.
-        corner = QPointF(e.x() - w / 2, e.y() - h / 2);
-    }
+    QPointF corner;
+    CTipoPixmapRec* picture = immagineSulPiano(image, floor, m_window, stampa * n, *cam, &corner);
     picture->setPosNoSignal(floor->mapFromScene(corner));
     m_window->getUndoStack()->push(new AddCommand(picture, m_window->scene(), floor, true));
 }

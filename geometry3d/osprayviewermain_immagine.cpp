@@ -18,6 +18,7 @@
 #include "elements/cameraitem.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipopixmaprec.h"
+#include "geometry3d/immaginesulpiano.h"
 #include "geometry3d/serviziorender.h"
 #include "scene/addcommand.h"
 #include "scene/scene.h"
@@ -90,29 +91,8 @@ bool OSPRayViewerMain::copyImageFinish()
     if (image.isNull() || !floor || !cam || !m_doc->scene() || !m_doc->getUndoStack())
         return false;
     const QSizeF stampa = m_servizi ? m_servizi->dimensioniStampaRender() : QSizeF(20, 30);
-    const double w = stampa.width() * m_doc->scalaStampa();
-    const double h = stampa.height() * m_doc->scalaStampa();
-    auto* picture = new CTipoPixmapRec(QPixmap::fromImage(image), floor);
-    picture->setMyDocument(m_doc);
-    picture->setSelectableMovable();
-    picture->addHandles();
-    picture->setTransformationMode(Qt::SmoothTransformation);
-    picture->setEnabled(true);
-    const double s = w / image.width();
-    picture->setTransform(QTransform::fromScale(s, s));
-    picture->addLabels();
-    picture->setScales(s, s);
-    const QVector3D e = cam->getPositionCamera();
-    const QVector3D o = cam->getObservedPoint();
-    QPointF corner(-w / 2, -h / 2);
-    if (double(e.z()) == double(o.z())) {
-        corner = double(e.x()) == double(o.x()) ? QPointF(e.x() - w / 2, -h / 2 - e.z())
-                                                : QPointF(-w / 2, -h / 2 - e.z());
-    } else if (std::abs(double(e.x()) - double(o.x())) < 0.015
-               && std::abs(double(e.y()) - double(o.y())) < 0.015) {
-        // Looking straight down or up: the picture lies under the eye.
-        corner = QPointF(e.x() - w / 2, e.y() - h / 2);
-    }
+    QPointF corner;
+    CTipoPixmapRec* picture = immagineSulPiano(image, floor, m_doc, stampa * m_doc->scalaStampa(), *cam, &corner);
     picture->setPosNoSignal(corner);
     // One step to take back, and a document that asks to be saved.
     m_doc->getUndoStack()->push(new AddCommand(picture, m_doc->scene(), floor, true));
