@@ -306,6 +306,21 @@ QRectF wallsAndSlabs(MainWindow& w, CTipoLucRec* floor, int walls)
     return QRectF(origin - QPointF(15, 15), QSizeF(columns * 600.0, rows * 300.0));
 }
 
+// The walls and slabs written to path by a window of their own, gone after,
+// as the document the runs open; answers their plan.
+QRectF wallsWritten(const QString& path, int walls)
+{
+    MainWindow w;
+    CTipoLucRec* floor = w.currentLayer();
+    const QRectF plan = wallsAndSlabs(w, floor, walls);
+    if (!CSerialize::saveGraphics(path, &w))
+        qFatal("the walls were not written");
+    w.mainHdl.clear();
+    w.scene()->removeItem(floor);
+    delete floor;
+    return plan;
+}
+
 struct ModelFigure
 {
     double model = 0, faces = 0, floor = 0, candidates = 0, meanCandidates = 0;
@@ -396,17 +411,7 @@ void modelFigures(const BenchHome& home, int runs, QTextStream& out)
         std::vector<double> perFace, perPick;
         std::vector<int> sizes;
         for (int walls : {250, 500, 1000}) {
-            QRectF plan;
-            {
-                MainWindow w;
-                CTipoLucRec* floor = w.currentLayer();
-                plan = wallsAndSlabs(w, floor, walls);
-                if (!CSerialize::saveGraphics(path, &w))
-                    qFatal("the walls were not written");
-                w.mainHdl.clear();
-                w.scene()->removeItem(floor);
-                delete floor;
-            }
+            const QRectF plan = wallsWritten(path, walls);
             MainWindow w;
             if (!w.loadFile(path))
                 qFatal("the walls were not read back");
@@ -506,17 +511,7 @@ void runFigures(const BenchHome& home, int runs, QTextStream& out)
             << " (median of " << runs << " runs)\n";
         std::vector<double> perFace;
         for (int walls : {250, 500, 1000}) {
-            QRectF plan;
-            {
-                MainWindow w;
-                CTipoLucRec* floor = w.currentLayer();
-                plan = wallsAndSlabs(w, floor, walls);
-                if (!CSerialize::saveGraphics(path, &w))
-                    qFatal("the walls were not written");
-                w.mainHdl.clear();
-                w.scene()->removeItem(floor);
-                delete floor;
-            }
+            const QRectF plan = wallsWritten(path, walls);
             MainWindow w;
             if (!w.loadFile(path))
                 qFatal("the walls were not read back");

@@ -75,14 +75,8 @@ int figlio(int argc, char** argv, int walls)
     QTextStream out(stdout);
     auto* w = new MainWindow;
     w->resize(1280, 900);
-    (void)QTest::qWaitForWindowExposed(w);
-    w->on_actionVista_tridimensionale_triggered(true);
-    for (int i = 0; i < 100 && !w->ogre3D(); ++i)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    if (!w->ogre3D() || !QTest::qWaitForWindowExposed(w->mainOgre3D()) || !w->ogre3D()->renderNow()) {
-        out << "no 3D view\n";
+    if (!avviaVista3D(w, out))
         return 1;
-    }
     riempiModello(w, walls);
     Ogre3DWin* view = w->ogre3D();
     // From a corner above the grid, looking at its middle.

@@ -316,14 +316,8 @@ int figlioMesh(int argc, char** argv, int triangles, bool smooth)
     QApplication app(argc, argv);
     QTextStream out(stdout);
     auto* w = new MainWindow;
-    (void)QTest::qWaitForWindowExposed(w);
-    w->on_actionVista_tridimensionale_triggered(true);
-    for (int i = 0; i < 100 && !w->ogre3D(); ++i)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    if (!w->ogre3D() || !QTest::qWaitForWindowExposed(w->mainOgre3D()) || !w->ogre3D()->renderNow()) {
-        out << "no 3D view\n";
+    if (!avviaVista3D(w, out))
         return 1;
-    }
     auto* dock = w->findChild<QDockWidget*>(QStringLiteral("dockWidget_Window3D"));
     dock->setFloating(true);
     ridimensiona(dock, w->mainOgre3D(), kSizes[1]);
@@ -555,14 +549,8 @@ int figlioModello(int argc, char** argv, int walls)
     }
     auto* w = new MainWindow;
     w->resize(1280, 900);
-    (void)QTest::qWaitForWindowExposed(w);
-    w->on_actionVista_tridimensionale_triggered(true);
-    for (int i = 0; i < 100 && !w->ogre3D(); ++i)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    if (!w->ogre3D() || !QTest::qWaitForWindowExposed(w->mainOgre3D()) || !w->ogre3D()->renderNow()) {
-        out << "no 3D view\n";
+    if (!avviaVista3D(w, out))
         return 1;
-    }
     auto* dock = w->findChild<QDockWidget*>(QStringLiteral("dockWidget_Window3D"));
     dock->setFloating(true);
     ridimensiona(dock, w->mainOgre3D(), kSizes[1]);
@@ -1005,14 +993,8 @@ int figlioCattura(int argc, char** argv, int side)
     }
     auto* w = new MainWindow;
     w->resize(1280, 900);
-    (void)QTest::qWaitForWindowExposed(w);
-    w->on_actionVista_tridimensionale_triggered(true);
-    for (int i = 0; i < 100 && !w->ogre3D(); ++i)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    if (!w->ogre3D() || !QTest::qWaitForWindowExposed(w->mainOgre3D()) || !w->ogre3D()->renderNow()) {
-        out << "no 3D view\n";
+    if (!avviaVista3D(w, out))
         return 1;
-    }
     if (!w->loadFile(file)) {
         out << "not read\n";
         return 1;

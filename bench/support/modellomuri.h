@@ -2,10 +2,13 @@
 
 // The model the 3D benches build: walls 4 m long with two framed openings
 // each, in a square grid, and among them slabs, stairs, boxes, cylinders and
-// library objects.
+// library objects; and the window's 3D view they show it in.
 
+#include <QCoreApplication>
 #include <QPolygonF>
 #include <QRectF>
+#include <QTest>
+#include <QTextStream>
 
 #include <cmath>
 
@@ -19,6 +22,22 @@
 #include "elements/ctiporetrec.h"
 #include "elements/ctiposcalarec.h"
 #include "elements/ctiposolspezrec.h"
+#include "geometry3d/ogre3dwin.h"
+
+// The window shown with its 3D view started and drawn once; false, said on
+// out, when the view does not come up (no X server).
+inline bool avviaVista3D(MainWindow* w, QTextStream& out)
+{
+    (void)QTest::qWaitForWindowExposed(w);
+    w->on_actionVista_tridimensionale_triggered(true);
+    for (int i = 0; i < 100 && !w->ogre3D(); ++i)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    if (!w->ogre3D() || !QTest::qWaitForWindowExposed(w->mainOgre3D()) || !w->ogre3D()->renderNow()) {
+        out << "no 3D view\n";
+        return false;
+    }
+    return true;
+}
 
 inline CTipoRetRec* scatolaIn(QGraphicsItem* parent, MainWindow* w, const QRectF& r, double height)
 {

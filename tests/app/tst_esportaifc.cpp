@@ -31,6 +31,7 @@
 #include "platform/ifckit/odifchostappservices.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
+#include "messaggimostrati.h"
 #include "scenemouse.h"
 #include "testenvironment.h"
 #include "testfloor.h"
@@ -39,20 +40,6 @@
 
 namespace {
 
-// What the window tells the user meanwhile.
-class Messaggi
-{
-public:
-    Messaggi()
-    {
-        m_old = MessageHook::setShow([this](const MessageHook::Message& m) { texts << m.text; });
-    }
-    ~Messaggi() { MessageHook::setShow(m_old); }
-    QStringList texts;
-
-private:
-    MessageHook::Show m_old;
-};
 
 } // namespace
 
@@ -133,14 +120,7 @@ void TestEsportaIfc::drawingExportedFromMenu()
     quietDrawingWindow(w);
     floor->setQuotaLuc(300);
     w.gPOF.visSoloPnAtt3D = true;
-    w.view()->centerOn(250, 150);
-    for (const QPointF& p : {QPointF(-10, -10), QPointF(510, 330)}) {
-        if (!w.view()->viewport()->rect().contains(w.view()->mapFromScene(p)))
-            w.view()->scale(0.5, 0.5);
-    }
-    w.view()->centerOn(250, 150);
-    QVERIFY(w.view()->viewport()->rect().contains(w.view()->mapFromScene(QPointF(-10, -10))));
-    QVERIFY(w.view()->viewport()->rect().contains(w.view()->mapFromScene(QPointF(510, 330))));
+    QVERIFY(showAreaInView(w, QRectF(QPointF(-10, -10), QPointF(510, 330))));
     w.m_insert2Click = false;
     Scene* s = w.scene();
 
@@ -212,7 +192,7 @@ void TestEsportaIfc::drawingExportedFromMenu()
             QTest::mouseClick(d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
         });
         FileDialogAnswer answer(path);
-        Messaggi messaggi;
+        MessaggiMostrati messaggi;
         QVERIFY(w.ui->actionDisegno_in_formato_IFC->isEnabled());
         clickInMenu(w.ui->actionDisegno_in_formato_IFC);
         QCOMPARE(schemaDialog.shown(), 1);

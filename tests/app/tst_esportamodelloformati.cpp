@@ -21,6 +21,7 @@
 #include "planscreen.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
+#include "messaggimostrati.h"
 #include "scenemouse.h"
 #include "styles/ctipomateriale.h"
 #include "styles/ctipotexture.h"
@@ -34,19 +35,6 @@
 
 namespace {
 
-class Messaggi
-{
-public:
-    Messaggi()
-    {
-        m_old = MessageHook::setShow([this](const MessageHook::Message& m) { texts << m.text; });
-    }
-    ~Messaggi() { MessageHook::setShow(m_old); }
-    QStringList texts;
-
-private:
-    MessageHook::Show m_old;
-};
 
 bool scegliSolido(MainWindow& w, QAction* action, const QString& button)
 {
@@ -87,14 +75,7 @@ void TestEsportaModelloFormati::drawnFloorExported()
     floor->setQuotaLuc(300);
     w.gPOF.visSoloPnAtt3D = true;
     w.gPOX.SFancheInfSupMuri = sopraSotto;
-    w.view()->centerOn(250, 150);
-    for (const QPointF& p : {QPointF(-10, -10), QPointF(510, 330)}) {
-        if (!w.view()->viewport()->rect().contains(w.view()->mapFromScene(p)))
-            w.view()->scale(0.5, 0.5);
-    }
-    w.view()->centerOn(250, 150);
-    QVERIFY(w.view()->viewport()->rect().contains(w.view()->mapFromScene(QPointF(-10, -10))));
-    QVERIFY(w.view()->viewport()->rect().contains(w.view()->mapFromScene(QPointF(510, 330))));
+    QVERIFY(showAreaInView(w, QRectF(QPointF(-10, -10), QPointF(510, 330))));
     w.m_insert2Click = false;
     Scene* s = w.scene();
 
@@ -162,7 +143,7 @@ void TestEsportaModelloFormati::drawnFloorExported()
     QTemporaryDir dir;
     QWidget* viewport = w.view()->viewport();
     FileDialogAnswer answer(dir.filePath(QStringLiteral("casa")));
-    Messaggi messaggi;
+    MessaggiMostrati messaggi;
     QVERIFY(w.ui->actionMOdello_3D_in_Formato_obj_artlantis->isEnabled());
     clickInMenu(w.ui->actionMOdello_3D_in_Formato_obj_artlantis);
     QVERIFY(answer.seen() && answer.failures().isEmpty());

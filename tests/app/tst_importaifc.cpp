@@ -21,6 +21,7 @@
 #include "platform/ifckit/odifcfile.h"
 #include "planscreen.h"
 #include "scene/graphicsview.h"
+#include "messaggimostrati.h"
 #include "scenemouse.h"
 #include "sessionprocess.h"
 #include "testenvironment.h"
@@ -32,19 +33,6 @@ namespace {
 // The child that imports twice and ends as a session does.
 const char kFiglia[] = "VELTOCAD_IFC_IMPORTA_DUE_VOLTE";
 
-class Messaggi
-{
-public:
-    Messaggi()
-    {
-        m_old = MessageHook::setShow([this](const MessageHook::Message& m) { texts << m.text; });
-    }
-    ~Messaggi() { MessageHook::setShow(m_old); }
-    QStringList texts;
-
-private:
-    MessageHook::Show m_old;
-};
 
 // The wall with a window of the export's floor, written as IFC4.
 QString casa(MainWindow& w, const QString& folder)
@@ -85,7 +73,7 @@ void TestImportaIfc::fromMenu()
 
     QVERIFY(w.ui->actionIFC->isEnabled());
     FileDialogAnswer answer(path);
-    Messaggi messaggi;
+    MessaggiMostrati messaggi;
     clickInMenu(w.ui->actionIFC);
     QVERIFY(answer.seen() && answer.failures().isEmpty());
     QCOMPARE(answer.title, QStringLiteral("Apri IFC"));
@@ -131,7 +119,7 @@ void TestImportaIfc::closingTheBoxEndsTheHelper()
 
     ModalWatch box(DialogReadWriteDxfDwg::staticMetaObject, [](QDialog* d) { d->reject(); });
     FileDialogAnswer answer(path);
-    Messaggi messaggi;
+    MessaggiMostrati messaggi;
     clickInMenu(w.ui->actionIFC);
     QCOMPARE(box.shown(), 1);
     QVERIFY(box.failures().isEmpty());

@@ -27,6 +27,7 @@
 #include "pixelcmfisso.h"
 #include "plainlengths.h"
 #include "planscreen.h"
+#include "printlayoutclose.h"
 #include "print/graphicsviewprintpreview.h"
 #include "print/picturegraphicsitem.h"
 #include "print/printlayoutwindow.h"
@@ -136,17 +137,7 @@ void TestPrintLayout::init()
 
 void TestPrintLayout::cleanup()
 {
-    if (m_w->printWin) {
-        if (m_w->printSetup)
-            m_w->printSetup->setParent(m_w, Qt::Dialog);
-        delete m_w->printWin;
-        m_w->printWin = nullptr;
-    }
-    for (TipoLayout* sheet : qAsConst(m_w->layoutList))
-        qDeleteAll(sheet->layoutPiano);
-    qDeleteAll(m_w->layoutList);
-    m_w->layoutList.clear();
-    m_w->layoutCorrente = 0;
+    closePrintLayout(m_w);
     m_w->scene()->clearSelection();
     m_w->undoStack->clear();
     removeTestFloor(m_w, m_floor);

@@ -28,6 +28,7 @@
 #include "pixelcmfisso.h"
 #include "plainlengths.h"
 #include "planscreen.h"
+#include "printlayoutclose.h"
 #include "print/dialogaggiungipianoimpaginazione.h"
 #include "print/dialogcambiapiano.h"
 #include "print/dialogdimensionidisegno.h"
@@ -173,17 +174,7 @@ void TestPrintLayoutDialoghi::init()
 
 void TestPrintLayoutDialoghi::cleanup()
 {
-    if (m_w->printWin) {
-        if (m_w->printSetup)
-            m_w->printSetup->setParent(m_w, Qt::Dialog);
-        delete m_w->printWin;
-        m_w->printWin = nullptr;
-    }
-    for (TipoLayout* sheet : qAsConst(m_w->layoutList))
-        qDeleteAll(sheet->layoutPiano);
-    qDeleteAll(m_w->layoutList);
-    m_w->layoutList.clear();
-    m_w->layoutCorrente = 0;
+    closePrintLayout(m_w);
     m_w->m_fastPrint = false;
     m_w->m_vectorialPrinting = true;
     m_w->printer->setPageLayout(m_layout);

@@ -50,6 +50,7 @@
 #include "modalwatch.h"
 #include "pixelcmfisso.h"
 #include "planscreen.h"
+#include "printlayoutclose.h"
 #include "testenvironment.h"
 #include "testfloor.h"
 #include "testrect.h"
@@ -314,17 +315,7 @@ void TestPrintLayoutUscite::init()
 
 void TestPrintLayoutUscite::cleanup()
 {
-    if (m_w->printWin) {
-        if (m_w->printSetup)
-            m_w->printSetup->setParent(m_w, Qt::Dialog);
-        delete m_w->printWin;
-        m_w->printWin = nullptr;
-    }
-    for (TipoLayout* s : qAsConst(m_w->layoutList))
-        qDeleteAll(s->layoutPiano);
-    qDeleteAll(m_w->layoutList);
-    m_w->layoutList.clear();
-    m_w->layoutCorrente = 0;
+    closePrintLayout(m_w);
     m_w->scene()->clearSelection();
     m_w->undoStack->clear();
     m_w->printer->setFromTo(0, 0);

@@ -140,6 +140,20 @@ void quietDrawingWindow(Documento& window)
     window.finestra()->setModificato(false);
 }
 
+bool showAreaInView(MainWindow& window, const QRectF& area)
+{
+    QGraphicsView* view = window.view();
+    const QRect shown = view->viewport()->rect();
+    view->centerOn(area.center());
+    for (int halvings = 0; halvings < 40; ++halvings) {
+        if (shown.contains(view->mapFromScene(area.topLeft())) && shown.contains(view->mapFromScene(area.bottomRight())))
+            return true;
+        view->scale(0.5, 0.5);
+        view->centerOn(area.center());
+    }
+    return false;
+}
+
 bool showQuietWindow(MainWindow& window)
 {
     window.resize(1400, 900);

@@ -7,6 +7,7 @@
 class Documento;
 class MainWindow;
 class QGraphicsScene;
+class QRectF;
 
 // A scene mouse event as the plan view would deliver it (scene and screen
 // positions, the press point at p); true when the scene accepted it.
@@ -46,6 +47,10 @@ void quietDrawingWindow(Documento& window);
 // The window shown, active and quiet, one scene unit a pixel round
 // (400, 360), with the plan camera out of the way; whether it came up.
 bool showQuietWindow(MainWindow& window);
+
+// The plan view halved in scale until area shows whole, centred on it;
+// whether it does.
+bool showAreaInView(MainWindow& window, const QRectF& area);
 
 // The window at 1280 x 800, shown and quiet, the sheet's origin in the middle
 // of the view and a drawn element left unselected; whether it came up.
