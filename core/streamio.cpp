@@ -193,6 +193,14 @@ bool StreamIO::readColor(QDataStream& in, QColor& colour)
     QDataStream fields(QByteArray::fromRawData(raw, kColorBytes));
     fields.setVersion(in.version());
     fields >> colour;
+    // An extended component that is no number equals no colour, itself
+    // included: lookups by colour would never find what they stored.
+    if (colour.spec() == QColor::ExtendedRgb) {
+        qreal r = 0, g = 0, b = 0, a = 0;
+        colour.getRgbF(&r, &g, &b, &a);
+        if (!std::isfinite(r) || !std::isfinite(g) || !std::isfinite(b) || !std::isfinite(a))
+            return fail(in);
+    }
     std::memcpy(last.raw, raw, kColorBytes);
     last.version = in.version();
     last.order = in.byteOrder();

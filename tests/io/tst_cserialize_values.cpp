@@ -185,6 +185,14 @@ private slots:
         QByteArray join = written(pen);
         join[0] = char(0x7f);
         QTest::newRow("pen join") << join << int(Pen);
+        // Spec, alpha, then the red component, a half float when extended.
+        for (const quint16 half : {quint16(0x7e00), quint16(0x7c00)}) {
+            QByteArray extended = written(QColor::fromRgbF(0.5, 0.25, 0.75).toExtendedRgb());
+            extended[3] = char(half >> 8);
+            extended[4] = char(half & 0xff);
+            QTest::newRow(half == 0x7e00 ? "extended colour not a number" : "extended colour infinite")
+                << extended << int(Colour);
+        }
         QFont font;
         font.setFamilies({QStringLiteral("A")});
         const QByteArray fontBytes = written(font);
