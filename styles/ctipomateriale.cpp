@@ -165,6 +165,11 @@ void CTipoMateriale::deserialize(QDataStream& in)
     double ambient = 1;
     double specular = 1;
     in >> nomeMateriale >> ambient >> specular >> textureAttiva;
+    // A coefficient that is no number equals no other, itself included: the
+    // material would be added again at every reading.
+    if (in.status() != QDataStream::Ok
+        || !StreamIO::verificaMisure(in, StreamIO::misureValide(QVector<double>{ambient, specular}), nomeMateriale))
+        return;
     coefficienteAmbientale = ambient;
     controlloSpeculare = specular;
     delete textureDiffuse;

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QtTest>
 
+#include <limits>
+
 #include <functional>
 #include <memory>
 
@@ -201,6 +203,8 @@ private slots:
     void lookupFindsOrAppends_data();
     void lookupFindsOrAppends();
     void lookupFollowsAppends();
+    void coefficientsOutOfMeasureAreRefused_data();
+    void coefficientsOutOfMeasureAreRefused();
 };
 
 void TestCTipoMateriale::recordOfEachKind_data()
@@ -613,6 +617,55 @@ void TestCTipoMateriale::lookupFindsOrAppends()
         delete probe;
     for (CTipoMateriale* m : qAsConst(list))
         delete m;
+}
+
+void TestCTipoMateriale::coefficientsOutOfMeasureAreRefused_data()
+{
+    QTest::addColumn<double>("ambient");
+    QTest::addColumn<double>("specular");
+    QTest::addColumn<bool>("read");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("plain") << 0.5 << 64.0 << true;
+    QTest::newRow("ambient not a number") << nan << 1.0 << false;
+    QTest::newRow("specular infinite") << 1.0 << inf << false;
+    QTest::newRow("specular past any measure") << 1.0 << 1e12 << false;
+}
+
+// What the reader takes, a second reading finds again in the list: a
+// coefficient that is no number matched no entry and was appended anew.
+void TestCTipoMateriale::coefficientsOutOfMeasureAreRefused()
+{
+    QFETCH(double, ambient);
+    QFETCH(double, specular);
+    QFETCH(bool, read);
+    CTipoMateriale source(m_doc.oggetto());
+    source.nomeMateriale = QStringLiteral("Intonaco");
+    source.coefficienteAmbientale = ambient;
+    source.controlloSpeculare = specular;
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(_DataStream_);
+        source.serialize(out);
+    }
+    QVector<CTipoMateriale*> list{nullptr};
+    for (int pass = 0; pass < 2; ++pass) {
+        auto* m = new CTipoMateriale(m_doc.oggetto());
+        QDataStream in(bytes);
+        in.setVersion(_DataStream_);
+        m->deserialize(in);
+        QCOMPARE(in.status() == QDataStream::Ok, read);
+        if (!read) {
+            delete m;
+            continue;
+        }
+        QCOMPARE(m->indexOf(list), 1);
+        if (list.size() > 1 && list.at(1) != m)
+            delete m;
+    }
+    QCOMPARE(list.size(), read ? 2 : 1);
+    qDeleteAll(list);
 }
 
 void TestCTipoMateriale::lookupFollowsAppends()
