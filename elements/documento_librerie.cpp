@@ -293,6 +293,10 @@ bool Documento::leggiStratiDefault(QString* damaged)
                            .arg(QDir::toNativeSeparators(file.fileName()));
         return false;
     }
+    // A window works with one stratum at least: a file of none leaves the
+    // window's own.
+    if (read.isEmpty())
+        return false;
     // The strata replaced are only dropped: a dialog's rows may still hold them.
     strato = read;
     finestra()->aggiornaMenuStratigrafie();

@@ -129,6 +129,7 @@ private slots:
     void statusBar();
     void strataLookup_data();
     void strataLookup();
+    void strataFileOfNoneKeepsAStratum();
     void stratigraphyFromUserFolder();
     void unitsFile_data();
     void unitsFile();
@@ -390,6 +391,17 @@ void TestInitGlobal::strataLookup()
     MainWindow w;
     QCOMPARE(strataNames(w), expected);
     QVERIFY(w.leggiStratiDefault());
+}
+
+// A window works with one stratum at least.
+void TestInitGlobal::strataFileOfNoneKeepsAStratum()
+{
+    writeStrata(languageFile(STRATI_SAVE), {});
+    MainWindow w;
+    QCOMPARE(w.strato.size(), 1);
+    CtipoStrato* own = w.strato.first();
+    QVERIFY(!w.leggiStratiDefault());
+    QCOMPARE(w.strato, QVector<CtipoStrato*>{own});
 }
 
 void TestInitGlobal::stratigraphyFromUserFolder()
