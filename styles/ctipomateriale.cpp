@@ -168,7 +168,7 @@ void CTipoMateriale::deserialize(QDataStream& in)
     // A coefficient that is no number equals no other, itself included: the
     // material would be added again at every reading.
     if (in.status() != QDataStream::Ok
-        || !StreamIO::verificaMisure(in, StreamIO::misureValide(QVector<double>{ambient, specular}), nomeMateriale))
+        || !StreamIO::verificaMisure(in, StreamIO::misuraValida(ambient) && StreamIO::misuraValida(specular), nomeMateriale))
         return;
     coefficienteAmbientale = ambient;
     controlloSpeculare = specular;

@@ -355,20 +355,6 @@ void TestEsportaModello3D::foglioDiStampa()
     QCOMPARE(m_w->FormatLunghezza()->fattoreConversione(), m_fattore);
 }
 
-namespace {
-// The menu's solid picks its palette tool, which the window clicks once
-// the menu is done.
-bool scegliSolido(MainWindow& w, QAction* action, const QString& button)
-{
-    auto* b = w.findChild<QToolButton*>(button);
-    if (!b)
-        return false;
-    QSignalSpy clicked(b, &QAbstractButton::clicked);
-    action->trigger();
-    return clicked.count() > 0 || clicked.wait(5000);
-}
-} // namespace
-
 void TestEsportaModello3D::finestraVera()
 {
     MainWindow w;
@@ -416,11 +402,11 @@ void TestEsportaModello3D::finestraVera()
     QVERIFY(solai.first()->tipo3D() != dueDim);
 
     // A box and a cylinder, from the menu's solids.
-    QVERIFY(scegliSolido(w, w.ui->actionParallelepipedo, QStringLiteral("toolButton_Rettangolo")));
+    QVERIFY(scegliSolido(&w, w.ui->actionParallelepipedo, QStringLiteral("toolButton_Rettangolo")));
     viewDragPath(&w, {QPointF(480, 300), QPointF(520, 330), QPointF(560, 360)});
     QCOMPARE(liveChildrenOf<CTipoRetRec>(floor).size(), 1);
     QCOMPARE(liveChildrenOf<CTipoRetRec>(floor).first()->tipoSolidoRet(), prisma);
-    QVERIFY(scegliSolido(w, w.ui->actionCilindro, QStringLiteral("toolButton_Cerchi")));
+    QVERIFY(scegliSolido(&w, w.ui->actionCilindro, QStringLiteral("toolButton_Cerchi")));
     viewDragPath(&w, {QPointF(560, 450), QPointF(580, 450), QPointF(600, 450)});
     QCOMPARE(liveChildrenOf<CTipoEllisseRec>(floor).size(), 1);
     QCOMPARE(liveChildrenOf<CTipoEllisseRec>(floor).first()->tipoSolidoCorrente(), cilindro);

@@ -33,21 +33,6 @@
 
 #include <assimp/Exporter.hpp>
 
-namespace {
-
-
-bool scegliSolido(MainWindow& w, QAction* action, const QString& button)
-{
-    auto* b = w.findChild<QToolButton*>(button);
-    if (!b)
-        return false;
-    QSignalSpy clicked(b, &QAbstractButton::clicked);
-    action->trigger();
-    return clicked.count() > 0 || clicked.wait(5000);
-}
-
-} // namespace
-
 class TestEsportaModelloFormati : public QObject
 {
     Q_OBJECT
@@ -133,7 +118,7 @@ void TestEsportaModelloFormati::drawnFloorExported()
     QCOMPARE(slab->solaioMat(0), mattone);
 
     // A box from the menu's solids.
-    QVERIFY(scegliSolido(w, w.ui->actionParallelepipedo, QStringLiteral("toolButton_Rettangolo")));
+    QVERIFY(scegliSolido(&w, w.ui->actionParallelepipedo, QStringLiteral("toolButton_Rettangolo")));
     viewDragPath(&w, {QPointF(300, 100), QPointF(350, 150), QPointF(400, 200)});
     QCOMPARE(liveChildrenOf<CTipoRetRec>(floor).size(), 1);
     QCOMPARE(liveChildrenOf<CTipoRetRec>(floor).first()->tipoSolidoRet(), prisma);

@@ -25,3 +25,13 @@ void clickToolButton(QWidget* window, const QString& name)
     QVERIFY2(b, qPrintable(name));
     QTest::mouseClick(b, Qt::LeftButton);
 }
+
+bool scegliSolido(QWidget* window, QAction* action, const QString& button)
+{
+    auto* b = window->findChild<QToolButton*>(button);
+    if (!b)
+        return false;
+    QSignalSpy clicked(b, &QAbstractButton::clicked);
+    action->trigger();
+    return clicked.count() > 0 || clicked.wait(5000);
+}
