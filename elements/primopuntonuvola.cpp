@@ -104,20 +104,28 @@ bool PrimoPuntoNuvola::cerca(QPointF node, Ogre::Vector3& found) const
     const qint64 z1 = std::min<qint64>(m_nz - 1, cellaZ(node.y() + t) + 1);
     std::uint64_t best = ~std::uint64_t(0);
     const float* winner = nullptr;
+    const auto scorri = [&](std::size_t c) {
+        for (std::uint64_t k = m_inizio[c], e = m_inizio[c + 1]; k < e; ++k) {
+            const std::uint64_t index = m_indici[std::size_t(k)];
+            if (index >= best)
+                return;
+            const float* p = punto(index);
+            if (std::fabs(node.x() - double(p[0])) <= t && std::fabs(node.y() - double(p[2])) <= t) {
+                best = index;
+                winner = p;
+                return;
+            }
+        }
+    };
+    // The node's own cell first: of the tolerance's size it lies inside the
+    // window, its first point passes, and the others are read only up to it.
+    const std::size_t own = std::size_t(cellaZ(node.y()) * m_nx + cellaX(node.x()));
+    scorri(own);
     for (qint64 cz = z0; cz <= z1; ++cz) {
         for (qint64 cx = x0; cx <= x1; ++cx) {
             const std::size_t c = std::size_t(cz * m_nx + cx);
-            for (std::uint64_t k = m_inizio[c], e = m_inizio[c + 1]; k < e; ++k) {
-                const std::uint64_t index = m_indici[std::size_t(k)];
-                if (index >= best)
-                    break;
-                const float* p = punto(index);
-                if (std::fabs(node.x() - double(p[0])) <= t && std::fabs(node.y() - double(p[2])) <= t) {
-                    best = index;
-                    winner = p;
-                    break;
-                }
-            }
+            if (c != own)
+                scorri(c);
         }
     }
     if (!winner)
