@@ -133,8 +133,16 @@ void DialogIsoipse::isoipse(CTipoCloudRec* cloud)
     cloud->setDeltaZSez(keptDelta);
 }
 
+void DialogIsoipse::reject()
+{
+    if (!m_occupato)
+        QDialog::reject();
+}
+
 void DialogIsoipse::on_buttonBox_accepted()
 {
+    if (m_occupato)
+        return;
     const auto refuse = [] { utility::alertMessage(tr("Errore nei dati. Operazione non eseguita")); };
     if (!m_ok || !m_cloud || !win) {
         refuse();
@@ -153,7 +161,12 @@ void DialogIsoipse::on_buttonBox_accepted()
     m_cloud->distanzaMinima = m_distanzaMinima;
     m_cloud->setDeltaZSez(m_spessore);
     m_cloud->listaPoligoni.clear();
+    // Events run between levels: no second OK, no Cancel meanwhile.
+    m_occupato = true;
+    ui->buttonBox->setEnabled(false);
     isoipse(m_cloud);
+    ui->buttonBox->setEnabled(true);
+    m_occupato = false;
     const QList<QGraphicsItem*> polygons = m_cloud->listaPoligoni;
     m_cloud->listaPoligoni.clear();
     CTipoLucRec* floor = win->currentLayer();

@@ -32,6 +32,10 @@ public:
     const QVector<int>& penne() const { return m_penne; }
     int numeroLivelli() const { return m_numeroLivelli; }
 
+public slots:
+    // Refused while the levels are cut: the work is OK's, and ends closing.
+    void reject() override;
+
 private slots:
     void on_lineEdit_intervallo_editingFinished();
     void on_lineEdit_spessoresezione_editingFinished();
@@ -53,6 +57,7 @@ private:
     bool m_raggruppa = true;
     bool m_3d = false;
     bool m_ok = true;
+    bool m_occupato = false;
     int m_numeroLivelli = 0;
     QVector<double> m_livelli;
     QVector<int> m_penne;

@@ -72,10 +72,19 @@ void DialogSUperficieCloud::on_spinBoxNumerocolonne_valueChanged(int value)
 
 void DialogSUperficieCloud::on_pushButton_clicked()
 {
-    if (!m_cloud || !win || !win->currentLayer())
+    if (!m_cloud || !win || !win->currentLayer() || m_occupato)
         return;
+    m_occupato = true;
+    ui->pushButton->setEnabled(false);
+    ui->buttonBox->setEnabled(false);
     calcolaSSuperficieCLoud();
-    convertiInTriMesh();
+    if (!m_annullato)
+        convertiInTriMesh();
+    m_occupato = false;
+    ui->pushButton->setEnabled(true);
+    ui->buttonBox->setEnabled(true);
+    if (m_annullato)
+        reject();
 }
 
 Ogre::Vector3 DialogSUperficieCloud::CercaPuntoVicino(QPointF node, double, double tolerance)
@@ -128,6 +137,8 @@ void DialogSUperficieCloud::calcolaSSuperficieCLoud()
         // The share done, whatever the number of columns.
         ui->progressBar->setValue(int(qint64(done) * 100 / C));
         QCoreApplication::processEvents();
+        if (m_annullato)
+            return;
     }
 }
 
@@ -203,6 +214,8 @@ void DialogSUperficieCloud::addHandlesSuperficie(CTipoMeshRec* mesh)
 
 void DialogSUperficieCloud::accept()
 {
+    if (m_occupato)
+        return;
     if (m_mesh && win)
         win->finestra()->setModificato(true);
     QDialog::accept();
@@ -210,6 +223,10 @@ void DialogSUperficieCloud::accept()
 
 void DialogSUperficieCloud::reject()
 {
+    if (m_occupato) {
+        m_annullato = true;
+        return;
+    }
     togliMesh();
     QDialog::reject();
 }

@@ -73,4 +73,8 @@ private:
     CTipoMeshRec* m_mesh = nullptr;
     std::unique_ptr<PrimoPuntoNuvola> m_ricerca;
     double m_ricercaTolleranza = -1;
+    // While a press computes (events still run): the buttons are off, and a
+    // Cancel (Escape, the close box) is kept for when the columns stop.
+    bool m_occupato = false;
+    bool m_annullato = false;
 };

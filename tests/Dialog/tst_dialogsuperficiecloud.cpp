@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QtTest>
 
@@ -90,6 +91,8 @@ private slots:
     void cancelAfterTwoPresses();
     void okKeepsTheNewest();
     void refusedTolerance();
+    void barShowsTheShareDone();
+    void escapeWhileComputing();
 };
 
 void TestDialogSuperficieCloud::verticesAndTriangles_data()
@@ -252,6 +255,54 @@ void TestDialogSuperficieCloud::refusedTolerance()
     field->setText(QStringLiteral("3"));
     emit field->editingFinished();
     QCOMPARE(d.tolleranza(), 3.0);
+}
+
+void TestDialogSuperficieCloud::barShowsTheShareDone()
+{
+    // More columns than per cent: the bar still moves, column by column.
+    MainWindow w;
+    nuvola(w, terreno());
+    DialogSUperficieCloud d(&w);
+    d.initDialog();
+    auto* bar = d.findChild<QProgressBar*>();
+    QSignalSpy moved(bar, &QProgressBar::valueChanged);
+    calcola(d, 300, 5);
+    QList<int> values;
+    for (const QList<QVariant>& change : qAsConst(moved))
+        values.append(change.first().toInt());
+    QVERIFY(values.contains(1));
+    QVERIFY(values.contains(50));
+    QVERIFY(values.contains(99));
+    QCOMPARE(values.last(), 100);
+    QVERIFY(std::is_sorted(values.begin(), values.end()));
+    QCOMPARE(bar->maximum(), 100);
+}
+
+void TestDialogSuperficieCloud::escapeWhileComputing()
+{
+    // Escape between two columns: the press stops, no mesh is left, not
+    // even the one of the press before, and the dialog is cancelled.
+    MainWindow w;
+    nuvola(w, terreno());
+    DialogSUperficieCloud d(&w);
+    d.initDialog();
+    d.show();
+    calcola(d, 10, 10);
+    QCOMPARE(meshes(w).size(), 1);
+    auto* bar = d.findChild<QProgressBar*>();
+    int pressed = 0;
+    connect(bar, &QProgressBar::valueChanged, &d, [&](int value) {
+        if (value == 30 && pressed++ == 0) {
+            QVERIFY(!d.findChild<QPushButton*>(QStringLiteral("pushButton"))->isEnabled());
+            QTest::keyClick(&d, Qt::Key_Escape);
+        }
+    });
+    calcola(d, 10, 10);
+    QCOMPARE(pressed, 1);
+    QVERIFY(meshes(w).isEmpty());
+    QVERIFY(!d.mesh());
+    QCOMPARE(d.result(), int(QDialog::Rejected));
+    QVERIFY(!d.isVisible());
 }
 
 VELTOCAD_TEST_MAIN(TestDialogSuperficieCloud)
