@@ -1087,6 +1087,10 @@ public slots:
     void on_actionFori_triggered();
     // "Estrai poligoni": the section polygons of one selected cloud or object of points.
     void on_actionApplica_infisso_oggetto_triggered();
+    // --- geometry from one selected cloud (mainwindow_cloudderived.cpp) ---
+    // Contour lines, and a triangle mesh over the cloud.
+    void on_actionCloud_isoispe_triggered();
+    void on_actionSuperficie_da_Cloud_triggered();
 
 public:
     // --- autosave, recovery copy, garbage and group move ---

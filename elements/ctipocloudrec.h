@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -124,6 +125,17 @@ public:
     static void spessoreSezioni(Documento* window, double thickness);
     void calcolaMaxMinPoligoni();
     void createSectionPolygon(double spessore, QColor colore);
+    // The polylines of these slice points (plan x, z) at the present zSez,
+    // appended to the polygon list as createSectionPolygon does.
+    void poligoniDaPunti(QVector<QPointF> points, double spessore, QColor colore);
+    // A stored height y as a height above the level 0 of the building: with
+    // the reference height and the level of the cloud's floor.
+    double quotaAssoluta(double y) const;
+    // The slice points of every level (absolute heights, thickness deltaZSez),
+    // sorted out of one pass over the points (a few when the slices hold more
+    // than memory should): done(level index, points), level after level.
+    void puntiAiLivelli(const QVector<double>& livelli,
+                        const std::function<void(int, QVector<QPointF>&)>& done) const;
     CTipoObjRec* creaOggetto();
     // The slice points in plan (x, z), part after part.
     QVector<QPointF> puntiSezione() const;

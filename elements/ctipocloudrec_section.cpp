@@ -220,12 +220,14 @@ QVector<QPointF> CTipoCloudRec::puntiSezione() const
     allineaPunti();
     QVector<QPointF> points;
     const double lo = m_zSez - m_deltaZSez / 2, hi = m_zSez + m_deltaZSez / 2;
+    // The slice the plan draws: heights above the building's level 0.
+    const double offset = quotaAssoluta(0);
     for (const RAzEDPointcloud* part : m_parti) {
         if (!part->visibilePianta())
             continue;
         const std::vector<float>& p = part->getPointsarray();
         for (std::uint64_t i = 0, n = part->size(); i < n; ++i) {
-            const float h = float(p[3 * i + 1] + m_quotaRiferimento);
+            const float h = float(p[3 * i + 1] + offset);
             if (lo < h && h < hi)
                 points.append(QPointF(p[3 * i], p[3 * i + 2]));
         }
@@ -233,13 +235,26 @@ QVector<QPointF> CTipoCloudRec::puntiSezione() const
     return points;
 }
 
+double CTipoCloudRec::quotaAssoluta(double y) const
+{
+    const CTipoLucRec* floor = const_cast<CTipoCloudRec*>(this)->getLayerCloud();
+    return y + (m_quotaRiferimento + (floor ? floor->getQuotaLuc() : 0));
+}
+
 void CTipoCloudRec::createSectionPolygon(double spessore, QColor colore)
+{
+    Documento* win = myDocument();
+    if (!win || !win->currentLayer())
+        return;
+    poligoniDaPunti(puntiSezione(), spessore, colore);
+}
+
+void CTipoCloudRec::poligoniDaPunti(QVector<QPointF> points, double spessore, QColor colore)
 {
     Documento* win = myDocument();
     CTipoLucRec* floor = win ? win->currentLayer() : nullptr;
     if (!floor)
         return;
-    QVector<QPointF> points = puntiSezione();
     if (points.isEmpty())
         return;
     std::stable_sort(points.begin(), points.end(), [](QPointF a, QPointF b) { return a.x() < b.x(); });
@@ -250,7 +265,8 @@ void CTipoCloudRec::createSectionPolygon(double spessore, QColor colore)
             return;
         auto* polygon = new CTipoSolSpezRec(QPolygonF(corners), floor);
         polygon->setMyDocument(win);
-        polygon->quota = m_zSez - floor->getQuotaLuc() + m_quotaRiferimento;
+        // zSez is absolute: the reference height is in it already.
+        polygon->quota = m_zSez - floor->getQuotaLuc();
         polygon->spessoreSolaio = m_deltaZSez;
         polygon->setParteVisibile(0, false);
         polygon->setParteVisibile(1, true);

@@ -13797,4 +13797,97 @@ Select at least one line, curve or polygon</translation>
         <translation>The folder of the frames cannot be made: %1</translation>
     </message>
 </context>
+<context>
+    <name>DialogIsoipse</name>
+    <message>
+        <source>Parametri Isoipse</source>
+        <translation>Contour line parameters</translation>
+    </message>
+    <message>
+        <source>Isoipse</source>
+        <translation>Contour lines</translation>
+    </message>
+    <message>
+        <source>Intervallo fra le isoipse</source>
+        <translation>Interval between contour lines</translation>
+    </message>
+    <message>
+        <source>Differenza di altezza fra le isoipse</source>
+        <translation>Height difference between contour lines</translation>
+    </message>
+    <message>
+        <source>Numero isoipse fra le principali</source>
+        <translation>Contour lines between main lines</translation>
+    </message>
+    <message>
+        <source>Sezioni</source>
+        <translation>Sections</translation>
+    </message>
+    <message>
+        <source>Spessore punti</source>
+        <translation>Points thickness</translation>
+    </message>
+    <message>
+        <source>Spessore dei punti considerati per la sezione della nuvola di punti</source>
+        <translation>Thickness of the points taken for the section of the point cloud</translation>
+    </message>
+    <message>
+        <source>Distanza minima vertici</source>
+        <translation>Minimum vertex distance</translation>
+    </message>
+    <message>
+        <source>Distanza massima  vertici</source>
+        <translation>Maximum vertex distance</translation>
+    </message>
+    <message>
+        <source>Raggruppa in oggetto</source>
+        <translation>Group into object</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <source>Errore nei dati. Operazione non eseguita</source>
+        <translation>Error in the data. Operation not performed</translation>
+    </message>
+</context>
+<context>
+    <name>DialogSUperficieCloud</name>
+    <message>
+        <source>Calcolo superficie</source>
+        <translation>Surface computation</translation>
+    </message>
+    <message>
+        <source>Distanza minima punti vicini</source>
+        <translation>Minimum distance of near points</translation>
+    </message>
+    <message>
+        <source>Numero righe</source>
+        <translation>Number of rows</translation>
+    </message>
+    <message>
+        <source>Numero colonne</source>
+        <translation>Number of columns</translation>
+    </message>
+    <message>
+        <source>Tempo rimanente </source>
+        <translation>Time left </translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>Calcola superficie</source>
+        <translation>Compute surface</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Seleziona una nuvola di punti</source>
+        <translation>Select a point cloud</translation>
+    </message>
+</context>
 </TS>

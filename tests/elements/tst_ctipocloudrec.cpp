@@ -506,7 +506,7 @@ void TestCTipoCloudRec::sectionPolygons_data()
     QTest::addColumn<Punti>("points");
     QTest::addColumn<double>("maxGap");
     QTest::addColumn<QList<QPolygonF>>("expected");
-    // Slice points at y + 30 = 120 (zSez 120), others below.
+    // Slice points at y + 30 + the floor's 300 = 420 (zSez 420), others below.
     QTest::newRow("rectangle") << Punti{0, 90, 0, 400, 90, 0, 400, 90, 300, 0, 90, 300, 200, -80, 150}
                                << 500.0
                                << QList<QPolygonF>{QPolygonF({{0, 0}, {0, 300}, {400, 300}, {400, 0}})};
@@ -528,7 +528,8 @@ void TestCTipoCloudRec::sectionPolygons()
     Documento* doc = m_fixture.document();
     m_floor->setQuotaLuc(300);
     CTipoCloudRec* cloud = nuvola(doc, m_floor, {points});
-    cloud->setZSez(120);
+    // The section is an absolute height, as the plan draws it.
+    cloud->setZSez(420);
     cloud->setQuotaRIferimento(30);
     cloud->distanzaMassima = maxGap;
     cloud->distanzaMinima = 2;
@@ -540,7 +541,8 @@ void TestCTipoCloudRec::sectionPolygons()
         QCOMPARE(polygon->parentItem(), static_cast<QGraphicsItem*>(m_floor));
         QVERIFY(!polygon->chiuso());
         QCOMPARE(polygon->mapToScene(polygon->polygon()), expected.at(i));
-        QCOMPARE(polygon->quota, 120.0 - 300 + 30);
+        // Above the floor: the reference height is in zSez already.
+        QCOMPARE(polygon->quota, 420.0 - 300);
         QCOMPARE(polygon->spessoreSolaio, cloud->deltaZSez());
         QVERIFY(!polygon->parteVisibile(0) && polygon->parteVisibile(1) && !polygon->parteVisibile(2));
     }
