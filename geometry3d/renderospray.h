@@ -52,11 +52,7 @@ struct PassataOSPRay
 
 // The pick pass lights its spots and points by 100 times their intensity,
 // with the whole cone difference as penumbra, and adds the denoiser.
-enum class VariantePassata
-{
-    Normale,
-    Scelta
-};
+enum class VariantePassata { Normale, Scelta };
 
 // The steps that read what the GUI thread owns (buckets, materials, cameras,
 // light elements, ambient light): on the GUI thread only. The library must

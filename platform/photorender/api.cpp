@@ -389,8 +389,8 @@ void ospPick(OSPPickResult* result, OSPFrameBuffer frameBuffer, OSPRenderer rend
         qCDebug(lcFotoreal) << "pick: an object is missing";
         return;
     }
-    reinterpret_cast<photorender::World*>(world)->scegli(*reinterpret_cast<photorender::Camera*>(camera), screenPos_x,
-                                                         screenPos_y, *result);
+    reinterpret_cast<photorender::World*>(world)->scegli(*reinterpret_cast<photorender::Camera*>(camera),
+                                                         screenPos_x, screenPos_y, *result);
 }
 
 void ospSetParam(OSPObject object, const char* id, OSPDataType type, const void* mem)

@@ -11,15 +11,16 @@ namespace {
 // The surface of a model without a material: one for all of them.
 std::shared_ptr<const MaterialData> senzaMateriale()
 {
-    static const std::shared_ptr<const MaterialData> obj = std::make_shared<MaterialData>(MaterialData::Tipo::Obj);
+    static const std::shared_ptr<const MaterialData> obj =
+        std::make_shared<MaterialData>(MaterialData::Tipo::Obj);
     return obj;
 }
 } // namespace
 
 GeometricModel::GeometricModel()
-    : RenderObject(OSP_GEOMETRIC_MODEL, "geometricModel"), m_stato(std::make_shared<StatoModello>(this))
+    : RenderObject(OSP_GEOMETRIC_MODEL, "geometricModel")
+    , m_stato(std::make_shared<StatoModello>(this))
 {
-    m_stato->impostaMateriale(senzaMateriale());
 }
 
 // Groups committed with it may outlive it: they keep its material, and a

@@ -80,8 +80,9 @@ bool colpisci(RTCScene scena, const rkcommon::math::vec3f& origine, const rkcomm
     return rh.hit.geomID != RTC_INVALID_GEOMETRY_ID;
 }
 
-rkcommon::math::vec3f trasmissione(RTCScene scena, const MaterialiFrame& materiali, const rkcommon::math::vec3f& origine,
-                                   const rkcommon::math::vec3f& dir, float distanza)
+rkcommon::math::vec3f trasmissione(RTCScene scena, const MaterialiFrame& materiali,
+                                   const rkcommon::math::vec3f& origine, const rkcommon::math::vec3f& dir,
+                                   float distanza)
 {
     ContestoOmbra c;
     rtcInitIntersectContext(&c.base);

@@ -34,7 +34,8 @@ bool colpisci(RTCScene scena, const rkcommon::math::vec3f& origine, const rkcomm
 
 // What a shadow ray keeps of its light over distanza (infinite for a
 // light far away): 0 when an opaque surface stops it.
-rkcommon::math::vec3f trasmissione(RTCScene scena, const MaterialiFrame& materiali, const rkcommon::math::vec3f& origine,
-                                   const rkcommon::math::vec3f& dir, float distanza);
+rkcommon::math::vec3f trasmissione(RTCScene scena, const MaterialiFrame& materiali,
+                                   const rkcommon::math::vec3f& origine, const rkcommon::math::vec3f& dir,
+                                   float distanza);
 
 } // namespace photorender

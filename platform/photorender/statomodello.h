@@ -22,6 +22,7 @@ public:
     StatoModello(const StatoModello&) = delete;
     StatoModello& operator=(const StatoModello&) = delete;
 
+    // Null until the model's first commit; groups take only committed models.
     std::shared_ptr<const MaterialData> materiale() const;
     void impostaMateriale(std::shared_ptr<const MaterialData> materiale);
 

@@ -47,7 +47,8 @@ void World::scegli(const Camera& camera, float s, float t, OSPPickResult& r) con
         m_istanze[istanza]->retain();
         r.instance = reinterpret_cast<OSPInstance>(m_istanze[istanza]);
     }
-    r.model = reinterpret_cast<OSPGeometricModel>(m_scena->gruppo(istanza).pezzo(rh.hit.geomID).modello->modello());
+    r.model =
+        reinterpret_cast<OSPGeometricModel>(m_scena->gruppo(istanza).pezzo(rh.hit.geomID).modello->modello());
 }
 
 namespace {

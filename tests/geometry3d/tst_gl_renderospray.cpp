@@ -50,7 +50,8 @@ bool rosso(QRgb c)
 
 bool giallo(QRgb c)
 {
-    return qAlpha(c) == 255 && qRed(c) > 0 && qGreen(c) > 0 && qRed(c) > 4 * qBlue(c) && qGreen(c) > 4 * qBlue(c);
+    return qAlpha(c) == 255 && qRed(c) > 0 && qGreen(c) > 0 && qRed(c) > 4 * qBlue(c)
+           && qGreen(c) > 4 * qBlue(c);
 }
 
 bool grigio(QRgb c)
@@ -396,7 +397,8 @@ private slots:
             oggetto(p.frameBuffer.handle())->objectParam("imageOperation", OSP_DATA));
         QVERIFY(operazioni);
         QCOMPARE(operazioni->totale(), uint64_t(1));
-        QCOMPARE(static_cast<const void*>(operazioni->oggetto(0)), static_cast<const void*>(oggetto(p.tonemapper.handle())));
+        QCOMPARE(static_cast<const void*>(operazioni->oggetto(0)),
+                 static_cast<const void*>(oggetto(p.tonemapper.handle())));
     }
 
     void sceltaColora_data()

@@ -37,7 +37,8 @@ public:
                        float screenPos_y) const
     {
         OSPPickResult result;
-        ospPick(&result, handle(), renderer.handle(), camera.handle(), world.handle(), screenPos_x, screenPos_y);
+        ospPick(&result, handle(), renderer.handle(), camera.handle(), world.handle(), screenPos_x,
+                screenPos_y);
         return result;
     }
 };
