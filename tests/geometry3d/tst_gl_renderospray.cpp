@@ -165,6 +165,7 @@ private slots:
         cam->setLine(QLineF(QPointF(100, 200), QPointF(100, 0)));
         cam->setAltezzaCamera(150);
         cam->setAltezzaOsservato(150);
+        m_ampiezza = cam->ampiezzaCampo();
         cam->setTipoProiezione(0);
         m_view->setCameraUpdate(cam);
         m_w->luceAmbiente.intensita = 0.4;
@@ -178,6 +179,9 @@ private slots:
         cam->setLine(m_linea);
         cam->setAltezzaCamera(m_altezze.first);
         cam->setAltezzaOsservato(m_altezze.second);
+        cam->setTipoProiezione(0);
+        cam->setAmpiezzaCampo(m_ampiezza);
+        m_view->setCameraUpdate(cam);
         for (QGraphicsItem* item : m_floor->childItems())
             if (auto* light = qgraphicsitem_cast<CTipoLuceRec*>(item)) {
                 m_view->removeLight(light);
@@ -454,18 +458,12 @@ private slots:
         m_view->setCameraUpdate(cam);
         aggiungiQuadroGiallo();
         const QList<QImage> prima = scelta(QPointF(0.001, 0.999));
-        cam->setTipoProiezione(0);
-        m_view->setCameraUpdate(cam);
         QCOMPARE(prima.size(), 2);
         const QPoint muro = daSotto(prima.last(), 160, grigio);
         const QPoint quadro = daSotto(prima.last(), 160, giallo);
         QVERIFY(muro.y() >= 0);
         QVERIFY(quadro.y() >= 0);
-        cam->setTipoProiezione(1);
-        m_view->setCameraUpdate(cam);
         const QList<QImage> dopo = scelta(schermo(muro));
-        cam->setTipoProiezione(0);
-        m_view->setCameraUpdate(cam);
         QCOMPARE(dopo.size(), 2);
         QVERIFY(rosso(dopo.last().pixel(muro)));
         QVERIFY(giallo(dopo.last().pixel(quadro)));
@@ -503,6 +501,7 @@ private:
     CTipoLucRec* m_floor = nullptr;
     QLineF m_linea;
     QPair<double, double> m_altezze;
+    double m_ampiezza = 0;
 };
 
 QTEST_MAIN(TestGlRenderOSPRay)
