@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QPainter>
+#include <QPointF>
 #include <QThread>
 
 #include <OgreCamera.h>
@@ -77,8 +78,9 @@ void impostaCamere(Ogre3DWin* vista, const cameraItem* cam, PassataOSPRay& p)
 
 // The renderer light of a 3D light and its element; null for a kind the
 // renderer has no light for.
-ospray::cpp::Light luceDi(Ogre::Light* l, const CTipoLuceRec* e)
+ospray::cpp::Light luceDi(Ogre::Light* l, const CTipoLuceRec* e, VariantePassata variante)
 {
+    const bool scelta = variante == VariantePassata::Scelta;
     const float intensita = float(e->intensity());
     const vec3f colore = coloreDi(e->lightColor());
     Ogre::SceneNode* nodo = l->getParentSceneNode();
@@ -98,9 +100,9 @@ ospray::cpp::Light luceDi(Ogre::Light* l, const CTipoLuceRec* e)
         s.setParam("direction", d);
         s.setParam("position", p);
         s.setParam("openingAngle", esterno);
-        s.setParam("penumbraAngle", (esterno - interno) / 2);
+        s.setParam("penumbraAngle", scelta ? esterno - interno : (esterno - interno) / 2);
         s.setParam("color", colore);
-        s.setParam("intensity", intensita * (600 - 275 * a));
+        s.setParam("intensity", scelta ? intensita * 100 : intensita * (600 - 275 * a));
         s.setParam("intensityQuantity", intensitaRadiante);
         s.setParam("radius", 0.05f);
         s.setParam("visible", true);
@@ -124,7 +126,7 @@ ospray::cpp::Light luceDi(Ogre::Light* l, const CTipoLuceRec* e)
         ospray::cpp::Light s("sphere");
         s.setParam("position", p);
         s.setParam("radius", 0.05f);
-        s.setParam("intensity", intensita * (600 - 275 * a));
+        s.setParam("intensity", scelta ? intensita * 100 : intensita * (600 - 275 * a));
         s.setParam("intensityQuantity", intensitaRadiante);
         s.setParam("color", colore);
         s.setParam("visible", true);
@@ -135,7 +137,7 @@ ospray::cpp::Light luceDi(Ogre::Light* l, const CTipoLuceRec* e)
     }
 }
 
-void impostaLuci(Documento* doc, Ogre3DWin* vista, PassataOSPRay& p)
+void impostaLuci(Documento* doc, Ogre3DWin* vista, PassataOSPRay& p, VariantePassata variante)
 {
     QList<CTipoLuceRec*> elementi;
     if (doc->scene()) {
@@ -151,7 +153,7 @@ void impostaLuci(Documento* doc, Ogre3DWin* vista, PassataOSPRay& p)
         if (!e || !l->isVisible())
             continue;
         qCDebug(lcTraccia) << "Luce:" << QString::fromStdString(l->getName());
-        ospray::cpp::Light luce = luceDi(l, e);
+        ospray::cpp::Light luce = luceDi(l, e, variante);
         if (luce)
             p.luci.push_back(luce);
     }
@@ -190,7 +192,7 @@ void impostaRenderer(const PreferencesOSPray& s, PassataOSPRay& p)
     r.commit();
 }
 
-void impostaFrameBuffer(const ImageOptionOSPray& o, PassataOSPRay& p)
+void impostaFrameBuffer(const ImageOptionOSPray& o, bool denoiser, PassataOSPRay& p)
 {
     p.frameBuffer =
         ospray::cpp::FrameBuffer(p.w, p.h, OSP_FB_RGBA32F, OSP_FB_COLOR | OSP_FB_ACCUM | OSP_FB_VARIANCE);
@@ -205,14 +207,28 @@ void impostaFrameBuffer(const ImageOptionOSPray& o, PassataOSPRay& p)
     t.setParam("hdrMax", o.hdrMax);
     t.setParam("acesColor", o.acesColor);
     t.commit();
-    p.frameBuffer.setParam("imageOperation", ospray::cpp::CopiedData(p.tonemapper));
+    std::fprintf(stderr, "tonemapper creation OK\n");
+    std::vector<ospray::cpp::ImageOperation> operazioni{p.tonemapper};
+    if (denoiser) {
+        // Our renderer has none: the frames go without, as when the module
+        // is missing.
+        p.denoiser = ospray::cpp::ImageOperation("denoiser");
+        if (p.denoiser) {
+            p.denoiser.commit();
+            std::fprintf(stderr, "Denoiser creation OK\n");
+            operazioni.push_back(p.denoiser);
+        } else {
+            qCDebug(lcTraccia) << "no denoiser: the frames are not denoised";
+        }
+    }
+    p.frameBuffer.setParam("imageOperation", ospray::cpp::CopiedData(operazioni));
     p.frameBuffer.commit();
 }
 
 } // namespace
 
 bool preparaPassata(Documento* doc, const PreferencesOSPray& settings, const ImageOptionOSPray& imageOptions,
-                    PassataOSPRay& p)
+                    PassataOSPRay& p, VariantePassata variante)
 {
     p = PassataOSPRay();
     p.n = settings.nMaxIter;
@@ -237,9 +253,9 @@ bool preparaPassata(Documento* doc, const PreferencesOSPray& settings, const Ima
     p.mondo = ospray::cpp::World();
     p.mondo.setParam("instance", ospray::cpp::CopiedData(p.istanza));
     p.mondo.setParam("robustMode", true);
-    impostaLuci(doc, vista, p);
+    impostaLuci(doc, vista, p, variante);
     impostaRenderer(settings, p);
-    impostaFrameBuffer(imageOptions, p);
+    impostaFrameBuffer(imageOptions, variante == VariantePassata::Scelta && settings.denoise, p);
     p.pronta = true;
     return true;
 }
@@ -256,8 +272,35 @@ QString testoProgresso(int k, int n, qint64 elapsed)
            + QString::number(n) + QStringLiteral(" - ") + tempo;
 }
 
-bool renderospray(OSPRayWorker* worker, Documento* doc, QGraphicsView*, const PreferencesOSPray* settings,
-                  const ImageOptionOSPray* imageOptions, std::atomic<bool>* stop)
+namespace {
+
+// Gives the model under (x, y) of the screen a plain red material; a miss
+// prints nothing and changes nothing.
+void scegliEColora(PassataOSPRay& p, float x, float y)
+{
+    // Through the camera the frames use: an orthographic view is picked
+    // where it is seen.
+    const OSPPickResult r = p.frameBuffer.pick(p.renderer, p.camera, p.mondo, x, y);
+    // The handles come with a reference each, released with these.
+    const ospray::cpp::Instance istanza(r.instance);
+    ospray::cpp::GeometricModel modello(r.model);
+    if (!r.hasHit)
+        return;
+    std::printf("picked geometry [instance: %p%f, %f, %f, , model: %p, primitive: %u]\n",
+                static_cast<void*>(r.instance), double(r.worldPosition[0]), double(r.worldPosition[1]),
+                double(r.worldPosition[2]), static_cast<void*>(r.model), unsigned(r.primID));
+    if (!modello)
+        return;
+    ospray::cpp::Material rosso("obj");
+    rosso.setParam("kd", vec3f(1.f, 0.f, 0.f));
+    rosso.commit();
+    modello.setParam("material", rosso);
+    modello.commit();
+}
+
+bool passata(OSPRayWorker* worker, Documento* doc, const PreferencesOSPray* settings,
+             const ImageOptionOSPray* imageOptions, std::atomic<bool>* stop, VariantePassata variante,
+             const QPointF* scelta)
 {
     std::printf("initialize OSPRay...");
     std::fflush(stdout);
@@ -275,12 +318,15 @@ bool renderospray(OSPRayWorker* worker, Documento* doc, QGraphicsView*, const Pr
         PassataOSPRay p;
         // The scene reads what the GUI thread owns: it is built there while
         // the GUI thread waits on nothing else.
-        const auto prepara = [&] { preparaPassata(doc, *settings, *imageOptions, p); };
+        const auto prepara = [&] { preparaPassata(doc, *settings, *imageOptions, p, variante); };
         if (worker && QThread::currentThread() != worker->thread())
             QMetaObject::invokeMethod(worker, prepara, Qt::BlockingQueuedConnection);
         else
             prepara();
         std::printf("Start \n");
+        // Only renderer objects of this pass: off the GUI thread too.
+        if (p.pronta && scelta)
+            scegliEColora(p, float(scelta->x()), float(scelta->y()));
         const int n = p.n;
         for (int i = 0; p.pronta && i < n;) {
             const int k = stop && stop->load() ? n : i;
@@ -303,6 +349,21 @@ bool renderospray(OSPRayWorker* worker, Documento* doc, QGraphicsView*, const Pr
     ospDeviceRelease(device);
     ospShutdown();
     return true;
+}
+
+} // namespace
+
+bool renderospray(OSPRayWorker* worker, Documento* doc, QGraphicsView*, const PreferencesOSPray* settings,
+                  const ImageOptionOSPray* imageOptions, std::atomic<bool>* stop)
+{
+    return passata(worker, doc, settings, imageOptions, stop, VariantePassata::Normale, nullptr);
+}
+
+bool renderosprayPick(OSPRayWorker* worker, Documento* doc, QGraphicsView*, const PreferencesOSPray* settings,
+                      const ImageOptionOSPray* imageOptions, std::atomic<bool>* stop, double x, double y)
+{
+    const QPointF punto(x, y);
+    return passata(worker, doc, settings, imageOptions, stop, VariantePassata::Scelta, &punto);
 }
 
 void drawLightMarkerOnImage(QImage& image, Ogre::Camera* camera, const Ogre::Vector3& point)

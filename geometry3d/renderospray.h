@@ -44,15 +44,21 @@ struct PassataOSPRay
     ospray::cpp::Renderer renderer;
     ospray::cpp::FrameBuffer frameBuffer;
     ospray::cpp::ImageOperation tonemapper;
+    // The pick pass's, when the settings ask for it and the renderer has one.
+    ospray::cpp::ImageOperation denoiser;
     // False when there is nothing to render: no 3D view, or no surface.
     bool pronta = false;
 };
+
+// The pick pass lights its spots and points by 100 times their intensity,
+// with the whole cone difference as penumbra, and adds the denoiser.
+enum class VariantePassata { Normale, Scelta };
 
 // The steps that read what the GUI thread owns (buckets, materials, cameras,
 // light elements, ambient light): on the GUI thread only. The library must
 // be started. False, with no world, when nothing can be rendered.
 bool preparaPassata(Documento* doc, const PreferencesOSPray& settings, const ImageOptionOSPray& imageOptions,
-                    PassataOSPRay& passata);
+                    PassataOSPRay& passata, VariantePassata variante = VariantePassata::Normale);
 
 // The progress text of frame k of n, elapsed milliseconds after the start:
 // the remaining time, empty when it is negative or a day or more.
@@ -65,6 +71,14 @@ QString testoProgresso(int k, int n, qint64 elapsed);
 bool renderospray(OSPRayWorker* worker, Documento* doc, QGraphicsView* view,
                   const PreferencesOSPray* settings, const ImageOptionOSPray* imageOptions,
                   std::atomic<bool>* stop);
+
+// The same pass with the pick's lights, which before its frames picks the
+// surface under (x, y) of the screen (0 to 1 across the picture, 0 its first
+// column and its top row) through the frames' camera, and gives the model
+// hit a plain red material: the frames show it red. A miss changes nothing.
+bool renderosprayPick(OSPRayWorker* worker, Documento* doc, QGraphicsView* view,
+                      const PreferencesOSPray* settings, const ImageOptionOSPray* imageOptions,
+                      std::atomic<bool>* stop, double x, double y);
 
 // Marks a point of the 3D view's space on an image of what camera sees: a
 // red circle 16 pixels across; nothing when the point's clip w is 0.

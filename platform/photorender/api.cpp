@@ -377,6 +377,22 @@ float ospGetTaskDuration(OSPFuture future)
     return future ? reinterpret_cast<RenderTask*>(future)->durata() : 0.f;
 }
 
+// The frame buffer and the renderer are asked for as a frame would be; the
+// ray itself is the camera's alone.
+void ospPick(OSPPickResult* result, OSPFrameBuffer frameBuffer, OSPRenderer renderer, OSPCamera camera,
+             OSPWorld world, float screenPos_x, float screenPos_y)
+{
+    if (!result)
+        return;
+    *result = OSPPickResult{0, {0.f, 0.f, 0.f}, nullptr, nullptr, 0};
+    if (!frameBuffer || !renderer || !camera || !world) {
+        qCDebug(lcFotoreal) << "pick: an object is missing";
+        return;
+    }
+    reinterpret_cast<photorender::World*>(world)->scegli(*reinterpret_cast<photorender::Camera*>(camera),
+                                                         screenPos_x, screenPos_y, *result);
+}
+
 void ospSetParam(OSPObject object, const char* id, OSPDataType type, const void* mem)
 {
     if (object)

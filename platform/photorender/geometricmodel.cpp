@@ -7,7 +7,28 @@
 
 namespace photorender {
 
-GeometricModel::GeometricModel() : RenderObject(OSP_GEOMETRIC_MODEL, "geometricModel") {}
+namespace {
+// The surface of a model without a material: one for all of them.
+std::shared_ptr<const MaterialData> senzaMateriale()
+{
+    static const std::shared_ptr<const MaterialData> obj =
+        std::make_shared<MaterialData>(MaterialData::Tipo::Obj);
+    return obj;
+}
+} // namespace
+
+GeometricModel::GeometricModel()
+    : RenderObject(OSP_GEOMETRIC_MODEL, "geometricModel")
+    , m_stato(std::make_shared<StatoModello>(this))
+{
+}
+
+// Groups committed with it may outlive it: they keep its material, and a
+// pick through them names no model.
+GeometricModel::~GeometricModel()
+{
+    m_stato->dimentica();
+}
 
 void GeometricModel::onCommit()
 {
@@ -26,7 +47,7 @@ void GeometricModel::onCommit()
                 qCDebug(lcFotoreal) << "geometric model: material must be a material or an array of materials";
         }
     }
-    m_materiale = materiale ? materiale->dati() : std::make_shared<MaterialData>(MaterialData::Tipo::Obj);
+    m_stato->impostaMateriale(materiale ? materiale->dati() : senzaMateriale());
 }
 
 } // namespace photorender

@@ -29,7 +29,7 @@ void Group::onCommit()
     std::vector<GroupScene::Pezzo> pezzi;
     for (GeometricModel* m : modelli)
         if (m->mesh() && !m->mesh()->triangoli.empty())
-            pezzi.push_back({m->mesh(), m->materiale()});
+            pezzi.push_back({m->mesh(), m->stato()});
     RTCDevice device = rtcCorrente();
     if (!device) {
         qCDebug(lcFotoreal) << "group: no current device";

@@ -17,8 +17,9 @@ GroupScene::GroupScene(RTCDevice device, std::vector<Pezzo> pezzi) : m_pezzi(std
         rtcSetSharedGeometryBuffer(g, RTC_BUFFER_TYPE_INDEX, 0, RTC_FORMAT_UINT3, m.triangoli.data(), 0,
                                    3 * sizeof(uint32_t), m.triangoli.size());
         rtcSetGeometryUserData(g, &m_pezzi[id]);
-        if (!m_pezzi[id].materiale->opaco())
-            rtcSetGeometryOccludedFilterFunction(g, filtroOmbra);
+        // Its material may later let light through: the filter is there for
+        // every surface, and lets an opaque one stop the ray at once.
+        rtcSetGeometryOccludedFilterFunction(g, filtroOmbra);
         rtcCommitGeometry(g);
         rtcAttachGeometryByID(m_scena, g, id);
         rtcReleaseGeometry(g);

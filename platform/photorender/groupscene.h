@@ -2,6 +2,7 @@
 
 #include "materialdata.h"
 #include "meshdata.h"
+#include "statomodello.h"
 
 #include <embree3/rtcore.h>
 
@@ -10,16 +11,17 @@
 
 namespace photorender {
 
-// What a committed group renders: its models' meshes and materials as they
-// were committed, and the acceleration structure built over them; the
-// ray caster's geometry id is the index into pezzi.
+// What a committed group renders: its models' meshes as they were
+// committed, the acceleration structure built over them, and each model's
+// state, whose material a frame takes as it starts; the ray caster's
+// geometry id is the index into pezzi.
 class GroupScene
 {
 public:
     struct Pezzo
     {
         std::shared_ptr<const MeshData> mesh;
-        std::shared_ptr<const MaterialData> materiale;
+        std::shared_ptr<const StatoModello> modello;
     };
 
     GroupScene(RTCDevice device, std::vector<Pezzo> pezzi);

@@ -21,7 +21,10 @@ float massimo(const vec3f& v)
 } // namespace
 
 PathTracer::PathTracer(const Renderer& renderer, const Camera& camera, const WorldScene& mondo)
-    : m_renderer(renderer), m_camera(camera), m_mondo(mondo)
+    : m_renderer(renderer)
+    , m_camera(camera)
+    , m_mondo(mondo)
+    , m_materiali(mondo)
 {
 }
 
@@ -40,7 +43,8 @@ vec3f PathTracer::luceDiretta(const MaterialData& m, const Superficie& sup, cons
 
 vec3f PathTracer::ombra(const vec3f& origine, const vec3f& dir, float distanza) const
 {
-    return m_renderer.ombre() ? trasmissione(m_mondo.scena(), origine, dir, distanza) : vec3f(1.f);
+    return m_renderer.ombre() ? trasmissione(m_mondo.scena(), m_materiali, origine, dir, distanza)
+                              : vec3f(1.f);
 }
 
 void PathTracer::pixel(int x, int y, int larghezza, int altezza, uint32_t campione, uint32_t frame,
@@ -83,7 +87,7 @@ void PathTracer::pixel(int x, int y, int larghezza, int altezza, uint32_t campio
             alpha = 1.f;
         const unsigned istanza = rh.hit.instID[0] == RTC_INVALID_GEOMETRY_ID ? 0 : rh.hit.instID[0];
         const GroupScene::Pezzo& pezzo = m_mondo.gruppo(istanza).pezzo(rh.hit.geomID);
-        const MaterialData& m = *pezzo.materiale;
+        const MaterialData& m = m_materiali.di(istanza, rh.hit.geomID);
         const Superficie sup = GroupScene::superficie(pezzo, rh.hit.primID, rh.hit.u, rh.hit.v, dir);
         const vec3f p = origine + dir * tColpo;
         if (m.tipo == MaterialData::Tipo::Glass && !sup.davanti)

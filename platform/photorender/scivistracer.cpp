@@ -15,13 +15,14 @@ ScivisTracer::ScivisTracer(const Renderer& renderer, const Camera& camera, const
     : m_renderer(renderer)
     , m_camera(camera)
     , m_mondo(mondo)
+    , m_materiali(mondo)
 {
 }
 
 // Surfaces that pass light let the ray through, as for the path tracer's shadows.
 bool ScivisTracer::libero(const vec3f& origine, const vec3f& dir, float distanza) const
 {
-    const vec3f t = trasmissione(m_mondo.scena(), origine, dir, distanza);
+    const vec3f t = trasmissione(m_mondo.scena(), m_materiali, origine, dir, distanza);
     return t.x + t.y + t.z > 0.f;
 }
 
@@ -76,7 +77,7 @@ void ScivisTracer::pixel(int x, int y, int larghezza, int altezza, uint32_t camp
     }
     const unsigned istanza = rh.hit.instID[0] == RTC_INVALID_GEOMETRY_ID ? 0 : rh.hit.instID[0];
     const GroupScene::Pezzo& pezzo = m_mondo.gruppo(istanza).pezzo(rh.hit.geomID);
-    const MaterialData& m = *pezzo.materiale;
+    const MaterialData& m = m_materiali.di(istanza, rh.hit.geomID);
     const Superficie sup = GroupScene::superficie(pezzo, rh.hit.primID, rh.hit.u, rh.hit.v, dir);
     const vec3f p = origine + dir * tColpo;
     const vec3f sopra = p + sup.ng * scarto(p);

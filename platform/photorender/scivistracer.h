@@ -1,6 +1,7 @@
 #pragma once
 
 #include "camera.h"
+#include "materialiframe.h"
 #include "renderer.h"
 #include "worldscene.h"
 
@@ -27,6 +28,7 @@ private:
     const Renderer& m_renderer;
     const Camera& m_camera;
     const WorldScene& m_mondo;
+    const MaterialiFrame m_materiali;
 };
 
 } // namespace photorender

@@ -1,6 +1,7 @@
 #include "shadowfilter.h"
 
 #include "groupscene.h"
+#include "materialiframe.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +18,9 @@ void filtroOmbra(const RTCFilterFunctionNArguments* args)
     const unsigned prim = RTCHitN_primID(args->hit, 1, 0);
     const unsigned geom = RTCHitN_geomID(args->hit, 1, 0);
     const unsigned inst = RTCHitN_instID(args->hit, 1, 0, 0);
+    const MaterialData& materiale = c->materiali->di(inst == RTC_INVALID_GEOMETRY_ID ? 0 : inst, geom);
+    if (materiale.opaco())
+        return;
     for (int i = 0; i < c->numeroVisti; ++i)
         if (c->visti[i][0] == prim && c->visti[i][1] == geom && c->visti[i][2] == inst) {
             args->valid[0] = 0;
@@ -24,7 +28,7 @@ void filtroOmbra(const RTCFilterFunctionNArguments* args)
         }
     const Superficie s = GroupScene::superficie(*pezzo, prim, RTCHitN_u(args->hit, 1, 0), RTCHitN_v(args->hit, 1, 0),
                                                 c->direzione);
-    c->trasmissione = c->trasmissione * pezzo->materiale->trasmissioneOmbra(s, c->direzione);
+    c->trasmissione = c->trasmissione * materiale.trasmissioneOmbra(s, c->direzione);
     const auto& t = c->trasmissione;
     if (t.x <= 0.f && t.y <= 0.f && t.z <= 0.f)
         return;
@@ -76,12 +80,14 @@ bool colpisci(RTCScene scena, const rkcommon::math::vec3f& origine, const rkcomm
     return rh.hit.geomID != RTC_INVALID_GEOMETRY_ID;
 }
 
-rkcommon::math::vec3f trasmissione(RTCScene scena, const rkcommon::math::vec3f& origine,
-                                   const rkcommon::math::vec3f& dir, float distanza)
+rkcommon::math::vec3f trasmissione(RTCScene scena, const MaterialiFrame& materiali,
+                                   const rkcommon::math::vec3f& origine, const rkcommon::math::vec3f& dir,
+                                   float distanza)
 {
     ContestoOmbra c;
     rtcInitIntersectContext(&c.base);
     c.direzione = dir;
+    c.materiali = &materiali;
     RTCRay r;
     const float fine = std::isfinite(distanza) ? distanza * (1.f - 1e-4f) : std::numeric_limits<float>::infinity();
     preparaRaggio(r, origine, dir, 0.f, fine);

@@ -6,6 +6,8 @@
 
 namespace photorender {
 
+class MaterialiFrame;
+
 // The context of one shadow ray: what it keeps of its light after the
 // surfaces it crossed. A surface the ray caster reports twice counts once.
 struct ContestoOmbra
@@ -13,6 +15,7 @@ struct ContestoOmbra
     RTCIntersectContext base;
     rkcommon::math::vec3f trasmissione{1.f};
     rkcommon::math::vec3f direzione;
+    const MaterialiFrame* materiali = nullptr;
     unsigned visti[16][3];
     int numeroVisti = 0;
 };
@@ -31,7 +34,8 @@ bool colpisci(RTCScene scena, const rkcommon::math::vec3f& origine, const rkcomm
 
 // What a shadow ray keeps of its light over distanza (infinite for a
 // light far away): 0 when an opaque surface stops it.
-rkcommon::math::vec3f trasmissione(RTCScene scena, const rkcommon::math::vec3f& origine,
-                                   const rkcommon::math::vec3f& dir, float distanza);
+rkcommon::math::vec3f trasmissione(RTCScene scena, const MaterialiFrame& materiali,
+                                   const rkcommon::math::vec3f& origine, const rkcommon::math::vec3f& dir,
+                                   float distanza);
 
 } // namespace photorender

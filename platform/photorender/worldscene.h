@@ -24,6 +24,9 @@ public:
 
     RTCScene scena() const { return m_scena; }
     const GroupScene& gruppo(unsigned id) const { return *m_gruppi[id]; }
+    // Null for an instance without a committed group.
+    const GroupScene* gruppoSe(unsigned id) const { return m_gruppi[id].get(); }
+    unsigned numeroGruppi() const { return unsigned(m_gruppi.size()); }
     const std::vector<LightData>& luci() const { return m_luci; }
 
 private:

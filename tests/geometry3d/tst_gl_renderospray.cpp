@@ -6,6 +6,7 @@
 
 #include <OgreCamera.h>
 
+#include "dataarray.h"
 #include "renderobject.h"
 #include <ospray/ospray_cpp.h>
 
@@ -19,6 +20,7 @@
 #include "geometry3d/renderospray.h"
 #include "mainwindow.h"
 #include "scene/scene.h"
+#include "styles/ctipomateriale.h"
 #include "testfloor.h"
 #include "testwall.h"
 #include "vista3dprova.h"
@@ -36,6 +38,40 @@ QVector3D vettore(photorender::RenderObject* o, const char* nome)
     float v[3];
     o->vec3Param(nome, v, nessuno);
     return QVector3D(v[0], v[1], v[2]);
+}
+
+// Colours by their ratios, so that light bounced off a recoloured model
+// changes no answer. Red: the colour a picked model is given; the yellow
+// square and the grey wall have no red of their own to lose.
+bool rosso(QRgb c)
+{
+    return qAlpha(c) == 255 && qRed(c) > 0 && qRed(c) > 4 * qGreen(c) && qRed(c) > 4 * qBlue(c);
+}
+
+bool giallo(QRgb c)
+{
+    return qAlpha(c) == 255 && qRed(c) > 0 && qGreen(c) > 0 && qRed(c) > 4 * qBlue(c)
+           && qGreen(c) > 4 * qBlue(c);
+}
+
+bool grigio(QRgb c)
+{
+    return qAlpha(c) == 255 && qBlue(c) > 0 && 2 * qBlue(c) > qRed(c);
+}
+
+// The first pixel of column x, from the bottom up, that meets test.
+QPoint daSotto(const QImage& image, int x, bool (*test)(QRgb))
+{
+    for (int y = image.height() - 1; y >= 0; --y)
+        if (test(image.pixel(x, y)))
+            return QPoint(x, y);
+    return QPoint(-1, -1);
+}
+
+// The point of the screen at the middle of pixel p of a w x h picture.
+QPointF schermo(QPoint p, int w = 320, int h = 240)
+{
+    return QPointF((p.x() + 0.5) / w, (p.y() + 0.5) / h);
 }
 
 // The renderer lights of a pass by kind, the ambient one included.
@@ -77,6 +113,34 @@ class TestGlRenderOSPRay : public QObject
         return s;
     }
 
+    // A yellow square above the wall: a model of its own beside the wall's.
+    void aggiungiQuadroGiallo()
+    {
+        m_giallo.coloreMatRGB = QColor(220, 200, 0);
+        m_giallo.coloreSpeculareRGB = Qt::black;
+        m_giallo.coloreTrasparenzaRGB = Qt::black;
+        ospmesh quadro;
+        quadro.positions = {QVector3D(30, 160, 0), QVector3D(170, 160, 0), QVector3D(170, 400, 0),
+                            QVector3D(30, 400, 0)};
+        quadro.indices = {0, 1, 2, 0, 2, 3};
+        addMeshFlat(&m_giallo, quadro);
+    }
+
+    // The pictures of a pick pass of two frames at (x, y) of the screen.
+    QList<QImage> scelta(QPointF punto, bool denoise = false)
+    {
+        std::atomic<bool> stop{false};
+        PreferencesOSPray s = rapido(2);
+        s.denoise = denoise;
+        const ImageOptionOSPray o;
+        OSPRayWorker worker(m_w, nullptr, nullptr, nullptr, &s, &o, &stop, QTime::currentTime());
+        QList<QImage> immagini;
+        connect(&worker, &OSPRayWorker::pixmapReady, this, [&](const QImage& i) { immagini << i; });
+        if (!renderosprayPick(&worker, m_w, nullptr, &s, &o, &stop, punto.x(), punto.y()))
+            return {};
+        return immagini;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -101,6 +165,7 @@ private slots:
         cam->setLine(QLineF(QPointF(100, 200), QPointF(100, 0)));
         cam->setAltezzaCamera(150);
         cam->setAltezzaOsservato(150);
+        m_ampiezza = cam->ampiezzaCampo();
         cam->setTipoProiezione(0);
         m_view->setCameraUpdate(cam);
         m_w->luceAmbiente.intensita = 0.4;
@@ -114,6 +179,9 @@ private slots:
         cam->setLine(m_linea);
         cam->setAltezzaCamera(m_altezze.first);
         cam->setAltezzaOsservato(m_altezze.second);
+        cam->setTipoProiezione(0);
+        cam->setAmpiezzaCampo(m_ampiezza);
+        m_view->setCameraUpdate(cam);
         for (QGraphicsItem* item : m_floor->childItems())
             if (auto* light = qgraphicsitem_cast<CTipoLuceRec*>(item)) {
                 m_view->removeLight(light);
@@ -298,6 +366,109 @@ private slots:
         QCOMPARE(immagini.count(), 0);
     }
 
+    void luciDellaScelta()
+    {
+        luce(kPointLight, 1);
+        luce(kDirectionLight, 0.5);
+        CTipoLuceRec* spot = luce(kSpotLight, 1);
+        spot->setAngolo(30);
+        spot->setAngoloEsterno(40);
+        m_view->updateLight(spot);
+        QCOMPARE(ospInit(), OSP_NO_ERROR);
+        PassataOSPRay normale, p;
+        QVERIFY(preparaPassata(m_w, rapido(1), ImageOptionOSPray(), normale));
+        PreferencesOSPray s = rapido(1);
+        s.denoise = true;
+        QVERIFY(preparaPassata(m_w, s, ImageOptionOSPray(), p, VariantePassata::Scelta));
+        QCOMPARE(p.luci.size(), normale.luci.size());
+        // The lights added here are the last of their kind.
+        const auto ultima = [](const PassataOSPRay& passata, const char* genere) {
+            photorender::RenderObject* u = nullptr;
+            for (const auto& l : passata.luci)
+                if (oggetto(l.handle())->kind() == genere)
+                    u = oggetto(l.handle());
+            return u;
+        };
+        QCOMPARE(ultima(p, "sphere")->floatParam("intensity", 0), 100.f);
+        QCOMPARE(ultima(p, "spot")->floatParam("intensity", 0), 100.f);
+        QCOMPARE(ultima(p, "spot")->floatParam("penumbraAngle", 0), 10.f);
+        QCOMPARE(ultima(p, "spot")->floatParam("openingAngle", 0), 40.f);
+        QCOMPARE(ultima(p, "distant")->floatParam("intensity", 0), 2.5f);
+        QCOMPARE(ultima(normale, "spot")->floatParam("penumbraAngle", 0), 5.f);
+        // The renderer has no denoiser: the frames go with the tone mapper alone.
+        QVERIFY(!p.denoiser);
+        auto* operazioni = static_cast<photorender::DataArray*>(
+            oggetto(p.frameBuffer.handle())->objectParam("imageOperation", OSP_DATA));
+        QVERIFY(operazioni);
+        QCOMPARE(operazioni->totale(), uint64_t(1));
+        QCOMPARE(static_cast<const void*>(operazioni->oggetto(0)),
+                 static_cast<const void*>(oggetto(p.tonemapper.handle())));
+    }
+
+    void sceltaColora_data()
+    {
+        // 0 nothing, 1 the wall, 2 the yellow square.
+        QTest::addColumn<int>("colpito");
+        QTest::addColumn<bool>("denoise");
+        QTest::newRow("muro") << 1 << false;
+        QTest::newRow("quadro") << 2 << false;
+        QTest::newRow("quadro, con denoise") << 2 << true;
+        QTest::newRow("niente") << 0 << false;
+    }
+
+    void sceltaColora()
+    {
+        QFETCH(int, colpito);
+        QFETCH(bool, denoise);
+        aggiungiQuadroGiallo();
+        // A pick of the empty corner: the scene as it is.
+        const QList<QImage> prima = scelta(QPointF(0.001, 0.999));
+        QCOMPARE(prima.size(), 2);
+        const QImage& base = prima.last();
+        QCOMPARE(qAlpha(base.pixel(0, 239)), 0);
+        const QPoint muro = daSotto(base, 160, grigio);
+        const QPoint quadro = daSotto(base, 160, giallo);
+        QVERIFY(muro.y() > 120);
+        QVERIFY(quadro.y() >= 0 && quadro.y() < 120);
+        const QPoint dove[] = {QPoint(0, 239), muro, quadro - QPoint(0, 20)};
+        const QList<QImage> dopo = scelta(schermo(dove[colpito]), denoise);
+        QCOMPARE(dopo.size(), 2);
+        if (colpito == 0) {
+            // A miss changes nothing.
+            QCOMPARE(dopo.last(), base);
+            return;
+        }
+        // Every frame after the pick shows the model hit red, the other not.
+        for (const QImage& i : dopo) {
+            QVERIFY(rosso(i.pixel(dove[colpito])));
+            QCOMPARE(rosso(i.pixel(muro)), colpito == 1);
+            QCOMPARE(rosso(i.pixel(quadro)), colpito == 2);
+            QVERIFY(colpito == 2 ? grigio(i.pixel(muro)) : giallo(i.pixel(quadro)));
+        }
+        // The next pass builds the scene again, in its own colours.
+        QCOMPARE(scelta(QPointF(0.001, 0.999)).last(), base);
+    }
+
+    void sceltaInVistaOrtogonale()
+    {
+        // The pick goes through the camera the frames are seen with.
+        cameraItem* cam = m_w->mycamera;
+        cam->setTipoProiezione(1);
+        cam->setAmpiezzaCampo(600);
+        m_view->setCameraUpdate(cam);
+        aggiungiQuadroGiallo();
+        const QList<QImage> prima = scelta(QPointF(0.001, 0.999));
+        QCOMPARE(prima.size(), 2);
+        const QPoint muro = daSotto(prima.last(), 160, grigio);
+        const QPoint quadro = daSotto(prima.last(), 160, giallo);
+        QVERIFY(muro.y() >= 0);
+        QVERIFY(quadro.y() >= 0);
+        const QList<QImage> dopo = scelta(schermo(muro));
+        QCOMPARE(dopo.size(), 2);
+        QVERIFY(rosso(dopo.last().pixel(muro)));
+        QVERIFY(giallo(dopo.last().pixel(quadro)));
+    }
+
     void marcaLuce()
     {
         QImage image(320, 240, QImage::Format_ARGB32);
@@ -324,11 +495,13 @@ private slots:
 
 private:
     FloorFixture m_fixture{true};
+    CTipoMateriale m_giallo;
     MainWindow* m_w = nullptr;
     Ogre3DWin* m_view = nullptr;
     CTipoLucRec* m_floor = nullptr;
     QLineF m_linea;
     QPair<double, double> m_altezze;
+    double m_ampiezza = 0;
 };
 
 QTEST_MAIN(TestGlRenderOSPRay)

@@ -154,6 +154,19 @@ typedef osp_framebuffer_t* OSPFrameBuffer;
 typedef osp_image_operation_t* OSPImageOperation;
 typedef osp_future_t* OSPFuture;
 
+// What a pick found: the first surface along the camera's ray through a
+// point of the screen. The instance and model come with a reference each,
+// which the caller releases; the model is null when it has been released
+// since its group was committed.
+typedef struct
+{
+    int hasHit;
+    float worldPosition[3];
+    OSPInstance instance;
+    OSPGeometricModel model;
+    uint32_t primID;
+} OSPPickResult;
+
 typedef void (*OSPDeleterCallback)(const void* userData, const void* sharedData);
 
 extern "C" {
@@ -215,6 +228,13 @@ void ospCancel(OSPFuture future);
 float ospGetProgress(OSPFuture future);
 // Seconds the frame took, or has taken so far.
 float ospGetTaskDuration(OSPFuture future);
+
+// The surface under (screenPos_x, screenPos_y), both in [0, 1] across the
+// frame buffer, 0 at its first column and its first row: the camera's ray
+// through that point, as a frame samples it, against the committed world.
+// No hit when an object is missing or the world is not committed.
+void ospPick(OSPPickResult* result, OSPFrameBuffer frameBuffer, OSPRenderer renderer, OSPCamera camera,
+             OSPWorld world, float screenPos_x, float screenPos_y);
 
 // Parameters, commit and reference counts.
 void ospSetParam(OSPObject object, const char* id, OSPDataType type, const void* mem);

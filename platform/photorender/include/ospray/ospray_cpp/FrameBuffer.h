@@ -31,6 +31,16 @@ public:
     {
         return Future(ospRenderFrame(handle(), renderer.handle(), camera.handle(), world.handle()));
     }
+
+    // The caller releases the result's instance and model.
+    OSPPickResult pick(const Renderer& renderer, const Camera& camera, const World& world, float screenPos_x,
+                       float screenPos_y) const
+    {
+        OSPPickResult result;
+        ospPick(&result, handle(), renderer.handle(), camera.handle(), world.handle(), screenPos_x,
+                screenPos_y);
+        return result;
+    }
 };
 
 } // namespace cpp
