@@ -29,8 +29,7 @@ void MainWindow::vistaVettorialeInCorso(bool running)
 {
     spegni(ui->frame_paletteVR, running);
     spegni(ui->actionApri, running);
-    // New, the recent files and Quit reset or free the lists as Open does.
+    // New and the recent files come in as Open does.
     spegni(ui->actionNuovo_Disegno, running);
     spegni(ui->menuApri_recenti->menuAction(), running);
-    spegni(ui->actionEsci, running);
 }

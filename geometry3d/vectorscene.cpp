@@ -70,8 +70,9 @@ QString VectorScene::testoStato(const QPointF& start, const QPointF& current) co
     const bool fraction = coordinate->unitaDiMisura() == MyFormatter::kpiediFraz;
     const int wide = fraction ? -14 : 10, narrow = fraction ? -12 : 8;
     const int places = coordinate->numeroDecimali();
+    // Only a line of no length has no angle: one to the left is at 180.
     double a = 0;
-    if (current.y() != start.y()) {
+    if (current != start) {
         a = std::atan(dy / dx) * 57.29577951308232;
         if (dx < 0)
             a += 180;
