@@ -43,7 +43,7 @@ void GraphicsViewVR::mousePressEvent(QMouseEvent* event)
         setDragMode(QGraphicsView::ScrollHandDrag);
         QGraphicsView::mousePressEvent(m_panPress.get());
     } else {
-        m_label->setText(QStringLiteral("Dist.: 0"));
+        m_label->setText(tr("Dist.: 0"));
         m_label->update();
     }
     QGraphicsView::mousePressEvent(event);
@@ -65,7 +65,7 @@ void GraphicsViewVR::mouseMoveEvent(QMouseEvent* event)
         if (Documento* window = vector->mainWin()) {
             MyFormatter* coordinate = window->FormatCoordinate();
             const double d = DistanzaPtPtDbl(vector->puntoCorrente(), vector->puntoIniziale());
-            m_label->setText(QStringLiteral("Dist.: %1").arg(coordinate->formatReal(d, 8, coordinate->numeroDecimali())));
+            m_label->setText(tr("Dist.: %1").arg(coordinate->formatReal(d, 8, coordinate->numeroDecimali())));
         }
     }
     m_label->move(event->pos().x() - m_label->width() / 2, event->pos().y() - 30);

@@ -13797,4 +13797,15 @@ Select at least one line, curve or polygon</translation>
         <translation>The folder of the frames cannot be made: %1</translation>
     </message>
 </context>
+<context>
+    <name>GraphicsViewVR</name>
+    <message>
+        <source>Dist.: 0</source>
+        <translation>Dist.: 0</translation>
+    </message>
+    <message>
+        <source>Dist.: %1</source>
+        <translation>Dist.: %1</translation>
+    </message>
+</context>
 </TS>
