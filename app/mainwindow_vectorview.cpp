@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QProgressBar>
 
+#include <algorithm>
 #include <cmath>
 
 #include "Dialog/dialogoptionhiddenremove.h"
@@ -109,28 +110,38 @@ QImage MainWindow::getImageVR(const QColor& background)
     const double w = drawn.width(), h = drawn.height();
     const double natural = gPOF.scalaNaturale;
     QImage result;
-    if (w > 0 && h > 0 && natural > 0 && std::isfinite(w) && std::isfinite(h)) {
+    const double aspect = w / h;
+    if (w > 0 && h > 0 && natural > 0 && std::isfinite(w) && std::isfinite(h) && std::isfinite(aspect)
+        && aspect > 0) {
         // The shorter side printed at 1:N gets 1000 pixels.
-        double dpi = std::max(natural * 1000 * 2.54 / w, natural * 1000 * 2.54 / h);
+        const double dpi = std::max(natural * 1000 * 2.54 / w, natural * 1000 * 2.54 / h);
         double width = w / natural * dpi / 2.54, height = h / natural * dpi / 2.54;
-        if (width * height > kMaxPixels) {
-            const double shrink = std::sqrt(kMaxPixels / (width * height));
-            width *= shrink;
-            height *= shrink;
-            dpi *= shrink;
+        int pixelsWide = 0, pixelsHigh = 0;
+        if (!std::isfinite(width * height) || width * height > kMaxPixels) {
+            // Down, so that the bound holds after rounding too.
+            height = std::sqrt(kMaxPixels / aspect);
+            width = height * aspect;
+            pixelsHigh = int(std::clamp(std::floor(height), 1.0, kMaxPixels));
+            pixelsWide = int(std::clamp(std::floor(width), 1.0, std::floor(kMaxPixels / pixelsHigh)));
+        } else {
+            pixelsWide = std::max(1, int(std::lround(width)));
+            pixelsHigh = std::max(1, int(std::lround(height)));
         }
-        QImage image(std::max(1, int(std::lround(width))), std::max(1, int(std::lround(height))),
-                     QImage::Format_ARGB32);
-        const int perMetre = int(std::lround(dpi * 39.3701));
-        image.setDotsPerMeterX(perMetre);
-        image.setDotsPerMeterY(perMetre);
+        // The resolution the picture really has at 1:N.
+        const double shownDpi = width * 2.54 * natural / w;
+        QImage image(pixelsWide, pixelsHigh, QImage::Format_ARGB32);
+        const double perMetre = shownDpi * 39.3701;
+        const int dots = std::isfinite(perMetre) ? int(std::lround(std::clamp(perMetre, 1.0, 1e9))) : 1;
+        image.setDotsPerMeterX(dots);
+        image.setDotsPerMeterY(dots);
         image.fill(background);
-        {
+        if (!image.isNull()) {
             QPainter painter(&image);
             picture.render(&painter, QRectF(image.rect()), drawn, Qt::KeepAspectRatio);
         }
         result = image.copy();
-    } else {
+    }
+    if (result.isNull()) {
         result = QImage(kEmptyImage, kEmptyImage, QImage::Format_ARGB32);
         result.fill(background);
     }

@@ -436,10 +436,13 @@ void TestMainWindowVectorView::imageOfTheView_data()
     QTest::addColumn<QSizeF>("drawing");
     QTest::addColumn<QSize>("pixels");
     QTest::addColumn<int>("perMetre");
-    QTest::newRow("2000 x 1000 at 1:100") << QSizeF(2000, 1000) << QSize(2000, 1000) << 10000;
-    QTest::newRow("square") << QSizeF(500, 500) << QSize(1000, 1000) << 20000;
+    QTest::addColumn<bool>("painted");
+    QTest::newRow("2000 x 1000 at 1:100") << QSizeF(2000, 1000) << QSize(2000, 1000) << 10000 << true;
+    QTest::newRow("square") << QSizeF(500, 500) << QSize(1000, 1000) << 20000 << true;
     // 100000 x 1000 asked: 16 megapixels kept, in proportion.
-    QTest::newRow("long, capped") << QSizeF(10000, 100) << QSize(40000, 400) << 40000;
+    QTest::newRow("long, capped") << QSizeF(10000, 100) << QSize(40000, 400) << 40000 << true;
+    // Rounded down, so the bound holds; a strip too thin to look at.
+    QTest::newRow("longer, capped") << QSizeF(1e6, 10) << QSize(1264911, 12) << 12649 << false;
 }
 
 void TestMainWindowVectorView::imageOfTheView()
@@ -447,6 +450,7 @@ void TestMainWindowVectorView::imageOfTheView()
     QFETCH(QSizeF, drawing);
     QFETCH(QSize, pixels);
     QFETCH(int, perMetre);
+    QFETCH(bool, painted);
     QCOMPARE(m_w->gPOF.scalaNaturale, 100.0);
     QGraphicsRectItem* back = scene()->addRect(QRectF(QPointF(0, 0), drawing), Qt::NoPen, QBrush(Qt::red));
     // The upper item covers the left half: the picture stacks as the view does.
@@ -457,8 +461,11 @@ void TestMainWindowVectorView::imageOfTheView()
     QCOMPARE(image.format(), QImage::Format_ARGB32);
     QCOMPARE(image.dotsPerMeterX(), perMetre);
     QCOMPARE(image.dotsPerMeterY(), perMetre);
-    QCOMPARE(QColor(image.pixel(pixels.width() / 4, pixels.height() / 2)), QColor(Qt::blue));
-    QCOMPARE(QColor(image.pixel(pixels.width() * 3 / 4, pixels.height() / 2)), QColor(Qt::red));
+    QVERIFY(qint64(image.width()) * image.height() <= 16000000);
+    if (painted) {
+        QCOMPARE(QColor(image.pixel(pixels.width() / 4, pixels.height() / 2)), QColor(Qt::blue));
+        QCOMPARE(QColor(image.pixel(pixels.width() * 3 / 4, pixels.height() / 2)), QColor(Qt::red));
+    }
     // The items are back in the view, in their order.
     QCOMPARE(back->scene(), scene());
     QCOMPARE(front->scene(), scene());
