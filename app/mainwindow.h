@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QTransform>
 #include <QUrl>
+#include <QImage>
 #include <QVector>
 
 #include "core/globaliunit.h"
@@ -1801,6 +1802,20 @@ private:
     class RenderAvanzato* m_serviziRender = nullptr;
     // The last defaults block read brought the render settings.
     bool m_renderLetto = false;
+
+    // --- the vector view (mainwindow_vectorview.cpp) ---
+public slots:
+    void on_toolButton_RefreshVR_clicked();
+    void on_toolButton_opzioni_clicked();
+
+public:
+    // Model, removal and joining by the chosen mode, drawn and fitted; does
+    // nothing while a run lasts.
+    void aggiornaVistaVettoriale();
+    // The vector view drawn on the background at the natural scale, for a
+    // preview: the shorter side 1000 pixels, at most 16 megapixels; a small
+    // image of the background when there is nothing to draw.
+    QImage getImageVR(const QColor& background);
 };
 
 // Reverses every selected wall of the window, one undo step.

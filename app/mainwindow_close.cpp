@@ -17,6 +17,7 @@
 
 #include "core/cartelleimpostazioni.h"
 #include "elements/cameraitem.h"
+#include "geometry3d/hiddenlineunit.h"
 #include "myapplication.h"
 #include "myservices.h"
 #include "platform/installpaths.h"
@@ -28,6 +29,11 @@
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     qCDebug(lcTraccia) << "close event!";
+    // The window's lists are being worked on by a hidden-line run.
+    if (hiddenLineRunning()) {
+        event->ignore();
+        return;
+    }
     closeEventRequest = true;
     if (MyApplication* app = MyApplication::instance())
         app->chiusaMainWindow = true;

@@ -17,6 +17,7 @@
 #include "Dialog/dialogaperturadocumento.h"
 #include "dwgdxf/sub1_unit.h"
 #include "elements/cameraitem.h"
+#include "geometry3d/hiddenlineunit.h"
 #include "elements/ctipolucrec.h"
 #include "print/printlayoutwindow.h"
 #include "io/cserialize.h"
@@ -159,6 +160,9 @@ QString MainWindow::fileDaAprire(const QString& previewTitle, const QString& fol
 
 void MainWindow::on_actionApri_triggered()
 {
+    // A hidden-line run works on the document meanwhile.
+    if (hiddenLineRunning())
+        return;
     const QString filter = tr("File Velto.Cad vltc (*.vltc)");
     const QString folder = cartellaEsistente(listdefaultPath(pathDocumentOpen));
 
@@ -370,6 +374,8 @@ bool MainWindow::loadFile(const QString& path)
 bool MainWindow::openDocument(const QString path)
 {
     qCDebug(lcTraccia) << "openDocument";
+    if (hiddenLineRunning())
+        return false;
     if (isWindowModified()) {
         switch (chiediSalvataggio()) {
         case QMessageBox::Save:

@@ -212,14 +212,22 @@ void MainWindow::on_actionSalva_oggetto_triggered()
     if (!path.isEmpty()) {
         setListdefaultPath(pathObjSave, QFileInfo(path).absolutePath());
         DialogObjPreview choice(this);
-        choice.exec();
-        // Until the 3D and vector views exist, every choice is drawn from
-        // the plan; only the background follows the box.
-        const QColor background =
-            choice.isTrasparent() ? QColor(Qt::transparent) : QColor::fromRgba(gPOG.coloreSfondoRGB);
+        const int kind = choice.exec();
         QString whyNot;
-        if (!CSerialize::saveLibraryObject(path, object, this, nullptr, background, &whyNot)
-            && !whyNot.isEmpty())
+        bool saved = false;
+        if (kind == DialogObjPreview::kVistaVettoriale) {
+            const QColor background =
+                choice.isTrasparent() ? QColor(Qt::transparent) : QColor::fromRgba(gPOG.coloreSfondoVR);
+            QImage preview = getImageVR(background);
+            saved = CSerialize::saveLibraryObject(path, object, this, &preview, background, &whyNot);
+        } else {
+            // Until the 3D view gives its own picture, that choice is drawn
+            // from the plan too; only the background follows the box.
+            const QColor background =
+                choice.isTrasparent() ? QColor(Qt::transparent) : QColor::fromRgba(gPOG.coloreSfondoRGB);
+            saved = CSerialize::saveLibraryObject(path, object, this, nullptr, background, &whyNot);
+        }
+        if (!saved && !whyNot.isEmpty())
             utility::alertMessage(whyNot);
     }
 

@@ -29,4 +29,7 @@ void MainWindow::vistaVettorialeInCorso(bool running)
 {
     spegni(ui->frame_paletteVR, running);
     spegni(ui->actionApri, running);
+    // New and the recent files come in as Open does.
+    spegni(ui->actionNuovo_Disegno, running);
+    spegni(ui->menuApri_recenti->menuAction(), running);
 }

@@ -184,9 +184,10 @@ void saveVR(Documento* window, QDataStream& out)
     out << removeOK << viewOnlySez << scalaView << trasX << trasY;
     switch (removeOK) {
     case 2:
-        out << isRealUnion;
+        // Which list the view holds, whatever the option became since.
+        out << viewJoined;
         if (!viewOnlySez) {
-            if (isRealUnion)
+            if (viewJoined)
                 writeFaces(out, pListPolDrawSmall, nPolDrawSmall);
             else
                 writeFaces(out, pListPolDraw, nPolDraw);
@@ -230,9 +231,10 @@ bool readView(QDataStream& in)
 {
     switch (removeOK) {
     case 2:
-        in >> isRealUnion;
+        // The stored flag says which list follows; the option stays the user's.
+        in >> viewJoined;
         if (!viewOnlySez) {
-            const bool ok = isRealUnion ? readFaces(in, pListPolDrawSmall, nPolDrawSmall)
+            const bool ok = viewJoined ? readFaces(in, pListPolDrawSmall, nPolDrawSmall)
                                         : readFaces(in, pListPolDraw, nPolDraw);
             if (!ok)
                 return false;

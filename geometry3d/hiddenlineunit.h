@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <unordered_map>
+#include <vector>
 
 #include <QPointF>
 #include <QVector>
@@ -11,6 +13,8 @@
 
 class Documento;
 class QDataStream;
+class QGraphicsScene;
+class QVector3D;
 struct tipoPolyRec;
 
 // State of the hidden-line view that documents carry, so an opened document
@@ -34,6 +38,10 @@ extern float trasX;
 extern float trasY;
 // The user's "Unione reale", a field of parametriVR().
 extern bool& isRealUnion;
+// In state 2, whether the view holds the joined faces (true) or only the
+// removal's pieces: the option when the joining ran, or what a stored view
+// says; the option itself is the user's alone.
+extern bool viewJoined;
 extern bool perspectiveOn;
 extern bool forceCreateModel;
 extern bool forceRemoval;
@@ -102,9 +110,15 @@ bool deinitializeView();
 void resetSez();
 
 // --- a run (hiddenlineunit_modello.cpp)
+// True while a run lets events through: whatever asks now comes from
+// outside the run and must leave its lists alone.
 bool hiddenLineRunning();
-// Marks a run for its lifetime; active() is false when another run was
-// already going, and then nothing may be touched.
+// The run's own pause for repaints and input; see hiddenLineRunning.
+void hiddenLineProcessEvents();
+// Marks a run for its lifetime; active() is false when called from an event
+// a run let through, and then nothing may be touched. Taken again by the
+// run's own steps, it nests: a refresh holds it over model, removal and
+// joining.
 class HiddenLineRun
 {
 public:
@@ -215,6 +229,41 @@ StructLista* InserisciTestaLista(StructLista** list, qint32 value);
 qint32 GetIteratorLista(StructLista*** link);
 void libera_lista(StructLista** list);
 
+// --- face joining (hiddenlineunit_unione.cpp)
+// Model and removal as requested, then the pieces of one plane and one
+// colour that share edges united into pListPolDrawSmall (with the union
+// option on) and the shared edges hidden. Refused while a run lets events
+// through; out of memory the user is told and the view falls back to the
+// removal's result.
+void joinFace(Documento* window);
+// Frees the joined faces.
+void resetUF();
+// Wireframe state with every step requested.
+void setwire();
+// The vector view's progress bar to value, events let through once, when
+// the value changed.
+void ScriviPrompt2(Documento* window, int value);
+// For every face, in ascending order, the faces after or before it whose
+// boxes come within margin on x and y: the pairs an every-pair walk would
+// not throw out at once.
+class VicinatoFacce
+{
+public:
+    VicinatoFacce(const gpc_polygon* faces, qint32 count, double margin);
+    // The candidates of face, ascending, itself left out.
+    const std::vector<qint32>& vicine(qint32 face);
+
+private:
+    const gpc_polygon* m_faces;
+    qint32 m_count;
+    double m_margin;
+    double m_cell = 1;
+    bool m_grid = false;
+    std::unordered_map<qint64, std::vector<qint32>> m_cells;
+    std::vector<qint32> m_found;
+    std::vector<qint32> m_seen;
+};
+
 // --- face joining helpers (hiddenlineunit_giunzione.cpp)
 // One plane within the union angle, one colour.
 bool testSamePlane(const gpc_polygon* a, const gpc_polygon* b);
@@ -279,6 +328,18 @@ extern QVector<float> listSectionPointsCloudZ;
 void drawRect(Documento* document);
 void drawSegment(Documento* document);
 void drawSezSmall(Documento* document);
+
+// --- snapping and the 3D marker of the vector view (hiddenlineunit_aggancio.cpp)
+// Snaps p, a point of the vector scene, to a vertex the view shows, within
+// the snap distance of the scene's first view: x, y become the vertex.
+bool testMousePoint(const QPointF& p, double& x, double& y, Documento* window, const QGraphicsScene* scene);
+// The section areas' vertices, then the open section lines' ends; the
+// tolerance is the snap distance over scale.
+bool ctrlSezSmall(const QPointF& p, double& x, double& y, Documento* window, double scale);
+// The section segments' ends.
+bool ctrlSez(const QPointF& p, double& x, double& y, Documento* window, double scale);
+// A red dot in the vector scene where the view shows the 3D point.
+void addPoint(const QVector3D& p, Documento* window);
 
 void saveSez(QDataStream& out);
 void loadSez(QDataStream& in);

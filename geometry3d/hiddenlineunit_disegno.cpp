@@ -265,7 +265,7 @@ void drawRect(Documento* document)
     switch (removeOK) {
     case 2:
         if (!viewOnlySez) {
-            if (isRealUnion)
+            if (viewJoined)
                 drawFaces(scene, pListPolDrawSmall, nPolDrawSmall, true);
             else
                 drawFaces(scene, pListPolDraw, nPolDraw, true);

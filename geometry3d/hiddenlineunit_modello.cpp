@@ -30,6 +30,10 @@ plane planeClip;
 namespace {
 
 bool g_running = false;
+// Runs within a run: a refresh holds the flag over its steps.
+int g_depth = 0;
+// Above 0 while a run lets events through: a caller now comes from outside.
+int g_inEvents = 0;
 int g_failAfter = -1;
 // Records the model list has room for; nTotPoly is set at the end of a run.
 int g_modelRoom = 0;
@@ -123,21 +127,32 @@ bool insideSides(double x, double y, double z, const plane sides[4])
 
 bool hiddenLineRunning()
 {
-    return g_running;
+    return g_running && g_inEvents > 0;
+}
+
+void hiddenLineProcessEvents()
+{
+    ++g_inEvents;
+    QCoreApplication::processEvents();
+    --g_inEvents;
 }
 
 HiddenLineRun::HiddenLineRun()
 {
-    if (g_running)
+    // Called from an event the run let through: refused. Called by the run's
+    // own code: one more step of it.
+    if (g_running && g_inEvents > 0)
+        return;
+    m_active = true;
+    if (g_depth++ > 0)
         return;
     g_running = true;
-    m_active = true;
     emit HiddenLineRunSignal::instance()->runningChanged(true);
 }
 
 HiddenLineRun::~HiddenLineRun()
 {
-    if (!m_active)
+    if (!m_active || --g_depth > 0)
         return;
     g_running = false;
     emit HiddenLineRunSignal::instance()->runningChanged(false);
@@ -161,7 +176,10 @@ void hiddenLineAllocation()
 void hiddenLineOutOfMemory()
 {
     qCDebug(lcTraccia) << "hidden lines: out of memory, the run is given up";
+    // The message box runs events while the run still holds its lists.
+    ++g_inEvents;
     utility::alertMessage(QCoreApplication::translate("HiddenLine", "Memoria insufficiente per la vista vettoriale"));
+    --g_inEvents;
 }
 
 bool createModel(Documento* document)
@@ -203,7 +221,7 @@ bool createModel(Documento* document)
                 }
                 // The caller's busy bar repaints; the run flag keeps a
                 // second run and every reset out meanwhile.
-                QCoreApplication::processEvents();
+                hiddenLineProcessEvents();
             }
         }
         nTotPoly = stored;

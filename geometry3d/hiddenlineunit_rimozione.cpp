@@ -125,7 +125,7 @@ void removeHidden(Documento* document, PassWork& work)
             if (bar)
                 bar->setValue(percent);
             // The run flag keeps another run and every reset out meanwhile.
-            QCoreApplication::processEvents();
+            hiddenLineProcessEvents();
         }
         const int m = pickScheme(i);
         hiddenLineAllocation();

@@ -13890,4 +13890,15 @@ Select at least one line, curve or polygon</translation>
         <translation>Select a point cloud</translation>
     </message>
 </context>
+<context>
+    <name>GraphicsViewVR</name>
+    <message>
+        <source>Dist.: 0</source>
+        <translation>Dist.: 0</translation>
+    </message>
+    <message>
+        <source>Dist.: %1</source>
+        <translation>Dist.: %1</translation>
+    </message>
+</context>
 </TS>

@@ -281,8 +281,9 @@ void TestFloorFiles::savedObjectTakesThePreviewChoice_data()
     QTest::newRow("Vista Vettoriale, transparent") << "pushButton_vr" << true;
 }
 
-// Every choice is drawn from the plan until the 3D and vector views exist;
-// the background follows the transparency box.
+// The plan and the 3D choice are drawn from the plan, the vector view's is
+// its own picture (here of an empty view); the background follows the
+// transparency box.
 void TestFloorFiles::savedObjectTakesThePreviewChoice()
 {
     QFETCH(QString, button);

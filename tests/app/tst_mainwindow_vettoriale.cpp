@@ -36,8 +36,8 @@ void TestMainWindowVettoriale::commandsOffWhileARunLasts()
     auto* section = w.findChild<QToolButton*>(QStringLiteral("toolButton_Section"));
     auto* open = w.findChild<QAction*>(QStringLiteral("actionApri"));
     QVERIFY(palette && mode && refresh && section && open);
-    // Nothing is behind the refresh and the section yet: off before and after.
-    QVERIFY(!refresh->isEnabled());
+    // Nothing is behind the section yet: off before and after.
+    QVERIFY(refresh->isEnabled());
     QVERIFY(!section->isEnabled());
     open->setEnabled(!openWasOff);
 
@@ -58,7 +58,7 @@ void TestMainWindowVettoriale::commandsOffWhileARunLasts()
 
     QVERIFY(palette->isEnabledTo(&w));
     QVERIFY(mode->isEnabledTo(&w));
-    QVERIFY(!refresh->isEnabled());
+    QVERIFY(refresh->isEnabledTo(&w));
     QVERIFY(!section->isEnabled());
     QCOMPARE(open->isEnabled(), !openWasOff);
     deinitializeModel();

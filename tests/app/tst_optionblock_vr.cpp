@@ -67,6 +67,7 @@ void resetState()
     viewOnlySez = false;
     scalaView = 1;
     isRealUnion = true;
+    viewJoined = true;
     perspectiveOn = true;
 }
 
@@ -101,7 +102,7 @@ void TestOptionBlockVR::stateTwoKeepsJoinedFacesAndSections()
     QFETCH(bool, joined);
     MainWindow w;
     removeOK = 2;
-    isRealUnion = joined;
+    viewJoined = joined;
     scalaView = 2.5;
     if (joined)
         fill(pListPolDrawSmall, nPolDrawSmall, 3, 1);
@@ -111,14 +112,16 @@ void TestOptionBlockVR::stateTwoKeepsJoinedFacesAndSections()
     const QByteArray bytes = saved(w);
 
     resetState();
+    viewJoined = !joined;
     isRealUnion = !joined;
     bool atEnd = false;
     QCOMPARE(load(w, bytes, &atEnd), QDataStream::Ok);
     QVERIFY(atEnd);
     QCOMPARE(removeOK, qint16(2));
     QCOMPARE(scalaView, 2.5);
-    // The stored option replaces the user's.
-    QCOMPARE(isRealUnion, joined);
+    // The stored flag says which list the view shows; the option stays the user's.
+    QCOMPARE(viewJoined, joined);
+    QCOMPARE(isRealUnion, !joined);
     // The degenerate face is neither counted nor written.
     gpc_polygon* faces = joined ? pListPolDrawSmall : pListPolDraw;
     QCOMPARE(joined ? nPolDrawSmall : nPolDraw, 2);

@@ -1,4 +1,5 @@
 #include "fuzzlettore.h"
+#include "geometry3d/hiddenlineunit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -469,6 +470,24 @@ void riapri(Forma forma, const QString& output, const QByteArray& record, Ritorn
 
 // A part read from outside becomes a cloud of its own on the active floor,
 // painted and saved with its side file.
+// The vector view the document carried drawn again, painted, and made into
+// the picture a library object would take.
+void vistaVettoriale(MainWindow* w)
+{
+    QGraphicsScene* vector = w->getVectorScene();
+    vector->clear();
+    drawRect(w);
+    QImage image(128, 128, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        vector->render(&painter);
+    }
+    const QImage picture = w->getImageVR(Qt::white);
+    if (picture.isNull() || qint64(picture.width()) * picture.height() > 16000000)
+        std::abort();
+}
+
 void nuvolaSalvata(MainWindow* w, std::unique_ptr<RAzEDPointcloud> part, const QString& output)
 {
     for (float v : part->getPointsarray()) {
@@ -572,6 +591,7 @@ int FuzzLettore::leggi(Lettore lettore, const uint8_t* data, size_t size)
             if (!StreamIO::misuraValida(w->gPOG.areaLavoro))
                 std::abort();
             dipingi(w);
+            vistaVettoriale(w);
             salvato(CSerialize::saveGraphics(output, w));
         }
         break;

@@ -11,6 +11,7 @@
 #include <limits>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,7 @@
 #include "pdfvettori.h"
 #include "app/mainwindow.h"
 #include "fuzzlettore.h"
+#include "geometry3d/hiddenlineunit.h"
 #include "scrittorelas.h"
 #include "elements/cameraitem.h"
 #include "elements/ctipoaperturarec.h"
@@ -1639,6 +1641,49 @@ bool scriviAggiornamenti(const QDir& root)
            && scrivi(root.filePath(QStringLiteral("aggiornamento/troncato.zip")), bytes.left(bytes.size() - 30));
 }
 
+// Documents carrying a vector view in each state: the model with its section
+// segments shown alone, the removal, the joined faces, and the pieces of a
+// joining with the union off.
+bool scriviVisteVettoriali(const QDir& root)
+{
+    root.mkpath(QStringLiteral("documento"));
+    struct Vista
+    {
+        const char* name;
+        int mode;
+        bool onlySections;
+        bool union_;
+    };
+    const Vista viste[] = {{"documento/vista-vettoriale-0-solo-sezioni.vltc", 0, true, true},
+                           {"documento/vista-vettoriale-1.vltc", 1, false, true},
+                           {"documento/vista-vettoriale-2-unione.vltc", 2, false, true},
+                           {"documento/vista-vettoriale-2-pezzi.vltc", 2, false, false}};
+    bool ok = true;
+    for (const Vista& v : viste) {
+        MainWindow w;
+        accorciaTabelle(&w);
+        CTipoLucRec* floor = w.currentLayer();
+        floor->setLcVis3D(true);
+        // One wall across the view, one along it that the near plane cuts.
+        addTestWall(floor, &w, QLineF(-250, 0, 250, 0), 15);
+        addTestWall(floor, &w, QLineF(300, -200, 300, 1000), 15);
+        cameraItem* camera = w.mycamera;
+        camera->setLine(QLineF(camera->mapFromScene(QPointF(0, 1200)), camera->mapFromScene(QPointF(0, 0))));
+        camera->setAltezzaCamera(100);
+        camera->setAltezzaOsservato(100);
+        camera->setDistanzaMinima(300);
+        camera->setDistanzaMassima(20000);
+        camera->setTipoProiezione(1);
+        setRealUnion(v.union_);
+        w.findChild<QComboBox*>(QStringLiteral("comboBox_remove_hidden"))->setCurrentIndex(v.mode);
+        w.findChild<QComboBox*>(QStringLiteral("comboBox_Sez_Prosp"))->setCurrentIndex(v.onlySections ? 1 : 0);
+        w.aggiornaVistaVettoriale();
+        ok = ok && removeOK == v.mode && CSerialize::saveGraphics(root.filePath(QString::fromLatin1(v.name)), &w);
+        setRealUnion(true);
+    }
+    return ok;
+}
+
 int main(int argc, char** argv)
 {
     TestEnvironment environment;
@@ -1648,6 +1693,8 @@ int main(int argc, char** argv)
         QTextStream(stderr) << "uso: genera_corpus <cartella del corpus>\n";
         return 2;
     }
+    if (QLatin1String(argv[1]) == QLatin1String("--vista-vettoriale") && argc == 3)
+        return scriviVisteVettoriali(QDir(QFile::decodeName(argv[2]))) ? 0 : 1;
     if (QLatin1String(argv[1]) == QLatin1String("--campi")) {
         if (argc < 4) {
             QTextStream(stderr) << "uso: genera_corpus --campi <cartella> <seme>...\n";
@@ -1802,5 +1849,6 @@ int main(int argc, char** argv)
     ok = ok && scriviGeneratori(root);
     ok = ok && scriviAggiornamenti(root);
     ok = ok && scriviPdf(root);
+    ok = ok && scriviVisteVettoriali(root);
     return ok ? 0 : 1;
 }

@@ -121,6 +121,7 @@ class TestHiddenLineDisegno : public QObject
         viewOnlySez = false;
         scalaView = 1;
         isRealUnion = true;
+        viewJoined = true;
         forceCreateModel = true;
         if (scene())
             scene()->clear();
@@ -247,7 +248,7 @@ void TestHiddenLineDisegno::seamsInTheFaceColour()
 {
     QFETCH(bool, joined);
     removeOK = 2;
-    isRealUnion = joined;
+    viewJoined = joined;
     const QVector<float> green{0, 1, 0, 1};
     squareInto(pListPolDraw, nPolDraw, 0, 0, 10, 10, green);
     squareInto(pListPolDrawSmall, nPolDrawSmall, 0, 0, 20, 20, green);
@@ -497,7 +498,7 @@ void TestHiddenLineDisegno::storedViewDrawsTheSame()
         QVERIFY(!startRemoval(m_w));
     }
     removeOK = qint16(mode);
-    isRealUnion = false;
+    viewJoined = false;
     drawRect(m_w);
     const QStringList made = described(scene());
     QVERIFY(made.size() > 4);
