@@ -165,7 +165,6 @@ int RAzEDPointcloud::reducePoints(double cell, const QVector<poly3D>& prisms, bo
         }
         std::vector<Posto> posti;
         std::uint32_t giro = 0;
-        std::size_t fatti = 0;
         for (std::size_t b = 0; b + 1 < inizio.size(); ++b) {
             const std::size_t conta = inizio[b + 1] - inizio[b];
             if (conta == 0)
@@ -177,8 +176,6 @@ int RAzEDPointcloud::reducePoints(double cell, const QVector<poly3D>& prisms, bo
                 posti.resize(capienza, Posto{});
             ++giro;
             for (std::size_t k = inizio[b]; k < inizio[b + 1]; ++k) {
-                if (++fatti % kPassoEventi == 0)
-                    QCoreApplication::processEvents();
                 const Voce& v = voci[k];
                 std::size_t h = HashCella()(v.cella) & (capienza - 1);
                 while (posti[h].giro == giro && !(posti[h].cella == v.cella))
