@@ -406,8 +406,12 @@ int main(int argc, char** argv)
     QTextStream out(stdout);
     if (in3D) {
         const int rc = vista3D(home, runs, out);
+        // Leaving at once drops what the stream still holds, the reason of a
+        // failure included, and its status.
+        out.flush();
+        if (rc != 0)
+            return rc;
         home.leaveNow();
-        return rc;
     }
     AcceptPolygons answers;
     app.installEventFilter(&answers);

@@ -31,7 +31,9 @@
 // nested blocks ending in it, each imported in a fresh process as above;
 // beside each, the same count of entities drawn flat in the model space.
 // The time per exploded entity should stay flat; the peak memory is printed.
-// --blocchi-1000 adds 1000 inserts, a process of about 8 GB.
+// --blocchi-1000 adds 1000 inserts: about 1 GB for the references, but
+// about 10 GB for the same entities drawn flat, whose top-level circles and
+// arcs keep their grips and labels.
 //
 // The hatch and dimension half (--tratteggi): 10,000 hatches of a square
 // with a square island, over 10 and over 1,000 distinct patterns of two

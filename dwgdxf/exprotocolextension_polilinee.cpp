@@ -27,7 +27,8 @@ void fai2dPolyline(OdDb2dPolyline* polyline, OdDbEntity* source, CTipiElementi* 
     p->setSelectableMovable();
     p->aggiornaPos();
     p->updateSelectionPolygon();
-    p->addHandles();
+    if (!PennaEntita::nelBlocco(parent))
+        p->addHandles();
     p->setZValue(zval);
 }
 

@@ -47,8 +47,13 @@ void OdDbArc_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent) const
     path.arcTo(box, a->angoloIniziale(), sweep);
     a->setPath(path);
     a->aggiornaPos();
-    a->addHandles();
-    a->addLabels();
+    if (PennaEntita::nelBlocco(parent)) {
+        // What its first label would have computed.
+        a->areaPerimetro();
+    } else {
+        a->addHandles();
+        a->addLabels();
+    }
     a->setSelectableMovable();
     a->setZValue(zval);
     a->setTratteggio(penna.tratteggio);

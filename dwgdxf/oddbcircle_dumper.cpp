@@ -29,8 +29,13 @@ void OdDbCircle_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent) con
     c->setPosNoSignal(centre);
     c->setCenter(QPointF(0, 0));
     c->aggiornaPos();
-    c->addLabels();
-    c->addHandles();
+    if (PennaEntita::nelBlocco(parent)) {
+        // What its first label would have computed.
+        c->areaPerimetro();
+    } else {
+        c->addLabels();
+        c->addHandles();
+    }
     c->setSelectableMovable();
     c->setZValue(zval);
     c->setTratteggio(penna.tratteggio);

@@ -30,7 +30,8 @@ void OdDbPolyline_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent) c
     p->setChiuso(polyline->isClosed());
     p->aggiornaPos();
     p->updateSelectionPolygon();
-    p->addHandles();
+    if (!PennaEntita::nelBlocco(parent))
+        p->addHandles();
     p->setSelectableMovable();
     p->setZValue(zval);
     p->setTratteggio(penna.tratteggio);

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <limits>
-#include <unordered_map>
 
 #include <QCoreApplication>
 
@@ -44,6 +43,34 @@ qint32 chiave(double v)
     if (!(v < std::numeric_limits<qint32>::max()))
         return std::numeric_limits<qint32>::max();
     return qint32(v);
+}
+
+// A point being thinned: its cell, its place and its index.
+struct Voce
+{
+    Cella cella;
+    float x, y, z;
+    std::size_t indice;
+};
+
+// A cell's slot in one bucket's table: the point its next points are
+// measured from; free unless its round is the bucket's.
+struct Posto
+{
+    Cella cella{0, 0, 0};
+    float x = 0, y = 0, z = 0;
+    std::uint32_t giro = 0;
+};
+
+// A bucket for about a thousand points, up to a thousand buckets: more than
+// that, written into at once, would each be a page the processor has to
+// look up again.
+int secchiBits(std::size_t n)
+{
+    int bits = 0;
+    while (bits < 10 && (n >> (bits + 10)) > 0)
+        ++bits;
+    return bits;
 }
 
 // Counts a thinning in progress while it lets events run.
@@ -92,43 +119,90 @@ int RAzEDPointcloud::reducePoints(double cell, const QVector<poly3D>& prisms, bo
     const std::size_t n = size();
     const double base = quotaAssoluta();
     const bool griglia = cell > 0 && std::isfinite(cell);
-    // The point each occupied cell keeps, by its index.
-    std::unordered_map<Cella, std::size_t, HashCella> celle;
-    // Room for a cell a point from the start: a large cloud is not rehashed
-    // over and over while it is thinned.
-    if (griglia)
-        celle.reserve(n);
-    int shown = 0;
+    // Which points are thinned; all shown until a cell drops them.
+    std::vector<bool> daRidurre(griglia ? n : 0);
+    std::size_t shown = n;
     for (std::size_t i = 0; i < n; ++i) {
         if (i % kPassoEventi == 0)
             QCoreApplication::processEvents();
         const float* p = m_punti.data() + 3 * i;
         const Ogre::Vector3 test(p[0], float(p[1] + base), p[2]);
-        const bool inPrisms = utility::isPointInsidePolygons(prisms, test);
-        bool keep = true;
-        if (griglia && inPrisms == inside) {
-            const Cella key{chiave(double(p[0]) / cell), chiave(double(p[1]) / cell), chiave(double(p[2]) / cell)};
-            auto found = celle.find(key);
-            if (found == celle.end()) {
-                celle.emplace(key, i);
-            } else {
-                const float* e = m_punti.data() + 3 * found->second;
-                const double dx = p[0] - e[0], dy = p[1] - e[1], dz = p[2] - e[2];
-                if (std::sqrt(dx * dx + dy * dy + dz * dz) <= cell)
-                    keep = false;
-                else
-                    // A point far from its cell's entry stays too, and the
-                    // points after it are measured from it.
-                    found->second = i;
+        if (griglia && utility::isPointInsidePolygons(prisms, test) == inside)
+            daRidurre[i] = true;
+        m_tenuti[i] = true;
+        m_mostrati[i] = true;
+    }
+    if (griglia) {
+        const auto cellaDi = [this, cell](std::size_t i) {
+            const float* p = m_punti.data() + 3 * i;
+            return Cella{chiave(double(p[0]) / cell), chiave(double(p[1]) / cell), chiave(double(p[2]) / cell)};
+        };
+        // Each cell's points are measured among themselves, in index order.
+        // A table of every cell at once outgrows the cache on a large cloud,
+        // and each point then waits for memory: the points go first into
+        // buckets by their cell, each bucket's cells few enough to stay near.
+        const int bits = secchiBits(n);
+        const auto secchio = [bits](const Cella& c) {
+            return bits == 0 ? std::size_t(0)
+                             : std::size_t((std::uint64_t(HashCella()(c)) * 0x9E3779B97F4A7C15ull) >> (64 - bits));
+        };
+        std::vector<std::size_t> inizio((std::size_t(1) << bits) + 1, 0);
+        for (std::size_t i = 0; i < n; ++i)
+            if (daRidurre[i])
+                ++inizio[secchio(cellaDi(i)) + 1];
+        for (std::size_t b = 1; b < inizio.size(); ++b)
+            inizio[b] += inizio[b - 1];
+        std::vector<Voce> voci(inizio.back());
+        {
+            std::vector<std::size_t> dove(inizio.begin(), inizio.end() - 1);
+            for (std::size_t i = 0; i < n; ++i) {
+                if (!daRidurre[i])
+                    continue;
+                const Cella c = cellaDi(i);
+                const float* p = m_punti.data() + 3 * i;
+                voci[dove[secchio(c)]++] = Voce{c, p[0], p[1], p[2], i};
             }
         }
-        m_tenuti[i] = keep;
-        m_mostrati[i] = keep;
-        shown += keep;
+        std::vector<Posto> posti;
+        std::uint32_t giro = 0;
+        for (std::size_t b = 0; b + 1 < inizio.size(); ++b) {
+            const std::size_t conta = inizio[b + 1] - inizio[b];
+            if (conta == 0)
+                continue;
+            std::size_t capienza = 16;
+            while (capienza < 2 * conta)
+                capienza *= 2;
+            if (posti.size() < capienza)
+                posti.resize(capienza, Posto{});
+            ++giro;
+            for (std::size_t k = inizio[b]; k < inizio[b + 1]; ++k) {
+                const Voce& v = voci[k];
+                std::size_t h = HashCella()(v.cella) & (capienza - 1);
+                while (posti[h].giro == giro && !(posti[h].cella == v.cella))
+                    h = (h + 1) & (capienza - 1);
+                Posto& e = posti[h];
+                if (e.giro != giro) {
+                    e = Posto{v.cella, v.x, v.y, v.z, giro};
+                    continue;
+                }
+                const double dx = v.x - e.x, dy = v.y - e.y, dz = v.z - e.z;
+                if (std::sqrt(dx * dx + dy * dy + dz * dz) <= cell) {
+                    m_tenuti[v.indice] = false;
+                    m_mostrati[v.indice] = false;
+                    --shown;
+                } else {
+                    // A point far from its cell's entry stays too, and the
+                    // points after it are measured from it.
+                    e.x = v.x;
+                    e.y = v.y;
+                    e.z = v.z;
+                }
+            }
+        }
     }
     qCDebug(lcTraccia) << "riduzione:" << shown << n;
     riscriviBuffer();
-    return shown;
+    return int(shown);
 }
 
 void RAzEDPointcloud::updatePoints()

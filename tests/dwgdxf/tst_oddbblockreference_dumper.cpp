@@ -12,6 +12,7 @@
 #include "dwgdxf/oddbblockreference_dumper.h"
 #include "dwgdxf/oddbentity_dumper.h"
 #include "dxfblocchi.h"
+#include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
@@ -19,6 +20,8 @@
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
 #include "elements/dxfgraphicsitem.h"
+#include "elements/labelgraphics.h"
+#include "elements/recthandle.h"
 #include "platform/dwgkit/exhostappservices.h"
 #include "platform/dwgkit/oddbdatabase.h"
 #include "platform/dwgkit/oddbentities.h"
@@ -93,6 +96,7 @@ private slots:
     void clippedReferenceShowsEverything();
     void attributes();
     void blocksAreNoLongerLeftOut();
+    void partsOfABlockGetNoGripsNorLabels();
 
 private:
     OdDbDatabasePtr leggi(const DxfBlocchi& drawing);
@@ -413,6 +417,53 @@ void TestBlockReferenceDumper::blocksAreNoLongerLeftOut()
     importa(db.get());
     QCOMPARE(tutti<CTipoSegRec>(m_floor).size(), 2);
     QCOMPARE(m_registro.nonImportati(), QString());
+}
+
+namespace {
+int figli(QGraphicsItem* item, bool grips)
+{
+    int n = 0;
+    for (QGraphicsItem* c : item->childItems())
+        n += grips ? qgraphicsitem_cast<RectHandle*>(c) != nullptr : qgraphicsitem_cast<LabelGraphics*>(c) != nullptr;
+    return n;
+}
+} // namespace
+
+void TestBlockReferenceDumper::partsOfABlockGetNoGripsNorLabels()
+{
+    // The object they end in drops them anyway: a drawing of many inserts
+    // would hold them all until then. The same entities drawn at top level
+    // keep theirs.
+    const QByteArray arc = "0\nARC\n8\n0\n10\n40\n20\n0\n30\n0\n40\n5\n50\n20\n51\n160\n";
+    DxfBlocchi d;
+    d.blocco("Parti").linea(0, 0, 10, 0).cerchio(20, 0, 5).gruppi(arc).fineBlocco();
+    d.insert("Parti", 100, 0).linea(0, 0, 10, 0).cerchio(20, 0, 5).gruppi(arc);
+    OdDbDatabasePtr db = leggi(d);
+    for (OdDbEntity* e : entita(db.get()))
+        converti(e);
+    const QList<CTipoLucRec*> sheets = tutti<CTipoLucRec>(m_floor);
+    QCOMPARE(sheets.size(), 1);
+    const auto seg = [](QGraphicsItem* i) { return qgraphicsitem_cast<CTipoSegRec*>(i) != nullptr; };
+    const auto circle = [](QGraphicsItem* i) { return qgraphicsitem_cast<CTipoEllisseRec*>(i) != nullptr; };
+    const auto arco = [](QGraphicsItem* i) { return qgraphicsitem_cast<CTipoArcoRec*>(i) != nullptr; };
+    for (QGraphicsItem* parent : {static_cast<QGraphicsItem*>(m_floor), static_cast<QGraphicsItem*>(sheets.first())}) {
+        const bool top = parent == m_floor;
+        int kinds = 0;
+        for (QGraphicsItem* c : parent->childItems()) {
+            if (!seg(c) && !circle(c) && !arco(c))
+                continue;
+            ++kinds;
+            QVERIFY2((figli(c, true) > 0) == top, top ? "top level, grips" : "in the block, no grips");
+            if (!seg(c))
+                QVERIFY2((figli(c, false) > 0) == top, top ? "top level, labels" : "in the block, no labels");
+        }
+        QCOMPARE(kinds, 3);
+    }
+    // What the circle's first label computes is there all the same.
+    const QList<CTipoEllisseRec*> circles = tutti<CTipoEllisseRec>(sheets.first());
+    QCOMPARE(circles.size(), 1);
+    QVERIFY(std::fabs(circles.first()->area() - M_PI * 25) < 1e-3);
+    QVERIFY(std::fabs(circles.first()->perimetro() - M_PI * 10) < 1e-3);
 }
 
 VELTOCAD_TEST_MAIN(TestBlockReferenceDumper)

@@ -76,6 +76,7 @@ private slots:
     void prismsTestTheAbsoluteHeight();
     void thinning_data();
     void thinning();
+    void thinningOfALargeCloud();
     void commitKeepsWhatWasShown_data();
     void commitKeepsWhatWasShown();
     void droppedPreviewShowsEverything();
@@ -182,6 +183,34 @@ void TestRAzEDPointcloudEditing::thinning()
     QCOMPARE(mostrati(part), kept);
     QCOMPARE(shown, int(kept.count(true)));
     QCOMPARE(part.size(), std::uint64_t(xyz.size() / 3));
+}
+
+void TestRAzEDPointcloudEditing::thinningOfALargeCloud()
+{
+    // Thousands of cells, each with three points far apart in the arrays:
+    // one near a corner, one near the opposite corner, too far to be its
+    // double, then one beside the second, which it doubles though it is far
+    // from the first.
+    constexpr int kCelle = 3000;
+    Punti xyz(3 * 3 * kCelle);
+    const float corner[3][3] = {{0.5f, 0.5f, 0.5f}, {9.5f, 9.5f, 9.5f}, {9, 9, 9}};
+    for (int round = 0; round < 3; ++round) {
+        for (int c = 0; c < kCelle; ++c) {
+            // Cells 2 apart along x, and in rows along the plan's y.
+            const float x = 20.f * float(c % 100), z = 20.f * float(c / 100);
+            float* p = xyz.data() + 3 * (round * kCelle + c);
+            p[0] = x + corner[round][0];
+            p[1] = corner[round][1];
+            p[2] = z + corner[round][2];
+        }
+    }
+    RAzEDPointcloud part;
+    riempi(part, xyz);
+    QCOMPARE(part.reducePoints(10, {}, false), 2 * kCelle);
+    Bits expected(3 * kCelle, true);
+    std::fill(expected.begin() + 2 * kCelle, expected.end(), false);
+    QCOMPARE(tenuti(part), expected);
+    QCOMPARE(mostrati(part), expected);
 }
 
 void TestRAzEDPointcloudEditing::commitKeepsWhatWasShown_data()
