@@ -6,17 +6,20 @@
 // repeats, "Elabora su altro piano..." onto the second floor and one
 // Shift+Right on the plan view, each timed until the plan has painted, then
 // undone and redone. The reference is the same selection on a floor of its
-// own.
+// own; the repaint after each command is also given apart, beside a full
+// repaint of the view on the large floor.
 //
 //   bench_duplicate [selected sizes...]   (default 100 1000 10000)
 
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QSize>
 #include <QTextStream>
 #include <QTimer>
 #include <QUndoStack>
@@ -174,8 +177,34 @@ int selectSome(MainWindow& w, int n, int stride)
 
 struct Figures
 {
-    double ms = 0, undo = 0, redo = 0, kib = 0;
+    // paint: of ms, the repaint the view does once the command is done.
+    double ms = 0, paint = 0, undo = 0, redo = 0, kib = 0;
 };
+
+// Milliseconds from the step to the view painted out, and of them those
+// the repaint after the step took.
+template <typename Step>
+double timedWithPaint(QWidget* viewport, Step step, double& paint)
+{
+    QElapsedTimer clock;
+    clock.start();
+    step();
+    const double command = clock.nsecsElapsed() / 1e6;
+    untilPainted(viewport);
+    const double all = clock.nsecsElapsed() / 1e6;
+    paint = all - command;
+    return all;
+}
+
+// A repaint of the whole view, the median of three: what a change costs
+// that repaints everything in view.
+double fullRepaint(QWidget* viewport)
+{
+    std::vector<double> times;
+    for (int i = 0; i < 3; ++i)
+        times.push_back(timed(viewport, [viewport] { viewport->update(); }));
+    return median(times);
+}
 
 } // namespace
 
@@ -219,7 +248,7 @@ int main(int argc, char** argv)
                                        : nullptr;
             Figures& f = row[c];
             const qint64 before = residentKiB();
-            f.ms = timed(viewport, [&] {
+            f.ms = timedWithPaint(viewport, [&] {
                 if (action) {
                     action->trigger();
                 } else {
@@ -228,12 +257,13 @@ int main(int argc, char** argv)
                     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::ShiftModifier);
                     QApplication::sendEvent(viewport, &release);
                 }
-            });
+            }, f.paint);
             f.kib = double(residentKiB() - before);
             f.undo = timed(viewport, [&] { w.undoStack->undo(); });
             f.redo = timed(viewport, [&] { w.undoStack->redo(); });
             w.undoStack->undo();
-            qInfo("%d selected, %s: %.1f ms (undo %.1f, redo %.1f)", n, names[c], f.ms, f.undo, f.redo);
+            qInfo("%d selected, %s: %.1f ms, repaint %.1f (undo %.1f, redo %.1f)", n, names[c], f.ms, f.paint, f.undo,
+                  f.redo);
         }
         return row;
     };
@@ -246,6 +276,8 @@ int main(int argc, char** argv)
         return 1;
     }
     std::vector<std::vector<Figures>> loaded, alone;
+    double whole = 0;
+    QSize viewSize;
     for (int n : sizes) {
         const QString own = home.path() + QStringLiteral("/alone%1.vltc").arg(n);
         if (!writeDrawing(own, n, 0)) {
@@ -261,18 +293,23 @@ int main(int argc, char** argv)
         std::unique_ptr<MainWindow> w = openDrawing(full);
         if (!w)
             return 1;
+        whole = fullRepaint(w->view()->viewport());
+        viewSize = w->view()->viewport()->size();
         for (int n : sizes)
             loaded.push_back(measure(*w, n, std::max(1, (floorSize * 3 / 4) / n)));
     }
     out << "offset commands on a selection of walls with a door, polygons and texts, whole working area in view; "
            "ms (undo, redo), undo memory per selected element\n";
+    out << "a full repaint of the view (" << viewSize.width() << " x " << viewSize.height() << " px) on the floor of "
+        << floorSize << ": " << whole << " ms\n";
     for (int c = 0; c < 3; ++c) {
         out << names[c] << ":\n";
         for (size_t k = 0; k < sizes.size(); ++k) {
             const Figures& f = loaded[k][c];
             const Figures& r = alone[k][c];
             out << "  " << sizes[k] << " selected on a floor of " << floorSize << ": " << f.ms << " ms (undo "
-                << f.undo << ", redo " << f.redo << "), " << f.ms * 1e3 / sizes[k] << " us/element, undo memory "
+                << f.undo << ", redo " << f.redo << "), of it the repaint " << f.paint << " ms (ratio to a full repaint "
+                << f.paint / whole << "), " << f.ms * 1e3 / sizes[k] << " us/element, undo memory "
                 << f.kib * 1024 / sizes[k] << " bytes/element; alone on their floor " << r.ms
                 << " ms, ratio " << f.ms / r.ms << "\n";
         }
