@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QPointF>
+#include <QSizeF>
 #include <QVector>
 
 #include <OgreAxisAlignedBox.h>
@@ -84,6 +85,9 @@ public:
     void setTotalePunti(quint64 n);
     double quotaRIferimento() const { return m_quotaRiferimento; }
     void setQuotaRIferimento(double q) { m_quotaRiferimento = q; }
+    // A stored height y as an absolute height: y + the reference height +
+    // the level of the cloud's floor, as the plan slice tests it.
+    double quotaAssoluta(double y) const;
     QList<QGraphicsItem*> listaPoligoni;
     QVector<QPointF> puntiPianta;
     bool ricalcolaPianta = true;
@@ -147,6 +151,8 @@ public:
     void update3DVisibility();
     Ogre::MovableObject* add3D() override { return nullptr; }
     CTipoPixmapRec* image(double dpi);
+    // The pixel size of the picture image(dpi) makes, empty for no scale.
+    QSizeF dimensioniImmagine(double dpi) const;
     // The rectangle fitted to the points, the centre and the section after it.
     void riadatta();
     // Cached slice points painted since the last rebuild.

@@ -125,6 +125,7 @@ private slots:
     void sectionPolygons_data();
     void sectionPolygons();
     void objectOfPoints();
+    void sliceOnRaisedFloor();
     void sectionAsTheFullScanChains();
 
 private:
@@ -506,7 +507,7 @@ void TestCTipoCloudRec::sectionPolygons_data()
     QTest::addColumn<Punti>("points");
     QTest::addColumn<double>("maxGap");
     QTest::addColumn<QList<QPolygonF>>("expected");
-    // Slice points at y + 30 = 120 (zSez 120), others below.
+    // Slice points at y + 30 + 300 = 420 (zSez 420), others below.
     QTest::newRow("rectangle") << Punti{0, 90, 0, 400, 90, 0, 400, 90, 300, 0, 90, 300, 200, -80, 150}
                                << 500.0
                                << QList<QPolygonF>{QPolygonF({{0, 0}, {0, 300}, {400, 300}, {400, 0}})};
@@ -528,7 +529,8 @@ void TestCTipoCloudRec::sectionPolygons()
     Documento* doc = m_fixture.document();
     m_floor->setQuotaLuc(300);
     CTipoCloudRec* cloud = nuvola(doc, m_floor, {points});
-    cloud->setZSez(120);
+    // The slice of stored height 90: absolute 90 + 30 + the floor's 300.
+    cloud->setZSez(420);
     cloud->setQuotaRIferimento(30);
     cloud->distanzaMassima = maxGap;
     cloud->distanzaMinima = 2;
@@ -540,7 +542,7 @@ void TestCTipoCloudRec::sectionPolygons()
         QCOMPARE(polygon->parentItem(), static_cast<QGraphicsItem*>(m_floor));
         QVERIFY(!polygon->chiuso());
         QCOMPARE(polygon->mapToScene(polygon->polygon()), expected.at(i));
-        QCOMPARE(polygon->quota, 120.0 - 300 + 30);
+        QCOMPARE(polygon->quota, 420.0 - 300);
         QCOMPARE(polygon->spessoreSolaio, cloud->deltaZSez());
         QVERIFY(!polygon->parteVisibile(0) && polygon->parteVisibile(1) && !polygon->parteVisibile(2));
     }
@@ -567,6 +569,30 @@ void TestCTipoCloudRec::objectOfPoints()
     QCOMPARE(points, 0);
     CTipoCloudRec bare(nullptr);
     QVERIFY(!bare.creaOggetto());
+}
+
+void TestCTipoCloudRec::sliceOnRaisedFloor()
+{
+    // Stored 20 and 60 with reference 40 on a floor at 300: absolute 360
+    // and 400. The slice at 400 holds the second alone, for the plan, the
+    // polylines and the object alike.
+    Documento* doc = m_fixture.document();
+    m_floor->setQuotaLuc(300);
+    CTipoCloudRec* cloud = nuvola(doc, m_floor, {{0, 20, 0, 100, 60, 0}});
+    cloud->setQuotaRIferimento(40);
+    QCOMPARE(cloud->quotaAssoluta(20), 360.0);
+    cloud->setZSez(400);
+    QCOMPARE(cloud->puntiSezione(), QVector<QPointF>{QPointF(100, 0)});
+    CTipoObjRec* object = cloud->creaOggetto();
+    QVERIFY(object);
+    QList<MyPuntoGraphicItem*> points;
+    for (QGraphicsItem* child : object->childItems()) {
+        if (auto* point = qgraphicsitem_cast<MyPuntoGraphicItem*>(child))
+            points.append(point);
+    }
+    QCOMPARE(points.size(), 1);
+    // Its height above the floor it stands on.
+    QCOMPARE(double(points.first()->quotaElemento()), 100.0);
 }
 
 // The chains of a slice as the plain scan of the whole list makes them: the
