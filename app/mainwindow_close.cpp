@@ -22,6 +22,7 @@
 #include "platform/installpaths.h"
 #include "scene/changeopacitycommand.h"
 #include "scene/changequotasezionecloud.h"
+#include "scene/changespessoresezionecloud.h"
 #include "scene/changeruotadialimmaginecommand.h"
 #include "core/tracce.h"
 
@@ -125,6 +126,7 @@ MainWindow::~MainWindow()
     delete m_comandoDialImmagine;
     delete m_comandoTrasparenza;
     delete m_comandoQuotaSezione;
+    delete m_comandoSpessoreSezione;
     delete ui;
     ui = nullptr;
     m_timerSave.stop();

@@ -7702,16 +7702,28 @@ Delete the default fills in the preferences and restart the program</translation
 <context>
     <name>DialogCloudPoligoni</name>
     <message>
-        <source>Poligoni da nuvola di punti</source>
-        <translation>Polygons from point cloud</translation>
+        <source>Estrai poligonii</source>
+        <translation>Extract polygons</translation>
     </message>
     <message>
-        <source>Distanza minima (cm)</source>
-        <translation>Minimum distance (cm)</translation>
+        <source>Estrai poligoni dalla sezione della nuvola di punti</source>
+        <translation>Extract polygons from the section of the point cloud</translation>
     </message>
     <message>
-        <source>Distanza massima (cm)</source>
-        <translation>Maximum distance (cm)</translation>
+        <source>Parametri</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Distanza minima tra i punti</source>
+        <translation>Minimum distance between points</translation>
+    </message>
+    <message>
+        <source>Distanza massima tra i punti</source>
+        <translation>Maximum distance between points</translation>
+    </message>
+    <message>
+        <source>errore in introduzione dati</source>
+        <translation>error in the data entered</translation>
     </message>
     <message>
         <source>Poligoni da cloud</source>
@@ -13795,6 +13807,17 @@ Select at least one line, curve or polygon</translation>
     <message>
         <source>Non è possibile creare la cartella dei fotogrammi: %1</source>
         <translation>The folder of the frames cannot be made: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Seleziona una nuvola di punti</source>
+        <translation>Select a point cloud</translation>
+    </message>
+    <message>
+        <source>Immagine troppo grande: riduci la risoluzione</source>
+        <translation>Picture too large: lower the resolution</translation>
     </message>
 </context>
 </TS>
