@@ -12,6 +12,7 @@
 
 #include "app/mainwindow.h"
 #include "Dialog/dialogcloudpoligoni.h"
+#include "Dialog/dialogsceltacolori.h"
 #include "Dialog/dialogsceltarisoluzione.h"
 #include "core/myformatter.h"
 #include "elements/ctipocloudrec.h"
@@ -92,6 +93,7 @@ private slots:
     void thicknessField();
     void thicknessKeyStepAgrees();
     void pointsAboveAndBelow();
+    void sectionColoursAndPointSize();
     void polygonsProposeDistances();
     void polygonsOnRaisedFloor();
     void polygonsRefusedDistanceKeepsDialog();
@@ -354,6 +356,57 @@ void TestCloudPanel::pointsAboveAndBelow()
     QVERIFY(part->mostrato(0) && part->mostrato(1) && !part->mostrato(2));
     clickWidget(w.ui->checkBox_3dView);
     QCOMPARE(part->mostrati(), std::uint64_t(4));
+}
+
+void TestCloudPanel::sectionColoursAndPointSize()
+{
+    MainWindow w;
+    QVERIFY(showQuietWindow(w));
+    CTipoCloudRec* cloud = nuvola(&w, w.currentLayer(), {300, 0, 300, 400, 0, 300, 500, 0, 350, 350, 0, 400});
+    cloud->setZSez(0);
+    pannelloCloud(w);
+    QWidget* viewport = w.view()->viewport();
+    const auto fresh = [&](const QString& step) {
+        settlePaint();
+        const QString mismatch = screenMismatch(viewport, QStringLiteral("cloudpanel-colours"), step);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    };
+    fresh(QStringLiteral("shown"));
+    const int steps = w.undoStack->count();
+    QColor offered;
+    ModalWatch chooser(
+        DialogSceltaColori::staticMetaObject,
+        [&](QDialog* box) {
+            auto* colours = static_cast<DialogSceltaColori*>(box);
+            offered = colours->currentColor();
+            colours->setCurrentColor(QColor(Qt::darkGreen));
+            box->accept();
+        },
+        true);
+    QTest::mouseClick(w.ui->pushButton_coloresezione_pianta, Qt::LeftButton);
+    QCOMPARE(chooser.shown(), 1);
+    QCOMPARE(offered, QColor(Qt::red));
+    QCOMPARE(w.gPOE.coloreSezionePianta, QColor(Qt::darkGreen));
+    QCOMPARE(w.undoStack->count(), steps + 1);
+    QCOMPARE(w.undoStack->undoText(), QStringLiteral("Colore sezione"));
+    fresh(QStringLiteral("plan colour"));
+    QTest::mouseClick(w.ui->pushButton_coloresezione, Qt::LeftButton);
+    QCOMPARE(chooser.shown(), 2);
+    QCOMPARE(w.gPOE.colorePianoSezione, QColor(Qt::darkGreen));
+    QCOMPARE(w.undoStack->count(), steps + 2);
+    // The point size acts at once, without an undo step.
+    w.ui->doubleSpinBox_dimensionepunti->setFocus();
+    QTest::keyClick(w.ui->doubleSpinBox_dimensionepunti, Qt::Key_Up);
+    QCOMPARE(w.gPOE.dimensionePunti, 3.0);
+    QCOMPARE(w.undoStack->count(), steps + 2);
+    fresh(QStringLiteral("larger points"));
+    clickWidget(w.ui->checkBox_coloreinpianta);
+    QVERIFY(!w.gPOE.oKColoreSezionePianta);
+    fresh(QStringLiteral("own colours"));
+    w.undoStack->undo();
+    w.undoStack->undo();
+    QCOMPARE(w.gPOE.coloreSezionePianta, QColor(Qt::red));
+    QCOMPARE(w.gPOE.colorePianoSezione, QColor(0, 0, 255, 100));
 }
 
 void TestCloudPanel::polygonsProposeDistances()
