@@ -6,7 +6,10 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QMouseEvent>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -89,6 +92,7 @@ private slots:
     void twoCloudsRefuseRotationShareHeight();
     void sectionDragOnRaisedFloor();
     void sectionKeyStepAndTypedHeight();
+    void sectionMouseDrag();
     void thicknessField_data();
     void thicknessField();
     void thicknessKeyStepAgrees();
@@ -278,6 +282,51 @@ void TestCloudPanel::sectionKeyStepAndTypedHeight()
     QCOMPARE(floor->quotaSezioneCLoud(), 600.0);
     QCOMPARE(slider->value(), 500);
     QCOMPARE(w.undoStack->count(), steps + 1);
+}
+
+void TestCloudPanel::sectionMouseDrag()
+{
+    MainWindow w;
+    QVERIFY(showQuietWindow(w));
+    CTipoLucRec* floor = w.currentLayer();
+    floor->setQuotaLuc(300);
+    floor->setQuotaSezioneCloud(150);
+    CTipoCloudRec* cloud = nuvola(&w, floor, {300, 0, 300, 400, 150, 300, 500, 200, 350});
+    CTipoCloudRec::spostaSezioni(&w, 450);
+    pannelloCloud(w);
+    QSlider* slider = w.ui->horizontalSlider_quotasezione;
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = option.sliderValue = slider->value();
+    const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
+    const QPoint from = handle.center(), to = from + QPoint(slider->width() / 8, 0);
+    const int steps = w.undoStack->count();
+    QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, from);
+    QVERIFY(slider->isSliderDown());
+    for (int dx = 2; from.x() + dx <= to.x(); dx += 2) {
+        QMouseEvent move(QEvent::MouseMove, from + QPoint(dx, 0), slider->mapToGlobal(from + QPoint(dx, 0)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(slider, &move);
+    }
+    const int value = slider->value();
+    QVERIFY(value > 150);
+    // Live while dragging, no step yet.
+    QCOMPARE(w.ui->label_quotasezione->text(), lunghezza(w, 300 + value));
+    QCOMPARE(cloud->zSez(), 300.0 + value);
+    QCOMPARE(w.undoStack->count(), steps);
+    QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, to);
+    QCOMPARE(w.undoStack->count(), steps + 1);
+    QCOMPARE(floor->quotaSezioneCLoud(), double(value));
+    settlePaint();
+    const QString mismatch = screenMismatch(w.view()->viewport(), QStringLiteral("cloudpanel-drag"),
+                                            QStringLiteral("after the mouse drag"));
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    w.undoStack->undo();
+    QCOMPARE(floor->quotaSezioneCLoud(), 150.0);
+    QCOMPARE(slider->value(), 150);
 }
 
 void TestCloudPanel::thicknessField_data()
