@@ -41,6 +41,11 @@ void MainWindow::on_horizontalSlider_quotasezione_valueChanged(int value)
     CTipoLucRec* floor = currentLayer();
     if (!floor)
         return;
+    {
+        const QSignalBlocker quiet(ui->lineEdit_quotasezione);
+        ui->lineEdit_quotasezione->setText(FormatLunghezza()->formatReal(value));
+    }
+    ui->label_quotasezione->setText(FormatLunghezza()->formatReal(floor->getQuotaLuc() + value));
     // With no cloud to cut the floor only keeps the height: no undo step.
     if (CTipoCloudRec::nuvole(this).isEmpty()) {
         floor->setQuotaSezioneCloud(value);
@@ -51,11 +56,6 @@ void MainWindow::on_horizontalSlider_quotasezione_valueChanged(int value)
     if (alone)
         on_horizontalSlider_quotasezione_sliderPressed();
     floor->setQuotaSezioneCloud(value);
-    {
-        const QSignalBlocker quiet(ui->lineEdit_quotasezione);
-        ui->lineEdit_quotasezione->setText(FormatLunghezza()->formatReal(value));
-    }
-    ui->label_quotasezione->setText(FormatLunghezza()->formatReal(floor->getQuotaLuc() + value));
     CTipoCloudRec::spostaSezioni(this, floor->getQuotaLuc() + value);
     usaRenderOneFrame();
     if (alone)
