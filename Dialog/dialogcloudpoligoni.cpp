@@ -2,8 +2,11 @@
 
 #include <cmath>
 
+#include <QGraphicsScene>
 #include <QUndoStack>
 
+#include "core/myformatter.h"
+#include "core/utility.h"
 #include "document/documento.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctipocloudrec.h"
@@ -34,48 +37,79 @@ void DialogCloudPoligoni::InitDialog(Documento* document)
     if (!m_cloud)
         return;
     m_cloud->calcolaMaxMinPoligoni();
-    // Distances no density gives (an empty or flat cloud) show as they are
-    // where the fields can hold them.
-    if (std::isfinite(m_cloud->distanzaMinima))
-        ui->spinMinima->setValue(m_cloud->distanzaMinima);
-    if (std::isfinite(m_cloud->distanzaMassima))
-        ui->spinMassima->setValue(m_cloud->distanzaMassima);
+    m_massima = m_cloud->distanzaMassima;
+    m_minima = m_cloud->distanzaMinima;
+    MyFormatter* length = document->FormatLunghezza();
+    ui->lineEdit_distanzamassima->setText(length->formatReal(m_massima));
+    ui->lineEdit_distanzaminima->setText(length->formatReal(m_minima));
 }
 
-double DialogCloudPoligoni::distanzaMinima() const
+bool DialogCloudPoligoni::leggi(QLineEdit* field, double& value)
 {
-    return ui->spinMinima->value();
+    double read = 0;
+    m_ok = m_document && m_document->FormatLunghezza()->lineEditToReal(field, read) && std::isfinite(read);
+    if (m_ok)
+        value = read;
+    return m_ok;
 }
 
-double DialogCloudPoligoni::distanzaMassima() const
+void DialogCloudPoligoni::on_lineEdit_distanzamassima_editingFinished()
 {
-    return ui->spinMassima->value();
+    leggi(ui->lineEdit_distanzamassima, m_massima);
+}
+
+void DialogCloudPoligoni::on_lineEdit_distanzaminima_editingFinished()
+{
+    leggi(ui->lineEdit_distanzaminima, m_minima);
 }
 
 void DialogCloudPoligoni::accept()
 {
     m_oggetto = nullptr;
-    CTipoLucRec* floor = m_document ? m_document->currentLayer() : nullptr;
-    if (m_cloud && floor && m_document->scene()) {
-        m_cloud->distanzaMinima = distanzaMinima();
-        m_cloud->distanzaMassima = distanzaMassima();
-        m_cloud->listaPoligoni.clear();
-        m_cloud->createSectionPolygon(1, Qt::black);
-        const QList<QGraphicsItem*> polygons = m_cloud->listaPoligoni;
-        m_cloud->listaPoligoni.clear();
-        if (!polygons.isEmpty()) {
-            QUndoStack* stack = m_document->getUndoStack();
-            if (stack)
-                stack->beginMacro(tr("Poligoni da cloud"));
-            m_oggetto = m_document->createObjFromList(polygons, floor, true);
-            if (m_oggetto) {
-                m_oggetto->setSelectableMovable();
-                if (stack && !m_document->sospendiUndoRedo())
-                    stack->push(new AddCommand(m_oggetto, m_document->scene(), floor, true));
-            }
-            if (stack)
-                stack->endMacro();
-        }
+    // Both fields read again: a refusal earlier does not hold the dialog once
+    // the user has put it right.
+    if (!leggi(ui->lineEdit_distanzamassima, m_massima) || !leggi(ui->lineEdit_distanzaminima, m_minima)) {
+        // The user corrects the field in the dialog still open.
+        utility::alertMessage(tr("errore in introduzione dati"));
+        return;
     }
+    costruisci();
     QDialog::accept();
+}
+
+void DialogCloudPoligoni::costruisci()
+{
+    CTipoLucRec* floor = m_document ? m_document->currentLayer() : nullptr;
+    Scene* scene = m_document ? m_document->scene() : nullptr;
+    if (!m_cloud || !floor || !scene)
+        return;
+    m_cloud->distanzaMinima = m_minima;
+    m_cloud->distanzaMassima = m_massima;
+    m_cloud->listaPoligoni.clear();
+    m_cloud->createSectionPolygon(1, Qt::black);
+    const QList<QGraphicsItem*> polygons = m_cloud->listaPoligoni;
+    // The polylines belong to the object from here on.
+    m_cloud->listaPoligoni.clear();
+    if (polygons.isEmpty())
+        return;
+    QUndoStack* stack = m_document->getUndoStack();
+    if (stack)
+        stack->beginMacro(tr("Poligoni da cloud"));
+    scene->clearSelection();
+    m_oggetto = m_document->createObjFromList(polygons, floor, true);
+    if (m_oggetto) {
+        m_oggetto->setSelectableMovable();
+        if (stack && !m_document->sospendiUndoRedo())
+            stack->push(new AddCommand(m_oggetto, scene, floor, true));
+        m_oggetto->calcolaAltezza();
+        // Selected once in place (the command's first redo leaves nothing
+        // selected), though the cloud tool picks only clouds.
+        const bool all = m_document->selezionaTutto;
+        m_document->selezionaTutto = true;
+        scene->clearSelection();
+        m_oggetto->setSelected(true);
+        m_document->selezionaTutto = all;
+    }
+    if (stack)
+        stack->endMacro();
 }

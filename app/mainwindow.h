@@ -1075,6 +1075,55 @@ public slots:
     void on_horizontalSlider_quotasezione_sliderPressed();
     void on_horizontalSlider_quotasezione_valueChanged(int value);
     void on_horizontalSlider_quotasezione_sliderReleased();
+    void on_lineEdit_quotasezione_editingFinished();
+    void on_horizontalSlider_spessoresezione_sliderPressed();
+    void on_horizontalSlider_spessoresezione_valueChanged(int value);
+    void on_horizontalSlider_spessoresezione_sliderReleased();
+    void on_lineEdit_spessoresezione_editingFinished();
+    // --- the cloud panel (mainwindow_clouds.cpp) ---
+    void on_actionNuvole_di_punti_triggered();
+    void on_dial_cloud_rotX_valueChanged(int value);
+    void on_dial_cloud_rotY_valueChanged(int value);
+    void on_dial_cloud_rotZ_valueChanged(int value);
+    void on_dial_cloud_rotX_sliderReleased();
+    void on_dial_cloud_rotY_sliderReleased();
+    void on_dial_cloud_rotZ_sliderReleased();
+    void on_lineEdit_cloud_rotX_editingFinished();
+    void on_lineEdit_cloud_rotY_editingFinished();
+    void on_lineEdit_cloud_rotZ_editingFinished();
+    void on_lineEdit_quotariferimento_editingFinished();
+    void on_checkBox_3dView_clicked();
+    void on_checkBox_3dView_sotto_clicked();
+    void on_pushButton_coloresezione_clicked();
+    void on_pushButton_coloresezione_pianta_clicked();
+    void on_checkBox_coloreinpianta_clicked(bool checked);
+    void on_doubleSpinBox_dimensionepunti_valueChanged(double value);
+    void on_toolButton_puntioggetto_clicked();
+    void on_toolButton_poligonicloud_clicked();
+    void on_toolButton_immaginecloud_clicked();
+    void on_toolButton_deletecloudpoints_2_clicked();
+    void on_actionImmagine_da_Cloud_triggered();
+    void on_checkBox_visible_3D_clicked(bool checked);
+
+public:
+    // The one cloud selected (or the drawing's only cloud) turned about axis
+    // (0 x, 1 y, 2 the vertical) to angle; false when refused.
+    bool updateRotazioneCloud(qreal angolo, int tipoRotazione);
+    // The selected clouds (or the drawing's only one) at reference height
+    // quota, one undo step; false when there is none.
+    bool updateQuotaCloud(qreal quota);
+
+private:
+    // The clouds a panel value applies to: the selected ones, or the only one.
+    QList<CTipoCloudRec*> nuvoleBersaglio(int* selected = nullptr);
+    // A dial's value as the angle it stands for, the field of its axis shown.
+    qreal angoloDialCloud(int value, int axis);
+    void rilasciaDialCloud(int axis);
+    void angoloDigitatoCloud(int axis);
+    // The 3D points above or below the section, as the two boxes say, when
+    // exactly one of them is checked.
+    void aggiornaSopraSotto();
+    class ChangeSpessoreSezioneCloud* m_comandoSpessoreSezione = nullptr;
 
 public:
     // --- fills editor (mainwindow_fills.cpp) ---
@@ -1820,3 +1869,7 @@ public:
 
 // Reverses every selected wall of the window, one undo step.
 void switchWalls(MainWindow* window);
+
+// The 3D view shows every cloud's points above (visS) and below (visD) the
+// current floor's section, both or none.
+void showCloudPoints(MainWindow* win, bool visS, bool visD);

@@ -23,6 +23,7 @@
 #include "platform/installpaths.h"
 #include "scene/changeopacitycommand.h"
 #include "scene/changequotasezionecloud.h"
+#include "scene/changespessoresezionecloud.h"
 #include "scene/changeruotadialimmaginecommand.h"
 #include "core/tracce.h"
 
@@ -131,6 +132,7 @@ MainWindow::~MainWindow()
     delete m_comandoDialImmagine;
     delete m_comandoTrasparenza;
     delete m_comandoQuotaSezione;
+    delete m_comandoSpessoreSezione;
     delete ui;
     ui = nullptr;
     m_timerSave.stop();

@@ -122,6 +122,12 @@ CTipoLucRec* CTipoCloudRec::getLayerCloud()
     return getLayer();
 }
 
+double CTipoCloudRec::quotaAssoluta(double y) const
+{
+    const CTipoLucRec* floor = const_cast<CTipoCloudRec*>(this)->getLayerCloud();
+    return y + (m_quotaRiferimento + (floor ? floor->getQuotaLuc() : 0));
+}
+
 quint64 CTipoCloudRec::numeroPunti64() const
 {
     quint64 n = 0;

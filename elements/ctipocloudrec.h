@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QPointF>
+#include <QSizeF>
 #include <QVector>
 
 #include <OgreAxisAlignedBox.h>
@@ -85,6 +86,9 @@ public:
     void setTotalePunti(quint64 n);
     double quotaRIferimento() const { return m_quotaRiferimento; }
     void setQuotaRIferimento(double q) { m_quotaRiferimento = q; }
+    // A stored height y as an absolute height: y + the reference height +
+    // the level of the cloud's floor, as the plan slice tests it.
+    double quotaAssoluta(double y) const;
     QList<QGraphicsItem*> listaPoligoni;
     QVector<QPointF> puntiPianta;
     bool ricalcolaPianta = true;
@@ -128,9 +132,6 @@ public:
     // The polylines of these slice points (plan x, z) at the present zSez,
     // appended to the polygon list as createSectionPolygon does.
     void poligoniDaPunti(QVector<QPointF> points, double spessore, QColor colore);
-    // A stored height y as a height above the level 0 of the building: with
-    // the reference height and the level of the cloud's floor.
-    double quotaAssoluta(double y) const;
     // The slice points of every level (absolute heights, thickness deltaZSez),
     // sorted out of one pass over the points (a few when the slices hold more
     // than memory should): done(level index, points), level after level.
@@ -159,6 +160,8 @@ public:
     void update3DVisibility();
     Ogre::MovableObject* add3D() override { return nullptr; }
     CTipoPixmapRec* image(double dpi);
+    // The pixel size of the picture image(dpi) makes, empty for no scale.
+    QSizeF dimensioniImmagine(double dpi) const;
     // The rectangle fitted to the points, the centre and the section after it.
     void riadatta();
     // Cached slice points painted since the last rebuild.

@@ -109,8 +109,7 @@ void CTipoCloudRec::paint(QPainter* painter, const QStyleOptionGraphicsItem* opt
             m_immagine.scarta();
             puntiPianta.clear();
             coloriPianta.clear();
-            const CTipoLucRec* floor = const_cast<CTipoCloudRec*>(this)->getLayerCloud();
-            const double offset = m_quotaRiferimento + (floor ? floor->getQuotaLuc() : 0);
+            const double offset = quotaAssoluta(0);
             const double lo = m_zSez - m_deltaZSez / 2, hi = m_zSez + m_deltaZSez / 2;
             // Left behind by a drag, the points are still where the item was.
             const QTransform toItem = (m_puntiIndietro ? m_posaPunti : posa()).inverted();
@@ -359,6 +358,18 @@ void CTipoCloudRec::update3DVisibility()
 
 // --- picture ---
 
+QSizeF CTipoCloudRec::dimensioniImmagine(double dpi) const
+{
+    const Documento* win = myDocument();
+    const double natural = win ? win->gPOF.scalaNaturale : 0;
+    if (!(dpi > 0) || !(natural > 0))
+        return QSizeF();
+    const QRectF r = rect();
+    // Rounded as qRound does, in double: a huge size stays a number.
+    return QSizeF(std::floor(r.width() / natural * dpi / 2.54 + 0.5),
+                  std::floor(r.height() / natural * dpi / 2.54 + 0.5));
+}
+
 CTipoPixmapRec* CTipoCloudRec::image(double dpi)
 {
     allineaPunti();
@@ -368,10 +379,12 @@ CTipoPixmapRec* CTipoCloudRec::image(double dpi)
         return nullptr;
     const double natural = win->gPOF.scalaNaturale;
     const QRectF r = rect();
-    const int w = int(std::floor(r.width() / natural * dpi / 2.54 + 0.5));
-    const int h = int(std::floor(r.height() / natural * dpi / 2.54 + 0.5));
-    if (w <= 0 || h <= 0 || qint64(w) * h > 400000000LL)
+    const QSizeF size = dimensioniImmagine(dpi);
+    if (!(size.width() >= 1 && size.height() >= 1)
+        || size.width() * size.height() > utility::kMaxPixelImmagine)
         return nullptr;
+    const int w = int(size.width());
+    const int h = int(size.height());
     QImage picture(w, h, QImage::Format_ARGB32);
     if (picture.isNull())
         return nullptr;
@@ -409,6 +422,7 @@ CTipoPixmapRec* CTipoCloudRec::image(double dpi)
     element->setSelectableMovable();
     element->addHandles();
     element->addLabels();
+    win->finestra()->setModificato(true);
     return element;
 }
 

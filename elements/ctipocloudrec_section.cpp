@@ -235,12 +235,6 @@ QVector<QPointF> CTipoCloudRec::puntiSezione() const
     return points;
 }
 
-double CTipoCloudRec::quotaAssoluta(double y) const
-{
-    const CTipoLucRec* floor = const_cast<CTipoCloudRec*>(this)->getLayerCloud();
-    return y + (m_quotaRiferimento + (floor ? floor->getQuotaLuc() : 0));
-}
-
 void CTipoCloudRec::createSectionPolygon(double spessore, QColor colore)
 {
     Documento* win = myDocument();
@@ -316,18 +310,21 @@ CTipoObjRec* CTipoCloudRec::creaOggetto()
     if (m_parti.empty() || !floor)
         return nullptr;
     const QPen pen(QBrush(win->gPOE.coloreSezionePianta), win->gPOE.dimensionePunti, Qt::SolidLine,
-                   Qt::RoundCap, Qt::BevelJoin);
+                   Qt::RoundCap, Qt::RoundJoin);
     QList<QGraphicsItem*> list;
     if (floor->vediSezioneCloud()) {
         const double lo = m_zSez - m_deltaZSez / 2, hi = m_zSez + m_deltaZSez / 2;
         MyPuntoGraphicItem* model = win->defaultPunto();
+        // The slice the plan shows; the points stand on the current floor.
+        const double offset = quotaAssoluta(0);
+        const double base = floor->getQuotaLuc();
         for (const RAzEDPointcloud* part : m_parti) {
             if (!part->visibilePianta())
                 continue;
             const std::vector<float>& p = part->getPointsarray();
             const std::vector<quint32>& c = part->getColorsarray();
             for (std::uint64_t i = 0, n = part->size(); i < n; ++i) {
-                const float h = float(p[3 * i + 1] + m_quotaRiferimento);
+                const float h = float(p[3 * i + 1] + offset);
                 if (!(lo < h && h < hi))
                     continue;
                 auto* point = model ? new MyPuntoGraphicItem(model, floor) : new MyPuntoGraphicItem(floor);
@@ -339,12 +336,12 @@ CTipoObjRec* CTipoCloudRec::creaOggetto()
                     const quint32 k = c[i];
                     QPen own(QBrush(QColor(int(k & 0xff), int((k >> 8) & 0xff), int((k >> 16) & 0xff),
                                            int(k >> 24))),
-                             win->gPOE.dimensionePunti, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin);
+                             win->gPOE.dimensionePunti, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
                     own.setCosmetic(true);
                     point->setPen(own);
                 }
                 point->setPosNoSignal(QPointF(p[3 * i], p[3 * i + 2]));
-                point->setQuotaELemento(h);
+                point->setQuotaELemento(double(h) - base);
                 list.append(point);
             }
         }
@@ -366,8 +363,11 @@ CTipoObjRec* CTipoCloudRec::creaOggetto()
     if (QGraphicsScene* s = scene())
         s->clearSelection();
     object->setSelectableMovable();
-    Documento::apriPannello(win, kOggettoPanel, nullptr);
+    // Selected whatever the tool: the window shows it in the object page.
+    const bool all = win->selezionaTutto;
+    win->selezionaTutto = true;
     object->setSelected(true);
-    win->finestra()->riempiPannello(kOggettoPanel);
+    win->selezionaTutto = all;
+    win->finestra()->setModificato(true);
     return object;
 }

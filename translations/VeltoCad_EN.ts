@@ -1372,6 +1372,10 @@
         <source>La luce non è direzionale. Seleziona una luce direzionale</source>
         <translation>The light is not directional. Select a directional light</translation>
     </message>
+    <message>
+        <source>Immagine troppo grande: riduci la risoluzione</source>
+        <translation>Picture too large: lower the resolution</translation>
+    </message>
 </context>
 <context>
     <name>DialogStiramentoParametrico</name>
@@ -7702,20 +7706,32 @@ Delete the default fills in the preferences and restart the program</translation
 <context>
     <name>DialogCloudPoligoni</name>
     <message>
-        <source>Poligoni da nuvola di punti</source>
-        <translation>Polygons from point cloud</translation>
-    </message>
-    <message>
-        <source>Distanza minima (cm)</source>
-        <translation>Minimum distance (cm)</translation>
-    </message>
-    <message>
-        <source>Distanza massima (cm)</source>
-        <translation>Maximum distance (cm)</translation>
-    </message>
-    <message>
         <source>Poligoni da cloud</source>
         <translation>Polygons from cloud</translation>
+    </message>
+    <message>
+        <source>Estrai poligonii</source>
+        <translation>Extract polygons</translation>
+    </message>
+    <message>
+        <source>Estrai poligoni dalla sezione della nuvola di punti</source>
+        <translation>Extract polygons from the section of the point cloud</translation>
+    </message>
+    <message>
+        <source>Parametri</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Distanza minima tra i punti</source>
+        <translation>Minimum distance between points</translation>
+    </message>
+    <message>
+        <source>Distanza massima tra i punti</source>
+        <translation>Maximum distance between points</translation>
+    </message>
+    <message>
+        <source>errore in introduzione dati</source>
+        <translation>error in the data entered</translation>
     </message>
 </context>
 <context>

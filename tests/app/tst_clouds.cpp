@@ -2,6 +2,7 @@
 // cloud in the plan and what the view shows of it, its page, the polygon
 // extraction and the hole action.
 #include <QDialog>
+#include <QLineEdit>
 #include <QRandomGenerator>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -421,8 +422,8 @@ void TestClouds::extractPolygonsIsOneStep()
     const int before = w.undoStack->count();
     ModalWatch watch(DialogCloudPoligoni::staticMetaObject, [](QDialog* d) {
         auto* dialog = static_cast<DialogCloudPoligoni*>(d);
-        dialog->findChild<QDoubleSpinBox*>(QStringLiteral("spinMassima"))->setValue(500);
-        dialog->findChild<QDoubleSpinBox*>(QStringLiteral("spinMinima"))->setValue(2);
+        dialog->findChild<QLineEdit*>(QStringLiteral("lineEdit_distanzamassima"))->setText(QStringLiteral("500"));
+        dialog->findChild<QLineEdit*>(QStringLiteral("lineEdit_distanzaminima"))->setText(QStringLiteral("2"));
         dialog->accept();
     });
     w.ui->actionApplica_infisso_oggetto->trigger();

@@ -26,6 +26,7 @@
 #include "styles/terminatore1combobox.h"
 #include "styles/terminatore2combobox.h"
 #include "formclass.h"
+#include "messaggimostrati.h"
 #include "formtable.h"
 #include "testenvironment.h"
 #include "ui_mainwindow.h"
@@ -805,10 +806,15 @@ private slots:
         QVERIFY(!button->isDown());
         QCOMPARE(clicks.count(), 0);
         m_w->ui->stackedWidget->setCurrentIndex(kCloudPanel);
+        // The "Genera" buttons as the page has them over a cloud (the page's
+        // filler turns them off with none); the click then asks for one.
+        m_w->ui->groupBox_creaoggetto->setEnabled(true);
+        MessaggiMostrati told;
         QTest::keyClick(m_w->windowHandle(), Qt::Key_Backslash);
         QCOMPARE(presses.count(), 1);
         QVERIFY(clicks.wait(5000));
         QCOMPARE(clicks.count(), 1);
+        QCOMPARE(told.texts, QStringList{QStringLiteral("Seleziona una nuvola di punti")});
     }
 
     void locales_data()

@@ -125,6 +125,7 @@ private slots:
     void sectionPolygons_data();
     void sectionPolygons();
     void objectOfPoints();
+    void sliceOnRaisedFloor();
     void sectionAsTheFullScanChains();
 
 private:
@@ -569,6 +570,30 @@ void TestCTipoCloudRec::objectOfPoints()
     QCOMPARE(points, 0);
     CTipoCloudRec bare(nullptr);
     QVERIFY(!bare.creaOggetto());
+}
+
+void TestCTipoCloudRec::sliceOnRaisedFloor()
+{
+    // Stored 20 and 60 with reference 40 on a floor at 300: absolute 360
+    // and 400. The slice at 400 holds the second alone, for the plan, the
+    // polylines and the object alike.
+    Documento* doc = m_fixture.document();
+    m_floor->setQuotaLuc(300);
+    CTipoCloudRec* cloud = nuvola(doc, m_floor, {{0, 20, 0, 100, 60, 0}});
+    cloud->setQuotaRIferimento(40);
+    QCOMPARE(cloud->quotaAssoluta(20), 360.0);
+    cloud->setZSez(400);
+    QCOMPARE(cloud->puntiSezione(), QVector<QPointF>{QPointF(100, 0)});
+    CTipoObjRec* object = cloud->creaOggetto();
+    QVERIFY(object);
+    QList<MyPuntoGraphicItem*> points;
+    for (QGraphicsItem* child : object->childItems()) {
+        if (auto* point = qgraphicsitem_cast<MyPuntoGraphicItem*>(child))
+            points.append(point);
+    }
+    QCOMPARE(points.size(), 1);
+    // Its height above the floor it stands on.
+    QCOMPARE(double(points.first()->quotaElemento()), 100.0);
 }
 
 // The chains of a slice as the plain scan of the whole list makes them: the

@@ -2,6 +2,7 @@
 // its buffers, names and bounds, what the section switches show, turns,
 // the section planes, and the cloud commands followed in 3D and undone.
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QScreen>
 #include <QSlider>
 #include <QWindow>
@@ -88,6 +89,7 @@ private slots:
     void onlyCloudsShownIn3DGetAPlane();
     void commandsMoveThePartsAndUndoRestores();
     void panelSwitchAndSliderShowAndMoveThePlane();
+    void panelAboveBelowAndTypedTurnIn3D();
 
 private:
     CTipoCloudRec* nuvola(const QVector<Punti>& parts, bool riadatta = true);
@@ -496,6 +498,47 @@ void TestClouds3D::panelSwitchAndSliderShowAndMoveThePlane()
     m_w->getUndoStack()->undo();
     QCOMPARE(cloud->sectionNode()->getPosition().y, Ogre::Real(450));
     QCOMPARE(scatto(), shown);
+}
+
+void TestClouds3D::panelAboveBelowAndTypedTurnIn3D()
+{
+    // A line below the section (absolute 300) and one above it (600).
+    Punti points;
+    for (int i = 0; i < 200; ++i)
+        points << float(i) << 0.f << 0.f << float(i) << 300.f << 60.f;
+    CTipoCloudRec* cloud = nuvola({points});
+    QVERIFY(m_view->addPointsCloud(cloud));
+    m_w->ui->toolButton_Freccia->click();
+    m_w->ui->toolButton_cloud->click();
+    cloud->setSelected(true);
+    m_w->riempiPannello(kCloudPanel);
+    m_view->aggiornaSezione();
+    // No plane in the way of the points.
+    QTest::mouseClick(m_w->ui->checkBox_abilitasezione3D, Qt::LeftButton);
+    const QImage shown = scatto();
+    RAzEDPointcloud* part = cloud->parti().front();
+
+    QTest::mouseClick(m_w->ui->checkBox_3dView, Qt::LeftButton);
+    QCOMPARE(part->mostrati(), std::uint64_t(200));
+    QVERIFY(!part->mostrato(1) && part->mostrato(0));
+    QVERIFY(scatto() != shown);
+    QTest::mouseClick(m_w->ui->checkBox_3dView, Qt::LeftButton);
+    QCOMPARE(part->mostrati(), std::uint64_t(400));
+    QCOMPARE(scatto(), shown);
+
+    // A typed turn about the vertical moves what the 3D view shows; its undo
+    // puts it back.
+    QLineEdit* field = m_w->ui->lineEdit_cloud_rotZ;
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, QStringLiteral("90"));
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(cloud->rotazioneZ(), 90.0);
+    QVERIFY(scatto() != shown);
+    m_w->getUndoStack()->undo();
+    QCOMPARE(cloud->rotazioneZ(), 0.0);
+    QCOMPARE(scatto(), shown);
+    QTest::mouseClick(m_w->ui->checkBox_abilitasezione3D, Qt::LeftButton);
 }
 
 VELTOCAD_TEST_MAIN(TestClouds3D)
