@@ -1797,6 +1797,18 @@ private:
     class RenderAvanzato* m_serviziRender = nullptr;
     // The last defaults block read brought the render settings.
     bool m_renderLetto = false;
+
+    // --- the vector view's refresh (mainwindow_vectorview.cpp) ---
+public:
+    // The vector view drawn anew from the current camera, in the mode of
+    // its combo box.
+    void aggiornaVistaVettoriale();
+
+    // --- sections along a segment, the copy into the floor (mainwindow_vectorsection.cpp) ---
+public slots:
+    void on_toolButton_Section_clicked();
+    void on_comboBox_copyVrToPlane_activated(int index);
+    void on_actionRaster_vettoriale_triggered();
 };
 
 // Reverses every selected wall of the window, one undo step.

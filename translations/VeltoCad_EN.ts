@@ -13797,4 +13797,18 @@ Select at least one line, curve or polygon</translation>
         <translation>The folder of the frames cannot be made: %1</translation>
     </message>
 </context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Deve essere selezionato un segmento per poterlo utilizzare come asse sezione!</source>
+        <translation>A segment must be selected to be used as the section axis!</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Copia vista</source>
+        <translation>Copy view</translation>
+    </message>
+</context>
 </TS>
