@@ -24,6 +24,9 @@ void MainWindow::aggiornaVistaVettoriale()
         return;
     if (forceRemoval)
         startRemoval(this);
+    // The union mode draws the removal's pieces with their seams.
+    if (mode == 2 && nPolDraw > 0)
+        removeOK = 2;
     drawRect(this);
     const QRectF drawn = scene->itemsBoundingRect();
     GraphicsViewVR* view = getVRGraphicsView();
