@@ -441,11 +441,10 @@ void TestCopiaInPiano::viewStaysAsTheRefreshLeftIt()
     QCOMPARE(pListPolDraw[0].degenerate, qint16(0));
     QCOMPARE(record(m_w), stored);
 
-    // A second copy makes what the first made.
-    m_w->undoStack->undo();
-    QVERIFY(described(m_floor).isEmpty());
+    // A second copy in a row makes what the first made, again.
     copyInPlane(m_w, true);
-    QCOMPARE(described(m_floor), first);
+    QCOMPARE(described(m_floor), first + first);
+    QCOMPARE(record(m_w), stored);
 }
 
 void TestCopiaInPiano::perspectiveOutlinesKeepTheirVertices()
