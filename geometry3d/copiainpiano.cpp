@@ -305,12 +305,23 @@ void Copia::push()
     {
         // The selection's list and the page once, at the end, not per element.
         BloccoSelezione blocco(m_doc);
+        if (m_cloud) {
+            Documento* doc = m_doc;
+            blocco.allaFine([doc] {
+                doc->m_list_currentSelection = doc->scene()->listSelectedItem(true, false);
+                doc->m_statoSelezione = doc->finestra()->verificaSelezione(false, false);
+            });
+        }
         for (const auto& made : m_made)
             stack->push(new AddCommand(made.first, scene, m_floor, made.second));
         if (m_cloud) {
             m_cloud->setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
             m_cloud->setSelectableMovable();
-            m_cloud->setSelected(true);
+            // Selected whatever tool is chosen, as pasted elements are.
+            const bool all = m_doc->selezionaTutto;
+            m_doc->selezionaTutto = true;
+            m_cloud->selectItem();
+            m_doc->selezionaTutto = all;
         }
     }
     stack->endMacro();

@@ -20,6 +20,7 @@
 #include "geometry3d/copiainpiano.h"
 #include "geometry3d/hiddenlineunit.h"
 #include "hiddenlinefaces.h"
+#include "scene/scene.h"
 #include "testenvironment.h"
 #include "testfloor.h"
 
@@ -357,6 +358,9 @@ void TestCopiaInPiano::whatEachChoiceCopies()
     QCOMPARE(count(made, "area #000000 #969696 1"), 1);
     QCOMPARE(made.filter(QRegularExpression("^line .* #000000 w2$")).size(), 4 + 1);
     QVERIFY(made.contains("object -10,-20 z5 -30,-40 z6"));
+    // The cloud's object comes selected.
+    QCOMPARE(m_w->m_list_currentSelection.size(), 1);
+    QVERIFY(qgraphicsitem_cast<CTipoObjRec*>(dynamic_cast<QGraphicsItem*>(m_w->m_list_currentSelection.first())));
 }
 
 void TestCopiaInPiano::modelStateCopiesAreasAndSegments_data()
