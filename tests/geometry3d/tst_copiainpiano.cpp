@@ -188,7 +188,7 @@ private slots:
     void holesBecomeHoles();
     void oneUndoTakesTheWholeCopy();
     void viewStaysAsTheRefreshLeftIt();
-    void perspectiveOutlinesKeepTheirVertices();
+    void centralProjectionOutlinesKeepTheirVertices();
 };
 
 void TestCopiaInPiano::clipping_data()
@@ -451,7 +451,7 @@ void TestCopiaInPiano::viewStaysAsTheRefreshLeftIt()
     QCOMPARE(record(m_w), stored);
 }
 
-void TestCopiaInPiano::perspectiveOutlinesKeepTheirVertices()
+void TestCopiaInPiano::centralProjectionOutlinesKeepTheirVertices()
 {
     faceAndSection(1);
     perspectiveOn = true;
