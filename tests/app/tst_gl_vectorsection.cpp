@@ -13,16 +13,22 @@
 #include <OgreCamera.h>
 #include <OgreSceneNode.h>
 
+#include "Dialog/dialogsetimage.h"
 #include "Dialog/dialogusaassesez.h"
 #include "elements/cameraitem.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctipopixmaprec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
+#include "geometry3d/hiddenlineunit.h"
 #include "geometry3d/ogre3dwin.h"
 #include "mainwindow.h"
 #include "modalwatch.h"
 #include "scene/scene.h"
 #include "testenvironment.h"
 #include "testfloor.h"
+#include "testwall.h"
 #include "ui_mainwindow.h"
 #include "vista3dprova.h"
 
@@ -63,6 +69,8 @@ private slots:
 
     void eyeAcrossTheAxis_data();
     void eyeAcrossTheAxis();
+    void hybridCopyIsOneStep_data();
+    void hybridCopyIsOneStep();
 
 private:
     MainWindow* m_w = nullptr;
@@ -138,6 +146,64 @@ void TestGlVectorSection::eyeAcrossTheAxis()
     QCOMPARE(m_w->mycamera->distanzaMinima(), 5.0);
     QCOMPARE(m_w->mycamera->tipoproiezione(), 0);
     QVERIFY(m_view->cameraNode()->getPosition().distance(eyeBefore) < 0.05f);
+}
+
+void TestGlVectorSection::hybridCopyIsOneStep_data()
+{
+    QTest::addColumn<bool>("menu");
+    QTest::newRow("Ibrida") << false;
+    QTest::newRow("Raster+vettoriale") << true;
+}
+
+// The 3D view's picture and the vector part come together and go with one
+// undo.
+void TestGlVectorSection::hybridCopyIsOneStep()
+{
+    QFETCH(bool, menu);
+    // A wall along the axis, which the near plane cuts.
+    CTipoMurRec* wall = addTestWall(m_floor, m_w, QLineF(0, 0, 400, 0), 15);
+    wall->setQuotaP(0, 0);
+    wall->setAltezP(300, 300);
+    for (CTipoLucRec* f : qAsConst(m_w->mainHdl))
+        f->setLcVis3D(f == m_floor);
+    m_w->ui->comboBox_remove_hidden->setCurrentIndex(1);
+    auto* seg = new CTipoSegRec(QLineF(0, 0, 400, 0), m_floor, m_w);
+    seg->aggiornaPos();
+    seg->setSelectableMovable();
+    seg->setSelected(true);
+    m_w->m_list_currentSelection = m_w->scene()->listSelectedItem(true, false);
+    m_w->m_statoSelezione = m_w->verificaSelezione(false, false);
+    {
+        ModalWatch watch(DialogUsaAsseSez::staticMetaObject, [](QDialog* d) {
+            d->findChild<QPushButton*>(QStringLiteral("pushButton_VersoBasso"))->click();
+        });
+        QTest::mouseClick(m_w->ui->toolButton_Section, Qt::LeftButton);
+        QCOMPARE(watch.shown(), 1);
+    }
+    QVERIFY(nTotPolSezSmall > 0);
+    const QList<QGraphicsItem*> own = m_floor->childItems();
+    const int steps = m_w->undoStack->count();
+    // The picture's size asked as for any picture of the 3D view: as it stands.
+    ModalWatch size(DialogSetImage::staticMetaObject, [](QDialog* d) { d->accept(); });
+    if (menu)
+        m_w->ui->actionRaster_vettoriale->trigger();
+    else
+        m_w->on_comboBox_copyVrToPlane_activated(2);
+    QCOMPARE(size.shown(), 1);
+    QCOMPARE(m_w->undoStack->count(), steps + 1);
+    QCOMPARE(m_w->undoStack->undoText(), QStringLiteral("Copia vista"));
+    int pictures = 0, areas = 0;
+    for (QGraphicsItem* child : m_floor->childItems()) {
+        if (own.contains(child))
+            continue;
+        pictures += qgraphicsitem_cast<CTipoPixmapRec*>(child) ? 1 : 0;
+        areas += qgraphicsitem_cast<CTipoSolSpezRec*>(child) ? 1 : 0;
+    }
+    QCOMPARE(pictures, 1);
+    QVERIFY(areas > 0);
+    m_w->undoStack->undo();
+    for (QGraphicsItem* child : m_floor->childItems())
+        QVERIFY(own.contains(child) || !child->isVisible());
 }
 
 VELTOCAD_TEST_MAIN(TestGlVectorSection)
