@@ -1865,6 +1865,12 @@ public:
     // preview: the shorter side 1000 pixels, at most 16 megapixels; a small
     // image of the background when there is nothing to draw.
     QImage getImageVR(const QColor& background);
+
+    // --- sections along a segment, the copy into the floor (mainwindow_vectorsection.cpp) ---
+public slots:
+    void on_toolButton_Section_clicked();
+    void on_comboBox_copyVrToPlane_activated(int index);
+    void on_actionRaster_vettoriale_triggered();
 };
 
 // Reverses every selected wall of the window, one undo step.

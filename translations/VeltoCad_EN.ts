@@ -1376,6 +1376,10 @@
         <source>Immagine troppo grande: riduci la risoluzione</source>
         <translation>Picture too large: lower the resolution</translation>
     </message>
+    <message>
+        <source>Deve essere selezionato un segmento per poterlo utilizzare come asse sezione!</source>
+        <translation>A segment must be selected to be used as the section axis!</translation>
+    </message>
 </context>
 <context>
     <name>DialogStiramentoParametrico</name>
@@ -6781,6 +6785,10 @@ Delete the default fills in the preferences and restart the program</translation
     <message>
         <source>An SVG drawing created by QSvgGenerator.</source>
         <translation>An SVG drawing created by QSvgGenerator.</translation>
+    </message>
+    <message>
+        <source>Copia vista</source>
+        <translation>Copy view</translation>
     </message>
 </context>
 <context>

@@ -36,30 +36,32 @@ void TestMainWindowVettoriale::commandsOffWhileARunLasts()
     auto* section = w.findChild<QToolButton*>(QStringLiteral("toolButton_Section"));
     auto* open = w.findChild<QAction*>(QStringLiteral("actionApri"));
     QVERIFY(palette && mode && refresh && section && open);
-    // Nothing is behind the section yet: off before and after.
+    // Both tools are on, but not while a run lasts.
     QVERIFY(refresh->isEnabled());
-    QVERIFY(!section->isEnabled());
+    QVERIFY(section->isEnabled());
     open->setEnabled(!openWasOff);
 
     int seen = 0;
-    bool modeOn = true, openOn = true;
+    bool modeOn = true, openOn = true, sectionOn = true;
     QMetaObject::invokeMethod(
         &w,
         [&] {
             ++seen;
             modeOn = mode->isEnabledTo(&w);
             openOn = open->isEnabled();
+            sectionOn = section->isEnabledTo(&w);
         },
         Qt::QueuedConnection);
     QVERIFY(createModel(&w));
     QCOMPARE(seen, 1);
     QVERIFY(!modeOn);
     QVERIFY(!openOn);
+    QVERIFY(!sectionOn);
 
     QVERIFY(palette->isEnabledTo(&w));
     QVERIFY(mode->isEnabledTo(&w));
     QVERIFY(refresh->isEnabledTo(&w));
-    QVERIFY(!section->isEnabled());
+    QVERIFY(section->isEnabledTo(&w));
     QCOMPARE(open->isEnabled(), !openWasOff);
     deinitializeModel();
     deinitializeView();
