@@ -602,17 +602,12 @@ void DialogDeletePointsCloud::on_pushButton_spessoresez_clicked()
 {
     if (!m_document)
         return;
-    // The cloud panel's fields: the window's.
-    QWidget* top = parentWidget();
-    auto* height = top ? top->findChild<QLineEdit*>(QStringLiteral("lineEdit_quotasezione")) : nullptr;
-    auto* thickness = top ? top->findChild<QLineEdit*>(QStringLiteral("lineEdit_spessoresezione")) : nullptr;
-    if (!height || !thickness)
-        return;
-    MyFormatter* f = m_document->FormatLunghezza();
-    double h = 0, t = 0;
-    if (!f->lineEditToReal(height, -1e99, 1e99, h) || !f->lineEditToReal(thickness, -1e99, 1e99, t))
-        return;
+    // What the cloud panel shows: the active floor's section height and the
+    // window's thickness.
     CTipoLucRec* floor = m_document->currentLayer();
+    const double h = floor ? floor->quotaSezioneCLoud() : 0;
+    const double t = m_document->gPOE.spessoreSezione;
+    MyFormatter* f = m_document->FormatLunghezza();
     const double c = (floor ? floor->getQuotaLuc() : 0) + h;
     ui->lineEdit_min->setText(f->formatReal(c - t / 2));
     ui->lineEdit_max->setText(f->formatReal(c + t / 2));

@@ -115,8 +115,12 @@ Figure misura(std::size_t total)
     for (const char* button : {"toolButton_Freccia", "toolButton_cloud"})
         if (auto* b = w.findChild<QAbstractButton*>(QLatin1String(button)))
             b->click();
-    w.view()->fitInView(QRectF(0, 0, kLato, kLato), Qt::KeepAspectRatio);
     QWidget* viewport = w.view()->viewport();
+    // The whole square in view.
+    const qreal scale = qMin(viewport->width(), viewport->height()) / qreal(kLato);
+    w.view()->resetTransform();
+    w.view()->scale(scale, scale);
+    w.view()->centerOn(kLato / 2, kLato / 2);
     untilPainted(viewport);
 
     f.reference = timed(viewport, [&] {

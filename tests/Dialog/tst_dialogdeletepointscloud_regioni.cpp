@@ -383,6 +383,20 @@ private slots:
         QVERIFY(campo<QCheckBox>(dialog, "checkBox_riduci_finestra")->isEnabled());
     }
 
+    // The band of the floor's section: its level, the section height on it
+    // and the window's thickness.
+    void sectionBand()
+    {
+        m_floor->setQuotaLuc(300);
+        m_floor->setQuotaSezioneCloud(150);
+        m_doc->gPOE.spessoreSezione = 5;
+        nuvola(m_doc, m_floor, {con({})});
+        DialogDeletePointsCloud dialog(nullptr, m_doc);
+        campo<QPushButton>(dialog, "pushButton_spessoresez")->click();
+        QCOMPARE(campo<QLineEdit>(dialog, "lineEdit_min")->text(), lunghezza(447.5));
+        QCOMPARE(campo<QLineEdit>(dialog, "lineEdit_max")->text(), lunghezza(452.5));
+    }
+
     void groupBeyondTheLastRefused()
     {
         QVector<Punti> parts(DialogDeletePointsCloud::kMassimoGruppi, Punti{1, 1, 1});
