@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTableWidget>
 #include <QWindow>
 #include <QtTest>
 
@@ -17,7 +18,10 @@
 #include "geometry3d/ogre3dwin.h"
 #include "mainwindow.h"
 #include "scene/scene.h"
+#include "Dialog/dialognomegruppocloud.h"
+#include "messaggimostrati.h"
 #include "modalanswer.h"
+#include "modalwatch.h"
 #include "testenvironment.h"
 #include "testfloor.h"
 #include "ui_mainwindow.h"
@@ -60,9 +64,11 @@ class TestGlCloudClean : public QObject
 private slots:
     void initTestCase();
     void okLeavesThePointsKept();
+    void groupsRebuildTheModel();
 
 private:
     QImage scatto();
+    CTipoCloudRec* nuvola(CTipoLucRec* floor);
 
     FloorFixture m_fixture{true};
     MainWindow* m_w = nullptr;
@@ -144,6 +150,85 @@ void TestGlCloudClean::okLeavesThePointsKept()
     QCOMPARE(shown.second, before.second);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(dialog.isNull());
+    m_w->gPOF.visSoloPnAtt3D = false;
+    m_fixture.end();
+}
+
+CTipoCloudRec* TestGlCloudClean::nuvola(CTipoLucRec* floor)
+{
+    floor->setLcVis3D(true);
+    floor->setVediSezioneCLoud3D(false);
+    m_w->ui->checkBox_3dView->setChecked(true);
+    m_w->ui->checkBox_3dView_sotto->setChecked(true);
+    m_w->gPOF.visSoloPnAtt3D = true;
+    auto* cloud = new CTipoCloudRec(floor);
+    cloud->setMyDocument(m_w);
+    std::vector<float> xyz = quadratoPunti(0, -30);
+    const std::vector<float> right = quadratoPunti(140, -30);
+    xyz.insert(xyz.end(), right.begin(), right.end());
+    auto* part = new RAzEDPointcloud(m_w);
+    part->setPunti(xyz, std::vector<quint32>(xyz.size() / 3, 0xff0000ffu));
+    cloud->aggiungiParte(part);
+    cloud->setTotalePunti(cloud->numeroPunti64());
+    Ogre::AxisAlignedBox box;
+    cloud->calculateBoundingBox(box);
+    cloud->setBoundingVolume(box);
+    cloud->riadatta();
+    cloud->setSelectableMovable();
+    m_w->aggiornaModello3D();
+    return cloud;
+}
+
+// Parts made by OK and by a merge on the groups page come into the model
+// built again, the old ones gone.
+void TestGlCloudClean::groupsRebuildTheModel()
+{
+    CTipoLucRec* floor = m_fixture.begin();
+    floor->setVediSezioneCLoud3D(false);
+    // Nothing left in the model of an earlier case's floors.
+    m_w->aggiornaModello3D();
+    const QPair<int, int> empty = punti(scatto());
+    CTipoCloudRec* cloud = nuvola(floor);
+    const QPair<int, int> before = punti(scatto());
+    QVERIFY2(before.first > empty.first && before.second > empty.second,
+             qPrintable(QStringLiteral("%1 %2 / %3 %4").arg(before.first).arg(before.second).arg(empty.first).arg(empty.second)));
+    m_w->selezionaTutto = true;
+    cloud->setSelected(true);
+    m_w->selezionaTutto = false;
+    m_w->on_toolButton_deletecloudpoints_clicked();
+    auto* dialog = m_w->findChild<DialogDeletePointsCloud*>();
+    QVERIFY(dialog);
+    {
+        ModalWatch name(DialogNomeGruppoCLoud::staticMetaObject, [](QDialog* d) {
+            d->findChild<QLineEdit*>(QStringLiteral("lineEdit_nomegruppo"))->setText(QStringLiteral("Tutti"));
+            d->accept();
+        });
+        MessaggiMostrati shown;
+        dialog->findChild<QPushButton*>(QStringLiteral("pushButton_creaGruppo"))->click();
+        QCOMPARE(name.shown(), 1);
+        QCOMPARE(shown.texts.size(), 1);
+    }
+    {
+        ModalAnswer ok(QMessageBox::Ok);
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        QVERIFY(ok.seen());
+    }
+    QCOMPARE(int(cloud->parti().size()), 2);
+    QVERIFY(cloud->parti().at(1)->entity());
+    QCOMPARE(punti(scatto()), before);
+    m_w->riempiPannello(kCloudPanel);
+    QTableWidget* table = m_w->ui->tableWidget_cloud;
+    QCOMPARE(table->rowCount(), 2);
+    table->selectAll();
+    {
+        ModalWatch name(DialogNomeGruppoCLoud::staticMetaObject, [](QDialog* d) { d->accept(); });
+        m_w->ui->pushButton_unisci->click();
+        QCOMPARE(name.shown(), 1);
+    }
+    QCOMPARE(int(cloud->parti().size()), 1);
+    QVERIFY(cloud->parti().front()->entity());
+    QCOMPARE(punti(scatto()), before);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_w->gPOF.visSoloPnAtt3D = false;
     m_fixture.end();
 }
