@@ -16,6 +16,7 @@
 #include "styles/keypresstab.h"
 #include "core/cartelleimpostazioni.h"
 #include "messageboxes.h"
+#include "Dialog/riduzioneincorso.h"
 #include "geometry3d/hiddenlinerunsignal.h"
 #include "geometry3d/hiddenlineunit.h"
 #include "geometry3d/vectorscene.h"
@@ -105,6 +106,8 @@ MainWindow::MainWindow(QWidget* parent)
     leggiParametriDefaultVR();
     connect(HiddenLineRunSignal::instance(), &HiddenLineRunSignal::runningChanged, this,
             &MainWindow::vistaVettorialeInCorso);
+    connect(RiduzioneInCorso::instance(), &RiduzioneInCorso::runningChanged, this,
+            &MainWindow::riduzioneNuvolaInCorso);
 
     connect(ui->tableWidget, &QTableWidget::itemPressed, this, &MainWindow::myItemPressed);
     angoloAttuale = 0;

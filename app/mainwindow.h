@@ -1871,6 +1871,38 @@ public slots:
     void on_toolButton_Section_clicked();
     void on_comboBox_copyVrToPlane_activated(int index);
     void on_actionRaster_vettoriale_triggered();
+
+    // --- cleaning clouds and their groups page (mainwindow_cloudgroups.cpp) ---
+public slots:
+    void on_toolButton_deletecloudpoints_clicked();
+    void on_pushButton_tuttivisibili_cloud_clicked();
+    void on_pushButton_tuttiinvisibili_cloud_clicked();
+    void on_pushButton_aggiornalayers_cloud_clicked();
+    void on_tableWidget_cloud_itemSelectionChanged();
+    void on_pushButton_unisci_clicked();
+    void on_pushButton_cancellagruppi_clicked();
+    void on_pushButton_nuovanuvola_clicked();
+
+public:
+    // The groups page lists cloud's parts: it is filled again when the
+    // cloud changes or goes.
+    void seguiNuvolaGruppi(CTipoCloudRec* cloud);
+    CTipoCloudRec* nuvolaGruppi() const;
+
+private:
+    // While a thinning of points lets events run, what changes clouds or
+    // the model is off.
+    void riduzioneNuvolaInCorso(bool running);
+    // The part of a row of the groups page, looked up among the cloud's.
+    class RAzEDPointcloud* parteDellaRiga(int row) const;
+    // The selected rows of the groups page, the last first.
+    QList<int> righeGruppiSelezionate() const;
+    // The cloud selected alone, its page filled again, the model rebuilt;
+    // the document modified when the groups changed.
+    void aggiornaGruppi(CTipoCloudRec* cloud, bool changed);
+    QPointer<CTipoCloudRec> m_nuvolaGruppi;
+    QMetaObject::Connection m_nuvolaGruppiVia;
+    QMetaObject::Connection m_nuvolaGruppiFuori;
 };
 
 // Reverses every selected wall of the window, one undo step.

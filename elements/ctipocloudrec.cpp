@@ -112,6 +112,14 @@ void CTipoCloudRec::aggiungiParte(RAzEDPointcloud* part)
     ricalcolaPianta = true;
 }
 
+void CTipoCloudRec::setDeleted(bool d)
+{
+    const bool changed = d != deleted();
+    CTipoRetRec::setDeleted(d);
+    if (changed)
+        emit presenzaCambiata(!d);
+}
+
 void CTipoCloudRec::setTotalePunti(quint64 n)
 {
     totalePunti = qint32(std::min<quint64>(n, quint64(std::numeric_limits<qint32>::max())));

@@ -167,11 +167,19 @@ public:
     // Cached slice points painted since the last rebuild.
     int puntiInCache() const { return puntiPianta.size(); }
 
+    // Taken out of the drawing by a delete, or put back by its undo.
+    void setDeleted(bool d) override;
+
     // No grips or labels: the rectangle only frames the points.
     void addHandles() override {}
     void updateHandles() override {}
     void addLabels() override {}
     void updateLabels() override {}
+
+signals:
+    // The cloud left the drawing (false) or came back (true); its
+    // destruction says destroyed().
+    void presenzaCambiata(bool present);
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;

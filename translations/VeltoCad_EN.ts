@@ -1380,6 +1380,46 @@
         <source>Deve essere selezionato un segmento per poterlo utilizzare come asse sezione!</source>
         <translation>A segment must be selected to be used as the section axis!</translation>
     </message>
+    <message>
+        <source>Unisci gruppi selezionati</source>
+        <translation>Merge selected groups</translation>
+    </message>
+    <message>
+        <source>Devono esserci almeno due gruppi da unire
+</source>
+        <translation>There must be at least two groups to merge
+</translation>
+    </message>
+    <message>
+        <source>Devono esserci almeno due gruppi selezionati da unire
+</source>
+        <translation>At least two groups to merge must be selected
+</translation>
+    </message>
+    <message>
+        <source>Non puoi cancellare l&apos;ultimo gruppo 
+</source>
+        <translation>You cannot delete the last group 
+</translation>
+    </message>
+    <message>
+        <source>Devi selezionare almeno un gruppo 
+</source>
+        <translation>You must select at least one group 
+</translation>
+    </message>
+    <message>
+        <source>Se prosegui le modifiche effettuate saranno definitive e l&apos;operazione non è modificabile.
+Vuoi continuare?</source>
+        <translation>If you go on the changes made will be final and the operation cannot be changed.
+Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Non puoi creare una nuova nuvola con l&apos;ultimo gruppo 
+</source>
+        <translation>You cannot make a new cloud with the last group 
+</translation>
+    </message>
 </context>
 <context>
     <name>DialogStiramentoParametrico</name>
@@ -13923,6 +13963,122 @@ Select at least one line, curve or polygon</translation>
     <message>
         <source>Dist.: %1</source>
         <translation>Dist.: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DialogNomeGruppoCLoud</name>
+    <message>
+        <source>Nome del gruppo</source>
+        <translation>Group name</translation>
+    </message>
+</context>
+<context>
+    <name>DialogDeletePointsCloud</name>
+    <message>
+        <source>Gestione punti Cloud</source>
+        <translation>Cloud points</translation>
+    </message>
+    <message>
+        <source>Cancella, rende invisibili o semplifica i punti</source>
+        <translation>Deletes, hides or thins the points</translation>
+    </message>
+    <message>
+        <source>Riduci                            </source>
+        <translation>Reduce                            </translation>
+    </message>
+    <message>
+        <source>Punti attuali: Punti rimanenti Perc.</source>
+        <translation>Current points: Remaining points Perc.</translation>
+    </message>
+    <message>
+        <source>Opzioni</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Semplifica</source>
+        <translation>Thin</translation>
+    </message>
+    <message>
+        <source>Distanza minima fra i punti</source>
+        <translation>Minimum distance between points</translation>
+    </message>
+    <message>
+        <source>Applica a punti:</source>
+        <translation>Apply to points:</translation>
+    </message>
+    <message>
+        <source>- Interni</source>
+        <translation>- Inside</translation>
+    </message>
+    <message>
+        <source>- Esterni</source>
+        <translation>- Outside</translation>
+    </message>
+    <message>
+        <source>Altezza:</source>
+        <translation>Height:</translation>
+    </message>
+    <message>
+        <source>Ingombro</source>
+        <translation>Extent</translation>
+    </message>
+    <message>
+        <source>Spessore  sezione</source>
+        <translation>Section  thickness</translation>
+    </message>
+    <message>
+        <source>Z Min:</source>
+        <translation>Z Min:</translation>
+    </message>
+    <message>
+        <source>Z Max:</source>
+        <translation>Z Max:</translation>
+    </message>
+    <message>
+        <source>Crea gruppo</source>
+        <translation>Make group</translation>
+    </message>
+    <message>
+        <source>Punti totali: %1  Punti rimanenti: %2  % %3</source>
+        <translation>Total points: %1  Remaining points: %2  % %3</translation>
+    </message>
+    <message>
+        <source>La distanza minima fra i punti deve essere maggiore di zero</source>
+        <translation>The minimum distance between the points must be greater than zero</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Operazione:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Operation:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>Creazione gruppi</source>
+        <translation>Making groups</translation>
+    </message>
+    <message>
+        <source>Cancellazione / Semplificazione</source>
+        <translation>Deletion / Thinning</translation>
+    </message>
+    <message>
+        <source>Se prosegui le modifiche effettuate saranno definitive e l&apos;operazione non è modificabile.
+Vuoi continuare?</source>
+        <translation>If you go on the changes made will be final and the operation cannot be changed.
+Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Per poter creare gruppi è necessario che sia seleionata una sola nuvola di punti</source>
+        <translation>To make groups exactly one point cloud must be selected</translation>
+    </message>
+    <message>
+        <source>Una nuvola può avere al massimo 256 gruppi</source>
+        <translation>A cloud can have at most 256 groups</translation>
+    </message>
+    <message>
+        <source>Uno o più gruppi sono privi di punti</source>
+        <translation>One or more groups have no points</translation>
     </message>
 </context>
 </TS>

@@ -35,7 +35,8 @@ void PannelliElementi::riempiCloud(Documento* documento)
         int onFloor = 0;
         CTipoCloudRec* only = nullptr;
         for (QGraphicsItem* child : floor->childItems()) {
-            if (auto* c = qgraphicsitem_cast<CTipoCloudRec*>(child)) {
+            auto* c = qgraphicsitem_cast<CTipoCloudRec*>(child);
+            if (c && !c->deleted()) {
                 ++onFloor;
                 only = c;
             }
@@ -51,6 +52,7 @@ void PannelliElementi::riempiCloud(Documento* documento)
         delete table->cellWidget(row, 0);
     table->clearContents();
     table->setRowCount(0);
+    win->seguiNuvolaGruppi(selected == 1 ? cloud : nullptr);
 
     const CampiPannello::Blocco blocked(
         {ui->dial_cloud_rotX, ui->dial_cloud_rotY, ui->dial_cloud_rotZ, ui->horizontalSlider_quotasezione,
