@@ -61,6 +61,9 @@ void GraphicsViewVR::mouseReleaseEvent(QMouseEvent* event)
 
 void GraphicsViewVR::mouseMoveEvent(QMouseEvent* event)
 {
+    // The scene takes the move first, so the label tells this point's
+    // distance, not the one before.
+    QGraphicsView::mouseMoveEvent(event);
     if (auto* vector = qobject_cast<VectorScene*>(scene())) {
         if (Documento* window = vector->mainWin()) {
             MyFormatter* coordinate = window->FormatCoordinate();
@@ -69,7 +72,6 @@ void GraphicsViewVR::mouseMoveEvent(QMouseEvent* event)
         }
     }
     m_label->move(event->pos().x() - m_label->width() / 2, event->pos().y() - 30);
-    QGraphicsView::mouseMoveEvent(event);
 }
 
 void GraphicsViewVR::wheelEvent(QWheelEvent* event)

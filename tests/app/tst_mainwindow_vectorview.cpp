@@ -102,6 +102,7 @@ private slots:
     void wheelZoomsAboutTheMouse();
     void wheelWithoutControlScrolls();
     void middleButtonPansAndLabel();
+    void labelTellsTheDistanceOfThisMove();
     void refreshByMode_data();
     void refreshByMode();
     void imageOfTheView_data();
@@ -378,6 +379,26 @@ void TestMainWindowVectorView::middleButtonPansAndLabel()
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(view(), &leave);
     QVERIFY(!label->isVisible());
+}
+
+void TestMainWindowVectorView::labelTellsTheDistanceOfThisMove()
+{
+    showView();
+    scene()->addRect(-2000, -2000, 4000, 4000);
+    view()->setSceneRect(-2000, -2000, 4000, 4000);
+    QLabel* label = view()->etichettaDistanza();
+    auto* status = m_w->findChild<QLabel*>(QStringLiteral("coordinateLabel"));
+    QVERIFY(label && status);
+    QWidget* port = view()->viewport();
+    QTest::mousePress(port, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    // One move with the button held: the label and the status bar agree on it.
+    QMouseEvent drag(QEvent::MouseMove, QPointF(160, 180), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(port, &drag);
+    const double shown = valueAfter(label->text(), QStringLiteral("Dist.:"));
+    const double length = valueAfter(status->text(), QStringLiteral("l:"));
+    QVERIFY2(length > 0, qPrintable(status->text()));
+    QVERIFY2(std::fabs(shown - length) < 0.011, qPrintable(label->text() + QLatin1String(" / ") + status->text()));
+    QTest::mouseRelease(port, Qt::LeftButton, Qt::NoModifier, QPoint(160, 180));
 }
 
 void TestMainWindowVectorView::refreshByMode_data()
