@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <memory>
 #include <new>
 #include <numeric>
 #include <vector>
@@ -19,6 +21,9 @@
 #include "geometry3d/hiddenlinecompare.h"
 
 namespace {
+
+// Below this many candidates a plain scan costs less than a tree.
+constexpr int kLongList = 64;
 
 bool opaque(const gpc_polygon& p)
 {
@@ -65,6 +70,98 @@ struct PassWork
     }
 };
 
+// A face's box as the candidate scan reads it.
+struct Reach
+{
+    double minX, maxX, minY, maxY, maxZ;
+};
+
+// Whether an occluder's box cannot reach the face's: the comparison's own
+// first test.
+bool misses(const Reach& r, const gpc_polygon& seen)
+{
+    return seen.min_z > r.maxZ || r.minX > seen.max_x || seen.min_x > r.maxX || r.minY > seen.max_y
+        || seen.min_y > r.maxY;
+}
+
+// The boxes of one sorted list of faces, united over runs of consecutive
+// places, so that a face's scan of a long list jumps over every run that
+// cannot reach it and meets the others in the list's own order.
+class ReachTree
+{
+public:
+    ReachTree(const qint32* order, qint32 count, const std::vector<Reach>& reach)
+        : m_order(order), m_reach(reach)
+    {
+        const qint32 buckets = (count + kBucket - 1) / kBucket;
+        while (m_leaves < buckets)
+            m_leaves *= 2;
+        const double inf = std::numeric_limits<double>::infinity();
+        // An empty run reaches nothing.
+        hiddenLineAllocation();
+        m_node.assign(std::size_t(2 * m_leaves), Reach{inf, -inf, inf, -inf, -inf});
+        for (qint32 p = 0; p < count; ++p) {
+            Reach r = reach[std::size_t(order[p])];
+            // A side that is not a number passes every test: so does its run.
+            if (std::isnan(r.minX) || std::isnan(r.maxX) || std::isnan(r.minY) || std::isnan(r.maxY)
+                || std::isnan(r.maxZ))
+                r = Reach{-inf, inf, -inf, inf, inf};
+            unite(m_node[std::size_t(m_leaves + p / kBucket)], r);
+        }
+        for (qint32 n = m_leaves - 1; n >= 1; --n) {
+            m_node[std::size_t(n)] = m_node[std::size_t(2 * n)];
+            unite(m_node[std::size_t(n)], m_node[std::size_t(2 * n + 1)]);
+        }
+    }
+
+    // The first place in [from, to) whose face may reach seen, or to.
+    qint32 next(qint32 from, qint32 to, const gpc_polygon& seen) const
+    {
+        qint32 p = from;
+        while (p < to) {
+            if (p % kBucket == 0) {
+                const qint32 b = firstRun(1, 0, m_leaves, p / kBucket, seen);
+                if (b < 0 || qint64(b) * kBucket >= to)
+                    return to;
+                p = std::max(p, b * kBucket);
+            }
+            const qint32 end = std::min(to, (p / kBucket + 1) * kBucket);
+            for (; p < end; ++p)
+                if (!misses(m_reach[std::size_t(m_order[p])], seen))
+                    return p;
+        }
+        return to;
+    }
+
+private:
+    static constexpr qint32 kBucket = 16;
+
+    static void unite(Reach& into, const Reach& r)
+    {
+        into.minX = std::min(into.minX, r.minX);
+        into.maxX = std::max(into.maxX, r.maxX);
+        into.minY = std::min(into.minY, r.minY);
+        into.maxY = std::max(into.maxY, r.maxY);
+        into.maxZ = std::max(into.maxZ, r.maxZ);
+    }
+
+    qint32 firstRun(qint32 node, qint32 low, qint32 high, qint32 from, const gpc_polygon& seen) const
+    {
+        if (high <= from || misses(m_node[std::size_t(node)], seen))
+            return -1;
+        if (high - low == 1)
+            return low;
+        const qint32 middle = low + (high - low) / 2;
+        const qint32 left = firstRun(2 * node, low, middle, from, seen);
+        return left >= 0 ? left : firstRun(2 * node + 1, middle, high, from, seen);
+    }
+
+    const qint32* m_order;
+    const std::vector<Reach>& m_reach;
+    qint32 m_leaves = 1;
+    std::vector<Reach> m_node;
+};
+
 gpc_polygon* newList(qint32 count)
 {
     hiddenLineAllocation();
@@ -103,16 +200,15 @@ void removeHidden(Documento* document, PassWork& work)
     };
     // The boxes side by side, so that the many candidates a face is not
     // near are passed over without touching their records.
-    struct Reach
-    {
-        double minX, maxX, minY, maxY, maxZ;
-    };
     hiddenLineAllocation();
     std::vector<Reach> reach(static_cast<std::size_t>(nTotPoly));
     for (qint32 f = 0; f < nTotPoly; ++f) {
         const gpc_polygon& p = pListPolygonStart[f];
         reach[std::size_t(f)] = Reach{p.min_x, p.max_x, p.min_y, p.max_y, p.max_z};
     }
+    // The sorted lists' trees, made when a face first picks the list.
+    std::unique_ptr<ReachTree> trees[5];
+    const qint32* const orders[5] = {ordZ, ordXLeft, ordYTop, ordXRight, ordYBottom};
     int shown = bar ? bar->value() : -1;
     for (qint32 k = 0; k < nTotPoly; ++k) {
         const qint32 i = nTotPoly - 1 - k;
@@ -134,13 +230,27 @@ void removeHidden(Documento* document, PassWork& work)
             throw std::bad_alloc();
         const qint32* candidates = m > 0 ? candidateIndices(i) : nullptr;
         const gpc_polygon& seen = work.working;
+        // A sorted list runs over much of the model: its tree passes over
+        // what cannot reach the face. A grid's cell is short and read whole.
+        const ReachTree* tree = nullptr;
+        if (candidates && pickSchema >= 0 && pickSchema <= 4 && m > kLongList) {
+            std::unique_ptr<ReachTree>& made = trees[pickSchema];
+            if (!made) {
+                hiddenLineAllocation();
+                made = std::make_unique<ReachTree>(orders[pickSchema], nTotPoly, reach);
+            }
+            tree = made.get();
+        }
         for (int j = 0; candidates && j < m; ++j) {
+            if (tree) {
+                j = tree->next(j, m, seen);
+                if (j >= m)
+                    break;
+            }
             const qint32 c = candidates[j];
             // The comparison's own first test, on the same boxes: a copy of
             // an occluder that cannot reach the face would change nothing.
-            const Reach& r = reach[std::size_t(c)];
-            if (seen.min_z > r.maxZ || r.minX > seen.max_x || seen.min_x > r.maxX || r.minY > seen.max_y
-                || seen.min_y > r.maxY)
+            if (misses(reach[std::size_t(c)], seen))
                 continue;
             gpc_polygon* occluder = &pListPolygonStart[c];
             if (occluder->degenerate || !opaque(*occluder) || edgeOn(*occluder))

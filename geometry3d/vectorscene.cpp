@@ -15,6 +15,10 @@ VectorScene::VectorScene(Documento* window)
     : QGraphicsScene(Documento::oggettoDi(window))
     , m_win(window)
 {
+    // The index's depth otherwise grows with the item count, and a face
+    // wide against the leaves is filed in a share of them that grows too:
+    // a large view took a time that grew with the square of its faces.
+    setBspTreeDepth(8);
 }
 
 bool VectorScene::aggancia()
