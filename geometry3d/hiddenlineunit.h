@@ -137,6 +137,9 @@ void hiddenLineOutOfMemory();
 // Test seam: the allocation of the run's own lists, cells and vertices
 // numbered after (counting from 1) fails as if memory ran out; -1 never.
 void hiddenLineFailAllocationAfter(int allocations);
+// Candidate lists longer than this are walked through their tree of reach,
+// which skips runs that cannot touch the face (negative: the default).
+void hiddenLineTreeAbove(int candidates);
 // Throws std::bad_alloc when the seam says this allocation fails.
 void hiddenLineAllocation();
 

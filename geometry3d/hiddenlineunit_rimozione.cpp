@@ -24,6 +24,7 @@ namespace {
 
 // Below this many candidates a plain scan costs less than a tree.
 constexpr int kLongList = 64;
+int longList = kLongList;
 
 bool opaque(const gpc_polygon& p)
 {
@@ -233,7 +234,7 @@ void removeHidden(Documento* document, PassWork& work)
         // A sorted list runs over much of the model: its tree passes over
         // what cannot reach the face. A grid's cell is short and read whole.
         const ReachTree* tree = nullptr;
-        if (candidates && pickSchema >= 0 && pickSchema <= 4 && m > kLongList) {
+        if (candidates && pickSchema >= 0 && pickSchema <= 4 && m > longList) {
             std::unique_ptr<ReachTree>& made = trees[pickSchema];
             if (!made) {
                 hiddenLineAllocation();
@@ -362,6 +363,11 @@ void markSharedEdges(const Documento* document)
 }
 
 } // namespace
+
+void hiddenLineTreeAbove(int candidates)
+{
+    longList = candidates < 0 ? kLongList : candidates;
+}
 
 bool startRemoval(Documento* document)
 {

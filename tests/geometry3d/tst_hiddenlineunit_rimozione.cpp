@@ -125,6 +125,7 @@ private slots:
     void cleanup()
     {
         hiddenLineFailAllocationAfter(-1);
+        hiddenLineTreeAbove(-1);
         deinitializeView();
         deinitializeModel();
         m_fixture.end();
@@ -141,6 +142,8 @@ private slots:
     void withoutSegmentsSectionsStay();
     void secondRunFromAnEvent();
     void eventsOncePerPercentagePoint();
+    void treeOfReachChangesNothing_data();
+    void treeOfReachChangesNothing();
     void outOfMemory_data();
     void outOfMemory();
 };
@@ -403,6 +406,59 @@ void TestHiddenLineRimozione::eventsOncePerPercentagePoint()
     // 300 faces: the integer percentage takes each value from 0 to 99 once.
     QCOMPARE(passes, 100);
     QCoreApplication::processEvents();
+}
+
+void TestHiddenLineRimozione::treeOfReachChangesNothing_data()
+{
+    QTest::addColumn<int>("projection");
+    QTest::addColumn<QLineF>("eye");
+    QTest::newRow("front, parallel") << 1 << QLineF(QPointF(200, 3000), QPointF(200, 0));
+    QTest::newRow("oblique, parallel") << 1 << QLineF(QPointF(-1500, 2500), QPointF(400, 300));
+    QTest::newRow("oblique, central") << 0 << QLineF(QPointF(-1500, 2500), QPointF(400, 300));
+}
+
+void TestHiddenLineRimozione::treeOfReachChangesNothing()
+{
+    QFETCH(int, projection);
+    QFETCH(QLineF, eye);
+    cameraItem* camera = w()->mycamera;
+    camera->setLine(QLineF(camera->mapFromScene(eye.p1()), camera->mapFromScene(eye.p2())));
+    camera->setAltezzaCamera(400);
+    camera->setAltezzaOsservato(50);
+    camera->setDistanzaMinima(5);
+    camera->setDistanzaMassima(20000);
+    camera->setTipoProiezione(projection);
+    // Rows of boxes of many sizes and heights: long candidate lists.
+    for (int row = 0; row < 9; ++row)
+        for (int col = 0; col < 9; ++col) {
+            const double w = 20 + (row * 7 + col * 13) % 60, d = 15 + (row * 11 + col * 5) % 40;
+            CTipoRetRec* b = addTestRectangle(m_floor, this->w(), QRectF(col * 90.0 - row * 17, row * 80.0, w, d));
+            b->setTipo3D(prisma);
+            b->setQuota((row + col) % 3 * 20);
+            b->setAltezza(60 + (row * col) % 5 * 40);
+        }
+    // Every piece's number, outline and flags, as the drawing reads them.
+    const auto pieces = [&](int treeAbove) {
+        hiddenLineTreeAbove(treeAbove);
+        forceCreateModel = true;
+        forceRemoval = true;
+        if (!createModel(w()) || startRemoval(w()))
+            return QVector<double>{-1};
+        QVector<double> out{double(nPolDraw)};
+        for (qint32 i = 0; i < nPolDraw; ++i) {
+            const gpc_polygon& p = pListPolDraw[i];
+            out << p.sequence << p.contour_count << double(p.degenerate);
+            for (int c = 0; c < p.contour_count; ++c)
+                for (int v = 0; v < p.contours[c].vertex_count; ++v)
+                    out << p.contours[c].vertices[v].x << p.contours[c].vertices[v].y
+                        << p.contours[c].vertices[v].edge_flag;
+        }
+        return out;
+    };
+    const QVector<double> plain = pieces(std::numeric_limits<int>::max());
+    const QVector<double> tree = pieces(0);
+    QVERIFY(plain.size() > 1 && plain.first() > 50);
+    QCOMPARE(tree, plain);
 }
 
 void TestHiddenLineRimozione::outOfMemory_data()
