@@ -14,6 +14,7 @@
 #include "Dialog/dialogespandiriduci.h"
 #include "Dialog/dialogimpostazioneoffset.h"
 #include "core/globaliunit.h"
+#include "core/messagehook.h"
 #include "core/utility.h"
 #include "document/vista3d.h"
 #include "elements/ctipoaperturarec.h"
@@ -224,6 +225,8 @@ bool MainWindow::duplicaSelToLuc(CTipoLucRec* destination)
         utility::alertMessage(tr("Attenzione! Non ci sono elementi selezionati!"));
         return false;
     }
+    // A refusal of the offset is told once for the whole selection.
+    const MessageHook::Raccolta unaVolta;
     undoStack->beginMacro(tr("Duplica"));
     QList<CTipiElementi*> pass = list;
     for (int n = 0; n < gPOX.nRipetiOffset; ++n) {
@@ -289,6 +292,8 @@ bool MainWindow::elaboraSelToLuc(CTipoLucRec* destination)
         utility::alertMessage(tr("Attenzione! Non ci sono elementi selezionati!"));
         return false;
     }
+    // A refusal of the offset is told once for the whole selection.
+    const MessageHook::Raccolta unaVolta;
     undoStack->beginMacro(tr("Elabora"));
     const int n = gPOX.nRipetiOffset;
     Offset o;

@@ -2,6 +2,8 @@
 
 #include "core/tracce.h"
 
+#include <QVector>
+
 #include <utility>
 
 namespace {
@@ -18,7 +20,47 @@ MessageHook::Ask& installedAsk()
     return ask;
 }
 
+struct Trattenuti
+{
+    int depth = 0;
+    QVector<MessageHook::Message> held;
+};
+
+Trattenuti& trattenuti()
+{
+    static Trattenuti t;
+    return t;
+}
+
+void mostra(const MessageHook::Message& message)
+{
+    if (const MessageHook::Show& show = installedShow()) {
+        show(message);
+        return;
+    }
+    if (message.informative.isEmpty())
+        qCWarning(lcTraccia).noquote() << message.text;
+    else
+        qCWarning(lcTraccia).noquote() << message.text << message.informative;
+}
+
 } // namespace
+
+MessageHook::Raccolta::Raccolta()
+{
+    ++trattenuti().depth;
+}
+
+MessageHook::Raccolta::~Raccolta()
+{
+    Trattenuti& t = trattenuti();
+    if (--t.depth > 0)
+        return;
+    // Taken first: a box shown here may run a command that gathers again.
+    const QVector<Message> held = std::exchange(t.held, {});
+    for (const Message& m : held)
+        mostra(m);
+}
 
 MessageHook::Show MessageHook::setShow(Show show)
 {
@@ -34,14 +76,16 @@ MessageHook::Ask MessageHook::setAsk(Ask ask)
 
 void MessageHook::show(const Message& message)
 {
-    if (const Show& show = installedShow()) {
-        show(message);
+    Trattenuti& t = trattenuti();
+    if (t.depth > 0 && message.kind == Kind::Notice) {
+        for (const Message& m : qAsConst(t.held)) {
+            if (m.text == message.text && m.informative == message.informative && m.title == message.title)
+                return;
+        }
+        t.held.append(message);
         return;
     }
-    if (message.informative.isEmpty())
-        qCWarning(lcTraccia).noquote() << message.text;
-    else
-        qCWarning(lcTraccia).noquote() << message.text << message.informative;
+    mostra(message);
 }
 
 bool MessageHook::ask(const Message& question)

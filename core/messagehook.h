@@ -41,6 +41,18 @@ public:
     static Ask setAsk(Ask ask);
 
     static void show(const Message& message);
+
+    // While one lives, the notices of a command are held back and each
+    // different one is told once, when the outermost ends: a refusal per
+    // element of a large selection would be a box per element.
+    class Raccolta
+    {
+    public:
+        Raccolta();
+        ~Raccolta();
+        Raccolta(const Raccolta&) = delete;
+        Raccolta& operator=(const Raccolta&) = delete;
+    };
     // No, unless the installed question says yes.
     static bool ask(const Message& question);
 };

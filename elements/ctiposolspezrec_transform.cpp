@@ -182,6 +182,14 @@ bool CTipoSolSpezRec::spostaContorni(qreal distance, bool pulisci, const QTransf
             eliminaPuntiSuperflui(c, h, !m_chiuso);
         QList<QPolygonF> pieces;
         bool inPlace = true;
+        // An outline stored with its first vertex repeated at the end (as
+        // imported ones come) is closed, not a pair of coincident vertices:
+        // it is offset without the repeat, which each piece gets back.
+        const bool ripetuto = m_chiuso && c.size() > 3 && utility::myFuzziComparePointF(c.last(), c.first());
+        if (ripetuto) {
+            c.removeLast();
+            h.removeLast();
+        }
         // Closed is what the element says, not whether its ends happen to meet.
         if (m_chiuso) {
             pieces = RiduciEspandiContorno(c, dentro(i) ? -distance : distance, inPlace);
@@ -190,8 +198,13 @@ bool CTipoSolSpezRec::spostaContorni(qreal distance, bool pulisci, const QTransf
             pieces = {c};
         }
         for (const QPolygonF& piece : qAsConst(pieces)) {
+            QVector<qreal> pz = inPlace ? h : altezzeRiportate(c, h, piece);
             vertices += back.map(piece);
-            z += inPlace ? h : altezzeRiportate(c, h, piece);
+            if (ripetuto && !piece.isEmpty()) {
+                vertices.append(back.map(piece.first()));
+                pz.append(pz.value(0));
+            }
+            z += pz;
             ends.append(vertices.size());
         }
     }

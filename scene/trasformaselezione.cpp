@@ -18,6 +18,7 @@
 
 #include "document/bloccoselezione.h"
 #include "document/documento.h"
+#include "core/messagehook.h"
 #include "core/utility.h"
 #include "elements/cameraitem.h"
 #include "elements/ctipoaperturarec.h"
@@ -330,6 +331,8 @@ void elaBoraParalleloSelezioneCm(QList<CTipiElementi*> list, qreal offset, bool 
     Documento* win = windowOf(list);
     if (list.isEmpty() || !win)
         return;
+    // What an element refuses is told once, after the whole selection.
+    const MessageHook::Raccolta unaVolta;
     if (win->sospendiUndoRedo() || !win->undoStack) {
         for (CTipiElementi* e : qAsConst(list)) {
             if (e)
@@ -424,6 +427,7 @@ void espandiRiduciSelezioneCm(QList<CTipiElementi*> list, QPointF amount)
     Documento* win = windowOf(list);
     if (list.isEmpty() || !win)
         return;
+    const MessageHook::Raccolta unaVolta;
     if (win->sospendiUndoRedo() || !win->undoStack) {
         for (CTipiElementi* e : qAsConst(list))
             e->espandiRiduci(amount);

@@ -135,6 +135,7 @@ private slots:
     void shiftArrowLeavesKindsWithoutAParallel_data();
     void shiftArrowLeavesKindsWithoutAParallel();
     void shiftArrowUndoGivesTheJunctionsBack();
+    void shiftArrowOnClosedPolygonsTellsOnce();
 
     void expandAnObjectAlongX();
     void expandOutOfObjectModeAsksOneValue();
@@ -390,6 +391,50 @@ void TestDuplicate::shiftArrowLeavesKindsWithoutAParallel()
     QCOMPARE(shown.first()->sceneBoundingRect(), box);
     QCOMPARE(m_w->undoStack->count(), 1);
     const QString mismatch = planMismatch("unchanged");
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+void TestDuplicate::shiftArrowOnClosedPolygonsTellsOnce()
+{
+    // Imported outlines repeat their first vertex at the end; two others
+    // have truly coincident consecutive vertices.
+    const QPolygonF repeated({{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}});
+    const QPolygonF coincident({{0, 0}, {100, 0}, {100, 0}, {100, 100}, {0, 100}});
+    QList<QGraphicsItem*> items;
+    for (int i = 0; i < 5; ++i) {
+        const bool refused = i >= 3;
+        auto* p = new CTipoSolSpezRec((refused ? coincident : repeated).translated(200 * i, refused ? 300 : 0),
+                                      m_floor);
+        p->setMyDocument(m_w);
+        p->aggiornaPos();
+        items << p;
+    }
+    m_w->undoStack->clear();
+    select(items);
+    MessageRecord record;
+    shiftKey(Qt::Key_Right);
+    QCOMPARE(record.dialogs(), 0);
+    QCOMPARE(record.texts(), QStringList(QStringLiteral(
+                                 "Alcuni vertici consecutivi sono coincidenti. Impossibile eseguire l'operazione.")));
+    int moved = 0, kept = 0;
+    for (CTipoSolSpezRec* p : live<CTipoSolSpezRec>(m_floor)) {
+        const QPolygonF now = p->mapToScene(p->polygon());
+        const QRectF box = now.boundingRect();
+        if (box.top() >= 250) {
+            ++kept;
+            QCOMPARE(now.size(), coincident.size());
+            QCOMPARE(box.size(), QSizeF(100, 100));
+            continue;
+        }
+        ++moved;
+        QCOMPARE(now.size(), repeated.size());
+        QCOMPARE(now.last(), now.first());
+        QCOMPARE(box.size(), QSizeF(120, 120));
+    }
+    QCOMPARE(moved, 3);
+    QCOMPARE(kept, 2);
+    QCOMPARE(m_w->undoStack->count(), 1);
+    const QString mismatch = planMismatch("polygons shifted");
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
