@@ -535,13 +535,9 @@ void DialogDeletePointsCloud::conferma()
             for (RAzEDPointcloud* part : *cloud->pointClouds())
                 part->updatePoints();
     for (CTipoCloudRec* cloud : vive()) {
-        cloud->riadatta();
-        Ogre::AxisAlignedBox box3d;
-        cloud->calculateBoundingBox(box3d);
-        cloud->setBoundingVolume(box3d);
+        cloud->adattaAiPunti();
         cloud->destroySectionPlane();
         cloud->createOrUpdatePlaneSection();
-        cloud->setTotalePunti(cloud->numeroPunti64());
         Documento::vista3DDi(m_document)->cloudSpostata(cloud);
     }
     // Not an undo step, but a change to save.

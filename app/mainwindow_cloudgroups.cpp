@@ -314,11 +314,7 @@ void MainWindow::on_pushButton_nuovanuvola_clicked()
     if (m_scene)
         m_scene->clearSelection();
     for (CTipoCloudRec* c : {cloud, old}) {
-        c->setTotalePunti(c->numeroPunti64());
-        Ogre::AxisAlignedBox box;
-        c->calculateBoundingBox(box);
-        c->setBoundingVolume(box);
-        c->riadatta();
+        c->adattaAiPunti();
         c->setCenterCloud(c->baricentroCLoud());
         c->aggiornaPos();
     }

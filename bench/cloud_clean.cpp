@@ -104,13 +104,9 @@ Figure misura(std::size_t total)
     cloud->setMyDocument(&w);
     cloud->aggiungiParte(parte(w, total / 2, 1));
     cloud->aggiungiParte(parte(w, total - total / 2, 2));
-    cloud->setTotalePunti(cloud->numeroPunti64());
-    Ogre::AxisAlignedBox box;
-    cloud->calculateBoundingBox(box);
-    cloud->setBoundingVolume(box);
     cloud->setZSez(floor->getQuotaLuc() + 150);
     cloud->setDeltaZSez(5);
-    cloud->riadatta();
+    cloud->adattaAiPunti();
     cloud->setSelectableMovable();
     for (const char* button : {"toolButton_Freccia", "toolButton_cloud"})
         if (auto* b = w.findChild<QAbstractButton*>(QLatin1String(button)))

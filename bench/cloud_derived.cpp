@@ -68,11 +68,7 @@ CTipoCloudRec* terreno(MainWindow& w, std::size_t n)
     auto* cloud = new CTipoCloudRec(w.currentLayer());
     cloud->setMyDocument(&w);
     cloud->aggiungiParte(part);
-    cloud->setTotalePunti(cloud->numeroPunti64());
-    Ogre::AxisAlignedBox box;
-    cloud->calculateBoundingBox(box);
-    cloud->setBoundingVolume(box);
-    cloud->riadatta();
+    cloud->adattaAiPunti();
     cloud->setSelectableMovable();
     w.m_list_currentSelection = {cloud};
     return cloud;

@@ -134,13 +134,9 @@ bool scriviNuvola(const QString& file, std::size_t total)
         corners->setPunti(std::move(xyz), std::vector<quint32>(4, 0xff000000u));
         cloud->aggiungiParte(corners);
     }
-    cloud->setTotalePunti(cloud->numeroPunti64());
-    Ogre::AxisAlignedBox box;
-    cloud->calculateBoundingBox(box);
-    cloud->setBoundingVolume(box);
     cloud->setZSez(150);
     cloud->setDeltaZSez(5);
-    cloud->riadatta();
+    cloud->adattaAiPunti();
     cloud->setSelectableMovable();
     const bool saved = CSerialize::saveGraphics(file, &w);
     // Out of the scene first: only then does it free its parts.

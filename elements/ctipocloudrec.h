@@ -164,6 +164,9 @@ public:
     QSizeF dimensioniImmagine(double dpi) const;
     // The rectangle fitted to the points, the centre and the section after it.
     void riadatta();
+    // After the parts' points changed: the count, the 3D box and the plan
+    // rectangle follow them.
+    void adattaAiPunti();
     // Cached slice points painted since the last rebuild.
     int puntiInCache() const { return puntiPianta.size(); }
 

@@ -273,6 +273,15 @@ void CTipoCloudRec::riadatta()
     update();
 }
 
+void CTipoCloudRec::adattaAiPunti()
+{
+    setTotalePunti(numeroPunti64());
+    Ogre::AxisAlignedBox box;
+    calculateBoundingBox(box);
+    setBoundingVolume(box);
+    riadatta();
+}
+
 double CTipoCloudRec::rotazione(int axis) const
 {
     return axis == 0 ? m_rotazioneX : axis == 1 ? m_rotazioneY : m_rotazioneZ;

@@ -44,11 +44,7 @@ CTipoCloudRec* nuvola(Documento* doc, CTipoLucRec* floor, const QVector<Punti>& 
         part->setNome(QStringLiteral("P%1").arg(n++));
         cloud->aggiungiParte(part);
     }
-    Ogre::AxisAlignedBox box;
-    cloud->calculateBoundingBox(box);
-    cloud->setBoundingVolume(box);
-    cloud->riadatta();
-    cloud->setTotalePunti(cloud->numeroPunti64());
+    cloud->adattaAiPunti();
     cloud->setSelectableMovable();
     return cloud;
 }

@@ -30,11 +30,7 @@ CTipoCloudRec* nuvola(MainWindow& w, std::vector<float> xyz, double reference = 
     const std::size_t n = xyz.size() / 3;
     part->setPunti(std::move(xyz), std::vector<quint32>(n, 0xff0000ffu));
     cloud->aggiungiParte(part);
-    cloud->setTotalePunti(cloud->numeroPunti64());
-    Ogre::AxisAlignedBox box;
-    cloud->calculateBoundingBox(box);
-    cloud->setBoundingVolume(box);
-    cloud->riadatta();
+    cloud->adattaAiPunti();
     cloud->setQuotaRIferimento(reference);
     cloud->setSelectableMovable();
     w.m_list_currentSelection = {cloud};

@@ -190,11 +190,7 @@ CTipoCloudRec* nuvola(MainWindow& w, CTipoLucRec* floor)
         part->setPunti(points, std::vector<quint32>(points.size() / 3, 0xff336699u));
         cloud->aggiungiParte(part);
     }
-    cloud->setTotalePunti(cloud->numeroPunti64());
-    Ogre::AxisAlignedBox box;
-    cloud->calculateBoundingBox(box);
-    cloud->setBoundingVolume(box);
-    cloud->riadatta();
+    cloud->adattaAiPunti();
     cloud->setSelectableMovable();
     return cloud;
 }

@@ -43,11 +43,7 @@ CTipoCloudRec* collina(MainWindow& w)
     auto* cloud = new CTipoCloudRec(w.currentLayer());
     cloud->setMyDocument(&w);
     cloud->aggiungiParte(part);
-    cloud->setTotalePunti(cloud->numeroPunti64());
-    Ogre::AxisAlignedBox box;
-    cloud->calculateBoundingBox(box);
-    cloud->setBoundingVolume(box);
-    cloud->riadatta();
+    cloud->adattaAiPunti();
     cloud->setSelectableMovable();
     return cloud;
 }

@@ -47,11 +47,7 @@ CTipoCloudRec* nuvola(MainWindow* w, CTipoLucRec* floor, const QVector<Punti>& p
         part->setNome(QStringLiteral("G%1").arg(n++));
         cloud->aggiungiParte(part);
     }
-    cloud->setTotalePunti(cloud->numeroPunti64());
-    Ogre::AxisAlignedBox box;
-    cloud->calculateBoundingBox(box);
-    cloud->setBoundingVolume(box);
-    cloud->riadatta();
+    cloud->adattaAiPunti();
     cloud->setSelectableMovable();
     return cloud;
 }

@@ -48,11 +48,7 @@ CTipoCloudRec* nuvola(Documento* doc, CTipoLucRec* floor, std::vector<float> xyz
     auto* cloud = new CTipoCloudRec(floor);
     cloud->setMyDocument(doc);
     cloud->aggiungiParte(part);
-    cloud->setTotalePunti(cloud->numeroPunti64());
-    Ogre::AxisAlignedBox box;
-    cloud->calculateBoundingBox(box);
-    cloud->setBoundingVolume(box);
-    cloud->riadatta();
+    cloud->adattaAiPunti();
     cloud->setSelectableMovable();
     return cloud;
 }

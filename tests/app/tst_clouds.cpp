@@ -52,11 +52,7 @@ CTipoCloudRec* nuvola(Documento* doc, CTipoLucRec* floor, const QVector<std::vec
         part->setNome(QStringLiteral("Parte %1").arg(++n));
         cloud->aggiungiParte(part);
     }
-    cloud->setTotalePunti(cloud->numeroPunti64());
-    Ogre::AxisAlignedBox box;
-    cloud->calculateBoundingBox(box);
-    cloud->setBoundingVolume(box);
-    cloud->riadatta();
+    cloud->adattaAiPunti();
     cloud->setSelectableMovable();
     return cloud;
 }
@@ -78,11 +74,7 @@ CTipoCloudRec* nuvolaFitta(Documento* doc, CTipoLucRec* floor)
     auto* cloud = new CTipoCloudRec(floor);
     cloud->setMyDocument(doc);
     cloud->aggiungiParte(part);
-    cloud->setTotalePunti(cloud->numeroPunti64());
-    Ogre::AxisAlignedBox box;
-    cloud->calculateBoundingBox(box);
-    cloud->setBoundingVolume(box);
-    cloud->riadatta();
+    cloud->adattaAiPunti();
     cloud->setSelectableMovable();
     return cloud;
 }

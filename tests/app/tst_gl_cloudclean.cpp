@@ -113,11 +113,7 @@ void TestGlCloudClean::okLeavesThePointsKept()
     auto* part = new RAzEDPointcloud(m_w);
     part->setPunti(xyz, std::vector<quint32>(xyz.size() / 3, 0xff0000ffu));
     cloud->aggiungiParte(part);
-    cloud->setTotalePunti(cloud->numeroPunti64());
-    Ogre::AxisAlignedBox box;
-    cloud->calculateBoundingBox(box);
-    cloud->setBoundingVolume(box);
-    cloud->riadatta();
+    cloud->adattaAiPunti();
     cloud->setSelectableMovable();
     m_w->aggiornaModello3D();
     const QPair<int, int> before = punti(scatto());
@@ -169,11 +165,7 @@ CTipoCloudRec* TestGlCloudClean::nuvola(CTipoLucRec* floor)
     auto* part = new RAzEDPointcloud(m_w);
     part->setPunti(xyz, std::vector<quint32>(xyz.size() / 3, 0xff0000ffu));
     cloud->aggiungiParte(part);
-    cloud->setTotalePunti(cloud->numeroPunti64());
-    Ogre::AxisAlignedBox box;
-    cloud->calculateBoundingBox(box);
-    cloud->setBoundingVolume(box);
-    cloud->riadatta();
+    cloud->adattaAiPunti();
     cloud->setSelectableMovable();
     m_w->aggiornaModello3D();
     return cloud;

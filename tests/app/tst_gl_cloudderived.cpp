@@ -104,11 +104,7 @@ void TestGlCloudDerived::bandsAndSurfaceIn3D()
     auto* cloud = new CTipoCloudRec(floor);
     cloud->setMyDocument(m_w);
     cloud->aggiungiParte(part);
-    cloud->setTotalePunti(cloud->numeroPunti64());
-    Ogre::AxisAlignedBox box;
-    cloud->calculateBoundingBox(box);
-    cloud->setBoundingVolume(box);
-    cloud->riadatta();
+    cloud->adattaAiPunti();
     cloud->setSelectableMovable();
     m_w->m_list_currentSelection = {cloud};
     cloud->createOrUpdatePlaneSection();

@@ -610,11 +610,7 @@ CTipoCloudRec* TestTransforms::selectedCloud()
     auto* part = new RAzEDPointcloud(m_w);
     part->setPunti({300, 0, 300, 700, 0, 600, 500, 0, 450}, std::vector<quint32>(3, 0xff0000ffu));
     cloud->aggiungiParte(part);
-    cloud->setTotalePunti(cloud->numeroPunti64());
-    Ogre::AxisAlignedBox box;
-    cloud->calculateBoundingBox(box);
-    cloud->setBoundingVolume(box);
-    cloud->riadatta();
+    cloud->adattaAiPunti();
     cloud->setSelectableMovable();
     m_w->scene()->clearSelection();
     m_w->selezionaTutto = true;

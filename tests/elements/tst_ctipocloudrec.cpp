@@ -48,11 +48,7 @@ CTipoCloudRec* nuvola(Documento* doc, CTipoLucRec* floor, const QVector<Punti>& 
     cloud->setMyDocument(doc);
     for (const Punti& p : parts)
         cloud->aggiungiParte(parte(doc, p));
-    cloud->setTotalePunti(cloud->numeroPunti64());
-    Ogre::AxisAlignedBox box;
-    cloud->calculateBoundingBox(box);
-    cloud->setBoundingVolume(box);
-    cloud->riadatta();
+    cloud->adattaAiPunti();
     cloud->setSelectableMovable();
     return cloud;
 }

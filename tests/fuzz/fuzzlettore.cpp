@@ -497,11 +497,7 @@ void nuvolaSalvata(MainWindow* w, std::unique_ptr<RAzEDPointcloud> part, const Q
     auto* cloud = new CTipoCloudRec(w->currentLayer());
     cloud->setMyDocument(w);
     cloud->aggiungiParte(part.release());
-    cloud->setTotalePunti(cloud->numeroPunti64());
-    Ogre::AxisAlignedBox box;
-    cloud->calculateBoundingBox(box);
-    cloud->setBoundingVolume(box);
-    cloud->riadatta();
+    cloud->adattaAiPunti();
     cloud->setSelectableMovable();
     if (!StreamIO::misuraValida(cloud->sceneBoundingRect()))
         std::abort();

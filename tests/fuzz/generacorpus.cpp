@@ -998,12 +998,8 @@ CTipoCloudRec* nuvolaDiDueParti(MainWindow* w, CTipoLucRec* floor)
         part->setNome(QStringLiteral("parte %1").arg(++n));
         cloud->aggiungiParte(part);
     }
-    cloud->setTotalePunti(cloud->numeroPunti64());
-    Ogre::AxisAlignedBox box;
-    cloud->calculateBoundingBox(box);
-    cloud->setBoundingVolume(box);
     cloud->setZSez(100);
-    cloud->riadatta();
+    cloud->adattaAiPunti();
     cloud->setSelectableMovable();
     return cloud;
 }
