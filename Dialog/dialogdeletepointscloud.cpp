@@ -13,6 +13,7 @@
 #include "Dialog/dialognomegruppocloud.h"
 #include "Dialog/riduzioneincorso.h"
 #include "core/myformatter.h"
+#include "core/spentodurante.h"
 #include "core/utility.h"
 #include "document/documento.h"
 #include "document/finestradocumento.h"
@@ -34,19 +35,6 @@ constexpr float kAlto = std::numeric_limits<float>::max();
 
 // Only what the thinning turned off is turned on again.
 const char* const kSpentoDallaRiduzione = "spentoDallaRiduzione";
-
-void spegni(QWidget* target, bool running)
-{
-    if (running) {
-        if (target->isEnabled()) {
-            target->setProperty(kSpentoDallaRiduzione, true);
-            target->setEnabled(false);
-        }
-    } else if (target->property(kSpentoDallaRiduzione).toBool()) {
-        target->setProperty(kSpentoDallaRiduzione, QVariant());
-        target->setEnabled(true);
-    }
-}
 
 // The level of the floor that holds an element, 0 without one.
 double livello(CTipiElementi* element)
@@ -420,11 +408,11 @@ void DialogDeletePointsCloud::semplifica()
 
 void DialogDeletePointsCloud::inRiduzione(bool running)
 {
-    spegni(ui->buttonBox, running);
-    spegni(ui->pushButton_creaGruppo, running);
-    spegni(ui->groupBox_semplificazione, running);
-    spegni(ui->groupBox_int_ext, running);
-    spegni(ui->groupBox_Polygon, running);
+    spentoDurante(ui->buttonBox, running, kSpentoDallaRiduzione);
+    spentoDurante(ui->pushButton_creaGruppo, running, kSpentoDallaRiduzione);
+    spentoDurante(ui->groupBox_semplificazione, running, kSpentoDallaRiduzione);
+    spentoDurante(ui->groupBox_int_ext, running, kSpentoDallaRiduzione);
+    spentoDurante(ui->groupBox_Polygon, running, kSpentoDallaRiduzione);
 }
 
 void DialogDeletePointsCloud::resetDeleted()

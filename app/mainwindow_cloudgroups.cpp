@@ -13,6 +13,7 @@
 #include "Dialog/dialogdeletepointscloud.h"
 #include "Dialog/dialognomegruppocloud.h"
 #include "Dialog/riduzioneincorso.h"
+#include "core/spentodurante.h"
 #include "core/utility.h"
 #include "elements/ctipocloudrec.h"
 #include "elements/ctipolucrec.h"
@@ -24,20 +25,6 @@ namespace {
 
 // Only what the thinning turned off is turned on again.
 const char* const kSpentoDallaRiduzione = "spentoDallaRiduzioneNuvola";
-
-template <typename T>
-void spegni(T* target, bool running)
-{
-    if (running) {
-        if (target->isEnabled()) {
-            target->setProperty(kSpentoDallaRiduzione, true);
-            target->setEnabled(false);
-        }
-    } else if (target->property(kSpentoDallaRiduzione).toBool()) {
-        target->setProperty(kSpentoDallaRiduzione, QVariant());
-        target->setEnabled(true);
-    }
-}
 
 QCheckBox* spunta(QTableWidget* table, int row)
 {
@@ -59,14 +46,14 @@ void MainWindow::riduzioneNuvolaInCorso(bool running)
 {
     if (!ui)
         return;
-    spegni(ui->page_Cloud, running);
-    spegni(ui->page_altroCLoud, running);
-    spegni(ui->page_Clouds, running);
-    spegni(ui->toolButton, running);
-    spegni(ui->toolButton_cloud, running);
+    spentoDurante(ui->page_Cloud, running, kSpentoDallaRiduzione);
+    spentoDurante(ui->page_altroCLoud, running, kSpentoDallaRiduzione);
+    spentoDurante(ui->page_Clouds, running, kSpentoDallaRiduzione);
+    spentoDurante(ui->toolButton, running, kSpentoDallaRiduzione);
+    spentoDurante(ui->toolButton_cloud, running, kSpentoDallaRiduzione);
     for (QAction* action : {ui->actionApri, ui->actionNuovo_Disegno, ui->actionNuvola_di_Punti, ui->actionAnnulla,
                             ui->actionRipristina, ui->actionCancella, ui->actionTaglia, ui->actionIncolla})
-        spegni(action, running);
+        spentoDurante(action, running, kSpentoDallaRiduzione);
 }
 
 void MainWindow::seguiNuvolaGruppi(CTipoCloudRec* cloud)
