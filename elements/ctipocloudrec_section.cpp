@@ -217,21 +217,9 @@ void CTipoCloudRec::calcolaMaxMinPoligoni()
 
 QVector<QPointF> CTipoCloudRec::puntiSezione() const
 {
-    allineaPunti();
+    // The slice the plan draws, as one level at zSez.
     QVector<QPointF> points;
-    const double lo = m_zSez - m_deltaZSez / 2, hi = m_zSez + m_deltaZSez / 2;
-    // The slice the plan draws: heights above the building's level 0.
-    const double offset = quotaAssoluta(0);
-    for (const RAzEDPointcloud* part : m_parti) {
-        if (!part->visibilePianta())
-            continue;
-        const std::vector<float>& p = part->getPointsarray();
-        for (std::uint64_t i = 0, n = part->size(); i < n; ++i) {
-            const float h = float(p[3 * i + 1] + offset);
-            if (lo < h && h < hi)
-                points.append(QPointF(p[3 * i], p[3 * i + 2]));
-        }
-    }
+    puntiAiLivelli({m_zSez}, [&](int, QVector<QPointF>& slice) { points = std::move(slice); });
     return points;
 }
 
