@@ -17,24 +17,14 @@
 #include "elements/ctiposolspezrec.h"
 #include "elements/razedpointcloud.h"
 #include "messagerecord.h"
+#include "nuvolaprova.h"
 #include "testenvironment.h"
 
 namespace {
 
-// A cloud of the points (x, y, z) fitted to them, selected alone.
 CTipoCloudRec* nuvola(MainWindow& w, std::vector<float> xyz, double reference = 0)
 {
-    auto* cloud = new CTipoCloudRec(w.currentLayer());
-    cloud->setMyDocument(&w);
-    auto* part = new RAzEDPointcloud(&w);
-    const std::size_t n = xyz.size() / 3;
-    part->setPunti(std::move(xyz), std::vector<quint32>(n, 0xff0000ffu));
-    cloud->aggiungiParte(part);
-    cloud->adattaAiPunti();
-    cloud->setQuotaRIferimento(reference);
-    cloud->setSelectableMovable();
-    w.m_list_currentSelection = {cloud};
-    return cloud;
+    return nuvolaProva(w, std::move(xyz), 0xff0000ffu, reference);
 }
 
 // A wall of points 400 cm long along x at z = 0, from height lo to hi in

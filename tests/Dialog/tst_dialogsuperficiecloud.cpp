@@ -17,23 +17,14 @@
 #include "elements/razedpointcloud.h"
 #include "elements/recthandle.h"
 #include "messagerecord.h"
+#include "nuvolaprova.h"
 #include "testenvironment.h"
 
 namespace {
 
 CTipoCloudRec* nuvola(MainWindow& w, std::vector<float> xyz, double reference = 0)
 {
-    auto* cloud = new CTipoCloudRec(w.currentLayer());
-    cloud->setMyDocument(&w);
-    auto* part = new RAzEDPointcloud(&w);
-    const std::size_t n = xyz.size() / 3;
-    part->setPunti(std::move(xyz), std::vector<quint32>(n, 0xff00ff00u));
-    cloud->aggiungiParte(part);
-    cloud->adattaAiPunti();
-    cloud->setQuotaRIferimento(reference);
-    cloud->setSelectableMovable();
-    w.m_list_currentSelection = {cloud};
-    return cloud;
+    return nuvolaProva(w, std::move(xyz), 0xff00ff00u, reference);
 }
 
 // A terrain every 5 cm over 0..1000 x 0..600, height x / 10 + z / 20.
