@@ -105,17 +105,7 @@ void TestGlCloudClean::okLeavesThePointsKept()
     m_w->ui->checkBox_3dView_sotto->setChecked(true);
     m_w->gPOF.visSoloPnAtt3D = true;
     const QPair<int, int> empty = punti(scatto());
-    auto* cloud = new CTipoCloudRec(floor);
-    cloud->setMyDocument(m_w);
-    std::vector<float> xyz = quadratoPunti(0, -30);
-    const std::vector<float> right = quadratoPunti(140, -30);
-    xyz.insert(xyz.end(), right.begin(), right.end());
-    auto* part = new RAzEDPointcloud(m_w);
-    part->setPunti(xyz, std::vector<quint32>(xyz.size() / 3, 0xff0000ffu));
-    cloud->aggiungiParte(part);
-    cloud->adattaAiPunti();
-    cloud->setSelectableMovable();
-    m_w->aggiornaModello3D();
+    CTipoCloudRec* cloud = nuvola(floor);
     const QPair<int, int> before = punti(scatto());
     QVERIFY2(before.first > empty.first && before.second > empty.second,
              qPrintable(QStringLiteral("%1 %2 / %3 %4").arg(before.first).arg(before.second).arg(empty.first).arg(empty.second)));
