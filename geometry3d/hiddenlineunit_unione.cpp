@@ -178,6 +178,23 @@ void ScriviPrompt2(Documento* window, int value)
 
 namespace {
 
+// Each face that is not degenerate with each near one in its plane, in
+// index order, the progress told face by face.
+template <typename F>
+void perVicineComplanari(Documento* window, VicinatoFacce& near, qint32 n, F each)
+{
+    for (qint32 a = 0; a < n; ++a) {
+        ScriviPrompt2(window, percent(a, n));
+        if (pListPolDraw[a].degenerate)
+            continue;
+        for (qint32 i : near.vicine(a)) {
+            if (pListPolDraw[i].degenerate || !testSamePlane(&pListPolDraw[a], &pListPolDraw[i]))
+                continue;
+            each(a, i);
+        }
+    }
+}
+
 void joinPieces(Documento* window)
 {
     const qint32 n = nPolDraw;
@@ -185,31 +202,17 @@ void joinPieces(Documento* window)
     try {
         // Shared edges hidden on both sides, and the neighbours noted.
         VicinatoFacce near(pListPolDraw, n, 1);
-        for (qint32 a = 0; a < n; ++a) {
-            ScriviPrompt2(window, percent(a, n));
-            if (pListPolDraw[a].degenerate)
-                continue;
-            for (qint32 i : near.vicine(a)) {
-                if (pListPolDraw[i].degenerate || !testSamePlane(&pListPolDraw[a], &pListPolDraw[i]))
-                    continue;
-                if (verifyAdjacent(&pListPolDraw[a], &pListPolDraw[i], false, window) && isRealUnion)
-                    InserisciTestaLista(&lists[std::size_t(a)], i);
-            }
-        }
+        perVicineComplanari(window, near, n, [&](qint32 a, qint32 i) {
+            if (verifyAdjacent(&pListPolDraw[a], &pListPolDraw[i], false, window) && isRealUnion)
+                InserisciTestaLista(&lists[std::size_t(a)], i);
+        });
         if (isRealUnion) {
             // Each shared edge gets a point a little into the neighbour, so
             // the union closes without a sliver.
-            for (qint32 a = 0; a < n; ++a) {
-                ScriviPrompt2(window, percent(a, n));
-                if (pListPolDraw[a].degenerate)
-                    continue;
-                for (qint32 i : near.vicine(a)) {
-                    if (pListPolDraw[i].degenerate || !testSamePlane(&pListPolDraw[a], &pListPolDraw[i]))
-                        continue;
-                    verifyAdjacent(&pListPolDraw[a], &pListPolDraw[i], true, window);
-                    verifyAdjacent(&pListPolDraw[i], &pListPolDraw[a], true, window);
-                }
-            }
+            perVicineComplanari(window, near, n, [&](qint32 a, qint32 i) {
+                verifyAdjacent(&pListPolDraw[a], &pListPolDraw[i], true, window);
+                verifyAdjacent(&pListPolDraw[i], &pListPolDraw[a], true, window);
+            });
             std::vector<short> visited(std::size_t(std::max(n, 0)), 0);
             for (qint32 i = 0; i < n; ++i) {
                 ScriviPrompt2(window, percent(i, n));
