@@ -20,7 +20,7 @@
 #include "geometry3d/cspliface.h"
 #include "geometry3d/faccetutte.h"
 #include "geometry3d/limiti3d.h"
-#include "geometry3d/meshtemporanea.h"
+#include "geometry3d/meshperparte.h"
 #include "geometry3d/ospbuckets.h"
 #include "geometry3d/tipopolyrec.h"
 
@@ -58,48 +58,6 @@ bool gruppoVisibile(Gruppo g, const CTipoMurRec* wall)
     }
 }
 
-// One temporary mesh per group and material, in the order of first use:
-// a group of mixed materials keeps each of them.
-class Raccolta
-{
-public:
-    Raccolta(Documento* window, QGraphicsItem* parent)
-        : m_window(window)
-        , m_parent(parent)
-    {
-    }
-
-    CTipoMeshRec* mesh(int group, CTipoMateriale* material)
-    {
-        for (Voce& v : m_voci)
-            if (v.gruppo == group && v.materiale == material)
-                return v.mesh->get();
-        m_voci.push_back({group, material, std::make_unique<MeshTemporanea>(m_window, m_parent)});
-        CTipoMeshRec* m = m_voci.back().mesh->get();
-        m->setMateriale(material);
-        return m;
-    }
-
-    template <typename F>
-    void perGruppo(int group, F f) const
-    {
-        for (const Voce& v : m_voci)
-            if (v.gruppo == group)
-                f(v.mesh->get());
-    }
-
-private:
-    struct Voce
-    {
-        int gruppo;
-        CTipoMateriale* materiale;
-        std::unique_ptr<MeshTemporanea> mesh;
-    };
-    Documento* m_window;
-    QGraphicsItem* m_parent;
-    std::vector<Voce> m_voci;
-};
-
 } // namespace
 
 Ogre::Entity* Ogre3DWin::addWall(CTipoMurRec* wall)
@@ -132,7 +90,7 @@ void Ogre3DWin::addWallMesh(CTipoMurRec* wall, Ogre::MeshPtr& mesh, bool inObjec
     const QTransform m = r->transform();
     CTipoLucRec* floor = wall->getLayer();
     const double level = floor ? floor->getQuotaLuc() : 0;
-    Raccolta groups(m_window, wall->parentItem());
+    MeshPerParte groups(m_window, wall->parentItem());
     Limiti3D bounds;
 
     for (const tipoPolyRec& face : faces) {
@@ -164,7 +122,7 @@ void Ogre3DWin::addWallMesh(CTipoMurRec* wall, Ogre::MeshPtr& mesh, bool inObjec
     for (int g = 0; g < NumGruppi; ++g) {
         if (!gruppoVisibile(Gruppo(g), wall))
             continue;
-        groups.perGruppo(g, [&](CTipoMeshRec* part) {
+        groups.perParte(g, [&](CTipoMeshRec* part) {
             if (part->triMesh.isEmpty())
                 return;
             part->createSelectionPolygon();

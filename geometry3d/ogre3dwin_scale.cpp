@@ -20,7 +20,7 @@
 #include "geometry3d/cspliface.h"
 #include "geometry3d/faccetutte.h"
 #include "geometry3d/limiti3d.h"
-#include "geometry3d/meshtemporanea.h"
+#include "geometry3d/meshperparte.h"
 #include "geometry3d/ospbuckets.h"
 #include "geometry3d/tipopolyrec.h"
 
@@ -39,12 +39,6 @@ int parteScala(const QString& role)
     return -1;
 }
 
-struct ParteScala
-{
-    int parte;
-    CTipoMateriale* materiale;
-    std::unique_ptr<MeshTemporanea> mesh;
-};
 
 } // namespace
 
@@ -80,16 +74,7 @@ void Ogre3DWin::addStairsFacce(CTipoScalaRec* stair, const QVector<tipoPolyRec>&
     const double level = floor ? floor->getQuotaLuc() : 0;
     // A part of mixed materials gives one submesh a material, in the order
     // they first come, so that no tread takes another's colour.
-    std::vector<ParteScala> parts;
-    const auto partMesh = [&](int part, CTipoMateriale* material) {
-        for (ParteScala& p : parts)
-            if (p.parte == part && p.materiale == material)
-                return p.mesh->get();
-        parts.push_back({part, material, std::make_unique<MeshTemporanea>(m_window, stair->parentItem())});
-        CTipoMeshRec* t = parts.back().mesh->get();
-        t->setMateriale(material);
-        return t;
-    };
+    MeshPerParte parts(m_window, stair->parentItem());
     Limiti3D bounds;
 
     for (const tipoPolyRec& face : faces) {
@@ -114,19 +99,18 @@ void Ogre3DWin::addStairsFacce(CTipoScalaRec* stair, const QVector<tipoPolyRec>&
         if (part < 0)
             continue;
         addTriangle(face.getMat(), tri);
-        CTipoMeshRec* t = partMesh(part, face.getMat());
+        CTipoMeshRec* t = parts.mesh(part, face.getMat());
         t->addTriangToMeshUV(t, q[0], q[1], q[2], h[0], h[1], h[2], q[0], q[1], q[2], uv[0], uv[1], uv[2], false);
     }
     for (int part = 0; part < 4; ++part) {
-        for (const ParteScala& p : parts) {
-            CTipoMeshRec* t = p.mesh->get();
-            if (p.parte != part || t->triMesh.isEmpty())
-                continue;
+        parts.perParte(part, [&](CTipoMeshRec* t) {
+            if (t->triMesh.isEmpty())
+                return;
             t->createSelectionPolygon();
             createSimpleTriMesh(t, mesh, true);
             if (ombre())
                 createSimpleTriMesh(t, mesh, false);
-        }
+        });
     }
     bounds.allarga(*mesh);
 }

@@ -20,7 +20,7 @@
 #include "geometry3d/cspliface.h"
 #include "geometry3d/faccetutte.h"
 #include "geometry3d/limiti3d.h"
-#include "geometry3d/meshtemporanea.h"
+#include "geometry3d/meshperparte.h"
 #include "geometry3d/ospbuckets.h"
 #include "geometry3d/tipopolyrec.h"
 
@@ -37,12 +37,6 @@ int parteDi(const QString& role)
     return -1;
 }
 
-struct Parte
-{
-    int parte;
-    CTipoMateriale* materiale;
-    std::unique_ptr<MeshTemporanea> mesh;
-};
 
 } // namespace
 
@@ -73,16 +67,7 @@ void Ogre3DWin::addSlabMesh(CTipoSolSpezRec* slab, Ogre::MeshPtr& mesh, bool inO
     CTipoLucRec* floor = slab->getLayer();
     const double level = floor ? floor->getQuotaLuc() : 0;
     const bool share = slab->getMsmussa();
-    std::vector<Parte> parts;
-    const auto partMesh = [&](int part, CTipoMateriale* material) {
-        for (Parte& p : parts)
-            if (p.parte == part && p.materiale == material)
-                return p.mesh->get();
-        parts.push_back({part, material, std::make_unique<MeshTemporanea>(m_window, slab->parentItem())});
-        CTipoMeshRec* t = parts.back().mesh->get();
-        t->setMateriale(material);
-        return t;
-    };
+    MeshPerParte parts(m_window, slab->parentItem());
     Limiti3D bounds;
 
     for (const tipoPolyRec& face : faces) {
@@ -108,16 +93,15 @@ void Ogre3DWin::addSlabMesh(CTipoSolSpezRec* slab, Ogre::MeshPtr& mesh, bool inO
             continue;
         if (part != 1)
             addTriangle(face.getMat(), tri);
-        CTipoMeshRec* t = partMesh(part, face.getMat());
+        CTipoMeshRec* t = parts.mesh(part, face.getMat());
         t->addTriangToMeshUV(t, q[0], q[1], q[2], h[0], h[1], h[2], q[0], q[1], q[2], uv[0], uv[1], uv[2], share);
     }
     for (int part = 0; part < 3; ++part) {
         if (!slab->parteVisibile(part))
             continue;
-        for (const Parte& p : parts) {
-            CTipoMeshRec* t = p.mesh->get();
-            if (p.parte != part || t->triMesh.isEmpty())
-                continue;
+        parts.perParte(part, [&](CTipoMeshRec* t) {
+            if (t->triMesh.isEmpty())
+                return;
             t->createSelectionPolygon();
             if (part == 1) {
                 // The band in scene coordinates, as one mesh.
@@ -140,7 +124,7 @@ void Ogre3DWin::addSlabMesh(CTipoSolSpezRec* slab, Ogre::MeshPtr& mesh, bool inO
             createSimpleTriMesh(t, mesh, true);
             if (ombre())
                 createSimpleTriMesh(t, mesh, false);
-        }
+        });
     }
     bounds.allarga(*mesh);
 }
