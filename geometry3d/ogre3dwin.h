@@ -328,6 +328,11 @@ private:
     // Node below the root at the element's origin, bounds moved into its
     // frame, entity tagged and held by the element.
     Ogre::Entity* posaEntita(CTipiElementi* element, QGraphicsItem* item, Ogre::MeshPtr& mesh);
+    // A new mesh of an element, named name. The engine finds a mesh it
+    // removes by going through the list of its group: the elements' meshes
+    // are spread over groups of a few hundred, so that an edit that
+    // replaces a mesh costs the same beside many elements as beside few.
+    Ogre::MeshPtr meshElemento(const std::string& name);
     void scollegaAlbero(QGraphicsItem* item);
     // The common steps of the solids: admitted, numbered, filled, placed.
     Ogre::Entity* solido(CTipiElementi* element, QGraphicsItem* item, const char* kind,
@@ -367,6 +372,7 @@ private:
     quint64 mStairCount = 0;
     quint64 mObjCount = 0;
     quint64 mCloudCount = 0;
+    quint64 m_mesheElementi = 0;
     double mQuotaObj = 0;
     mutable int m_latoMassimoTexture = 0;
     Ogre::MaterialPtr m_colorSection;

@@ -68,7 +68,7 @@ Ogre::Entity* Ogre3DWin::costruisciMesh(CTipoMeshRec* mesh, bool triangoli)
         return nullptr;
     const std::string name = triangoli ? "trimesh" + std::to_string(++mTrimeshCount) + ".mesh"
                                        : "gridmesh" + std::to_string(++mGridmeshCount) + ".mesh";
-    Ogre::MeshPtr shape = Ogre::MeshManager::getSingleton().createManual(name, Ogre::RGN_DEFAULT);
+    Ogre::MeshPtr shape = meshElemento(name);
     if (triangoli)
         addTrimeshMesh(mesh, shape, false, 0);
     else

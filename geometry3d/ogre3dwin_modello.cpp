@@ -10,6 +10,7 @@
 #include <OgreCamera.h>
 #include <OgreEntity.h>
 #include <OgreMeshManager.h>
+#include <OgreResourceGroupManager.h>
 #include <OgreRenderWindow.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
@@ -116,6 +117,13 @@ namespace {
 
 // The entity goes, and its mesh with it when no other entity shows it: kept,
 // every edit would leave one more behind.
+constexpr quint64 kMeshPerGruppo = 256;
+
+std::string gruppoMesh(quint64 k)
+{
+    return "VeltoCadElementi" + std::to_string(k);
+}
+
 void distruggiEntita(Ogre::SceneManager* manager, Ogre::Entity* entity)
 {
     Ogre::MeshPtr mesh = entity->getMesh();
@@ -153,6 +161,17 @@ void distruggiSotto(Ogre::SceneManager* manager, Ogre::SceneNode* node)
 }
 
 } // namespace
+
+Ogre::MeshPtr Ogre3DWin::meshElemento(const std::string& name)
+{
+    const std::string group = gruppoMesh(m_mesheElementi++ / kMeshPerGruppo);
+    auto& groups = Ogre::ResourceGroupManager::getSingleton();
+    // In the global pool, as the default group is: names stay unique and
+    // are found from any group.
+    if (!groups.resourceGroupExists(group))
+        groups.createResourceGroup(group, true);
+    return Ogre::MeshManager::getSingleton().createManual(name, group);
+}
 
 void Ogre3DWin::removeEntity(Ogre::Entity* entity)
 {
@@ -205,6 +224,10 @@ void Ogre3DWin::clear3DModel()
     mCamNode = nullptr;
     mPointOfViewNode = nullptr;
     Ogre::MeshManager::getSingleton().removeAll();
+    // With every mesh gone their groups go too, and the count starts again.
+    for (quint64 k = 0; k * kMeshPerGruppo < m_mesheElementi; ++k)
+        Ogre::ResourceGroupManager::getSingleton().destroyResourceGroup(gruppoMesh(k));
+    m_mesheElementi = 0;
     if (!m_window)
         return;
     for (CTipoLucRec* floor : qAsConst(m_window->mainHdl))

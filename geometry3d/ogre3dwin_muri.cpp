@@ -65,7 +65,7 @@ Ogre::Entity* Ogre3DWin::addWall(CTipoMurRec* wall)
     if (!ammesso(wall))
         return nullptr;
     const std::string name = "wall" + std::to_string(++mWallCount) + ".mesh";
-    Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().createManual(name, Ogre::RGN_DEFAULT);
+    Ogre::MeshPtr mesh = meshElemento(name);
     addWallMesh(wall, mesh, false);
     Ogre::Entity* entity = posaEntita(wall, wall, mesh);
     if (entity) {

@@ -56,7 +56,7 @@ Ogre::Entity* Ogre3DWin::addObject(CTipoObjRec* object, Ogre::SceneNode* node)
     const std::string name = "obj" + std::to_string(++mObjCount) + ".mesh";
     if (mObjCount % 100 == 0)
         qCDebug(lcTraccia) << name.c_str();
-    Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().createManual(name, Ogre::RGN_DEFAULT);
+    Ogre::MeshPtr mesh = meshElemento(name);
     if (!node)
         node = m_sceneMgr->getRootSceneNode()->createChildSceneNode();
     node->getUserObjectBindings().setUserAny(Ogre::Any(object->type()));

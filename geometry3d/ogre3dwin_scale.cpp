@@ -47,7 +47,7 @@ Ogre::Entity* Ogre3DWin::addStairs(CTipoScalaRec* stair)
     if (!ammesso(stair))
         return nullptr;
     const std::string name = "stair" + std::to_string(++mStairCount) + ".mesh";
-    Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().createManual(name, Ogre::RGN_DEFAULT);
+    Ogre::MeshPtr mesh = meshElemento(name);
     addStairsMesh(stair, mesh, false);
     return posaEntita(stair, stair, mesh);
 }

@@ -45,7 +45,7 @@ Ogre::Entity* Ogre3DWin::addSlab(CTipoSolSpezRec* slab)
     if (!ammesso(slab))
         return nullptr;
     const std::string name = "slab" + std::to_string(++mSolidCount) + ".mesh";
-    Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().createManual(name, Ogre::RGN_DEFAULT);
+    Ogre::MeshPtr mesh = meshElemento(name);
     addSlabMesh(slab, mesh, false);
     return posaEntita(slab, slab, mesh);
 }

@@ -75,7 +75,7 @@ Ogre::Entity* Ogre3DWin::solido(CTipiElementi* element, QGraphicsItem* item, con
     if (!ammesso(element))
         return nullptr;
     const std::string name = kind + std::to_string(++mSolidCount) + ".mesh";
-    Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().createManual(name, Ogre::RGN_DEFAULT);
+    Ogre::MeshPtr mesh = meshElemento(name);
     fill(mesh);
     return posaEntita(element, item, mesh);
 }

@@ -9,6 +9,7 @@
 #include <OgreHardwareBufferManager.h>
 #include <OgreMesh.h>
 #include <OgreMeshManager.h>
+#include <OgreResourceGroupManager.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 #include <OgreSubEntity.h>
@@ -85,6 +86,7 @@ private slots:
     void namesAfterARebuild();
     void onlyTheActiveFloorIsBuilt();
     void editsFreeWhatTheyReplace();
+    void manyWallsSpreadTheirMeshes();
     void clearingUnlinksElementsInsideBlocks();
     void boxLeavesSectionPlanesOut();
     void sphereOfTheMarker();
@@ -469,6 +471,36 @@ void TestWalls3D::editsFreeWhatTheyReplace()
     QCOMPARE(count(), meshes - 1);
     QCOMPARE(m_view->sceneManager()->getRootSceneNode()->numChildren(), nodes - 1);
     QCOMPARE(verificaModello3D(m_view), QStringList());
+}
+
+void TestWalls3D::manyWallsSpreadTheirMeshes()
+{
+    // The engine looks for a mesh it removes through the list of its group:
+    // no group holds more than a few hundred of the elements' meshes, and a
+    // clear leaves none of their groups.
+    ombre(false);
+    for (int i = 0; i < 700; ++i)
+        muro(QLineF(0, 40 * i, 300, 40 * i));
+    m_w->aggiornaModello3D();
+    QHash<QString, int> perGroup;
+    auto it = Ogre::MeshManager::getSingleton().getResourceIterator();
+    while (it.hasMoreElements()) {
+        const Ogre::ResourcePtr mesh = it.getNext();
+        if (QString::fromStdString(mesh->getName()).startsWith(QLatin1String("wall")))
+            ++perGroup[QString::fromStdString(mesh->getGroup())];
+    }
+    int walls = 0;
+    for (auto g = perGroup.cbegin(); g != perGroup.cend(); ++g) {
+        QVERIFY2(g.value() <= 256, qPrintable(g.key()));
+        walls += g.value();
+    }
+    QCOMPARE(walls, 700);
+    QVERIFY(perGroup.size() >= 3);
+    QVERIFY(m_view->updateWall(static_cast<CTipoMurRec*>(m_floor->childItems().constFirst())));
+    QCOMPARE(verificaModello3D(m_view), QStringList());
+    m_view->clear3DModel();
+    for (const std::string& group : Ogre::ResourceGroupManager::getSingleton().getResourceGroups())
+        QVERIFY2(!perGroup.contains(QString::fromStdString(group)), group.c_str());
 }
 
 void TestWalls3D::clearingUnlinksElementsInsideBlocks()
