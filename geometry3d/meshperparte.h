@@ -8,19 +8,14 @@
 class CTipoMateriale;
 class CTipoMeshRec;
 class Documento;
-class QGraphicsItem;
 
 // The temporary meshes of one builder call, one per part and material in
 // the order of first use, so that a part of mixed materials keeps each of
-// them. They go in the reverse order of their making: one taken out from
-// the middle of the floor's children leaves a gap that makes the toolkit
-// number every child of the floor again at the next one added, and a floor
-// of many elements paid that for each wall, slab or stair built.
+// them. They stay out of the scene (see MeshTemporanea).
 class MeshPerParte
 {
 public:
-    MeshPerParte(Documento* window, QGraphicsItem* parent);
-    ~MeshPerParte();
+    explicit MeshPerParte(Documento* window);
     MeshPerParte(const MeshPerParte&) = delete;
     MeshPerParte& operator=(const MeshPerParte&) = delete;
 
@@ -44,6 +39,5 @@ private:
         std::unique_ptr<MeshTemporanea> mesh;
     };
     Documento* m_window;
-    QGraphicsItem* m_parent;
     std::vector<Voce> m_voci;
 };

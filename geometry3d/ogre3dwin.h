@@ -259,7 +259,10 @@ public:
     void addGridmeshMesh(CTipoMeshRec* mesh, Ogre::MeshPtr& shape, bool inObject, double objectHeight);
     // One submesh of shape from a temporary triangle mesh; front false makes
     // the back copy (reversed winding, negated normals).
-    void createSimpleTriMesh(CTipoMeshRec* part, Ogre::MeshPtr& shape, bool front);
+    // owner, when part stands for an element out of the scene, is the
+    // element whose floor decides.
+    void createSimpleTriMesh(CTipoMeshRec* part, Ogre::MeshPtr& shape, bool front,
+                             const CTipiElementi* owner = nullptr);
     int trimeshCount() const { return mTrimeshCount; }
     int gridmeshCount() const { return mGridmeshCount; }
     // Rebuilds a mesh while the 3D window shows; nothing changed otherwise.

@@ -124,7 +124,7 @@ void Ogre3DWin::addTrimeshMesh(CTipoMeshRec* mesh, Ogre::MeshPtr& shape, bool in
 {
     if (!mesh || mesh->triMesh.isEmpty() || mesh->deleted() || !shape)
         return;
-    MeshTemporanea temp(m_window, mesh->parentItem());
+    MeshTemporanea temp(m_window);
     CTipoMeshRec* t = temp.get();
     QGraphicsItem* r = mesh;
     CTipoObjRec* outer = inObject ? CTipoObjRec::finddFirsObj(mesh) : nullptr;
@@ -214,15 +214,16 @@ void Ogre3DWin::addTrimeshMesh(CTipoMeshRec* mesh, Ogre::MeshPtr& shape, bool in
         addMeshSmooth(material, photo);
     }
     t->createSelectionPolygon();
-    createSimpleTriMesh(t, shape, true);
+    createSimpleTriMesh(t, shape, true, mesh);
     if (ombre())
-        createSimpleTriMesh(t, shape, false);
+        createSimpleTriMesh(t, shape, false, mesh);
     bounds.allarga(*shape);
 }
 
-void Ogre3DWin::createSimpleTriMesh(CTipoMeshRec* part, Ogre::MeshPtr& shape, bool front)
+void Ogre3DWin::createSimpleTriMesh(CTipoMeshRec* part, Ogre::MeshPtr& shape, bool front,
+                                    const CTipiElementi* owner)
 {
-    if (!part || !shape || !pianoIn3D(part))
+    if (!part || !shape || !pianoIn3D(owner ? owner : part))
         return;
     try {
         CTipoMateriale* material = part->materiale();

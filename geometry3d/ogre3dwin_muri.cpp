@@ -90,7 +90,7 @@ void Ogre3DWin::addWallMesh(CTipoMurRec* wall, Ogre::MeshPtr& mesh, bool inObjec
     const QTransform m = r->transform();
     CTipoLucRec* floor = wall->getLayer();
     const double level = floor ? floor->getQuotaLuc() : 0;
-    MeshPerParte groups(m_window, wall->parentItem());
+    MeshPerParte groups(m_window);
     Limiti3D bounds;
 
     for (const tipoPolyRec& face : faces) {
@@ -126,9 +126,9 @@ void Ogre3DWin::addWallMesh(CTipoMurRec* wall, Ogre::MeshPtr& mesh, bool inObjec
             if (part->triMesh.isEmpty())
                 return;
             part->createSelectionPolygon();
-            createSimpleTriMesh(part, mesh, true);
+            createSimpleTriMesh(part, mesh, true, wall);
             if (ombre())
-                createSimpleTriMesh(part, mesh, false);
+                createSimpleTriMesh(part, mesh, false, wall);
         });
     }
     bounds.allarga(*mesh);

@@ -74,7 +74,7 @@ void Ogre3DWin::addStairsFacce(CTipoScalaRec* stair, const QVector<tipoPolyRec>&
     const double level = floor ? floor->getQuotaLuc() : 0;
     // A part of mixed materials gives one submesh a material, in the order
     // they first come, so that no tread takes another's colour.
-    MeshPerParte parts(m_window, stair->parentItem());
+    MeshPerParte parts(m_window);
     Limiti3D bounds;
 
     for (const tipoPolyRec& face : faces) {
@@ -107,9 +107,9 @@ void Ogre3DWin::addStairsFacce(CTipoScalaRec* stair, const QVector<tipoPolyRec>&
             if (t->triMesh.isEmpty())
                 return;
             t->createSelectionPolygon();
-            createSimpleTriMesh(t, mesh, true);
+            createSimpleTriMesh(t, mesh, true, stair);
             if (ombre())
-                createSimpleTriMesh(t, mesh, false);
+                createSimpleTriMesh(t, mesh, false, stair);
         });
     }
     bounds.allarga(*mesh);

@@ -67,7 +67,7 @@ void Ogre3DWin::addSlabMesh(CTipoSolSpezRec* slab, Ogre::MeshPtr& mesh, bool inO
     CTipoLucRec* floor = slab->getLayer();
     const double level = floor ? floor->getQuotaLuc() : 0;
     const bool share = slab->getMsmussa();
-    MeshPerParte parts(m_window, slab->parentItem());
+    MeshPerParte parts(m_window);
     Limiti3D bounds;
 
     for (const tipoPolyRec& face : faces) {
@@ -121,9 +121,9 @@ void Ogre3DWin::addSlabMesh(CTipoSolSpezRec* slab, Ogre::MeshPtr& mesh, bool inO
                 else
                     addMeshFlat(slab->solaioMat(1), band);
             }
-            createSimpleTriMesh(t, mesh, true);
+            createSimpleTriMesh(t, mesh, true, slab);
             if (ombre())
-                createSimpleTriMesh(t, mesh, false);
+                createSimpleTriMesh(t, mesh, false, slab);
         });
     }
     bounds.allarga(*mesh);

@@ -1,11 +1,9 @@
-// The temporary meshes of a builder call leave their floor's children as
-// they found them, numbered without gaps: a gap makes the toolkit number
-// every child of the floor again at the next one added.
+// The temporary meshes of a builder call: one per part and material, kept
+// out of the scene, whose every item put in and taken out again costs a
+// search through the items it has not prepared yet.
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QtTest>
-
-#include <QtWidgets/private/qgraphicsitem_p.h>
 
 #include "elements/ctipomeshrec.h"
 #include "geometry3d/meshperparte.h"
@@ -17,11 +15,11 @@ class TestMeshPerParte : public QObject
     Q_OBJECT
 
 private slots:
-    void leavesNoGap_data();
-    void leavesNoGap();
+    void onePerPartAndMaterial_data();
+    void onePerPartAndMaterial();
 };
 
-void TestMeshPerParte::leavesNoGap_data()
+void TestMeshPerParte::onePerPartAndMaterial_data()
 {
     QTest::addColumn<QList<int>>("asked");
     QTest::addColumn<int>("made");
@@ -31,43 +29,31 @@ void TestMeshPerParte::leavesNoGap_data()
     QTest::newRow("a part in two materials") << QList<int>{10, 11, 0, 10} << 3;
 }
 
-void TestMeshPerParte::leavesNoGap()
+void TestMeshPerParte::onePerPartAndMaterial()
 {
     QFETCH(QList<int>, asked);
     QFETCH(int, made);
-    QGraphicsScene scene;
-    auto* floor = new QGraphicsRectItem;
-    scene.addItem(floor);
-    QList<QGraphicsItem*> before;
-    for (int i = 0; i < 5; ++i)
-        before << new QGraphicsRectItem(floor);
     CTipoMateriale materials[2];
-    {
-        MeshPerParte parts(nullptr, floor);
-        QSet<CTipoMeshRec*> meshes;
-        for (int a : asked) {
-            CTipoMeshRec* m = parts.mesh(a / 10, &materials[a % 10]);
-            QCOMPARE(m->parentItem(), floor);
-            QCOMPARE(m->materiale(), &materials[a % 10]);
-            QVERIFY(!m->isVisible());
-            meshes.insert(m);
-        }
-        QCOMPARE(meshes.size(), made);
-        QSet<int> inPart1;
-        for (int a : asked)
-            if (a / 10 == 1)
-                inPart1.insert(a);
-        int seen = 0;
-        parts.perParte(1, [&](CTipoMeshRec* m) {
-            QVERIFY(meshes.contains(m));
-            ++seen;
-        });
-        QCOMPARE(seen, inPart1.size());
-        QCOMPARE(floor->childItems().size(), before.size() + made);
+    MeshPerParte parts(nullptr);
+    QList<CTipoMeshRec*> meshes;
+    for (int a : asked) {
+        CTipoMeshRec* m = parts.mesh(a / 10, &materials[a % 10]);
+        QCOMPARE(m->materiale(), &materials[a % 10]);
+        QVERIFY(!m->scene());
+        QVERIFY(!m->parentItem());
+        QVERIFY(!m->isVisible());
+        if (!meshes.contains(m))
+            meshes << m;
     }
-    QCOMPARE(floor->childItems(), before);
-    QVERIFY(!QGraphicsItemPrivate::get(floor)->holesInSiblingIndex);
-    QCOMPARE(scene.items().size(), before.size() + 1);
+    QCOMPARE(meshes.size(), made);
+    // Part 1's meshes in the order they were first asked for.
+    QList<CTipoMeshRec*> inPart1;
+    for (int a : asked)
+        if (a / 10 == 1 && !inPart1.contains(parts.mesh(1, &materials[a % 10])))
+            inPart1 << parts.mesh(1, &materials[a % 10]);
+    QList<CTipoMeshRec*> seen;
+    parts.perParte(1, [&](CTipoMeshRec* m) { seen << m; });
+    QCOMPARE(seen, inPart1);
 }
 
 VELTOCAD_TEST_MAIN(TestMeshPerParte)
