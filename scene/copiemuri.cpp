@@ -4,6 +4,16 @@
 
 #include "elements/ctipomurrec.h"
 
+CTipoMurRec* copiaNascostaMuro(CTipoMurRec* wall)
+{
+    auto* copy = new CTipoMurRec(wall, nullptr);
+    copy->setDeleted(true);
+    copy->hide();
+    copy->setParentItem(wall->parentItem());
+    copy->removeFrom3D();
+    return copy;
+}
+
 void scartaCopieMuri(QList<CTipoMurRec*>& copies)
 {
     for (CTipoMurRec* copy : qAsConst(copies)) {

@@ -558,11 +558,7 @@ void Scene::copiaMuriSelezionati()
         auto* wall = dynamic_cast<CTipoMurRec*>(element);
         if (!wall || !wall->myDocument() || wall->deleted())
             continue;
-        auto* copy = new CTipoMurRec(wall, wall->parentItem());
-        copy->setDeleted(true);
-        copy->hide();
-        copy->removeFrom3D();
-        m_list_originWallSelection.append(copy);
+        m_list_originWallSelection.append(copiaNascostaMuro(wall));
     }
 }
 

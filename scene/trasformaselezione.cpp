@@ -389,11 +389,7 @@ void elaBoraParalleloSelezioneCm(QList<CTipiElementi*> list, qreal offset, bool 
             auto* wall = static_cast<CTipoMurRec*>(e);
             if (wall->deleted())
                 continue;
-            auto* copy = new CTipoMurRec(wall, wall->parentItem());
-            copy->setDeleted(true);
-            copy->hide();
-            copy->removeFrom3D();
-            left.append(copy);
+            left.append(copiaNascostaMuro(wall));
         }
         win->pushUndoCommand(new ElaboraParalleloMuri(walls, offset, ruotaTraslazParallela));
         for (CTipoMurRec* copy : qAsConst(left)) {

@@ -135,6 +135,7 @@ private slots:
     void shiftArrowLeavesKindsWithoutAParallel_data();
     void shiftArrowLeavesKindsWithoutAParallel();
     void shiftArrowUndoGivesTheJunctionsBack();
+    void shiftArrowOnAWallRepaintsNearIt();
     void shiftArrowOnClosedPolygonsTellsOnce();
 
     void expandAnObjectAlongX();
@@ -472,6 +473,31 @@ void TestDuplicate::shiftArrowUndoGivesTheJunctionsBack()
     QVERIFY2(sameOutlines(outlines(m_floor), before), qPrintable(describe(outlines(m_floor)) + " against " + describe(before)));
     const QString undone = planMismatch("wall shift undone");
     QVERIFY2(undone.isEmpty(), qPrintable(undone));
+}
+
+void TestDuplicate::shiftArrowOnAWallRepaintsNearIt()
+{
+    // The wall's copy at its old place, which gives a wall that met it its
+    // end back, goes out of the scene within the keystroke: it asks no
+    // repaint of the whole scene, which a floor of many elements pays for.
+    CTipoMurRec* wall = addTestWall(m_floor, m_w, QLineF(0, 0, 200, 0), 10);
+    addTestWall(m_floor, m_w, QLineF(200, 0, 200, 200), 10);
+    addTestWall(m_floor, m_w, QLineF(3000, 3000, 3200, 3000), 10);
+    m_w->undoStack->clear();
+    select({wall});
+    settlePaint();
+    QSignalSpy changed(m_w->scene(), &QGraphicsScene::changed);
+    shiftKey(Qt::Key_Up);
+    const QString mismatch = planMismatch("wall shifted beside others");
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    QVERIFY(!changed.isEmpty());
+    const QRectF whole = m_w->scene()->sceneRect();
+    for (const QList<QVariant>& emitted : qAsConst(changed)) {
+        for (const QRectF& r : emitted.at(0).value<QList<QRectF>>())
+            QVERIFY2(!r.contains(whole), qPrintable(QStringLiteral("%1 %2 %3 %4")
+                                                         .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
+    }
+    QCOMPARE(m_w->undoStack->count(), 1);
 }
 
 void TestDuplicate::expandAnObjectAlongX()
