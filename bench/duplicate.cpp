@@ -261,7 +261,11 @@ int main(int argc, char** argv)
             f.kib = double(residentKiB() - before);
             f.undo = timed(viewport, [&] { w.undoStack->undo(); });
             f.redo = timed(viewport, [&] { w.undoStack->redo(); });
+            // Painted out as a user's undo is before the next command: an
+            // item hidden and not yet repainted repaints the whole view when
+            // the next command lets it go.
             w.undoStack->undo();
+            untilPainted(viewport);
             qInfo("%d selected, %s: %.1f ms, repaint %.1f (undo %.1f, redo %.1f)", n, names[c], f.ms, f.paint, f.undo,
                   f.redo);
         }
