@@ -279,10 +279,22 @@ bool RAzEDPointcloud::leggi(QIODevice& device, QString* why)
         for (quint32& c : colours)
             c = qFromLittleEndian(c);
     }
-    // Points no drawing holds (not numbers, beyond any measure) are not kept.
+    // Points no drawing holds (not numbers, beyond any measure) are not kept;
+    // nor points farther apart than a measure, whose cloud could be saved
+    // but not opened again.
+    float low[3] = {0, 0, 0}, high[3] = {0, 0, 0};
     for (std::size_t i = 0; i < xyz.size(); ++i) {
         if (!StreamIO::misuraValida(double(xyz[i])))
             return refuse(tr("un punto non ha coordinate valide"));
+        const std::size_t axis = i % 3;
+        if (i < 3 || xyz[i] < low[axis])
+            low[axis] = xyz[i];
+        if (i < 3 || xyz[i] > high[axis])
+            high[axis] = xyz[i];
+    }
+    for (int axis = 0; axis < 3; ++axis) {
+        if (!StreamIO::misuraValida(double(high[axis]) - double(low[axis])))
+            return refuse(tr("i punti sono più lontani tra loro di quanto un disegno misuri"));
     }
     setPunti(std::move(xyz), std::move(colours));
     m_nome = name;

@@ -157,9 +157,12 @@ Ogre::Vector3 assi(double x, double y, double z, double f)
     return Ogre::Vector3(float(x * f), float(z * f), float(-(y * f)));
 }
 
+// Within half the measures a document holds of the centre: two points kept
+// are never farther apart than a measure the saved cloud can give back.
 bool inMisura(double x, double y, double z)
 {
-    return StreamIO::misuraValida(x) && StreamIO::misuraValida(y) && StreamIO::misuraValida(z);
+    const auto dentro = [](double v) { return std::isfinite(v) && std::fabs(v) <= StreamIO::kMisuraMassima / 2; };
+    return dentro(x) && dentro(y) && dentro(z);
 }
 
 QString nomeFile(const QString& path)

@@ -7677,6 +7677,10 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>a point has no valid coordinates</translation>
     </message>
     <message>
+        <source>i punti sono più lontani tra loro di quanto un disegno misuri</source>
+        <translation>the points are farther apart than a drawing measures</translation>
+    </message>
+    <message>
         <source>Impossibile leggere il file %1</source>
         <translation>Cannot read the file %1</translation>
     </message>

@@ -161,6 +161,10 @@ void TestRAzEDPointcloud::refused_data()
     QTest::newRow("not a number") << fileOf(2, "x", true, {1, std::numeric_limits<float>::quiet_NaN(), 3},
                                             {1}, 1);
     QTest::newRow("beyond any measure") << fileOf(2, "x", true, {1, 2, 3e10f}, {1}, 1);
+    // Each within a measure, but their cloud wider than one: it would be
+    // saved and then not open again.
+    QTest::newRow("farther apart than a measure")
+        << fileOf(2, "x", true, {-6e8f, 0, 0, 6e8f, 0, 0}, {1, 1}, 2);
     QTest::newRow("empty") << QByteArray();
 }
 

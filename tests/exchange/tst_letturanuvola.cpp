@@ -119,6 +119,10 @@ void TestLetturaNuvola::textLines_data()
     QTest::newRow("windows line ends") << QByteArray("1 2 3\r\n4 5 6\r\n") << 1.0 << Punti{{1, 3, -2}, {4, 6, -5}}
                                        << 2LL << 0LL;
     QTest::newRow("beyond any drawing") << QByteArray("1e30 2 3\n1 2 3\n") << 1.0 << Punti{{1, 3, -2}} << 2LL << 1LL;
+    // Each within what a drawing measures, but two of them farther apart
+    // than a saved cloud can give back: a point is kept within half of it.
+    QTest::newRow("farther apart than a drawing measures")
+        << QByteArray("-6e8 0 0\n4e8 0 0\n6e8 0 0\n") << 1.0 << Punti{{4e8f, 0, 0}} << 3LL << 2LL;
     QTest::newRow("a line longer than any point line")
         << (QByteArray("1 2 3\n") + QByteArray(20 << 20, 'x') + QByteArray(" 7 7 7\n4 5 6")) << 1.0
         << Punti{{1, 3, -2}, {4, 6, -5}} << 2LL << 0LL;
