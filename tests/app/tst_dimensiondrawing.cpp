@@ -15,6 +15,7 @@
 #include "scenemouse.h"
 #include "testenvironment.h"
 #include "undorecord.h"
+#include "puntivicini.h"
 
 Q_DECLARE_METATYPE(tipoModoOperativo)
 
@@ -59,17 +60,6 @@ QList<CTipoQuoteRec*> chainsOn(CTipoLucRec* floor)
             out.append(d);
     }
     return out;
-}
-
-bool samePoints(const QPolygonF& a, const QPolygonF& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (int i = 0; i < a.size(); ++i) {
-        if (QLineF(a.at(i), b.at(i)).length() > 1e-6)
-            return false;
-    }
-    return true;
 }
 
 QPolygonF shifted(const QList<QPointF>& points)
@@ -166,17 +156,17 @@ void TestDimensionDrawing::chainEndToEnd()
     QCOMPARE(chains.size(), 1);
     CTipoQuoteRec* chain = chains.first();
     QCOMPARE(scene->dimensionToDraw.data(), chain);
-    QVERIFY2(samePoints(chain->getScenePolygon(), shifted(traced)), "traced points");
+    QVERIFY2(puntiVicini(chain->getScenePolygon(), shifted(traced)), "traced points");
 
     // Its line follows the pointer across its direction, never along it.
     hoverAt(scene, placeAt);
     QPolygonF expected = shifted(traced).translated(shift);
-    QVERIFY2(samePoints(chain->getScenePolygon(), expected), "following the pointer");
+    QVERIFY2(puntiVicini(chain->getScenePolygon(), expected), "following the pointer");
     click(scene, placeAt);
 
     QCOMPARE(scene->sceneMode, kDrawDimension);
     QVERIFY(!scene->dimensionToDraw);
-    QVERIFY2(samePoints(chain->getScenePolygon(), expected), "placed");
+    QVERIFY2(puntiVicini(chain->getScenePolygon(), expected), "placed");
     QVERIFY(chain->flags() & QGraphicsItem::ItemSendsGeometryChanges);
     QVERIFY(chain->isSelected());
     QCOMPARE(chainsOn(floor).size(), 1);

@@ -15,21 +15,11 @@
 #include "scenemouse.h"
 #include "testenvironment.h"
 #include "testfloor.h"
+#include "puntivicini.h"
 
 Q_DECLARE_METATYPE(QPolygonF)
 
 namespace {
-
-bool samePoints(const QPolygonF& a, const QPolygonF& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (int i = 0; i < a.size(); ++i) {
-        if (QLineF(a.at(i), b.at(i)).length() > 1e-6)
-            return false;
-    }
-    return true;
-}
 
 QString text(const QPolygonF& p)
 {
@@ -128,7 +118,7 @@ void TestDimensionGripUndo::undoAndRedoTheGripDrag()
     viewDragTo(m_w, (press + end) / 2);
     viewDragTo(m_w, end);
     viewReleaseAt(m_w, end);
-    QVERIFY2(samePoints(sceneChain(dimension), dragged), qPrintable(text(sceneChain(dimension))));
+    QVERIFY2(puntiVicini(sceneChain(dimension), dragged), qPrintable(text(sceneChain(dimension))));
     QCOMPARE(m_w->undoStack->count(), steps + 1);
     QString mismatch = screenMismatch(QStringLiteral("after the drag"));
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
@@ -136,13 +126,13 @@ void TestDimensionGripUndo::undoAndRedoTheGripDrag()
     m_w->view()->setFocus();
     QWindow* window = m_w->windowHandle();
     QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
-    QVERIFY2(samePoints(sceneChain(dimension), start), qPrintable(text(sceneChain(dimension))));
+    QVERIFY2(puntiVicini(sceneChain(dimension), start), qPrintable(text(sceneChain(dimension))));
     QVERIFY(QLineF(dimension->getIndexHandle(grip)->scenePos(), press).length() < 1e-6);
     mismatch = screenMismatch(QStringLiteral("after undo"));
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 
     QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    QVERIFY2(samePoints(sceneChain(dimension), dragged), qPrintable(text(sceneChain(dimension))));
+    QVERIFY2(puntiVicini(sceneChain(dimension), dragged), qPrintable(text(sceneChain(dimension))));
     QVERIFY(QLineF(dimension->getIndexHandle(grip)->scenePos(), dragged.at(grip)).length() < 1e-6);
     mismatch = screenMismatch(QStringLiteral("after redo"));
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));

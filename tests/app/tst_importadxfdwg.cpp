@@ -63,6 +63,7 @@
 #include "testenvironment.h"
 #include "testfloor.h"
 #include "ui_mainwindow.h"
+#include "puntivicini.h"
 
 namespace {
 
@@ -179,17 +180,6 @@ QString tipiSul(const CTipoLucRec* sheet)
         text += qgraphicsitem_cast<CTipoTxtRec*>(c) ? 1 : 0;
     }
     return QStringLiteral("%1 %2 %3 %4 %5").arg(seg).arg(arc).arg(circ).arg(poly).arg(text);
-}
-
-bool vicini(const QPolygonF& a, const QPolygonF& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (int i = 0; i < a.size(); ++i) {
-        if (QLineF(a.at(i), b.at(i)).length() > 1e-6)
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -627,7 +617,7 @@ void TestImportaDxfDwg::split()
     }
     for (int i = 0; i < kept.size(); ++i) {
         QCOMPARE(kept.at(i)->parentItem(), target);
-        QVERIFY2(vicini(inScena(kept.at(i)), places.at(i)), qPrintable(QStringLiteral("element %1 moved").arg(i)));
+        QVERIFY2(puntiVicini(inScena(kept.at(i)), places.at(i)), qPrintable(QStringLiteral("element %1 moved").arg(i)));
     }
     QCOMPARE(screenMismatch(m_w->view()->viewport(), "split", "after the split"), QString());
     if (floors) {

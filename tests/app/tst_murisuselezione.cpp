@@ -29,6 +29,7 @@
 #include "testfloor.h"
 #include "testwall.h"
 #include "ui_mainwindow.h"
+#include "puntivicini.h"
 
 namespace {
 
@@ -55,17 +56,6 @@ double toOutline(const QPolygonF& outline, QPointF p)
         best = std::min(best, QLineF(p, edge.p1() + t * d).length());
     }
     return best;
-}
-
-bool samePoints(const QPolygonF& a, const QPolygonF& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (int i = 0; i < a.size(); ++i) {
-        if (QLineF(a.at(i), b.at(i)).length() > 1e-6)
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -198,7 +188,7 @@ void TestMuriSuSelezione::wallsTakeTheModesSide()
     m_w->undoStack->undo();
     QVERIFY(liveOn<CTipoMurRec>(m_floor).isEmpty());
     QCOMPARE(liveOn<CTipoSolSpezRec>(m_floor).size(), 1);
-    QVERIFY(samePoints(shape->getScenePolygon(), outline));
+    QVERIFY(puntiVicini(shape->getScenePolygon(), outline));
 }
 
 void TestMuriSuSelezione::curvesAndRoundedPolygonsFollowTheirOutline_data()

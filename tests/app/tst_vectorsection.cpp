@@ -54,19 +54,6 @@ Camera cameraOf(const MainWindow* w)
             c->distanzaMinima(), c->distanzaMassima(), c->tipoproiezione()};
 }
 
-// The widgets round the view brought forward, so that it shows.
-void bringForward(QWidget* view)
-{
-    for (QWidget* w = view; w; w = w->parentWidget()) {
-        QWidget* parent = w->parentWidget();
-        if (auto* stack = qobject_cast<QStackedWidget*>(parent))
-            stack->setCurrentWidget(w);
-        if (auto* dock = qobject_cast<QDockWidget*>(w))
-            dock->show();
-        w->show();
-    }
-}
-
 // The direction dialog answered with a button, or cancelled.
 void answerDirection(ModalWatch*& watch, const QString& button)
 {

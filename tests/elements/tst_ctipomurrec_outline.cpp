@@ -13,6 +13,7 @@
 #include "scene/scene.h"
 #include "documentoprova.h"
 #include "testfloor.h"
+#include "puntivicini.h"
 
 using Lines = QVector<QLineF>;
 using Points = QVector<QPointF>;
@@ -23,13 +24,7 @@ namespace {
 
 bool samePoints(const QVector<QPointF>& a, const QVector<QPointF>& b)
 {
-    if (a.size() != b.size())
-        return false;
-    for (int i = 0; i < a.size(); ++i) {
-        if (QLineF(a.at(i), b.at(i)).length() > 1e-9)
-            return false;
-    }
-    return true;
+    return puntiVicini(a, b, 1e-9);
 }
 
 bool sameLines(const Lines& a, const Lines& b)

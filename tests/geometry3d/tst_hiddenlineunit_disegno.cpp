@@ -89,19 +89,6 @@ QStringList described(QGraphicsScene* scene)
     return out;
 }
 
-// The widgets round the view brought forward, so that it shows.
-void bringForward(QWidget* view)
-{
-    for (QWidget* w = view; w; w = w->parentWidget()) {
-        QWidget* parent = w->parentWidget();
-        if (auto* stack = qobject_cast<QStackedWidget*>(parent))
-            stack->setCurrentWidget(w);
-        if (auto* dock = qobject_cast<QDockWidget*>(w))
-            dock->show();
-        w->show();
-    }
-}
-
 } // namespace
 
 class TestHiddenLineDisegno : public QObject

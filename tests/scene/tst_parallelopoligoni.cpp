@@ -11,6 +11,7 @@
 #include "messagerecord.h"
 #include "scene/trasformaselezione.h"
 #include "testfloor.h"
+#include "puntivicini.h"
 
 Q_DECLARE_METATYPE(QPolygonF)
 
@@ -25,17 +26,6 @@ QString testo(const QPolygonF& p)
     for (const QPointF& v : p)
         out << QStringLiteral("(%1,%2)").arg(v.x()).arg(v.y());
     return out.join(QLatin1Char(' '));
-}
-
-bool vicini(const QPolygonF& a, const QPolygonF& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (int i = 0; i < a.size(); ++i) {
-        if (QLineF(a.at(i), b.at(i)).length() > 1e-6)
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -114,7 +104,7 @@ void TestParalleloPoligoni::contorni()
         QPolygonF local = p->polygon();
         local.translate(p->pos());
         local.translate(0, -1000 * qRound(p->pos().y() / 1000));
-        QVERIFY2(vicini(local, expected), qPrintable(testo(local) + QStringLiteral(" != ") + testo(expected)));
+        QVERIFY2(puntiVicini(local, expected), qPrintable(testo(local) + QStringLiteral(" != ") + testo(expected)));
     }
     QCOMPARE(found, 3);
 
@@ -127,7 +117,7 @@ void TestParalleloPoligoni::contorni()
             continue;
         ++back;
         QVERIFY(list.contains(p));
-        QVERIFY2(vicini(p->polygon(), outline), qPrintable(testo(p->polygon())));
+        QVERIFY2(puntiVicini(p->polygon(), outline), qPrintable(testo(p->polygon())));
     }
     QCOMPARE(back, 3);
 }

@@ -18,6 +18,7 @@
 #include "documentoprova.h"
 #include "testenvironment.h"
 #include "testfloor.h"
+#include "puntivicini.h"
 
 Q_DECLARE_METATYPE(QVector<QPolygonF>)
 
@@ -26,17 +27,6 @@ namespace {
 QPolygonF poly(std::initializer_list<QPointF> points)
 {
     return QPolygonF(QVector<QPointF>(points));
-}
-
-bool samePoints(const QPolygonF& a, const QPolygonF& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (int i = 0; i < a.size(); ++i) {
-        if (QLineF(a.at(i), b.at(i)).length() > 1e-6)
-            return false;
-    }
-    return true;
 }
 
 QString text(const QPolygonF& p)
@@ -170,7 +160,7 @@ void TestTGeneraPadiglione::pitches()
     for (const QPolygonF& w : wanted) {
         bool found = false;
         for (const QPolygonF& p : got)
-            found = found || samePoints(p, w);
+            found = found || puntiVicini(p, w);
         QVERIFY2(found, qPrintable(text(w) + QStringLiteral(" not among ") + all.join(QStringLiteral(" | "))));
     }
     // Each pitch begins with its own eave, in the outline's order.
@@ -217,7 +207,7 @@ void TestTGeneraPadiglione::roofIsOneUndoStepWithTheOutline()
     const double tanSlope = std::tan(qDegreesToRadians(30.0));
     for (int i = 0; i < 4; ++i) {
         CTipoSolSpezRec* p = pitches.at(i);
-        QVERIFY2(samePoints(p->getScenePolygon(), wanted.at(i)), qPrintable(text(p->getScenePolygon())));
+        QVERIFY2(puntiVicini(p->getScenePolygon(), wanted.at(i)), qPrintable(text(p->getScenePolygon())));
         QVERIFY(p->chiuso());
         QVERIFY(!p->isSelected());
         QCOMPARE(p->quota, 270.0);
@@ -236,13 +226,13 @@ void TestTGeneraPadiglione::roofIsOneUndoStepWithTheOutline()
     QVERIFY(faldeSu(m_floor).isEmpty());
     QVERIFY(!drawn->deleted());
     QVERIFY(drawn->isVisible());
-    QVERIFY(samePoints(drawn->getScenePolygon(), kRettangolo));
+    QVERIFY(puntiVicini(drawn->getScenePolygon(), kRettangolo));
 
     stack->redo();
     pitches = faldeSu(m_floor);
     QCOMPARE(pitches.size(), 4);
     for (int i = 0; i < 4; ++i)
-        QVERIFY(samePoints(pitches.at(i)->getScenePolygon(), wanted.at(i)));
+        QVERIFY(puntiVicini(pitches.at(i)->getScenePolygon(), wanted.at(i)));
     QVERIFY(drawn->deleted());
 }
 
@@ -271,7 +261,7 @@ void TestTGeneraPadiglione::roofSurvivesTheFile()
         read += faldeSu(f);
     QCOMPARE(read.size(), 4);
     for (int i = 0; i < 4; ++i) {
-        QVERIFY(samePoints(read.at(i)->getScenePolygon(), made.at(i)->getScenePolygon()));
+        QVERIFY(puntiVicini(read.at(i)->getScenePolygon(), made.at(i)->getScenePolygon()));
         QCOMPARE(read.at(i)->mz, made.at(i)->mz);
     }
     // The outline was deleted: it is not written.

@@ -1,10 +1,12 @@
 #include "scenemouse.h"
 
 #include <QApplication>
+#include <QDockWidget>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
 #include <QMouseEvent>
+#include <QStackedWidget>
 #include <QTest>
 #include <QUndoStack>
 #include <QWindow>
@@ -152,6 +154,18 @@ bool showAreaInView(MainWindow& window, const QRectF& area)
         view->centerOn(area.center());
     }
     return false;
+}
+
+void bringForward(QWidget* view)
+{
+    for (QWidget* w = view; w; w = w->parentWidget()) {
+        QWidget* parent = w->parentWidget();
+        if (auto* stack = qobject_cast<QStackedWidget*>(parent))
+            stack->setCurrentWidget(w);
+        if (auto* dock = qobject_cast<QDockWidget*>(w))
+            dock->show();
+        w->show();
+    }
 }
 
 bool showQuietWindow(MainWindow& window)

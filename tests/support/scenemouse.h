@@ -6,6 +6,7 @@
 
 class Documento;
 class MainWindow;
+class QWidget;
 class QGraphicsScene;
 class QRectF;
 
@@ -47,6 +48,9 @@ void quietDrawingWindow(Documento& window);
 // The window shown, active and quiet, one scene unit a pixel round
 // (400, 360), with the plan camera out of the way; whether it came up.
 bool showQuietWindow(MainWindow& window);
+
+// The widgets round view brought forward (pages, docks), so that it shows.
+void bringForward(QWidget* view);
 
 // The plan view halved in scale until area shows whole, centred on it;
 // whether it does.
