@@ -221,6 +221,12 @@ bool righeSemplici(const QString& html, const ModelloSemplice& m, QStringList& r
         // Only what the toolkit's own escaping gives back exactly.
         if (riga.toHtmlEscaped() != scritta || riga.isRightToLeft())
             return false;
+        // The document reads these back as other characters.
+        for (const QChar c : qAsConst(riga)) {
+            if (c == QChar::Nbsp || c == QChar::LineSeparator || c == QChar::ParagraphSeparator
+                || c == QChar::ObjectReplacementCharacter)
+                return false;
+        }
         righe << riga;
     }
     return !righe.isEmpty();
@@ -257,6 +263,10 @@ struct CTipoTxtRec::Attesa
     qreal margine = 0;
     bool allinea = false;
     int allineamento = Qt::AlignLeft;
+    // Built as plain text in the item's font.
+    bool semplifica = false;
+    // Being built: its bounds are those it had.
+    bool costruendo = false;
     mutable QRectF stima;
     mutable bool conStima = false;
     // The lines of a plain record, laid out on first need.
@@ -294,10 +304,22 @@ CTipoTxtRec::CTipoTxtRec(const QString& text, QGraphicsItem* parent)
 CTipoTxtRec::CTipoTxtRec(CTipoTxtRec* source, QGraphicsItem* parent)
     : QGraphicsTextItem(parent)
 {
-    document()->setDocumentMargin(0);
+    if (source && source->m_attesa) {
+        // A copy of a text not built yet keeps its record too.
+        const Attesa& from = *source->m_attesa;
+        m_attesa = std::make_unique<Attesa>();
+        m_attesa->html = from.html;
+        m_attesa->daRecord = from.daRecord;
+        m_attesa->semplifica = from.semplifica;
+        m_attesa->allinea = from.allinea;
+        m_attesa->allineamento = from.allineamento;
+    } else {
+        document()->setDocumentMargin(0);
+    }
     if (!source)
         return;
-    setHtml(source->toHtml());
+    if (!m_attesa)
+        setHtml(source->toHtml());
     setRotation(source->rotation());
     setScale(source->scale());
     setPos(source->pos());
@@ -330,6 +352,7 @@ void CTipoTxtRec::costruisciDocumento() const
         return;
     CTipoTxtRec* self = const_cast<CTipoTxtRec*>(this);
     // The index drops the estimated bounds before the real ones come.
+    self->m_attesa->costruendo = true;
     self->prepareGeometryChange();
     const std::unique_ptr<Attesa> a = std::move(self->m_attesa);
     QGraphicsTextItem* base = self;
@@ -353,6 +376,8 @@ void CTipoTxtRec::costruisciDocumento() const
         base->setTextCursor(kept);
     }
     doc->setDocumentMargin(a->margine);
+    if (a->semplifica && a->daRecord)
+        base->setPlainText(base->toPlainText());
 }
 
 QRectF CTipoTxtRec::stimaTesto() const
@@ -404,6 +429,9 @@ bool CTipoTxtRec::impaginaSemplice() const
         if (!scritto || !righeSemplici(a.html, modelloPer(f, scritto), righe))
             return false;
     }
+    // Plain text keeps no alignment of its record.
+    if (a.semplifica && (scritto || a.allinea))
+        return false;
     const ModelloSemplice& m = modelloPer(f, scritto);
     // A text in a frame has its record's alignment on every line.
     const int allineamento = a.allinea ? a.allineamento : scritto;
@@ -427,7 +455,7 @@ bool CTipoTxtRec::impaginaSemplice() const
     qreal y = margine;
     qreal larga = 0;
     for (const QString& riga : qAsConst(righe)) {
-        auto layout = std::make_unique<QTextLayout>(riga, m.fontRighe);
+        auto layout = std::make_unique<QTextLayout>(riga, a.semplifica ? f : m.fontRighe);
         layout->setTextOption(opzione);
         layout->setCacheEnabled(true);
         layout->beginLayout();
@@ -532,6 +560,14 @@ void CTipoTxtRec::setHtml(const QString& html)
 
 QString CTipoTxtRec::toPlainText() const
 {
+    if (m_attesa && !m_attesa->daRecord)
+        return QString();
+    if (m_attesa && impaginaSemplice()) {
+        QStringList righe;
+        for (const std::unique_ptr<QTextLayout>& layout : m_attesa->righe)
+            righe << layout->text();
+        return righe.join(QLatin1Char('\n'));
+    }
     costruisciDocumento();
     return QGraphicsTextItem::toPlainText();
 }
@@ -552,7 +588,12 @@ QFont CTipoTxtRec::font() const
 
 void CTipoTxtRec::setFont(const QFont& font)
 {
-    costruisciDocumento();
+    if (m_attesa && attesaCambia()) {
+        m_attesa->font = font;
+        m_attesa->conFont = true;
+        m_attesa->dimentica();
+        return;
+    }
     QGraphicsTextItem::setFont(font);
 }
 
@@ -566,7 +607,12 @@ QColor CTipoTxtRec::defaultTextColor() const
 
 void CTipoTxtRec::setDefaultTextColor(const QColor& colour)
 {
-    costruisciDocumento();
+    if (m_attesa) {
+        m_attesa->colore = colour;
+        m_attesa->conColore = true;
+        update();
+        return;
+    }
     QGraphicsTextItem::setDefaultTextColor(colour);
 }
 
@@ -579,7 +625,11 @@ qreal CTipoTxtRec::textWidth() const
 
 void CTipoTxtRec::setTextWidth(qreal width)
 {
-    costruisciDocumento();
+    if (m_attesa && attesaCambia()) {
+        m_attesa->larghezza = width;
+        m_attesa->dimentica();
+        return;
+    }
     QGraphicsTextItem::setTextWidth(width);
 }
 
@@ -622,6 +672,39 @@ void CTipoTxtRec::adjustSize()
     QGraphicsTextItem::adjustSize();
 }
 
+void CTipoTxtRec::setMargineDocumento(qreal margin)
+{
+    if (m_attesa && attesaCambia()) {
+        m_attesa->margine = margin;
+        m_attesa->dimentica();
+        return;
+    }
+    QGraphicsTextItem::document()->setDocumentMargin(margin);
+}
+
+bool CTipoTxtRec::attesaCambia()
+{
+    prepareGeometryChange();
+    return bool(m_attesa);
+}
+
+void CTipoTxtRec::soloTestoSemplice()
+{
+    if (!m_attesa) {
+        setPlainText(toPlainText());
+        return;
+    }
+    // A text with no record is empty, as plain text already.
+    if (!m_attesa->daRecord || m_attesa->semplifica)
+        return;
+    if (!attesaCambia()) {
+        setPlainText(toPlainText());
+        return;
+    }
+    m_attesa->semplifica = true;
+    m_attesa->dimentica();
+}
+
 bool CTipoTxtRec::sceneEvent(QEvent* event)
 {
     // The events of input reach the document; the window's activation goes
@@ -659,7 +742,9 @@ QRectF CTipoTxtRec::rettangoloTesto() const
     if (m_attesa) {
         if (impaginaSemplice())
             return QRectF(QPointF(), m_attesa->dimensione).adjusted(-1, -1, 1, 1);
-        return stimaTesto();
+        if (!limitiEsatti() || m_attesa->costruendo)
+            return stimaTesto();
+        costruisciDocumento();
     }
     return QGraphicsTextItem::boundingRect().adjusted(-1, -1, 1, 1);
 }
@@ -689,20 +774,35 @@ bool CTipoTxtRec::sottoUnPixel(const QPainter* painter) const
            < 1;
 }
 
+bool CTipoTxtRec::preparaRighe(const QStyleOptionGraphicsItem* option)
+{
+    // A plain read text is drawn from its laid-out lines (its record always
+    // has its colour); the rest from the document, built before anything is
+    // painted so that this paint already fills the real bounds.
+    const bool impaginato = m_attesa && m_attesa->conColore && impaginaSemplice()
+                            && !(option && (option->state & QStyle::State_HasFocus));
+    if (!impaginato)
+        costruisciDocumento();
+    return impaginato;
+}
+
+void CTipoTxtRec::disegnaRighe(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget,
+                               bool impaginato)
+{
+    if (disegnaContorni(painter, impaginato))
+        return;
+    if (impaginato)
+        disegnaImpaginato(painter, option);
+    else
+        QGraphicsTextItem::paint(painter, option, widget);
+}
+
 void CTipoTxtRec::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
-    QRectF r = boundingRect();
     // A text read and never built is not built for such a size either.
     const bool minuscolo = sottoUnPixel(painter);
-    // A plain read text is drawn from its laid-out lines (its record always
-    // has its colour); the rest from the document, built before the
-    // background so that this paint already fills the real bounds.
-    const bool impaginato = !minuscolo && m_attesa && m_attesa->conColore && impaginaSemplice()
-                            && !(option && (option->state & QStyle::State_HasFocus));
-    if (!minuscolo && !impaginato && m_attesa) {
-        costruisciDocumento();
-        r = boundingRect();
-    }
+    const bool impaginato = !minuscolo && preparaRighe(option);
+    const QRectF r = boundingRect();
     if (m_background)
         painter->fillRect(r, m_areaColor);
     if (m_drawingRect) {
@@ -714,12 +814,8 @@ void CTipoTxtRec::paint(QPainter* painter, const QStyleOptionGraphicsItem* optio
         painter->drawRect(m_rectDraw);
         painter->restore();
     }
-    if (!minuscolo && !disegnaContorni(painter, impaginato)) {
-        if (impaginato)
-            disegnaImpaginato(painter, option);
-        else
-            QGraphicsTextItem::paint(painter, option, widget);
-    }
+    if (!minuscolo)
+        disegnaRighe(painter, option, widget, impaginato);
     if (visibileSoloInStampa()) {
         QPen dash(coloreNonInStampa, 2, Qt::DashLine);
         dash.setCosmetic(true);
@@ -837,22 +933,21 @@ void CTipoTxtRec::deserialize(QDataStream& in)
         return;
     m_areaColor = area;
     // A text not built yet keeps the record for its first paint or edit.
-    Attesa* a = m_attesa.get();
-    if (a) {
-        prepareGeometryChange();
-        a->html = html;
-        a->daRecord = true;
-        a->font = f;
-        a->conFont = true;
-        a->dimentica();
+    // Each setter keeps it or builds, as the text stands by then: asking the
+    // bounds of a label builds it.
+    if (m_attesa && attesaCambia()) {
+        m_attesa->html = html;
+        m_attesa->daRecord = true;
+        m_attesa->font = f;
+        m_attesa->conFont = true;
+        m_attesa->dimentica();
     } else {
         setHtml(html);
     }
     setRotation(rot);
     setScale(sc);
     setPosNoSignal(p);
-    if (!a)
-        setFont(f);
+    setFont(f);
     setTransform(t);
 
     qreal o = 1;
@@ -865,12 +960,7 @@ void CTipoTxtRec::deserialize(QDataStream& in)
     qreal z = 0;
     StreamIO::readColor(in, colour);
     in >> z;
-    if (a) {
-        a->colore = colour;
-        a->conColore = true;
-    } else {
-        setDefaultTextColor(colour);
-    }
+    setDefaultTextColor(colour);
     // The stored z keeps the drawing's stacking, even while its floor is
     // out of the scene being read.
     FormaComune::tieniZ(this, this, z);
@@ -896,16 +986,12 @@ void CTipoTxtRec::deserialize(QDataStream& in)
                                              ElementKinds::nomeTipoSorgente(type())))
         return;
 
-    prepareGeometryChange();
-    if (a) {
-        a->larghezza = width;
-        a->allinea = m_dimFix;
-        a->allineamento = alignment;
-        a->dimentica();
-    } else {
-        setTextWidth(width);
-    }
-    if (m_dimFix && !a) {
+    setTextWidth(width);
+    if (m_attesa && attesaCambia()) {
+        m_attesa->allinea = m_dimFix;
+        m_attesa->allineamento = alignment;
+        m_attesa->dimentica();
+    } else if (m_dimFix) {
         const QTextCursor kept = textCursor();
         QTextCursor all(document());
         all.select(QTextCursor::Document);
@@ -922,12 +1008,7 @@ void CTipoTxtRec::deserialize(QDataStream& in)
             || !StreamIO::verificaMisureElemento(in, StreamIO::misuraValida(listaReal.constFirst()),
                                                  ElementKinds::nomeTipo(type())))
             return;
-        if (a) {
-            prepareGeometryChange();
-            a->margine = listaReal.constFirst();
-            a->dimentica();
-        } else
-            document()->setDocumentMargin(listaReal.constFirst());
+        setMargineDocumento(listaReal.constFirst());
     }
 }
 

@@ -54,6 +54,8 @@ public:
     QTextCursor textCursor() const;
     void setTextCursor(const QTextCursor& cursor);
     void adjustSize();
+    // The document's margin, kept with the record until it is built.
+    void setMargineDocumento(qreal margin);
     bool documentoCostruito() const { return !m_attesa; }
     void costruisciDocumento() const;
 
@@ -125,6 +127,10 @@ protected:
 
     // The toolkit's own text rectangle grown by 1 on every side.
     QRectF rettangoloTesto() const;
+    // Whether other items are placed by its bounds: those are then never
+    // estimated, and the document is built when the read lines cannot give
+    // them.
+    virtual bool limitiEsatti() const { return false; }
     // Selection bookkeeping of the owner window for an element of kind.
     void registraSelezione(bool selected, TipoSelezioneMultipla kind);
     // Folds a transform of the parent's coordinates into the placement, as
@@ -138,12 +144,25 @@ protected:
     // Under a pixel high on a screen or in a preview the glyphs show
     // nothing; printing and exported images always draw them.
     bool sottoUnPixel(const QPainter* painter) const;
+    // Whether this paint draws the read record's laid-out lines; otherwise
+    // the document is built for it first.
+    bool preparaRighe(const QStyleOptionGraphicsItem* option);
+    // The glyphs, as preparaRighe chose: outlines where the painter stretches
+    // them too far, else the lines or the document.
+    void disegnaRighe(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget,
+                      bool impaginato);
+    // A read record becomes plain text in the item's font when it is built,
+    // as a label's text is.
+    void soloTestoSemplice();
 
 private:
     struct Attesa;
     static bool valoriValidi(qreal rotation, qreal scale, qreal z, qreal width, const QPointF& pos,
                              const QTransform& transform, const QRectF& rectDraw);
     void initText();
+    // Before a change of the pending record's bounds; false when asking for
+    // the old ones built the document.
+    bool attesaCambia();
     // The bounds of the text before its document is built.
     QRectF stimaTesto() const;
     // A read plain text is painted from lines laid out once, as its document

@@ -41,7 +41,7 @@ LabelGraphics::LabelGraphics(QGraphicsItem* parent)
         setAcceptedMouseButtons(Qt::NoButton);
     setDefaultTextColor(Qt::blue);
     setFont(QFont(QStringLiteral("Helvetica [Cronyx]"), 12));
-    document()->setDocumentMargin(2);
+    setMargineDocumento(2);
     setToolTip(QString());
 }
 
@@ -49,7 +49,10 @@ LabelGraphics::LabelGraphics(LabelGraphics* label, QGraphicsItem* parent)
     : CTipoTxtRec(label, parent)
 {
     if (label) {
-        setPlainText(label->toPlainText());
+        if (documentoCostruito())
+            setPlainText(label->toPlainText());
+        else
+            soloTestoSemplice();
         setFont(label->font());
         if (parent && !ElementKinds::is(parent, TYPE_DIMENSION))
             setAcceptedMouseButtons(Qt::NoButton);
@@ -80,10 +83,12 @@ void LabelGraphics::paint(QPainter* painter, const QStyleOptionGraphicsItem* opt
         return;
     }
     if (ElementKinds::is(parent, TYPE_OPENING)) {
+        const bool minuscolo = sottoUnPixel(painter);
+        const bool impaginato = !minuscolo && preparaRighe(option);
         if (owner->sfondoOpaco() && !toPlainText().isEmpty())
             painter->fillRect(boundingRect().adjusted(2, 2, -2, -2), Qt::white);
-        if (!sottoUnPixel(painter) && !disegnaContorni(painter, false))
-            QGraphicsTextItem::paint(painter, option, widget);
+        if (!minuscolo)
+            disegnaRighe(painter, option, widget, impaginato);
         return;
     }
 
@@ -114,7 +119,7 @@ void LabelGraphics::serialize(QDataStream& out)
 void LabelGraphics::deserialize(QDataStream& in)
 {
     CTipoTxtRec::deserialize(in);
-    setPlainText(toPlainText());
+    soloTestoSemplice();
     setScale(1.0);
     qint32 index = 0;
     in >> index;

@@ -34,6 +34,8 @@ public:
 protected:
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+    // Its owner places it by its bounds.
+    bool limitiEsatti() const override { return true; }
 
 private:
     int m_index = 0;

@@ -547,8 +547,12 @@ void TestCTipoAperturaRec::recordLabels()
     QCOMPARE(readRecord(read, bytes), QDataStream::Ok);
     QStringList texts;
     for (QGraphicsItem* child : read.childItems()) {
-        if (child->type() == QGraphicsItem::UserType + TYPE_LABEL)
-            texts << static_cast<LabelGraphics*>(child)->toPlainText();
+        if (child->type() != QGraphicsItem::UserType + TYPE_LABEL)
+            continue;
+        auto* label = static_cast<LabelGraphics*>(child);
+        texts << label->toPlainText();
+        // Read labels wait for a use their lines cannot answer, as texts do.
+        QVERIFY(!label->documentoCostruito());
     }
     // The record's six labels stand in for the one the opening had.
     QCOMPARE(texts, QStringList({"0", "1", "2", "3", "4", "5"}));

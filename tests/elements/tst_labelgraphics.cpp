@@ -86,6 +86,8 @@ private slots:
     void segmentLabelPaintsOnlyWhenShown_data();
     void segmentLabelPaintsOnlyWhenShown();
     void openingBackground();
+    void readLabelPaintsAsItsDocument_data();
+    void readLabelPaintsAsItsDocument();
     void openingMeasureUnderAPixelShowsNothing();
     void dimensionLabelSelection();
     void refusedWhileZoomingByWindow();
@@ -255,6 +257,85 @@ void TestLabelGraphics::openingBackground()
     QVERIFY(hasWhite(render(label)));
     opening->setSfondoOpaco(false);
     QVERIFY(!hasWhite(render(label)));
+}
+
+void TestLabelGraphics::readLabelPaintsAsItsDocument_data()
+{
+    QTest::addColumn<int>("owner");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<bool>("opaque");
+    QTest::addColumn<bool>("withoutDocument");
+    const QString measure = QStringLiteral("80x210");
+    QTest::newRow("door measure") << int(TYPE_OPENING) << QStringLiteral("Helvetica [Cronyx]") << 12.0 << QString()
+                                  << measure << false << true;
+    QTest::newRow("on an opaque background")
+        << int(TYPE_OPENING) << QStringLiteral("DejaVu Sans") << 9.5 << QString() << QStringLiteral("1,25 m²")
+        << true << true;
+    QTest::newRow("dimension") << int(TYPE_DIMENSION) << QStringLiteral("DejaVu Serif") << 14.0 << QString()
+                               << QStringLiteral("120.0") << false << true;
+    QTest::newRow("rich record") << int(TYPE_OPENING) << QStringLiteral("DejaVu Sans") << 11.0
+                                 << QStringLiteral("<p><b>80</b>x<i>210</i></p>") << measure << false << false;
+}
+
+// A label read from its record paints what its plain document paints, with
+// the same bounds its owner places it by; a plain one builds no document
+// for it, nor does its copy.
+void TestLabelGraphics::readLabelPaintsAsItsDocument()
+{
+    QFETCH(int, owner);
+    QFETCH(QString, family);
+    QFETCH(qreal, points);
+    QFETCH(QString, html);
+    QFETCH(QString, plain);
+    QFETCH(bool, opaque);
+    QFETCH(bool, withoutDocument);
+    // Out of any scene, as a floor being read is.
+    Owner holder(owner);
+    Owner* parent = &holder;
+    parent->setSfondoOpaco(opaque);
+    auto* source = new LabelGraphics(parent);
+    QFont f(family);
+    f.setPointSizeF(points);
+    source->setFont(f);
+    source->setDefaultTextColor(QColor(10, 40, 150));
+    if (html.isEmpty())
+        source->setPlainText(plain);
+    else
+        source->setHtml(html);
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(_DataStream_);
+        source->serialize(out);
+    }
+    auto read = [&] {
+        auto* label = new LabelGraphics(parent);
+        QDataStream in(bytes);
+        in.setVersion(_DataStream_);
+        label->deserialize(in);
+        return label;
+    };
+    LabelGraphics* pending = read();
+    LabelGraphics* built = read();
+    built->costruisciDocumento();
+    QVERIFY(!pending->documentoCostruito());
+    QCOMPARE(pending->boundingRect(), built->boundingRect());
+    QCOMPARE(pending->toPlainText(), plain);
+    const QImage shown = render(pending);
+    QVERIFY(!blank(shown));
+    QCOMPARE(shown, render(built));
+    QCOMPARE(pending->documentoCostruito(), !withoutDocument);
+    QCOMPARE(built->toPlainText(), plain);
+
+    auto* copy = new LabelGraphics(pending, parent);
+    auto* builtCopy = new LabelGraphics(built, parent);
+    QCOMPARE(copy->documentoCostruito(), !withoutDocument);
+    QCOMPARE(copy->boundingRect(), builtCopy->boundingRect());
+    QCOMPARE(render(copy), render(builtCopy));
+    QCOMPARE(copy->toPlainText(), plain);
 }
 
 // As any text on a screen: glyphs under a pixel high are left out.
