@@ -49,10 +49,7 @@ LabelGraphics::LabelGraphics(LabelGraphics* label, QGraphicsItem* parent)
     : CTipoTxtRec(label, parent)
 {
     if (label) {
-        if (documentoCostruito())
-            setPlainText(label->toPlainText());
-        else
-            soloTestoSemplice();
+        soloTestoSemplice();
         setFont(label->font());
         if (parent && !ElementKinds::is(parent, TYPE_DIMENSION))
             setAcceptedMouseButtons(Qt::NoButton);

@@ -115,8 +115,6 @@ Ogre::Entity* Ogre3DWin::posaEntita(CTipiElementi* element, QGraphicsItem* item,
 
 namespace {
 
-// The entity goes, and its mesh with it when no other entity shows it: kept,
-// every edit would leave one more behind.
 constexpr quint64 kMeshPerGruppo = 256;
 
 std::string gruppoMesh(quint64 k)
@@ -124,6 +122,8 @@ std::string gruppoMesh(quint64 k)
     return "VeltoCadElementi" + std::to_string(k);
 }
 
+// The entity goes, and its mesh with it when no other entity shows it: kept,
+// every edit would leave one more behind.
 void distruggiEntita(Ogre::SceneManager* manager, Ogre::Entity* entity)
 {
     Ogre::MeshPtr mesh = entity->getMesh();
