@@ -180,16 +180,25 @@ ModelloSemplice costruisciModello(const QFont& font, int allineamento)
 
 const ModelloSemplice& modelloPer(const QFont& font, int allineamento)
 {
-    static QHash<QString, std::vector<ModelloSemplice>> modelli;
-    std::vector<ModelloSemplice>& simili = modelli[font.key()];
+    // By the font's own hash: its key is written out as text, which cost
+    // more than laying out the text itself.
+    static QHash<uint, std::vector<ModelloSemplice>> modelli;
+    // The texts of a drawing mostly share one font.
+    static const ModelloSemplice* ultimo = nullptr;
+    if (ultimo && ultimo->allineamento == allineamento && ultimo->font == font)
+        return *ultimo;
+    std::vector<ModelloSemplice>& simili = modelli[qHash(font)];
     for (const ModelloSemplice& m : simili) {
-        if (m.allineamento == allineamento && m.font == font)
+        if (m.allineamento == allineamento && m.font == font) {
+            ultimo = &m;
             return m;
+        }
     }
-    // Texts in many fonts of one key would make the search long.
+    // Texts in many fonts of one hash would make the search long.
     if (simili.size() > 16)
         simili.clear();
     simili.push_back(costruisciModello(font, allineamento));
+    ultimo = &simili.back();
     return simili.back();
 }
 
