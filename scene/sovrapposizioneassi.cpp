@@ -14,6 +14,10 @@
 
 namespace {
 
+// A repaint of more areas than these, filling a third of their box or more,
+// is painted as the box.
+constexpr int kMolteAree = 64;
+
 // Blocks of consecutive rows (or columns) taken by the strips, first to last.
 QVector<QPair<int, int>> blocchi(QVector<int> lines)
 {
@@ -258,12 +262,26 @@ void SovrapposizioneAssi::scorsa(QWidget* viewport, int dx, int dy, const QTrans
         viewport->update(moved);
 }
 
+QRegion SovrapposizioneAssi::unita(QWidget* viewport, const QRegion& asked)
+{
+    if (asked.rectCount() <= kMolteAree)
+        return asked;
+    const QRect box = asked.boundingRect();
+    qint64 covered = 0;
+    for (const QRect& r : asked)
+        covered += qint64(r.width()) * r.height();
+    if (covered * 3 < qint64(box.width()) * box.height())
+        return asked;
+    // Only where the drawing shows: what lies over it keeps its pixels.
+    return asked | ((viewport->visibleRegion() & box) - coperta(viewport));
+}
+
 void SovrapposizioneAssi::dipingi(QWidget* viewport, const QPaintEvent* event,
                                   const QTransform& viewportTransform,
                                   const QVector<const QGraphicsLineItem*>& axes, const QRect& rubberBand,
                                   const std::function<void(const QRegion&)>& dipingiDisegno)
 {
-    const QRegion asked = event->region();
+    QRegion asked = event->region();
     const QVector<Linea> lines = linee(viewport, viewportTransform, axes);
     QPaintDevice* device = nullptr;
     QPaintEngine* engine = nullptr;
@@ -289,6 +307,22 @@ void SovrapposizioneAssi::dipingi(QWidget* viewport, const QPaintEvent* event,
     }
     const QImage& store = *static_cast<const QImage*>(device);
     const QPoint offset(qRound(toDevice.dx()), qRound(toDevice.dy()));
+    // Many small areas filling much of their box (a spread selection's
+    // grips) are painted as the box: each element drawn under a clip of
+    // them all costs more than the pixels between them. What the box adds
+    // is painted as it stands, the same pixels again.
+    const QRegion chiesta = engine->systemClip();
+    const QRegion tutta = unita(viewport, asked);
+    bool allargata = false;
+    if (tutta != asked && !chiesta.isEmpty()) {
+        const QRegion wider = chiesta | tutta.translated(offset);
+        engine->setSystemClip(wider);
+        allargata = engine->systemClip() == wider;
+        if (allargata)
+            asked = tutta;
+        else
+            engine->setSystemClip(chiesta);
+    }
     const QRect bounds = viewport->rect();
     if (m_disegno.size() != bounds.size() || m_disegno.format() != store.format()) {
         m_disegno = QImage(bounds.size(), store.format());
@@ -353,4 +387,6 @@ void SovrapposizioneAssi::dipingi(QWidget* viewport, const QPaintEvent* event,
     m_richieste.clear();
     m_trasformata = viewportTransform;
     m_offset = offset;
+    if (allargata)
+        engine->setSystemClip(chiesta);
 }

@@ -37,6 +37,11 @@ public:
     void dipingi(QWidget* viewport, const QPaintEvent* event, const QTransform& viewportTransform,
                  const QVector<const QGraphicsLineItem*>& axes, const QRect& rubberBand,
                  const std::function<void(const QRegion&)>& dipingiDisegno);
+    // What a paint of asked, in the viewport's coordinates, takes in: the
+    // box round many small areas that fill much of it (painting the box
+    // costs less than clipping each element to them all), less what lies
+    // over the viewport; else asked itself.
+    static QRegion unita(QWidget* viewport, const QRegion& asked);
 
 private:
     // An axis as it shows: a line one pixel wide along a row or a column,
