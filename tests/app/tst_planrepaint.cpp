@@ -3,6 +3,7 @@
 // every step the pixels on screen equal a fresh full repaint of the view.
 #include <QDir>
 #include <QGraphicsScene>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QScopeGuard>
@@ -28,6 +29,7 @@
 #include "mainwindow.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
+#include "scene/sovrapposizioneassi.h"
 #include "planscreen.h"
 #include "scenemouse.h"
 #include "testfloor.h"
@@ -71,6 +73,7 @@ private slots:
     void bandOverMostOfTheDrawing();
     void bandPastTheGripLimit();
     void moveAmongManyLabelledWalls();
+    void manySmallAreasRepainted();
     void holesMadeUndoneRedone();
     void windowDraggedAlongItsWall();
     void linesOnThreadsAsInOneCall();
@@ -728,6 +731,49 @@ void TestPlanRepaint::moveAmongManyLabelledWalls()
     CHECK("undone");
     w.undoStack->redo();
     CHECK("redone");
+}
+
+// Many small areas repainted over a dense floor, some under a widget lying
+// on the view (as a spread selection's grips are after Shift+Right): the
+// view paints the box round them, and shows what a fresh repaint shows,
+// the widget's own pixels included.
+void TestPlanRepaint::manySmallAreasRepainted()
+{
+    MainWindow w;
+    QVERIFY(showQuiet(w, QStringLiteral("areas")));
+    w.gPOF.passoFreccia = 10;
+    QWidget* viewport = w.view()->viewport();
+    auto* label = new QLabel(QStringLiteral("Piano terra"), viewport);
+    label->setGeometry(QRect(w.view()->mapFromScene(at(0.1, 0.1)), QSize(90, 30)));
+    label->show();
+    // Short lines as a drawing read from a file has them, one in thirty
+    // selected all over the view, with its grips.
+    QRandomGenerator rng(11);
+    QList<CTipoSegRec*> segments;
+    for (int i = 0; i < 3000; ++i) {
+        const QPointF a = at(rng.bounded(0.96) + 0.02, rng.bounded(0.96) + 0.02);
+        segments << new CTipoSegRec(QLineF(a, a + QPointF(rng.bounded(20.0) - 10, rng.bounded(20.0) - 10)),
+                                    w.currentLayer(), &w);
+    }
+    arrowFor("toolButton_Linea");
+    for (int i = 0; i < segments.size(); i += 30) {
+        segments.at(i)->setSelectableMovable();
+        segments.at(i)->setSelected(true);
+    }
+    QCOMPARE(selected(TYPE_SEGMENTI), 100);
+    CHECK("selected");
+    QRegion areas;
+    for (int y = 4; y + 8 < viewport->height(); y += 12) {
+        for (int x = 4; x + 8 < viewport->width(); x += 12)
+            areas += QRect(x, y, 8, 8);
+    }
+    QVERIFY(SovrapposizioneAssi::unita(viewport, areas) != areas);
+    viewport->update(areas);
+    CHECK("areas repainted");
+    QTest::keyClick(viewport, Qt::Key_Right, Qt::ShiftModifier);
+    CHECK("shifted");
+    QTest::keyClick(viewport, Qt::Key_Z, Qt::ControlModifier);
+    CHECK("undone");
 }
 
 // A polygon pierced twice with the hole tool, each step undone and redone:
