@@ -2,6 +2,7 @@
 #include "cursoriluce.h"
 #include "ui_mainwindow.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QPageSetupDialog>
 #include <QPrinter>
@@ -199,6 +200,20 @@ MainWindow::MainWindow(QWidget* parent)
 QGraphicsScene* MainWindow::getVectorScene() const
 {
     return m_vectorScene;
+}
+
+void MainWindow::setUpdatesEnabled(bool enable)
+{
+    if (enable && !updatesEnabled()) {
+        // Its changed items, then the areas it tells of them: the view's
+        // repaints they ask for are let go while the window does not
+        // repaint, and the window's own repaint covers them.
+        if (QGraphicsScene* s = scene()) {
+            for (int i = 0; i < 2; ++i)
+                QCoreApplication::sendPostedEvents(s, QEvent::MetaCall);
+        }
+    }
+    QMainWindow::setUpdatesEnabled(enable);
 }
 
 void MainWindow::screenChanged(QScreen* screen)

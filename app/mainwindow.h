@@ -62,6 +62,11 @@ public:
     void mostraMessaggioStato(const QString& text) override;
     bool modificato() const override { return isWindowModified(); }
     void setModificato(bool on) override { setWindowModified(on); }
+    // The window's repainting switch. Switched back on, it repaints the
+    // whole window: the plan's scene first takes in what changed meanwhile,
+    // so that those changes are shown by that one repaint, not by a second
+    // one after it.
+    void setUpdatesEnabled(bool enable);
     bool aggiornamentiAbilitati() const override { return updatesEnabled(); }
     void setAggiornamentiAbilitati(bool on) override { setUpdatesEnabled(on); }
     void mostraCamera(cameraItem* cam) override;

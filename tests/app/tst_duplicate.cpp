@@ -43,6 +43,18 @@
 
 namespace {
 
+// The paints a widget gets.
+class PaintCount : public QObject
+{
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 // The floor's live elements of kind T.
 template <typename T>
 QList<T*> live(const QGraphicsItem* floor)
@@ -145,6 +157,7 @@ private slots:
 
     void duplicateThreeTimes();
     void duplicateOpeningsAlone();
+    void duplicateRepaintsThePlanOnce();
     void elaborateMovesOnceByTheRepeats();
     void elaborateWithTheOffsetsOff();
 
@@ -672,6 +685,29 @@ void TestDuplicate::duplicateOpeningsAlone()
              qPrintable(QStringLiteral("%1 %2 %3 %4").arg(at.value(0)).arg(at.value(1)).arg(at.value(2)).arg(at.value(3))));
     QCOMPARE(m_w->undoStack->count(), 1);
     const QString mismatch = planMismatch("openings duplicated");
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+// "Duplica" switches the window's repainting off while it works: switched
+// back on, the window repaints whole, and that one paint of the plan shows
+// the copies (a second one after it repainted a large floor twice).
+void TestDuplicate::duplicateRepaintsThePlanOnce()
+{
+    QList<QGraphicsItem*> lines;
+    for (int i = 0; i < 20; ++i)
+        lines << new CTipoSegRec(QLineF(0, 10 * i, 50, 10 * i + 5), m_floor, m_w);
+    m_w->undoStack->clear();
+    select(lines);
+    settlePaint();
+    PaintCount paints;
+    QWidget* viewport = m_w->view()->viewport();
+    viewport->installEventFilter(&paints);
+    m_w->ui->actionDuplica->trigger();
+    settlePaint();
+    viewport->removeEventFilter(&paints);
+    QCOMPARE(live<CTipoSegRec>(m_floor).size(), 40);
+    QCOMPARE(paints.count, 1);
+    const QString mismatch = planMismatch("duplicated, one paint");
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
