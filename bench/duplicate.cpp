@@ -243,6 +243,8 @@ int main(int argc, char** argv)
             w.scene()->clearSelection();
             if (selectSome(w, n, stride) != n)
                 out << "only part of the selection was made\n";
+            // The selection shown, as the user sees it before the command.
+            untilPainted(viewport);
             QAction* action = c == 0   ? w.findChild<QAction*>(QStringLiteral("actionDuplica"))
                               : c == 1 ? w.findChild<QAction*>(QStringLiteral("actionElabora_su_altro_piano"))
                                        : nullptr;
