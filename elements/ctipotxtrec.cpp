@@ -422,6 +422,37 @@ QRectF CTipoTxtRec::stimaTesto() const
     return a.stima;
 }
 
+QRectF CTipoTxtRec::limitiVuoti(const Attesa& a)
+{
+    // An empty document's bounds follow its font, margin, width and the
+    // editing it allows only: one built with them stands for every text
+    // not given its record yet (a measure label just made).
+    struct Vuoto
+    {
+        QFont font;
+        qreal margine;
+        qreal larghezza;
+        Qt::TextInteractionFlags interazione;
+        QRectF limiti;
+    };
+    static std::vector<Vuoto> visti;
+    const QFont f = a.conFont ? a.font : QFont();
+    for (const Vuoto& v : visti) {
+        if (v.margine == a.margine && v.larghezza == a.larghezza && v.interazione == a.interazione && v.font == f)
+            return v.limiti;
+    }
+    QGraphicsTextItem vuoto;
+    vuoto.document()->setDocumentMargin(a.margine);
+    if (a.conFont)
+        vuoto.setFont(a.font);
+    vuoto.setTextInteractionFlags(a.interazione);
+    vuoto.setTextWidth(a.larghezza);
+    if (visti.size() >= 64)
+        visti.clear();
+    visti.push_back({f, a.margine, a.larghezza, a.interazione, vuoto.boundingRect()});
+    return visti.back().limiti;
+}
+
 bool CTipoTxtRec::impaginaSemplice() const
 {
     const Attesa& a = *m_attesa;
@@ -749,6 +780,8 @@ CTipoTxtRec::~CTipoTxtRec()
 QRectF CTipoTxtRec::rettangoloTesto() const
 {
     if (m_attesa) {
+        if (!m_attesa->daRecord)
+            return limitiVuoti(*m_attesa).adjusted(-1, -1, 1, 1);
         if (impaginaSemplice())
             return QRectF(QPointF(), m_attesa->dimensione).adjusted(-1, -1, 1, 1);
         if (!limitiEsatti() || m_attesa->costruendo)

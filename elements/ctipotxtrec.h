@@ -165,6 +165,9 @@ private:
     bool attesaCambia();
     // The bounds of the text before its document is built.
     QRectF stimaTesto() const;
+    // The bounds of a text with no record yet, as its document would give
+    // them.
+    static QRectF limitiVuoti(const Attesa& a);
     // A read plain text is painted from lines laid out once, as its document
     // would lay them out; false when the record needs the document.
     bool impaginaSemplice() const;

@@ -2,6 +2,7 @@
 
 #include <QGraphicsRectItem>
 #include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
 #include <QImage>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
@@ -82,6 +83,8 @@ private slots:
     void defaults_data();
     void defaults();
     void copyConstructor();
+    void newLabelWaitsWithItsBounds_data();
+    void newLabelWaitsWithItsBounds();
     void recordDropsFormats();
     void segmentLabelPaintsOnlyWhenShown_data();
     void segmentLabelPaintsOnlyWhenShown();
@@ -153,6 +156,43 @@ void TestLabelGraphics::defaults()
     QCOMPARE(label->document()->documentMargin(), 2.0);
     QVERIFY(label->toolTip().isEmpty());
     QCOMPARE(label->index(), 0);
+}
+
+void TestLabelGraphics::newLabelWaitsWithItsBounds_data()
+{
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<qreal>("margin");
+    QTest::addColumn<qreal>("width");
+    QTest::newRow("as made") << QFont(QStringLiteral("Helvetica [Cronyx]"), 12) << qreal(2) << qreal(-1);
+    QTest::newRow("large, no margin") << QFont(QStringLiteral("Sans Serif"), 40) << qreal(0) << qreal(-1);
+    QTest::newRow("framed") << QFont(QStringLiteral("Sans Serif"), 9) << qreal(4) << qreal(120);
+}
+
+// A label just made under an element in a scene a view shows, given its
+// font, margin and width before its text (as an opening's measures are):
+// its bounds are those its document gives once built, and nothing builds
+// the document until its text comes.
+void TestLabelGraphics::newLabelWaitsWithItsBounds()
+{
+    QFETCH(QFont, font);
+    QFETCH(qreal, margin);
+    QFETCH(qreal, width);
+    QGraphicsView view(m_window->scene());
+    view.resize(300, 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    auto* parent = new Owner(TYPE_SEGMENTI, m_floor);
+    auto* label = new LabelGraphics(parent);
+    label->setFont(font);
+    label->setMargineDocumento(margin);
+    label->setTextWidth(width);
+    QCoreApplication::processEvents();
+    QVERIFY(!label->documentoCostruito());
+    const QRectF waiting = label->boundingRect();
+    QVERIFY(!label->documentoCostruito());
+    label->document();
+    QVERIFY(label->documentoCostruito());
+    QCOMPARE(label->boundingRect(), waiting);
 }
 
 void TestLabelGraphics::copyConstructor()
