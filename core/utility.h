@@ -56,6 +56,8 @@ class QTransform;
 class QPoint;
 class CTipoObjRec;
 class CTipoPixmapRec;
+class QRegion;
+
 namespace Ogre {
 class AxisAlignedBox;
 }
@@ -320,6 +322,8 @@ public:
     // The box held inside the int range: rounding a box beyond it (a damaged
     // or far-off element) to whole pixels would overflow.
     static QRectF heldInIntRange(const QRectF& box);
+    // The pixels a region covers (its rectangles never overlap).
+    static qint64 areaRegione(const QRegion& region);
     // The box of an item that has nothing to paint yet: empty, at its place,
     // but never null, which would make the scene repaint everything.
     static QRectF boxWithoutArea(const QPointF& at);

@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QGraphicsLineItem>
 #include <QGraphicsView>
+#include <QRegion>
 #include <QVector2D>
 
 #include <OgreAxisAlignedBox.h>
@@ -348,6 +349,14 @@ qreal utility::readableAngle(qreal a)
 QRectF utility::boxWithoutArea(const QPointF& at)
 {
     return QRectF(at, QSizeF(0, std::numeric_limits<qreal>::min()));
+}
+
+qint64 utility::areaRegione(const QRegion& region)
+{
+    qint64 area = 0;
+    for (const QRect& r : region)
+        area += qint64(r.width()) * r.height();
+    return area;
 }
 
 QRectF utility::heldInIntRange(const QRectF& box)

@@ -520,10 +520,7 @@ QVector<QRectF> FloorPaintEffect::pezziDaDipingere(const QRegion& system, const 
     if (system.rectCount() < 2)
         return parts;
     const QRect box = system.boundingRect();
-    qint64 covered = 0;
-    for (const QRect& r : system)
-        covered += qint64(r.width()) * r.height();
-    if (covered * 2 > qint64(box.width()) * box.height())
+    if (utility::areaRegione(system) * 2 > qint64(box.width()) * box.height())
         return parts;
 
     // The region keeps its rectangles in bands of rows: a line across it

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/utility.h"
+
 namespace {
 
 // A repaint of more areas than these, filling a third of their box or more,
@@ -267,10 +269,7 @@ QRegion SovrapposizioneAssi::unita(QWidget* viewport, const QRegion& asked)
     if (asked.rectCount() <= kMolteAree)
         return asked;
     const QRect box = asked.boundingRect();
-    qint64 covered = 0;
-    for (const QRect& r : asked)
-        covered += qint64(r.width()) * r.height();
-    if (covered * 3 < qint64(box.width()) * box.height())
+    if (utility::areaRegione(asked) * 3 < qint64(box.width()) * box.height())
         return asked;
     // Only where the drawing shows: what lies over it keeps its pixels.
     return asked | ((viewport->visibleRegion() & box) - coperta(viewport));

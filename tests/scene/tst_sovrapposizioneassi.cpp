@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QtTest>
 
+#include "core/utility.h"
 #include "scene/sovrapposizioneassi.h"
 
 namespace {
@@ -16,14 +17,6 @@ QRegion squares(int count, int side, int step, QPoint at = QPoint(10, 10))
     for (int i = 0; i < count; ++i)
         out += QRect(at.x() + (i % perRow) * step, at.y() + (i / perRow) * step, side, side);
     return out;
-}
-
-qint64 areaOf(const QRegion& region)
-{
-    qint64 a = 0;
-    for (const QRect& r : region)
-        a += qint64(r.width()) * r.height();
-    return a;
 }
 
 } // namespace
@@ -76,7 +69,7 @@ void TestSovrapposizioneAssi::widgetOverTheViewKeepsItsPixels()
     QVERIFY(QTest::qWaitForWindowExposed(&viewport));
     const QRegion asked = squares(200, 8, 12);
     const QRegion painted = SovrapposizioneAssi::unita(&viewport, asked);
-    QVERIFY(areaOf(painted) > areaOf(asked));
+    QVERIFY(utility::areaRegione(painted) > utility::areaRegione(asked));
     // Where the label lies only what was asked is painted: the label is
     // repainted there, and nowhere else.
     const QRect over = label->geometry().adjusted(-1, -1, 1, 1);
