@@ -31,6 +31,7 @@
 #include "modalwatch.h"
 #include "plainlengths.h"
 #include "planscreen.h"
+#include "repaintrecorder.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "scenemouse.h"
@@ -42,18 +43,6 @@
 #include "ui_mainwindow.h"
 
 namespace {
-
-// The paints a widget gets.
-class PaintCount : public QObject
-{
-public:
-    int count = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        count += event->type() == QEvent::Paint;
-        return false;
-    }
-};
 
 // The floor's live elements of kind T.
 template <typename T>
@@ -699,14 +688,11 @@ void TestDuplicate::duplicateRepaintsThePlanOnce()
     m_w->undoStack->clear();
     select(lines);
     settlePaint();
-    PaintCount paints;
-    QWidget* viewport = m_w->view()->viewport();
-    viewport->installEventFilter(&paints);
+    RepaintRecorder paints(m_w->view()->viewport());
     m_w->ui->actionDuplica->trigger();
     settlePaint();
-    viewport->removeEventFilter(&paints);
     QCOMPARE(live<CTipoSegRec>(m_floor).size(), 40);
-    QCOMPARE(paints.count, 1);
+    QCOMPARE(paints.count(), 1);
     const QString mismatch = planMismatch("duplicated, one paint");
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }

@@ -25,6 +25,7 @@
 #include "scene/deletecommand.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
+#include "repaintrecorder.h"
 #include "testenvironment.h"
 #include "testfloor.h"
 
@@ -112,29 +113,6 @@ struct BareView
         view.show();
     }
     bool exposed() { return QTest::qWaitForWindowExposed(&view); }
-};
-
-// The regions a widget repaints, as its paint events give them.
-class RepaintRecorder : public QObject
-{
-public:
-    explicit RepaintRecorder(QWidget* widget)
-        : m_widget(widget)
-    {
-        widget->installEventFilter(this);
-    }
-    QRegion region() const { return m_region; }
-    void clear() { m_region = QRegion(); }
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == m_widget && event->type() == QEvent::Paint)
-            m_region += static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-
-private:
-    QWidget* m_widget;
-    QRegion m_region;
 };
 
 // The viewport painted whole, now.

@@ -31,6 +31,7 @@
 #include "scene/scene.h"
 #include "scene/sovrapposizioneassi.h"
 #include "planscreen.h"
+#include "repaintrecorder.h"
 #include "scenemouse.h"
 #include "testfloor.h"
 #include "filedialoganswer.h"
@@ -38,23 +39,6 @@
 #include "undorecord.h"
 #include "ui_mainwindow.h"
 #include "typedfield.h"
-
-namespace {
-
-// What a widget was asked to paint, added up.
-class PaintedArea : public QObject
-{
-public:
-    QRegion painted;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted += static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-};
-
-} // namespace
 
 class TestPlanRepaint : public QObject
 {
@@ -282,19 +266,18 @@ void TestPlanRepaint::editsRepaintWhereTheyAre()
         return false;
     };
     // Nor does the view repaint it.
-    PaintedArea viewport;
-    w.view()->viewport()->installEventFilter(&viewport);
+    RepaintRecorder viewport(w.view()->viewport());
     const QRect farOnScreen = w.view()->mapFromScene(far).boundingRect() & w.view()->viewport()->rect();
     QVERIFY(!farOnScreen.isEmpty());
     auto step = [&](const char* name, const std::function<void()>& action) {
         settlePaint();
         areas.clear();
-        viewport.painted = QRegion();
+        viewport.clear();
         action();
         settlePaint();
         QVERIFY2(!areas.isEmpty(), name);
         QVERIFY2(!reachedFar(), name);
-        QVERIFY2(viewport.painted.intersected(farOnScreen) != QRegion(farOnScreen), name);
+        QVERIFY2(viewport.region().intersected(farOnScreen) != QRegion(farOnScreen), name);
         check(name);
     };
 
