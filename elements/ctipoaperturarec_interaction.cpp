@@ -221,7 +221,9 @@ void CTipoAperturaRec::upodateAllLabels(const QFont& font)
     QString texts[4];
     bool refresh[4] = {false, false, false, false};
     if (m_portaSI ? win->gPOF.hlPorVis : win->gPOF.hlFinVis) {
-        if (!m_etichette[1] || !win->myGraphicsItemValid(m_etichette[1])) {
+        // Looked for among this opening's own children, never followed: a
+        // label taken away is made again, and one outside the scene kept.
+        if (!m_etichette[1] || !childItems().contains(m_etichette[1])) {
             m_etichette[1] = new LabelGraphics(this);
             m_etichette[1]->setMyDocument(win);
         }

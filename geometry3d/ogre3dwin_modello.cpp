@@ -360,7 +360,10 @@ void Ogre3DWin::create3DModelElement(QGraphicsItem* item)
 
 Ogre::Entity* Ogre3DWin::updateWall(CTipoMurRec* wall)
 {
-    if (!daRicostruire(wall) || !m_window->myGraphicsItemValid(wall) || wall == m_window->m_defaultWall)
+    // The wall is live here: its scene is read, not looked for among the
+    // scene's items, which costs a sort of the whole drawing per wall.
+    const QGraphicsScene* scene = m_window->scene();
+    if (!daRicostruire(wall) || !scene || wall->scene() != scene || wall == m_window->m_defaultWall)
         return nullptr;
     wall->removeFrom3D();
     togliInfissi(wall);

@@ -72,6 +72,8 @@ private slots:
     void recordMaterialIndices_data();
     void recordMaterialIndices();
     void recordLabels();
+    void labelsAreKeptWhereverTheWallIs_data();
+    void labelsAreKeptWhereverTheWallIs();
     void frameRoundTripsWithTheOpening();
     void materialKeepsTheGlassInOneStep();
 
@@ -556,6 +558,50 @@ void TestCTipoAperturaRec::recordLabels()
     }
     // The record's six labels stand in for the one the opening had.
     QCOMPARE(texts, QStringList({"0", "1", "2", "3", "4", "5"}));
+}
+
+void TestCTipoAperturaRec::labelsAreKeptWhereverTheWallIs_data()
+{
+    QTest::addColumn<bool>("onTheFloor");
+    QTest::newRow("wall on the floor") << true;
+    // A wall's hidden copy or one kept by an undo step stands outside the scene.
+    QTest::newRow("wall outside the scene") << false;
+}
+
+void TestCTipoAperturaRec::labelsAreKeptWhereverTheWallIs()
+{
+    QFETCH(bool, onTheFloor);
+    const bool shown = m_w->gPOF.hlPorVis;
+    m_w->gPOF.hlPorVis = true;
+    CTipoMurRec* wall = onTheFloor ? makeWall(QLineF(0, 0, 400, 0), 15) : new CTipoMurRec(nullptr, m_w);
+    if (!onTheFloor) {
+        wall->setAxe(QPointF(0, 0), QPointF(400, 0));
+        wall->setSpessP(15, 15);
+        wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
+    }
+    CTipoAperturaRec* opening = addOpening(wall, 100, 90);
+    opening->setPortaSI(true);
+    const auto labels = [opening] {
+        int n = 0;
+        for (QGraphicsItem* child : opening->childItems())
+            n += child->type() == QGraphicsItem::UserType + TYPE_LABEL;
+        return n;
+    };
+    opening->addLabels();
+    const int made = labels();
+    QVERIFY(opening->etichetta(1));
+    for (int i = 0; i < 3; ++i)
+        opening->updateLabels();
+    QCOMPARE(labels(), made);
+    // A label taken away is made again, never read through its old address.
+    delete opening->etichetta(1);
+    opening->updateLabels();
+    QCOMPARE(labels(), made);
+    QVERIFY(opening->etichetta(1));
+    QVERIFY(opening->childItems().contains(opening->etichetta(1)));
+    m_w->gPOF.hlPorVis = shown;
+    if (!onTheFloor)
+        delete wall;
 }
 
 void TestCTipoAperturaRec::frameRoundTripsWithTheOpening()

@@ -392,6 +392,13 @@ void TestWalls3D::prototypesAndDeletedGetNothing()
     gone->setOnlyDeleted(true);
     QVERIFY(!m_view->addWall(gone));
     QVERIFY(!gone->get3DOgreModel());
+    // Nor is a wall rebuilt that is not in the drawing's scene.
+    QVERIFY(!m_view->updateWall(m_w->defaultWall()));
+    CTipoMurRec outside(nullptr, m_w);
+    outside.setAxe(QPointF(0, 300), QPointF(300, 300));
+    outside.updateSelectionPolygon(CTipoMurRec::kCentrato);
+    QVERIFY(!m_view->updateWall(&outside));
+    QVERIFY(!outside.get3DOgreModel());
     QCOMPARE(m_view->wallCount(), walls);
     QCOMPARE(m_view->solidCount(), solids);
     // A wall of no length has no face: no entity, and its mesh does not stay.
