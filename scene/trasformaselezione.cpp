@@ -392,11 +392,23 @@ void elaBoraParalleloSelezioneCm(QList<CTipiElementi*> list, qreal offset, bool 
             left.append(copiaNascostaMuro(wall));
         }
         win->pushUndoCommand(new ElaboraParalleloMuri(walls, offset, ruotaTraslazParallela));
+        // The copies give back only the ends of walls that stay: a moved
+        // wall meets its new neighbours below, and one taken apart here,
+        // outside its own step, would not come back at the undo.
+        QList<CTipoMurRec*> moving;
+        for (CTipiElementi* e : qAsConst(walls)) {
+            if (!e->deleted()) {
+                e->setOnlyDeleted(true);
+                moving.append(static_cast<CTipoMurRec*>(e));
+            }
+        }
         for (CTipoMurRec* copy : qAsConst(left)) {
             copy->setItemChangeSelection(false);
             copy->CancellaMuro(-1);
             copy->setItemChangeSelection(true);
         }
+        for (CTipoMurRec* wall : qAsConst(moving))
+            wall->setOnlyDeleted(false);
         scartaCopieMuri(left);
         for (CTipiElementi* e : qAsConst(walls)) {
             auto* wall = static_cast<CTipoMurRec*>(e);

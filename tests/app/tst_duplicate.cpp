@@ -137,6 +137,7 @@ private slots:
     void shiftArrowLeavesKindsWithoutAParallel();
     void shiftArrowUndoGivesTheJunctionsBack();
     void shiftArrowOnAWallRepaintsNearIt();
+    void shiftArrowUndoneAndRedoneKeepsTheWalls();
     void shiftArrowOnClosedPolygonsTellsOnce();
 
     void expandAnObjectAlongX();
@@ -475,6 +476,39 @@ void TestDuplicate::shiftArrowUndoGivesTheJunctionsBack()
     QVERIFY2(sameOutlines(outlines(m_floor), before), qPrintable(describe(outlines(m_floor)) + " against " + describe(before)));
     const QString undone = planMismatch("wall shift undone");
     QVERIFY2(undone.isEmpty(), qPrintable(undone));
+}
+
+void TestDuplicate::shiftArrowUndoneAndRedoneKeepsTheWalls()
+{
+    // Each selected wall overlaps the end of an unselected one, which the
+    // wall's old place gives back and its new place meets again.
+    for (int i = 0; i < 3; ++i) {
+        const double y = 100.0 * i;
+        addTestWall(m_floor, m_w, QLineF(-126, y, 24, y), 10);
+        addTestWall(m_floor, m_w, QLineF(0, y, 150, y), 10);
+    }
+    m_w->undoStack->clear();
+    const QList<QLineF> before = outlines(m_floor);
+    // The same keystroke again after an undo, a redo and an undo.
+    for (int round = 0; round < 3; ++round) {
+        QList<QGraphicsItem*> chosen;
+        for (CTipoMurRec* w : live<CTipoMurRec>(m_floor)) {
+            if (std::min(w->getAxeScene().x1(), w->getAxeScene().x2()) >= 0)
+                chosen << w;
+        }
+        QCOMPARE(chosen.size(), 3);
+        select(chosen);
+        shiftKey(Qt::Key_Right);
+        QCOMPARE(live<CTipoMurRec>(m_floor).size(), 6);
+        m_w->undoStack->undo();
+        m_w->undoStack->redo();
+        m_w->undoStack->undo();
+        QVERIFY2(sameOutlines(outlines(m_floor), before),
+                 qPrintable(QStringLiteral("round %1: ").arg(round) + describe(outlines(m_floor)) + " against "
+                            + describe(before)));
+    }
+    const QString mismatch = planMismatch("walls shifted and undone");
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 void TestDuplicate::shiftArrowOnAWallRepaintsNearIt()
