@@ -201,6 +201,7 @@ void TestDuplicate::init()
     m_w->gPOX = tipoPOX();
     m_w->gPOX.nRipetiOffset = 1;
     m_w->m_statoSelezione = kNessuna;
+    m_w->modoDisegno = true;
     m_w->scene()->setMode(kSelectObject);
     m_w->view()->resetTransform();
     m_w->view()->centerOn(QPointF(150, 50));
@@ -489,6 +490,16 @@ void TestDuplicate::shiftArrowUndoneAndRedoneKeepsTheWalls()
     }
     m_w->undoStack->clear();
     const QList<QLineF> before = outlines(m_floor);
+    // Selected with the arrow, as a user selects.
+    m_w->modoDisegno = false;
+    const auto selectedAt = [this](double x) {
+        int n = 0;
+        for (QGraphicsItem* item : m_w->scene()->selectedItems()) {
+            auto* w = qgraphicsitem_cast<CTipoMurRec*>(item);
+            n += w && !w->deleted() && qAbs(std::min(w->getAxeScene().x1(), w->getAxeScene().x2()) - x) < 1e-6;
+        }
+        return n;
+    };
     // The same keystroke again after an undo, a redo and an undo.
     for (int round = 0; round < 3; ++round) {
         QList<QGraphicsItem*> chosen;
@@ -500,6 +511,8 @@ void TestDuplicate::shiftArrowUndoneAndRedoneKeepsTheWalls()
         select(chosen);
         shiftKey(Qt::Key_Right);
         QCOMPARE(live<CTipoMurRec>(m_floor).size(), 6);
+        // The moved walls stay selected for the next keystroke.
+        QCOMPARE(selectedAt(10), 3);
         m_w->undoStack->undo();
         m_w->undoStack->redo();
         m_w->undoStack->undo();
