@@ -132,6 +132,9 @@ bool writeDrawing(const QString& path, int selected, int others)
         w.scene()->removeItem(floor);
         delete floor;
     }
+    // The floor's labels and grips go at the next event loop: the first
+    // dialog a command opens would free a whole floor's worth of them.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return saved;
 }
 
@@ -294,6 +297,8 @@ int main(int argc, char** argv)
         if (!w)
             return 1;
         alone.push_back(measure(*w, n, 1));
+        w.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     {
         std::unique_ptr<MainWindow> w = openDrawing(full);
