@@ -178,10 +178,14 @@ void MainWindow::on_actionDuplica_su_altro_piano_triggered()
     const int row = dialog.pianoScelto();
     if (row < 0 || row >= mainHdl.size())
         return;
+    // The floors' new look and the grips of the selection the switch
+    // drops come in one repaint, not in one after the other.
+    setUpdatesEnabled(false);
     if (duplicaSelToLuc(mainHdl.at(row))) {
         pnAtt = row;
         aggiornaPiani(true);
     }
+    setUpdatesEnabled(true);
 }
 
 void MainWindow::on_actionElabora_su_altro_piano_triggered()
@@ -192,10 +196,14 @@ void MainWindow::on_actionElabora_su_altro_piano_triggered()
     const int row = dialog.pianoScelto();
     if (row < 0 || row >= mainHdl.size())
         return;
+    // The floors' new look and the grips of the selection the switch
+    // drops come in one repaint, not in one after the other.
+    setUpdatesEnabled(false);
     if (elaboraSelToLuc(mainHdl.at(row))) {
         pnAtt = row;
         aggiornaPiani(true);
     }
+    setUpdatesEnabled(true);
 }
 
 void MainWindow::on_actionEsapndi_Riduci_triggered()

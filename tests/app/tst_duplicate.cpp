@@ -156,6 +156,8 @@ private slots:
     void destinationCancelOrNothingSelected_data();
     void destinationCancelOrNothingSelected();
     void duplicateOntoTheOtherFloor();
+    void ontoTheOtherFloorRepaintsThePlanOnce_data();
+    void ontoTheOtherFloorRepaintsThePlanOnce();
 
 private:
     void select(const QList<QGraphicsItem*>& items);
@@ -911,6 +913,38 @@ void TestDuplicate::duplicateOntoTheOtherFloor()
     QCOMPARE(live<CTipoSegRec>(m_floor), QList<CTipoSegRec*>{seg});
     QCOMPARE(m_w->undoStack->count(), 1);
     QCOMPARE(m_w->undoStack->undoText(), QStringLiteral("Duplica"));
+}
+
+void TestDuplicate::ontoTheOtherFloorRepaintsThePlanOnce_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("duplicate") << QStringLiteral("actionDuplica_su_altro_piano");
+    QTest::newRow("elaborate") << QStringLiteral("actionElabora_su_altro_piano");
+}
+
+void TestDuplicate::ontoTheOtherFloorRepaintsThePlanOnce()
+{
+    QFETCH(QString, action);
+    QList<QGraphicsItem*> lines;
+    for (int i = 0; i < 20; ++i)
+        lines << new CTipoSegRec(QLineF(0, 10 * i, 50, 10 * i + 5), m_floor, m_w);
+    select(lines);
+    settlePaint();
+    auto watch = std::make_unique<ModalWatch>(DialogDuplicaElementi::staticMetaObject, [&](QDialog* d) {
+        auto* list = child<QListWidget>(*d, "listWidget_piani");
+        list->setCurrentRow(1);
+        clickOk(*d);
+    });
+    RepaintRecorder paints(m_w->view()->viewport());
+    m_w->findChild<QAction*>(action)->trigger();
+    settlePaint();
+    QCOMPARE(watch->shown(), 1);
+    QCOMPARE(m_w->pnAtt, 1);
+    QCOMPARE(live<CTipoSegRec>(m_other).size(), 20);
+    // The floors' new look and the grips the switch drops, in one paint.
+    QCOMPARE(paints.count(), 1);
+    const QString mismatch = planMismatch("onto the other floor, one paint");
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 VELTOCAD_TEST_MAIN(TestDuplicate)
