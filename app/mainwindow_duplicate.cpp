@@ -117,6 +117,27 @@ void fondiConVicini(CTipoMurRec* wall, bool senzaSelezionati)
     CTipoMurRec::fondiMuro(wall, near, false, -1);
 }
 
+// The floor asked for by the destination dialog titled title, then op onto
+// it. The chosen floor becomes the active one only once something went
+// onto it.
+void suAltroPiano(MainWindow& w, const QString& title, bool (MainWindow::*op)(CTipoLucRec*))
+{
+    DialogDuplicaElementi dialog(&w, title);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const int row = dialog.pianoScelto();
+    if (row < 0 || row >= w.mainHdl.size())
+        return;
+    // The floors' new look and the grips of the selection the switch
+    // drops come in one repaint, not in one after the other.
+    w.setUpdatesEnabled(false);
+    if ((w.*op)(w.mainHdl.at(row))) {
+        w.pnAtt = row;
+        w.aggiornaPiani(true);
+    }
+    w.setUpdatesEnabled(true);
+}
+
 } // namespace
 
 void MainWindow::on_actionImpostazioni_Offset_triggered()
@@ -170,40 +191,12 @@ void MainWindow::on_actionElabora_triggered()
 
 void MainWindow::on_actionDuplica_su_altro_piano_triggered()
 {
-    DialogDuplicaElementi dialog(this, tr("Duplicazione elementi"));
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    // The chosen floor becomes the active one only once something went
-    // onto it.
-    const int row = dialog.pianoScelto();
-    if (row < 0 || row >= mainHdl.size())
-        return;
-    // The floors' new look and the grips of the selection the switch
-    // drops come in one repaint, not in one after the other.
-    setUpdatesEnabled(false);
-    if (duplicaSelToLuc(mainHdl.at(row))) {
-        pnAtt = row;
-        aggiornaPiani(true);
-    }
-    setUpdatesEnabled(true);
+    suAltroPiano(*this, tr("Duplicazione elementi"), &MainWindow::duplicaSelToLuc);
 }
 
 void MainWindow::on_actionElabora_su_altro_piano_triggered()
 {
-    DialogDuplicaElementi dialog(this, tr("Elaborazione elementi"));
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    const int row = dialog.pianoScelto();
-    if (row < 0 || row >= mainHdl.size())
-        return;
-    // The floors' new look and the grips of the selection the switch
-    // drops come in one repaint, not in one after the other.
-    setUpdatesEnabled(false);
-    if (elaboraSelToLuc(mainHdl.at(row))) {
-        pnAtt = row;
-        aggiornaPiani(true);
-    }
-    setUpdatesEnabled(true);
+    suAltroPiano(*this, tr("Elaborazione elementi"), &MainWindow::elaboraSelToLuc);
 }
 
 void MainWindow::on_actionEsapndi_Riduci_triggered()
