@@ -26,6 +26,9 @@
 #include "elements/bandedlines.h"
 #include "elements/ctiposegrec.h"
 #include "elements/recthandle.h"
+#include "document/documento.h"
+#include "elements/ctipielementi.h"
+#include "styles/pennastile.h"
 
 namespace {
 
@@ -46,6 +49,33 @@ constexpr qint64 kPezzoPiccolo = 64 * 64;
 // The areas of a change looked at for one element before its tree is
 // simply repainted.
 constexpr int kAreePerElemento = 32;
+
+// How far past its box, in pixels, an element of item's document may paint
+// through toDevice. The toolkit draws whatever comes within two pixels of an
+// area (its antialiasing margin): never narrower than that. The pens keep
+// their width on screen, and the boxes count it in the drawing's units: a
+// zoom showing the drawing smaller than one pixel a unit leaves a thick pen
+// reaching past the box by as much as the zoom takes off its width.
+qreal marginePittura(const QGraphicsItem* item, const QTransform& toDevice)
+{
+    const qreal scale =
+        std::min(std::hypot(toDevice.m11(), toDevice.m12()), std::hypot(toDevice.m21(), toDevice.m22()));
+    if (!(scale < 1))
+        return 4;
+    qreal widest = 0;
+    for (; item; item = item->parentItem()) {
+        const auto* element = dynamic_cast<const CTipiElementi*>(item);
+        const Documento* document = element ? element->myDocument() : nullptr;
+        if (!document)
+            continue;
+        for (int i = 0; i < document->m_listSpessorePenne.size(); ++i) {
+            int index = i;
+            widest = std::max(widest, PennaStile::larghezzaSpessore(document, index));
+        }
+        break;
+    }
+    return 4 + std::ceil(widest * (1 - std::max<qreal>(scale, 0)));
+}
 
 // How far, in floor units, the grips of an element reach past their places:
 // a query for an area widens it by as much to meet the elements whose grips
@@ -650,7 +680,8 @@ bool FloorPaintEffect::paintRecorded(QPainter* painter, const QTransform& view, 
     pass.painter = painter;
     pass.view = view;
     pass.widget = widget;
-    pass.visible = visible.adjusted(-4, -4, 4, 4);
+    const qreal margin = marginePittura(floor, floor->sceneTransform() * view);
+    pass.visible = visible.adjusted(-margin, -margin, margin, margin);
     pass.visibleScene = back.mapRect(pass.visible);
     pass.pen = painter->pen();
     pass.brush = painter->brush();
@@ -674,7 +705,7 @@ bool FloorPaintEffect::paintRecorded(QPainter* painter, const QTransform& view, 
         std::vector<QRectF> areas;
         areas.reserve(size_t(parts.size()));
         for (const QRectF& part : parts)
-            areas.push_back(toFloor.mapRect(back.mapRect(part.adjusted(-4, -4, 4, 4))));
+            areas.push_back(toFloor.mapRect(back.mapRect(part.adjusted(-margin, -margin, margin, margin))));
         m_children.near(areas.data(), int(areas.size()), near, reach, true);
     }
     if (!m_children.hasGrid())
@@ -811,9 +842,8 @@ void FloorPaintEffect::paintTree(QPainter* painter, QGraphicsItem* item, const Q
     const QTransform back = view.inverted(&invertible);
     pass.cull = invertible && !visible.isEmpty();
     if (pass.cull) {
-        // The toolkit draws whatever comes within two pixels of the area
-        // (its antialiasing margin): the margin here is wider, never narrower.
-        pass.visible = visible.adjusted(-4, -4, 4, 4);
+        const qreal margin = marginePittura(item, item->sceneTransform() * view);
+        pass.visible = visible.adjusted(-margin, -margin, margin, margin);
         pass.visibleScene = back.mapRect(pass.visible);
     }
     bool ignoresTransform = false;

@@ -1,7 +1,7 @@
 // A rubber band dragged with the mouse over a read drawing of polygons with
 // holes, walls or segments: after every move, the release, the delete and
-// its undo, the plan view shows what a fresh full repaint shows, selection
-// highlights included.
+// its undo, and each arrow step of one element, the plan view shows what a
+// fresh full repaint shows, selection highlights included.
 #include <QDir>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -199,6 +199,32 @@ void TestBandRepaint::bandOverAReadDrawing()
     CHECK(QStringLiteral("deleted"));
     w.getUndoStack()->undo();
     CHECK(QStringLiteral("undone"));
+    // One element alone moved by the arrows and back: its old place is
+    // repainted as far as its pen reached.
+    w.scene()->clearSelection();
+    CHECK(QStringLiteral("dropped"));
+    const qreal cell = area.width() / kSide;
+    // The middle element, by a band around it.
+    const QPointF middle = area.topLeft() + QPointF(cell * 2.5, cell * 2.5);
+    const QPointF corner(0.45 * cell, 0.45 * cell);
+    w.scene()->m_firstClickTime = 0;
+    viewPressAt(&w, middle - corner);
+    viewDragTo(&w, middle);
+    viewDragTo(&w, middle + corner);
+    viewReleaseAt(&w, middle + corner);
+    QCOMPARE(selected(kind), 1);
+    CHECK(QStringLiteral("picked one"));
+    auto* one = dynamic_cast<QGraphicsItem*>(w.m_list_currentSelection.first());
+    QVERIFY(one);
+    QRectF was = one->sceneBoundingRect();
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up}) {
+        QTest::keyClick(w.view()->viewport(), key);
+        QVERIFY(one->sceneBoundingRect() != was);
+        was = one->sceneBoundingRect();
+        CHECK(QStringLiteral("arrow %1").arg(int(key)));
+    }
+    w.getUndoStack()->undo();
+    CHECK(QStringLiteral("arrow undone"));
 }
 
 void TestBandRepaint::pickedOneByOne()

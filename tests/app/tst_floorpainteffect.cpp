@@ -182,6 +182,8 @@ private slots:
     void crowdsPaintAsTheToolkit_data();
     void crowdsPaintAsTheToolkit();
     void sparseRepaintPaintsAsTheWhole();
+    void thickPenZoomedOutPaintsWhereItReaches_data();
+    void thickPenZoomedOutPaintsWhereItReaches();
     void sparseRepaintPaintsWhatItMeets_data();
     void sparseRepaintPaintsWhatItMeets();
     void gripUnderThePointerRepaintsWhole();
@@ -964,6 +966,54 @@ void TestFloorPaintEffect::sparseRepaintPaintsAsTheWhole()
     // Something is drawn there to be missed.
     QVERIFY(inked > 50);
     m_w->scene()->clearSelection();
+}
+
+void TestFloorPaintEffect::thickPenZoomedOutPaintsWhereItReaches_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("polygon") << int(TYPE_POLYGON);
+    QTest::newRow("segment") << int(TYPE_SEGMENTI);
+}
+
+// The pens keep their width on screen: with the drawing shown small, the
+// thickest reaches well past the element's box. A repaint of a strip there
+// alone paints it as the whole repaint does.
+void TestFloorPaintEffect::thickPenZoomedOutPaintsWhereItReaches()
+{
+    QFETCH(int, kind);
+    CTipoLucRec* floor = m_w->mainHdl.at(0);
+    const int thick = m_w->m_listSpessorePenne.size() - 1;
+    QGraphicsItem* element = nullptr;
+    if (kind == TYPE_POLYGON) {
+        auto* polygon = new CTipoSolSpezRec(floor, m_w);
+        polygon->setPolygon(
+            QPolygonF({QPointF(0, 0), QPointF(2000, 0), QPointF(2000, 1200), QPointF(0, 1200)}));
+        polygon->mz = QVector<qreal>(4, 0);
+        polygon->createSelectionPolygon();
+        polygon->setPenSpessore(thick);
+        element = polygon;
+    } else {
+        auto* segment = new CTipoSegRec(QLineF(0, 1200, 2000, 1200), floor, m_w);
+        segment->setPenSpessore(thick);
+        element = segment;
+    }
+    m_w->view()->setScala(0.05);
+    m_w->view()->centerOn(QPointF(1000, 600));
+    settle();
+
+    QWidget* viewport = m_w->view()->viewport();
+    const QImage whole = painted(viewport);
+    const QRect box = m_w->view()->mapFromScene(element->sceneBoundingRect()).boundingRect();
+    // Past the toolkit's margin of two pixels and the paint's own of four,
+    // within the pen's half width.
+    const QRegion region(QRect(box.left() + 8, box.bottom() + 5, box.width() - 16, 1));
+    QImage sparse(whole.size(), QImage::Format_RGB32);
+    sparse.fill(Qt::magenta);
+    // The toolkit puts the region's corner at the offset.
+    viewport->render(&sparse, region.boundingRect().topLeft(), region);
+    int inked = 0;
+    QCOMPARE(apartInRegion(whole, sparse, region, &inked), 0);
+    QVERIFY(inked > 0);
 }
 
 void TestFloorPaintEffect::sparseRepaintPaintsWhatItMeets_data()
