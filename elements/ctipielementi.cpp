@@ -122,7 +122,9 @@ void CTipiElementi::removeHandles()
 {
     const QList<QGraphicsItem*> handles = childHandles();
     for (QGraphicsItem* handle : handles) {
-        if (QGraphicsScene* scene = handle->scene())
+        if (auto* grip = dynamic_cast<RectHandle*>(handle))
+            grip->esciDallaScena();
+        else if (QGraphicsScene* scene = handle->scene())
             scene->removeItem(handle);
     }
     // Freed when the event loop runs, not while an event of theirs may be

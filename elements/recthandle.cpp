@@ -178,6 +178,15 @@ void RectHandle::ridisegnaArea()
     }
 }
 
+void RectHandle::esciDallaScena()
+{
+    // Taken out as a hidden item: the toolkit repaints the whole scene for
+    // a shown one, and a deselection takes out thousands.
+    ridisegnaArea();
+    Scene::togliComeNascosto(this);
+    setParentItem(nullptr);
+}
+
 void RectHandle::ridisegnaDipinta()
 {
     if (QGraphicsScene* s = scene(); s && isVisible())

@@ -32,6 +32,8 @@ public:
     QRectF areaDipinta() const;
     // Asks the scene to repaint all the grip paints where it stands now.
     void ridisegnaDipinta();
+    // Out of its scene and its parent, after repainting what it drew there.
+    void esciDallaScena();
     // What a plain grip may paint around its place, in screen pixels: its
     // square, its outline and the number beside it.
     static QRectF areaSchermo();

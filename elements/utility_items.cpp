@@ -148,6 +148,15 @@ namespace {
 // The grips noted while removeGripsTogether gathers; null otherwise.
 std::vector<RectHandle*>* gathered = nullptr;
 
+// Anything of a grip's type: a grip of our own repaints only what it drew.
+void gripOut(QGraphicsItem* grip)
+{
+    if (auto* own = dynamic_cast<RectHandle*>(grip))
+        own->esciDallaScena();
+    else
+        utility::detachItem(grip);
+}
+
 } // namespace
 
 void utility::removeChildGrips(QGraphicsItem* owner)
@@ -161,7 +170,7 @@ void utility::removeChildGrips(QGraphicsItem* owner)
             gathered->push_back(grip);
             continue;
         }
-        detachItem(grip);
+        gripOut(grip);
         grip->deleteLater();
     }
 }
@@ -183,7 +192,7 @@ void utility::removeGripsTogether(const std::function<void()>& gather)
     std::sort(grips.begin(), grips.end(), std::greater<>());
     grips.erase(std::unique(grips.begin(), grips.end()), grips.end());
     for (RectHandle* grip : grips) {
-        detachItem(grip);
+        gripOut(grip);
         delete grip;
     }
 }

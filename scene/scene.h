@@ -432,6 +432,10 @@ public:
     // hold, waits to be repainted.
     QList<QGraphicsItem*> primoLivelloDipinto() { return primoLivello(); }
     bool inAttesaDiRidisegno(const QList<QGraphicsItem*>& items);
+    // Takes item out of its scene as the toolkit takes a hidden item: with
+    // anyone following the scene's changes, a shown item taken out repaints
+    // the whole scene. What it painted is the caller's to repaint first.
+    static void togliComeNascosto(QGraphicsItem* item);
     // While it lives, items (top-level) and all they hold are left out of
     // the toolkit's paints, and of nothing else: their state is untouched.
     class NascostiPerUnaPittura

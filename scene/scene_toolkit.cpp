@@ -127,6 +127,21 @@ void Scene::staccaDalGenitore(QGraphicsItem* parent, const QVector<QGraphicsItem
     }
 }
 
+void Scene::togliComeNascosto(QGraphicsItem* item)
+{
+    QGraphicsScene* owner = item ? item->scene() : nullptr;
+    if (!owner)
+        return;
+    // Only the flags the toolkit reads as it takes the item out; a hide
+    // pending for it would still be repainted whole.
+    QGraphicsItemPrivate* p = QGraphicsItemPrivate::get(item);
+    const quint32 visible = p->visible;
+    p->visible = 0;
+    p->ignoreVisible = 0;
+    owner->removeItem(item);
+    p->visible = visible;
+}
+
 bool Scene::inAttesaDiRidisegno(const QList<QGraphicsItem*>& items)
 {
     auto* d = static_cast<QGraphicsScenePrivate*>(d_ptr.data());

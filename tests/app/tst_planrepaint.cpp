@@ -300,6 +300,16 @@ void TestPlanRepaint::editsRepaintWhereTheyAre()
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(selected(TYPE_WALL), 1);
+    // Dropped: its grips leave the scene, and only where they were is
+    // repainted.
+    step("dropped", [&] { click(at(0.9, 0.9)); });
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(selected(TYPE_WALL), 0);
+    step("selected again", [&] { click(middle(TYPE_WALL, at(0.6, 0.5))); });
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(selected(TYPE_WALL), 1);
     // The page replaces the wall by a thicker copy and joins it again.
     step("thickness typed",
          [&] { typeInto(w.ui->lineEdit_spessoreMuro, QStringLiteral("40"), Qt::Key_Return); });
