@@ -1,5 +1,6 @@
 #include "elements/ctiposegrec.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -409,6 +410,16 @@ qreal CTipoSegRec::viewScale() const
 
 void CTipoSegRec::addLabels()
 {
+    // A segment's one label is kept and placed again: made anew, each
+    // turn of a whole drawing would lay out every label's text again.
+    const QList<QGraphicsItem*> children = childItems();
+    const auto labels = std::count_if(children.cbegin(), children.cend(), [](const QGraphicsItem* child) {
+        return qgraphicsitem_cast<const LabelGraphics*>(child) != nullptr;
+    });
+    if (labels == 1) {
+        updateLabels();
+        return;
+    }
     removeAllLabel();
     auto* label = new LabelGraphics(this);
     label->setMyDocument(myDocument());
@@ -440,7 +451,9 @@ void CTipoSegRec::updateLabels()
         found = true;
         auto* label = static_cast<LabelGraphics*>(child);
         m_label = label;
-        label->setPlainText(text);
+        // The same measure keeps its laid out text.
+        if (label->toPlainText() != text)
+            label->setPlainText(text);
         const QPointF m = (line().p1() + line().p2()) / 2;
         const QRectF r = label->boundingRect();
         QTransform t;
