@@ -474,7 +474,7 @@ public:
     class Ogre3DWin* ogre3D() const { return m_ogreApp; }
     // The 3D model cleared and built again, then orbit navigation; the
     // rebuild button does the same.
-    void aggiornaModello3D();
+    void aggiornaModello3D() override;
     void createModelOgre3D() { on_toolButton_clicked(); }
     void hidePointViewOgre();
     QWidget* container3D() const { return m_container3D; }

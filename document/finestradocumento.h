@@ -159,6 +159,9 @@ public:
     // Whether the whole drawing may move so that a point becomes the global
     // origin, which no undo gives back.
     virtual bool chiediOrigineGlobale() { return false; }
+    // The 3D view's whole model built again from the floors; nothing where
+    // the window has no 3D view.
+    virtual void aggiornaModello3D() {}
     // Whether the pending click rotation is the whole drawing's; asking
     // clears it.
     virtual bool prendiRotazioneDisegno() { return false; }

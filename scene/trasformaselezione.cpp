@@ -573,6 +573,8 @@ void subFissaOrigine(Documento* win, QPointF point)
         traslaPianoCm(floor, -point.x(), -point.y());
     win->setSospendiUndoRedo(suspended);
     win->gPOG.elaborazioneInterattiva3D = interactive;
+    // The moves did not reach the 3D view: its model is built again.
+    win->finestra()->aggiornaModello3D();
     if (scene)
         scene->invalidate(scene->sceneRect(), QGraphicsScene::AllLayers);
 }

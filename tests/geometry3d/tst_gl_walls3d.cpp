@@ -26,6 +26,8 @@
 #include "geometry3d/sfera3d.h"
 #include "geometry3d/tipopolyrec.h"
 #include "mainwindow.h"
+#include "messagerecord.h"
+#include "scene/trasformaselezione.h"
 #include "modello3daudit.h"
 #include "styles/ctipomateriale.h"
 #include "testfloor.h"
@@ -90,6 +92,7 @@ private slots:
     void clearingUnlinksElementsInsideBlocks();
     void boxLeavesSectionPlanesOut();
     void sphereOfTheMarker();
+    void globalOriginMoveRebuildsTheModel();
 
 private:
     CTipoMurRec* muro(QLineF axis);
@@ -565,4 +568,33 @@ void TestWalls3D::sphereOfTheMarker()
 }
 
 QTEST_MAIN(TestWalls3D)
+// The drawing moved so that a point becomes the global origin: the moves
+// themselves leave the 3D view alone, and its model is built again where the
+// plan now has the walls.
+void TestWalls3D::globalOriginMoveRebuildsTheModel()
+{
+    ombre(false);
+    CTipoMurRec* wall = muro(QLineF(100, 50, 500, 50));
+    CTipoSolSpezRec* slab = nuovoSolaio(QPointF(100, 50), QPolygonF({{0, 0}, {100, 0}, {0, 100}}));
+    m_w->aggiornaModello3D();
+    auto nodeOf = [](CTipiElementi* element) {
+        auto* entity = dynamic_cast<Ogre::Entity*>(element->get3DOgreModel());
+        return entity && entity->getParentSceneNode() ? entity->getParentSceneNode()->getPosition()
+                                                      : Ogre::Vector3(NAN, NAN, NAN);
+    };
+    QVERIFY(vicino(nodeOf(wall), Ogre::Vector3(100, 0, 50)));
+    QVERIFY(vicino(nodeOf(slab), Ogre::Vector3(100, 0, 50)));
+    const bool local = m_w->gPOX.origineLocale;
+    m_w->gPOX.origineLocale = false;
+    {
+        MessageRecord record(true);
+        subFissaOrigine(m_w, QPointF(100, 50));
+        QCOMPARE(record.questions.size(), 1);
+    }
+    m_w->gPOX.origineLocale = local;
+    QCOMPARE(wall->getAxeScene().p1(), QPointF(0, 0));
+    QVERIFY2(vicino(nodeOf(wall), Ogre::Vector3(0, 0, 0)), testo(nodeOf(wall)).constData());
+    QVERIFY2(vicino(nodeOf(slab), Ogre::Vector3(0, 0, 0)), testo(nodeOf(slab)).constData());
+}
+
 #include "tst_gl_walls3d.moc"
