@@ -50,31 +50,20 @@ constexpr qint64 kPezzoPiccolo = 64 * 64;
 // simply repainted.
 constexpr int kAreePerElemento = 32;
 
-// How far past its box, in pixels, an element of item's document may paint
-// through toDevice. The toolkit draws whatever comes within two pixels of an
-// area (its antialiasing margin): never narrower than that. The pens keep
-// their width on screen, and the boxes count it in the drawing's units: a
-// zoom showing the drawing smaller than one pixel a unit leaves a thick pen
-// reaching past the box by as much as the zoom takes off its width.
+// How far past its box, in pixels, an element under item may paint through
+// toDevice. The toolkit draws whatever comes within two pixels of an area
+// (its antialiasing margin): never narrower than that.
 qreal marginePittura(const QGraphicsItem* item, const QTransform& toDevice)
 {
     const qreal scale =
         std::min(std::hypot(toDevice.m11(), toDevice.m12()), std::hypot(toDevice.m21(), toDevice.m22()));
     if (!(scale < 1))
         return 4;
-    qreal widest = 0;
     for (; item; item = item->parentItem()) {
-        const auto* element = dynamic_cast<const CTipiElementi*>(item);
-        const Documento* document = element ? element->myDocument() : nullptr;
-        if (!document)
-            continue;
-        for (int i = 0; i < document->m_listSpessorePenne.size(); ++i) {
-            int index = i;
-            widest = std::max(widest, PennaStile::larghezzaSpessore(document, index));
-        }
-        break;
+        if (const auto* element = dynamic_cast<const CTipiElementi*>(item); element && element->myDocument())
+            return 4 + FloorPaintEffect::sporgenzaPenne(element->myDocument(), scale);
     }
-    return 4 + std::ceil(widest * (1 - std::max<qreal>(scale, 0)));
+    return 4;
 }
 
 // How far, in floor units, the grips of an element reach past their places:
@@ -594,6 +583,18 @@ QVector<QRectF> FloorPaintEffect::pezziDaDipingere(const QRegion& system, const 
             parts.append(part);
     }
     return parts;
+}
+
+qreal FloorPaintEffect::sporgenzaPenne(const Documento* document, qreal scale)
+{
+    if (!document || !(scale < 1))
+        return 0;
+    qreal widest = 0;
+    for (int i = 0; i < document->m_listSpessorePenne.size(); ++i) {
+        int index = i;
+        widest = std::max(widest, PennaStile::larghezzaSpessore(document, index));
+    }
+    return std::ceil(widest * (1 - std::max<qreal>(scale, 0)));
 }
 
 void FloorPaintEffect::draw(QPainter* painter)

@@ -949,6 +949,10 @@ private:
     void riempiPannelloRichiesto();
     // Each change of the selection while pages are asked for.
     void programmaRiempimentoPannello();
+    // The areas the toolkit repaints for changed items, widened in each view
+    // showing the drawing smaller than a pixel a unit by as far as the thick
+    // pens then reach past the items' boxes.
+    void ridisegnaPenneSpesse(const QList<QRectF>& areas);
     // Those of the asking elements that the change leaves selected.
     QSet<const QGraphicsItem*> m_richiedentiSelezionati;
     // The pages asked for since the last change, by the asking element (only

@@ -3,6 +3,8 @@
 #include "scene/scene.h"
 #include "scene/assemouse.h"
 
+#include <cmath>
+
 #include <QAction>
 #include <QBitmap>
 #include <QGraphicsLineItem>
@@ -10,6 +12,7 @@
 #include <QPen>
 #include <QTimer>
 
+#include "core/utility.h"
 #include "elements/ctipolucrec.h"
 #include "elements/floorpainteffect.h"
 #include "document/documento.h"
@@ -110,10 +113,36 @@ Scene::Scene(Documento* parent)
     // anyway: every element lies under a floor, and the toolkit's queries
     // walk a floor's children whatever the index finds.
     setItemIndexMethod(QGraphicsScene::NoIndex);
-    connect(this, &QGraphicsScene::changed, this, [] { FloorPaintEffect::repaintUnscaled(); });
+    connect(this, &QGraphicsScene::changed, this, [this](const QList<QRectF>& areas) {
+        FloorPaintEffect::repaintUnscaled();
+        ridisegnaPenneSpesse(areas);
+    });
     connect(this, &QGraphicsScene::selectionChanged, this, &Scene::programmaRiempimentoPannello);
     createAxes();
     initialize();
+}
+
+void Scene::ridisegnaPenneSpesse(const QList<QRectF>& areas)
+{
+    const Documento* win = mainWin(this);
+    if (!win || areas.isEmpty())
+        return;
+    const QList<QGraphicsView*> shown = views();
+    for (QGraphicsView* view : shown) {
+        const QTransform t = view->viewportTransform();
+        const qreal scale = std::min(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22()));
+        const qreal reach = FloorPaintEffect::sporgenzaPenne(win, scale);
+        if (reach <= 0)
+            continue;
+        // Past the toolkit's own two pixels, as it rounds them.
+        const int m = int(reach) + 2;
+        const QRect inView = view->viewport()->rect();
+        for (const QRectF& area : areas) {
+            const QRect r = utility::heldInIntRange(t.mapRect(area)).toAlignedRect().adjusted(-m, -m, m, m);
+            if (r.intersects(inView))
+                view->viewport()->update(r);
+        }
+    }
 }
 
 Scene::~Scene()

@@ -977,7 +977,8 @@ void TestFloorPaintEffect::thickPenZoomedOutPaintsWhereItReaches_data()
 
 // The pens keep their width on screen: with the drawing shown small, the
 // thickest reaches well past the element's box. A repaint of a strip there
-// alone paints it as the whole repaint does.
+// alone paints it as the whole repaint does, and a move repaints all it
+// changed.
 void TestFloorPaintEffect::thickPenZoomedOutPaintsWhereItReaches()
 {
     QFETCH(int, kind);
@@ -1014,6 +1015,20 @@ void TestFloorPaintEffect::thickPenZoomedOutPaintsWhereItReaches()
     int inked = 0;
     QCOMPARE(apartInRegion(whole, sparse, region, &inked), 0);
     QVERIFY(inked > 0);
+
+    // Moved in place by some pixels, as a grip or a typed length moves it:
+    // the view repaints as far as the pen reaches, at the old place and the
+    // new.
+    settle();
+    RepaintRecorder repaints(viewport);
+    const QImage before = painted(viewport);
+    repaints.clear();
+    element->moveBy(200, 160);
+    settle();
+    const QRegion repainted = repaints.region();
+    const QImage after = painted(viewport);
+    QVERIFY(differingPixels(after, before) > 0);
+    QCOMPARE(differingPixels(after, before, repainted), 0);
 }
 
 void TestFloorPaintEffect::sparseRepaintPaintsWhatItMeets_data()
