@@ -614,6 +614,37 @@ QString CTipoTxtRec::toPlainText() const
 
 void CTipoTxtRec::setPlainText(const QString& text)
 {
+    // A label placed by its bounds, still waiting for its document, keeps
+    // waiting: its text becomes the record the toolkit would write for it,
+    // laid out in lines as a read one is. Every segment carries one, and a
+    // document each costs more than the segment.
+    if (m_attesa && !m_attesa->costruendo && limitiEsatti()) {
+        if (text.isEmpty()) {
+            if (attesaCambia()) {
+                m_attesa->html.clear();
+                m_attesa->daRecord = false;
+                m_attesa->semplifica = false;
+                m_attesa->dimentica();
+                return;
+            }
+        } else if (const ModelloSemplice& m = modelloPer(m_attesa->conFont ? m_attesa->font : QFont(), 0);
+                   m.valido) {
+            const QStringList lines = text.split(QLatin1Char('\n'));
+            QStringList paragraphs;
+            for (const QString& line : lines)
+                paragraphs << (line.isEmpty() ? m.vuoto : m.aperto + line.toHtmlEscaped() + QStringLiteral("</p>"));
+            const QString html = m.prima + paragraphs.join(QLatin1Char('\n')) + m.dopo;
+            // Only a text that reads back as the same lines.
+            QStringList read;
+            if (righeSemplici(html, m, read) && read == lines && attesaCambia()) {
+                m_attesa->html = html;
+                m_attesa->daRecord = true;
+                m_attesa->semplifica = true;
+                m_attesa->dimentica();
+                return;
+            }
+        }
+    }
     costruisciDocumento();
     QGraphicsTextItem::setPlainText(text);
 }

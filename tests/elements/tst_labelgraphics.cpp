@@ -91,6 +91,8 @@ private slots:
     void openingBackground();
     void readLabelPaintsAsItsDocument_data();
     void readLabelPaintsAsItsDocument();
+    void textGivenWhileWaitingPaintsAsItsDocument_data();
+    void textGivenWhileWaitingPaintsAsItsDocument();
     void openingMeasureUnderAPixelShowsNothing();
     void dimensionLabelSelection();
     void refusedWhileZoomingByWindow();
@@ -297,6 +299,68 @@ void TestLabelGraphics::openingBackground()
     QVERIFY(hasWhite(render(label)));
     opening->setSfondoOpaco(false);
     QVERIFY(!hasWhite(render(label)));
+}
+
+void TestLabelGraphics::textGivenWhileWaitingPaintsAsItsDocument_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("waits");
+    QTest::newRow("a length") << QStringLiteral("123,45") << true;
+    QTest::newRow("two lines") << QStringLiteral("80x210\n1,25 m²") << true;
+    QTest::newRow("an empty line between") << QStringLiteral("a\n\nb") << true;
+    QTest::newRow("marks of the markup") << QStringLiteral("<a & \"b\">") << true;
+    QTest::newRow("empty") << QString() << true;
+    // Read back as other characters: the document is built.
+    QTest::newRow("no-break space") << QStringLiteral("1\u00a0m") << false;
+}
+
+// A segment's label, made and given its text as a segment gives it: it
+// keeps waiting for its document where a read one would, with the bounds,
+// the pixels, the text and the record the built document gives.
+void TestLabelGraphics::textGivenWhileWaitingPaintsAsItsDocument()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, waits);
+    // Selected, so that its measure shows.
+    auto* parent = new Owner(TYPE_SEGMENTI, m_floor);
+    parent->setMyDocument(m_window);
+    parent->setFlag(QGraphicsItem::ItemIsSelectable);
+    parent->setSelected(true);
+    m_window->gPOE.informazioniContastuali = true;
+    m_window->m_statoSelezione = kSegmento;
+    auto make = [&](bool build) {
+        auto* label = new LabelGraphics(parent);
+        label->setMyDocument(m_window);
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPointSizeF(10.5);
+        label->setFont(f);
+        label->setDefaultTextColor(QColor(10, 40, 150));
+        if (build)
+            label->costruisciDocumento();
+        label->setPlainText(QStringLiteral("99"));
+        label->setPlainText(text);
+        return label;
+    };
+    LabelGraphics* pending = make(false);
+    LabelGraphics* built = make(true);
+    QCOMPARE(pending->documentoCostruito(), !waits);
+    QCOMPARE(pending->boundingRect(), built->boundingRect());
+    QCOMPARE(pending->toPlainText(), built->toPlainText());
+    const QImage shown = render(pending);
+    QCOMPARE(blank(shown), text.isEmpty());
+    QCOMPARE(shown, render(built));
+    auto record = [](LabelGraphics* label) {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(_DataStream_);
+        label->serialize(out);
+        return bytes;
+    };
+    QCOMPARE(record(pending), record(built));
+    // Painted and written, a text still waits; an empty one is written
+    // from its document, as a new label always was.
+    if (!text.isEmpty())
+        QCOMPARE(pending->documentoCostruito(), !waits);
 }
 
 void TestLabelGraphics::readLabelPaintsAsItsDocument_data()
