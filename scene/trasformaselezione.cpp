@@ -69,7 +69,10 @@ void senzaPassi(Documento* win, const std::function<void()>& edit)
     win->setSospendiUndoRedo(true);
     edit();
     win->setSospendiUndoRedo(suspended);
-    win->finestra()->setModificato(modified);
+    // Only a change: the window's mark goes out to its title each time, a
+    // round trip to the display for every element of a whole drawing.
+    if (win->finestra()->modificato() != modified)
+        win->finestra()->setModificato(modified);
 }
 
 void riseleziona(Documento* win, const QList<CTipiElementi*>& list)
