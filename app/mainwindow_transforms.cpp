@@ -3,6 +3,7 @@
 // its values, then transforms at once or leaves the scene waiting for the
 // click that gives the centre.
 #include "mainwindow.h"
+#include "document/bloccoselezione.h"
 #include "ui_mainwindow.h"
 
 #include <algorithm>
@@ -75,7 +76,16 @@ void MainWindow::perOgniPiano(const QString& text, const std::function<void(CTip
         const bool enabled = floor->isEnabled();
         floor->setEnabled(true);
         op(floor);
-        m_scene->clearSelection();
+        {
+            // The whole floor let go at once: the list is emptied after,
+            // not looked through for each element.
+            BloccoSelezione block(this);
+            block.allaFine([this] {
+                m_list_currentSelection.clear();
+                m_statoSelezione = kNessuna;
+            });
+            m_scene->clearSelection();
+        }
         floor->setEnabled(enabled);
     }
     undoStack->endMacro();
