@@ -55,13 +55,9 @@ constexpr int kAreePerElemento = 32;
 // (its antialiasing margin): never narrower than that.
 qreal marginePittura(const QGraphicsItem* item, const QTransform& toDevice)
 {
-    const qreal scale =
-        std::min(std::hypot(toDevice.m11(), toDevice.m12()), std::hypot(toDevice.m21(), toDevice.m22()));
-    if (!(scale < 1))
-        return 4;
     for (; item; item = item->parentItem()) {
         if (const auto* element = dynamic_cast<const CTipiElementi*>(item); element && element->myDocument())
-            return 4 + FloorPaintEffect::sporgenzaPenne(element->myDocument(), scale);
+            return 4 + FloorPaintEffect::sporgenzaPenne(element->myDocument(), toDevice);
     }
     return 4;
 }
@@ -585,8 +581,10 @@ QVector<QRectF> FloorPaintEffect::pezziDaDipingere(const QRegion& system, const 
     return parts;
 }
 
-qreal FloorPaintEffect::sporgenzaPenne(const Documento* document, qreal scale)
+qreal FloorPaintEffect::sporgenzaPenne(const Documento* document, const QTransform& toDevice)
 {
+    const qreal scale =
+        std::min(std::hypot(toDevice.m11(), toDevice.m12()), std::hypot(toDevice.m21(), toDevice.m22()));
     if (!document || !(scale < 1))
         return 0;
     qreal widest = 0;

@@ -46,12 +46,12 @@ public:
     // such items under a floor were last painted. Called on each change of
     // the scene.
     static void repaintUnscaled();
-    // How many pixels past its box an element of document may paint at
-    // scale (pixels a drawing unit): the pens keep their width on screen
-    // while the boxes count it in the drawing's units, so a drawing shown
-    // smaller than a pixel a unit leaves a thick pen reaching past its box,
-    // by as much as the zoom takes off its width. Nothing at scale 1 or more.
-    static qreal sporgenzaPenne(const class Documento* document, qreal scale);
+    // How many pixels past its box an element of document may paint through
+    // toDevice: the pens keep their width on screen while the boxes count it
+    // in the drawing's units, so a drawing shown smaller than a pixel a unit
+    // leaves a thick pen reaching past its box, by as much as the zoom takes
+    // off its width. Nothing at a pixel a unit or more.
+    static qreal sporgenzaPenne(const class Documento* document, const QTransform& toDevice);
 
     // child, an element under a floor, moved or changed its shape or its
     // own children: the floor's record of its children follows.

@@ -97,6 +97,12 @@ QPolygonF flattenedPolygon(const CTipoSolSpezRec* polygon)
 
 void utility::detachItem(QGraphicsItem* item)
 {
+    // A grip of ours leaves as a hidden item once it has repainted what it
+    // drew: a shown item taken out repaints the whole scene.
+    if (auto* grip = dynamic_cast<RectHandle*>(item)) {
+        grip->esciDallaScena();
+        return;
+    }
     if (item->scene())
         item->scene()->removeItem(item);
     item->setParentItem(nullptr);
@@ -148,15 +154,6 @@ namespace {
 // The grips noted while removeGripsTogether gathers; null otherwise.
 std::vector<RectHandle*>* gathered = nullptr;
 
-// Anything of a grip's type: a grip of our own repaints only what it drew.
-void gripOut(QGraphicsItem* grip)
-{
-    if (auto* own = dynamic_cast<RectHandle*>(grip))
-        own->esciDallaScena();
-    else
-        utility::detachItem(grip);
-}
-
 } // namespace
 
 void utility::removeChildGrips(QGraphicsItem* owner)
@@ -170,7 +167,7 @@ void utility::removeChildGrips(QGraphicsItem* owner)
             gathered->push_back(grip);
             continue;
         }
-        gripOut(grip);
+        detachItem(grip);
         grip->deleteLater();
     }
 }
@@ -192,7 +189,7 @@ void utility::removeGripsTogether(const std::function<void()>& gather)
     std::sort(grips.begin(), grips.end(), std::greater<>());
     grips.erase(std::unique(grips.begin(), grips.end()), grips.end());
     for (RectHandle* grip : grips) {
-        gripOut(grip);
+        detachItem(grip);
         delete grip;
     }
 }

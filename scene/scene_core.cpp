@@ -3,8 +3,6 @@
 #include "scene/scene.h"
 #include "scene/assemouse.h"
 
-#include <cmath>
-
 #include <QAction>
 #include <QBitmap>
 #include <QGraphicsLineItem>
@@ -130,8 +128,7 @@ void Scene::ridisegnaPenneSpesse(const QList<QRectF>& areas)
     const QList<QGraphicsView*> shown = views();
     for (QGraphicsView* view : shown) {
         const QTransform t = view->viewportTransform();
-        const qreal scale = std::min(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22()));
-        const qreal reach = FloorPaintEffect::sporgenzaPenne(win, scale);
+        const qreal reach = FloorPaintEffect::sporgenzaPenne(win, t);
         if (reach <= 0)
             continue;
         // Past the toolkit's own two pixels, as it rounds them.

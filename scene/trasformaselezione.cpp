@@ -576,7 +576,7 @@ void subFissaOrigine(Documento* win, QPointF point)
         traslaPianoCm(floor, -point.x(), -point.y());
     win->setSospendiUndoRedo(suspended);
     win->gPOG.elaborazioneInterattiva3D = interactive;
-    // The moves did not reach the 3D view: its model is built again.
+    // The drawing moved with interactive 3D off: the model is built again.
     win->finestra()->aggiornaModello3D();
     if (scene)
         scene->invalidate(scene->sceneRect(), QGraphicsScene::AllLayers);
