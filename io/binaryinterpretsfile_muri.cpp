@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/globaliunit.h"
+#include "core/streamio.h"
 #include "core/utility.h"
 #include "core/xgeometriaunit.h"
 #include "elements/ctipoaperturarec.h"
@@ -113,8 +114,12 @@ void BinaryInterpretsFile::costruisciMuri(CTipoLucRec* sheet, bool isFloor)
         wall->setEpsAgg(0, own.epsAgg);
         wall->setEpsAgg(1, own.epsAgg);
         wall->setQuotaP(r2.quota[0], r1.quota[1]);
-        wall->setDistMaxInters(0, p.distanzaIntersezione);
-        wall->setDistMaxInters(1, p.distanzaIntersezione);
+        // A reach no drawing holds leaves the wall its own: saved, the
+        // document would not open again.
+        if (StreamIO::misuraValida(p.distanzaIntersezione)) {
+            wall->setDistMaxInters(0, p.distanzaIntersezione);
+            wall->setDistMaxInters(1, p.distanzaIntersezione);
+        }
         wall->setAREF(own.aref);
         wall->setCatInsieme(0, own.categoria);
         wall->setCatInsieme(1, own.insieme);

@@ -244,6 +244,8 @@ private slots:
     void wallsAndOpeningsOfAFloor_data();
     void wallsAndOpeningsOfAFloor();
     void mergedWallTakesItsEnds();
+    void wallsTakeTheReachInRange_data();
+    void wallsTakeTheReachInRange();
     void hiddenCapsCloseTheOutline();
     void wallsOfASheetGetNoGrips();
     void boxedTextRecord_data();
@@ -813,6 +815,34 @@ void TestBinaryInterpretsFile::wallsAndOpeningsOfAFloor()
     QCOMPARE(found.size(), distances.size());
     for (int i = 0; i < found.size(); ++i)
         QVERIFY2(qAbs(found.at(i) - distances.at(i)) < 1e-6, qPrintable(QString::number(found.at(i))));
+}
+
+void TestBinaryInterpretsFile::wallsTakeTheReachInRange_data()
+{
+    QTest::addColumn<double>("reach");
+    QTest::addColumn<double>("read");
+    QTest::newRow("in range") << 5.0 << 5.0;
+    // The wall's own reach, as the camera and the dashes keep the program's.
+    QTest::newRow("past any measure") << 1.78389e127 << 60.0;
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 60.0;
+}
+
+// The header's reach of the walls' intersections goes to every wall only
+// when a document can hold it: saved, it must open again.
+void TestBinaryInterpretsFile::wallsTakeTheReachInRange()
+{
+    QFETCH(double, reach);
+    QFETCH(double, read);
+    DocumentoProva document;
+    MvltDocumento doc = soloSegmenti();
+    doc.parametri.distanzaIntersezione = reach;
+    doc.piani[0].muri.append(MvltDocumento::Muro::lungoX(0, 200, 30));
+    Lettore l(doc.bytes(), &document);
+    QVERIFY2(l.reader->startInterpreter(false, false), qPrintable(l.reader->errore()));
+    const QList<CTipoMurRec*> built = wallsOf(document.mainHdl.first());
+    QCOMPARE(built.size(), 1);
+    QCOMPARE(built.first()->distMaxInters(0), read);
+    QCOMPARE(built.first()->distMaxInters(1), read);
 }
 
 // Wall A, a window and wall B: one wall from B's far end to A's far end,

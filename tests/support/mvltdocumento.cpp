@@ -402,7 +402,7 @@ void MvltDocumento::Parametri::scrivi(Scrittura& w) const
     w.salta(106);
     w.i16(2); // 426: wall pen index
     w.salta(26);
-    w.f64(5); // 454: wall intersection distance
+    w.f64(distanzaIntersezione); // 454: wall intersection distance
     w.salta(52);
     w.c(bdPorteVis); // 514
     w.salta(55);

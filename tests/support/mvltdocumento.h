@@ -266,6 +266,7 @@ public:
         int sfondo3D[3] = {257 * 10, 257 * 20, 257 * 30};
         bool bdPorteVis = false, bdFinVis = false, hlFinVis = true, hlPorVis = true, dsPorFinVis = true;
         double scalaNaturale = 50;
+        double distanzaIntersezione = 5; // how far walls look for each other
         short codicePendenza = 1; // 1: slopes in degrees
         TipoLinea tipiLinea[8];
         short sezione5[2] = {2, 0};
