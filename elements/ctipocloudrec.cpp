@@ -260,9 +260,13 @@ QString CTipoCloudRec::cartellaAppunti()
 void CTipoCloudRec::serialize(QDataStream& out)
 {
     allineaPunti();
+    // The centre written is the one a reader takes from the rectangle: the
+    // one kept here follows the points in single precision, and a save
+    // reopened would write another.
+    const QPointF centre = mapToScene(rect().center());
     out << rect() << pos() << double(riservato) << origine() << codice() << double(zValue()) << m_zSez
-        << m_deltaZSez << m_rotazioneX << m_rotazioneY << m_rotazioneZ << float(m_centro.x)
-        << float(m_centro.y) << float(m_centro.z) << totalePunti << flagRiservato << qint32(m_parti.size());
+        << m_deltaZSez << m_rotazioneX << m_rotazioneY << m_rotazioneZ << float(centre.x()) << 0.f
+        << float(centre.y()) << totalePunti << flagRiservato << qint32(m_parti.size());
 
     Documento* win = myDocument();
     // Only a file being saved has its side files beside it: a clipboard copy

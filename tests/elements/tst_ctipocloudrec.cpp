@@ -81,6 +81,31 @@ QImage painted(CTipoCloudRec* cloud)
     return image;
 }
 
+// The centre a cloud's record carries, after the fields before it.
+QPointF centreOf(const QByteArray& record)
+{
+    QDataStream in(record);
+    qint32 code = 0;
+    QRectF r;
+    QPointF position, origin;
+    QString text;
+    double value = 0;
+    float x = 0, y = 0, z = 0;
+    in >> code >> r >> position >> value >> origin >> text;
+    for (int i = 0; i < 6; ++i)
+        in >> value;
+    in >> x >> y >> z;
+    return in.status() == QDataStream::Ok ? QPointF(double(x), double(z)) : QPointF(qQNaN(), qQNaN());
+}
+
+QByteArray copied(CTipoCloudRec* cloud)
+{
+    QByteArray out;
+    QDataStream stream(&out, QIODevice::WriteOnly);
+    cloud->copia(stream);
+    return out;
+}
+
 int pixelsOf(const QImage& image, const QColor& colour)
 {
     int n = 0;
@@ -108,6 +133,7 @@ private slots:
     void unsafeNames();
     void clipboardLeavesSavedFiles();
     void cloneCopiesParts();
+    void centreWrittenIsTheOneRead();
     void paintsTheSlice_data();
     void paintsTheSlice();
     void cachedRepaintKeepsColours();
@@ -336,6 +362,29 @@ void TestCTipoCloudRec::cloneCopiesParts()
     // Properties taken from a cloud change nothing.
     cloud->copiaProprieta();
     QVERIFY(!doc->defaultRect() || doc->defaultRect()->type() == CTipoRetRec::Type);
+}
+
+// Far from the origin a centre kept in single precision drifts from the
+// rectangle's as the cloud moves: what was saved, read back, was saved
+// as another record.
+void TestCTipoCloudRec::centreWrittenIsTheOneRead()
+{
+    Documento* doc = m_fixture.document();
+    CTipoCloudRec* cloud = nuvola(doc, m_floor, {{1e7, 0, 1e7, 1e7 + 40, 0, 1e7 + 20}});
+    cloud->trasla(0.6, 0);
+    cloud->trasla(0.6, 0);
+    const QByteArray first = copied(cloud);
+    QDataStream in(first);
+    qint32 code = 0;
+    in >> code;
+    auto* read = new CTipoCloudRec(m_floor);
+    read->setMyDocument(doc);
+    read->deserialize(in);
+    QCOMPARE(in.status(), QDataStream::Ok);
+    const QPointF centre = centreOf(first);
+    QCOMPARE(centreOf(copied(read)), centre);
+    const QPointF rectangle = cloud->mapToScene(cloud->rect().center());
+    QCOMPARE(centre, QPointF(double(float(rectangle.x())), double(float(rectangle.y()))));
 }
 
 void TestCTipoCloudRec::paintsTheSlice_data()
