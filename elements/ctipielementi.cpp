@@ -617,6 +617,11 @@ void CTipiElementi::setPosNoSignal(QPointF p)
     if (!item)
         return;
     item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+    // The toolkit keeps the old place for one within its rounding of it: a
+    // place read back from a file would not be the one saved.
+    const QPointF old = item->pos();
+    if (old == p && (old.x() != p.x() || old.y() != p.y()))
+        item->setPos(p + QPointF(1, 1));
     item->setPos(p);
     item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
 }

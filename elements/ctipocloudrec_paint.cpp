@@ -229,7 +229,14 @@ void CTipoCloudRec::ricentra()
 {
     // The points are the geometry: the rectangle stays axis-aligned over
     // them with no transform of its own, whatever moved it.
-    const QRectF r = mapRectToParent(rect());
+    // One centred already stays as it is: centring it again rounds its
+    // place by a last digit, and a document read and saved again changed.
+    const QRectF own = rect();
+    if (transform().isIdentity() && own.x() == -own.width() / 2 && own.y() == -own.height() / 2) {
+        setOrigine(QPointF(0, 0));
+        return;
+    }
+    const QRectF r = mapRectToParent(own);
     prepareGeometryChange();
     if (!transform().isIdentity()) {
         setFlag(ItemSendsGeometryChanges, false);

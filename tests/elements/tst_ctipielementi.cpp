@@ -37,6 +37,8 @@ class TestCTipiElementi : public QObject
 
 private slots:
     void elementOfAnItemAsTheCast();
+    void placedWhereAsked_data();
+    void placedWhereAsked();
 };
 
 // More classes than are kept, met in turn and again: each answer is the
@@ -72,6 +74,31 @@ void TestCTipiElementi::elementOfAnItemAsTheCast()
     QCOMPARE(CTipiElementi::di(nullptr), nullptr);
     // The elements go before their floor.
     items.clear();
+}
+
+void TestCTipiElementi::placedWhereAsked_data()
+{
+    QTest::addColumn<QPointF>("from");
+    QTest::addColumn<QPointF>("to");
+    QTest::newRow("lontano") << QPointF(0, 0) << QPointF(120.5, -3);
+    QTest::newRow("vicino all'origine") << QPointF(0, 0) << QPointF(3e-13, -1e-14);
+    QTest::newRow("subnormale") << QPointF(0, 0) << QPointF(-3.475e-310, 0);
+    QTest::newRow("all'origine") << QPointF(1e-13, 0) << QPointF(0, 0);
+    QTest::newRow("stesso punto") << QPointF(7, 7) << QPointF(7, 7);
+}
+
+// A place within the toolkit's rounding of the old one is still taken:
+// a cloud centred by a last digit near the origin was read back at it.
+void TestCTipiElementi::placedWhereAsked()
+{
+    QFETCH(QPointF, from);
+    QFETCH(QPointF, to);
+    DocumentoProva doc;
+    CTipoLucRec* floor = addTestFloor(&doc);
+    auto* rect = new CTipoRetRec(floor, &doc);
+    rect->setPosNoSignal(from);
+    rect->setPosNoSignal(to);
+    QVERIFY(rect->pos().x() == to.x() && rect->pos().y() == to.y());
 }
 
 VELTOCAD_TEST_MAIN(TestCTipiElementi)
