@@ -2,6 +2,7 @@
 
 #include "core/pacchettoflusso.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -452,7 +453,19 @@ bool StreamIO::misuraValida(const QTransform& t)
         if (!misuraValida(v))
             return false;
     }
-    return true;
+    // A flat plane transform is kept, also one that rounding left a little
+    // off flat; a flat perspective divides by nothing. One that shrinks the
+    // plane by a factor no drawing reaches (a value of 1e-308 in a damaged
+    // file) inverts to sizes that overflow: the grips, labels and boxes
+    // found through its inverse come out infinite, then not a number.
+    const double det = t.determinant();
+    if (det == 0)
+        return t.m13() == 0 && t.m23() == 0 && t.m33() == 1;
+    const QTransform a = t.adjoint();
+    double largest = 0;
+    for (const double v : {a.m11(), a.m12(), a.m13(), a.m21(), a.m22(), a.m23(), a.m31(), a.m32(), a.m33()})
+        largest = std::max(largest, std::fabs(v));
+    return largest / std::fabs(det) <= 1e100;
 }
 
 bool StreamIO::misureValide(const QVector<QPointF>& points)

@@ -341,7 +341,8 @@ void CTipoObjRec::deserialize(QDataStream& in)
                                     double(m_altezza), double(m_quotaElemento)})
                 && StreamIO::misuraValida(m_boundinginit) && StreamIO::misuraValida(m_boundingRect)
                 && StreamIO::misuraValida(m_initCenter) && StreamIO::misuraValida(m_initTrans)
-                && StreamIO::misuraValida(position) && StreamIO::misuraValida(t),
+                && StreamIO::misuraValida(position) && StreamIO::misuraValida(t)
+                && StreamIO::misuraValida(QTransform::fromScale(m_scaleX, m_scaleY)),
             ElementKinds::nomeTipoSorgente(type())))
         return;
     prepareGeometryChange();

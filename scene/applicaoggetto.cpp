@@ -8,6 +8,7 @@
 #include <QGraphicsScene>
 
 #include "core/globaliunit.h"
+#include "core/streamio.h"
 #include "core/xgeometriaunit.h"
 #include "document/documento.h"
 #include "elements/ctipielementi.h"
@@ -36,10 +37,13 @@ tipoRectRuotDbl angoliDi(const QPolygonF& q)
     return {q.value(0), q.value(1), q.value(2), q.value(3)};
 }
 
-// A factor of size over reference, 1 where either says nothing.
+// A factor of size over reference, 1 where either says nothing: also
+// where the reference is so small (a damaged object's box) that the
+// factor passes any measure.
 double fattore(double size, double reference)
 {
-    return reference == 0 || size <= 0 ? 1 : size / reference;
+    const double f = reference == 0 || size <= 0 ? 1 : size / reference;
+    return StreamIO::misuraValida(f) ? f : 1;
 }
 
 // The frame's items for a delete command: its object first, for the 3D.
@@ -263,7 +267,7 @@ CTipoObjRec* ApplicaOggetto::ApplicaOggettoItem(QGraphicsItem* target, double zm
     const double fx = fattore(xmax - xmin, reference.right() - reference.left());
     const double fy = fattore(ymax - ymin, reference.bottom() - reference.top());
     const double zext = zmax - zmin;
-    const double fz = box.altezza < 0 || zext <= 0 ? 1 : box.altezza / zext;
+    const double fz = box.altezza < 0 || zext <= 0 ? 1 : fattore(box.altezza, zext);
 
     m_oggetto->setPosNoSignal(QPointF(0, 0));
     auto* copy = new CTipoObjRec(m_oggetto, floor, m_window);
@@ -387,7 +391,7 @@ bool ApplicaOggetto::AggiornaApplicaInfisso(CTipoAperturaRec* oldOpening, CTipoA
     CalcolaRectApplicazObj(body, rect, zmin, zmax, point);
     const double fx = fattore(newOpening->larghezza(), rect.right() - rect.left());
     const double fy = fattore(2 * wall->spessP(0), rect.bottom() - rect.top());
-    const double fz = zmax - zmin > 0 ? newOpening->getAltezza() / (zmax - zmin) : 1;
+    const double fz = zmax - zmin > 0 ? fattore(newOpening->getAltezza(), zmax - zmin) : 1;
     const double base = std::min(wall->quotaP(0), wall->quotaP(1))
                         + (newOpening->getPortaSI() ? newOpening->getSoglia() : newOpening->getDavanzale());
     body->deforma(QPointF(0, 0), Ogre::Vector3(0, 0, 0), fx, fy, fz);

@@ -32,6 +32,8 @@ private slots:
     void pensReadAsTheStreamReadsThem();
     void damagedPenAfterAKeptOneStops_data();
     void damagedPenAfterAKeptOneStops();
+    void transformsADrawingHolds_data();
+    void transformsADrawingHolds();
 };
 
 namespace {
@@ -284,6 +286,36 @@ void TestStreamIO::damagedPenAfterAKeptOneStops()
     QVERIFY(StreamIO::readPen(in, pen));
     QVERIFY(!StreamIO::readPen(in, pen));
     QVERIFY(in.status() != QDataStream::Ok);
+}
+
+void TestStreamIO::transformsADrawingHolds_data()
+{
+    QTest::addColumn<QTransform>("transform");
+    QTest::addColumn<bool>("held");
+    // Flattened by a turn, a scale to nothing and the turn back: rounding
+    // leaves it a little off flat.
+    const QTransform flattened = QTransform().rotate(30) * QTransform::fromScale(1, 0) * QTransform().rotate(-30);
+    QTest::newRow("piano") << QTransform() << true;
+    QTest::newRow("ruotato, scalato, lontano") << QTransform().translate(9e8, -9e8).rotate(30).scale(2, 0.5) << true;
+    QTest::newRow("piccolo") << QTransform::fromScale(1e-6, 1e-6) << true;
+    QTest::newRow("schiacciato") << QTransform::fromScale(0, 1) << true;
+    QTest::newRow("schiacciato e ruotato") << flattened << true;
+    QTest::newRow("quasi nullo") << QTransform::fromScale(2.2e-308, 1) << false;
+    QTest::newRow("subnormale, ruotato") << QTransform::fromScale(-6.95e-310, 1.5) * QTransform().rotate(30) << false;
+    QTest::newRow("prospettiva") << QTransform(1, 0, 0.001, 0, 1, 0.002, 0, 0, 1) << true;
+    QTest::newRow("prospettiva piatta") << QTransform(1, 0, 0, 0, 1, 0, 0, 0, 0) << false;
+    QTest::newRow("prospettiva quasi piatta") << QTransform(1, 0, 0, 0, 1, 0, 0, 0, -6.95e-310) << false;
+    QTest::newRow("oltre la misura") << QTransform::fromTranslate(2e9, 0) << false;
+    QTest::newRow("non un numero") << QTransform::fromScale(qQNaN(), 1) << false;
+}
+
+// The reader refuses a transform whose inverse overflows: every grip,
+// label and box found through it came out as not a number.
+void TestStreamIO::transformsADrawingHolds()
+{
+    QFETCH(QTransform, transform);
+    QFETCH(bool, held);
+    QCOMPARE(StreamIO::misuraValida(transform), held);
 }
 
 VELTOCAD_TEST_MAIN(TestStreamIO)

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "core/globaliunit.h"
+#include "core/streamio.h"
 
 #include "document/documento.h"
 #include "elements/ctipoaperturarec.h"
@@ -88,6 +89,8 @@ private slots:
     void fitsTheBox();
     void wholeBoundingRectWithoutMarker();
     void laterMarkerDecides();
+    void markerOfAlmostNothingScalesByNothing_data();
+    void markerOfAlmostNothingScalesByNothing();
     void flatMarkerTakesTheObjectsHeights();
     void selectionKeepsItsKinds();
     void rotatedRectangleHelpers();
@@ -268,6 +271,47 @@ void TestApplicaOggetto::laterMarkerDecides()
     QCOMPARE(got.size(), 2);
     const QPolygonF box(QRectF(0, 1000, 200, 60));
     QVERIFY2(sameCorners(sceneCorners(got.at(1)), QPolygonF(box.mid(0, 4))), qPrintable(corners(sceneCorners(got.at(1)))));
+}
+
+void TestApplicaOggetto::markerOfAlmostNothingScalesByNothing_data()
+{
+    QTest::addColumn<QRectF>("marker");
+    QTest::addColumn<double>("height");
+    QTest::newRow("larghezza") << QRectF(0, 0, 1e-309, 40) << 50.0;
+    QTest::newRow("profondità") << QRectF(0, 0, 100, 2e-308) << 50.0;
+    QTest::newRow("altezza") << QRectF(0, 0, 100, 40) << 1e-309;
+}
+
+// A marker of almost no size, as a damaged library file gives, scaled the
+// copy past any measure and its place came out as not a number: that axis
+// keeps the object's own size.
+void TestApplicaOggetto::markerOfAlmostNothingScalesByNothing()
+{
+    QFETCH(QRectF, marker);
+    QFETCH(double, height);
+    Documento* w = m_fixture.document();
+    auto* r = new CTipoRetRec(marker, m_floor);
+    r->setMyDocument(w);
+    r->setAREF(kAREFRAPP);
+    r->setTipo3D(prisma);
+    r->setAltezza(height);
+    auto* line = new CTipoSegRec(QLineF(0, 0, 100, 40), m_floor, w);
+    CTipoObjRec* object = w->createObjFromList({r, line}, m_floor, false);
+    auto* target = new CTipoRetRec(QRectF(0, 1000, 200, 60), m_floor);
+    target->setMyDocument(w);
+    target->setTipo3D(prisma);
+    target->setAltezza(300);
+    ApplicaOggetto tool(w);
+    tool.setOggetto(object);
+    QCOMPARE(tool.applicaOggetto({target}), 1);
+    CTipoObjRec* copy = tool.ultimoOggetto();
+    QVERIFY(StreamIO::misuraValida(copy->sceneTransform()));
+    QVERIFY(StreamIO::misuraValida(copy->sceneBoundingRect()));
+    QVERIFY(StreamIO::misuraValida(copy->altezza()));
+    for (CTipoRetRec* m : markers(copy))
+        QVERIFY(StreamIO::misuraValida(m->altezza()) && StreamIO::misuraValida(m->quota()));
+    for (QGraphicsItem* child : copy->childItems())
+        QVERIFY(StreamIO::misuraValida(child->sceneBoundingRect()));
 }
 
 void TestApplicaOggetto::flatMarkerTakesTheObjectsHeights()
