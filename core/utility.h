@@ -206,6 +206,9 @@ public:
     // children are freed once the event loop runs: a grip may be removing
     // its own siblings from one of its events.
     static void detachItem(QGraphicsItem* item);
+    // The toolkit keeps the old rectangle for one within its rounding of
+    // it: this one is taken as it is.
+    static void setRectEsatto(QGraphicsRectItem* item, const QRectF& rect);
     // Puts copy, a clone of original, under floor where original shows in
     // the scene: every transform between them (the original's own, those of
     // the drawings and objects holding it, shear included) goes into the

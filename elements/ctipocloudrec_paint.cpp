@@ -244,7 +244,7 @@ void CTipoCloudRec::ricentra()
         setFlag(ItemSendsGeometryChanges, true);
     }
     setPosNoSignal(r.center());
-    setRect(QRectF(-r.width() / 2, -r.height() / 2, r.width(), r.height()));
+    utility::setRectEsatto(this, QRectF(-r.width() / 2, -r.height() / 2, r.width(), r.height()));
     setOrigine(QPointF(0, 0));
 }
 

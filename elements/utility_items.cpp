@@ -8,6 +8,7 @@
 
 #include <QDebug>
 #include <QGraphicsLineItem>
+#include <QGraphicsRectItem>
 #include <QUndoStack>
 
 #include "document/documento.h"
@@ -94,6 +95,16 @@ QPolygonF flattenedPolygon(const CTipoSolSpezRec* polygon)
 }
 
 } // namespace
+
+void utility::setRectEsatto(QGraphicsRectItem* item, const QRectF& rect)
+{
+    const QRectF old = item->rect();
+    if (old == rect
+        && (old.x() != rect.x() || old.y() != rect.y() || old.width() != rect.width()
+            || old.height() != rect.height()))
+        item->setRect(QRectF());
+    item->setRect(rect);
+}
 
 void utility::detachItem(QGraphicsItem* item)
 {

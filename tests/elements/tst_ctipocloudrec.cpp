@@ -98,6 +98,12 @@ QPointF centreOf(const QByteArray& record)
     return in.status() == QDataStream::Ok ? QPointF(double(x), double(z)) : QPointF(qQNaN(), qQNaN());
 }
 
+// The rectangle and the place a cloud's record carries, bit for bit.
+QByteArray placeOf(const QByteArray& record)
+{
+    return record.mid(int(sizeof(qint32)), 6 * int(sizeof(double)));
+}
+
 QByteArray copied(CTipoCloudRec* cloud)
 {
     QByteArray out;
@@ -134,6 +140,8 @@ private slots:
     void clipboardLeavesSavedFiles();
     void cloneCopiesParts();
     void centreWrittenIsTheOneRead();
+    void placeReadIsThePlaceSaved_data();
+    void placeReadIsThePlaceSaved();
     void paintsTheSlice_data();
     void paintsTheSlice();
     void cachedRepaintKeepsColours();
@@ -385,6 +393,44 @@ void TestCTipoCloudRec::centreWrittenIsTheOneRead()
     QCOMPARE(centreOf(copied(read)), centre);
     const QPointF rectangle = cloud->mapToScene(cloud->rect().center());
     QCOMPARE(centre, QPointF(double(float(rectangle.x())), double(float(rectangle.y()))));
+}
+
+void TestCTipoCloudRec::placeReadIsThePlaceSaved_data()
+{
+    QTest::addColumn<QRectF>("rect");
+    QTest::addColumn<QPointF>("position");
+    QTest::newRow("fuori centro di un'ultima cifra")
+        << QRectF(-100, std::nextafter(-75.0, -100.0), 200, 150) << QPointF(100, 75);
+    QTest::newRow("larghezza subnormale") << QRectF(-100, -75, -6.95e-310, 150) << QPointF(100, 0);
+    QTest::newRow("lontano") << QRectF(-20.3, -10.1, 40.6, 20.2) << QPointF(1e7 + 0.3, -2e6);
+}
+
+// A cloud read and saved again is saved as read: centring it again moved
+// it by a last digit each time, as the toolkit kept its old rectangle for
+// one within its rounding of it.
+void TestCTipoCloudRec::placeReadIsThePlaceSaved()
+{
+    QFETCH(QRectF, rect);
+    QFETCH(QPointF, position);
+    Documento* doc = m_fixture.document();
+    CTipoCloudRec* cloud = nuvola(doc, m_floor, {{0, 0, 0, 10, 0, 10}});
+    cloud->setRect(rect);
+    cloud->setPosNoSignal(position);
+    QByteArray record = copied(cloud);
+    QByteArray places[3];
+    for (QByteArray& place : places) {
+        QDataStream in(record);
+        qint32 code = 0;
+        in >> code;
+        auto* read = new CTipoCloudRec(m_floor);
+        read->setMyDocument(doc);
+        read->deserialize(in);
+        QCOMPARE(in.status(), QDataStream::Ok);
+        record = copied(read);
+        place = placeOf(record);
+    }
+    QCOMPARE(places[1], places[0]);
+    QCOMPARE(places[2], places[0]);
 }
 
 void TestCTipoCloudRec::paintsTheSlice_data()
