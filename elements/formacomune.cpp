@@ -65,8 +65,11 @@ void FormaComune::tieniZ(CTipiElementi* element, QGraphicsItem* item, double z)
 void FormaComune::zLetta(CTipiElementi* element, QGraphicsItem* item, double z)
 {
     const QGraphicsItem* parent = item->parentItem();
-    const bool conservata =
-        parent && (!ElementKinds::hasTrait(parent, ElementKinds::Sheet) || !parent->scene());
+    // A layer of an imported drawing is a sheet inside an element: what it
+    // holds keeps its stacking as inside any element.
+    const bool conservata = parent
+                            && (!ElementKinds::hasTrait(parent, ElementKinds::Sheet) || !parent->scene()
+                                || parent->parentItem());
     if (conservata)
         tieniZ(element, item, z);
     else

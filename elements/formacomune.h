@@ -28,8 +28,9 @@ public:
     // next still comes on top and what is sent back still goes below.
     static void tieniZ(CTipiElementi* element, QGraphicsItem* item, double z);
     // A floor being read keeps the stacking it was stored with, and what
-    // lies inside an element its place among its siblings (tieniZ); a copy
-    // read into a shown floor, or with no parent, comes on top.
+    // lies inside an element (an imported drawing's layers included) its
+    // place among its siblings (tieniZ); a copy read into a shown floor, or
+    // with no parent, comes on top.
     static void zLetta(CTipiElementi* element, QGraphicsItem* item, double z);
     // The first view's scale, 1 when there is none.
     static qreal scalaVista(const QGraphicsItem* item);

@@ -47,8 +47,20 @@ QByteArray recordOf(DXFGraphicsItem* drawing)
     return bytes;
 }
 
-// The kinds of the layer's children, adornments left out, in code order:
-// what is read comes on top, so stacking says nothing of the record.
+// The kind and stacking value of the layer's children from the bottom up,
+// adornments left out.
+QList<QPair<int, double>> stackOf(const QGraphicsItem* layer)
+{
+    QList<QPair<int, double>> out;
+    for (QGraphicsItem* child : layer->childItems()) {
+        if (!ElementKinds::hasTrait(child, ElementKinds::Adornment))
+            out.append({child->type() - QGraphicsItem::UserType, child->zValue()});
+    }
+    std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    return out;
+}
+
+// The kinds of the layer's children, adornments left out, in code order.
 QList<int> kindsOf(const QGraphicsItem* layer)
 {
     QList<int> out;
@@ -161,6 +173,15 @@ void TestDXFGraphicsItem::recordKeepsTheWholeDrawing()
     original->setFlagRiservato(false);
     original->setTestoRiservato(QStringLiteral("riservato"));
     original->setZValue(-7);
+    // Stacked otherwise than they were added.
+    for (QGraphicsItem* child : layerOf(original, "Muri")->childItems()) {
+        const int kind = child->type() - QGraphicsItem::UserType;
+        if (!ElementKinds::hasTrait(child, ElementKinds::Adornment))
+            child->setZValue(kind == TYPE_SEGMENTI ? 3 : kind == TYPE_TEXT ? 1 : 2);
+    }
+    const QList<QPair<int, double>> stacked = stackOf(layerOf(original, "Muri"));
+    QCOMPARE(stacked.size(), 3);
+    QCOMPARE(stacked.first().first, TYPE_TEXT);
 
     DocumentoProva target;
     DXFGraphicsItem* read = nullptr;
@@ -198,6 +219,9 @@ void TestDXFGraphicsItem::recordKeepsTheWholeDrawing()
     QCOMPARE(layerNames(read), QStringList({"Muri", "Arredi", "Vuoto"}));
     QCOMPARE(kindsOf(layerOf(read, "Muri")), QList<int>({TYPE_SEGMENTI, TYPE_TEXT, TYPE_MESH}));
     QCOMPARE(kindsOf(layerOf(read, "Arredi")), QList<int>({TYPE_OGGETTI}));
+    // A layer's elements keep their stacking as saved: each came on top as
+    // it was read, and the drawing read and saved again was saved otherwise.
+    QCOMPARE(stackOf(layerOf(read, "Muri")), stacked);
     QVERIFY(kindsOf(layerOf(read, "Vuoto")).isEmpty());
     // The mesh brings its own record back, and the text after it is whole.
     auto* mesh = firstChildOf<CTipoMeshRec>(layerOf(read, "Muri"));
