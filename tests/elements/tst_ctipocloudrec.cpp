@@ -112,6 +112,19 @@ QByteArray copied(CTipoCloudRec* cloud)
     return out;
 }
 
+// A cloud read from a record as a paste reads it; null when the stream
+// failed.
+CTipoCloudRec* readBack(const QByteArray& record, Documento* doc, CTipoLucRec* floor)
+{
+    QDataStream in(record);
+    qint32 code = 0;
+    in >> code;
+    auto* read = new CTipoCloudRec(floor);
+    read->setMyDocument(doc);
+    read->deserialize(in);
+    return in.status() == QDataStream::Ok ? read : nullptr;
+}
+
 int pixelsOf(const QImage& image, const QColor& colour)
 {
     int n = 0;
@@ -307,13 +320,8 @@ void TestCTipoCloudRec::unsafeNames()
     record.replace(at, streamed(original).size(), streamed(name));
 
     MessageRecord messages;
-    QDataStream in(record);
-    qint32 code = 0;
-    in >> code;
-    auto* read = new CTipoCloudRec(m_floor);
-    read->setMyDocument(doc);
-    read->deserialize(in);
-    QCOMPARE(in.status(), QDataStream::Ok);
+    CTipoCloudRec* read = readBack(record, doc, m_floor);
+    QVERIFY(read);
     QCOMPARE(read->parti().size(), std::size_t(0));
     QCOMPARE(messages.messages.size(), 1);
     QVERIFY(messages.texts().first().contains(name));
@@ -382,13 +390,8 @@ void TestCTipoCloudRec::centreWrittenIsTheOneRead()
     cloud->trasla(0.6, 0);
     cloud->trasla(0.6, 0);
     const QByteArray first = copied(cloud);
-    QDataStream in(first);
-    qint32 code = 0;
-    in >> code;
-    auto* read = new CTipoCloudRec(m_floor);
-    read->setMyDocument(doc);
-    read->deserialize(in);
-    QCOMPARE(in.status(), QDataStream::Ok);
+    CTipoCloudRec* read = readBack(first, doc, m_floor);
+    QVERIFY(read);
     const QPointF centre = centreOf(first);
     QCOMPARE(centreOf(copied(read)), centre);
     const QPointF rectangle = cloud->mapToScene(cloud->rect().center());
@@ -419,13 +422,8 @@ void TestCTipoCloudRec::placeReadIsThePlaceSaved()
     QByteArray record = copied(cloud);
     QByteArray places[3];
     for (QByteArray& place : places) {
-        QDataStream in(record);
-        qint32 code = 0;
-        in >> code;
-        auto* read = new CTipoCloudRec(m_floor);
-        read->setMyDocument(doc);
-        read->deserialize(in);
-        QCOMPARE(in.status(), QDataStream::Ok);
+        CTipoCloudRec* read = readBack(record, doc, m_floor);
+        QVERIFY(read);
         record = copied(read);
         place = placeOf(record);
     }
