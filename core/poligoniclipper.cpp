@@ -1,14 +1,29 @@
 #include "poligoniclipper.h"
 
+#include <algorithm>
 #include <cmath>
+
+namespace {
+
+// Clipper throws for a coordinate past its range, and a NaN has none: a
+// point that far (an imported entity out of any drawing's measure, dropped
+// later) is kept at the edge, where every operation still runs.
+constexpr double kLimite = 1e13;
+
+ClipperLib::cInt intero(double v)
+{
+    const double dentro = std::isnan(v) ? 0 : std::clamp(v, -kLimite, kLimite);
+    return ClipperLib::cInt(std::llround(dentro * PoligoniClipper::scala));
+}
+
+} // namespace
 
 ClipperLib::Path PoligoniClipper::aPath(const QPolygonF& poligono)
 {
     ClipperLib::Path path;
     path.reserve(size_t(poligono.size()));
     for (const QPointF& p : poligono) {
-        const ClipperLib::IntPoint q(ClipperLib::cInt(std::llround(p.x() * scala)),
-                                     ClipperLib::cInt(std::llround(p.y() * scala)));
+        const ClipperLib::IntPoint q(intero(p.x()), intero(p.y()));
         if (path.empty() || !(path.back() == q))
             path.push_back(q);
     }

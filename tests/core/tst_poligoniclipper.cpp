@@ -8,6 +8,8 @@ class TestPoligoniClipper : public QObject
 private slots:
     void roundTrip_data();
     void roundTrip();
+    void pastAnyMeasureStillClips_data();
+    void pastAnyMeasureStillClips();
 };
 
 void TestPoligoniClipper::roundTrip_data()
@@ -37,6 +39,32 @@ void TestPoligoniClipper::roundTrip()
     const QPolygonF ritorno = PoligoniClipper::daPath(path);
     for (const QPointF& p : ritorno)
         QVERIFY(poligono.contains(p));
+}
+
+void TestPoligoniClipper::pastAnyMeasureStillClips_data()
+{
+    QTest::addColumn<QPointF>("lontano");
+    QTest::newRow("1e20") << QPointF(1e20, 5);
+    QTest::newRow("-1e15") << QPointF(3, -1e15);
+    QTest::newRow("infinito") << QPointF(qInf(), 0);
+    QTest::newRow("non un numero") << QPointF(qQNaN(), 2);
+}
+
+// A spline of an imported PDF far out of the drawing threw from Clipper
+// while its area label was placed, and the whole import failed.
+void TestPoligoniClipper::pastAnyMeasureStillClips()
+{
+    QFETCH(QPointF, lontano);
+    const QPolygonF poligono(QVector<QPointF>{QPointF(0, 0), QPointF(10, 0), lontano, QPointF(0, 10)});
+    ClipperLib::Clipper clipper;
+    ClipperLib::Paths out;
+    try {
+        clipper.AddPaths(PoligoniClipper::aPaths({poligono}), ClipperLib::ptSubject, true);
+        QVERIFY(clipper.Execute(ClipperLib::ctUnion, out, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd));
+    } catch (const ClipperLib::clipperException& e) {
+        QFAIL(e.what());
+    }
+    QVERIFY(!out.empty());
 }
 
 QTEST_APPLESS_MAIN(TestPoligoniClipper)
