@@ -37,13 +37,17 @@ tipoRectRuotDbl angoliDi(const QPolygonF& q)
     return {q.value(0), q.value(1), q.value(2), q.value(3)};
 }
 
-// A factor of size over reference, 1 where either says nothing: also
-// where the reference is so small (a damaged object's box) that the
-// factor passes any measure.
+// A factor past any measure (over a reference of almost nothing, as a
+// damaged object's box gives) scales by nothing.
+double entroMisura(double f)
+{
+    return StreamIO::misuraValida(f) ? f : 1;
+}
+
+// A factor of size over reference, 1 where either says nothing.
 double fattore(double size, double reference)
 {
-    const double f = reference == 0 || size <= 0 ? 1 : size / reference;
-    return StreamIO::misuraValida(f) ? f : 1;
+    return reference == 0 || size <= 0 ? 1 : entroMisura(size / reference);
 }
 
 // The frame's items for a delete command: its object first, for the 3D.
@@ -267,7 +271,7 @@ CTipoObjRec* ApplicaOggetto::ApplicaOggettoItem(QGraphicsItem* target, double zm
     const double fx = fattore(xmax - xmin, reference.right() - reference.left());
     const double fy = fattore(ymax - ymin, reference.bottom() - reference.top());
     const double zext = zmax - zmin;
-    const double fz = box.altezza < 0 || zext <= 0 ? 1 : fattore(box.altezza, zext);
+    const double fz = box.altezza < 0 || zext <= 0 ? 1 : entroMisura(box.altezza / zext);
 
     m_oggetto->setPosNoSignal(QPointF(0, 0));
     auto* copy = new CTipoObjRec(m_oggetto, floor, m_window);
@@ -391,7 +395,7 @@ bool ApplicaOggetto::AggiornaApplicaInfisso(CTipoAperturaRec* oldOpening, CTipoA
     CalcolaRectApplicazObj(body, rect, zmin, zmax, point);
     const double fx = fattore(newOpening->larghezza(), rect.right() - rect.left());
     const double fy = fattore(2 * wall->spessP(0), rect.bottom() - rect.top());
-    const double fz = zmax - zmin > 0 ? fattore(newOpening->getAltezza(), zmax - zmin) : 1;
+    const double fz = zmax - zmin > 0 ? entroMisura(newOpening->getAltezza() / (zmax - zmin)) : 1;
     const double base = std::min(wall->quotaP(0), wall->quotaP(1))
                         + (newOpening->getPortaSI() ? newOpening->getSoglia() : newOpening->getDavanzale());
     body->deforma(QPointF(0, 0), Ogre::Vector3(0, 0, 0), fx, fy, fz);

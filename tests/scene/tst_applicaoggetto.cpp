@@ -277,9 +277,13 @@ void TestApplicaOggetto::markerOfAlmostNothingScalesByNothing_data()
 {
     QTest::addColumn<QRectF>("marker");
     QTest::addColumn<double>("height");
-    QTest::newRow("larghezza") << QRectF(0, 0, 1e-309, 40) << 50.0;
-    QTest::newRow("profondità") << QRectF(0, 0, 100, 2e-308) << 50.0;
-    QTest::newRow("altezza") << QRectF(0, 0, 100, 40) << 1e-309;
+    QTest::addColumn<double>("targetHeight");
+    QTest::addColumn<double>("copyHeight");
+    QTest::newRow("larghezza") << QRectF(0, 0, 1e-309, 40) << 50.0 << 300.0 << 300.0;
+    QTest::newRow("profondità") << QRectF(0, 0, 100, 2e-308) << 50.0 << 300.0 << 300.0;
+    QTest::newRow("altezza") << QRectF(0, 0, 100, 40) << 1e-309 << 300.0 << 1e-309;
+    // A target of no height still flattens the copy.
+    QTest::newRow("bersaglio piatto") << QRectF(0, 0, 100, 40) << 50.0 << 0.0 << 0.0;
 }
 
 // A marker of almost no size, as a damaged library file gives, scaled the
@@ -289,6 +293,8 @@ void TestApplicaOggetto::markerOfAlmostNothingScalesByNothing()
 {
     QFETCH(QRectF, marker);
     QFETCH(double, height);
+    QFETCH(double, targetHeight);
+    QFETCH(double, copyHeight);
     Documento* w = m_fixture.document();
     auto* r = new CTipoRetRec(marker, m_floor);
     r->setMyDocument(w);
@@ -300,7 +306,7 @@ void TestApplicaOggetto::markerOfAlmostNothingScalesByNothing()
     auto* target = new CTipoRetRec(QRectF(0, 1000, 200, 60), m_floor);
     target->setMyDocument(w);
     target->setTipo3D(prisma);
-    target->setAltezza(300);
+    target->setAltezza(targetHeight);
     ApplicaOggetto tool(w);
     tool.setOggetto(object);
     QCOMPARE(tool.applicaOggetto({target}), 1);
@@ -308,8 +314,10 @@ void TestApplicaOggetto::markerOfAlmostNothingScalesByNothing()
     QVERIFY(StreamIO::misuraValida(copy->sceneTransform()));
     QVERIFY(StreamIO::misuraValida(copy->sceneBoundingRect()));
     QVERIFY(StreamIO::misuraValida(copy->altezza()));
-    for (CTipoRetRec* m : markers(copy))
-        QVERIFY(StreamIO::misuraValida(m->altezza()) && StreamIO::misuraValida(m->quota()));
+    for (CTipoRetRec* m : markers(copy)) {
+        QVERIFY(StreamIO::misuraValida(m->quota()));
+        QCOMPARE(m->altezza(), copyHeight);
+    }
     for (QGraphicsItem* child : copy->childItems())
         QVERIFY(StreamIO::misuraValida(child->sceneBoundingRect()));
 }
