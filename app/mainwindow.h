@@ -61,7 +61,13 @@ public:
     void mostraScala(const QString& text) override;
     void mostraMessaggioStato(const QString& text) override;
     bool modificato() const override { return isWindowModified(); }
-    void setModificato(bool on) override { setWindowModified(on); }
+    // Only a change: the mark goes out to the title each time, a round trip
+    // to the display, and whole-drawing edits set it for every element.
+    void setModificato(bool on) override
+    {
+        if (on != isWindowModified())
+            setWindowModified(on);
+    }
     // The window's repainting switch. Switched back on, it repaints the
     // whole window: the plan's scene first takes in what changed meanwhile,
     // so that those changes are shown by that one repaint, not by a second

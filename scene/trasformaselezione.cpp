@@ -69,10 +69,7 @@ void senzaPassi(Documento* win, const std::function<void()>& edit)
     win->setSospendiUndoRedo(true);
     edit();
     win->setSospendiUndoRedo(suspended);
-    // Only a change: the window's mark goes out to its title each time, a
-    // round trip to the display for every element of a whole drawing.
-    if (win->finestra()->modificato() != modified)
-        win->finestra()->setModificato(modified);
+    win->finestra()->setModificato(modified);
 }
 
 void riseleziona(Documento* win, const QList<CTipiElementi*>& list)
