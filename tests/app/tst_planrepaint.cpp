@@ -844,8 +844,9 @@ void TestPlanRepaint::holesMadeUndoneRedone()
     CHECK("three polygons");
     QList<QImage> pictures = {shownPixels(w.view()->viewport())};
 
-    auto topEdge = [](const QGraphicsItem* item) {
-        const QRectF box = item->sceneBoundingRect();
+    // On the outline itself: the box reaches past it by the pen's corners.
+    auto topEdge = [](const CTipoSolSpezRec* item) {
+        const QRectF box = item->mapRectToScene(item->polygon().boundingRect());
         return QPointF(box.left() + box.width() / 4, box.top());
     };
     for (int k = 1; k <= 2; ++k) {
