@@ -1087,7 +1087,7 @@ void CTipoSegRec::aggiornaAlone()
     Documento* win = myDocument();
     Scene* s = getScene();
     const bool halo =
-        isSelected() && s && s->getType() != kImage && win && win->m_list_currentSelection.size() <= 9;
+        isSelected() && s && s->getType() != kImage && win && win->m_list_currentSelection.size() <= kMaxConAlone;
     const qreal scale = halo ? viewScale() : 0;
     if (halo == m_alone && scale == m_scalaAlone)
         return;
@@ -1154,7 +1154,7 @@ void CTipoSegRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     Scene* s = getScene();
     const bool forImage = s && s->getType() == kImage;
     if (isSelected() && !forImage) {
-        if (win && win->m_list_currentSelection.size() > 9) {
+        if (win && win->m_list_currentSelection.size() > kMaxConAlone) {
             p.setColor(QColor(215, 131, 255));
         } else {
             painter->setPen(QPen(Qt::NoPen));

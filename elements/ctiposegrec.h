@@ -104,6 +104,9 @@ public:
     // the selection and, while selected, the zoom. The scene calls this
     // before painting.
     void aggiornaAlone();
+    // Selected segments show a halo while the selection holds no more than
+    // these; past them, a light tint instead.
+    static constexpr int kMaxConAlone = 9;
 
     // Whether paint() would draw nothing but the line with its pen (given
     // in pen), so that a floor may draw it in a batch with others.

@@ -939,6 +939,10 @@ private:
     bool m_copieMuriFatte = false;
     // Bounds of selected segments that paint a halo follow the zoom.
     void aggiornaAloniSelezione();
+    // The selection grew past the count of segments that show a halo, or
+    // came back under it.
+    void seguiSogliaAloni();
+    bool m_selezioneAmpia = false;
     // A press near, not on, a thin element goes to it as a press on its
     // nearest point; the gesture keeps that offset until the release.
     bool spostaSuElementoVicino(QGraphicsSceneMouseEvent* event);

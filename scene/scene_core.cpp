@@ -116,6 +116,7 @@ Scene::Scene(Documento* parent)
         ridisegnaPenneSpesse(areas);
     });
     connect(this, &QGraphicsScene::selectionChanged, this, &Scene::programmaRiempimentoPannello);
+    connect(this, &QGraphicsScene::selectionChanged, this, &Scene::seguiSogliaAloni);
     createAxes();
     initialize();
 }
@@ -150,6 +151,7 @@ Scene::~Scene()
     m_timer = nullptr;
     // The base class's clearing changes no page.
     disconnect(this, &QGraphicsScene::selectionChanged, this, &Scene::programmaRiempimentoPannello);
+    disconnect(this, &QGraphicsScene::selectionChanged, this, &Scene::seguiSogliaAloni);
     // The axes are not the scene's items: the views draw them.
     delete m_axisX;
     delete m_axisY;

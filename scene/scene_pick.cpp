@@ -376,13 +376,30 @@ void Scene::aggiornaAloniSelezione()
 {
     if (!m_mainWin)
         return;
-    // Only up to ten selected segments can paint a halo; past that none does.
+    // Only a few selected segments paint a halo; past them none does, and
+    // the selection's crossing of that count turned them off.
     const QList<CTipiElementi*>& selected = m_mainWin->m_list_currentSelection;
-    if (selected.size() > 10)
+    if (selected.size() > CTipoSegRec::kMaxConAlone)
         return;
     for (CTipiElementi* e : selected) {
         if (auto* seg = dynamic_cast<CTipoSegRec*>(e))
             seg->aggiornaAlone();
+    }
+}
+
+void Scene::seguiSogliaAloni()
+{
+    const bool ampia = m_mainWin && m_mainWin->m_list_currentSelection.size() > CTipoSegRec::kMaxConAlone;
+    if (ampia == m_selezioneAmpia)
+        return;
+    m_selezioneAmpia = ampia;
+    // Every selected segment changes look at once, halo or tint, though
+    // none of them changed: each is repainted.
+    for (CTipiElementi* e : qAsConst(m_mainWin->m_list_currentSelection)) {
+        if (auto* seg = dynamic_cast<CTipoSegRec*>(e)) {
+            seg->aggiornaAlone();
+            seg->update();
+        }
     }
 }
 
