@@ -28,6 +28,8 @@
 #include "elements/recthandle.h"
 #include "document/documento.h"
 #include "elements/ctipielementi.h"
+#include "elements/formacomune.h"
+#include "scene/scene.h"
 #include "styles/pennastile.h"
 
 namespace {
@@ -241,6 +243,10 @@ struct FloorPaintEffect::Pass
     // cull is false.
     QRectF visible;
     QRectF visibleScene;
+    // Boxes within visible, far apart, that hold all of the area: an item
+    // meeting none of them paints nothing (none: visible is one piece).
+    std::vector<QRectF> parts;
+    std::vector<QRectF> partsScene;
     bool cull = true;
     QWidget* widget = nullptr;
     // The painter's state as the pass found it, and whether a segment
@@ -528,21 +534,13 @@ void FloorPaintEffect::repaintUnscaled()
     }
 }
 
-QVector<QRectF> FloorPaintEffect::pezziDaDipingere(const QRegion& system, const QTransform& toLogical,
-                                                   const QRectF& visible)
+QVector<QRect> FloorPaintEffect::gruppiVicini(const QRegion& region)
 {
-    QVector<QRectF> parts;
-    if (system.rectCount() < 2)
-        return parts;
-    const QRect box = system.boundingRect();
-    if (utility::areaRegione(system) * 2 > qint64(box.width()) * box.height())
-        return parts;
-
     // The region keeps its rectangles in bands of rows: a line across it
     // comes in a piece for each band it crosses. The pieces of one column
     // are joined again first.
     std::vector<QRect> rects;
-    for (const QRect& r : system) {
+    for (const QRect& r : region) {
         auto above = std::find_if(rects.rbegin(), rects.rend(), [&r](const QRect& q) {
             return q.left() == r.left() && q.right() == r.right() && q.bottom() + 1 == r.top();
         });
@@ -555,22 +553,35 @@ QVector<QRectF> FloorPaintEffect::pezziDaDipingere(const QRegion& system, const 
     // whose box it widens least, unless that adds more than a small square
     // and another group can still be started.
     auto area = [](const QRect& r) { return qint64(r.width()) * r.height(); };
-    std::vector<QRect> groups;
+    QVector<QRect> groups;
     for (const QRect& r : rects) {
         int best = -1;
         qint64 bestGrowth = 0;
-        for (int g = 0; g < int(groups.size()); ++g) {
-            const qint64 growth = area(groups[size_t(g)] | r) - area(groups[size_t(g)]);
+        for (int g = 0; g < groups.size(); ++g) {
+            const qint64 growth = area(groups[g] | r) - area(groups[g]);
             if (best < 0 || growth < bestGrowth) {
                 best = g;
                 bestGrowth = growth;
             }
         }
-        if (best < 0 || (bestGrowth > area(r) + kPezzoPiccolo && int(groups.size()) < kMaxPezzi))
+        if (best < 0 || (bestGrowth > area(r) + kPezzoPiccolo && groups.size() < kMaxPezzi))
             groups.push_back(r);
         else
-            groups[size_t(best)] |= r;
+            groups[best] |= r;
     }
+    return groups;
+}
+
+QVector<QRectF> FloorPaintEffect::pezziDaDipingere(const QRegion& system, const QTransform& toLogical,
+                                                   const QRectF& visible)
+{
+    QVector<QRectF> parts;
+    if (system.rectCount() < 2)
+        return parts;
+    const QRect box = system.boundingRect();
+    if (utility::areaRegione(system) * 2 > qint64(box.width()) * box.height())
+        return parts;
+    const QVector<QRect> groups = gruppiVicini(system);
     if (groups.size() < 2)
         return parts;
     for (const QRect& g : groups) {
@@ -583,14 +594,26 @@ QVector<QRectF> FloorPaintEffect::pezziDaDipingere(const QRegion& system, const 
 
 qreal FloorPaintEffect::sporgenzaPenne(const Documento* document, const QTransform& toDevice)
 {
+    if (!document)
+        return 0;
     const qreal scale =
         std::min(std::hypot(toDevice.m11(), toDevice.m12()), std::hypot(toDevice.m21(), toDevice.m22()));
-    if (!document || !(scale < 1))
+    // While a band is dragged the elements give the bare boxes of their
+    // shapes, for the band to take them by: their pens reach past those
+    // boxes at every zoom, as far as a miter's tip.
+    const Scene* scene = document->scene();
+    const bool bare = scene && scene->faseTracRect();
+    if (!bare && !(scale < 1))
         return 0;
     qreal widest = 0;
     for (int i = 0; i < document->m_listSpessorePenne.size(); ++i) {
         int index = i;
         widest = std::max(widest, PennaStile::larghezzaSpessore(document, index));
+    }
+    if (bare) {
+        QPen pen(Qt::black, widest);
+        pen.setJoinStyle(Qt::MiterJoin);
+        return std::ceil(FormaComune::portataTratto(pen));
     }
     return std::ceil(widest * (1 - std::max<qreal>(scale, 0)));
 }
@@ -703,8 +726,11 @@ bool FloorPaintEffect::paintRecorded(QPainter* painter, const QTransform& view, 
     } else {
         std::vector<QRectF> areas;
         areas.reserve(size_t(parts.size()));
-        for (const QRectF& part : parts)
-            areas.push_back(toFloor.mapRect(back.mapRect(part.adjusted(-margin, -margin, margin, margin))));
+        for (const QRectF& part : parts) {
+            pass.parts.push_back(part.adjusted(-margin, -margin, margin, margin));
+            pass.partsScene.push_back(back.mapRect(pass.parts.back()));
+            areas.push_back(toFloor.mapRect(pass.partsScene.back()));
+        }
         m_children.near(areas.data(), int(areas.size()), near, reach, true);
     }
     if (!m_children.hasGrid())
@@ -874,12 +900,18 @@ void FloorPaintEffect::paintItem(Pass& pass, QGraphicsItem* item, qreal parentOp
     if (inView) {
         box = item->boundingRect();
         if (pass.cull) {
+            const auto meetsPart = [](const QRectF& r, const std::vector<QRectF>& parts) {
+                return parts.empty()
+                       || std::any_of(parts.cbegin(), parts.cend(), [&r](const QRectF& p) { return meets(r, p); });
+            };
             if (ignoresTransform) {
-                inView = meets(item->deviceTransform(pass.view).mapRect(box), pass.visible);
+                const QRectF r = item->deviceTransform(pass.view).mapRect(box);
+                inView = meets(r, pass.visible) && meetsPart(r, pass.parts);
             } else {
                 toScene = item->sceneTransform();
                 haveScene = true;
-                inView = meets(toScene.mapRect(box), pass.visibleScene);
+                const QRectF r = toScene.mapRect(box);
+                inView = meets(r, pass.visibleScene) && meetsPart(r, pass.partsScene);
             }
         }
     }

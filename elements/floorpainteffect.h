@@ -46,11 +46,15 @@ public:
     // such items under a floor were last painted. Called on each change of
     // the scene.
     static void repaintUnscaled();
+    // The rectangles of region gathered in a few boxes of neighbours, far
+    // apart from one another.
+    static QVector<QRect> gruppiVicini(const QRegion& region);
     // How many pixels past its box an element of document may paint through
     // toDevice: the pens keep their width on screen while the boxes count it
     // in the drawing's units, so a drawing shown smaller than a pixel a unit
     // leaves a thick pen reaching past its box, by as much as the zoom takes
-    // off its width. Nothing at a pixel a unit or more.
+    // off its width. Nothing at a pixel a unit or more, unless a band is
+    // being dragged: the elements' boxes are then their bare shapes'.
     static qreal sporgenzaPenne(const class Documento* document, const QTransform& toDevice);
 
     // child, an element under a floor, moved or changed its shape or its

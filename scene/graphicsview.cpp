@@ -15,9 +15,11 @@
 
 #include "elements/cameraitem.h"
 #include "elements/ctipielementi.h"
+#include "elements/ctipolucrec.h"
 #include "elements/recthandle.h"
 #include "document/vista3d.h"
 #include "document/documento.h"
+#include "scene/bandaselezione.h"
 #include "scene/quadropiano.h"
 #include "scene/scene.h"
 #include "core/tracce.h"
@@ -279,17 +281,66 @@ void GraphicsView::selezionaManiglieBanda()
     s->selezionaManiglieNellaBanda(path);
 }
 
+GraphicsView::PassoDellaBanda::PassoDellaBanda(GraphicsView* view, bool soloTinta)
+    : m_view(view)
+    , m_prima(view->rubberBandRect())
+    , m_modo(view->viewportUpdateMode())
+{
+    // The band's step repaints only what changes look, and from the kept
+    // picture of the drawing; the toolkit would repaint all of its old and
+    // new rectangles. What the step selects or drops is repainted through
+    // the scene, as always. A band of a tint that varies across it changes
+    // all over when it changes size.
+    m_proprio = !m_prima.isEmpty() && m_modo != NoViewportUpdate && m_modo != FullViewportUpdate
+                && (!soloTinta || BandaSelezione::tintaUniforme(view->viewport()));
+    m_soloTinta = soloTinta;
+    if (m_proprio)
+        view->setViewportUpdateMode(NoViewportUpdate);
+}
+
+GraphicsView::PassoDellaBanda::~PassoDellaBanda()
+{
+    if (!m_proprio)
+        return;
+    m_view->setViewportUpdateMode(m_modo);
+    const QRect now = m_view->rubberBandRect();
+    const QRegion changed = m_soloTinta ? BandaSelezione::cambiata(m_prima, now)
+                                        : BandaSelezione::cambiata(m_prima, QRect()) | BandaSelezione::cambiata(QRect(), now);
+    if (!m_view->m_quadro)
+        m_view->m_quadro = new QuadroPiano(m_view);
+    m_view->m_quadro->bandaCambiata(changed);
+}
+
+int GraphicsView::elementiScelti() const
+{
+    if (!m_win)
+        return 0;
+    // As the floors count what they hold: a polygon's holes and a wall's
+    // openings are selected with it, and are not counted apart.
+    int count = 0;
+    for (CTipiElementi* element : qAsConst(m_win->m_list_currentSelection)) {
+        const auto* item = dynamic_cast<const QGraphicsItem*>(element);
+        const QGraphicsItem* parent = item ? item->parentItem() : nullptr;
+        if (parent && !parent->parentItem() && qgraphicsitem_cast<const CTipoLucRec*>(parent))
+            ++count;
+    }
+    return count;
+}
+
 void GraphicsView::mouseMoveEvent(QMouseEvent* event)
 {
     const QRect bandBefore = rubberBandRect();
-    const int selectedBefore = m_win ? m_win->m_list_currentSelection.size() : 0;
-    QGraphicsView::mouseMoveEvent(event);
+    const int selectedBefore = elementiScelti();
+    {
+        PassoDellaBanda step(this, true);
+        QGraphicsView::mouseMoveEvent(event);
+    }
     // A band step that picks or drops most of the drawing: what it changed
     // lies within the band before and after (the press emptied the rest).
     const QRect bandNow = rubberBandRect();
     Scene* s = drawingScene();
     if (s && m_win && !bandNow.isEmpty()) {
-        const int changed = std::abs(m_win->m_list_currentSelection.size() - selectedBefore);
+        const int changed = std::abs(elementiScelti() - selectedBefore);
         s->ridisegnaTuttoPer(changed, [&] {
             // With the grips drawn round the elements at its edges.
             const qreal m = utility::pixelToSceneTolerance(this, 10);
@@ -303,6 +354,7 @@ void GraphicsView::mouseMoveEvent(QMouseEvent* event)
 
 void GraphicsView::mouseReleaseEvent(QMouseEvent* event)
 {
+    PassoDellaBanda step(this, false);
     selezionaManiglieBanda();
     mousePremuto = false;
     if (Scene* s = drawingScene())

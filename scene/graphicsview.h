@@ -66,6 +66,26 @@ private:
     class Scene* drawingScene() const;
 
     void selezionaManiglieBanda();
+    // While it lives, the view's own repaints of its rubber band are left
+    // out; at its end, what the band's step changed is handed to the kept
+    // picture (only its edges and what it took in or left, with soloTinta).
+    class PassoDellaBanda
+    {
+    public:
+        PassoDellaBanda(GraphicsView* view, bool soloTinta);
+        ~PassoDellaBanda();
+        PassoDellaBanda(const PassoDellaBanda&) = delete;
+        PassoDellaBanda& operator=(const PassoDellaBanda&) = delete;
+
+    private:
+        GraphicsView* m_view;
+        QRect m_prima;
+        ViewportUpdateMode m_modo;
+        bool m_proprio = false;
+        bool m_soloTinta = false;
+    };
+    // How many of the floors' elements are selected.
+    int elementiScelti() const;
     QVector<const QGraphicsLineItem*> assi() const;
 
     SovrapposizioneAssi m_assi;

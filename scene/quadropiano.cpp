@@ -10,6 +10,8 @@
 
 #include <QtWidgets/private/qgraphicsitem_p.h>
 #include <QtWidgets/private/qgraphicsscene_p.h>
+#include <QtWidgets/private/qgraphicsview_p.h>
+#include <QtWidgets/private/qwidget_p.h>
 
 #include "elements/ctipolucrec.h"
 #include "elements/floorpainteffect.h"
@@ -43,8 +45,76 @@ void QuadroPiano::segui(QGraphicsScene* scene)
     });
 }
 
+namespace {
+
+QGraphicsViewPrivate* privatoDi(QGraphicsView* view)
+{
+    return static_cast<QGraphicsViewPrivate*>(QObjectPrivate::get(view));
+}
+
+// While it lives, the view paints no rubber band.
+class SenzaBanda
+{
+public:
+    explicit SenzaBanda(QGraphicsView* view)
+        : m_view(privatoDi(view))
+        , m_banding(m_view->rubberBanding)
+    {
+        m_view->rubberBanding = false;
+    }
+    ~SenzaBanda() { m_view->rubberBanding = m_banding; }
+    SenzaBanda(const SenzaBanda&) = delete;
+    SenzaBanda& operator=(const SenzaBanda&) = delete;
+
+private:
+    QGraphicsViewPrivate* m_view;
+    bool m_banding;
+};
+
+} // namespace
+
+void QuadroPiano::bandaCambiata(const QRegion& region)
+{
+    QWidget* viewport = m_view->viewport();
+    const QRegion inView = region & viewport->rect();
+    if (inView.isEmpty())
+        return;
+    QWidget* window = viewport->window();
+    if (window != m_finestra) {
+        if (m_finestra)
+            m_finestra->removeEventFilter(this);
+        m_finestra = window;
+        window->installEventFilter(this);
+    }
+    m_bandaInAttesa += inView;
+    // The window repaints at its next request, whoever made it: this one
+    // holds only if nothing else asks.
+    QCoreApplication::postEvent(window, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+}
+
+void QuadroPiano::consegnaBanda()
+{
+    if (m_bandaInAttesa.isEmpty())
+        return;
+    // What else the view was asked to repaint by now: where the drawing may
+    // have changed. The band's own steps come after it.
+    QWidget* viewport = m_view->viewport();
+    const QWidgetPrivate* d = QWidgetPrivate::get(viewport);
+    const QRegion others = d->inDirtyList ? d->dirty : QRegion();
+    const QRegion steps = m_bandaInAttesa;
+    m_bandaInAttesa = QRegion();
+    m_soloBanda = steps - others;
+    viewport->update(steps);
+}
+
+bool QuadroPiano::inBanda() const
+{
+    return privatoDi(m_view)->rubberBanding || !m_soloBanda.isEmpty();
+}
+
 void QuadroPiano::lascia()
 {
+    m_banda = false;
     m_sopra = m_piano = m_perno = nullptr;
     m_quadro = QImage();
     m_valido = QRegion();
@@ -147,6 +217,9 @@ bool QuadroPiano::sottoCambiato() const
 
 bool QuadroPiano::eventFilter(QObject* watched, QEvent* event)
 {
+    // Just before the window repaints what it was asked to.
+    if (watched == m_finestra && event->type() == QEvent::UpdateRequest)
+        consegnaBanda();
     // The scene goes over its changed items in a call queued to itself.
     if (watched == m_scene && event->type() == QEvent::MetaCall && (m_sopra || m_piano) && !m_sottoInAttesa
         && sottoCambiato())
@@ -157,26 +230,30 @@ bool QuadroPiano::eventFilter(QObject* watched, QEvent* event)
 bool QuadroPiano::dipingi(const QRegion& region)
 {
     m_usato = false;
+    // The band's steps are for this paint only.
+    const QRegion soloBanda = m_soloBanda & region;
+    m_soloBanda -= region;
     auto* scene = qobject_cast<Scene*>(m_view->scene());
+    const bool banda = !soloBanda.isEmpty() || privatoDi(m_view)->rubberBanding;
     InCorso edit;
-    const bool editing = inCorso(scene, edit);
+    const bool editing = !banda && inCorso(scene, edit) && m_view->rubberBandRect().isEmpty();
     QWidget* viewport = m_view->viewport();
     QBackingStore* backing = viewport->backingStore();
     const QPaintDevice* store = backing ? backing->paintDevice() : nullptr;
     // The toolkit's plain way of painting a view, one pixel to a pixel of
-    // the window's image, with no band drawn over the drawing.
-    const bool piano = editing && store && store->devType() == QInternal::Image
+    // the window's image.
+    const bool piano = (banda || editing) && scene && store && store->devType() == QInternal::Image
                        && m_view->cacheMode() == QGraphicsView::CacheNone
                        && !(m_view->optimizationFlags() & QGraphicsView::IndirectPainting)
-                       && m_view->rubberBandRect().isEmpty() && viewport->devicePixelRatioF() == 1
-                       && store->devicePixelRatioF() == 1;
+                       && viewport->devicePixelRatioF() == 1 && store->devicePixelRatioF() == 1;
     if (!piano) {
         lascia();
         return false;
     }
     // A paint of the whole view, as at a zoom, is the toolkit's own, and
-    // the picture is painted anew after it.
-    if ((QRegion(viewport->rect()) - region).isEmpty() || !region.intersects(viewport->rect())) {
+    // the picture is painted anew after it; under a band, the picture is
+    // taken from it.
+    if (!region.intersects(viewport->rect()) || (!banda && (QRegion(viewport->rect()) - region).isEmpty())) {
         m_valido = QRegion();
         return false;
     }
@@ -196,22 +273,29 @@ bool QuadroPiano::dipingi(const QRegion& region)
     segui(scene);
     QList<QGraphicsItem*> sotto_;
     QList<QGraphicsItem*> sopra_;
-    if (!parti(scene, edit, sotto_, sopra_)) {
+    if (banda) {
+        sotto_ = scene->primoLivelloDipinto();
+    } else if (!parti(scene, edit, sotto_, sopra_)) {
         lascia();
         return false;
     }
     const QImage::Format format = static_cast<const QImage*>(store)->format();
     const QTransform vt = m_view->viewportTransform();
-    if (edit.sopra != m_sopra || edit.piano != m_piano || edit.perno != m_perno || vt != m_trasformata
-        || m_quadro.size() != viewport->size() || m_quadro.format() != format) {
+    if (banda != m_banda || edit.sopra != m_sopra || edit.piano != m_piano || edit.perno != m_perno
+        || vt != m_trasformata || m_quadro.size() != viewport->size() || m_quadro.format() != format) {
         lascia();
+        m_banda = banda;
         m_sopra = edit.sopra;
         m_piano = edit.piano;
         m_perno = edit.perno;
         m_trasformata = vt;
         m_quadro = QImage(viewport->size(), format);
     }
-    if (m_sottoInAttesa || sottoInAttesa(scene, edit, sotto_)) {
+    if (banda) {
+        // Kept only where the band alone asked for the pixels: anything
+        // else asked for may have changed.
+        m_valido -= region - soloBanda;
+    } else if (m_sottoInAttesa || sottoInAttesa(scene, edit, sotto_)) {
         // Painted anew here, and again once the scene asks.
         m_sottoInAttesa = true;
         m_valido -= region;
@@ -222,8 +306,8 @@ bool QuadroPiano::dipingi(const QRegion& region)
     const QRegion nuovo = region - m_valido;
     if (!nuovo.isEmpty()) {
         // The view paints there, on the screen, what stands under the
-        // element, with the paint's clip narrowed to it; the picture keeps
-        // those pixels.
+        // element (under a band, the drawing), with the paint's clip
+        // narrowed to it; the picture keeps those pixels.
         const QRegion whole = engine->systemClip();
         const QRegion part = nuovo.translated(offset) & whole;
         engine->setSystemClip(part);
@@ -234,6 +318,7 @@ bool QuadroPiano::dipingi(const QRegion& region)
         }
         bool refused = false;
         {
+            SenzaBanda senzaBanda(m_view);
             Scene::NascostiPerUnaPittura nascosti(sopra_);
             FloorPaintEffect::Strato strato(edit.piano, edit.perno, true);
             QPaintEvent under(nuovo);
@@ -255,7 +340,7 @@ bool QuadroPiano::dipingi(const QRegion& region)
         m_valido += part.translated(-offset);
     }
     // Then the view paints the region with the picture for its background
-    // and what lies under the element left out.
+    // and what lies under the element left out, and the band over it.
     bool refused = false;
     {
         Scene::NascostiPerUnaPittura nascosti(sotto_);

@@ -28,6 +28,11 @@ class Scene;
 // below the lowest element edited, and each repaint paints over it only
 // that element and the floor's elements above it, then what lies over the
 // floor.
+//
+// And while a rubber band is dragged, and at its release: the picture holds
+// the whole drawing without the band, and where a step of the band alone
+// changed the view, and nothing else asked for those pixels since, it is
+// put back with the band drawn over it.
 class QuadroPiano : public QObject
 {
 public:
@@ -43,6 +48,10 @@ public:
     // The view's background while it paints over the picture: the picture,
     // put back over the region painted (true), in place of the sheet.
     bool sfondo(QPainter* painter);
+    // A step of the rubber band changed region of the view by its look
+    // alone: it is repainted at the next paint, from the picture wherever
+    // nothing else asks for the same pixels by then.
+    void bandaCambiata(const QRegion& region);
 
 protected:
     // Hears, before the scene goes over its changed items, whether any of
@@ -77,6 +86,12 @@ private:
     // Whether anything the picture holds waits to be repainted.
     bool sottoCambiato() const;
     static bool sottoInAttesa(Scene* scene, const InCorso& edit, const QList<QGraphicsItem*>& sotto);
+    // Whether the view paints a band, or the pixels a band's last step
+    // left to repaint.
+    bool inBanda() const;
+    // Hands the band's steps to the window's next repaint, with what else
+    // the view was asked to repaint left out of them.
+    void consegnaBanda();
 
     GraphicsView* m_view = nullptr;
     QPointer<QGraphicsScene> m_scene;
@@ -94,4 +109,11 @@ private:
     bool m_sottoChiesto = false;
     bool m_usato = false;
     QRegion m_sfondo;
+    // The picture is of the whole drawing, under a band.
+    bool m_banda = false;
+    // The band's steps not yet handed to the window, and those handed for
+    // the paint under way that nothing else asked for.
+    QRegion m_bandaInAttesa;
+    QRegion m_soloBanda;
+    QPointer<QWidget> m_finestra;
 };

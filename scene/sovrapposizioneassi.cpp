@@ -1,5 +1,7 @@
 #include "scene/sovrapposizioneassi.h"
 
+#include "elements/floorpainteffect.h"
+
 #include <QBackingStore>
 #include <QGraphicsLineItem>
 #include <QPaintEngine>
@@ -13,6 +15,7 @@
 #include <cstring>
 
 #include "core/utility.h"
+#include "elements/floorpainteffect.h"
 
 namespace {
 
@@ -271,8 +274,14 @@ QRegion SovrapposizioneAssi::unita(QWidget* viewport, const QRegion& asked)
     const QRect box = asked.boundingRect();
     if (utility::areaRegione(asked) * 3 < qint64(box.width()) * box.height())
         return asked;
+    // Each group of neighbours as its box: groups far apart (the band's
+    // new strip and the cursor's marks) are not joined over what lies
+    // between them.
+    QRegion boxes;
+    for (const QRect& group : FloorPaintEffect::gruppiVicini(asked))
+        boxes += group;
     // Only where the drawing shows: what lies over it keeps its pixels.
-    return asked | ((viewport->visibleRegion() & box) - coperta(viewport));
+    return asked | ((viewport->visibleRegion() & boxes) - coperta(viewport));
 }
 
 void SovrapposizioneAssi::dipingi(QWidget* viewport, const QPaintEvent* event,

@@ -38,9 +38,9 @@ public:
                  const QVector<const QGraphicsLineItem*>& axes, const QRect& rubberBand,
                  const std::function<void(const QRegion&)>& dipingiDisegno);
     // What a paint of asked, in the viewport's coordinates, takes in: the
-    // box round many small areas that fill much of it (painting the box
-    // costs less than clipping each element to them all), less what lies
-    // over the viewport; else asked itself.
+    // boxes round groups of many small areas that fill much of their box
+    // (painting a box costs less than clipping each element to them all),
+    // less what lies over the viewport; else asked itself.
     static QRegion unita(QWidget* viewport, const QRegion& asked);
 
 private:

@@ -16,6 +16,7 @@
 #include "io/cserialize.h"
 #include "mainwindow.h"
 #include "planscreen.h"
+#include "repaintrecorder.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "scenemouse.h"
@@ -88,6 +89,7 @@ private slots:
     void bandOverAReadDrawing_data();
     void bandOverAReadDrawing();
     void pickedOneByOne();
+    void stepRepaintsWhatItChanges();
 
 private:
     void check(const QString& step);
@@ -262,6 +264,54 @@ void TestBandRepaint::pickedOneByOne()
         QCOMPARE(w.m_list_currentSelection.size(), i);
         CHECK(QStringLiteral("let go %1").arg(i + 1));
     }
+}
+
+// A step of the band repaints its edges and what it takes in, not all of
+// itself; taking fewer than half the polygons (with their holes, more than
+// half the items) is no cause to repaint the whole view; and its release
+// puts back the view's picture of the drawing under it.
+void TestBandRepaint::stepRepaintsWhatItChanges()
+{
+    QTemporaryDir dir;
+    MainWindow w;
+    open(w, TYPE_POLYGON, dir.filePath(QStringLiteral("step.vltc")));
+    if (QTest::currentTestFailed())
+        return;
+    const QRectF area = kArea;
+    const qreal cell = area.width() / kSide;
+    // Room enough that a cell is far larger than the grips.
+    w.resize(2400, 1400);
+    settlePaint();
+    w.view()->fitInView(area.adjusted(-60, -60, 60, 60), Qt::KeepAspectRatio);
+    QVERIFY(w.view()->viewport()->width() > 500);
+    CHECK(QStringLiteral("wider"));
+    const QPointF from = area.topLeft() - QPointF(30, 30);
+    w.scene()->m_firstClickTime = 0;
+    viewPressAt(&w, from);
+    viewDragTo(&w, from + QPointF(10, 10));
+    viewDragTo(&w, area.topLeft() + QPointF(2.5 * cell, 2.5 * cell));
+    // The holes' grips join the selection at the band's next step.
+    viewDragTo(&w, area.topLeft() + QPointF(2.6 * cell, 2.6 * cell));
+    QCOMPARE(selected(TYPE_POLYGON), 4);
+    CHECK(QStringLiteral("four taken"));
+
+    RepaintRecorder viewport(w.view()->viewport());
+    viewDragTo(&w, area.topLeft() + QPointF(3.5 * cell, 3.5 * cell));
+    settlePaint();
+    QCOMPARE(selected(TYPE_POLYGON), 9);
+    // The first polygon, well inside the band before and after (with the
+    // thick pen's reach, as the band takes it), kept its pixels.
+    const QPoint first = w.view()->mapFromScene(area.topLeft() + QPointF(0.5 * cell, 0.5 * cell));
+    QVERIFY(!viewport.region().isEmpty());
+    QVERIFY(!viewport.region().contains(first));
+    CHECK(QStringLiteral("nine taken"));
+
+    viewport.clear();
+    viewReleaseAt(&w, area.topLeft() + QPointF(3.5 * cell, 3.5 * cell));
+    settlePaint();
+    QVERIFY(viewport.region().contains(first));
+    QVERIFY(w.view()->dalQuadro());
+    CHECK(QStringLiteral("let go"));
 }
 
 QTEST_MAIN(TestBandRepaint)

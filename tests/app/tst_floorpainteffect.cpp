@@ -59,6 +59,20 @@ public:
 };
 int CountedWall::painted = 0;
 
+// A polygon that counts its paints.
+class CountedPolygon : public CTipoSolSpezRec
+{
+public:
+    using CTipoSolSpezRec::CTipoSolSpezRec;
+    static int painted;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override
+    {
+        ++painted;
+        CTipoSolSpezRec::paint(painter, option, widget);
+    }
+};
+int CountedPolygon::painted = 0;
+
 CTipoSegRec* segment(MainWindow& w, CTipoLucRec* floor, const QLineF& line, const QColor& colour, qreal width)
 {
     auto* seg = new CTipoSegRec(line, floor, &w);
@@ -186,6 +200,7 @@ private slots:
     void thickPenZoomedOutPaintsWhereItReaches();
     void sparseRepaintPaintsWhatItMeets_data();
     void sparseRepaintPaintsWhatItMeets();
+    void sparseRepaintPaintsThePolygonsItMeets();
     void gripUnderThePointerRepaintsWhole();
     void treeRepaintsForItsElementOnly_data();
     void treeRepaintsForItsElementOnly();
@@ -1029,6 +1044,53 @@ void TestFloorPaintEffect::thickPenZoomedOutPaintsWhereItReaches()
     const QImage after = painted(viewport);
     QVERIFY(differingPixels(after, before) > 0);
     QCOMPARE(differingPixels(after, before, repainted), 0);
+}
+
+// Polygons are not boxed by the floor's record as walls are: a repaint of
+// two small areas at opposite corners of the view paints those that meet
+// them, not every polygon in the box around both.
+void TestFloorPaintEffect::sparseRepaintPaintsThePolygonsItMeets()
+{
+    CTipoLucRec* floor = m_w->mainHdl.at(0);
+    QList<CountedPolygon*> polygons;
+    for (int i = 0; i < 20 * 14; ++i) {
+        const QPointF at(1000 + (i % 20) * 60, 1000 + (i / 20) * 60);
+        auto* polygon = new CountedPolygon(floor, m_w);
+        polygon->setPolygon(QPolygonF({at, at + QPointF(40, 0), at + QPointF(40, 40), at + QPointF(0, 40)}));
+        polygon->mz = QVector<qreal>(4, 0);
+        polygon->createSelectionPolygon();
+        polygon->setSelectableMovable();
+        polygons << polygon;
+    }
+    m_w->view()->setScala(1);
+    m_w->view()->centerOn(QPointF(1600, 1420));
+    settle();
+
+    QWidget* viewport = m_w->view()->viewport();
+    const QImage whole = painted(viewport);
+    const QRectF visible = m_w->view()->mapToScene(viewport->rect()).boundingRect() & QRectF(1000, 1000, 1200, 840);
+    // Round the first polygon and the last one in view.
+    const QPoint first = m_w->view()->mapFromScene(QPointF(1020, 1020));
+    const QPoint last = m_w->view()->mapFromScene(visible.bottomRight() - QPointF(40, 40));
+    const QRegion region =
+        (QRegion(QRect(first - QPoint(25, 25), QSize(50, 50))) | QRect(last - QPoint(25, 25), QSize(50, 50)))
+        & viewport->rect();
+    int shown = 0;
+    for (CountedPolygon* polygon : qAsConst(polygons))
+        shown += visible.intersects(polygon->sceneBoundingRect());
+    QVERIFY(shown > 100);
+    CountedPolygon::painted = 0;
+    QImage sparse(whole.size(), QImage::Format_RGB32);
+    sparse.fill(Qt::magenta);
+    // The region's corner lands where asked.
+    viewport->render(&sparse, region.boundingRect().topLeft(), region);
+    QVERIFY2(CountedPolygon::painted > 0 && CountedPolygon::painted <= 16,
+             qPrintable(QString::number(CountedPolygon::painted)));
+    QCOMPARE(apartInRegion(whole, sparse, region), 0);
+    for (CountedPolygon* polygon : qAsConst(polygons)) {
+        m_w->scene()->removeItem(polygon);
+        delete polygon;
+    }
 }
 
 void TestFloorPaintEffect::sparseRepaintPaintsWhatItMeets_data()
