@@ -16,6 +16,8 @@
 #include "elements/cameraitem.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctiposegrec.h"
+#include "elements/labelgraphics.h"
 #include "elements/recthandle.h"
 #include "document/vista3d.h"
 #include "document/documento.h"
@@ -294,8 +296,12 @@ GraphicsView::PassoDellaBanda::PassoDellaBanda(GraphicsView* view, bool soloTint
     m_proprio = !m_prima.isEmpty() && m_modo != NoViewportUpdate && m_modo != FullViewportUpdate
                 && (!soloTinta || BandaSelezione::tintaUniforme(view->viewport()));
     m_soloTinta = soloTinta;
-    if (m_proprio)
-        view->setViewportUpdateMode(NoViewportUpdate);
+    if (!m_proprio)
+        return;
+    if (Scene* s = view->drawingScene())
+        m_chiamate = s->chiamateServite();
+    m_aspetto = view->aspettoSelezione();
+    view->setViewportUpdateMode(NoViewportUpdate);
 }
 
 GraphicsView::PassoDellaBanda::~PassoDellaBanda()
@@ -303,12 +309,43 @@ GraphicsView::PassoDellaBanda::~PassoDellaBanda()
     if (!m_proprio)
         return;
     m_view->setViewportUpdateMode(m_modo);
+    // The scene went over its changed items meanwhile, and the view let
+    // their repaints go with the band's: all of it is repainted.
+    if (Scene* s = m_view->drawingScene(); s && s->chiamateServite() != m_chiamate)
+        m_view->viewport()->update();
+    if (m_view->aspettoSelezione() != m_aspetto)
+        m_view->ridisegnaSelezione();
     const QRect now = m_view->rubberBandRect();
     const QRegion changed = m_soloTinta ? BandaSelezione::cambiata(m_prima, now)
                                         : BandaSelezione::cambiata(m_prima, QRect()) | BandaSelezione::cambiata(QRect(), now);
     if (!m_view->m_quadro)
         m_view->m_quadro = new QuadroPiano(m_view);
     m_view->m_quadro->bandaCambiata(changed);
+}
+
+int GraphicsView::aspettoSelezione() const
+{
+    if (!m_win)
+        return 0;
+    return (m_win->m_statoSelezione == kMista ? 1 : 0)
+           | (m_win->m_list_currentSelection.size() > CTipoSegRec::kMaxConAlone ? 2 : 0);
+}
+
+void GraphicsView::ridisegnaSelezione()
+{
+    if (!m_win)
+        return;
+    for (CTipiElementi* element : qAsConst(m_win->m_list_currentSelection)) {
+        auto* item = dynamic_cast<QGraphicsItem*>(element);
+        if (!item)
+            continue;
+        item->update();
+        const QList<QGraphicsItem*> children = item->childItems();
+        for (QGraphicsItem* child : children) {
+            if (child->type() == RectHandle::Type || child->type() == LabelGraphics::Type)
+                child->update();
+        }
+    }
 }
 
 int GraphicsView::elementiScelti() const
@@ -354,23 +391,36 @@ void GraphicsView::mouseMoveEvent(QMouseEvent* event)
 
 void GraphicsView::mouseReleaseEvent(QMouseEvent* event)
 {
-    PassoDellaBanda step(this, false);
+    // Let go, the selection is looked over whole and may change the look
+    // of all its elements, which the band's picture would keep.
+    const int aspetto = aspettoSelezione();
+    struct Guardia
+    {
+        GraphicsView* view;
+        int aspetto;
+        ~Guardia()
+        {
+            if (view->aspettoSelezione() != aspetto)
+                view->ridisegnaSelezione();
+        }
+    } guardia{this, aspetto};
     selezionaManiglieBanda();
     mousePremuto = false;
     if (Scene* s = drawingScene())
         s->setMiddleButtonPressed(false);
     const bool selecting = m_win && !m_win->modoDisegno;
+    {
+        // The band goes with the drag mode.
+        PassoDellaBanda step(this, false);
+        setDragMode(QGraphicsView::NoDrag);
+    }
+    if (selecting)
+        setDragMode(QGraphicsView::RubberBandDrag);
     if (event->button() == Qt::MiddleButton) {
         delete m_pressEvent;
         m_pressEvent = nullptr;
-        setDragMode(QGraphicsView::NoDrag);
-        if (selecting)
-            setDragMode(QGraphicsView::RubberBandDrag);
         return;
     }
-    setDragMode(QGraphicsView::NoDrag);
-    if (selecting)
-        setDragMode(QGraphicsView::RubberBandDrag);
     QGraphicsView::mouseReleaseEvent(event);
 }
 

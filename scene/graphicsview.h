@@ -81,11 +81,19 @@ private:
         GraphicsView* m_view;
         QRect m_prima;
         ViewportUpdateMode m_modo;
+        quint64 m_chiamate = 0;
+        int m_aspetto = 0;
         bool m_proprio = false;
         bool m_soloTinta = false;
     };
     // How many of the floors' elements are selected.
     int elementiScelti() const;
+    // What of the selection as a whole changes the look of each selected
+    // element (its grips' numbers, its labels, its halo) without a repaint
+    // of any of them.
+    int aspettoSelezione() const;
+    // Repaints the selected elements with their grips and labels.
+    void ridisegnaSelezione();
     QVector<const QGraphicsLineItem*> assi() const;
 
     SovrapposizioneAssi m_assi;

@@ -267,7 +267,12 @@ public:
     // The sheet, axes and grid behind the drawing, for pictures of it.
     void disegnaSfondo(QPainter* painter, const QRectF& rect) { drawBackground(painter, rect); }
 
+    // How many calls queued to the scene it has served (its own processing
+    // of changed items among them).
+    quint64 chiamateServite() const { return m_chiamateServite; }
+
 protected:
+    bool event(QEvent* event) override;
     void drawBackground(QPainter* painter, const QRectF& rect) override;
     void drawForeground(QPainter* painter, const QRectF& rect) override;
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
@@ -454,6 +459,7 @@ public:
     bool m_undoEndMuoviElementi = false;
     bool m_stocreandoOggetto = false;
     bool m_faseTracRect = false;
+    quint64 m_chiamateServite = 0;
     QLineF m_selectedLine;
     QPointF m_previousPoint;
 

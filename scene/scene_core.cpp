@@ -259,3 +259,10 @@ void Scene::setOrigPoint(const QPointF& p)
 }
 
 void Scene::drawForeground(QPainter* /*painter*/, const QRectF& /*rect*/) {}
+
+bool Scene::event(QEvent* event)
+{
+    if (event->type() == QEvent::MetaCall)
+        ++m_chiamateServite;
+    return QGraphicsScene::event(event);
+}

@@ -90,6 +90,7 @@ private slots:
     void bandOverAReadDrawing();
     void pickedOneByOne();
     void stepRepaintsWhatItChanges();
+    void fewSegmentsTakenAndLeft();
 
 private:
     void check(const QString& step);
@@ -311,6 +312,39 @@ void TestBandRepaint::stepRepaintsWhatItChanges()
     settlePaint();
     QVERIFY(viewport.region().contains(first));
     QVERIFY(w.view()->dalQuadro());
+    CHECK(QStringLiteral("let go"));
+}
+
+// A band over a few segments, which show their halos, then back over fewer:
+// those it leaves lose theirs, and no part of a halo stays behind; let go
+// over two, their grips number themselves.
+void TestBandRepaint::fewSegmentsTakenAndLeft()
+{
+    QTemporaryDir dir;
+    MainWindow w;
+    open(w, TYPE_SEGMENTI, dir.filePath(QStringLiteral("few.vltc")));
+    if (QTest::currentTestFailed())
+        return;
+    const QRectF area = kArea;
+    const qreal cell = area.width() / kSide;
+    w.resize(2400, 1400);
+    settlePaint();
+    w.view()->fitInView(area.adjusted(-60, -60, 60, 60), Qt::KeepAspectRatio);
+    CHECK(QStringLiteral("wider"));
+    const QPointF from = area.topLeft() - QPointF(30, 30);
+    w.scene()->m_firstClickTime = 0;
+    viewPressAt(&w, from);
+    viewDragTo(&w, from + QPointF(10, 10));
+    for (const QPointF& to : {area.topLeft() + QPointF(3 * cell, 2 * cell),
+                              area.topLeft() + QPointF(3.05 * cell, 2.05 * cell)}) {
+        viewDragTo(&w, to);
+        QCOMPARE(selected(TYPE_SEGMENTI), 6);
+        CHECK(QStringLiteral("six with halos"));
+    }
+    viewDragTo(&w, area.topLeft() + QPointF(1.95 * cell, 0.95 * cell));
+    QCOMPARE(selected(TYPE_SEGMENTI), 2);
+    CHECK(QStringLiteral("back over two"));
+    viewReleaseAt(&w, area.topLeft() + QPointF(1.95 * cell, 0.95 * cell));
     CHECK(QStringLiteral("let go"));
 }
 
