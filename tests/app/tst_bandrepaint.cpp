@@ -96,6 +96,9 @@ private:
     void check(const QString& step);
     // The kind's drawing written, read into w and shown whole.
     void open(MainWindow& w, int kind, const QString& file);
+    // The same in a window wide enough that a cell is far larger than the
+    // grips, with a band pressed past the area's top left corner.
+    void openWideAndPress(MainWindow& w, int kind, const QString& file);
     void tool(const char* name);
     int selected(int kind) const;
 
@@ -168,6 +171,22 @@ void TestBandRepaint::open(MainWindow& w, int kind, const QString& file)
     settlePaint();
     w.view()->fitInView(kArea.adjusted(-60, -60, 60, 60), Qt::KeepAspectRatio);
     CHECK(QStringLiteral("opened"));
+}
+
+void TestBandRepaint::openWideAndPress(MainWindow& w, int kind, const QString& file)
+{
+    open(w, kind, file);
+    if (QTest::currentTestFailed())
+        return;
+    w.resize(2400, 1400);
+    settlePaint();
+    w.view()->fitInView(kArea.adjusted(-60, -60, 60, 60), Qt::KeepAspectRatio);
+    QVERIFY(w.view()->viewport()->width() > 500);
+    CHECK(QStringLiteral("wider"));
+    const QPointF from = kArea.topLeft() - QPointF(30, 30);
+    w.scene()->m_firstClickTime = 0;
+    viewPressAt(&w, from);
+    viewDragTo(&w, from + QPointF(10, 10));
 }
 
 void TestBandRepaint::bandOverAReadDrawing()
@@ -275,21 +294,11 @@ void TestBandRepaint::stepRepaintsWhatItChanges()
 {
     QTemporaryDir dir;
     MainWindow w;
-    open(w, TYPE_POLYGON, dir.filePath(QStringLiteral("step.vltc")));
+    openWideAndPress(w, TYPE_POLYGON, dir.filePath(QStringLiteral("step.vltc")));
     if (QTest::currentTestFailed())
         return;
     const QRectF area = kArea;
     const qreal cell = area.width() / kSide;
-    // Room enough that a cell is far larger than the grips.
-    w.resize(2400, 1400);
-    settlePaint();
-    w.view()->fitInView(area.adjusted(-60, -60, 60, 60), Qt::KeepAspectRatio);
-    QVERIFY(w.view()->viewport()->width() > 500);
-    CHECK(QStringLiteral("wider"));
-    const QPointF from = area.topLeft() - QPointF(30, 30);
-    w.scene()->m_firstClickTime = 0;
-    viewPressAt(&w, from);
-    viewDragTo(&w, from + QPointF(10, 10));
     viewDragTo(&w, area.topLeft() + QPointF(2.5 * cell, 2.5 * cell));
     // The holes' grips join the selection at the band's next step.
     viewDragTo(&w, area.topLeft() + QPointF(2.6 * cell, 2.6 * cell));
@@ -322,19 +331,11 @@ void TestBandRepaint::fewSegmentsTakenAndLeft()
 {
     QTemporaryDir dir;
     MainWindow w;
-    open(w, TYPE_SEGMENTI, dir.filePath(QStringLiteral("few.vltc")));
+    openWideAndPress(w, TYPE_SEGMENTI, dir.filePath(QStringLiteral("few.vltc")));
     if (QTest::currentTestFailed())
         return;
     const QRectF area = kArea;
     const qreal cell = area.width() / kSide;
-    w.resize(2400, 1400);
-    settlePaint();
-    w.view()->fitInView(area.adjusted(-60, -60, 60, 60), Qt::KeepAspectRatio);
-    CHECK(QStringLiteral("wider"));
-    const QPointF from = area.topLeft() - QPointF(30, 30);
-    w.scene()->m_firstClickTime = 0;
-    viewPressAt(&w, from);
-    viewDragTo(&w, from + QPointF(10, 10));
     for (const QPointF& to : {area.topLeft() + QPointF(3 * cell, 2 * cell),
                               area.topLeft() + QPointF(3.05 * cell, 2.05 * cell)}) {
         viewDragTo(&w, to);

@@ -45,33 +45,21 @@ public:
     }
 };
 
-// A wall that counts its paints.
-class CountedWall : public CTipoMurRec
+// An element of the given kind that counts its paints.
+template <class Element>
+class Counted : public Element
 {
 public:
-    using CTipoMurRec::CTipoMurRec;
-    static int painted;
+    using Element::Element;
+    static inline int painted = 0;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override
     {
         ++painted;
-        CTipoMurRec::paint(painter, option, widget);
+        Element::paint(painter, option, widget);
     }
 };
-int CountedWall::painted = 0;
-
-// A polygon that counts its paints.
-class CountedPolygon : public CTipoSolSpezRec
-{
-public:
-    using CTipoSolSpezRec::CTipoSolSpezRec;
-    static int painted;
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override
-    {
-        ++painted;
-        CTipoSolSpezRec::paint(painter, option, widget);
-    }
-};
-int CountedPolygon::painted = 0;
+using CountedWall = Counted<CTipoMurRec>;
+using CountedPolygon = Counted<CTipoSolSpezRec>;
 
 CTipoSegRec* segment(MainWindow& w, CTipoLucRec* floor, const QLineF& line, const QColor& colour, qreal width)
 {
