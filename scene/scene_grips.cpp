@@ -173,8 +173,15 @@ void Scene::selezionaManiglieDi(QGraphicsItem* item, const QPainterPath& band)
 {
     const QList<QGraphicsItem*> children = item->childItems();
     for (QGraphicsItem* child : children) {
-        if (qgraphicsitem_cast<RectHandle*>(child) && band.contains(child->scenePos()))
-            child->setSelected(true);
+        if (qgraphicsitem_cast<RectHandle*>(child)) {
+            if (band.contains(child->scenePos()))
+                child->setSelected(true);
+        } else if (child->isSelected() && dynamic_cast<CTipiElementi*>(child)) {
+            // A polygon's holes, taken by the band before it, made their
+            // grips with it: the band takes those too, now rather than at
+            // its next step.
+            selezionaManiglieDi(child, band);
+        }
     }
 }
 

@@ -287,7 +287,7 @@ void TestBandRepaint::pickedOneByOne()
 }
 
 // A step of the band repaints its edges and what it takes in, not all of
-// itself; taking fewer than half the polygons (with their holes, more than
+// itself (the grips of the holes it took before included); taking fewer than half the polygons (with their holes, more than
 // half the items) is no cause to repaint the whole view; and its release
 // puts back the view's picture of the drawing under it.
 void TestBandRepaint::stepRepaintsWhatItChanges()
@@ -300,8 +300,6 @@ void TestBandRepaint::stepRepaintsWhatItChanges()
     const QRectF area = kArea;
     const qreal cell = area.width() / kSide;
     viewDragTo(&w, area.topLeft() + QPointF(2.5 * cell, 2.5 * cell));
-    // The holes' grips join the selection at the band's next step.
-    viewDragTo(&w, area.topLeft() + QPointF(2.6 * cell, 2.6 * cell));
     QCOMPARE(selected(TYPE_POLYGON), 4);
     CHECK(QStringLiteral("four taken"));
 
