@@ -686,12 +686,11 @@ QRectF CTipoSolSpezRec::boundingRect() const
     if (s && (s->faseTracRect() || s->stocreandoOggetto()))
         return polygon().boundingRect();
     // Geometry and pen, the same at every zoom: picking widens its query.
-    // The pen's corners reach past half its width.
     QRectF r = polygon().boundingRect();
     if (m_path)
         r |= m_path->boundingRect();
-    const qreal reach = FormaComune::portataTratto(pen());
-    return r.adjusted(-reach, -reach, reach, reach);
+    const qreal half = std::max<qreal>(pen().widthF(), 1) / 2;
+    return r.adjusted(-half, -half, half, half);
 }
 
 void CTipoSolSpezRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)

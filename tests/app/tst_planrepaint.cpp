@@ -844,9 +844,8 @@ void TestPlanRepaint::holesMadeUndoneRedone()
     CHECK("three polygons");
     QList<QImage> pictures = {shownPixels(w.view()->viewport())};
 
-    // On the outline itself: the box reaches past it by the pen's corners.
-    auto topEdge = [](const CTipoSolSpezRec* item) {
-        const QRectF box = item->mapRectToScene(item->polygon().boundingRect());
+    auto topEdge = [](const QGraphicsItem* item) {
+        const QRectF box = item->sceneBoundingRect();
         return QPointF(box.left() + box.width() / 4, box.top());
     };
     for (int k = 1; k <= 2; ++k) {
