@@ -91,6 +91,8 @@ private slots:
     void pickedOneByOne();
     void stepRepaintsWhatItChanges();
     void fewSegmentsTakenAndLeft();
+    void sharpCornerMoved_data();
+    void sharpCornerMoved();
 
 private:
     void check(const QString& step);
@@ -345,6 +347,74 @@ void TestBandRepaint::fewSegmentsTakenAndLeft()
     CHECK(QStringLiteral("back over two"));
     viewReleaseAt(&w, area.topLeft() + QPointF(1.95 * cell, 0.95 * cell));
     CHECK(QStringLiteral("let go"));
+}
+
+void TestBandRepaint::sharpCornerMoved_data()
+{
+    QTest::addColumn<qreal>("zoom");
+    QTest::newRow("two pixels a unit") << 2.0;
+    QTest::newRow("a pixel a unit") << 1.0;
+    QTest::newRow("a pixel for four units") << 0.25;
+}
+
+// A sharp corner drawn with the thickest pen reaches past the corner by as
+// much as the pen's miter lets it, far past half the pen: moved away by the
+// arrows, it leaves nothing of its tip behind, at any zoom.
+void TestBandRepaint::sharpCornerMoved()
+{
+    QFETCH(qreal, zoom);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("sharp.vltc"));
+    {
+        MainWindow maker;
+        auto* triangle = new CTipoSolSpezRec(maker.currentLayer(), &maker);
+        // A tip of 29 degrees: the sharpest the miter keeps whole.
+        triangle->setPolygon(QPolygonF({QPointF(100, 68.3), QPointF(300, 120), QPointF(100, 171.7)}));
+        triangle->mz = QVector<qreal>(3, 0);
+        triangle->createSelectionPolygon();
+        triangle->setPenSpessore(maker.m_listSpessorePenne.size() - 1);
+        triangle->setSelectableMovable();
+        QVERIFY(CSerialize::saveGraphics(file, &maker));
+    }
+    MainWindow w;
+    m_w = &w;
+    w.resize(2400, 1400);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(w.loadFile(file));
+    quietDrawingWindow(w);
+    w.gPOG.selUltimoElem = false;
+    w.gPOG.assiMsVisibili = false;
+    tool("toolButton_Disegna");
+    tool("toolButton_Poligoni");
+    tool("toolButton_Freccia");
+    settlePaint();
+    QWidget* viewport = w.view()->viewport();
+    const QSizeF shown(viewport->width() / zoom, viewport->height() / zoom);
+    w.view()->fitInView(QRectF(QPointF(200, 120) - QPointF(shown.width() / 2, shown.height() / 2), shown),
+                        Qt::KeepAspectRatio);
+    CHECK(QStringLiteral("opened"));
+    w.scene()->m_firstClickTime = 0;
+    // Past the drag's start on screen, then round the triangle.
+    const QPointF from(100 - 60 / zoom, 68 - 60 / zoom);
+    const QPointF to(300 + 60 / zoom, 172 + 60 / zoom);
+    viewPressAt(&w, from);
+    viewDragTo(&w, from + QPointF(20 / zoom, 20 / zoom));
+    viewDragTo(&w, to);
+    viewReleaseAt(&w, to);
+    QCOMPARE(selected(TYPE_POLYGON), 1);
+    CHECK(QStringLiteral("picked"));
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Left}) {
+        QTest::keyClick(viewport, key);
+        CHECK(QStringLiteral("arrow %1").arg(int(key)));
+    }
+    w.scene()->clearSelection();
+    CHECK(QStringLiteral("dropped"));
+    w.getUndoStack()->undo();
+    CHECK(QStringLiteral("arrow undone"));
+    QTest::keyClick(viewport, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(viewport, Qt::Key_Z, Qt::ControlModifier);
+    CHECK(QStringLiteral("all undone"));
 }
 
 QTEST_MAIN(TestBandRepaint)
