@@ -16,7 +16,6 @@
 #include "elements/cameraitem.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctipolucrec.h"
-#include "elements/ctiposegrec.h"
 #include "elements/labelgraphics.h"
 #include "elements/recthandle.h"
 #include "document/vista3d.h"
@@ -300,7 +299,9 @@ GraphicsView::PassoDellaBanda::PassoDellaBanda(GraphicsView* view, bool soloTint
         return;
     if (Scene* s = view->drawingScene())
         m_chiamate = s->chiamateServite();
-    m_aspetto = view->aspettoSelezione();
+    // A release follows the look over all it does.
+    if (soloTinta)
+        m_aspetto.emplace(view);
     view->setViewportUpdateMode(NoViewportUpdate);
 }
 
@@ -313,8 +314,6 @@ GraphicsView::PassoDellaBanda::~PassoDellaBanda()
     // their repaints go with the band's: all of it is repainted.
     if (Scene* s = m_view->drawingScene(); s && s->chiamateServite() != m_chiamate)
         m_view->viewport()->update();
-    if (m_view->aspettoSelezione() != m_aspetto)
-        m_view->ridisegnaSelezione();
     const QRect now = m_view->rubberBandRect();
     const QRegion changed = m_soloTinta ? BandaSelezione::cambiata(m_prima, now)
                                         : BandaSelezione::cambiata(m_prima, QRect()) | BandaSelezione::cambiata(QRect(), now);
@@ -323,12 +322,22 @@ GraphicsView::PassoDellaBanda::~PassoDellaBanda()
     m_view->m_quadro->bandaCambiata(changed);
 }
 
-int GraphicsView::aspettoSelezione() const
+GraphicsView::AspettoSeguito::AspettoSeguito(GraphicsView* view)
+    : m_view(view)
+    , m_aspetto(view->selezioneMista())
 {
-    if (!m_win)
-        return 0;
-    return (m_win->m_statoSelezione == kMista ? 1 : 0)
-           | (m_win->m_list_currentSelection.size() > CTipoSegRec::kMaxConAlone ? 2 : 0);
+}
+
+GraphicsView::AspettoSeguito::~AspettoSeguito()
+{
+    if (m_view->selezioneMista() != m_aspetto)
+        m_view->ridisegnaSelezione();
+}
+
+bool GraphicsView::selezioneMista() const
+{
+    // The halos follow the selection's count in the scene itself.
+    return m_win && m_win->m_statoSelezione == kMista;
 }
 
 void GraphicsView::ridisegnaSelezione()
@@ -367,7 +376,9 @@ int GraphicsView::elementiScelti() const
 void GraphicsView::mouseMoveEvent(QMouseEvent* event)
 {
     const QRect bandBefore = rubberBandRect();
-    const int selectedBefore = elementiScelti();
+    // Only a drag with a button held draws a band: a hover counts nothing.
+    const bool held = event->buttons() != Qt::NoButton;
+    const int selectedBefore = held ? elementiScelti() : 0;
     {
         PassoDellaBanda step(this, true);
         QGraphicsView::mouseMoveEvent(event);
@@ -376,7 +387,7 @@ void GraphicsView::mouseMoveEvent(QMouseEvent* event)
     // lies within the band before and after (the press emptied the rest).
     const QRect bandNow = rubberBandRect();
     Scene* s = drawingScene();
-    if (s && m_win && !bandNow.isEmpty()) {
+    if (s && m_win && held && !bandNow.isEmpty()) {
         const int changed = std::abs(elementiScelti() - selectedBefore);
         s->ridisegnaTuttoPer(changed, [&] {
             // With the grips drawn round the elements at its edges.
@@ -393,17 +404,7 @@ void GraphicsView::mouseReleaseEvent(QMouseEvent* event)
 {
     // Let go, the selection is looked over whole and may change the look
     // of all its elements, which the band's picture would keep.
-    const int aspetto = aspettoSelezione();
-    struct Guardia
-    {
-        GraphicsView* view;
-        int aspetto;
-        ~Guardia()
-        {
-            if (view->aspettoSelezione() != aspetto)
-                view->ridisegnaSelezione();
-        }
-    } guardia{this, aspetto};
+    AspettoSeguito aspetto(this);
     selezionaManiglieBanda();
     mousePremuto = false;
     if (Scene* s = drawingScene())

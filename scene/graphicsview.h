@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QGraphicsView>
 
 #include "scene/sovrapposizioneassi.h"
@@ -66,6 +68,20 @@ private:
     class Scene* drawingScene() const;
 
     void selezionaManiglieBanda();
+    // While it lives, it follows whether the selection is mixed: at its
+    // end, if that changed, the selection is repainted.
+    class AspettoSeguito
+    {
+    public:
+        explicit AspettoSeguito(GraphicsView* view);
+        ~AspettoSeguito();
+        AspettoSeguito(const AspettoSeguito&) = delete;
+        AspettoSeguito& operator=(const AspettoSeguito&) = delete;
+
+    private:
+        GraphicsView* m_view;
+        bool m_aspetto;
+    };
     // While it lives, the view's own repaints of its rubber band are left
     // out; at its end, what the band's step changed is handed to the kept
     // picture (only its edges and what it took in or left, with soloTinta).
@@ -82,16 +98,16 @@ private:
         QRect m_prima;
         ViewportUpdateMode m_modo;
         quint64 m_chiamate = 0;
-        int m_aspetto = 0;
+        std::optional<AspettoSeguito> m_aspetto;
         bool m_proprio = false;
         bool m_soloTinta = false;
     };
     // How many of the floors' elements are selected.
     int elementiScelti() const;
-    // What of the selection as a whole changes the look of each selected
-    // element (its grips' numbers, its labels, its halo) without a repaint
-    // of any of them.
-    int aspettoSelezione() const;
+    // Whether the selection is of mixed kinds: that alone decides whether
+    // each selected element's grips number themselves and its labels show,
+    // with no repaint of any of them.
+    bool selezioneMista() const;
     // Repaints the selected elements with their grips and labels.
     void ridisegnaSelezione();
     QVector<const QGraphicsLineItem*> assi() const;

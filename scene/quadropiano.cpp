@@ -107,11 +107,6 @@ void QuadroPiano::consegnaBanda()
     viewport->update(steps);
 }
 
-bool QuadroPiano::inBanda() const
-{
-    return privatoDi(m_view)->rubberBanding || !m_soloBanda.isEmpty();
-}
-
 void QuadroPiano::lascia()
 {
     m_banda = false;
@@ -236,7 +231,8 @@ bool QuadroPiano::dipingi(const QRegion& region)
     auto* scene = qobject_cast<Scene*>(m_view->scene());
     const bool banda = !soloBanda.isEmpty() || privatoDi(m_view)->rubberBanding;
     InCorso edit;
-    const bool editing = !banda && inCorso(scene, edit) && m_view->rubberBandRect().isEmpty();
+    // Outside a band the view draws none over the drawing.
+    const bool editing = !banda && inCorso(scene, edit);
     QWidget* viewport = m_view->viewport();
     QBackingStore* backing = viewport->backingStore();
     const QPaintDevice* store = backing ? backing->paintDevice() : nullptr;

@@ -86,9 +86,6 @@ private:
     // Whether anything the picture holds waits to be repainted.
     bool sottoCambiato() const;
     static bool sottoInAttesa(Scene* scene, const InCorso& edit, const QList<QGraphicsItem*>& sotto);
-    // Whether the view paints a band, or the pixels a band's last step
-    // left to repaint.
-    bool inBanda() const;
     // Hands the band's steps to the window's next repaint, with what else
     // the view was asked to repaint left out of them.
     void consegnaBanda();

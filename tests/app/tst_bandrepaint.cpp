@@ -98,6 +98,8 @@ private:
     void check(const QString& step);
     // The kind's drawing written, read into w and shown whole.
     void open(MainWindow& w, int kind, const QString& file);
+    // file read into w, shown at size, with the arrow tool picking kind.
+    void show(MainWindow& w, int kind, const QString& file, const QSize& size);
     // The same in a window wide enough that a cell is far larger than the
     // grips, with a band pressed past the area's top left corner.
     void openWideAndPress(MainWindow& w, int kind, const QString& file);
@@ -159,8 +161,17 @@ void TestBandRepaint::open(MainWindow& w, int kind, const QString& file)
             make(maker, kind, kArea, i);
         QVERIFY(CSerialize::saveGraphics(file, &maker));
     }
+    show(w, kind, file, QSize(1280, 800));
+    if (QTest::currentTestFailed())
+        return;
+    w.view()->fitInView(kArea.adjusted(-60, -60, 60, 60), Qt::KeepAspectRatio);
+    CHECK(QStringLiteral("opened"));
+}
+
+void TestBandRepaint::show(MainWindow& w, int kind, const QString& file, const QSize& size)
+{
     m_w = &w;
-    w.resize(1280, 800);
+    w.resize(size);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QVERIFY(w.loadFile(file));
@@ -171,8 +182,6 @@ void TestBandRepaint::open(MainWindow& w, int kind, const QString& file)
     tool(toolOf(kind));
     tool("toolButton_Freccia");
     settlePaint();
-    w.view()->fitInView(kArea.adjusted(-60, -60, 60, 60), Qt::KeepAspectRatio);
-    CHECK(QStringLiteral("opened"));
 }
 
 void TestBandRepaint::openWideAndPress(MainWindow& w, int kind, const QString& file)
@@ -377,18 +386,9 @@ void TestBandRepaint::sharpCornerMoved()
         QVERIFY(CSerialize::saveGraphics(file, &maker));
     }
     MainWindow w;
-    m_w = &w;
-    w.resize(2400, 1400);
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QVERIFY(w.loadFile(file));
-    quietDrawingWindow(w);
-    w.gPOG.selUltimoElem = false;
-    w.gPOG.assiMsVisibili = false;
-    tool("toolButton_Disegna");
-    tool("toolButton_Poligoni");
-    tool("toolButton_Freccia");
-    settlePaint();
+    show(w, TYPE_POLYGON, file, QSize(2400, 1400));
+    if (QTest::currentTestFailed())
+        return;
     QWidget* viewport = w.view()->viewport();
     const QSizeF shown(viewport->width() / zoom, viewport->height() / zoom);
     w.view()->fitInView(QRectF(QPointF(200, 120) - QPointF(shown.width() / 2, shown.height() / 2), shown),
