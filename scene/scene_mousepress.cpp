@@ -618,6 +618,13 @@ void Scene::riscriviNumeriManiglie()
                 grip->ridisegnaDipinta();
         }
     }
+    // A grip still chosen whose element left the selection (the point of a
+    // mesh just dragged) writes its number again too, wherever the element's
+    // box now ends.
+    for (QGraphicsItem* item : selectedItems()) {
+        if (auto* grip = dynamic_cast<RectHandle*>(item))
+            grip->ridisegnaDipinta();
+    }
 }
 
 bool Scene::ritiraAggiunta(QGraphicsItem* item)
