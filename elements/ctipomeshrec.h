@@ -248,10 +248,18 @@ private:
     void posaSuQuadrilatero(const QPolygonF& quad);
     void liberaPunti();
     void ridisegnaConFigli(const QRectF& area);
+    // Repaints area (item units) of the mesh and whatever lies there.
+    void ridisegnaParte(const QRectF& area);
     // The rectangle, in whole item units, round the cells or triangles of
     // the points that differ from those the region was built on; false
     // when more changed than moved points (the region is built afresh).
     bool areaPuntiMossi(QRect& area) const;
+    // The rectangle round the points of the cells or triangles, as the
+    // outline takes it; false without any.
+    bool riquadroPunti(QRectF& box) const;
+    // Where the cells or triangles of point index lie, with the point at
+    // before and where it is now, in item units.
+    QRectF celleAttornoPunto(int index, const QPointF& before) const;
     // The region and the fill picture within area, as a whole build makes
     // them there.
     void rinnovaRegione(const QRect& area);

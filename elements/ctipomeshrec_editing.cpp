@@ -107,7 +107,8 @@ void CTipoMeshRec::handlePositionChange(QPointF previous, QPointF current, RectH
     if (win && !win->listaMeshModificate.contains(this))
         win->listaMeshModificate.append(this);
     const QPointF p = ShapeGrips::puntoManiglia(this, getScene(), grip, previous, current);
-    if (!setPuntoIndice(grip->index(), p))
+    QPointF before;
+    if (!puntoIndice(grip->index(), before) || !setPuntoIndice(grip->index(), p))
         return;
     {
         const NoGeometrySignals quiet(grip);
@@ -115,15 +116,23 @@ void CTipoMeshRec::handlePositionChange(QPointF previous, QPointF current, RectH
     }
     // The fill picture follows the outline rectangle and the region: while
     // the rectangle stays, it is kept until the region is renewed where the
-    // point moved (rinnovaDopoPuntiMossi).
+    // point moved (rinnovaDopoPuntiMossi), and only the wire of the point's
+    // cells changes. (A mesh shown only for print outlines its box.)
     const QRectF box = shape().boundingRect();
-    const bool kept = immagineAggiornata;
-    createSelectionPolygon();
-    if (kept && shape().boundingRect() == box)
-        immagineAggiornata = true;
+    QRectF now;
+    const bool local = riquadroPunti(now) && now == box && !visibileSoloInStampa();
+    if (!local) {
+        const bool kept = immagineAggiornata;
+        createSelectionPolygon();
+        if (kept && shape().boundingRect() == box)
+            immagineAggiornata = true;
+    }
     if (vista3D()->presente())
         update3D();
-    update();
+    if (local)
+        ridisegnaParte(celleAttornoPunto(grip->index(), before));
+    else
+        update();
 }
 
 // --- snapping ---
@@ -160,6 +169,14 @@ bool CTipoMeshRec::findSnap(TipoSelezione& kind, QPointF, QPointF& probe, qreal 
 }
 
 // --- mouse and selection ---
+
+void CTipoMeshRec::ridisegnaParte(const QRectF& area)
+{
+    // Through the scene: an update of the item itself repaints all of its
+    // box, the whole mesh, once anything follows the scene's changes.
+    if (QGraphicsScene* s = scene(); s && !area.isNull())
+        s->update(mapRectToScene(area));
+}
 
 void CTipoMeshRec::ridisegnaConFigli(const QRectF& area)
 {

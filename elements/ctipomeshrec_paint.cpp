@@ -150,7 +150,7 @@ constexpr int kPuntiMossiMassimi = 64;
 
 } // namespace
 
-void CTipoMeshRec::createSelectionPolygon()
+bool CTipoMeshRec::riquadroPunti(QRectF& box) const
 {
     qreal minX = kEstremoIniziale, minY = kEstremoIniziale;
     qreal maxX = -kEstremoIniziale, maxY = -kEstremoIniziale;
@@ -161,7 +161,15 @@ void CTipoMeshRec::createSelectionPolygon()
         maxY = std::max(maxY, p.y());
     };
     if (m_tipoMesh != kGridMesh) {
+        const int count = vertici.size();
         for (const TipoTryMesh* t : qAsConst(triMesh)) {
+            const int* k = t->pointIndices;
+            if (inRange(k, count)) {
+                widen(vertici.at(k[0]));
+                widen(vertici.at(k[1]));
+                widen(vertici.at(k[2]));
+                continue;
+            }
             for (const QPointF& p : angoliTriangolo(vertici, t))
                 widen(p);
         }
@@ -171,14 +179,63 @@ void CTipoMeshRec::createSelectionPolygon()
                 widen(p);
         }
     }
+    // Without points the turned-over starting rectangle would span the
+    // whole plane as a shape: such a mesh has none.
+    box = minX <= maxX ? QRectF(minX, minY, maxX - minX, maxY - minY) : QRectF();
+    return minX <= maxX;
+}
+
+QRectF CTipoMeshRec::celleAttornoPunto(int index, const QPointF& before) const
+{
+    QRectF area;
+    const auto add = [&area](const QPointF* points, int n) { area |= boxOf(points, n); };
+    if (m_tipoMesh != kGridMesh) {
+        const int count = vertici.size();
+        for (const TipoTryMesh* t : qAsConst(triMesh)) {
+            const int* k = t->pointIndices;
+            if (!inRange(k, count) || (k[0] != index && k[1] != index && k[2] != index))
+                continue;
+            QPointF corner[3] = {vertici.at(k[0]), vertici.at(k[1]), vertici.at(k[2])};
+            add(corner, 3);
+            for (int q = 0; q < 3; ++q) {
+                if (k[q] == index)
+                    corner[q] = before;
+            }
+            add(corner, 3);
+        }
+        return area;
+    }
+    const int length = m_rigaGrid.isEmpty() ? 0 : m_rigaGrid.first()->poly.size();
+    if (length == 0)
+        return area;
+    const int i = index / length, j = index % length;
+    for (int r = std::max(0, i - 1); r + 1 < m_rigaGrid.size() && r <= i; ++r) {
+        const QPolygonF& a = m_rigaGrid.at(r)->poly;
+        const QPolygonF& b = m_rigaGrid.at(r + 1)->poly;
+        for (int c = std::max(0, j - 1); c <= j && c + 1 < std::min(a.size(), b.size()); ++c) {
+            QPointF cell[4] = {a.at(c), a.at(c + 1), b.at(c + 1), b.at(c)};
+            add(cell, 4);
+            const int at[4] = {r * length + c, r * length + c + 1, (r + 1) * length + c + 1, (r + 1) * length + c};
+            for (int q = 0; q < 4; ++q) {
+                if (at[q] == index)
+                    cell[q] = before;
+            }
+            add(cell, 4);
+        }
+    }
+    return area;
+}
+
+void CTipoMeshRec::createSelectionPolygon()
+{
+    QRectF box;
+    const bool held = riquadroPunti(box);
     // The points are complete: the append's lookup index is not needed.
     lasciaIndiceVertici();
     prepareGeometryChange();
     selectionPath = QPainterPath();
-    // Without points the turned-over starting rectangle would span the
-    // whole plane as a shape: such a mesh has none.
-    if (minX <= maxX)
-        selectionPath.addRect(QRectF(minX, minY, maxX - minX, maxY - minY));
+    if (held)
+        selectionPath.addRect(box);
     selectionPolygon = selectionPath.toFillPolygon();
     immagineAggiornata = false;
     update();
@@ -385,7 +442,7 @@ void CTipoMeshRec::rinnovaDopoPuntiMossi()
     // The part the moved cells covered or cover: the rest of the mesh shows
     // as it did. Their wire is within it, its antialiasing within the
     // view's margin round the area.
-    update(QRectF(area));
+    ridisegnaParte(QRectF(area));
     // What the region was built on now includes the moved points.
     if (m_tipoMesh != kGridMesh) {
         m_verticiRegione = vertici;

@@ -17,6 +17,8 @@
 #include "styles/ctipofillbitmap.h"
 #include "scene/geometrysnapshot.h"
 #include "scene/scene.h"
+#include "planscreen.h"
+#include "repaintrecorder.h"
 #include "scenemouse.h"
 #include "testfloor.h"
 
@@ -83,6 +85,8 @@ private slots:
     void draggedGripMovesItsPoint();
     void pointerDragRenewsTheRegion();
     void boundingRectWhileAGripMoves();
+    void gripDragShowsAsAFreshPaint_data();
+    void gripDragShowsAsAFreshPaint();
     void snapping_data();
     void snapping();
     void sceneSnapsToTheGridPoints();
@@ -546,6 +550,87 @@ void TestCTipoMeshRecEditing::boundingRectWhileAGripMoves()
     m_w->scene()->setStocreandoOggetto(false);
     m_w->setMovingPhase(false);
     QCOMPARE(mesh->boundingRect(), box);
+}
+
+// A point of a filled, selected mesh over most of the view dragged with the
+// pointer in two moves, let go, undone and redone: the view shows each state
+// as a fresh paint does. While the outline's rectangle stays, a move and the
+// release repaint round the point only, not the mesh's far corner.
+void TestCTipoMeshRecEditing::gripDragShowsAsAFreshPaint_data()
+{
+    QTest::addColumn<short>("kind");
+    QTest::addColumn<bool>("corner");
+    QTest::addColumn<QPointF>("shift");
+    QTest::newRow("triangles, a middle point") << short(kTriMesh) << false << QPointF(12, -9);
+    QTest::newRow("grid, a middle point") << short(kGridMesh) << false << QPointF(-10, 14);
+    QTest::newRow("triangles, a corner out") << short(kTriMesh) << true << QPointF(15, 18);
+    QTest::newRow("grid, a corner in") << short(kGridMesh) << true << QPointF(-12, -16);
+}
+
+void TestCTipoMeshRecEditing::gripDragShowsAsAFreshPaint()
+{
+    QFETCH(short, kind);
+    QFETCH(bool, corner);
+    QFETCH(QPointF, shift);
+    GraphicsView* view = m_w->view();
+    QWidget* viewport = view->viewport();
+    const QRectF shown = view->mapToScene(viewport->rect()).boundingRect();
+    const QRectF within = shown.adjusted(shown.width() / 8, shown.height() / 8, -shown.width() / 8,
+                                         -shown.height() / 8);
+    const QPolygonF quad({within.topLeft(), within.bottomLeft(), within.bottomRight(), within.topRight()});
+    CTipoMeshRec* mesh = make(kind, 6, 6, quad);
+    mesh->setIndexFill(0, bitmap);
+    mesh->setSelected(true);
+    const QPointF aim = corner ? within.bottomRight() : within.center();
+    QPointF from;
+    for (QGraphicsItem* child : mesh->childItems()) {
+        if (qgraphicsitem_cast<RectHandle*>(child)
+            && (from.isNull() || QLineF(child->scenePos(), aim).length() < QLineF(from, aim).length()))
+            from = child->scenePos();
+    }
+    QVERIFY(QLineF(from, aim).length() < within.width() / 6);
+    const QPointF to = from + shift;
+    const QPoint far = view->mapFromScene(within.topLeft() + QPointF(3, 3));
+    settlePaint();
+    const auto shows = [&](const char* step) {
+        settlePaint();
+        return ::screenMismatch(viewport, QStringLiteral("meshgrip"), QString::fromLatin1(step));
+    };
+    RepaintRecorder recorder(viewport);
+    viewPressAt(m_w, from);
+    const QString pressed = shows("pressed");
+    viewDragTo(m_w, (from + to) / 2);
+    const QString first = shows("first move");
+    recorder.clear();
+    viewDragTo(m_w, to);
+    settlePaint();
+    const bool moveRepainted = recorder.count() > 0;
+    const bool moveReachedFar = recorder.region().contains(far);
+    const QString moved = shows("second move");
+    recorder.clear();
+    // Let go before anything is checked: a failure must not leave the drag
+    // open for the next case.
+    viewReleaseAt(m_w, to);
+    settlePaint();
+    const bool releaseReachedFar = recorder.region().contains(far);
+    QCOMPARE(pressed, QString());
+    QCOMPARE(first, QString());
+    QVERIFY(moveRepainted);
+    QCOMPARE(moved, QString());
+    if (!corner) {
+        QVERIFY(!moveReachedFar);
+        QVERIFY(!releaseReachedFar);
+    }
+    QCOMPARE(shows("let go"), QString());
+    QVERIFY(QLineF(from, to).length() > 5);
+    QVERIFY(m_w->listaMeshModificate.isEmpty());
+
+    m_w->view()->setFocus();
+    QWindow* window = m_w->windowHandle();
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(shows("undone"), QString());
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(shows("redone"), QString());
 }
 
 // --- snapping ---
