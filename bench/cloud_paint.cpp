@@ -9,7 +9,9 @@
 // repaint), their undo and redo. Sizes 10^5, 10^6 and 10^7 points, each drag
 // taken in turn on each size and on the reference: a document read alike
 // whose cloud is the rectangle alone (four corner points, none in the slice,
-// on an otherwise empty floor). Medians over the runs; the exponent is the
+// on an otherwise empty floor). Each size is written, opened and timed in a
+// fresh process of its own, as a user opens it (one window a process, as the
+// program runs). Medians over the runs; the exponent is the
 // growth from the smallest to the largest size measured. The polygons of
 // 10^7 points take many minutes: they are made up to 10^6 points unless
 // told, once unless told.
@@ -19,8 +21,13 @@
 // and its commit, each with one frame rendered; beside each the plan's slice
 // cut again and painted, the reference, and the time per point.
 //
-//   bench_cloud_paint [runs] [--moves n] [--polygons runs] [--polygons-all]
+// The 3D view is shown and follows each move, as the program starts; with
+// --no-live-3d its interactive update (in the 3D options) is off, and the
+// plan's part of the wait shows alone.
+//
+//   bench_cloud_paint [runs] [--moves n] [--polygons runs] [--polygons-all] [--no-live-3d]
 //   bench_cloud_paint --3d [runs]
+//   bench_cloud_paint --one points runs moves polygonRuns live   (the fresh process)
 
 #include <QAbstractButton>
 #include <QAction>
@@ -30,6 +37,7 @@
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QTextStream>
 #include <QTimer>
 #include <QUndoStack>
@@ -37,6 +45,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <random>
 #include <vector>
@@ -377,15 +386,59 @@ int vista3D(BenchHome& home, int runs, QTextStream& out)
     return 0;
 }
 
+// One size in this fresh process: written, opened, dragged, its polygons
+// made; each figure printed as a line of its name and its times.
+int una(std::size_t total, int runs, int moves, int polygonRuns, bool live3D, const BenchHome& home)
+{
+    QTextStream out(stdout);
+    AcceptPolygons answers;
+    qApp->installEventFilter(&answers);
+    Sheet sheet;
+    sheet.total = total;
+    const QString file = home.path() + QStringLiteral("/Nuvola.vltc");
+    const double written = tempo([&] {
+        if (!scriviNuvola(file, sheet.total))
+            qFatal("save failed");
+    });
+    const double read = tempo([&] {
+        if (!apri(sheet, file))
+            qFatal("open failed");
+    });
+    sheet.w->gPOG.elaborazioneInterattiva3D = live3D;
+    out << "written " << written << "\nread " << read << "\nslice " << sheet.slice << "\nview "
+        << sheet.w->view()->viewport()->width() << " " << sheet.w->view()->viewport()->height() << "\n";
+    for (int r = 0; r < runs; ++r)
+        trascina(sheet, moves, r);
+    for (int r = 0; r < polygonRuns; ++r)
+        poligoni(sheet);
+    out << "made " << sheet.made << "\naccepted " << answers.count << "\n";
+    const std::pair<const char*, std::vector<double>*> figures[] = {
+        {"moves", &sheet.moves}, {"release", &sheet.release}, {"undo", &sheet.undo},
+        {"redo", &sheet.redo}, {"polygons", &sheet.polygons}, {"polygonsUndo", &sheet.polygonsUndo},
+        {"polygonsRedo", &sheet.polygonsRedo}};
+    for (const auto& f : figures) {
+        out << "figure " << f.first;
+        for (double ms : *f.second)
+            out << " " << ms;
+        out << "\n";
+    }
+    out.flush();
+    home.leaveNow();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     BenchHome home;
     QApplication app(argc, argv);
+    if (argc == 7 && QByteArray(argv[1]) == "--one")
+        return una(std::size_t(QByteArray(argv[2]).toLongLong()), std::max(1, QByteArray(argv[3]).toInt()),
+                   std::max(1, QByteArray(argv[4]).toInt()), std::max(0, QByteArray(argv[5]).toInt()),
+                   QByteArray(argv[6]) == "live", home);
     int runs = 5, moves = 10, polygonRuns = 1;
     std::size_t polygonsUpTo = 1000000;
-    bool in3D = false;
+    bool in3D = false, live3D = true;
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
         if (arg == QLatin1String("--3d"))
@@ -396,6 +449,8 @@ int main(int argc, char** argv)
             polygonRuns = std::max(0, QString::fromLocal8Bit(argv[++i]).toInt());
         else if (arg == QLatin1String("--polygons-all"))
             polygonsUpTo = 10000000;
+        else if (arg == QLatin1String("--no-live-3d"))
+            live3D = false;
         else
             runs = std::max(1, arg.toInt());
     }
@@ -409,33 +464,54 @@ int main(int argc, char** argv)
             return rc;
         home.leaveNow();
     }
-    AcceptPolygons answers;
-    app.installEventFilter(&answers);
-
+    out << (live3D ? "the 3D view shown, following each move\n"
+                   : "the 3D view shown, its interactive update off\n");
     std::vector<Sheet> sheets(4);
     const std::size_t sizes[] = {0, 100000, 1000000, 10000000};
+    int accepted = 0;
     for (std::size_t i = 0; i < sheets.size(); ++i) {
         Sheet& sheet = sheets[i];
         sheet.total = sizes[i];
-        const QString file = home.path() + QStringLiteral("/Nuvola%1.vltc").arg(i);
-        const double written = tempo([&] {
-            if (!scriviNuvola(file, sheet.total))
-                qFatal("save failed");
-        });
-        const double read = tempo([&] {
-            if (!apri(sheet, file))
-                qFatal("open failed");
-        });
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        const int polygons = sheet.total <= polygonsUpTo ? polygonRuns : 0;
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--one"), QString::number(sheet.total), QString::number(runs),
+                     QString::number(moves), QString::number(polygons),
+                     live3D ? QStringLiteral("live") : QStringLiteral("plan")});
+        if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+            out << "the run of " << sheet.total << " points failed: " << child.readAllStandardOutput() << "\n";
+            return 1;
+        }
+        std::map<QByteArray, QList<QByteArray>> lines;
+        for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+            QList<QByteArray> words = line.trimmed().split(' ');
+            const QByteArray key = words.takeFirst();
+            if (key == "figure" && !words.isEmpty())
+                lines[words.takeFirst()] = words;
+            else
+                lines[key] = words;
+        }
+        const auto number = [&lines](const char* key, int at = 0) {
+            const QList<QByteArray>& words = lines[key];
+            return at < words.size() ? words.at(at).toDouble() : 0.0;
+        };
+        const std::pair<const char*, std::vector<double> Sheet::*> figures[] = {
+            {"moves", &Sheet::moves}, {"release", &Sheet::release}, {"undo", &Sheet::undo},
+            {"redo", &Sheet::redo}, {"polygons", &Sheet::polygons}, {"polygonsUndo", &Sheet::polygonsUndo},
+            {"polygonsRedo", &Sheet::polygonsRedo}};
+        for (const auto& f : figures) {
+            for (const QByteArray& word : lines[f.first])
+                (sheet.*(f.second)).push_back(word.toDouble());
+        }
+        sheet.slice = int(number("slice"));
+        sheet.made = int(number("made"));
+        accepted += int(number("accepted"));
         out << (sheet.total ? QString::number(sheet.total) : QStringLiteral("reference, 4"))
-            << " points: written in " << cifra(written) << " ms, opened and painted in " << cifra(read)
-            << " ms, " << sheet.slice << " in the slice, plan view " << sheet.w->view()->viewport()->width()
-            << " x " << sheet.w->view()->viewport()->height() << "\n";
+            << " points: written in " << cifra(number("written")) << " ms, opened and painted in "
+            << cifra(number("read")) << " ms, " << sheet.slice << " in the slice, plan view " << number("view")
+            << " x " << number("view", 1) << "\n";
         out.flush();
-    }
-    // In turn, so that the machine's drift weighs on every size alike.
-    for (int r = 0; r < runs; ++r) {
-        for (Sheet& sheet : sheets)
-            trascina(sheet, moves, r);
     }
     const Sheet& ref = sheets.front();
     const auto riga = [&](const char* what, std::vector<double> Sheet::*figure, bool withRef) {
@@ -470,13 +546,7 @@ int main(int argc, char** argv)
     out.flush();
     if (polygonRuns == 0)
         home.leaveNow();
-    for (int r = 0; r < polygonRuns; ++r) {
-        for (Sheet& sheet : sheets) {
-            if (sheet.total <= polygonsUpTo)
-                poligoni(sheet);
-        }
-    }
-    out << "section polygons from the dialog (" << answers.count << " accepted; polylines made:";
+    out << "section polygons from the dialog (" << accepted << " accepted; polylines made:";
     for (std::size_t i = 1; i < sheets.size(); ++i) {
         if (sheets[i].total <= polygonsUpTo)
             out << " " << sheets[i].made;
