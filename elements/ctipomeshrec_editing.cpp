@@ -5,6 +5,7 @@
 #include "elements/ctipomeshrec.h"
 
 #include <cmath>
+#include <optional>
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
@@ -91,11 +92,16 @@ void CTipoMeshRec::updateHandles()
         addHandles();
         return;
     }
-    const NoGeometrySignals quiet(this);
+    // Quietened only for a grip that moves: a flag changed on the mesh
+    // repaints all of it.
+    std::optional<NoGeometrySignals> quiet;
     for (RectHandle* grip : grips) {
         QPointF p;
-        if (puntoIndice(grip->index(), p))
-            grip->setPosNoSignal(p);
+        if (!puntoIndice(grip->index(), p) || (grip->pos().x() == p.x() && grip->pos().y() == p.y()))
+            continue;
+        if (!quiet)
+            quiet.emplace(this);
+        grip->setPosNoSignal(p);
     }
 }
 

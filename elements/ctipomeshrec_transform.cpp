@@ -111,9 +111,13 @@ void CTipoMeshRec::aggiornaPos()
     QPointF first;
     if (!primoPunto(*this, first))
         return;
-    const NoGeometrySignals quiet(this);
     const QTransform before = sceneTransform();
     const QPointF target = parentItem() ? parentItem()->mapFromScene(before.map(first)) : before.map(first);
+    // Already on its first point: every point stays as it is, and the
+    // region built on them holds.
+    if (target.x() == pos().x() && target.y() == pos().y())
+        return;
+    const NoGeometrySignals quiet(this);
     // The placement the item takes, its own transform kept.
     setPos(target);
     const QTransform after = sceneTransform().inverted();

@@ -151,6 +151,8 @@ QRectF utility::sceneArea(const QGraphicsItem* item)
     QRectF area = item->boundingRect() | item->childrenBoundingRect();
     // A grip writes its number past its box. Floors (the top level) have
     // no grips, and too many children to look at.
+    if (const auto* grip = dynamic_cast<const RectHandle*>(item))
+        area |= grip->areaDipinta();
     if (item->parentItem()) {
         for (const QGraphicsItem* child : item->childItems()) {
             if (const auto* grip = dynamic_cast<const RectHandle*>(child))

@@ -176,6 +176,8 @@ void MoveCommand::step(bool isUndo)
     if (win)
         win->selezionaTutto = true;
     QList<CTipiElementi*> refresh;
+    // Those whose grips were put back, and nothing else of them.
+    QList<CTipiElementi*> gripOwners;
     // Where the items were and are: repainted, not the whole scene.
     QRectF changed;
     for (const auto& owned : movedList) {
@@ -214,6 +216,8 @@ void MoveCommand::step(bool isUndo)
                 refreshed = opening;
         } else if (qgraphicsitem_cast<RectHandle*>(item)) {
             refreshed = placeGrip(rec, item, isUndo);
+            if (refreshed && !gripOwners.contains(refreshed))
+                gripOwners.append(refreshed);
         } else {
             placeItem(rec, item, isUndo);
             if (UndoKindSteps::of(item).refreshAfterMove)
@@ -231,7 +235,8 @@ void MoveCommand::step(bool isUndo)
         e->updateHandles();
         e->updateLabels();
         e->update3D();
-        if (const auto* item = dynamic_cast<const QGraphicsItem*>(e))
+        const auto* item = dynamic_cast<const QGraphicsItem*>(e);
+        if (item && !(gripOwners.contains(e) && UndoKindSteps::of(item).gripsRepaintTheirPart))
             changed |= utility::sceneArea(item);
     }
     // Meshes whose points came back renew their region and fill there.

@@ -73,6 +73,13 @@ const UndoKindSteps& UndoKindSteps::of(const QGraphicsItem* item)
     static const UndoKindSteps plain;
     static const UndoKindSteps local = make(Local, GripToOrigin);
     static const UndoKindSteps byDisplacement = make(SceneParent, GripByDisplacement);
+    // A mesh repaints round the cells of a point put back, and renews its
+    // region there.
+    static const UndoKindSteps mesh = [] {
+        UndoKindSteps steps = make(SceneParent, GripByDisplacement);
+        steps.gripsRepaintTheirPart = true;
+        return steps;
+    }();
     static const UndoKindSteps toTarget = make(SceneParent, GripToTarget);
     static const UndoKindSteps stairs = make(Object, GripToTarget);
     static const UndoKindSteps picture = make(Picture, GripToOrigin);
@@ -107,8 +114,8 @@ const UndoKindSteps& UndoKindSteps::of(const QGraphicsItem* item)
     case TYPE_TEXT: return local;
     case TYPE_SEGMENTI:
     case TYPE_POLYGON:
-    case TYPE_MESH:
     case TYPE_DIMENSION: return byDisplacement;
+    case TYPE_MESH: return mesh;
     case TYPE_RECT:
     case TYPE_CIRCLE:
     case TYPE_ARC: return toTarget;

@@ -33,6 +33,9 @@ struct UndoKindSteps
     // 3D) after the step.
     bool refreshAfterMove = false;
     GripRule grips = GripToOrigin;
+    // A grip of this kind put back repaints what it changed of its element
+    // itself: the element's whole area is not repainted after the step.
+    bool gripsRepaintTheirPart = false;
 
     static const UndoKindSteps& of(const QGraphicsItem* item);
 };

@@ -554,8 +554,9 @@ void TestCTipoMeshRecEditing::boundingRectWhileAGripMoves()
 
 // A point of a filled, selected mesh over most of the view dragged with the
 // pointer in two moves, let go, undone and redone: the view shows each state
-// as a fresh paint does. While the outline's rectangle stays, a move and the
-// release repaint round the point only, not the mesh's far corner.
+// as a fresh paint does. While the outline's rectangle stays, a move, the
+// release, the undo and the redo repaint round the point only, not the
+// mesh's far corner.
 void TestCTipoMeshRecEditing::gripDragShowsAsAFreshPaint_data()
 {
     QTest::addColumn<short>("kind");
@@ -582,12 +583,19 @@ void TestCTipoMeshRecEditing::gripDragShowsAsAFreshPaint()
     mesh->setIndexFill(0, bitmap);
     mesh->setSelected(true);
     const QPointF aim = corner ? within.bottomRight() : within.center();
-    QPointF from;
+    RectHandle* dragged = nullptr;
     for (QGraphicsItem* child : mesh->childItems()) {
-        if (qgraphicsitem_cast<RectHandle*>(child)
-            && (from.isNull() || QLineF(child->scenePos(), aim).length() < QLineF(from, aim).length()))
-            from = child->scenePos();
+        auto* grip = qgraphicsitem_cast<RectHandle*>(child);
+        if (grip && (!dragged || QLineF(grip->scenePos(), aim).length() < QLineF(dragged->scenePos(), aim).length()))
+            dragged = grip;
     }
+    QVERIFY(dragged);
+    const QPointF from = dragged->scenePos();
+    const int index = dragged->index();
+    const auto pointAt = [mesh, index] {
+        QPointF p;
+        return mesh->puntoIndice(index, p) ? mesh->mapToScene(p) : QPointF(1e9, 1e9);
+    };
     QVERIFY(QLineF(from, aim).length() < within.width() / 6);
     const QPointF to = from + shift;
     const QPoint far = view->mapFromScene(within.topLeft() + QPointF(3, 3));
@@ -622,15 +630,27 @@ void TestCTipoMeshRecEditing::gripDragShowsAsAFreshPaint()
         QVERIFY(!releaseReachedFar);
     }
     QCOMPARE(shows("let go"), QString());
-    QVERIFY(QLineF(from, to).length() > 5);
+    const QPointF dropped = pointAt();
+    QVERIFY(QLineF(from, dropped).length() > 5);
     QVERIFY(m_w->listaMeshModificate.isEmpty());
 
     m_w->view()->setFocus();
     QWindow* window = m_w->windowHandle();
+    // Each region read before the fresh paint that compares it.
+    recorder.clear();
     QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    settlePaint();
+    const bool undoReachedFar = recorder.region().contains(far);
     QCOMPARE(shows("undone"), QString());
+    QVERIFY(QLineF(pointAt(), from).length() < 1e-6);
+    recorder.clear();
     QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    settlePaint();
+    const bool redoReachedFar = recorder.region().contains(far);
     QCOMPARE(shows("redone"), QString());
+    QVERIFY(QLineF(pointAt(), dropped).length() < 1e-6);
+    QVERIFY(corner || !undoReachedFar);
+    QVERIFY(corner || !redoReachedFar);
 }
 
 // --- snapping ---
