@@ -5,7 +5,8 @@
 // the shown plan view, press, eight moves and release, each move timed with
 // the repaint it brings until no paint is pending; then the line's undo and
 // redo, each with its repaint. The same lines are drawn, each in turn, in a
-// second window that opened an empty drawing: the reference, and the ratio
+// second window that opened an empty drawing (without a 3D view: the engine
+// starts once a process, in the first window): the reference, and the ratio
 // to it. Twice: the whole working area in view, and a view 1 m across 100
 // px. At 7,000, 22,000 and 70,000 elements, with the growth exponent.
 //

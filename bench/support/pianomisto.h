@@ -10,6 +10,7 @@
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
 #include "io/cserialize.h"
+#include "support/answermessages.h"
 #include "support/benchsupport.h"
 
 // A drawing of count elements over the working area, two in seven of them
@@ -57,8 +58,14 @@ struct FoglioAperto
     bool read = false;
 };
 
+// The 3D engine starts once a process, in its first window shown (the
+// program runs one window a process): a second window's message that it has
+// none is answered, and that window goes on without a 3D view.
 inline std::unique_ptr<FoglioAperto> apriFoglio(const QString& path)
 {
+    static AnswerMessages answers;
+    static const bool installed = (qApp->installEventFilter(&answers), true);
+    Q_UNUSED(installed)
     auto sheet = std::make_unique<FoglioAperto>();
     MainWindow& w = sheet->w;
     w.resize(1600, 1000);
