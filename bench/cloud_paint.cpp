@@ -164,6 +164,12 @@ struct Sheet
     int made = 0;
 };
 
+// The timed figures by the names the fresh process prints them under.
+const std::pair<const char*, std::vector<double> Sheet::*> kFigures[] = {
+    {"moves", &Sheet::moves},       {"release", &Sheet::release},           {"undo", &Sheet::undo},
+    {"redo", &Sheet::redo},         {"polygons", &Sheet::polygons},         {"polygonsUndo", &Sheet::polygonsUndo},
+    {"polygonsRedo", &Sheet::polygonsRedo}};
+
 // The document read into a fresh window as the user opens it, the whole
 // working area in view, the cloud's tool on.
 bool apri(Sheet& sheet, const QString& file)
@@ -412,13 +418,9 @@ int una(std::size_t total, int runs, int moves, int polygonRuns, bool live3D, co
     for (int r = 0; r < polygonRuns; ++r)
         poligoni(sheet);
     out << "made " << sheet.made << "\naccepted " << answers.count << "\n";
-    const std::pair<const char*, std::vector<double>*> figures[] = {
-        {"moves", &sheet.moves}, {"release", &sheet.release}, {"undo", &sheet.undo},
-        {"redo", &sheet.redo}, {"polygons", &sheet.polygons}, {"polygonsUndo", &sheet.polygonsUndo},
-        {"polygonsRedo", &sheet.polygonsRedo}};
-    for (const auto& f : figures) {
+    for (const auto& f : kFigures) {
         out << "figure " << f.first;
-        for (double ms : *f.second)
+        for (double ms : sheet.*(f.second))
             out << " " << ms;
         out << "\n";
     }
@@ -496,11 +498,7 @@ int main(int argc, char** argv)
             const QList<QByteArray>& words = lines[key];
             return at < words.size() ? words.at(at).toDouble() : 0.0;
         };
-        const std::pair<const char*, std::vector<double> Sheet::*> figures[] = {
-            {"moves", &Sheet::moves}, {"release", &Sheet::release}, {"undo", &Sheet::undo},
-            {"redo", &Sheet::redo}, {"polygons", &Sheet::polygons}, {"polygonsUndo", &Sheet::polygonsUndo},
-            {"polygonsRedo", &Sheet::polygonsRedo}};
-        for (const auto& f : figures) {
+        for (const auto& f : kFigures) {
             for (const QByteArray& word : lines[f.first])
                 (sheet.*(f.second)).push_back(word.toDouble());
         }

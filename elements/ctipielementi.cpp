@@ -616,11 +616,6 @@ void CTipiElementi::setPosNoSignal(QPointF p)
     QGraphicsItem* item = graphicsItem();
     if (!item)
         return;
-    // Already there, to the last digit: a refresh of thousands of grips
-    // moves none of them.
-    if (item->pos().x() == p.x() && item->pos().y() == p.y()
-        && (item->flags() & QGraphicsItem::ItemSendsGeometryChanges))
-        return;
     item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
     // The toolkit keeps the old place for one within its rounding of it: a
     // place read back from a file would not be the one saved.

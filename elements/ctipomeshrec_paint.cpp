@@ -145,6 +145,18 @@ bool inRange(const int* k, int count)
     return k[0] >= 0 && k[0] < count && k[1] >= 0 && k[1] < count && k[2] >= 0 && k[2] < count;
 }
 
+// The cells of a grid of rows rows that meet at its point (i, j), each by
+// its first row and column: f(row, column). A cell past the shorter of its
+// two rows is f's to leave out.
+template <typename F>
+void perCelleDelPunto(int rows, int i, int j, F f)
+{
+    for (int r = std::max(0, i - 1); r + 1 < rows && r <= i; ++r) {
+        for (int c = std::max(0, j - 1); c <= j; ++c)
+            f(r, c);
+    }
+}
+
 // Beyond this many moved points the region is built afresh.
 constexpr int kPuntiMossiMassimi = 64;
 
@@ -208,21 +220,20 @@ QRectF CTipoMeshRec::celleAttornoPunto(int index, const QPointF& before) const
     const int length = m_rigaGrid.isEmpty() ? 0 : m_rigaGrid.first()->poly.size();
     if (length == 0)
         return area;
-    const int i = index / length, j = index % length;
-    for (int r = std::max(0, i - 1); r + 1 < m_rigaGrid.size() && r <= i; ++r) {
+    perCelleDelPunto(m_rigaGrid.size(), index / length, index % length, [&](int r, int c) {
         const QPolygonF& a = m_rigaGrid.at(r)->poly;
         const QPolygonF& b = m_rigaGrid.at(r + 1)->poly;
-        for (int c = std::max(0, j - 1); c <= j && c + 1 < std::min(a.size(), b.size()); ++c) {
-            QPointF cell[4] = {a.at(c), a.at(c + 1), b.at(c + 1), b.at(c)};
-            add(cell, 4);
-            const int at[4] = {r * length + c, r * length + c + 1, (r + 1) * length + c + 1, (r + 1) * length + c};
-            for (int q = 0; q < 4; ++q) {
-                if (at[q] == index)
-                    cell[q] = before;
-            }
-            add(cell, 4);
+        if (c + 1 >= std::min(a.size(), b.size()))
+            return;
+        QPointF cell[4] = {a.at(c), a.at(c + 1), b.at(c + 1), b.at(c)};
+        add(cell, 4);
+        const int at[4] = {r * length + c, r * length + c + 1, (r + 1) * length + c + 1, (r + 1) * length + c};
+        for (int q = 0; q < 4; ++q) {
+            if (at[q] == index)
+                cell[q] = before;
         }
-    }
+        add(cell, 4);
+    });
     return area;
 }
 
@@ -342,19 +353,19 @@ bool CTipoMeshRec::areaPuntiMossi(QRect& area) const
                 if (++count > kPuntiMossiMassimi)
                     return false;
                 // The cells round the point, as they stood and as they stand.
-                for (int r = std::max(0, i - 1); r + 1 < m_rigaGrid.size() && r <= i; ++r) {
-                    for (int c = std::max(0, j - 1); c <= j; ++c) {
-                        for (const bool now : {false, true}) {
-                            const QPolygonF& a = now ? m_rigaGrid.at(r)->poly : m_righeRegione.at(r);
-                            const QPolygonF& b = now ? m_rigaGrid.at(r + 1)->poly : m_righeRegione.at(r + 1);
-                            if (c + 1 >= std::min(a.size(), b.size()))
-                                continue;
-                            const QPointF cell[4] = {a.at(c), a.at(c + 1), b.at(c + 1), b.at(c)};
-                            if (!add(cell, 4))
-                                return false;
-                        }
+                bool held = true;
+                perCelleDelPunto(m_rigaGrid.size(), i, j, [&](int r, int c) {
+                    for (const bool now : {false, true}) {
+                        const QPolygonF& a = now ? m_rigaGrid.at(r)->poly : m_righeRegione.at(r);
+                        const QPolygonF& b = now ? m_rigaGrid.at(r + 1)->poly : m_righeRegione.at(r + 1);
+                        if (c + 1 >= std::min(a.size(), b.size()))
+                            continue;
+                        const QPointF cell[4] = {a.at(c), a.at(c + 1), b.at(c + 1), b.at(c)};
+                        held = held && add(cell, 4);
                     }
-                }
+                });
+                if (!held)
+                    return false;
             }
         }
         if (count == 0)

@@ -614,13 +614,12 @@ void Scene::riscriviNumeriManiglie()
         const bool all = item->isSelected() || !ElementKinds::is(item, TYPE_MESH);
         for (QGraphicsItem* child : item->childItems()) {
             auto* grip = dynamic_cast<RectHandle*>(child);
-            if (grip && (all || grip->isSelected() || grip->isUnderMouse()))
+            if (grip && !grip->isSelected() && (all || grip->isUnderMouse()))
                 grip->ridisegnaDipinta();
         }
     }
-    // A grip still chosen whose element left the selection (the point of a
-    // mesh just dragged) writes its number again too, wherever the element's
-    // box now ends.
+    // Every grip chosen, its element selected or not (the point of a mesh
+    // just dragged leaves the mesh out), wherever the element's box now ends.
     for (QGraphicsItem* item : selectedItems()) {
         if (auto* grip = dynamic_cast<RectHandle*>(item))
             grip->ridisegnaDipinta();
