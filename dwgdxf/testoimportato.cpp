@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "contestoconversione.h"
+#include "core/streamio.h"
 #include "document/documento.h"
 #include "elements/ctipotxtrec.h"
 #include "pennaentita.h"
@@ -14,8 +15,6 @@ constexpr double kPuntiPerCm = 28.346456692913385; // 72 / 2.54
 constexpr double kScalaItem = 3.5277777777777777;  // 254 / 72
 // A text's cap height over its point size.
 constexpr double kAltezza = 0.71;
-// Beyond this a text would only stall the painter.
-constexpr double kPuntiMassimi = 1e6;
 
 double scalaNaturale(CTipiElementi* parent)
 {
@@ -30,7 +29,9 @@ bool TestoImportato::font(QFont& font, const QString& family, double h, bool bol
 {
     const double k = kPuntiPerCm / scalaNaturale(parent);
     const double size = h * k / kAltezza;
-    if (!(size > 0) || !(size < kPuntiMassimi))
+    // Past the largest size a floor keeps, the text could be saved but the
+    // floor not read back.
+    if (!(size > 0) || !(size <= StreamIO::kCorpoMassimo))
         return false;
     font = QFont(family, -1, -1, false);
     if (bold)

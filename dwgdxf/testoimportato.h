@@ -13,7 +13,8 @@ class TestoImportato
 {
 public:
     // The font of a family, cap height h (centimetres) at the natural scale
-    // of parent's document; false when the height gives no visible size.
+    // of parent's document; false when the height gives no visible size or
+    // one larger than a floor keeps.
     static bool font(QFont& font, const QString& family, double h, bool bold, bool italic, CTipiElementi* parent);
     // The text at (x, y) in drawing units, rotated by r radians.
     static CTipoTxtRec* crea(const QString& text, const QFont& font, const QColor& colour, double x, double y,

@@ -19,6 +19,7 @@
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
+#include "io/cserialize.h"
 #include "platform/dwgkit/exhostappservices.h"
 #include "platform/dwgkit/oddbdatabase.h"
 #include "platform/dwgkit/oddbentities.h"
@@ -142,6 +143,8 @@ private slots:
     void textCodes();
     void textSizeAtTheNaturalScale_data();
     void textSizeAtTheNaturalScale();
+    void textSizeAFloorKeeps_data();
+    void textSizeAFloorKeeps();
     void textTurnsAndPlacesItself();
     void textTurnsWithinOneTurn_data();
     void textTurnsWithinOneTurn();
@@ -765,6 +768,48 @@ void TestExProtocolExtension::textSizeAtTheNaturalScale()
     QVERIFY(std::fabs(expected - 0.998 * 100 / natural) < 0.001 * 100 / natural);
     QCOMPARE(texts.first()->transform().m11(), natural / 100);
     QCOMPARE(texts.first()->scale(), 3.5277777777777777);
+}
+
+void TestExProtocolExtension::textSizeAFloorKeeps_data()
+{
+    // Cap heights in centimetres at 1:100; a floor keeps sizes up to 100,000
+    // points, reached at a height of about 250,470.
+    QTest::addColumn<QByteArray>("height");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("just under") << QByteArray("250000") << true;
+    QTest::newRow("just over") << QByteArray("252000") << false;
+    QTest::newRow("four times over") << QByteArray("1000000") << false;
+}
+
+// A text larger than a floor keeps was imported, and the floor saved with
+// it could not be read back.
+void TestExProtocolExtension::textSizeAFloorKeeps()
+{
+    QFETCH(QByteArray, height);
+    QFETCH(bool, kept);
+    Documento* doc = m_fixture.document();
+    const double before = doc->gPOF.scalaNaturale;
+    doc->gPOF.scalaNaturale = 100;
+    convertiGruppi("TEXT", {{100, "AcDbText"}, {10, "0"}, {20, "0"}, {40, height}, {1, "A"}});
+    doc->gPOF.scalaNaturale = before;
+    const QList<CTipoTxtRec*> texts = figli<CTipoTxtRec>(m_floor);
+    QCOMPARE(texts.size(), kept ? 1 : 0);
+    const QString path =
+        QDir::temp().filePath(QStringLiteral("testoGrande_%1.vltp").arg(QCoreApplication::applicationPid()));
+    QVERIFY(CSerialize::saveLayer(path, doc->mainHdl.indexOf(m_floor), doc));
+    QString error;
+    QGraphicsItem* again = CSerialize::loadLayer(path, doc->scene(), &error);
+    QFile::remove(path);
+    QVERIFY2(again, qPrintable(error));
+    auto* reopened = static_cast<CTipoLucRec*>(again);
+    const QList<CTipoTxtRec*> read = figli<CTipoTxtRec>(reopened);
+    const int count = read.size();
+    const double size = count ? read.first()->font().pointSizeF() : 0;
+    doc->mainHdl.removeAll(reopened);
+    removeTestFloor(doc, reopened);
+    QCOMPARE(count, texts.size());
+    if (kept)
+        QCOMPARE(size, texts.first()->font().pointSizeF());
 }
 
 void TestExProtocolExtension::textTurnsAndPlacesItself()
