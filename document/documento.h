@@ -305,6 +305,9 @@ public:
     // at its end (the kind becomes the selection's when it is the first),
     // or leaves it. A block leaves the list to its end.
     void annotaSelezione(class CTipiElementi* element, bool selezionato, TipoSelezioneMultipla tipo);
+    // The elements that left the list while the toolkit changed many
+    // selections in one go are taken out of it, in one pass.
+    void assestaSelezione();
     // The document's pen thicknesses; elements store an index into it.
     QVector<class CSpessoreLinee*> m_listSpessorePenne;
 
@@ -678,4 +681,6 @@ private:
     // change made elsewhere parts them, and the table is made again.
     QSet<class CTipiElementi*> m_nellaSelezione;
     QList<class CTipiElementi*> m_selezioneContata;
+    // Elements that left the table and are still in the list.
+    bool m_usciteInSospeso = false;
 };

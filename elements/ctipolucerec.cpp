@@ -329,13 +329,7 @@ QVariant CTipoLuceRec::itemChange(GraphicsItemChange change, const QVariant& val
         const bool inObject = qgraphicsitem_cast<CTipoObjRec*>(parentItem());
         if (value.toBool() && (inObject || (s && s->sceneMode == kZoomWindow) || !win->currentStateId(this)))
             return QGraphicsRectItem::itemChange(change, false);
-        if (value.toBool()) {
-            win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kLuce : kMista;
-            win->m_list_currentSelection.append(this);
-        } else {
-            win->m_list_currentSelection.removeOne(this);
-            win->m_statoSelezione = win->m_list_currentSelection.isEmpty() ? kNessuna : kMista;
-        }
+        win->annotaSelezione(this, value.toBool(), kLuce);
     } else if ((change == ItemPositionHasChanged || change == ItemTransformHasChanged) && win) {
         QWindow* window3D = win->finestra()->mainOgre3D();
         if (window3D && window3D->isVisible() && m_light3D)

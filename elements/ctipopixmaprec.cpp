@@ -460,13 +460,7 @@ QVariant CTipoPixmapRec::itemChange(GraphicsItemChange change, const QVariant& v
         }
         if (w) {
             w->aggiornaSubito3D = false;
-            if (selecting) {
-                w->m_statoSelezione = w->m_list_currentSelection.isEmpty() ? kImmagine : kMista;
-                w->m_list_currentSelection.append(this);
-            } else {
-                w->m_list_currentSelection.removeOne(this);
-                w->m_statoSelezione = w->m_list_currentSelection.isEmpty() ? kNessuna : kMista;
-            }
+            w->annotaSelezione(this, selecting, kImmagine);
         }
         if (selecting && zValue() < kZValueInAltoCfr)
             setZValue(zValue() + kzValueInAlto);

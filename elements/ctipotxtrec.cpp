@@ -1372,17 +1372,8 @@ void CTipoTxtRec::focusOutEvent(QFocusEvent* event)
 
 void CTipoTxtRec::registraSelezione(bool selected, TipoSelezioneMultipla kind)
 {
-    Documento* w = myDocument();
-    // A bulk selection makes the list once at its end.
-    if (!w || w->selezioneInBlocco)
-        return;
-    if (selected) {
-        w->m_statoSelezione = w->m_list_currentSelection.isEmpty() ? kind : kMista;
-        w->m_list_currentSelection.append(this);
-    } else {
-        w->m_list_currentSelection.removeOne(this);
-        w->m_statoSelezione = w->m_list_currentSelection.isEmpty() ? kNessuna : kMista;
-    }
+    if (Documento* w = myDocument())
+        w->annotaSelezione(this, selected, kind);
 }
 
 QVariant CTipoTxtRec::itemChange(GraphicsItemChange change, const QVariant& value)

@@ -1,6 +1,8 @@
 #include "document/documento.h"
 #include "document/finestradocumento.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QDebug>
 #include <QGraphicsItem>
@@ -67,32 +69,70 @@ void Documento::annotaSelezione(CTipiElementi* element, bool selezionato, TipoSe
 {
     if (selezioneInBlocco)
         return;
+    const bool inCorso = m_scene && m_scene->selezioneInCorso();
+    if (!inCorso)
+        assestaSelezione();
     QList<CTipiElementi*>& list = m_list_currentSelection;
     if (m_selezioneContata.size() != list.size() || m_selezioneContata.constBegin() != list.constBegin()) {
         m_nellaSelezione.clear();
         for (CTipiElementi* e : qAsConst(list))
             m_nellaSelezione.insert(e);
+        m_usciteInSospeso = false;
     }
     // Let go first, so that the list changes in place.
     m_selezioneContata = QList<CTipiElementi*>();
     const auto found = m_nellaSelezione.find(element);
     if (selezionato) {
         if (found == m_nellaSelezione.end()) {
-            m_statoSelezione = list.isEmpty() ? tipo : kMista;
+            m_statoSelezione = m_nellaSelezione.isEmpty() ? tipo : kMista;
             list.append(element);
             m_nellaSelezione.insert(element);
         }
     } else {
         if (found != m_nellaSelezione.end()) {
-            // Looked for from the end: an undo takes the elements out in the
-            // reverse of the order they came in. The table keeps each once.
-            const int at = list.lastIndexOf(element);
-            if (at >= 0)
-                list.removeAt(at);
             m_nellaSelezione.erase(found);
+            // An undo takes the elements out in the reverse of the order
+            // they came in: the last goes at once. The toolkit's clear or
+            // band takes them in no order, each a walk through the list:
+            // they go together as it tells of the change.
+            if (!list.isEmpty() && list.constLast() == element) {
+                list.removeLast();
+            } else if (inCorso) {
+                m_usciteInSospeso = true;
+            } else {
+                const int at = list.lastIndexOf(element);
+                if (at >= 0)
+                    list.removeAt(at);
+            }
         }
-        m_statoSelezione = list.isEmpty() ? kNessuna : kMista;
+        m_statoSelezione = m_nellaSelezione.isEmpty() ? kNessuna : kMista;
     }
+    m_selezioneContata = list;
+}
+
+void Documento::assestaSelezione()
+{
+    if (!m_usciteInSospeso)
+        return;
+    m_usciteInSospeso = false;
+    QList<CTipiElementi*>& list = m_list_currentSelection;
+    // A list changed elsewhere since is what it holds.
+    if (m_selezioneContata.size() != list.size() || m_selezioneContata.constBegin() != list.constBegin())
+        return;
+    // An element that left and came back is listed where it came back.
+    QList<CTipiElementi*> kept;
+    kept.reserve(m_nellaSelezione.size());
+    QSet<CTipiElementi*> listed;
+    listed.reserve(m_nellaSelezione.size());
+    for (auto it = list.crbegin(); it != list.crend(); ++it) {
+        if (m_nellaSelezione.contains(*it) && !listed.contains(*it)) {
+            listed.insert(*it);
+            kept.append(*it);
+        }
+    }
+    std::reverse(kept.begin(), kept.end());
+    m_selezioneContata = QList<CTipiElementi*>();
+    list = kept;
     m_selezioneContata = list;
 }
 

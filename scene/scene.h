@@ -441,6 +441,9 @@ public:
     // anyone following the scene's changes, a shown item taken out repaints
     // the whole scene. What it painted is the caller's to repaint first.
     static void togliComeNascosto(QGraphicsItem* item);
+    // While the toolkit changes many selections in one go (a clear, a band)
+    // and tells of them once, at the end.
+    bool selezioneInCorso() const;
     // While it lives, items (top-level) and all they hold are left out of
     // the toolkit's paints, and of nothing else: their state is untouched.
     class NascostiPerUnaPittura

@@ -115,6 +115,11 @@ Scene::Scene(Documento* parent)
         FloorPaintEffect::repaintUnscaled();
         ridisegnaPenneSpesse(areas);
     });
+    // First, so that whoever hears of the change finds the list settled.
+    connect(this, &QGraphicsScene::selectionChanged, this, [this] {
+        if (m_mainWin)
+            m_mainWin->assestaSelezione();
+    });
     connect(this, &QGraphicsScene::selectionChanged, this, &Scene::programmaRiempimentoPannello);
     connect(this, &QGraphicsScene::selectionChanged, this, &Scene::seguiSogliaAloni);
     createAxes();

@@ -142,6 +142,11 @@ void Scene::togliComeNascosto(QGraphicsItem* item)
     p->visible = visible;
 }
 
+bool Scene::selezioneInCorso() const
+{
+    return static_cast<const QGraphicsScenePrivate*>(d_ptr.data())->selectionChanging > 0;
+}
+
 bool Scene::inAttesaDiRidisegno(const QList<QGraphicsItem*>& items)
 {
     auto* d = static_cast<QGraphicsScenePrivate*>(d_ptr.data());

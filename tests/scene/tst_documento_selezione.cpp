@@ -9,8 +9,36 @@
 #include "document/bloccoselezione.h"
 #include "document/documento.h"
 #include "documentoprova.h"
+#include "elements/ctipolucrec.h"
 #include "elements/ctiposegrec.h"
+#include "scene/scene.h"
 #include "testenvironment.h"
+#include "testfloor.h"
+
+namespace {
+// Not an element: chosen, it lets go of another, as an element can.
+class LasciaAltro : public QGraphicsRectItem
+{
+public:
+    LasciaAltro(const QRectF& r, QGraphicsItem* parent, QGraphicsItem* other)
+        : QGraphicsRectItem(r, parent)
+        , m_other(other)
+    {
+        setFlag(ItemIsSelectable);
+    }
+
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override
+    {
+        if (change == ItemSelectedChange && value.toBool())
+            m_other->setSelected(false);
+        return QGraphicsRectItem::itemChange(change, value);
+    }
+
+private:
+    QGraphicsItem* m_other;
+};
+} // namespace
 
 class TestDocumentoSelezione : public QObject
 {
@@ -20,6 +48,8 @@ private slots:
     void annotaSelezione_data();
     void annotaSelezione();
     void blockLeavesTheList();
+    void toolkitChangesOfMany_data();
+    void toolkitChangesOfMany();
 };
 
 void TestDocumentoSelezione::annotaSelezione_data()
@@ -103,6 +133,73 @@ void TestDocumentoSelezione::blockLeavesTheList()
     doc.annotaSelezione(&a, false, kSegmento);
     QVERIFY(doc.m_list_currentSelection.isEmpty());
     QCOMPARE(doc.m_statoSelezione, kNessuna);
+}
+
+void TestDocumentoSelezione::toolkitChangesOfMany_data()
+{
+    // The elements A to E side by side, chosen one by one in the order of
+    // "chosen"; then the toolkit's clear, or its band over "band" (a "*"
+    // in it: an item above A that lets go of A as the band takes it).
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("band");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("clear") << "DBAEC" << "-" << "" << int(kNessuna);
+    QTest::newRow("band keeps two") << "DBAEC" << "BE" << "BE" << int(kMista);
+    QTest::newRow("band keeps the last") << "DBAEC" << "C" << "C" << int(kMista);
+    QTest::newRow("band takes one more") << "AB" << "BC" << "BC" << int(kMista);
+    QTest::newRow("band over none chosen") << "" << "CA" << "CA" << int(kMista);
+    QTest::newRow("band over one chosen alone") << "" << "B" << "B" << int(kSegmento);
+    QTest::newRow("band lets go of one and takes it back") << "ABC" << "*AC" << "CA" << int(kMista);
+}
+
+// The toolkit changes many selections in one go and tells of them once:
+// whoever hears of it finds the list as one by one would have left it.
+void TestDocumentoSelezione::toolkitChangesOfMany()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, band);
+    QFETCH(QString, list);
+    QFETCH(int, kind);
+    DocumentoProva doc;
+    Scene* scene = doc.scene();
+    CTipoLucRec* floor = addActiveTestFloor(&doc);
+    doc.selezionaTutto = true;
+    std::map<QChar, CTipoSegRec*> elements;
+    for (int i = 0; i < 5; ++i) {
+        auto* e = new CTipoSegRec(QLineF(100 * i, 0, 100 * i + 10, 10), floor, &doc);
+        e->setSelectableMovable();
+        elements[QChar('A' + i)] = e;
+    }
+    auto* letGo = new LasciaAltro(QRectF(-5, -5, 20, 20), floor, elements['A']);
+    // Above the elements, chosen ones raised too: the band takes it first.
+    letGo->setZValue(1e6);
+    for (QChar c : chosen)
+        elements[c]->setSelected(true);
+    QList<CTipiElementi*> heard;
+    bool told = false;
+    QObject::connect(scene, &QGraphicsScene::selectionChanged, [&] {
+        heard = doc.m_list_currentSelection;
+        told = true;
+    });
+    if (band == QLatin1String("-")) {
+        scene->clearSelection();
+    } else {
+        QPainterPath path;
+        for (QChar c : band)
+            path.addRect(c == QLatin1Char('*') ? QRectF(-5, -5, 20, 20)
+                                               : QRectF(100 * (c.unicode() - 'A') - 2, -2, 14, 14));
+        scene->setSelectionArea(path);
+    }
+    QList<CTipiElementi*> expected;
+    for (QChar name : list)
+        expected << elements[name];
+    QVERIFY(told);
+    QCOMPARE(heard, expected);
+    QCOMPARE(doc.m_list_currentSelection, expected);
+    QCOMPARE(int(doc.m_statoSelezione), kind);
+    doc.selezionaTutto = false;
+    removeTestFloor(&doc, floor);
 }
 
 VELTOCAD_TEST_MAIN(TestDocumentoSelezione)
