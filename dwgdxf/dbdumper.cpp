@@ -135,9 +135,11 @@ void DbDumper::dump(OdDbDatabase* db, int indent)
             if (foglio(e))
                 continue;
             // A document keeps no measure past this: a drawing saved with it
-            // could not be read back.
+            // could not be read back. The drawing's own box holds all the
+            // rest, and its sides are measures too.
             const QRectF box = e->mapRectToScene(e->boundingRect());
-            if (!StreamIO::misuraValida(box) || !StreamIO::misuraValida(e->scenePos())) {
+            if (!StreamIO::misuraValida(box) || !StreamIO::misuraValida(e->scenePos())
+                || !StreamIO::misuraValida(combined | box)) {
                 qCDebug(lcTraccia) << "DXF element out of range" << box;
                 delete e;
                 ++fuoriMisura;

@@ -96,6 +96,7 @@ private slots:
     void topLevelEntitiesStackWithTheByBlockContext();
     void entityTextEveryThousand();
     void emptyLayoutLeavesNothing();
+    void elementsOutOfRangeAreLeftOut_data();
     void elementsOutOfRangeAreLeftOut();
     void placement_data();
     void placement();
@@ -224,13 +225,26 @@ void TestDbDumper::emptyLayoutLeavesNothing()
     QCOMPARE(doc->gPOG.areaLavoro, area);
 }
 
+void TestDbDumper::elementsOutOfRangeAreLeftOut_data()
+{
+    // The second line is left out.
+    QTest::addColumn<QLineF>("first");
+    QTest::addColumn<QLineF>("line");
+    QTest::newRow("far past what a document keeps") << QLineF(0, 0, 100, 0) << QLineF(0, 0, 1e200, 3e199);
+    // Each within it, the drawing's box wider than a document keeps.
+    QTest::newRow("within it, too far from the rest")
+        << QLineF(9.5e8, 0, 9.5e8 + 100, 0) << QLineF(-9.5e8, 0, -9.5e8 + 100, 0);
+}
+
 // A line a document cannot keep is left out, and said so: the drawing
 // saved with the rest reads back.
 void TestDbDumper::elementsOutOfRangeAreLeftOut()
 {
+    QFETCH(QLineF, first);
+    QFETCH(QLineF, line);
     const OdDbObjectId model = m_db->getModelSpaceId();
-    aggiungiLinea(model, "0", QLineF(0, 0, 100, 0));
-    aggiungiLinea(model, "0", QLineF(0, 0, 1e200, 3e199));
+    aggiungiLinea(model, "0", first);
+    aggiungiLinea(model, "0", line);
     MessageRecord record;
     importa(nomeBlocco(model));
     QCOMPARE(record.texts(), QStringList({"Elementi non importati perché fuori misura: 1"}));
