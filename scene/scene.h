@@ -444,6 +444,10 @@ public:
     // While the toolkit changes many selections in one go (a clear, a band)
     // and tells of them once, at the end.
     bool selezioneInCorso() const;
+    // The selected items, as the toolkit's own call gives them, without its
+    // making its table of them again at every call: a window asks for them
+    // several times after each change, and a floor's selection is large.
+    QList<QGraphicsItem*> selectedItems() const;
     // While it lives, items (top-level) and all they hold are left out of
     // the toolkit's paints, and of nothing else: their state is untouched.
     class NascostiPerUnaPittura

@@ -142,6 +142,22 @@ void Scene::togliComeNascosto(QGraphicsItem* item)
     p->visible = visible;
 }
 
+QList<QGraphicsItem*> Scene::selectedItems() const
+{
+    const auto* d = static_cast<const QGraphicsScenePrivate*>(d_ptr.data());
+    QList<QGraphicsItem*> out;
+    out.reserve(d->selectedItems.size());
+    for (QGraphicsItem* item : d->selectedItems) {
+        if (item->isSelected())
+            out.append(item);
+    }
+    // Items let go of stay in the table until the toolkit's call: made again
+    // once they are most of it.
+    if (out.size() * 2 < d->selectedItems.size())
+        QGraphicsScene::selectedItems();
+    return out;
+}
+
 bool Scene::selezioneInCorso() const
 {
     return static_cast<const QGraphicsScenePrivate*>(d_ptr.data())->selectionChanging > 0;

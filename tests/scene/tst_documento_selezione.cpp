@@ -50,6 +50,8 @@ private slots:
     void blockLeavesTheList();
     void toolkitChangesOfMany_data();
     void toolkitChangesOfMany();
+    void selectedItemsAsTheToolkitGivesThem_data();
+    void selectedItemsAsTheToolkitGivesThem();
 };
 
 void TestDocumentoSelezione::annotaSelezione_data()
@@ -199,6 +201,73 @@ void TestDocumentoSelezione::toolkitChangesOfMany()
     QCOMPARE(doc.m_list_currentSelection, expected);
     QCOMPARE(int(doc.m_statoSelezione), kind);
     doc.selezionaTutto = false;
+    removeTestFloor(&doc, floor);
+}
+
+void TestDocumentoSelezione::selectedItemsAsTheToolkitGivesThem_data()
+{
+    // Ten elements, A to J: "+A" chooses A, "-A" lets it go, "hA" hides
+    // it, "xA" takes it out of the scene, "dA" deletes it; "?" asks in
+    // between, as a window does after each change.
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("none") << "" << "";
+    QTest::newRow("some") << "+C +A +H" << "ACH";
+    QTest::newRow("one let go") << "+C +A +H -A ?" << "CH";
+    QTest::newRow("let go before asked") << "+C +A -C +D" << "AD";
+    QTest::newRow("most let go, then asked twice") << "+A +B +C +D +E +F +G +H -A -B -C -D -E -F -G ? ?" << "H";
+    QTest::newRow("let go, chosen again") << "+A +B -A ? +A" << "AB";
+    QTest::newRow("hidden") << "+A +B hA ?" << "B";
+    QTest::newRow("taken out") << "+A +B xB" << "A";
+    QTest::newRow("deleted, once let go") << "+A +B -B ? dB" << "A";
+    QTest::newRow("deleted while chosen") << "+A +B dA ?" << "B";
+}
+
+// The scene's own call gives what the toolkit's gives, however the items
+// left the selection and whenever it was asked.
+void TestDocumentoSelezione::selectedItemsAsTheToolkitGivesThem()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, chosen);
+    DocumentoProva doc;
+    Scene* scene = doc.scene();
+    CTipoLucRec* floor = addActiveTestFloor(&doc);
+    doc.selezionaTutto = true;
+    std::map<QChar, CTipoSegRec*> elements;
+    for (int i = 0; i < 10; ++i) {
+        auto* e = new CTipoSegRec(QLineF(100 * i, 0, 100 * i + 10, 10), floor, &doc);
+        e->setSelectableMovable();
+        elements[QChar('A' + i)] = e;
+    }
+    for (const QString& w : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (w == QLatin1String("?")) {
+            scene->selectedItems();
+            continue;
+        }
+        CTipoSegRec*& e = elements[w.at(1)];
+        switch (w.at(0).toLatin1()) {
+        case '+': e->setSelected(true); break;
+        case '-': e->setSelected(false); break;
+        case 'h': e->setVisible(false); break;
+        case 'x': scene->removeItem(e); break;
+        case 'd': delete e; e = nullptr; break;
+        }
+    }
+    QSet<QGraphicsItem*> expected;
+    for (QChar name : chosen)
+        expected.insert(elements[name]);
+    const QList<QGraphicsItem*> ours = scene->selectedItems();
+    QCOMPARE(ours.size(), expected.size());
+    QCOMPARE(QSet<QGraphicsItem*>(ours.begin(), ours.end()), expected);
+    const QList<QGraphicsItem*> toolkit = static_cast<QGraphicsScene*>(scene)->selectedItems();
+    QCOMPARE(QSet<QGraphicsItem*>(toolkit.begin(), toolkit.end()), expected);
+    // Again once the toolkit has made its table anew.
+    QCOMPARE(scene->selectedItems().size(), expected.size());
+    doc.selezionaTutto = false;
+    for (auto& [name, e] : elements) {
+        if (e && !e->scene())
+            delete e;
+    }
     removeTestFloor(&doc, floor);
 }
 
