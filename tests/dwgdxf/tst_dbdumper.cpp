@@ -18,7 +18,6 @@
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/dxfgraphicsitem.h"
-#include "io/cserialize.h"
 #include "lineaprova.h"
 #include "messagerecord.h"
 #include "platform/dwgkit/exhostappservices.h"
@@ -253,14 +252,9 @@ void TestDbDumper::elementsOutOfRangeAreLeftOut()
     CTipoLucRec* sheet = layerOf(drawings.first(), "0");
     QCOMPARE(sheet->childItems().size(), 1);
     Documento* doc = m_fixture.document();
-    const QString path = QDir::temp().filePath(QStringLiteral("fuoriMisura_%1.vltp").arg(QCoreApplication::applicationPid()));
-    QVERIFY(CSerialize::saveLayer(path, doc->mainHdl.indexOf(m_floor), doc));
     QString error;
-    QGraphicsItem* again = CSerialize::loadLayer(path, doc->scene(), &error);
-    QFile::remove(path);
-    QVERIFY2(again, qPrintable(error));
-    auto* reopened = static_cast<CTipoLucRec*>(again);
-    doc->mainHdl.removeAll(reopened);
+    CTipoLucRec* reopened = savedAndReopened(doc, m_floor, &error);
+    QVERIFY2(reopened, qPrintable(error));
     removeTestFloor(doc, reopened);
 }
 

@@ -19,7 +19,6 @@
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
-#include "io/cserialize.h"
 #include "platform/dwgkit/exhostappservices.h"
 #include "platform/dwgkit/oddbdatabase.h"
 #include "platform/dwgkit/oddbentities.h"
@@ -794,18 +793,12 @@ void TestExProtocolExtension::textSizeAFloorKeeps()
     doc->gPOF.scalaNaturale = before;
     const QList<CTipoTxtRec*> texts = figli<CTipoTxtRec>(m_floor);
     QCOMPARE(texts.size(), kept ? 1 : 0);
-    const QString path =
-        QDir::temp().filePath(QStringLiteral("testoGrande_%1.vltp").arg(QCoreApplication::applicationPid()));
-    QVERIFY(CSerialize::saveLayer(path, doc->mainHdl.indexOf(m_floor), doc));
     QString error;
-    QGraphicsItem* again = CSerialize::loadLayer(path, doc->scene(), &error);
-    QFile::remove(path);
-    QVERIFY2(again, qPrintable(error));
-    auto* reopened = static_cast<CTipoLucRec*>(again);
+    CTipoLucRec* reopened = savedAndReopened(doc, m_floor, &error);
+    QVERIFY2(reopened, qPrintable(error));
     const QList<CTipoTxtRec*> read = figli<CTipoTxtRec>(reopened);
     const int count = read.size();
     const double size = count ? read.first()->font().pointSizeF() : 0;
-    doc->mainHdl.removeAll(reopened);
     removeTestFloor(doc, reopened);
     QCOMPARE(count, texts.size());
     if (kept)

@@ -38,6 +38,18 @@ protected:
 private:
     QGraphicsItem* m_other;
 };
+
+// Segments named A, B, ... side by side on floor, a metre apart.
+std::map<QChar, CTipoSegRec*> affiancati(Documento* doc, CTipoLucRec* floor, int count)
+{
+    std::map<QChar, CTipoSegRec*> out;
+    for (int i = 0; i < count; ++i) {
+        auto* e = new CTipoSegRec(QLineF(100 * i, 0, 100 * i + 10, 10), floor, doc);
+        e->setSelectableMovable();
+        out[QChar('A' + i)] = e;
+    }
+    return out;
+}
 } // namespace
 
 class TestDocumentoSelezione : public QObject
@@ -167,12 +179,7 @@ void TestDocumentoSelezione::toolkitChangesOfMany()
     Scene* scene = doc.scene();
     CTipoLucRec* floor = addActiveTestFloor(&doc);
     doc.selezionaTutto = true;
-    std::map<QChar, CTipoSegRec*> elements;
-    for (int i = 0; i < 5; ++i) {
-        auto* e = new CTipoSegRec(QLineF(100 * i, 0, 100 * i + 10, 10), floor, &doc);
-        e->setSelectableMovable();
-        elements[QChar('A' + i)] = e;
-    }
+    std::map<QChar, CTipoSegRec*> elements = affiancati(&doc, floor, 5);
     auto* letGo = new LasciaAltro(QRectF(-5, -5, 20, 20), floor, elements['A']);
     // Above the elements, chosen ones raised too: the band takes it first.
     letGo->setZValue(1e6);
@@ -233,12 +240,7 @@ void TestDocumentoSelezione::selectedItemsAsTheToolkitGivesThem()
     Scene* scene = doc.scene();
     CTipoLucRec* floor = addActiveTestFloor(&doc);
     doc.selezionaTutto = true;
-    std::map<QChar, CTipoSegRec*> elements;
-    for (int i = 0; i < 10; ++i) {
-        auto* e = new CTipoSegRec(QLineF(100 * i, 0, 100 * i + 10, 10), floor, &doc);
-        e->setSelectableMovable();
-        elements[QChar('A' + i)] = e;
-    }
+    std::map<QChar, CTipoSegRec*> elements = affiancati(&doc, floor, 10);
     for (const QString& w : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         if (w == QLatin1String("?")) {
             scene->selectedItems();

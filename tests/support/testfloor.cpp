@@ -1,5 +1,8 @@
 #include "testfloor.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QTest>
 #include <QUndoStack>
 
@@ -7,6 +10,7 @@
 #include "documentoprova.h"
 #include "mainwindow.h"
 #include "elements/cameraitem.h"
+#include "io/cserialize.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 
@@ -34,6 +38,20 @@ void removeTestFloor(Documento* window, CTipoLucRec*& floor)
     window->scene()->removeItem(floor);
     delete floor;
     floor = nullptr;
+}
+
+CTipoLucRec* savedAndReopened(Documento* window, CTipoLucRec* floor, QString* why)
+{
+    const QString path =
+        QDir::temp().filePath(QStringLiteral("riaperto_%1.vltp").arg(QCoreApplication::applicationPid()));
+    QString error;
+    QGraphicsItem* again = nullptr;
+    if (CSerialize::saveLayer(path, window->mainHdl.indexOf(floor), window, &error))
+        again = CSerialize::loadLayer(path, window->scene(), &error);
+    QFile::remove(path);
+    if (!again && why)
+        *why = error;
+    return static_cast<CTipoLucRec*>(again);
 }
 
 void clearStartupFloors(Documento* window)

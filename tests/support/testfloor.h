@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QList>
+#include <QString>
 
 class CTipoLucRec;
 class Documento;
@@ -14,6 +15,10 @@ CTipoLucRec* addTestFloor(Documento* window);
 CTipoLucRec* addActiveTestFloor(Documento* window);
 // Takes the floor out of the scene (with its selection) and deletes it.
 void removeTestFloor(Documento* window, CTipoLucRec*& floor);
+// The floor written to a floor file and read back into the window's scene;
+// null, with why, when it is not saved or does not read back. The caller
+// takes it out with removeTestFloor.
+CTipoLucRec* savedAndReopened(Documento* window, CTipoLucRec* floor, QString* why);
 // Takes the floors a new window starts with out of it, for cases that build
 // their own.
 void clearStartupFloors(Documento* window);
