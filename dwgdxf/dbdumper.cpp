@@ -1,5 +1,7 @@
 #include "dbdumper.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QGraphicsView>
 
@@ -294,9 +296,17 @@ void DbDumper::dumpObject(OdDbObjectId id, const OdString& name, int indent)
     testo(QCoreApplication::translate("DbDumper", "Object"));
     eventi();
     if (auto* dictionary = OdDbDictionary::cast(object)) {
+        // A file's dictionaries may hold one another, or themselves: each
+        // is walked once on a path, and no deeper than a drawing nests them.
+        constexpr size_t kDizionariAnnidati = 64;
+        if (m_dizionariAperti.size() >= kDizionariAnnidati
+            || std::find(m_dizionariAperti.begin(), m_dizionariAperti.end(), dictionary) != m_dizionariAperti.end())
+            return;
+        m_dizionariAperti.push_back(dictionary);
         const auto entries = dictionary->entries();
         for (const auto& entry : entries)
             dumpObject(entry.second, entry.first, indent + 1);
+        m_dizionariAperti.pop_back();
         return;
     }
     auto* converter = OdDbObject_Dumper::cast(object->queryX(OdDbObject_Dumper::desc()));

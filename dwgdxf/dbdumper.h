@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QMatrix4x4>
 #include <QString>
+#include <vector>
 
 #include "platform/dwgkit/oddbobjectid.h"
 #include "platform/dwgkit/odstring.h"
@@ -70,6 +71,8 @@ private:
     QHash<QString, CTipoLucRec*> m_layers;
     QMatrix4x4 m_transform;
     int m_convertiti = 0;
+    // The dictionaries being walked, the outermost first.
+    std::vector<const class OdDbObject*> m_dizionariAperti;
 };
 
 // The kit's text as Qt's, code point by code point.

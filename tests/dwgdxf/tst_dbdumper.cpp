@@ -95,6 +95,7 @@ private slots:
     void topLevelEntitiesStackWithTheByBlockContext();
     void entityTextEveryThousand();
     void emptyLayoutLeavesNothing();
+    void dictionariesHoldingEachOther();
     void elementsOutOfRangeAreLeftOut_data();
     void elementsOutOfRangeAreLeftOut();
     void placement_data();
@@ -222,6 +223,25 @@ void TestDbDumper::emptyLayoutLeavesNothing()
     QCOMPARE(record.texts(), QStringList({"Layout importato privo di elementi"}));
     QVERIFY(drawingsOn(m_floor).isEmpty());
     QCOMPARE(doc->gPOG.areaLavoro, area);
+}
+
+// A file's dictionary that holds itself, and the entity it extends: the walk
+// went round them until the stack ran out.
+void TestDbDumper::dictionariesHoldingEachOther()
+{
+    const OdDbObjectId model = m_db->getModelSpaceId();
+    aggiungiLinea(model, "0", QLineF(0, 0, 100, 0));
+    const OdDbObjectId named = m_db->getNamedObjectsDictionaryId();
+    auto* dictionary = OdDbDictionary::cast(named.openObject());
+    QVERIFY(dictionary);
+    dictionary->setAt(OdString("SE STESSO"), named);
+    auto* line = OdDbEntity::cast(OdDbBlockTableRecord::cast(model.openObject())->entities().front().openObject());
+    QVERIFY(line);
+    line->setExtensionDictionary(named);
+    importa(nomeBlocco(model));
+    const QList<DXFGraphicsItem*> drawings = drawingsOn(m_floor);
+    QCOMPARE(drawings.size(), 1);
+    QCOMPARE(layerOf(drawings.first(), "0")->childItems().size(), 1);
 }
 
 void TestDbDumper::elementsOutOfRangeAreLeftOut_data()
