@@ -5,12 +5,12 @@
 // floor, spread over the whole working area, written to a file and opened
 // in a fresh process's window (1600 x 1000) with the whole area in view.
 // With the arrow tool a click past the area's corner drops the selection,
-// then Ctrl+A on the view selects the floor; each is timed with the event
-// loop run until no paint is pending. At 10,000, 30,000 and 100,000
-// elements by default, with the growth exponent between the smallest and
-// largest; each beside its references: Ctrl+A on an empty floor of the same
-// window, and the view's whole repaint with the floor selected (every
-// highlight drawn once).
+// then Ctrl+A on the view selects the floor, and Esc drops it again; each
+// is timed with the event loop run until no paint is pending. At 10,000,
+// 30,000 and 100,000 elements by default, with the growth exponent between
+// the smallest and largest; each beside its references: Ctrl+A on an empty
+// floor of the same window, and the view's whole repaint with the floor
+// selected (every highlight drawn once).
 // Then "Allinea" > "Sinistra" over a selection of M rectangles made in
 // memory (10,000 by default), per element, beside the time to make them.
 //
@@ -163,7 +163,8 @@ int one(int count, int repeat, const BenchHome& home)
     const QPoint empty = view->mapFromScene(area.topLeft() - QPointF(area.width(), area.height()) * 0.04);
     const auto deselect = [&] { QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, empty); };
     const auto selectAll = [&] { QTest::keyClick(viewport, Qt::Key_A, Qt::ControlModifier); };
-    std::vector<double> dropped, selected, command, whole;
+    const auto escape = [&] { QTest::keyClick(viewport, Qt::Key_Escape); };
+    std::vector<double> dropped, selected, command, whole, escaped;
     int picked = 0;
     for (int k = 0; k < repeat; ++k) {
         dropped.push_back(timed(viewport, deselect));
@@ -179,6 +180,11 @@ int one(int count, int repeat, const BenchHome& home)
             return 1;
         }
         whole.push_back(timed(viewport, [&] { viewport->repaint(); }));
+        escaped.push_back(timed(viewport, escape));
+        if (!w.m_list_currentSelection.isEmpty()) {
+            out << "Esc left " << w.m_list_currentSelection.size() << " selected\n";
+            return 1;
+        }
     }
     // The same command on an empty floor of the same window.
     std::vector<double> bare;
@@ -196,6 +202,7 @@ int one(int count, int repeat, const BenchHome& home)
     out << "deselect " << median(dropped) << "\n";
     out << "command " << median(command) << "\n";
     out << "whole " << median(whole) << "\n";
+    out << "escape " << median(escaped) << "\n";
     out << "empty " << median(bare) << "\n";
     out.flush();
     home.leaveNow();
@@ -250,7 +257,7 @@ int main(int argc, char** argv)
         out << "  " << count << " elements (" << int(f.value("selected")) << " selected): Ctrl+A "
             << f.value("select") << " (" << 1000 * f.value("select") / count << " us per element; the command "
             << f.value("command") << ", the rest its paint), click off "
-            << f.value("deselect") << "; reference: Ctrl+A on an empty floor " << f.value("empty")
+            << f.value("deselect") << ", Esc " << f.value("escape") << "; reference: Ctrl+A on an empty floor " << f.value("empty")
             << ", the view's whole repaint of the selected floor " << f.value("whole") << "; Ctrl+A / repaint "
             << f.value("select") / f.value("whole") << "x\n";
         out.flush();

@@ -1388,10 +1388,13 @@ QVariant CTipoTxtRec::itemChange(GraphicsItemChange change, const QVariant& valu
     } else if (change == ItemSelectedChange) {
         Scene* s = getScene();
         const QGraphicsItem* parent = parentItem();
-        if ((s && s->sceneMode == kZoomWindow) || (parent && qgraphicsitem_cast<const CTipoObjRec*>(parent))
-            || (w && !w->currentStateId(this)))
-            return QVariant(false);
         const bool selected = value.toBool();
+        // Only a selection is refused: a text let go of always leaves the
+        // window's list, which would otherwise keep a text not selected.
+        if (selected
+            && ((s && s->sceneMode == kZoomWindow) || (parent && qgraphicsitem_cast<const CTipoObjRec*>(parent))
+                || (w && !w->currentStateId(this))))
+            return QVariant(false);
         if (w)
             w->aggiornaSubito3D = false;
         // A label keeps its own entry in the selection list.

@@ -11,6 +11,7 @@
 #include "documentoprova.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/ctipotxtrec.h"
 #include "scene/scene.h"
 #include "testenvironment.h"
 #include "testfloor.h"
@@ -62,6 +63,8 @@ private slots:
     void blockLeavesTheList();
     void toolkitChangesOfMany_data();
     void toolkitChangesOfMany();
+    void aTextLetGoLeavesTheList_data();
+    void aTextLetGoLeavesTheList();
     void selectedItemsAsTheToolkitGivesThem_data();
     void selectedItemsAsTheToolkitGivesThem();
 };
@@ -208,6 +211,39 @@ void TestDocumentoSelezione::toolkitChangesOfMany()
     QCOMPARE(doc.m_list_currentSelection, expected);
     QCOMPARE(int(doc.m_statoSelezione), kind);
     doc.selezionaTutto = false;
+    removeTestFloor(&doc, floor);
+}
+
+void TestDocumentoSelezione::aTextLetGoLeavesTheList_data()
+{
+    QTest::addColumn<bool>("alone");
+    QTest::newRow("let go alone") << true;
+    QTest::newRow("in the toolkit's clear, as Esc does") << false;
+}
+
+// Chosen with the whole floor, then let go of where a text could not be
+// chosen: a text refused its deselection too, and stayed in the list.
+void TestDocumentoSelezione::aTextLetGoLeavesTheList()
+{
+    QFETCH(bool, alone);
+    DocumentoProva doc;
+    CTipoLucRec* floor = addActiveTestFloor(&doc);
+    auto* text = new CTipoTxtRec(floor, &doc);
+    text->setPlainText(QStringLiteral("Testo"));
+    text->setSelectableMovable();
+    CTipoSegRec* segment = affiancati(&doc, floor, 1)['A'];
+    doc.selezionaTutto = true;
+    text->setSelected(true);
+    segment->setSelected(true);
+    doc.selezionaTutto = false;
+    QCOMPARE(doc.m_list_currentSelection.size(), 2);
+    if (alone)
+        text->setSelected(false);
+    else
+        doc.scene()->clearSelection();
+    QVERIFY(!text->isSelected());
+    QCOMPARE(doc.m_list_currentSelection.contains(text), false);
+    QCOMPARE(doc.m_list_currentSelection.size(), alone ? 1 : 0);
     removeTestFloor(&doc, floor);
 }
 
