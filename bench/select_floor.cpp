@@ -257,7 +257,8 @@ int main(int argc, char** argv)
         out << "  " << count << " elements (" << int(f.value("selected")) << " selected): Ctrl+A "
             << f.value("select") << " (" << 1000 * f.value("select") / count << " us per element; the command "
             << f.value("command") << ", the rest its paint), click off "
-            << f.value("deselect") << ", Esc " << f.value("escape") << "; reference: Ctrl+A on an empty floor " << f.value("empty")
+            << f.value("deselect") << ", Esc " << f.value("escape")
+            << "; reference: Ctrl+A on an empty floor " << f.value("empty")
             << ", the view's whole repaint of the selected floor " << f.value("whole") << "; Ctrl+A / repaint "
             << f.value("select") / f.value("whole") << "x\n";
         out.flush();

@@ -683,4 +683,6 @@ private:
     QList<class CTipiElementi*> m_selezioneContata;
     // Elements that left the table and are still in the list.
     bool m_usciteInSospeso = false;
+    // The list no longer shares the data of the copy last kept with it.
+    bool listaCambiataAltrove() const;
 };

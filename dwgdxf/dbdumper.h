@@ -1,9 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include <QHash>
 #include <QMatrix4x4>
 #include <QString>
-#include <vector>
 
 #include "platform/dwgkit/oddbobjectid.h"
 #include "platform/dwgkit/odstring.h"

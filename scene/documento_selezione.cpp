@@ -73,7 +73,7 @@ void Documento::annotaSelezione(CTipiElementi* element, bool selezionato, TipoSe
     if (!inCorso)
         assestaSelezione();
     QList<CTipiElementi*>& list = m_list_currentSelection;
-    if (m_selezioneContata.size() != list.size() || m_selezioneContata.constBegin() != list.constBegin()) {
+    if (listaCambiataAltrove()) {
         m_nellaSelezione.clear();
         for (CTipiElementi* e : qAsConst(list))
             m_nellaSelezione.insert(e);
@@ -115,15 +115,15 @@ void Documento::assestaSelezione()
     if (!m_usciteInSospeso)
         return;
     m_usciteInSospeso = false;
-    QList<CTipiElementi*>& list = m_list_currentSelection;
     // A list changed elsewhere since is what it holds.
-    if (m_selezioneContata.size() != list.size() || m_selezioneContata.constBegin() != list.constBegin())
+    if (listaCambiataAltrove())
         return;
     // An element that left and came back is listed where it came back.
     QList<CTipiElementi*> kept;
     kept.reserve(m_nellaSelezione.size());
     QSet<CTipiElementi*> listed;
     listed.reserve(m_nellaSelezione.size());
+    const QList<CTipiElementi*>& list = m_list_currentSelection;
     for (auto it = list.crbegin(); it != list.crend(); ++it) {
         if (m_nellaSelezione.contains(*it) && !listed.contains(*it)) {
             listed.insert(*it);
@@ -131,9 +131,14 @@ void Documento::assestaSelezione()
         }
     }
     std::reverse(kept.begin(), kept.end());
-    m_selezioneContata = QList<CTipiElementi*>();
-    list = kept;
-    m_selezioneContata = list;
+    m_list_currentSelection = std::move(kept);
+    m_selezioneContata = m_list_currentSelection;
+}
+
+bool Documento::listaCambiataAltrove() const
+{
+    return m_selezioneContata.size() != m_list_currentSelection.size()
+           || m_selezioneContata.constBegin() != m_list_currentSelection.constBegin();
 }
 
 bool Documento::myGraphicsItemValid(QGraphicsItem* item)
