@@ -30,8 +30,12 @@ public:
     static bool readVector(QDataStream& in, QVector<T>& list, qint64 minItemBytes)
     {
         qint32 n = 0;
-        if (!readCount(in, n, minItemBytes))
-            return false;
+        return readCount(in, n, minItemBytes) && readValues(in, list, n);
+    }
+    // n values after a count readCount took, replacing list.
+    template <typename T>
+    static bool readValues(QDataStream& in, QVector<T>& list, qint32 n)
+    {
         list.clear();
         list.reserve(n);
         for (qint32 i = 0; i < n && in.status() == QDataStream::Ok; ++i) {

@@ -257,6 +257,22 @@ void CTipiElementi::serializeBase(PacchettoFlusso& record)
     record << listaReal << listaInt << listaBool << listaString;
 }
 
+bool CTipiElementi::leggiFlagBase(QDataStream& in)
+{
+    // Nearly every element holds its locked flag alone there: a drawing of
+    // a million shares two lists rather than keeping a million.
+    qint32 n = 0;
+    if (!StreamIO::readCount(in, n, 1))
+        return false;
+    if (n == 1) {
+        bool flag = false;
+        in >> flag;
+        m_listaBoolBase = listaDiUno(flag);
+        return in.status() == QDataStream::Ok;
+    }
+    return StreamIO::readValues(in, m_listaBoolBase, n);
+}
+
 void CTipiElementi::deserialize(QDataStream& in)
 {
     qint16 categoria = 0;
@@ -273,8 +289,7 @@ void CTipiElementi::deserialize(QDataStream& in)
     // The lists' counts come from the file: checked against the bytes left.
     if (seriesBeingRead() > 120) {
         if (!StreamIO::readVector(in, m_listaRealBase, 8) || !StreamIO::readVector(in, m_listaIntBase, 4)
-            || !StreamIO::readVector(in, m_listaBoolBase, 1)
-            || !StreamIO::readVector(in, m_listaStringBase, 4))
+            || !leggiFlagBase(in) || !StreamIO::readVector(in, m_listaStringBase, 4))
             return;
         if (!m_listaBoolBase.isEmpty())
             m_bloccato = m_listaBoolBase.at(0);
@@ -290,6 +305,11 @@ void CTipiElementi::deserialize(QDataStream& in)
             in, StreamIO::misureValide(listaReal) && StreamIO::misureValide(m_listaRealBase),
             ElementKinds::nomeTipoSorgente(item ? item->type() : 0));
     }
+}
+
+QString CTipiElementi::suggerimento() const
+{
+    return QString();
 }
 
 void CTipiElementi::elaboraParallelo(qreal, bool) {}

@@ -77,6 +77,11 @@ public:
     virtual void copia(QDataStream& out);
     virtual void changeParentItem(QGraphicsItem* parent);
     virtual void selectItem();
+    // The tip the pointer shows over the element, for the kinds a drawing
+    // holds by the hundred thousand: kept by each as the toolkit's tip, it
+    // cost each element three allocations. Empty for the kinds that keep
+    // theirs with the toolkit.
+    virtual QString suggerimento() const;
     virtual void addHandles();
     virtual void addLabels();
     virtual void updateHandles();
@@ -248,6 +253,8 @@ protected:
     // A list of the one flag value, shared: a save of many elements makes
     // none of its own.
     static const QVector<bool>& listaDiUno(bool value);
+    // Reads the flags' list of the base part; false on damage.
+    bool leggiFlagBase(QDataStream& in);
     // What serialize writes of this part, into a kind's own record: a
     // kind that gathers its fields writes the whole element at once.
     void serializeBase(PacchettoFlusso& record);
