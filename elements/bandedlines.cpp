@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -24,6 +25,9 @@ std::atomic<int> g_minimumLines{8192};
 constexpr int kMaxThreads = 8;
 // Rows per band at least: thinner bands repeat too many lines.
 constexpr int kMinBandRows = 48;
+
+std::mutex g_scratchInUse;
+std::vector<QImage> g_scratch;
 
 struct Setup
 {
@@ -152,14 +156,20 @@ bool BandedLines::draw(QPainter* painter, const QLineF* lines, int count, const 
         std::min({int(std::thread::hardware_concurrency()), kMaxThreads, rows.height() / kMinBandRows});
     if (wanted < 2)
         return false;
-    // Each band's scratch image: its pages are touched only where lines
-    // are drawn and rows copied.
-    std::vector<QImage> scratch;
-    scratch.reserve(size_t(wanted));
-    for (int b = 0; b < wanted; ++b) {
+    // Each band's scratch image, kept from one call to the next: the first
+    // touch of a fresh image's pages, with the threads running, cost a fifth
+    // of a first paint. A call made while another holds them makes its own.
+    std::unique_lock<std::mutex> held(g_scratchInUse, std::try_to_lock);
+    std::vector<QImage> own;
+    std::vector<QImage>& scratch = held.owns_lock() ? g_scratch : own;
+    if (!scratch.empty() && (scratch[0].size() != target->size() || scratch[0].format() != target->format()))
+        scratch.clear();
+    while (scratch.size() < size_t(wanted)) {
         scratch.emplace_back(target->size(), target->format());
-        if (scratch.back().isNull())
+        if (scratch.back().isNull()) {
+            scratch.clear();
             return false;
+        }
     }
     auto bandRows = [&rows, wanted](int b) { return rows.top() + int(qint64(rows.height()) * b / wanted); };
     auto band = [&](int b) { drawBand(s, lines, count, bandRows(b), bandRows(b + 1), scratch[size_t(b)]); };

@@ -20,10 +20,11 @@ class TestBandedLines : public QObject
 private:
     int m_minimum = BandedLines::minimumLines();
 
-    static QImage background()
+    static QImage background(QSize size = QSize(400, 300),
+                             QImage::Format format = QImage::Format_ARGB32_Premultiplied)
     {
         // Noise, so that a blend onto the wrong pixel shows.
-        QImage image(400, 300, QImage::Format_ARGB32_Premultiplied);
+        QImage image(size, format);
         QRandomGenerator rng(3);
         for (int y = 0; y < image.height(); ++y) {
             auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -133,6 +134,34 @@ private slots:
         QVERIFY(drew);
         QVERIFY(one != background());
         QCOMPARE(differing(one, banded), 0);
+    }
+
+    // The bands' scratch images are kept from one call to the next: images
+    // of other sizes and formats in turn, and two drawn at once from two
+    // threads, each get the one call's pixels.
+    void scratchKeptBetweenCalls()
+    {
+        QPen hair(QColor(20, 40, 200));
+        hair.setCosmetic(true);
+        const QTransform scaled = QTransform::fromTranslate(7.25, 3.5).scale(2.5, 2.5);
+        auto same = [&](QSize size, QImage::Format format) {
+            QImage one = background(size, format);
+            QImage banded = one;
+            paint(one, QRegion(), QRect(), scaled, hair, 1, false);
+            bool drew = false;
+            paint(banded, QRegion(), QRect(), scaled, hair, 1, true, &drew);
+            return drew && differing(one, banded) == 0;
+        };
+        QVERIFY(same(QSize(400, 300), QImage::Format_ARGB32_Premultiplied));
+        QVERIFY(same(QSize(320, 250), QImage::Format_ARGB32_Premultiplied));
+        QVERIFY(same(QSize(320, 250), QImage::Format_RGB32));
+        QVERIFY(same(QSize(400, 300), QImage::Format_ARGB32_Premultiplied));
+        bool other = false;
+        std::thread second([&] { other = same(QSize(360, 280), QImage::Format_RGB32); });
+        const bool mine = same(QSize(400, 300), QImage::Format_ARGB32_Premultiplied);
+        second.join();
+        QVERIFY(mine);
+        QVERIFY(other);
     }
 
     // What the bands cannot give alike is left to the one call, untouched.
