@@ -134,7 +134,6 @@ CTipoSegRec::CTipoSegRec(CTipoSegRec* other, QGraphicsItem* parent)
 
 void CTipoSegRec::initDefaults()
 {
-    setToolTip(tr("Linea"));
     setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
 }
 
@@ -145,6 +144,11 @@ CTipoSegRec::~CTipoSegRec()
         return;
     }
     liberaElementiFigli(this);
+}
+
+QString CTipoSegRec::suggerimento() const
+{
+    return tr("Linea");
 }
 
 CTipoLucRec* CTipoSegRec::layer() const

@@ -42,6 +42,7 @@ public:
     CTipiElementi* newclone() override;
     void serialize(QDataStream& out) override;
     void deserialize(QDataStream& in) override;
+    QString suggerimento() const override;
     void elaboraParallelo(qreal distance, bool along) override;
     void espandiRiduci(QPointF amount) override;
     void copia(QDataStream& out) override;

@@ -300,14 +300,12 @@ CTipoTxtRec::CTipoTxtRec(QGraphicsItem* parent, Documento* window)
 {
     setMyDocument(window);
     initText();
-    setToolTip(tr("Testo"));
 }
 
 CTipoTxtRec::CTipoTxtRec(const QString& text, QGraphicsItem* parent)
     : QGraphicsTextItem(text, parent)
 {
     initText();
-    setToolTip(tr("Testo"));
 }
 
 CTipoTxtRec::CTipoTxtRec(CTipoTxtRec* source, QGraphicsItem* parent)
@@ -584,6 +582,11 @@ QTextDocument* CTipoTxtRec::document() const
 {
     costruisciDocumento();
     return QGraphicsTextItem::document();
+}
+
+QString CTipoTxtRec::suggerimento() const
+{
+    return tr("Testo");
 }
 
 QString CTipoTxtRec::toHtml() const

@@ -97,6 +97,7 @@ public:
     static void preparaHtml(const QVector<CTipoTxtRec*>& texts);
     static void dimenticaHtml(const QVector<CTipoTxtRec*>& texts);
     void deserialize(QDataStream& in) override;
+    QString suggerimento() const override;
     void copia(QDataStream& out) override;
     // Whether its record's reader takes back what it writes: a text an
     // import built is checked by it.

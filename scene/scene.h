@@ -285,6 +285,7 @@ protected:
     void dragMoveEvent(QGraphicsSceneDragDropEvent* event) override;
     void dragLeaveEvent(QGraphicsSceneDragDropEvent* event) override;
     void dropEvent(QGraphicsSceneDragDropEvent* event) override;
+    void helpEvent(QGraphicsSceneHelpEvent* event) override;
 
 public:
     // --- segments and grips ---

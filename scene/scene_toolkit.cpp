@@ -1,9 +1,11 @@
 #include "scene/scene.h"
 
 #include <QGraphicsRectItem>
+#include <QGraphicsSceneHelpEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
 #include <QSet>
+#include <QToolTip>
 
 #include <algorithm>
 #include <utility>
@@ -19,6 +21,18 @@
 #include "elements/ctipolucrec.h"
 
 namespace {
+
+// The pointer's tip: the toolkit's, or the element's own for the kinds that
+// keep none with the toolkit.
+QString suggerimentoDi(QGraphicsItem* item)
+{
+    QString tip = item->toolTip();
+    if (tip.isEmpty()) {
+        if (const CTipiElementi* element = CTipiElementi::di(item))
+            tip = element->suggerimento();
+    }
+    return tip;
+}
 
 // Stands for an empty answer, which the toolkit would take as "not looked
 // for yet". It is in no scene and takes no button, hover or focus, so the
@@ -266,4 +280,28 @@ void Scene::rilascioDalIndice(QGraphicsSceneMouseEvent* event)
     move.setButtons(Qt::NoButton);
     sottoMouseDalIndice(&move);
     QGraphicsScene::mouseMoveEvent(&move);
+}
+
+void Scene::helpEvent(QGraphicsSceneHelpEvent* event)
+{
+    // As the toolkit's, which reads only the tips kept with it: the items
+    // under the pointer's pixel, the first with a tip.
+    QWidget* widget = event->widget();
+    const auto* view = widget ? qobject_cast<QGraphicsView*>(widget->parentWidget()) : nullptr;
+    QList<QGraphicsItem*> under;
+    if (view) {
+        const QRectF pixel(QPointF(widget->mapFromGlobal(event->screenPos())), QSizeF(1, 1));
+        const QTransform t = view->viewportTransform();
+        under = items(t.inverted().map(pixel), Qt::IntersectsItemShape, Qt::DescendingOrder, t);
+    } else {
+        under = items(event->scenePos(), Qt::IntersectsItemShape, Qt::DescendingOrder, QTransform());
+    }
+    QString tip;
+    for (QGraphicsItem* item : qAsConst(under)) {
+        tip = suggerimentoDi(item);
+        if (!tip.isEmpty())
+            break;
+    }
+    QToolTip::showText(tip.isEmpty() ? QPoint() : event->screenPos(), tip, widget);
+    event->setAccepted(!tip.isEmpty());
 }

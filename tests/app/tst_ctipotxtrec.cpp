@@ -241,7 +241,7 @@ void TestCTipoTxtRec::constructors()
     QCOMPARE(text.myDocument(), m_window);
     QCOMPARE(text.textInteractionFlags(), Qt::TextEditorInteraction);
     QCOMPARE(text.document()->documentMargin(), 0.0);
-    QCOMPARE(text.toolTip(), QStringLiteral("Testo"));
+    QCOMPARE(text.suggerimento(), QStringLiteral("Testo"));
     QCOMPARE(text.totalHandles(), 0);
 
     text.setPlainText(QStringLiteral("abc"));

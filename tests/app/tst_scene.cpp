@@ -3,12 +3,17 @@
 #include <QAction>
 #include <QBitmap>
 #include <QGraphicsLineItem>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QToolTip>
 #include <QUndoStack>
 
 #include "core/qlinefex.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
+#include "elements/ctiporetrec.h"
+#include "elements/ctiposegrec.h"
+#include "elements/ctipotxtrec.h"
 #include "elements/mymarkergraphicitem.h"
 #include "elements/mypuntographicitem.h"
 #include "mainwindow.h"
@@ -53,6 +58,7 @@ private slots:
     void makeItemsControllableIgnoresArgument();
     void nudgeStep_data();
     void nudgeStep();
+    void pointerTipOverTheElements();
 };
 
 void TestScene::originMarkerFollowsOrigin()
@@ -401,6 +407,39 @@ void TestScene::nudgeStep()
     w.gPOG.grigliaPassoX = 10;
     QKeyEvent event(QEvent::KeyPress, Qt::Key_Up, Qt::KeyboardModifiers(mods));
     QCOMPARE(w.scene()->calculatePasso(&event), step);
+}
+
+// The tip the pointer shows over each kind in the plan view: segments and
+// texts give theirs when asked, the other kinds keep theirs with the
+// toolkit, and nothing under the pointer shows none.
+void TestScene::pointerTipOverTheElements()
+{
+    MainWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    CTipoLucRec* floor = w.currentLayer();
+    auto* segment = new CTipoSegRec(QLineF(0, 0, 200, 0), floor, &w);
+    auto* text = new CTipoTxtRec(floor, &w);
+    text->setPlainText(QStringLiteral("Soggiorno"));
+    text->setPos(0, 100);
+    auto* rect = new CTipoRetRec(QRectF(0, 200, 100, 40), floor);
+    GraphicsView* view = w.view();
+    view->centerOn(QPointF(100, 120));
+    QCoreApplication::processEvents();
+    const auto tipAt = [view](QPointF scenePoint) {
+        const QPoint at = view->mapFromScene(scenePoint);
+        QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+        help.ignore();
+        QCoreApplication::sendEvent(view->viewport(), &help);
+        // Nothing with a tip under the pointer: the event is left to others.
+        return help.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    QCOMPARE(tipAt(segment->mapToScene(segment->line().center())), QStringLiteral("Linea"));
+    QCOMPARE(tipAt(text->mapToScene(text->boundingRect().center())), QStringLiteral("Testo"));
+    QCOMPARE(tipAt(QPointF(0, 220)), QStringLiteral("Rettangolo"));
+    QVERIFY(!rect->toolTip().isEmpty());
+    QCOMPARE(tipAt(QPointF(150, 160)), QString());
+    QToolTip::hideText();
 }
 
 VELTOCAD_TEST_MAIN(TestScene)
