@@ -319,6 +319,8 @@ private:
     Ogre::Entity* costruisciMesh(CTipoMeshRec* mesh, bool triangoli);
     void applicaCulling(const Ogre::MaterialPtr& material) const;
     bool ombre() const;
+    // create3DModelElement's work, for an item whose floor shows in 3D.
+    void creaCorpo3D(QGraphicsItem* item);
     // The shared admission of the builders: a live element, no prototype,
     // on a floor the 3D view shows.
     bool ammesso(const CTipiElementi* element) const;

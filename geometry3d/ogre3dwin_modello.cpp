@@ -266,7 +266,12 @@ void Ogre3DWin::create3DModel()
             if (!element || element->deleted())
                 continue;
             mQuotaObj = 0;
-            create3DModelElement(child);
+            // The floor is known: looked up again for each of a million
+            // elements, it cost a walk of every element's memory.
+            if (floor->parentItem())
+                create3DModelElement(child);
+            else
+                creaCorpo3D(child);
             auto* entity = dynamic_cast<Ogre::Entity*>(element->get3DOgreModel());
             if (!ombre() || !entity)
                 continue;
@@ -289,6 +294,11 @@ void Ogre3DWin::create3DModelElement(QGraphicsItem* item)
     CTipoLucRec* floor = utility::lucido(item);
     if (!item || !floor || !floor->pianoVisibileSu3D())
         return;
+    creaCorpo3D(item);
+}
+
+void Ogre3DWin::creaCorpo3D(QGraphicsItem* item)
+{
     switch (tipo(item)) {
     case TYPE_PIANI:
         for (QGraphicsItem* child : item->childItems())
