@@ -232,6 +232,8 @@ public:
     void setupSceneView();
     // Every visible element in view; the working area when there is none.
     void fitAll();
+    // The view fitted to box, with the scroll bars it leaves settled.
+    void adattaVista(const QRectF& box);
 
 public slots:
     void on_actionZoomPiu_triggered();

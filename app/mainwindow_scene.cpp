@@ -74,10 +74,20 @@ void MainWindow::fitAll()
     m_view->setSceneRect(
         area.adjusted(-area.width() / 10, -area.height() / 10, area.width() / 10, area.height() / 10));
     m_scene->setSceneRect(area);
-    if (area.width() > 0 && area.height() > 0) {
+    if (area.width() > 0 && area.height() > 0)
+        adattaVista(box);
+}
+
+void MainWindow::adattaVista(const QRectF& box)
+{
+    m_view->fitInView(box, Qt::KeepAspectRatio);
+    // A scroll bar the fit added or took away changed the viewport it was
+    // fitted to: fitted again to the one it leaves.
+    const QSize fitted = m_view->viewport()->size();
+    m_view->assestaBarre();
+    if (m_view->viewport()->size() != fitted)
         m_view->fitInView(box, Qt::KeepAspectRatio);
-        m_view->updateScala();
-    }
+    m_view->updateScala();
 }
 
 void MainWindow::on_actionFitAll_triggered()
@@ -101,7 +111,7 @@ void MainWindow::on_actionScala_Naturale_triggered()
 
 void MainWindow::on_actionZoom_area_disegno_triggered()
 {
-    m_view->fitInView(gPOG.areaLavoro, Qt::KeepAspectRatio);
+    adattaVista(gPOG.areaLavoro);
 }
 
 int MainWindow::tipoTracciamentoMuro() const

@@ -121,8 +121,9 @@ void MainWindow::on_actionZoom_su_selezione_triggered()
     const QList<QGraphicsItem*> selected = m_scene->selectedItems();
     for (QGraphicsItem* item : selected)
         box |= item->sceneBoundingRect();
-    if (!box.isEmpty())
-        m_view->fitInView(box, Qt::KeepAspectRatio);
+    if (box.isEmpty())
+        return;
+    adattaVista(box);
 }
 
 void MainWindow::on_actionCentra_qui_triggered()

@@ -130,8 +130,17 @@ void GraphicsView::setupMatrix()
     setTransform(t);
 }
 
+void GraphicsView::assestaBarre()
+{
+    // The toolkit shows or hides the scroll bars a turn of the event loop
+    // after their range changed, once the view has been painted at its old
+    // size: a zoom that adds or takes away a bar painted a drawing twice.
+    QMetaObject::invokeMethod(this, "_q_showOrHideScrollBars", Qt::DirectConnection);
+}
+
 void GraphicsView::updateScala()
 {
+    assestaBarre();
     m_scale = transform().m11();
     if (m_win && m_scale != 0)
         m_win->finestra()->mostraScala(tr("Scala 1:%1").arg(1.0 / m_scale * m_win->pixelCm(), 0, 'g'));

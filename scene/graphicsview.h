@@ -26,9 +26,13 @@ public:
     void setScala(const qreal& scale);
     void setupMatrix();
     // Re-reads the scale from the transform and refreshes what follows it:
-    // the status-bar scale, the mouse axes and the measure label.
+    // the scroll bars, the status-bar scale, the mouse axes and the measure
+    // label.
     void updateScala();
     void updateAxeMose();
+    // The scroll bars shown or hidden now as their range asks, and the
+    // viewport at its size, rather than at the next turn of the event loop.
+    void assestaBarre();
     // The N of the displayed scale 1:N.
     qreal scalaVideo() const;
     // The mouse axes of the scene moved, turned, or were shown or hidden.

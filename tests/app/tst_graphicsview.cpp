@@ -69,6 +69,8 @@ private slots:
     void zoomCommands();
     void naturalScale();
     void fitAllEmptyDrawing();
+    void scrollBarsSettleWithTheZoom_data();
+    void scrollBarsSettleWithTheZoom();
     void ctrlWheelZoomsAtMouse_data();
     void ctrlWheelZoomsAtMouse();
     void wheelIgnoredWhileButtonHeld();
@@ -144,6 +146,54 @@ void TestGraphicsView::fitAllEmptyDrawing()
     const QRectF shown = v->mapToScene(v->viewport()->rect()).boundingRect();
     QVERIFY(shown.contains(area.adjusted(10, 10, -10, -10)));
     QVERIFY(qMin(shown.width() / area.width(), shown.height() / area.height()) < 1.05);
+    QCOMPARE(m_w->scalaLabel->text(), scaleText(*m_w, v->transform().m11()));
+    // What the scroll bars leave once the event loop settles them too.
+    QCoreApplication::processEvents();
+    QCOMPARE(v->mapToScene(v->viewport()->rect()).boundingRect(), shown);
+}
+
+// A zoom that adds or takes away a scroll bar gives the view its new size at
+// once: the toolkit's own settling, a turn of the event loop later, painted
+// the whole drawing at the old size first and again at the new one.
+void TestGraphicsView::scrollBarsSettleWithTheZoom_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("zoom");
+    QTest::addColumn<bool>("bars");
+    QTest::newRow("into the drawing") << "actionZoom_area_disegno" << "actionZoomPiu" << true;
+    QTest::newRow("the whole area") << "actionZoomPiu" << "actionZoom_area_disegno" << false;
+    QTest::newRow("the whole area, twice as close") << "actionZoom_area_disegno" << "actionScala_Naturale"
+                                                    << true;
+    QTest::newRow("the wheel") << "actionZoom_area_disegno" << "wheel" << true;
+}
+
+void TestGraphicsView::scrollBarsSettleWithTheZoom()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, zoom);
+    QFETCH(bool, bars);
+    GraphicsView* v = m_w->view();
+    m_w->gPOF.scalaNaturale = 1;
+    auto act = [this, v](const QString& name) {
+        if (name == QLatin1String("wheel")) {
+            for (int i = 0; i < 6; ++i)
+                sendWheel(v->viewport(), v->viewport()->rect().center(), QPoint(0, 960), Qt::ControlModifier);
+            return;
+        }
+        auto* action = m_w->findChild<QAction*>(name);
+        QVERIFY2(action, qPrintable(name));
+        action->trigger();
+    };
+    act(before);
+    QCoreApplication::processEvents();
+    const bool barsBefore = v->verticalScrollBar()->isVisible() || v->horizontalScrollBar()->isVisible();
+    QCOMPARE(barsBefore, !bars);
+    act(zoom);
+    const QSize now = v->viewport()->size();
+    const bool barsNow = v->verticalScrollBar()->isVisible() || v->horizontalScrollBar()->isVisible();
+    QCoreApplication::processEvents();
+    QCOMPARE(barsNow, bars);
+    QCOMPARE(now, v->viewport()->size());
     QCOMPARE(m_w->scalaLabel->text(), scaleText(*m_w, v->transform().m11()));
 }
 
