@@ -22,6 +22,8 @@ private slots:
     void linesOfOnePenShareIt();
     void recordReadsBackAsWritten_data();
     void recordReadsBackAsWritten();
+    void lockedFlagOfListsOfAnyLength_data();
+    void lockedFlagOfListsOfAnyLength();
 };
 
 namespace {
@@ -197,6 +199,52 @@ void TestCTipoSegRec::recordReadsBackAsWritten()
     QCOMPARE(read.codice(), seg.codice());
     QCOMPARE(read.visibileSoloInStampa(), seg.visibileSoloInStampa());
     QCOMPARE(read.invisibileInStamoa(), seg.invisibileInStamoa());
+}
+
+// The common part's list of flags holds the locked flag first: one flag as
+// this program writes it, none or more as other writers may. The record is
+// read to its end whatever the length.
+void TestCTipoSegRec::lockedFlagOfListsOfAnyLength_data()
+{
+    QTest::addColumn<QVector<bool>>("flags");
+    QTest::addColumn<bool>("locked");
+    QTest::newRow("none") << QVector<bool>() << false;
+    QTest::newRow("locked") << QVector<bool>{true} << true;
+    QTest::newRow("free") << QVector<bool>{false} << false;
+    QTest::newRow("locked, then more") << QVector<bool>{true, false} << true;
+    QTest::newRow("free, then more") << QVector<bool>{false, true, true} << false;
+}
+
+void TestCTipoSegRec::lockedFlagOfListsOfAnyLength()
+{
+    QFETCH(QVector<bool>, flags);
+    QFETCH(bool, locked);
+    DocumentoProva doc;
+    CTipoLucRec* floor = addTestFloor(&doc);
+    CTipoSegRec seg(QLineF(0, 0, 10, 5), floor, &doc);
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_15);
+        out << seg.line() << seg.pen() << seg.pos() << seg.transform() << seg.getQuotaSegP1()
+            << seg.getQuotaSegP2() << seg.getExtraPoint() << qint32(seg.getExtraValue())
+            << qint32(seg.tipoLineaIndex()) << qint32(seg.spessore()) << seg.z1() << seg.z2()
+            << qint32(seg.getTerminatore1()) << qint32(seg.getTerminatore2()) << seg.terminatoreSize()
+            << double(seg.zValue()) << double(seg.opacity());
+        out << qint16(0) << qint16(0) << qint32(0) << QString() << QString() << false;
+        out << QVector<double>() << QVector<int>() << flags << QVector<QString>();
+        out << QVector<double>() << QVector<int>() << QVector<bool>() << QVector<QString>();
+        out << qint32(99);
+    }
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_5_15);
+    CTipoSegRec read(QLineF(), floor, &doc);
+    read.deserialize(in);
+    QCOMPARE(in.status(), QDataStream::Ok);
+    qint32 mark = 0;
+    in >> mark;
+    QCOMPARE(mark, 99);
+    QCOMPARE(read.bloccato(), locked);
 }
 
 VELTOCAD_TEST_MAIN(TestCTipoSegRec)
