@@ -162,8 +162,7 @@ void TestGraphicsView::scrollBarsSettleWithTheZoom_data()
     QTest::addColumn<bool>("bars");
     QTest::newRow("into the drawing") << "actionZoom_area_disegno" << "actionZoomPiu" << true;
     QTest::newRow("the whole area") << "actionZoomPiu" << "actionZoom_area_disegno" << false;
-    QTest::newRow("the whole area, twice as close") << "actionZoom_area_disegno" << "actionScala_Naturale"
-                                                    << true;
+    QTest::newRow("natural scale") << "actionZoom_area_disegno" << "actionScala_Naturale" << true;
     QTest::newRow("the wheel") << "actionZoom_area_disegno" << "wheel" << true;
 }
 

@@ -55,6 +55,27 @@ void fillEveryField(CTipoSegRec& seg)
     seg.setBloccato(true);
 }
 
+// The segment's own fields as the format lays them out, before the part
+// every element has.
+void writeOwnFields(QDataStream& out, CTipoSegRec& seg)
+{
+    out << seg.line() << seg.pen() << seg.pos() << seg.transform() << seg.getQuotaSegP1()
+        << seg.getQuotaSegP2() << seg.getExtraPoint() << qint32(seg.getExtraValue())
+        << qint32(seg.tipoLineaIndex()) << qint32(seg.spessore()) << seg.z1() << seg.z2()
+        << qint32(seg.getTerminatore1()) << qint32(seg.getTerminatore2()) << seg.terminatoreSize()
+        << double(seg.zValue()) << double(seg.opacity());
+}
+
+// Reads a record and the mark 99 written after it: true when the record
+// ends where the mark begins.
+bool readToMark(QDataStream& in, CTipoSegRec& read)
+{
+    read.deserialize(in);
+    qint32 mark = 0;
+    in >> mark;
+    return in.status() == QDataStream::Ok && mark == 99;
+}
+
 } // namespace
 
 void TestCTipoSegRec::recordAsTheFormatLaysItOut_data()
@@ -82,11 +103,7 @@ void TestCTipoSegRec::recordAsTheFormatLaysItOut()
     {
         QDataStream out(&expected, QIODevice::WriteOnly);
         setStreamForm(out);
-        out << seg.line() << seg.pen() << seg.pos() << seg.transform() << seg.getQuotaSegP1()
-            << seg.getQuotaSegP2() << seg.getExtraPoint() << qint32(seg.getExtraValue())
-            << qint32(seg.tipoLineaIndex()) << qint32(seg.spessore()) << seg.z1() << seg.z2()
-            << qint32(seg.getTerminatore1()) << qint32(seg.getTerminatore2()) << seg.terminatoreSize()
-            << double(seg.zValue()) << double(seg.opacity());
+        writeOwnFields(out, seg);
         out << qint16(seg.categoria()) << qint16(seg.insieme()) << qint32(seg.tipoDiComputazione())
             << seg.classeIFC() << seg.codice() << seg.visibileSoloInStampa();
         out << QVector<double>() << QVector<int>() << QVector<bool>{true} << QVector<QString>();
@@ -169,11 +186,7 @@ void TestCTipoSegRec::recordReadsBackAsWritten()
     QDataStream in(bytes);
     setStreamForm(in);
     CTipoSegRec read(QLineF(), floor, &doc);
-    read.deserialize(in);
-    QCOMPARE(in.status(), QDataStream::Ok);
-    qint32 mark = 0;
-    in >> mark;
-    QCOMPARE(mark, 99);
+    QVERIFY(readToMark(in, read));
     QVERIFY(in.atEnd());
 
     QCOMPARE(read.line(), seg.line());
@@ -226,11 +239,7 @@ void TestCTipoSegRec::lockedFlagOfListsOfAnyLength()
     {
         QDataStream out(&bytes, QIODevice::WriteOnly);
         out.setVersion(QDataStream::Qt_5_15);
-        out << seg.line() << seg.pen() << seg.pos() << seg.transform() << seg.getQuotaSegP1()
-            << seg.getQuotaSegP2() << seg.getExtraPoint() << qint32(seg.getExtraValue())
-            << qint32(seg.tipoLineaIndex()) << qint32(seg.spessore()) << seg.z1() << seg.z2()
-            << qint32(seg.getTerminatore1()) << qint32(seg.getTerminatore2()) << seg.terminatoreSize()
-            << double(seg.zValue()) << double(seg.opacity());
+        writeOwnFields(out, seg);
         out << qint16(0) << qint16(0) << qint32(0) << QString() << QString() << false;
         out << QVector<double>() << QVector<int>() << flags << QVector<QString>();
         out << QVector<double>() << QVector<int>() << QVector<bool>() << QVector<QString>();
@@ -239,11 +248,7 @@ void TestCTipoSegRec::lockedFlagOfListsOfAnyLength()
     QDataStream in(bytes);
     in.setVersion(QDataStream::Qt_5_15);
     CTipoSegRec read(QLineF(), floor, &doc);
-    read.deserialize(in);
-    QCOMPARE(in.status(), QDataStream::Ok);
-    qint32 mark = 0;
-    in >> mark;
-    QCOMPARE(mark, 99);
+    QVERIFY(readToMark(in, read));
     QCOMPARE(read.bloccato(), locked);
 }
 
