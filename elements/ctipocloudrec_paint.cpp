@@ -469,7 +469,8 @@ QVariant CTipoCloudRec::itemChange(GraphicsItemChange change, const QVariant& va
     if (change == ItemPositionChange && m_trascina && !m_puntiIndietro)
         m_posaPunti = posa();
     if ((change == ItemPositionHasChanged || change == ItemTransformHasChanged) && m_trascina && win) {
-        if (change == ItemPositionHasChanged) {
+        const bool soloRettangolo = change == ItemPositionHasChanged;
+        if (soloRettangolo) {
             // Each move of a drag moves the rectangle alone; the points,
             // and the slice cut from them, follow at the release. Painted
             // meanwhile from the cache, they go with the rectangle.
@@ -481,7 +482,11 @@ QVariant CTipoCloudRec::itemChange(GraphicsItemChange change, const QVariant& va
         const QPointF now = mapToScene(rect().center());
         win->muoviAssieme(this, now - m_ultimoCentro);
         m_ultimoCentro = now;
-        win->finestra()->usaRenderOneFrame();
+        // The 3D points stay where they were until the release: a frame of
+        // the same picture would cost the whole cloud again at each move.
+        // What moves along asks for its own frame.
+        if (!soloRettangolo)
+            win->finestra()->usaRenderOneFrame();
         return QGraphicsRectItem::itemChange(change, value);
     }
     return QGraphicsRectItem::itemChange(change, value);

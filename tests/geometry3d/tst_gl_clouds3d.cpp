@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QSlider>
 #include <QWindow>
+#include <QtGui/private/qwindow_p.h>
 #include <QtTest>
 
 #include <OgreEntity.h>
@@ -24,9 +25,12 @@
 #include "elements/razedpointcloud.h"
 #include "geometry3d/ogre3dwin.h"
 #include "mainwindow.h"
+#include "planscreen.h"
+#include "scene/graphicsview.h"
 #include "scene/changecoloresezionecloud.h"
 #include "scene/changequotasezionecloud.h"
 #include "scene/ruotacloudcommand.h"
+#include "scenemouse.h"
 #include "testenvironment.h"
 #include "testfloor.h"
 #include "ui_mainwindow.h"
@@ -90,6 +94,7 @@ private slots:
     void commandsMoveThePartsAndUndoRestores();
     void panelSwitchAndSliderShowAndMoveThePlane();
     void panelAboveBelowAndTypedTurnIn3D();
+    void dragAsksForNoFrameTillTheRelease();
 
 private:
     CTipoCloudRec* nuvola(const QVector<Punti>& parts, bool riadatta = true);
@@ -539,6 +544,54 @@ void TestClouds3D::panelAboveBelowAndTypedTurnIn3D()
     QCOMPARE(cloud->rotazioneZ(), 0.0);
     QCOMPARE(scatto(), shown);
     QTest::mouseClick(m_w->ui->checkBox_abilitasezione3D, Qt::LeftButton);
+}
+
+void TestClouds3D::dragAsksForNoFrameTillTheRelease()
+{
+    // The outline of a square 200 across, picked by its left side.
+    Punti square;
+    for (int i = 0; i <= 200; i += 10)
+        square << float(i) << 0.f << 0.f << float(i) << 0.f << 200.f << 0.f << 0.f << float(i) << 200.f << 0.f
+               << float(i);
+    CTipoCloudRec* cloud = nuvola({square});
+    cloud->setSelectableMovable();
+    QVERIFY(m_view->addPointsCloud(cloud));
+    QVERIFY(m_w->gPOG.elaborazioneInterattiva3D);
+    m_w->ui->toolButton_Freccia->click();
+    m_w->ui->toolButton_cloud->click();
+    m_w->view()->centerOn(kX + 100, kZ + 100);
+    QWindow* window3D = m_w->mainOgre3D();
+    const auto asked = [&] { return QWindowPrivate::get(window3D)->updateRequestPending; };
+    const QPointF edge(kX, kZ + 100);
+    viewPressAt(m_w, edge);
+    settlePaint();
+    QVERIFY(cloud->isSelected());
+    // What the press asked of the 3D view, drawn.
+    QTRY_VERIFY(!asked());
+    const int frames = m_view->framesRendered();
+    RAzEDPointcloud* part = cloud->parti().front();
+    const std::vector<Ogre::Vector3> before = posizioni(part);
+    const QPointF start = cloud->sceneBoundingRect().center();
+
+    // The points wait for the release, so each move's 3D picture is the
+    // one already drawn: a frame of it would cost every point again.
+    const QPointF end = edge + QPointF(40, -10);
+    for (const QPointF at : {edge + QPointF(10, 0), edge + QPointF(25, 5), end}) {
+        viewDragTo(m_w, at);
+        settlePaint();
+        QVERIFY(!asked());
+        QCOMPARE(m_view->framesRendered(), frames);
+    }
+    QVERIFY(posizioni(part) == before);
+    QVERIFY(cloud->sceneBoundingRect().center() != start);
+
+    viewReleaseAt(m_w, end);
+    QVERIFY(asked() || m_view->framesRendered() > frames);
+    const QPointF by = cloud->sceneBoundingRect().center() - start;
+    const std::vector<Ogre::Vector3> after = posizioni(part);
+    QCOMPARE(after.size(), before.size());
+    for (std::size_t i = 0; i < after.size(); ++i)
+        QVERIFY(after[i].positionEquals(before[i] + Ogre::Vector3(float(by.x()), 0, float(by.y())), 1e-2f));
 }
 
 VELTOCAD_TEST_MAIN(TestClouds3D)
