@@ -189,6 +189,20 @@ CTipoSolSpezRec* materialiseSegments(const QVector<utility::Catena>& chains, QLi
 {
     CTipoSolSpezRec* last = nullptr;
     QVector<bool> used(segments.size(), false);
+    // The segments used give up their grips before anything is made: the
+    // toolkit keeps its items in address order and closes the gap at each
+    // removal, and the grips, made last, leave almost nothing behind them
+    // to move until the polylines and their grips are made above them.
+    utility::removeGripsTogether([&] {
+        for (const utility::Catena& chain : chains) {
+            for (int i : chain.usati) {
+                CTipoSegRec* s = segments.at(i);
+                s->setSelected(false);
+                if (!s->handlesInUse())
+                    s->removeAllHandles();
+            }
+        }
+    });
     for (const utility::Catena& chain : chains) {
         CTipoSegRec* style = segments.at(chain.stile);
         Documento* win = style->myDocument();

@@ -131,6 +131,17 @@ void TestJoinRepaint::joinUndoneRedone()
     CHECK("selected");
 
     w.ui->actionCongiungi_segmenti_contigui->trigger();
+    // The segments taken into polylines gave up their grips within the
+    // command, before its polylines made theirs.
+    int taken = 0;
+    for (QGraphicsItem* item : floor->childItems()) {
+        auto* segment = qgraphicsitem_cast<CTipoSegRec*>(item);
+        if (segment && !segment->isVisible()) {
+            ++taken;
+            QVERIFY(!segment->hasHandles());
+        }
+    }
+    QCOMPARE(taken, kChains * 5);
     CHECK("joined");
     Count c = countOn(floor);
     QCOMPARE(c.polylines, kChains);
