@@ -270,6 +270,8 @@ void GraphicsView::mousePressEvent(QMouseEvent* event)
 
 bool GraphicsView::viewportEvent(QEvent* event)
 {
+    if (event->type() == QEvent::Paint)
+        unSoloCollegamento();
     const bool handled = QGraphicsView::viewportEvent(event);
     if (event->type() == QEvent::Paint && !m_primaPitturaFatta) {
         m_primaPitturaFatta = true;

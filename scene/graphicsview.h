@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include <QGraphicsView>
 
@@ -37,6 +38,9 @@ public:
     qreal scalaVideo() const;
     // The mouse axes of the scene moved, turned, or were shown or hidden.
     void assiCambiati();
+    // The union of many areas of a view showing shown, taken on a grid of
+    // cells past a few hundred: it covers them all, and costs their count.
+    static QRegion unioneAree(const std::vector<QRect>& areas, const QRect& shown);
     // Whether the last paint put back a kept picture of what lies under an
     // element being drawn, instead of painting it.
     bool dalQuadro() const;
@@ -45,6 +49,9 @@ public:
 
 public slots:
     void upDateScroll();
+    // The toolkit's repaint of the areas the scene changed, which it calls
+    // by this name; only the union of those areas is made another way.
+    void updateScene(const QList<QRectF>& rects);
 
 protected slots:
     // The status bar follows the cursor, with or without a button held.
@@ -70,6 +77,8 @@ private:
     // It paints the view as the toolkit does, in two parts.
     friend class QuadroPiano;
     class Scene* drawingScene() const;
+    // Before a paint: the scene's changes reach the view once.
+    void unSoloCollegamento();
 
     void selezionaManiglieBanda();
     // While it lives, it follows whether the selection is mixed: at its

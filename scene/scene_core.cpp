@@ -14,6 +14,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/floorpainteffect.h"
 #include "document/documento.h"
+#include "scene/graphicsview.h"
 #include "scene/textwithbackground.h"
 
 namespace {
@@ -140,11 +141,16 @@ void Scene::ridisegnaPenneSpesse(const QList<QRectF>& areas)
         // Past the toolkit's own two pixels, as it rounds them.
         const int m = int(reach) + 2;
         const QRect inView = view->viewport()->rect();
+        std::vector<QRect> wider;
+        wider.reserve(std::size_t(areas.size()));
         for (const QRectF& area : areas) {
             const QRect r = utility::heldInIntRange(t.mapRect(area)).toAlignedRect().adjusted(-m, -m, m, m);
             if (r.intersects(inView))
-                view->viewport()->update(r);
+                wider.push_back(r);
         }
+        // One update: each one joins the view's region again.
+        if (!wider.empty())
+            view->viewport()->update(GraphicsView::unioneAree(wider, inView));
     }
 }
 

@@ -2,6 +2,8 @@
 // scrolling and the drag modes around mouse buttons.
 #include <QAction>
 #include <QCoreApplication>
+#include <QGraphicsRectItem>
+#include <QRandomGenerator>
 #include <QGraphicsSceneMouseEvent>
 #include <QLabel>
 #include <QScrollBar>
@@ -12,6 +14,7 @@
 #include "elements/ctipielementi.h"
 #include "elements/recthandle.h"
 #include "mainwindow.h"
+#include "planscreen.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "testenvironment.h"
@@ -85,6 +88,8 @@ private slots:
     void wheelLiftsTheSelectedCamera();
     void gripKeysCycle_data();
     void gripKeysCycle();
+    void changedAreasRepainted_data();
+    void changedAreasRepainted();
 
 private:
     std::unique_ptr<MainWindow> m_w;
@@ -416,6 +421,46 @@ void TestGraphicsView::gripKeysCycle()
     QTest::keyClick(v, Qt::Key(key));
     QCOMPARE(m_w->scene()->selectedItems(), QList<QGraphicsItem*>{grips.at(expected)});
     QCOMPARE(m_w->scene()->origPoint(), grips.at(expected)->scenePos());
+}
+
+void TestGraphicsView::changedAreasRepainted_data()
+{
+    // Zoomed out, the scene widens each area by the reach of the thickest
+    // pens as well.
+    QTest::addColumn<int>("count");
+    QTest::addColumn<qreal>("zoom");
+    QTest::newRow("a few") << 40 << 2.0;
+    QTest::newRow("hundreds") << 600 << 2.0;
+    QTest::newRow("hundreds, zoomed out") << 600 << 0.05;
+}
+
+void TestGraphicsView::changedAreasRepainted()
+{
+    // Small squares all over the view, some across its edges, each of
+    // which changes colour: as many areas to repaint.
+    QFETCH(int, count);
+    QFETCH(qreal, zoom);
+    GraphicsView* view = m_w->view();
+    view->setScala(zoom);
+    settlePaint();
+    QWidget* viewport = view->viewport();
+    QRandomGenerator random(11);
+    const QRect shown = viewport->rect();
+    QList<QGraphicsRectItem*> squares;
+    for (int i = 0; i < count; ++i) {
+        const int side = 1 + random.bounded(12);
+        const QRect at(random.bounded(-6, shown.width()), random.bounded(-6, shown.height()), side, side);
+        auto* square = m_w->scene()->addRect(view->mapToScene(at).boundingRect(), Qt::NoPen, QColor(200, 30, 30));
+        square->setZValue(1e7);
+        squares << square;
+    }
+    settlePaint();
+    for (QGraphicsRectItem* square : qAsConst(squares))
+        square->setBrush(QColor(20, 20, 220));
+    settlePaint();
+    const QString mismatch = screenMismatch(viewport, QStringLiteral("aree-%1-%2").arg(count).arg(zoom), QStringLiteral("recoloured"));
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    qDeleteAll(squares);
 }
 
 VELTOCAD_TEST_MAIN(TestGraphicsView)
