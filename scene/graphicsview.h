@@ -8,6 +8,7 @@
 #include "scene/sovrapposizioneassi.h"
 
 class QuadroPiano;
+class QGraphicsViewPrivate;
 
 class Documento;
 class QMouseEvent;
@@ -79,6 +80,9 @@ private:
     class Scene* drawingScene() const;
     // Before a paint: the scene's changes reach the view once.
     void unSoloCollegamento();
+    // The toolkit's private part of the view: the kept picture and the
+    // repaint of the scene's changed areas reach into it.
+    QGraphicsViewPrivate* privato();
 
     void selezionaManiglieBanda();
     // While it lives, it follows whether the selection is mixed: at its

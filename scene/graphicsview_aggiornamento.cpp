@@ -7,11 +7,6 @@
 
 namespace {
 
-QGraphicsViewPrivate* privatoDi(QGraphicsView* view)
-{
-    return static_cast<QGraphicsViewPrivate*>(QObjectPrivate::get(view));
-}
-
 // The toolkit's count of areas past which its smart mode repaints their box.
 constexpr int kSogliaAreeSmart = 50;
 
@@ -23,6 +18,11 @@ constexpr std::size_t kMolteAree = 256;
 constexpr int kCella = 8;
 
 } // namespace
+
+QGraphicsViewPrivate* GraphicsView::privato()
+{
+    return static_cast<QGraphicsViewPrivate*>(QObjectPrivate::get(this));
+}
 
 QRegion GraphicsView::unioneAree(const std::vector<QRect>& rects, const QRect& shown)
 {
@@ -86,7 +86,7 @@ QRegion GraphicsView::unioneAree(const std::vector<QRect>& rects, const QRect& s
 
 void GraphicsView::updateScene(const QList<QRectF>& rects)
 {
-    QGraphicsViewPrivate* d = privatoDi(this);
+    QGraphicsViewPrivate* d = privato();
     if (d->fullUpdatePending || d->viewportUpdateMode == NoViewportUpdate)
         return;
     std::vector<QRect> dirty;
@@ -128,5 +128,5 @@ void GraphicsView::unSoloCollegamento()
     // own updateScene at the first paint, and again once anything else
     // listens to them: each change would be handed over twice. Only the
     // second is kept, and this view's scene always has other listeners.
-    privatoDi(this)->updateSceneSlotReimplementedChecked = true;
+    privato()->updateSceneSlotReimplementedChecked = true;
 }

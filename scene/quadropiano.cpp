@@ -47,17 +47,12 @@ void QuadroPiano::segui(QGraphicsScene* scene)
 
 namespace {
 
-QGraphicsViewPrivate* privatoDi(QGraphicsView* view)
-{
-    return static_cast<QGraphicsViewPrivate*>(QObjectPrivate::get(view));
-}
-
 // While it lives, the view paints no rubber band.
 class SenzaBanda
 {
 public:
-    explicit SenzaBanda(QGraphicsView* view)
-        : m_view(privatoDi(view))
+    explicit SenzaBanda(QGraphicsViewPrivate* view)
+        : m_view(view)
         , m_banding(m_view->rubberBanding)
     {
         m_view->rubberBanding = false;
@@ -229,7 +224,7 @@ bool QuadroPiano::dipingi(const QRegion& region)
     const QRegion soloBanda = m_soloBanda & region;
     m_soloBanda -= region;
     auto* scene = qobject_cast<Scene*>(m_view->scene());
-    const bool banda = !soloBanda.isEmpty() || privatoDi(m_view)->rubberBanding;
+    const bool banda = !soloBanda.isEmpty() || m_view->privato()->rubberBanding;
     InCorso edit;
     // Outside a band the view draws none over the drawing.
     const bool editing = !banda && inCorso(scene, edit);
@@ -314,7 +309,7 @@ bool QuadroPiano::dipingi(const QRegion& region)
         }
         bool refused = false;
         {
-            SenzaBanda senzaBanda(m_view);
+            SenzaBanda senzaBanda(m_view->privato());
             Scene::NascostiPerUnaPittura nascosti(sopra_);
             FloorPaintEffect::Strato strato(edit.piano, edit.perno, true);
             QPaintEvent under(nuovo);
