@@ -221,14 +221,14 @@ void BinaryInterpretsFile::LeggiTuttiMaterialiMac(short n, QVector<tipoMapFill>*
     salta(qint64(count) * (2 + 7));
     for (int j = 0; j < count && !m_guasto; ++j) {
         const float ambient = leggif();
-        slot(j)->coefficienteAmbientale = qIsFinite(ambient) ? double(ambient) : 1.0;
+        slot(j)->coefficienteAmbientale = StreamIO::misuraValida(ambient) ? double(ambient) : 1.0;
     }
     salta(qint64(count) * 4);
     for (int j = 0; j < count; ++j)
         slot(j)->coloreSpeculareRGB = QColor::fromRgb(colore());
     for (int j = 0; j < count && !m_guasto; ++j) {
         const float specular = leggif();
-        slot(j)->controlloSpeculare = qIsFinite(specular) ? double(specular) : 0.2;
+        slot(j)->controlloSpeculare = StreamIO::misuraValida(specular) ? double(specular) : 0.2;
     }
     salta(qint64(count) * 4);
     for (int j = 0; j < count && !m_guasto; ++j) {

@@ -277,6 +277,8 @@ private slots:
     void ambientLight_data();
     void ambientLight();
     void materialTable();
+    void materialCoefficientsPastAMeasure_data();
+    void materialCoefficientsPastAMeasure();
     void uniqueMaterialNames_data();
     void uniqueMaterialNames();
     void materialPass_data();
@@ -1716,6 +1718,38 @@ void TestBinaryInterpretsFile::materialTable()
     QCOMPARE(document.coloriPreferiti,
              QVector<QColor>({QColor(0, 255, 7), QColor(1, 254, 7), QColor(2, 253, 7)}));
     QCOMPARE(document.nomiColoriPreferiti, QVector<QString>({"M0", "M1", "M2"}));
+}
+
+// A coefficient no document could hold (past a measure, or no number) takes
+// the default: the drawing imported is one its own reader opens again.
+void TestBinaryInterpretsFile::materialCoefficientsPastAMeasure_data()
+{
+    QTest::addColumn<float>("ambient");
+    QTest::addColumn<float>("specular");
+    QTest::addColumn<double>("ambientRead");
+    QTest::addColumn<double>("specularRead");
+    const float huge = 3e30f, none = std::numeric_limits<float>::quiet_NaN();
+    QTest::newRow("ambient past a measure") << huge << 0.25f << 1.0 << double(0.25f);
+    QTest::newRow("specular past a measure") << 0.5f << -huge << 0.5 << 0.2;
+    QTest::newRow("neither a number") << none << none << 1.0 << 0.2;
+}
+
+void TestBinaryInterpretsFile::materialCoefficientsPastAMeasure()
+{
+    QFETCH(float, ambient);
+    QFETCH(float, specular);
+    QFETCH(double, ambientRead);
+    QFETCH(double, specularRead);
+    DocumentoProva document;
+    MvltDocumento doc = soloSegmenti();
+    doc.materiali = materialiNumerati(1);
+    doc.materiali[0].ambiente = ambient;
+    doc.materiali[0].controllo = specular;
+    Lettore l(doc.bytes(), &document);
+    QVERIFY2(l.reader->startInterpreter(false, true), qPrintable(l.reader->errore()));
+    const CTipoMateriale* m = document.materiale.at(1);
+    QCOMPARE(m->coefficienteAmbientale, ambientRead);
+    QCOMPARE(m->controlloSpeculare, specularRead);
 }
 
 // Names made unique by appending "x" against every slot, including those
