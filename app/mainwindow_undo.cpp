@@ -18,6 +18,9 @@ void MainWindow::bindUndoStack()
     connect(undoStack, &QUndoStack::canRedoChanged, ui->actionRipristina, &QAction::setEnabled);
     ui->actionAnnulla->setEnabled(undoStack->canUndo());
     ui->actionRipristina->setEnabled(undoStack->canRedo());
+    // Every step, undo and redo shows in the 3D window at once, whichever
+    // command took it; the requests of one pass make one frame.
+    connect(undoStack, &QUndoStack::indexChanged, this, [this] { usaRenderOneFrame(); });
     new AnnulloDaiCampi(this);
 }
 

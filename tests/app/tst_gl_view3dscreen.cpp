@@ -28,6 +28,7 @@
 #include "modalwatch.h"
 #include "planscreen.h"
 #include "scene/scene.h"
+#include "scene/trasformaselezione.h"
 #include "styles/ctipomateriale.h"
 #include "testfloor.h"
 #include "testsegment.h"
@@ -90,6 +91,7 @@ private slots:
     void thePictureFillsTheDock();
     void theSectionsCameraShowsTheSection();
     void theOrbitTurnsAboutTheObservedPoint();
+    void aStepShowsWithoutTouchingTheWindow();
 
 private:
     CTipoMateriale* materiale(const QString& name, const QColor& colour);
@@ -426,6 +428,38 @@ void TestView3DScreen::theOrbitTurnsAboutTheObservedPoint()
         const Ogre::Real now = m_view->cameraNode()->getPosition().distance(target);
         QVERIFY2(std::abs(now - distance) < 1, qPrintable(QStringLiteral("%1 from %2").arg(double(now)).arg(double(distance))));
     }
+}
+
+// A step taken in the plan or the menus, and its undo and redo, show in the
+// 3D window by themselves: nobody moves the pointer over it to get a frame.
+void TestView3DScreen::aStepShowsWithoutTouchingTheWindow()
+{
+    CTipoMateriale* green = materiale(QStringLiteral("verde schermo"), QColor(20, 200, 20));
+    CTipoMurRec* wall = addTestWall(m_floor, m_w, QLineF(200, 0, 600, 0), 15);
+    wall->setAltezP(200, 200);
+    for (int i = 0; i < 5; ++i)
+        wall->setMuroMat(i, green);
+    m_w->aggiornaModello3D();
+    guarda(QPointF(0, 1200), 300, QPointF(0, 0), 100);
+    const QPoint east = pixelDi(Ogre::Vector3(400, 100, 0));
+    const QPoint west = pixelDi(Ogre::Vector3(-400, 100, 0));
+    QWindow* window = m_w->mainOgre3D();
+    // What the screen shows now, no frame asked for.
+    const auto seen = [&](QPoint px) {
+        settlePaint();
+        return tinta(window->screen()->grabWindow(window->winId()).toImage().pixelColor(px));
+    };
+    const QImage start = mostrato();
+    QVERIFY(start.rect().contains(east) && start.rect().contains(west));
+    QCOMPARE(tinta(start.pixelColor(east)), 'g');
+    QCOMPARE(tinta(start.pixelColor(west)), '-');
+
+    invertiSelezioneCm({wall}, QPointF(0, 0), Ogre::Vector3(0, 0, 0), true, false);
+    QTRY_VERIFY2_WITH_TIMEOUT(seen(west) == 'g' && seen(east) == '-', "the mirror is not shown", 5000);
+    m_w->undoStack->undo();
+    QTRY_VERIFY2_WITH_TIMEOUT(seen(east) == 'g' && seen(west) == '-', "its undo is not shown", 5000);
+    m_w->undoStack->redo();
+    QTRY_VERIFY2_WITH_TIMEOUT(seen(west) == 'g' && seen(east) == '-', "its redo is not shown", 5000);
 }
 
 QTEST_MAIN(TestView3DScreen)
