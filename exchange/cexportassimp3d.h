@@ -8,6 +8,8 @@
 
 #include <assimp/vector3.h>
 
+#include "exchange/esportazionemodello.h"
+
 struct aiExportFormatDesc;
 struct aiMaterial;
 struct aiScene;
@@ -28,7 +30,7 @@ struct tipoPolyRec;
 // (cexportassimp3d), the elements and their triangles
 // (cexportassimp3d_elementi), materials and textures
 // (cexportassimp3d_materiali).
-class CExportAssimp3D : public QObject
+class CExportAssimp3D : public QObject, public EsportazioneModello
 {
     Q_OBJECT
 
@@ -64,15 +66,6 @@ public:
     void create3DModelElementAssimp3D(QGraphicsItem* item, const CTipoLucRec* floor, bool flag);
     void create3DModelElementObj(QGraphicsItem* item, const CTipoLucRec* floor, bool flag);
 
-    void SalvaMuriObj(CTipoMurRec* wall, const CTipoLucRec* floor);
-    void SalvaSolaiObj(CTipiElementi* element, const CTipoLucRec* floor, bool flag);
-    void SalvaScaleObj(CTipiElementi* element, const CTipoLucRec* floor, bool flag);
-    void SalvaCubeObj(CTipiElementi* element, const CTipoLucRec* floor, bool flag);
-    void SalvaPiramideObj(CTipiElementi* element, const CTipoLucRec* floor, bool flag);
-    void SalvaCylinderObj(CTipiElementi* element, const CTipoLucRec* floor, bool flag);
-    void SalvaConeObj(CTipiElementi* element, const CTipoLucRec* floor, bool flag);
-    void SalvaMeshObj(CTipiElementi* element, const CTipoLucRec* floor, bool flag);
-
     // One face (triangles, three points each) into the records: the first
     // face of an element opens a mesh, the others join the latest mesh of
     // their material.
@@ -99,6 +92,11 @@ public:
 
     // The filter text of a format: "%1 (*.%2)".
     static QString filterText(const aiExportFormatDesc* format);
+
+protected:
+    void esportaMuro(CTipoMurRec* wall, const CTipoLucRec* floor) override;
+    // Every body alike: its triangles, the first opening a mesh.
+    void esportaCorpo(CTipiElementi* element, Corpo corpo, const CTipoLucRec* floor) override;
 
 private:
     // The triangles of element by one builder, the first opening a mesh.

@@ -59,46 +59,8 @@ void CExportAssimp3D::create3DModelElementAssimp3D(QGraphicsItem* item, const CT
 
 void CExportAssimp3D::create3DModelElementObj(QGraphicsItem* item, const CTipoLucRec* floor, bool flag)
 {
-    CTipiElementi* element = CTipiElementi::di(item);
-    // A deleted element is left out at every level, objects too.
-    if (!element || element->deleted())
-        return;
-    switch (item->type() - QGraphicsItem::UserType) {
-    case TYPE_OGGETTI: {
-        auto* object = dynamic_cast<CTipoObjRec*>(item);
-        if (!object || !object->visible3D())
-            return;
-        for (QGraphicsItem* child : item->childItems())
-            create3DModelElementObj(child, floor, flag);
-        break;
-    }
-    case TYPE_POLYGON:
-        if (element->tipo3D() != dueDim)
-            SalvaSolaiObj(element, floor, flag);
-        break;
-    case TYPE_WALL:
-        if (auto* wall = dynamic_cast<CTipoMurRec*>(item))
-            SalvaMuriObj(wall, floor);
-        break;
-    case TYPE_STAIRS: SalvaScaleObj(element, floor, flag); break;
-    case TYPE_RECT:
-        if (element->tipo3D() == prisma)
-            SalvaCubeObj(element, floor, flag);
-        else if (element->tipo3D() == piramide)
-            SalvaPiramideObj(element, floor, flag);
-        break;
-    case TYPE_CIRCLE:
-        if (element->tipo3D() == cilindro)
-            SalvaCylinderObj(element, floor, flag);
-        else if (element->tipo3D() == cono)
-            SalvaConeObj(element, floor, flag);
-        break;
-    case TYPE_MESH: SalvaMeshObj(element, floor, flag); break;
-    default:
-        // Segments, texts, dimensions, pictures, spheres and the other
-        // solids have nothing the model takes.
-        break;
-    }
+    Q_UNUSED(flag)
+    esportaElemento(item, floor);
 }
 
 void CExportAssimp3D::aggiungiElemento(CTipiElementi* element, const CTipoLucRec* floor)
@@ -112,7 +74,7 @@ void CExportAssimp3D::aggiungiElemento(CTipiElementi* element, const CTipoLucRec
     }
 }
 
-void CExportAssimp3D::SalvaMuriObj(CTipoMurRec* wall, const CTipoLucRec* floor)
+void CExportAssimp3D::esportaMuro(CTipoMurRec* wall, const CTipoLucRec* floor)
 {
     if (!wall)
         return;
@@ -136,37 +98,7 @@ void CExportAssimp3D::SalvaMuriObj(CTipoMurRec* wall, const CTipoLucRec* floor)
     }
 }
 
-void CExportAssimp3D::SalvaSolaiObj(CTipiElementi* element, const CTipoLucRec* floor, bool)
-{
-    aggiungiElemento(element, floor);
-}
-
-void CExportAssimp3D::SalvaScaleObj(CTipiElementi* element, const CTipoLucRec* floor, bool)
-{
-    aggiungiElemento(element, floor);
-}
-
-void CExportAssimp3D::SalvaCubeObj(CTipiElementi* element, const CTipoLucRec* floor, bool)
-{
-    aggiungiElemento(element, floor);
-}
-
-void CExportAssimp3D::SalvaPiramideObj(CTipiElementi* element, const CTipoLucRec* floor, bool)
-{
-    aggiungiElemento(element, floor);
-}
-
-void CExportAssimp3D::SalvaCylinderObj(CTipiElementi* element, const CTipoLucRec* floor, bool)
-{
-    aggiungiElemento(element, floor);
-}
-
-void CExportAssimp3D::SalvaConeObj(CTipiElementi* element, const CTipoLucRec* floor, bool)
-{
-    aggiungiElemento(element, floor);
-}
-
-void CExportAssimp3D::SalvaMeshObj(CTipiElementi* element, const CTipoLucRec* floor, bool)
+void CExportAssimp3D::esportaCorpo(CTipiElementi* element, Corpo, const CTipoLucRec* floor)
 {
     aggiungiElemento(element, floor);
 }

@@ -171,43 +171,7 @@ void CExportObj::scriviFacce(QTextStream& out) const
 
 void CExportObj::create3DModelElementObj(QGraphicsItem* item, const CTipoLucRec* floor)
 {
-    CTipiElementi* element = CTipiElementi::di(item);
-    // A deleted element is left out at every level, objects too.
-    if (!element || element->deleted())
-        return;
-    switch (item->type() - QGraphicsItem::UserType) {
-    case TYPE_OGGETTI: {
-        auto* object = dynamic_cast<CTipoObjRec*>(item);
-        if (!object || !object->visible3D())
-            return;
-        for (QGraphicsItem* child : item->childItems())
-            create3DModelElementObj(child, floor);
-        break;
-    }
-    case TYPE_POLYGON:
-        if (element->tipo3D() != dueDim)
-            SalvaSolaiObj(element, floor);
-        break;
-    case TYPE_WALL:
-        if (auto* wall = dynamic_cast<CTipoMurRec*>(item))
-            SalvaMuriObj(wall, floor);
-        break;
-    case TYPE_STAIRS: SalvaScaleObj(element, floor); break;
-    case TYPE_RECT:
-        if (element->tipo3D() == prisma)
-            SalvaCubeObj(element, floor);
-        else if (element->tipo3D() == piramide)
-            SalvaPiramideObj(element, floor);
-        break;
-    case TYPE_CIRCLE:
-        if (element->tipo3D() == cilindro)
-            SalvaCylinderObj(element, floor);
-        else if (element->tipo3D() == cono)
-            SalvaConeObj(element, floor);
-        break;
-    case TYPE_MESH: SalvaMeshObj(element, floor); break;
-    default: break;
-    }
+    esportaElemento(item, floor);
 }
 
 void CExportObj::aggiungiFacce(const QVector<tipoPolyRec>& faces, const CTipoLucRec* floor)
@@ -217,7 +181,7 @@ void CExportObj::aggiungiFacce(const QVector<tipoPolyRec>& faces, const CTipoLuc
         DXFSalvaPoly3DObj(face, m_window, level);
 }
 
-void CExportObj::SalvaMuriObj(CTipoMurRec* wall, const CTipoLucRec* floor)
+void CExportObj::esportaMuro(CTipoMurRec* wall, const CTipoLucRec* floor)
 {
     if (!wall)
         return;
@@ -232,39 +196,18 @@ void CExportObj::SalvaMuriObj(CTipoMurRec* wall, const CTipoLucRec* floor)
     }
 }
 
-void CExportObj::SalvaSolaiObj(CTipiElementi* element, const CTipoLucRec* floor)
+void CExportObj::esportaCorpo(CTipiElementi* element, Corpo corpo, const CTipoLucRec* floor)
 {
-    aggiungiFacce(CSpliFace(0, false).splitSlabToFace(element), floor);
-}
-
-void CExportObj::SalvaScaleObj(CTipiElementi* element, const CTipoLucRec* floor)
-{
-    aggiungiFacce(CSpliFace(0, false).splitStairToFace(element), floor);
-}
-
-void CExportObj::SalvaCubeObj(CTipiElementi* element, const CTipoLucRec* floor)
-{
-    aggiungiFacce(CSpliFace(0, false).splitCubeToFace(element), floor);
-}
-
-void CExportObj::SalvaPiramideObj(CTipiElementi* element, const CTipoLucRec* floor)
-{
-    aggiungiFacce(CSpliFace(0, false).splitPyramidToFace(element), floor);
-}
-
-void CExportObj::SalvaCylinderObj(CTipiElementi* element, const CTipoLucRec* floor)
-{
-    aggiungiFacce(CSpliFace(0, false).splitCylinderToFace(element), floor);
-}
-
-void CExportObj::SalvaConeObj(CTipiElementi* element, const CTipoLucRec* floor)
-{
-    aggiungiFacce(CSpliFace(0, false).splitConeToFace(element), floor);
-}
-
-void CExportObj::SalvaMeshObj(CTipiElementi* element, const CTipoLucRec* floor)
-{
-    aggiungiFacce(CSpliFace(0, false).splitMeshToFace(element), floor);
+    CSpliFace split(0, false);
+    switch (corpo) {
+    case Corpo::Solaio: aggiungiFacce(split.splitSlabToFace(element), floor); break;
+    case Corpo::Scala: aggiungiFacce(split.splitStairToFace(element), floor); break;
+    case Corpo::Cubo: aggiungiFacce(split.splitCubeToFace(element), floor); break;
+    case Corpo::Piramide: aggiungiFacce(split.splitPyramidToFace(element), floor); break;
+    case Corpo::Cilindro: aggiungiFacce(split.splitCylinderToFace(element), floor); break;
+    case Corpo::Cono: aggiungiFacce(split.splitConeToFace(element), floor); break;
+    case Corpo::Mesh: aggiungiFacce(split.splitMeshToFace(element), floor); break;
+    }
 }
 
 void CExportObj::DXFSalvaPoly3DObj(const tipoPolyRec& face, Documento* window, double floorLevel)

@@ -7,6 +7,8 @@
 #include <QVector3D>
 #include <QVector>
 
+#include "exchange/esportazionemodello.h"
+
 class CTipiElementi;
 class CTipoLucRec;
 class CTipoMateriale;
@@ -19,7 +21,7 @@ struct tipoPolyRec;
 // The program's own Wavefront OBJ writer, apart from assimp: the floors
 // shown in 3D as planar polygons with shared vertices, and an MTL library
 // with "materialGray" and one entry per document material.
-class CExportObj : public QObject
+class CExportObj : public QObject, public EsportazioneModello
 {
     Q_OBJECT
 
@@ -36,14 +38,6 @@ public:
     bool scrivi(const QString& objPath);
 
     void create3DModelElementObj(QGraphicsItem* item, const CTipoLucRec* floor);
-    void SalvaMuriObj(CTipoMurRec* wall, const CTipoLucRec* floor);
-    void SalvaSolaiObj(CTipiElementi* element, const CTipoLucRec* floor);
-    void SalvaScaleObj(CTipiElementi* element, const CTipoLucRec* floor);
-    void SalvaCubeObj(CTipiElementi* element, const CTipoLucRec* floor);
-    void SalvaPiramideObj(CTipiElementi* element, const CTipoLucRec* floor);
-    void SalvaCylinderObj(CTipiElementi* element, const CTipoLucRec* floor);
-    void SalvaConeObj(CTipiElementi* element, const CTipoLucRec* floor);
-    void SalvaMeshObj(CTipiElementi* element, const CTipoLucRec* floor);
     // One face into the vertex and face lists.
     void DXFSalvaPoly3DObj(const tipoPolyRec& face, Documento* window, double floorLevel);
 
@@ -55,6 +49,10 @@ public:
     const QStringList& nomiMateriali() const { return m_nomi; }
     const QVector<QVector3D>& vertici() const { return m_vertici; }
     const QVector<int>& facce() const { return m_facce; }
+
+protected:
+    void esportaMuro(CTipoMurRec* wall, const CTipoLucRec* floor) override;
+    void esportaCorpo(CTipiElementi* element, Corpo corpo, const CTipoLucRec* floor) override;
 
 private:
     void aggiungiFacce(const QVector<tipoPolyRec>& faces, const CTipoLucRec* floor);

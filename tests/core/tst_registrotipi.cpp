@@ -1,0 +1,82 @@
+// The layers' registries by element kind: every kind of the kind table has
+// a row or is named as having nothing in each layer, so that a new kind
+// cannot be quietly missing from one.
+#include <QtTest>
+
+#include "core/globaliunit.h"
+#include "core/registrotipi.h"
+#include "elements/elementkinds.h"
+#include "exchange/esportazionemodello.h"
+
+namespace {
+
+// Each registry by the layer it serves: whether it covers a kind code.
+struct Strato
+{
+    const char* nome;
+    std::function<bool(int)> copre;
+};
+
+QList<Strato> strati()
+{
+    return {
+        {"mesh exports", [](int code) { return EsportazioneModello::forme().copre(code); }},
+    };
+}
+
+} // namespace
+
+class TestRegistroTipi : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aRowAnAbsenceAndAnUnknownKind();
+    void everyKindHasItsWordInEveryLayer();
+    void theMeshExportsTakeTheBodiesOnly();
+};
+
+void TestRegistroTipi::aRowAnAbsenceAndAnUnknownKind()
+{
+    const RegistroTipi<int> r({{3, 30}, {7, 70}}, {5});
+    QCOMPARE(*r.riga(3), 30);
+    QCOMPARE(*r.riga(7), 70);
+    QVERIFY(!r.riga(5));
+    QVERIFY(r.copre(5));
+    for (int code : {-1, 0, 4, 6, 8, 1000}) {
+        QVERIFY(!r.riga(code));
+        QVERIFY(!r.copre(code));
+    }
+}
+
+void TestRegistroTipi::everyKindHasItsWordInEveryLayer()
+{
+    QStringList missing;
+    for (const ElementKinds::Kind* k = ElementKinds::begin(); k != ElementKinds::end(); ++k) {
+        for (const Strato& s : strati()) {
+            if (!s.copre(k->code))
+                missing << QStringLiteral("%1 in %2").arg(QString::fromLatin1(k->className ? k->className : "?"),
+                                                         QString::fromLatin1(s.nome));
+        }
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+}
+
+void TestRegistroTipi::theMeshExportsTakeTheBodiesOnly()
+{
+    using F = EsportazioneModello::Forma;
+    const QList<QPair<int, F>> bodies = {{TYPE_OGGETTI, F::Oggetto}, {TYPE_WALL, F::Muro},
+                                         {TYPE_POLYGON, F::Poligono}, {TYPE_STAIRS, F::Scala},
+                                         {TYPE_RECT, F::Rettangolo}, {TYPE_CIRCLE, F::Cerchio},
+                                         {TYPE_MESH, F::Mesh}};
+    for (const auto& b : bodies) {
+        const F* f = EsportazioneModello::forme().riga(b.first);
+        QVERIFY(f);
+        QCOMPARE(int(*f), int(b.second));
+    }
+    for (int code : {TYPE_SEGMENTI, TYPE_TEXT, TYPE_CLOUD, TYPE_INFISSO, TYPE_OPENING, TYPE_LIGHT})
+        QVERIFY(!EsportazioneModello::forme().riga(code));
+}
+
+QTEST_MAIN(TestRegistroTipi)
+#include "tst_registrotipi.moc"
