@@ -724,10 +724,9 @@ void RectHandle::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
             s->setMurToDraw(nullptr);
         if (moved && m_murCopy) {
             QGraphicsRectItem::mouseReleaseEvent(event);
+            // The wall edited goes on as a new wall, which the scene's
+            // release shows selected in 3D; this grip's wall has left.
             commitWall();
-            // The wall's body is built anew: it shows the wall's state.
-            if (auto* wall = dynamic_cast<CTipiElementi*>(parent))
-                wall->mostraSelezione3D(parent->isSelected());
             if (win && win->finestra()->mainOgre3D() && win->gPOG.elaborazioneInterattiva3D)
                 win->finestra()->usaRenderOneFrame();
             return;

@@ -7,10 +7,38 @@
 #include <QUndoStack>
 
 #include "document/documento.h"
+#include "elements/ctipoaperturarec.h"
 #include "elements/ctipomurrec.h"
+#include "elements/floorwalls.h"
 #include "scene/addcommand.h"
 #include "scene/deletecommand.h"
 #include "scene/scene.h"
+
+namespace {
+
+// The wall put back as it stood at the press, from its copy then.
+void riportaMuro(CTipoMurRec* wall, const CTipoMurRec* was)
+{
+    // The drag moved one end, and the openings with the first one; the
+    // release has put the outline back already.
+    wall->setPosNoSignal(was->pos());
+    wall->setLine(was->line());
+    const QVector<CTipoAperturaRec*> openings = wall->getListOpening();
+    const QVector<CTipoAperturaRec*> openingsWas = was->getListOpening();
+    if (openings.size() == openingsWas.size()) {
+        for (int i = 0; i < openings.size(); ++i) {
+            openings[i]->setDist_extr_1(openingsWas[i]->dist_extr_1());
+            openings[i]->setDist_abs_extr_1(openingsWas[i]->dist_abs_extr_1());
+            openings[i]->setPos(openingsWas[i]->pos());
+        }
+    }
+    wall->m_agganciaAsse[0] = wall->m_agganciaAsse[1] = false;
+    wall->updateInfissi();
+    wall->updateLabels();
+    FloorWalls::aggiorna(wall);
+}
+
+} // namespace
 
 void RectHandle::pressWall(Scene* s)
 {
@@ -120,8 +148,7 @@ void RectHandle::commitWall()
 {
     auto* wall = static_cast<CTipoMurRec*>(parentItem());
     Documento* win = myDocument();
-    CTipoMurRec* old = m_murCopy;
-    m_murCopy = nullptr;
+    const CTipoMurRec* old = m_murCopy;
     m_wallSaved = false;
     if (!wall || !win || !old)
         return;
@@ -129,27 +156,37 @@ void RectHandle::commitWall()
     QUndoStack* stack = win->sospendiUndoRedo() ? nullptr : win->undoStack;
     if (stack)
         stack->beginMacro(QObject::tr("Modifica Vertice Muro"));
-    // The wall as it was leaves the drawing and its joints; the edited
-    // wall, out of the way of that, takes its place.
-    wall->setOnlyDeleted(true);
+    // The edited wall goes on as a new wall; the wall itself takes back the
+    // state it had and leaves the drawing with its joints. An undo brings
+    // back the very wall the earlier steps of the history, the openings'
+    // ones too, know: a copy of it in its place would leave them pointing
+    // at a wall no longer shown.
+    auto* edited = new CTipoMurRec(wall, wall->parentItem());
+    edited->setZValue(wall->zValue());
+    edited->setFlags(wall->flags());
+    edited->setOnlyDeleted(true);
+    riportaMuro(wall, old);
+    discardWallCopy();
     if (stack)
-        stack->push(new DeleteCommand(old));
-    old->CancellaMuro(-1);
+        stack->push(new DeleteCommand(wall));
+    wall->CancellaMuro(-1);
     if (stack)
-        stack->push(new AddCommand(wall, wall->scene(), wall->parentItem(), true));
+        stack->push(new AddCommand(edited, edited->scene(), edited->parentItem(), true));
     else
-        wall->setDeleted(false);
-    if (indexParent == 0 && wall->m_agganciaAsse[0])
-        wall->setAxeP2Scene(wall->m_ptAggancia[0]);
-    else if (indexParent == 1 && wall->m_agganciaAsse[1])
-        wall->setAxeP1Scene(wall->m_ptAggancia[1]);
+        edited->setDeleted(false);
+    if (indexParent == 0 && edited->m_agganciaAsse[0])
+        edited->setAxeP2Scene(edited->m_ptAggancia[0]);
+    else if (indexParent == 1 && edited->m_agganciaAsse[1])
+        edited->setAxeP1Scene(edited->m_ptAggancia[1]);
 
-    QList<QGraphicsItem*> list = CTipoMurRec::listaFusione(wall);
-    wall->setSelectableMovable();
-    wall->m_noChange = false;
-    wall->setSelected(true);
-    CTipoMurRec::aggiornaPos(wall);
-    CTipoMurRec::fondiMuro(wall, list);
+    QList<QGraphicsItem*> list = CTipoMurRec::listaFusione(edited);
+    edited->setSelectableMovable();
+    edited->m_noChange = false;
+    edited->addLabels();
+    edited->remakeHandles();
+    edited->setSelected(true);
+    CTipoMurRec::aggiornaPos(edited);
+    CTipoMurRec::fondiMuro(edited, list);
     win->finestra()->usaRenderOneFrame();
     if (s)
         s->clear_list_originWallSelection();

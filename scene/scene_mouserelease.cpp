@@ -156,6 +156,26 @@ void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         rilascioBase(event);
         return;
     }
+    const bool cutter = sceneMode == kTaglia || sceneMode == kTagliaAttivi || sceneMode == kIntersezioneDiagonali;
+    if (cutter && segToDraw && win->modoDisegno) {
+        // The cutter ends where the button is let go, snapped and held as a
+        // move there holds it: the last move delivered may lie short of that
+        // point, and the pieces would change with the speed of the hand.
+        QGraphicsSceneMouseEvent move(QEvent::GraphicsSceneMouseMove);
+        move.setWidget(event->widget());
+        move.setScenePos(event->scenePos());
+        move.setScreenPos(event->screenPos());
+        move.setPos(event->pos());
+        move.setLastScenePos(event->lastScenePos());
+        move.setLastScreenPos(event->lastScreenPos());
+        move.setLastPos(event->lastPos());
+        move.setButtonDownScenePos(event->button(), event->buttonDownScenePos(event->button()));
+        move.setButtonDownScreenPos(event->button(), event->buttonDownScreenPos(event->button()));
+        move.setButtonDownPos(event->button(), event->buttonDownPos(event->button()));
+        move.setButtons(event->buttons() | event->button());
+        move.setModifiers(event->modifiers());
+        mouseMoveEvent(&move);
+    }
     if (event->modifiers() & Qt::ShiftModifier)
         event->setModifiers(Qt::ControlModifier);
     m_MiddleButtonPressed = false;

@@ -104,6 +104,9 @@ private slots:
     void cutPolygon_data();
     void cutPolygon();
     void cutShowsAsAFreshRender();
+    void cutEndsWhereTheButtonIsLetGo_data();
+    void cutEndsWhereTheButtonIsLetGo();
+    void sameDragCutsTheSamePiecesWhateverTheOrder();
 
 private:
     FloorFixture m_fixture{true};
@@ -324,6 +327,144 @@ void TestCut::cutShowsAsAFreshRender()
     settlePaint();
     mismatch = screenMismatch(m_w->view()->viewport(), QStringLiteral("cut-many"), QStringLiteral("redo"));
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+void TestCut::cutEndsWhereTheButtonIsLetGo_data()
+{
+    QTest::addColumn<QList<QPointF>>("moves");
+    QTest::addColumn<QPointF>("letGo");
+    QTest::addColumn<QList<QLineF>>("after");
+    const QLineF whole(O, O + QPointF(200, 0));
+    const QList<QLineF> halves = {QLineF(O, O + QPointF(100, 0)),
+                                  QLineF(O + QPointF(100, 0), O + QPointF(200, 0))};
+    // Pressed 100 cm above the segment's middle; the hand goes on moving
+    // after the last move the window delivered, and lets go elsewhere.
+    QTest::newRow("last move short, let go beyond")
+        << QList<QPointF>{O + QPointF(100, -50), O + QPointF(100, -10)} << O + QPointF(100, 100) << halves;
+    QTest::newRow("last move beyond, let go short")
+        << QList<QPointF>{O + QPointF(100, 50), O + QPointF(100, 100)} << O + QPointF(100, -10)
+        << QList<QLineF>({whole});
+    QTest::newRow("no move, let go beyond") << QList<QPointF>() << O + QPointF(100, 100) << halves;
+}
+
+// The cutter is the line from the press to where the button is let go, as
+// the same drag with a move there makes it: not the line to the last move.
+void TestCut::cutEndsWhereTheButtonIsLetGo()
+{
+    QFETCH(QList<QPointF>, moves);
+    QFETCH(QPointF, letGo);
+    QFETCH(QList<QLineF>, after);
+    new CTipoSegRec(QLineF(O, O + QPointF(200, 0)), m_floor, m_w);
+    m_w->view()->setTransform(QTransform());
+    m_w->view()->centerOn(O);
+    m_w->scene()->setMode(kTaglia);
+    viewPressAt(m_w, O + QPointF(100, -100));
+    for (const QPointF& p : moves)
+        viewDragTo(m_w, p);
+    viewReleaseAt(m_w, letGo);
+
+    QList<QLineF> lines = visibleLines(m_floor);
+    for (QLineF& l : lines)
+        l = ordered(l);
+    QCOMPARE(lines, after);
+    QCOMPARE(m_w->undoStack->count(), after.size() > 1 ? 1 : 0);
+    QVERIFY(!m_w->scene()->getSegToDraw());
+}
+
+// A floor where the cut is close: lines through one point, a line whose end
+// lies on the cutter, a square the cutter ends on a corner of, and lines
+// crossing the cutter's end, with every snap on. The same drag cuts the
+// same pieces whichever order the elements were made in.
+void TestCut::sameDragCutsTheSamePiecesWhateverTheOrder()
+{
+    struct Parte
+    {
+        QLineF line;
+        QPolygonF outline;
+    };
+    const QPointF c = O + QPointF(100, 100);
+    QList<Parte> parts;
+    for (int k = 0; k < 4; ++k) {
+        const qreal a = M_PI / 4 * k + 0.3;
+        const QPointF d(80 * std::cos(a), 80 * std::sin(a));
+        parts.append({QLineF(c - d, c + d), {}});
+    }
+    parts.append({QLineF(O + QPointF(60, 40), O + QPointF(60, 160)), {}});
+    parts.append({QLineF(O + QPointF(150, 100), O + QPointF(190, 60)), {}});
+    parts.append({QLineF(O + QPointF(200, 70), O + QPointF(250, 130)), {}});
+    parts.append({QLineF(O + QPointF(215, 60), O + QPointF(215, 140)), {}});
+    parts.append({QLineF(), box(O + QPointF(120, 60), 40, 40)});
+    parts.append({QLineF(), box(O + QPointF(170, 110), 50, 30)});
+
+    auto pieces = [this]() {
+        QStringList out;
+        for (QGraphicsItem* child : m_floor->childItems()) {
+            if (auto* seg = qgraphicsitem_cast<CTipoSegRec*>(child); seg && !seg->deleted() && seg->isVisible()) {
+                QLineF l = seg->getLineaScene();
+                if (std::make_pair(l.x1(), l.y1()) > std::make_pair(l.x2(), l.y2()))
+                    l = QLineF(l.p2(), l.p1());
+                out << QStringLiteral("line %1 %2 %3 %4")
+                           .arg(l.x1() - O.x(), 0, 'f', 2)
+                           .arg(l.y1() - O.y(), 0, 'f', 2)
+                           .arg(l.x2() - O.x(), 0, 'f', 2)
+                           .arg(l.y2() - O.y(), 0, 'f', 2);
+            } else if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(child);
+                       polygon && !polygon->deleted() && polygon->isVisible()) {
+                polygon->areaPerimetro();
+                const QRectF r = polygon->getScenePolygon().boundingRect().translated(-O);
+                out << QStringLiteral("polygon %1 at %2 %3 %4 %5")
+                           .arg(polygon->area(), 0, 'f', 0)
+                           .arg(r.left(), 0, 'f', 2)
+                           .arg(r.top(), 0, 'f', 2)
+                           .arg(r.right(), 0, 'f', 2)
+                           .arg(r.bottom(), 0, 'f', 2);
+            }
+        }
+        out.sort();
+        return out;
+    };
+
+    m_w->gPOG.aggancioVertici = m_w->gPOG.aggancioIntersezioni = m_w->gPOG.aggancioOrtogonale = true;
+    m_w->view()->setTransform(QTransform::fromScale(2, 2));
+    m_w->view()->centerOn(c);
+    QStringList first;
+    for (const bool reversed : {false, true}) {
+        for (int i = 0; i < parts.size(); ++i) {
+            const Parte& part = parts.at(reversed ? parts.size() - 1 - i : i);
+            if (!part.outline.isEmpty()) {
+                auto* polygon = new CTipoSolSpezRec(m_floor, m_w);
+                polygon->setPolygon(part.outline);
+                polygon->mz = QVector<qreal>(part.outline.size(), 0);
+                polygon->aggiornaPos();
+                polygon->setSelectableMovable();
+            } else {
+                auto* seg = new CTipoSegRec(reversed ? QLineF(part.line.p2(), part.line.p1()) : part.line,
+                                            m_floor, m_w);
+                seg->setSelectableMovable();
+            }
+        }
+        const QStringList whole = pieces();
+        m_w->scene()->setMode(kTaglia);
+        // From just off the crossing, through the square's corner, to the
+        // end of the short line.
+        viewPressAt(m_w, O + QPointF(10.5, 100.5));
+        viewDragTo(m_w, O + QPointF(100, 100.5));
+        viewDragTo(m_w, O + QPointF(160, 100.5));
+        viewReleaseAt(m_w, O + QPointF(215.5, 100.5));
+        QCOMPARE(m_w->undoStack->count(), 1);
+        const QStringList cut = pieces();
+        QVERIFY2(cut.size() > whole.size(), qPrintable(cut.join(QStringLiteral("; "))));
+        if (!reversed)
+            first = cut;
+        else
+            QCOMPARE(cut, first);
+        m_w->undoStack->undo();
+        QCOMPARE(pieces(), whole);
+        m_w->undoStack->clear();
+        // The other order on a floor of its own, in the same place.
+        m_floor->setVisible(false);
+        m_floor = m_fixture.begin();
+    }
 }
 
 QTEST_MAIN(TestCut)
