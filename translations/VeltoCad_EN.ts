@@ -11007,6 +11007,26 @@ Compression: %3 %</translation>
         <translation>Draw the cutting line</translation>
     </message>
     <message>
+        <source>Seleziona i segmenti da adeguare all&apos;allineamento</source>
+        <translation>Select the segments to fit to the alignment</translation>
+    </message>
+    <message>
+        <source>Clicca il segmento o il lato su cui allineare i segmenti selezionati</source>
+        <translation>Click the segment or side to align the selected segments onto</translation>
+    </message>
+    <message>
+        <source>Clicca all&apos;interno dell&apos;area da riempire</source>
+        <translation>Click inside the area to fill</translation>
+    </message>
+    <message>
+        <source>Traccia il rettangolo dell&apos;area da riempire</source>
+        <translation>Draw the rectangle of the area to fill</translation>
+    </message>
+    <message>
+        <source>Clicca all&apos;interno dell&apos;area da riempire o traccia un rettangolo</source>
+        <translation>Click inside the area to fill or draw a rectangle</translation>
+    </message>
+    <message>
         <source>Attenzione! devi selezionare un solo segmento oppure niente e tracciare il segmento di taglio</source>
         <translation>Warning! Select one segment only, or nothing and draw the cutting segment</translation>
     </message>

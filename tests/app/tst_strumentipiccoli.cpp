@@ -81,6 +81,7 @@ private slots:
     void cutAllTakesTheSelectedSegment_data();
     void cutAllTakesTheSelectedSegment();
     void alignOntoClickedLine();
+    void alignWithoutSegmentSaysWhy();
 
 private:
     QList<CTipoSolSpezRec*> polygons() const;
@@ -504,6 +505,23 @@ void TestStrumentiPiccoli::alignOntoClickedLine()
     settlePaint();
     QVERIFY2(screenMismatch(m_w->view()->viewport(), QStringLiteral("allinea"), QStringLiteral("done")).isEmpty(),
              "aligned");
+}
+
+// Without a selected segment the alignment has nothing to move: it says so
+// and leaves the tool in use as it was, the selected outline as it stands.
+void TestStrumentiPiccoli::alignWithoutSegmentSaysWhy()
+{
+    auto* poly = new CTipoSolSpezRec(QPolygonF(QVector<QPointF>{{300, 300}, {400, 350}, {500, 300}}), m_floor);
+    poly->setMyDocument(m_w);
+    poly->setSelectableMovable();
+    select({poly});
+    const Mode mode = m_w->scene()->sceneMode;
+    clickInMenu(m_w->ui->actionAdegua_segmenti_su_allineamento);
+    QCOMPARE(m_w->scene()->sceneMode, mode);
+    QCOMPARE(m_w->statusBar()->currentMessage(),
+             QStringLiteral("Seleziona i segmenti da adeguare all'allineamento"));
+    QVERIFY(poly->isSelected());
+    QCOMPARE(m_w->undoStack->count(), 0);
 }
 
 QTEST_MAIN(TestStrumentiPiccoli)
