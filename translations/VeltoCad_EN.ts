@@ -11007,6 +11007,14 @@ Compression: %3 %</translation>
         <translation>Draw the cutting line</translation>
     </message>
     <message>
+        <source>Gli elementi selezionati sono già allineati</source>
+        <translation>The selected elements are already aligned</translation>
+    </message>
+    <message>
+        <source>Gli elementi selezionati hanno già questo tipo di computazione</source>
+        <translation>The selected elements already have this kind of computation</translation>
+    </message>
+    <message>
         <source>Seleziona i segmenti da adeguare all&apos;allineamento</source>
         <translation>Select the segments to fit to the alignment</translation>
     </message>

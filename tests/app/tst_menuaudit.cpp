@@ -38,6 +38,7 @@
 #include "scene/scene.h"
 #include "scenemouse.h"
 #include "testenvironment.h"
+#include "undorecord.h"
 #include "ui_mainwindow.h"
 
 namespace {
@@ -101,6 +102,7 @@ struct Look
     bool modified = false;
     int floors = 0;
     int elements = 0;
+    QByteArray records; // every floor as a file holds it
     int selected = 0;
     QMap<QString, QString> actions; // name: checked, enabled, visible, text, icon
     QImage window;
@@ -158,8 +160,10 @@ Look lookAt(MainWindow& w)
     look.modified = w.finestra()->modificato();
     look.floors = w.mainHdl.size();
     int elements = 0;
-    for (const CTipoLucRec* floor : w.mainHdl)
+    for (CTipoLucRec* floor : w.mainHdl) {
         elements += floor->childItems().size();
+        look.records += floorRecord(floor);
+    }
     look.elements = elements;
     look.selected = w.scene()->selectedItems().size();
     for (const QAction* action : w.findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -206,7 +210,7 @@ QStringList differences(const Look& before, const Look& after, const QString& en
         seen << QStringLiteral("undo history");
     if (before.modified != after.modified)
         seen << QStringLiteral("modified flag");
-    if (before.floors != after.floors || before.elements != after.elements)
+    if (before.floors != after.floors || before.elements != after.elements || before.records != after.records)
         seen << QStringLiteral("drawing");
     if (before.selected != after.selected)
         seen << QStringLiteral("selection");
@@ -436,6 +440,8 @@ void TestMenuAudit::everyEntryActsOrSaysWhy()
     for (const char* mute : {"selection", "cursor", "window pixels"})
         telling.removeAll(QLatin1String(mute));
     QVERIFY2(!telling.isEmpty(), qPrintable(QStringLiteral("\"%1\" did nothing and said nothing").arg(path)));
+    QVERIFY2(after.undoCount <= before.undoCount || after.records != before.records,
+             qPrintable(QStringLiteral("\"%1\" left a step to undo that changes nothing").arg(path)));
 }
 
 void TestMenuAudit::lassoModeShowsItsCheck_data()
