@@ -6172,6 +6172,10 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>An opening does not fit the resulting walls and has been removed</translation>
     </message>
     <message>
+        <source>Nessuno dei segmenti selezionati si adegua a questa linea</source>
+        <translation>None of the selected segments can be fitted to this line</translation>
+    </message>
+    <message>
         <source>Gli Elementi non devono intersecarsi</source>
         <translation>The elements must not cross each other</translation>
     </message>

@@ -82,6 +82,7 @@ private slots:
     void cutAllTakesTheSelectedSegment();
     void alignOntoClickedLine();
     void alignWithoutSegmentSaysWhy();
+    void alignParallelLeavesNoStep();
 
 private:
     QList<CTipoSolSpezRec*> polygons() const;
@@ -522,6 +523,24 @@ void TestStrumentiPiccoli::alignWithoutSegmentSaysWhy()
              QStringLiteral("Seleziona i segmenti da adeguare all'allineamento"));
     QVERIFY(poly->isSelected());
     QCOMPARE(m_w->undoStack->count(), 0);
+}
+
+// A line parallel to the selected segment moves none of its ends: no step
+// to undo, and the status bar says why.
+void TestStrumentiPiccoli::alignParallelLeavesNoStep()
+{
+    auto* seg = new CTipoSegRec(QLineF(300, 250, 300, 350), m_floor, m_w);
+    auto* line = new CTipoSegRec(QLineF(400, 200, 400, 400), m_floor, m_w);
+    line->setSelectableMovable();
+    select({seg});
+    clickInMenu(m_w->ui->actionAdegua_segmenti_su_allineamento);
+    QCOMPARE(m_w->scene()->sceneMode, kSetTrim);
+    viewPressAt(m_w, QPointF(400, 250));
+    viewReleaseAt(m_w, QPointF(400, 250));
+    QCOMPARE(m_w->undoStack->count(), 0);
+    QCOMPARE(m_w->statusBar()->currentMessage(),
+             QStringLiteral("Nessuno dei segmenti selezionati si adegua a questa linea"));
+    QCOMPARE(seg->getLineaScene(), QLineF(300, 250, 300, 350));
 }
 
 QTEST_MAIN(TestStrumentiPiccoli)
