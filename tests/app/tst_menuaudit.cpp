@@ -4,7 +4,8 @@
 // the user can see or tells why it did nothing: a step to undo, a changed
 // drawing, a dialog, a status-bar message, a check, a changed window, view,
 // panel or floor, a palette button, the clipboard, a page opened. A cleared
-// selection, a new cursor or a repaint alone tell the user nothing.
+// selection, a new cursor or a repaint alone tell the user nothing; a step
+// to undo, or the drawing marked changed, with nothing changed is a fault.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -103,6 +104,7 @@ struct Look
     int floors = 0;
     int elements = 0;
     QByteArray records; // every floor as a file holds it
+    int sheets = 0;     // print sheets
     int selected = 0;
     QMap<QString, QString> actions; // name: checked, enabled, visible, text, icon
     QImage window;
@@ -165,6 +167,7 @@ Look lookAt(MainWindow& w)
         look.records += floorRecord(floor);
     }
     look.elements = elements;
+    look.sheets = w.layoutList.size();
     look.selected = w.scene()->selectedItems().size();
     for (const QAction* action : w.findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (!action->objectName().isEmpty())
@@ -212,6 +215,8 @@ QStringList differences(const Look& before, const Look& after, const QString& en
         seen << QStringLiteral("modified flag");
     if (before.floors != after.floors || before.elements != after.elements || before.records != after.records)
         seen << QStringLiteral("drawing");
+    if (before.sheets != after.sheets)
+        seen << QStringLiteral("print sheets");
     if (before.selected != after.selected)
         seen << QStringLiteral("selection");
     for (auto it = after.actions.cbegin(); it != after.actions.cend(); ++it) {
@@ -442,6 +447,9 @@ void TestMenuAudit::everyEntryActsOrSaysWhy()
     QVERIFY2(!telling.isEmpty(), qPrintable(QStringLiteral("\"%1\" did nothing and said nothing").arg(path)));
     QVERIFY2(after.undoCount <= before.undoCount || after.records != before.records,
              qPrintable(QStringLiteral("\"%1\" left a step to undo that changes nothing").arg(path)));
+    QVERIFY2(before.modified || !after.modified || after.undoCount != before.undoCount
+                 || after.records != before.records || after.sheets != before.sheets,
+             qPrintable(QStringLiteral("\"%1\" marked the drawing changed with nothing changed").arg(path)));
 }
 
 void TestMenuAudit::lassoModeShowsItsCheck_data()
