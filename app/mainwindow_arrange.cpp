@@ -100,8 +100,6 @@ void MainWindow::allineaSelezione(int tipoAllineamento)
     }
     if (items.isEmpty())
         return;
-    if (!sospendiUndoRedo())
-        undoStack->push(new MoveCommand(m_scene, nullptr, true));
 
     Estremi box;
     QVector<Estremi> own;
@@ -112,6 +110,9 @@ void MainWindow::allineaSelezione(int tipoAllineamento)
         box.aggiungi({own.last().maxX, own.last().maxY});
     }
     const QPointF centre((box.minX + box.maxX) / 2, (box.minY + box.maxY) / 2);
+    QVector<QPointF> shifts;
+    shifts.reserve(items.size());
+    bool moves = false;
     for (int i = 0; i < items.size(); ++i) {
         const Estremi& e = own.at(i);
         qreal dx = 0, dy = 0;
@@ -124,8 +125,19 @@ void MainWindow::allineaSelezione(int tipoAllineamento)
         case 5: dy = box.maxY - e.maxY; break;
         default: return;
         }
-        if (dx != 0 || dy != 0)
-            items.at(i)->setPos(items.at(i)->pos() + QPointF(dx, dy));
+        shifts.append(QPointF(dx, dy));
+        moves = moves || dx != 0 || dy != 0;
+    }
+    // Already in line: a step would undo nothing.
+    if (!moves) {
+        mostraMessaggioStato(tr("Gli elementi selezionati sono già allineati"));
+        return;
+    }
+    if (!sospendiUndoRedo())
+        undoStack->push(new MoveCommand(m_scene, nullptr, true));
+    for (int i = 0; i < items.size(); ++i) {
+        if (!shifts.at(i).isNull())
+            items.at(i)->setPos(items.at(i)->pos() + shifts.at(i));
     }
     if (sospendiUndoRedo())
         setModificato(true);

@@ -26,11 +26,13 @@ class MacroSeFatto
 {
 public:
     MacroSeFatto(MainWindow* window, const QString& text)
-        : m_stack(window->sospendiUndoRedo() ? nullptr : window->undoStack)
+        : m_window(window)
+        , m_stack(window->sospendiUndoRedo() ? nullptr : window->undoStack)
     {
         if (!m_stack)
             return;
         m_indexBefore = m_stack->index();
+        m_modifiedBefore = window->modificato();
         m_stack->beginMacro(text);
     }
     ~MacroSeFatto()
@@ -42,14 +44,19 @@ public:
         if (m_stack->index() == m_indexBefore + 1 && m_stack->command(last)->childCount() == 0) {
             const_cast<QUndoCommand*>(m_stack->command(last))->setObsolete(true);
             m_stack->undo();
+            // The dropped step marked the drawing changed; nothing was.
+            if (!m_modifiedBefore)
+                m_window->setModificato(false);
         }
     }
     MacroSeFatto(const MacroSeFatto&) = delete;
     MacroSeFatto& operator=(const MacroSeFatto&) = delete;
 
 private:
+    MainWindow* m_window = nullptr;
     QUndoStack* m_stack = nullptr;
     int m_indexBefore = 0;
+    bool m_modifiedBefore = false;
 };
 
 // The walls are centred on the copy, which the offset has already moved

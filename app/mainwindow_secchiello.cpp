@@ -14,6 +14,11 @@ void MainWindow::on_actionEsegui_Secchiello_triggered()
     s->sceneMode = modoSecchiello();
     s->clearSelection();
     s->setSecchielloCursor();
+    switch (s->sceneMode) {
+    case kSecchielloClick: mostraMessaggioStato(tr("Clicca all'interno dell'area da riempire")); break;
+    case kSecchielloRettangolo: mostraMessaggioStato(tr("Traccia il rettangolo dell'area da riempire")); break;
+    default: mostraMessaggioStato(tr("Clicca all'interno dell'area da riempire o traccia un rettangolo")); break;
+    }
 }
 
 void MainWindow::on_actionPreferenze_secchiello_triggered()

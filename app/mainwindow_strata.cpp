@@ -113,6 +113,13 @@ void MainWindow::modificaTipoComputazione(TipoComputazione kind)
     }
     if (items.isEmpty())
         return;
+    bool changes = false;
+    for (CTipiElementi* element : selected)
+        changes = changes || element->tipoDiComputazione() != kind;
+    if (!changes) {
+        mostraMessaggioStato(tr("Gli elementi selezionati hanno già questo tipo di computazione"));
+        return;
+    }
     pushUndoCommand(new ChangeTipoComputazioneCommand(items, kind, this));
 }
 

@@ -198,6 +198,16 @@ void MainWindow::on_arrotondaSlider_valueChanged(int value)
 
 void MainWindow::on_toolButton_allinea_su_segmento_clicked()
 {
+    // Only the segments selected now are aligned: without one the click
+    // that follows would do nothing.
+    bool anySegment = false;
+    for (QGraphicsItem* item : m_scene->listSelectedItemPrincipali())
+        anySegment = anySegment || qgraphicsitem_cast<CTipoSegRec*>(item);
+    if (!anySegment) {
+        mostraMessaggioStato(tr("Seleziona i segmenti da adeguare all'allineamento"));
+        return;
+    }
+    mostraMessaggioStato(tr("Clicca il segmento o il lato su cui allineare i segmenti selezionati"));
     salvaAggancioAsse = gPOG.aggancioAsse;
     gPOG.aggancioAsse = true;
     m_scene->previousMode = m_scene->sceneMode;
@@ -287,6 +297,7 @@ void MainWindow::on_actionElementi_attivi_triggered()
         m_view->setCursor(Qt::CrossCursor);
         m_scene->setFaseInserimento(true);
         m_scene->setTagliaCursor();
+        mostraMessaggioStato(tr("Traccia la linea di taglio"));
         return;
     }
     if (selected.size() > 1) {
@@ -315,6 +326,7 @@ void MainWindow::on_actionTaglia_tutto_triggered()
         m_scene->setMode(kTaglia);
         m_scene->setFaseInserimento(true);
         m_scene->setTagliaCursor();
+        mostraMessaggioStato(tr("Traccia la linea di taglio"));
         return;
     }
     if (segments > 1) {

@@ -735,7 +735,15 @@ void subTrimSegmenti(QLineF reference, QList<CTipiElementi*> list, Documento* wi
 {
     if (list.isEmpty() || !win || !win->undoStack)
         return;
-    win->undoStack->beginMacro(QObject::tr("Adeguamento segmenti"));
+    // The nearer end of each segment goes to the line; segments parallel to
+    // it, or already ending on it, stay, and with none to move no step.
+    struct Adeguamento
+    {
+        CTipoSegRec* seg;
+        QPointF x;
+        bool first;
+    };
+    QList<Adeguamento> moves;
     for (CTipiElementi* e : qAsConst(list)) {
         auto* seg = qgraphicsitem_cast<CTipoSegRec*>(itemOf(e));
         if (!seg || seg->deleted())
@@ -744,12 +752,24 @@ void subTrimSegmenti(QLineF reference, QList<CTipiElementi*> list, Documento* wi
         QPointF x;
         if (line.intersects(reference, &x) == QLineF::NoIntersection)
             continue;
-        if (QLineF(line.p1(), x).length() < QLineF(line.p2(), x).length())
-            seg->setP1Scene(x);
+        const bool first = QLineF(line.p1(), x).length() < QLineF(line.p2(), x).length();
+        if ((first ? line.p1() : line.p2()) != x)
+            moves.append({seg, x, first});
+    }
+    if (moves.isEmpty()) {
+        if (win->finestra())
+            win->finestra()->mostraMessaggioStato(
+                QObject::tr("Nessuno dei segmenti selezionati si adegua a questa linea"));
+        return;
+    }
+    win->undoStack->beginMacro(QObject::tr("Adeguamento segmenti"));
+    for (const Adeguamento& m : qAsConst(moves)) {
+        if (m.first)
+            m.seg->setP1Scene(m.x);
         else
-            seg->setP2Scene(x);
-        seg->aggiornaPos();
-        seg->updateHandles();
+            m.seg->setP2Scene(m.x);
+        m.seg->aggiornaPos();
+        m.seg->updateHandles();
     }
     win->undoStack->endMacro();
 }

@@ -6172,6 +6172,10 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>An opening does not fit the resulting walls and has been removed</translation>
     </message>
     <message>
+        <source>Nessuno dei segmenti selezionati si adegua a questa linea</source>
+        <translation>None of the selected segments can be fitted to this line</translation>
+    </message>
+    <message>
         <source>Gli Elementi non devono intersecarsi</source>
         <translation>The elements must not cross each other</translation>
     </message>
@@ -11005,6 +11009,34 @@ Compression: %3 %</translation>
     <message>
         <source>Traccia la linea di taglio</source>
         <translation>Draw the cutting line</translation>
+    </message>
+    <message>
+        <source>Gli elementi selezionati sono già allineati</source>
+        <translation>The selected elements are already aligned</translation>
+    </message>
+    <message>
+        <source>Gli elementi selezionati hanno già questo tipo di computazione</source>
+        <translation>The selected elements already have this kind of computation</translation>
+    </message>
+    <message>
+        <source>Seleziona i segmenti da adeguare all&apos;allineamento</source>
+        <translation>Select the segments to fit to the alignment</translation>
+    </message>
+    <message>
+        <source>Clicca il segmento o il lato su cui allineare i segmenti selezionati</source>
+        <translation>Click the segment or side to align the selected segments onto</translation>
+    </message>
+    <message>
+        <source>Clicca all&apos;interno dell&apos;area da riempire</source>
+        <translation>Click inside the area to fill</translation>
+    </message>
+    <message>
+        <source>Traccia il rettangolo dell&apos;area da riempire</source>
+        <translation>Draw the rectangle of the area to fill</translation>
+    </message>
+    <message>
+        <source>Clicca all&apos;interno dell&apos;area da riempire o traccia un rettangolo</source>
+        <translation>Click inside the area to fill or draw a rectangle</translation>
     </message>
     <message>
         <source>Attenzione! devi selezionare un solo segmento oppure niente e tracciare il segmento di taglio</source>

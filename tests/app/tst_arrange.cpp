@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QDial>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QtTest>
@@ -166,6 +167,10 @@ void TestArrange::alignment()
     }
     QCOMPARE(m_w->undoStack->count(), 1);
     QCOMPARE(m_w->undoStack->undoText(), QStringLiteral("Muovi elementi"));
+    // Once more, with nothing left to move: no second step, and why.
+    m_w->findChild<QAction*>(action)->trigger();
+    QCOMPARE(m_w->undoStack->count(), 1);
+    QCOMPARE(m_w->statusBar()->currentMessage(), QStringLiteral("Gli elementi selezionati sono già allineati"));
     m_w->undoStack->undo();
     for (int i = 0; i < rects.size(); ++i)
         QCOMPARE(rects[i]->pos(), before[i]);

@@ -2,8 +2,10 @@
 // an empty drawing, on a selected wall and segment and on a room of four
 // walls and its slab, all selected, either does something
 // the user can see or tells why it did nothing: a step to undo, a changed
-// drawing, a dialog, a status-bar message, a check, a changed window or view,
-// a file written, the clipboard, a page opened.
+// drawing, a dialog, a status-bar message, a check, a changed window, view,
+// panel or floor, a palette button, the clipboard, a page opened. A cleared
+// selection, a new cursor or a repaint alone tell the user nothing; a step
+// to undo, or the drawing marked changed, with nothing changed is a fault.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -12,6 +14,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDirIterator>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QMap>
@@ -19,6 +22,7 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QUndoStack>
@@ -35,6 +39,7 @@
 #include "scene/scene.h"
 #include "scenemouse.h"
 #include "testenvironment.h"
+#include "undorecord.h"
 #include "ui_mainwindow.h"
 
 namespace {
@@ -98,6 +103,8 @@ struct Look
     bool modified = false;
     int floors = 0;
     int elements = 0;
+    QByteArray records; // every floor as a file holds it
+    int sheets = 0;     // print sheets
     int selected = 0;
     QMap<QString, QString> actions; // name: checked, enabled, visible, text, icon
     QImage window;
@@ -105,10 +112,13 @@ struct Look
     QPoint scroll;
     QString cursor;
     int sceneMode = 0;
+    int paletteKind = 0;
+    int activeFloor = 0;
     QRect geometry;
     Qt::WindowStates state;
     QMap<QString, QString> files;
     QList<QWidget*> windows;
+    QMap<QString, QString> panels; // name: shown, page
 };
 
 QString actionState(const QAction* action)
@@ -152,9 +162,12 @@ Look lookAt(MainWindow& w)
     look.modified = w.finestra()->modificato();
     look.floors = w.mainHdl.size();
     int elements = 0;
-    for (const CTipoLucRec* floor : w.mainHdl)
+    for (CTipoLucRec* floor : w.mainHdl) {
         elements += floor->childItems().size();
+        look.records += floorRecord(floor);
+    }
     look.elements = elements;
+    look.sheets = w.layoutList.size();
     look.selected = w.scene()->selectedItems().size();
     for (const QAction* action : w.findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (!action->objectName().isEmpty())
@@ -169,10 +182,25 @@ Look lookAt(MainWindow& w)
                       .arg(cursor.pixmap().cacheKey())
                       .arg(cursor.bitmap(Qt::ReturnByValue).cacheKey());
     look.sceneMode = int(w.scene()->sceneMode);
+    look.paletteKind = w.tipoElementiAttivo();
+    look.activeFloor = w.pnAtt;
     look.geometry = w.geometry();
     look.state = w.windowState();
     look.files = filesUnder(TestEnvironment::current()->root());
     look.windows = shownWindows();
+    for (const QStackedWidget* stack : w.findChildren<QStackedWidget*>()) {
+        if (!stack->objectName().isEmpty())
+            look.panels.insert(stack->objectName(),
+                               QStringLiteral("%1 %2").arg(stack->isVisible()).arg(stack->currentIndex()));
+    }
+    for (const QAbstractButton* button : w.findChildren<QAbstractButton*>()) {
+        if (button->isCheckable() && !button->objectName().isEmpty())
+            look.panels.insert(button->objectName(), QStringLiteral("%1").arg(button->isChecked()));
+    }
+    for (const QDockWidget* dock : w.findChildren<QDockWidget*>()) {
+        if (!dock->objectName().isEmpty())
+            look.panels.insert(dock->objectName(), QStringLiteral("%1").arg(dock->isVisible()));
+    }
     return look;
 }
 
@@ -185,8 +213,10 @@ QStringList differences(const Look& before, const Look& after, const QString& en
         seen << QStringLiteral("undo history");
     if (before.modified != after.modified)
         seen << QStringLiteral("modified flag");
-    if (before.floors != after.floors || before.elements != after.elements)
+    if (before.floors != after.floors || before.elements != after.elements || before.records != after.records)
         seen << QStringLiteral("drawing");
+    if (before.sheets != after.sheets)
+        seen << QStringLiteral("print sheets");
     if (before.selected != after.selected)
         seen << QStringLiteral("selection");
     for (auto it = after.actions.cbegin(); it != after.actions.cend(); ++it) {
@@ -201,6 +231,14 @@ QStringList differences(const Look& before, const Look& after, const QString& en
         seen << QStringLiteral("cursor");
     if (before.sceneMode != after.sceneMode)
         unseen << QStringLiteral("tool mode");
+    if (before.activeFloor != after.activeFloor)
+        seen << QStringLiteral("active floor");
+    if (before.paletteKind != after.paletteKind)
+        seen << QStringLiteral("palette kind %1").arg(after.paletteKind);
+    for (auto it = after.panels.cbegin(); it != after.panels.cend(); ++it) {
+        if (before.panels.value(it.key()) != it.value())
+            seen << QStringLiteral("panel ") + it.key();
+    }
     if (before.geometry != after.geometry || before.state != after.state)
         seen << QStringLiteral("window geometry");
     if (before.files != after.files)
@@ -353,6 +391,7 @@ void TestMenuAudit::everyEntryActsOrSaysWhy()
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [&clipboard] { clipboard = true; });
     Browser browser;
     QStringList dialogs;
+    QStringList pressed;
     {
         // Every dialog the entry opens, and those that follow it, cancelled.
         ModalWatch watch(
@@ -367,6 +406,7 @@ void TestMenuAudit::everyEntryActsOrSaysWhy()
         // A menu that stands for a palette button clicks it a moment later.
         for (QAbstractButton* button : w.findChildren<QAbstractButton*>()) {
             if (button->isDown() && button->isVisible()) {
+                pressed << button->objectName();
                 QSignalSpy clicked(button, &QAbstractButton::clicked);
                 QVERIFY(clicked.wait(5000));
             }
@@ -393,11 +433,23 @@ void TestMenuAudit::everyEntryActsOrSaysWhy()
         seen << QStringLiteral("status bar \"%1\"").arg(messages.join(QStringLiteral("\", \"")));
     if (clipboard)
         seen << QStringLiteral("clipboard");
+    if (!pressed.isEmpty())
+        seen << QStringLiteral("palette button ") + pressed.join(QStringLiteral(", "));
     if (!browser.opened.isEmpty())
         seen << QStringLiteral("page opened");
     qInfo("%s: %s (unseen: %s)", qPrintable(path), qPrintable(seen.join(QStringLiteral("; "))),
           qPrintable(unseen.join(QStringLiteral("; "))));
-    QVERIFY2(!seen.isEmpty(), qPrintable(QStringLiteral("\"%1\" did nothing and said nothing").arg(path)));
+    // A cleared selection, a new cursor or a repaint alone tell nothing: a
+    // tool that waits for the mouse says what to do with it.
+    QStringList telling = seen;
+    for (const char* mute : {"selection", "cursor", "window pixels"})
+        telling.removeAll(QLatin1String(mute));
+    QVERIFY2(!telling.isEmpty(), qPrintable(QStringLiteral("\"%1\" did nothing and said nothing").arg(path)));
+    QVERIFY2(after.undoCount <= before.undoCount || after.records != before.records,
+             qPrintable(QStringLiteral("\"%1\" left a step to undo that changes nothing").arg(path)));
+    QVERIFY2(before.modified || !after.modified || after.undoCount != before.undoCount
+                 || after.records != before.records || after.sheets != before.sheets,
+             qPrintable(QStringLiteral("\"%1\" marked the drawing changed with nothing changed").arg(path)));
 }
 
 void TestMenuAudit::lassoModeShowsItsCheck_data()

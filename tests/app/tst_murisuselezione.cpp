@@ -77,6 +77,8 @@ private slots:
     void segmentsKeepTheUsersMode();
     void nothingToTraceLeavesNoStep();
     void emptySelectionIsTold();
+    void pitchFitWithNothingToFitKeepsTheMark_data();
+    void pitchFitWithNothingToFitKeepsTheMark();
 
 private:
     void select(const QList<QGraphicsItem*>& items);
@@ -331,6 +333,29 @@ void TestMuriSuSelezione::emptySelectionIsTold()
     m_w->ui->toolButton_muri_su_selezione->click();
     QCOMPARE(record.texts(), QStringList{QStringLiteral("Attenzione! Non ci sono elementi selezionati")});
     QCOMPARE(m_w->undoStack->count(), 0);
+}
+
+void TestMuriSuSelezione::pitchFitWithNothingToFitKeepsTheMark_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("sopra falda") << "actionAdegua_muri_sopra_falda";
+    QTest::newRow("sotto falda") << "actionAdegua_muri_sotto_falda";
+}
+
+// With no roof selected the fit says why; a saved drawing stays saved and
+// the history stays empty.
+void TestMuriSuSelezione::pitchFitWithNothingToFitKeepsTheMark()
+{
+    QFETCH(QString, action);
+    m_w->scene()->clearSelection();
+    m_w->undoStack->clear();
+    m_w->setModificato(false);
+    m_w->statusBar()->clearMessage();
+    clickInMenu(m_w->findChild<QAction*>(action));
+    QCOMPARE(m_w->statusBar()->currentMessage(), QStringLiteral("Non ci sono solai o tetti selezionati"));
+    QCOMPARE(m_w->undoStack->count(), 0);
+    QVERIFY(!m_w->modificato());
+    QVERIFY(!m_w->isWindowModified());
 }
 
 VELTOCAD_TEST_MAIN(TestMuriSuSelezione)

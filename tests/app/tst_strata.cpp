@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QUndoStack>
+#include <QStatusBar>
 #include <QtTest>
 
 #include "Dialog/dialogstratigrafie.h"
@@ -287,6 +288,11 @@ void TestStrata::computationKindByMenu()
     QCOMPARE(int(untouched->tipoDiComputazione()), int(kDueSuperfici));
     QCOMPARE(m_w->undoStack->count(), 1);
     QVERIFY(m_w->isWindowModified());
+    // Chosen again, it changes nothing: no second step, and why.
+    menuAction->trigger();
+    QCOMPARE(m_w->undoStack->count(), 1);
+    QCOMPARE(m_w->statusBar()->currentMessage(),
+             QStringLiteral("Gli elementi selezionati hanno già questo tipo di computazione"));
     m_w->undoStack->undo();
     QCOMPARE(int(a->tipoDiComputazione()), int(kDueSuperfici));
     QCOMPARE(int(p->tipoDiComputazione()), int(kDueSuperfici));

@@ -81,6 +81,8 @@ private slots:
     void cutAllTakesTheSelectedSegment_data();
     void cutAllTakesTheSelectedSegment();
     void alignOntoClickedLine();
+    void alignWithoutSegmentSaysWhy();
+    void alignParallelLeavesNoStep();
 
 private:
     QList<CTipoSolSpezRec*> polygons() const;
@@ -504,6 +506,41 @@ void TestStrumentiPiccoli::alignOntoClickedLine()
     settlePaint();
     QVERIFY2(screenMismatch(m_w->view()->viewport(), QStringLiteral("allinea"), QStringLiteral("done")).isEmpty(),
              "aligned");
+}
+
+// Without a selected segment the alignment has nothing to move: it says so
+// and leaves the tool in use as it was, the selected outline as it stands.
+void TestStrumentiPiccoli::alignWithoutSegmentSaysWhy()
+{
+    auto* poly = new CTipoSolSpezRec(QPolygonF(QVector<QPointF>{{300, 300}, {400, 350}, {500, 300}}), m_floor);
+    poly->setMyDocument(m_w);
+    poly->setSelectableMovable();
+    select({poly});
+    const Mode mode = m_w->scene()->sceneMode;
+    clickInMenu(m_w->ui->actionAdegua_segmenti_su_allineamento);
+    QCOMPARE(m_w->scene()->sceneMode, mode);
+    QCOMPARE(m_w->statusBar()->currentMessage(),
+             QStringLiteral("Seleziona i segmenti da adeguare all'allineamento"));
+    QVERIFY(poly->isSelected());
+    QCOMPARE(m_w->undoStack->count(), 0);
+}
+
+// A line parallel to the selected segment moves none of its ends: no step
+// to undo, and the status bar says why.
+void TestStrumentiPiccoli::alignParallelLeavesNoStep()
+{
+    auto* seg = new CTipoSegRec(QLineF(300, 250, 300, 350), m_floor, m_w);
+    auto* line = new CTipoSegRec(QLineF(400, 200, 400, 400), m_floor, m_w);
+    line->setSelectableMovable();
+    select({seg});
+    clickInMenu(m_w->ui->actionAdegua_segmenti_su_allineamento);
+    QCOMPARE(m_w->scene()->sceneMode, kSetTrim);
+    viewPressAt(m_w, QPointF(400, 250));
+    viewReleaseAt(m_w, QPointF(400, 250));
+    QCOMPARE(m_w->undoStack->count(), 0);
+    QCOMPARE(m_w->statusBar()->currentMessage(),
+             QStringLiteral("Nessuno dei segmenti selezionati si adegua a questa linea"));
+    QCOMPARE(seg->getLineaScene(), QLineF(300, 250, 300, 350));
 }
 
 QTEST_MAIN(TestStrumentiPiccoli)
