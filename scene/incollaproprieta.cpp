@@ -69,68 +69,90 @@ int codice(const QGraphicsItem* item)
 
 } // namespace
 
+const RegistroTipi<IncollaProprieta::Prototipo>& IncollaProprieta::prototipi()
+{
+    using F = const std::function<void()>&;
+    static const RegistroTipi<Prototipo> registro(
+        {
+            {TYPE_SEGMENTI,
+             {[](Documento* w, CTipiElementi* h, F op) { return inveceDi(w->m_defaultSegment, h, op); },
+              [](Documento* w) -> CTipiElementi* { return new CTipoSegRec(nullptr, w); }}},
+            {TYPE_ARC,
+             {[](Documento* w, CTipiElementi* h, F op) { return inveceDi(w->m_defaultArcPat, h, op); },
+              [](Documento* w) -> CTipiElementi* { return new CTipoArcoRec(nullptr, w); }}},
+            // A sector keeps its style in the circles' prototype.
+            {TYPE_CIRCLE,
+             {[](Documento* w, CTipiElementi* h, F op) { return inveceDi(w->m_defaultCircle, h, op); },
+              [](Documento* w) -> CTipiElementi* { return new CTipoEllisseRec(nullptr, w); }}},
+            {TYPE_SECTOR,
+             {[](Documento* w, CTipiElementi* h, F op) { return inveceDi(w->m_defaultCircle, h, op); },
+              [](Documento* w) -> CTipiElementi* { return new CTipoEllisseRec(nullptr, w); }}},
+            {TYPE_MESH,
+             {[](Documento* w, CTipiElementi* h, F op) { return inveceDi(w->m_defaultMesh, h, op); },
+              [](Documento* w) -> CTipiElementi* {
+                  auto* mesh = new CTipoMeshRec(nullptr, w, kGridMesh);
+                  mesh->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+                  return mesh;
+              }}},
+            {TYPE_LIGHT,
+             {[](Documento* w, CTipiElementi* h, F op) { return inveceDi(w->m_defaultLight, h, op); },
+              [](Documento* w) -> CTipiElementi* {
+                  auto* light = new CTipoLuceRec(kDirectionLight, nullptr);
+                  light->setMyDocument(w);
+                  return light;
+              }}},
+            {TYPE_WALL,
+             {[](Documento* w, CTipiElementi* h, F op) { return inveceDi(w->m_defaultWall, h, op); },
+              [](Documento* w) -> CTipiElementi* { return new CTipoMurRec(nullptr, w); }}},
+            {TYPE_OPENING,
+             {[](Documento* w, CTipiElementi* h, F op) { return inveceDi(w->m_defaultOpening, h, op); },
+              [](Documento* w) -> CTipiElementi* { return new CTipoAperturaRec(nullptr, w); }}},
+            {TYPE_DIMENSION,
+             {[](Documento* w, CTipiElementi* h, F op) { return inveceDi(w->m_defaultDimension, h, op); },
+              [](Documento* w) -> CTipiElementi* {
+                  auto* dimension = new CTipoQuoteRec(nullptr);
+                  dimension->setMyDocument(w);
+                  return dimension;
+              }}},
+            {TYPE_RECT,
+             {[](Documento* w, CTipiElementi* h, F op) { return inveceDi(w->m_defaultRect, h, op); },
+              [](Documento* w) -> CTipiElementi* { return new CTipoRetRec(nullptr, w); }}},
+            {TYPE_STAIRS,
+             {[](Documento* w, CTipiElementi* h, F op) { return inveceDi(w->m_defaultStair, h, op); },
+              [](Documento* w) -> CTipiElementi* { return new CTipoScalaRec(nullptr, w); }}},
+            {TYPE_POLYGON,
+             {[](Documento* w, CTipiElementi* h, F op) { return inveceDi(w->m_defaultPolygon, h, op); },
+              [](Documento* w) -> CTipiElementi* { return new CTipoSolSpezRec(nullptr, w); }}},
+            {TYPE_TEXT,
+             {[](Documento* w, CTipiElementi* h, F op) { return inveceDi(w->m_defaultText, h, op); },
+              [](Documento* w) -> CTipiElementi* { return new CTipoTxtRec(nullptr, w); }}},
+            {TYPE_PUNTO,
+             {[](Documento* w, CTipiElementi* h, F op) { return inveceDi(w->m_defaultPunto, h, op); },
+              [](Documento* w) -> CTipiElementi* {
+                  auto* point = new MyPuntoGraphicItem(static_cast<QGraphicsItem*>(nullptr));
+                  point->setMyDocument(w);
+                  return point;
+              }}},
+        },
+        // Floors, objects, pictures, clouds, drawings and the helpers keep
+        // no style a paste carries.
+        {TYPE_PIANI, TYPE_OGGETTI, TYPE_IMMAGINI, TYPE_LABEL, TYPE_HANDLE, TYPE_POLYGON_EXT, TYPE_MARKER,
+         TYPE_SNAP_POINT, TYPE_CAMERA, TYPE_PICT, TYPE_CAMERAHANDLE, TYPE_NEARFAR, TYPE_DXFGRAPHICITEM,
+         TYPE_HANDLEDXF, TYPE_INFISSO, TYPE_CLOUD});
+    return registro;
+}
+
 bool IncollaProprieta::conPrototipo(Documento* win, int code, CTipiElementi* holder,
                                     const std::function<void()>& op)
 {
-    if (!win)
-        return false;
-    switch (code) {
-    case TYPE_SEGMENTI: return inveceDi(win->m_defaultSegment, holder, op);
-    case TYPE_ARC: return inveceDi(win->m_defaultArcPat, holder, op);
-    // A sector keeps its style in the circles' prototype.
-    case TYPE_CIRCLE:
-    case TYPE_SECTOR: return inveceDi(win->m_defaultCircle, holder, op);
-    case TYPE_MESH: return inveceDi(win->m_defaultMesh, holder, op);
-    case TYPE_LIGHT: return inveceDi(win->m_defaultLight, holder, op);
-    case TYPE_WALL: return inveceDi(win->m_defaultWall, holder, op);
-    case TYPE_OPENING: return inveceDi(win->m_defaultOpening, holder, op);
-    case TYPE_DIMENSION: return inveceDi(win->m_defaultDimension, holder, op);
-    case TYPE_RECT: return inveceDi(win->m_defaultRect, holder, op);
-    case TYPE_STAIRS: return inveceDi(win->m_defaultStair, holder, op);
-    case TYPE_POLYGON: return inveceDi(win->m_defaultPolygon, holder, op);
-    case TYPE_TEXT: return inveceDi(win->m_defaultText, holder, op);
-    case TYPE_PUNTO: return inveceDi(win->m_defaultPunto, holder, op);
-    default: return false;
-    }
+    const Prototipo* p = win ? prototipi().riga(code) : nullptr;
+    return p && p->inveceDi(win, holder, op);
 }
 
 CTipiElementi* IncollaProprieta::nuovoPrototipo(Documento* win, int code)
 {
-    if (!win)
-        return nullptr;
-    switch (code) {
-    case TYPE_SEGMENTI: return new CTipoSegRec(nullptr, win);
-    case TYPE_ARC: return new CTipoArcoRec(nullptr, win);
-    case TYPE_CIRCLE:
-    case TYPE_SECTOR: return new CTipoEllisseRec(nullptr, win);
-    case TYPE_MESH: {
-        auto* mesh = new CTipoMeshRec(nullptr, win, kGridMesh);
-        mesh->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
-        return mesh;
-    }
-    case TYPE_LIGHT: {
-        auto* light = new CTipoLuceRec(kDirectionLight, nullptr);
-        light->setMyDocument(win);
-        return light;
-    }
-    case TYPE_WALL: return new CTipoMurRec(nullptr, win);
-    case TYPE_OPENING: return new CTipoAperturaRec(nullptr, win);
-    case TYPE_DIMENSION: {
-        auto* dimension = new CTipoQuoteRec(nullptr);
-        dimension->setMyDocument(win);
-        return dimension;
-    }
-    case TYPE_RECT: return new CTipoRetRec(nullptr, win);
-    case TYPE_STAIRS: return new CTipoScalaRec(nullptr, win);
-    case TYPE_POLYGON: return new CTipoSolSpezRec(nullptr, win);
-    case TYPE_TEXT: return new CTipoTxtRec(nullptr, win);
-    case TYPE_PUNTO: {
-        auto* point = new MyPuntoGraphicItem(static_cast<QGraphicsItem*>(nullptr));
-        point->setMyDocument(win);
-        return point;
-    }
-    default: return nullptr;
-    }
+    const Prototipo* p = win ? prototipi().riga(code) : nullptr;
+    return p ? p->nuovo(win) : nullptr;
 }
 
 IncollaProprieta::IncollaProprieta(QList<CTipiElementi*> itemList, Documento* win, QUndoCommand* /*parent*/)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QUndoCommand>
 
+#include "core/registrotipi.h"
 #include "scene/guardeditem.h"
 
 class CTipiElementi;
@@ -38,6 +39,16 @@ public:
     // A fresh detached element that can stand in for the prototype of the
     // kind of code, or null.
     static CTipiElementi* nuovoPrototipo(Documento* win, int code);
+
+    // A kind's prototype: how a holder stands in for the document's, and a
+    // fresh holder of the kind.
+    struct Prototipo
+    {
+        bool (*inveceDi)(Documento* win, CTipiElementi* holder, const std::function<void()>& op) = nullptr;
+        CTipiElementi* (*nuovo)(Documento* win) = nullptr;
+    };
+    // The kinds with a prototype of their own; the others paste nothing.
+    static const RegistroTipi<Prototipo>& prototipi();
 
 private:
     struct Record

@@ -7,6 +7,7 @@
 #include "core/registrotipi.h"
 #include "elements/elementkinds.h"
 #include "exchange/esportazionemodello.h"
+#include "scene/incollaproprieta.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ QList<Strato> strati()
 {
     return {
         {"mesh exports", [](int code) { return EsportazioneModello::forme().copre(code); }},
+        {"paste of properties", [](int code) { return IncollaProprieta::prototipi().copre(code); }},
     };
 }
 
