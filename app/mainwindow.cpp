@@ -104,7 +104,7 @@ MainWindow::MainWindow(QWidget* parent)
     dwgPath = CartelleImpostazioni::cartellaDocumenti();
 
     initGlobal();
-    initGlobalVR();
+    HiddenLineUnit::di(this).initGlobalVR();
     leggiParametriDefaultVR();
     connect(HiddenLineRunSignal::instance(), &HiddenLineRunSignal::runningChanged, this,
             &MainWindow::vistaVettorialeInCorso);

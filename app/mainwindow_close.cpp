@@ -32,7 +32,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
     qCDebug(lcTraccia) << "close event!";
     // The window's lists are being worked on by a hidden-line run.
-    if (hiddenLineRunning()) {
+    if (HiddenLineUnit::di(this).hiddenLineRunning()) {
         event->ignore();
         return;
     }

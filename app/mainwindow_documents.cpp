@@ -159,7 +159,7 @@ QString MainWindow::fileDaAprire(const QString& previewTitle, const QString& fol
 void MainWindow::on_actionApri_triggered()
 {
     // A hidden-line run works on the document meanwhile.
-    if (hiddenLineRunning())
+    if (HiddenLineUnit::di(this).hiddenLineRunning())
         return;
     const QString filter = tr("File Velto.Cad vltc (*.vltc)");
     const QString folder = cartellaEsistente(listdefaultPath(pathDocumentOpen));
@@ -372,7 +372,7 @@ bool MainWindow::loadFile(const QString& path)
 bool MainWindow::openDocument(const QString path)
 {
     qCDebug(lcTraccia) << "openDocument";
-    if (hiddenLineRunning())
+    if (HiddenLineUnit::di(this).hiddenLineRunning())
         return false;
     if (isWindowModified()) {
         switch (chiediSalvataggio()) {

@@ -33,7 +33,8 @@ void MainWindow::aggiornaVistaVettoriale()
 {
     // The whole refresh holds the run flag: its steps let events through,
     // and nothing may free the lists between them.
-    HiddenLineRun run;
+    HiddenLineUnit& hl = HiddenLineUnit::di(this);
+    HiddenLineRun run(hl);
     if (!run.active())
         return;
     QProgressBar* bar = ui->progressBar_vr;
@@ -43,43 +44,43 @@ void MainWindow::aggiornaVistaVettoriale()
     bar->setTextVisible(false);
     bar->show();
     bar->repaint();
-    hiddenLineProcessEvents();
+    hl.hiddenLineProcessEvents();
 
-    deinitializeView();
-    viewOnlySez = ui->comboBox_Sez_Prosp->currentIndex() != 0;
+    hl.deinitializeView();
+    hl.viewOnlySez = ui->comboBox_Sez_Prosp->currentIndex() != 0;
     m_vectorScene->clear();
     switch (ui->comboBox_remove_hidden->currentIndex()) {
     case 1:
-        removeOK = 1;
-        forceCreateModel = true;
-        forceRemoval = true;
-        forceUnion = false;
+        hl.removeOK = 1;
+        hl.forceCreateModel = true;
+        hl.forceRemoval = true;
+        hl.forceUnion = false;
         break;
     case 2:
-        removeOK = 2;
-        forceCreateModel = true;
-        forceRemoval = true;
-        forceUnion = true;
+        hl.removeOK = 2;
+        hl.forceCreateModel = true;
+        hl.forceRemoval = true;
+        hl.forceUnion = true;
         break;
     default:
-        removeOK = 0;
-        forceCreateModel = true;
-        forceRemoval = false;
-        forceUnion = false;
+        hl.removeOK = 0;
+        hl.forceCreateModel = true;
+        hl.forceRemoval = false;
+        hl.forceUnion = false;
         break;
     }
-    createModel(this);
-    if (forceRemoval)
-        startRemoval(this);
-    if (forceUnion)
-        joinFace(this);
+    hl.createModel(this);
+    if (hl.forceRemoval)
+        hl.startRemoval(this);
+    if (hl.forceUnion)
+        hl.joinFace(this);
 
     bar->hide();
     if (QWidget* parent = bar->parentWidget())
         parent->repaint();
-    hiddenLineProcessEvents();
+    hl.hiddenLineProcessEvents();
 
-    drawRect(this);
+    hl.drawRect(this);
     const QRectF shown = m_vectorScene->itemsBoundingRect();
     if (shown.width() > 0 && shown.height() > 0) {
         const qreal w = shown.width(), h = shown.height();

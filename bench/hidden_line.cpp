@@ -341,6 +341,7 @@ enum class Vista
 
 ModelFigure modelRun(MainWindow& w, const QRectF& area, Vista vista)
 {
+    HiddenLineUnit& hl = HiddenLineUnit::di(&w);
     cameraItem* camera = w.mycamera;
     switch (vista) {
     case Vista::Fronte:
@@ -366,25 +367,25 @@ ModelFigure modelRun(MainWindow& w, const QRectF& area, Vista vista)
     ModelFigure f;
     QElapsedTimer clock;
     clock.start();
-    deinitializeView();
-    if (!createModel(&w))
+    hl.deinitializeView();
+    if (!hl.createModel(&w))
         qFatal("no model");
     f.model = clock.nsecsElapsed() / 1e6;
-    f.count = nTotPoly;
+    f.count = hl.nTotPoly;
 
     clock.restart();
-    buildScheme();
+    hl.buildScheme();
     double sum = 0;
-    for (qint32 i = 0; i < nTotPoly; ++i) {
-        if (pListPolygonStart[i].degenerate)
+    for (qint32 i = 0; i < hl.nTotPoly; ++i) {
+        if (hl.pListPolygonStart[i].degenerate)
             continue;
-        const int n = pickScheme(i);
+        const int n = hl.pickScheme(i);
         sum += n;
         f.largest = std::max(f.largest, n);
     }
     f.candidates = clock.nsecsElapsed() / 1e6;
-    f.meanCandidates = sum / std::max(1, nTotPoly);
-    freeScheme();
+    f.meanCandidates = sum / std::max(1, hl.nTotPoly);
+    hl.freeScheme();
 
     // The faces alone, as the builder gives them with the run's switches.
     w.gPOX.SFancheSol = w.gPOX.SFancheObj = w.gPOX.SFancheInfSupMuri = true;
@@ -449,8 +450,8 @@ void modelFigures(const BenchHome& home, int runs, QTextStream& out)
                        .arg(f.largest)
                        .arg(f.count);
             out.flush();
-            deinitializeView();
-            deinitializeModel();
+            HiddenLineUnit::di(&w).deinitializeView();
+            HiddenLineUnit::di(&w).deinitializeModel();
         }
         out << QStringLiteral("  growth exponent, createModel %1, candidates %2\n")
                    .arg(1 + std::log(perFace.back() / perFace.front()) / std::log(double(sizes.back()) / sizes.front()),
@@ -469,6 +470,7 @@ struct RunFigure
 
 RunFigure wholeRun(MainWindow& w, const QRectF& area, bool central)
 {
+    HiddenLineUnit& hl = HiddenLineUnit::di(&w);
     cameraItem* camera = w.mycamera;
     double distance = 0;
     if (central) {
@@ -490,21 +492,21 @@ RunFigure wholeRun(MainWindow& w, const QRectF& area, bool central)
 
     RunFigure f;
     QElapsedTimer clock;
-    deinitializeView();
+    hl.deinitializeView();
     clock.start();
-    if (!createModel(&w))
+    if (!hl.createModel(&w))
         qFatal("no model");
     f.model = clock.nsecsElapsed() / 1e6;
-    deinitializeView();
+    hl.deinitializeView();
     clock.restart();
-    if (!createModel(&w))
+    if (!hl.createModel(&w))
         qFatal("no model");
-    forceRemoval = true;
-    startRemoval(&w);
+    hl.forceRemoval = true;
+    hl.startRemoval(&w);
     f.whole = clock.nsecsElapsed() / 1e6;
-    f.count = nTotPoly;
-    f.pieces = nPolDraw;
-    f.outlines = nTotPolSezSmall;
+    f.count = hl.nTotPoly;
+    f.pieces = hl.nPolDraw;
+    f.outlines = hl.nTotPolSezSmall;
     return f;
 }
 
@@ -530,8 +532,8 @@ Medians wholeRuns(const QString& path, const QRectF& plan, bool central, int run
     }
     m.whole = median(whole);
     m.model = median(model);
-    deinitializeView();
-    deinitializeModel();
+    HiddenLineUnit::di(&w).deinitializeView();
+    HiddenLineUnit::di(&w).deinitializeModel();
     return m;
 }
 
@@ -629,6 +631,8 @@ void rowFigures(const BenchHome& home, int runs, const std::vector<int>& sizes, 
 // with open, every other square lacks a side and leaves an open line.
 Figure chainingRun(int n, bool open)
 {
+    HiddenLineUnit hl;
+    hl.perspectiveOn = false;
     std::vector<tipoSeg> segments;
     segments.reserve(std::size_t(n));
     const int side = int(std::ceil(std::sqrt(n / 3.0)));
@@ -647,24 +651,24 @@ Figure chainingRun(int n, bool open)
             segments.push_back(s);
         }
     }
-    resetSez();
-    delete[] advancedLines;
-    pListPolSez = new gpc_polygon[std::size_t(n)];
+    hl.resetSez();
+    delete[] hl.advancedLines;
+    hl.pListPolSez = new gpc_polygon[std::size_t(n)];
     for (int i = 0; i < n; ++i)
-        zeroPol(&pListPolSez[i]);
-    nTotPolSez = 0;
-    advancedLines = new tipoSeg[std::size_t(n)];
-    lastObjAdvancedLines = 0;
+        zeroPol(&hl.pListPolSez[i]);
+    hl.nTotPolSez = 0;
+    hl.advancedLines = new tipoSeg[std::size_t(n)];
+    hl.lastObjAdvancedLines = 0;
     Figure f;
     QElapsedTimer clock;
     clock.start();
-    makePolygonFromListSegment(segments.data(), n);
+    hl.makePolygonFromListSegment(segments.data(), n);
     f.ms = clock.nsecsElapsed() / 1e6;
-    f.dropped = nTotPolSez;
-    resetSez();
-    delete[] advancedLines;
-    advancedLines = nullptr;
-    lastObjAdvancedLines = 0;
+    f.dropped = hl.nTotPolSez;
+    hl.resetSez();
+    delete[] hl.advancedLines;
+    hl.advancedLines = nullptr;
+    hl.lastObjAdvancedLines = 0;
     clock.restart();
     std::vector<tipoSeg> copy(segments);
     f.floorMs = std::max(clock.nsecsElapsed() / 1e6, 1e-3);
@@ -674,29 +678,31 @@ Figure chainingRun(int n, bool open)
 // Unit squares in rows of 100, as the removal leaves a wall's pieces.
 Figure joiningRun(int n)
 {
-    deinitializeView();
+    HiddenLineUnit hl;
+    hl.perspectiveOn = false;
+    hl.deinitializeView();
     std::vector<gpc_polygon> pieces(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i)
         face(pieces[std::size_t(i)], square(i % 100, i / 100, 1, 0));
-    nPolDraw = n;
-    pListPolDraw = new gpc_polygon[std::size_t(n)];
+    hl.nPolDraw = n;
+    hl.pListPolDraw = new gpc_polygon[std::size_t(n)];
     for (int i = 0; i < n; ++i)
-        copyPol(&pListPolDraw[i], &pieces[std::size_t(i)]);
-    removeOK = 1;
+        copyPol(&hl.pListPolDraw[i], &pieces[std::size_t(i)]);
+    hl.removeOK = 1;
     Figure f;
     QElapsedTimer clock;
     clock.start();
-    checkPolygons(nullptr);
+    hl.checkPolygons(nullptr);
     int adjacent = 0;
     for (int i = 0; i < n; ++i)
         for (int j : {i + 1, i + 100})
-            if (j < n && testSamePlane(&pListPolDraw[i], &pListPolDraw[j])
-                && verifyAdjacent(&pListPolDraw[i], &pListPolDraw[j], true, nullptr))
+            if (j < n && testSamePlane(&hl.pListPolDraw[i], &hl.pListPolDraw[j])
+                && hl.verifyAdjacent(&hl.pListPolDraw[i], &hl.pListPolDraw[j], true, nullptr))
                 ++adjacent;
     f.ms = clock.nsecsElapsed() / 1e6;
     f.dropped = adjacent;
-    deinitializeView();
-    removeOK = 0;
+    hl.deinitializeView();
+    hl.removeOK = 0;
     clock.restart();
     std::vector<gpc_polygon> copies(pieces.size());
     for (std::size_t i = 0; i < pieces.size(); ++i)
@@ -721,8 +727,7 @@ int main(int argc, char** argv)
                 runs = std::max(1, args[i + 1].toInt());
         QTextStream out(stdout);
         runFigures(home, runs, out);
-        initGlobalVR();
-        perspectiveOn = false;
+        defaultParametriVR();
         report(out, "makePolygonFromListSegment, segments", {1000, 10000, 100000}, std::min(runs, 3),
                [](int n) { return chainingRun(n, false); }, "closed outlines");
         report(out, "makePolygonFromListSegment, segments, every other square open", {1000, 10000, 100000},
@@ -747,7 +752,7 @@ int main(int argc, char** argv)
                 runs = std::max(1, args[i + 1].toInt());
         QTextStream out(stdout);
         modelFigures(home, runs, out);
-        initGlobalVR();
+        defaultParametriVR();
         report(out, "checkPolygons and the neighbour tests, unit pieces", {2500, 5000, 10000}, runs, joiningRun,
                "pairs found adjacent");
         home.leaveNow();
@@ -756,8 +761,7 @@ int main(int argc, char** argv)
         if (args[i] == QLatin1String("--runs"))
             runs = std::max(1, args[i + 1].toInt());
     }
-    initGlobalVR();
-    perspectiveOn = false;
+    defaultParametriVR();
     QTextStream out(stdout);
     report(out, "compareFace, quad pairs", {10000, 31623, 100000}, runs, compareRun);
     report(out, "cleanPolygon, vertices of one ring", {10000, 31623, 100000}, runs, cleanRun);

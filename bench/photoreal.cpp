@@ -114,9 +114,9 @@ int figlio(int argc, char** argv, int walls)
         scena.push_back(t.nsecsElapsed() / 1e6);
     }
     size_t triangoli = 0;
-    for (const auto& v : qAsConst(hashMat))
+    for (const auto& v : qAsConst(view->ospBuckets().hashMat))
         triangoli += size_t(v.size());
-    for (const auto* b : {&hashMeshSmoothMat, &hashMeshFlatMat})
+    for (const auto* b : {&view->ospBuckets().hashMeshSmoothMat, &view->ospBuckets().hashMeshFlatMat})
         for (const auto& v : *b)
             for (const ospmesh& m : v)
                 triangoli += size_t(m.indices.size() / 3);

@@ -143,16 +143,17 @@ int main(int argc, char** argv)
             MainWindow w;
             CTipoLucRec* floor = w.currentLayer();
             frontView(w, walls(w, floor, count));
-            initGlobalVR();
-            isRealUnion = false;
-            viewJoined = false;
-            if (!createModel(&w))
+            HiddenLineUnit& hl = HiddenLineUnit::di(&w);
+            hl.initGlobalVR();
+            parametriVR().isRealUnion = false;
+            hl.viewJoined = false;
+            if (!hl.createModel(&w))
                 qFatal("no model");
             if (state > 0) {
-                forceRemoval = true;
-                startRemoval(&w);
+                hl.forceRemoval = true;
+                hl.startRemoval(&w);
             }
-            removeOK = qint16(state);
+            hl.removeOK = qint16(state);
             std::vector<double> copy, undo, redo, ref;
             Figure f;
             for (int r = 0; r < runs; ++r) {
@@ -176,8 +177,8 @@ int main(int argc, char** argv)
                        .arg(perRef, 7, 'f', 2)
                        .arg(per / perRef, 5, 'f', 2);
             out.flush();
-            deinitializeView();
-            deinitializeModel();
+            hl.deinitializeView();
+            hl.deinitializeModel();
         }
         out << QStringLiteral("  time per element, %1 walls over %2: %3 times\n")
                    .arg(sizes.back())

@@ -78,32 +78,33 @@ struct Steps
 // refresh itself, then the model alone.
 Steps refresh(MainWindow& w, int mode)
 {
+    HiddenLineUnit& hl = HiddenLineUnit::di(&w);
     Steps s;
     QElapsedTimer clock;
     {
-        HiddenLineRun run;
-        deinitializeView();
+        HiddenLineRun run(hl);
+        hl.deinitializeView();
         w.getVectorScene()->clear();
-        removeOK = qint16(mode);
-        forceCreateModel = true;
-        forceRemoval = mode >= 1;
-        forceUnion = mode == 2;
+        hl.removeOK = qint16(mode);
+        hl.forceCreateModel = true;
+        hl.forceRemoval = mode >= 1;
+        hl.forceUnion = mode == 2;
         clock.start();
-        createModel(&w);
+        hl.createModel(&w);
         s.model = clock.nsecsElapsed() / 1e6;
-        s.faces = nTotPoly;
+        s.faces = hl.nTotPoly;
         clock.restart();
-        if (forceRemoval)
-            startRemoval(&w);
+        if (hl.forceRemoval)
+            hl.startRemoval(&w);
         s.removal = clock.nsecsElapsed() / 1e6;
-        s.pieces = nPolDraw;
+        s.pieces = hl.nPolDraw;
         clock.restart();
-        if (forceUnion)
-            joinFace(&w);
+        if (hl.forceUnion)
+            hl.joinFace(&w);
         s.joining = clock.nsecsElapsed() / 1e6;
-        s.joined = nPolDrawSmall;
+        s.joined = hl.nPolDrawSmall;
         clock.restart();
-        drawRect(&w);
+        hl.drawRect(&w);
         settle();
         s.drawing = clock.nsecsElapsed() / 1e6;
     }
@@ -112,9 +113,9 @@ Steps refresh(MainWindow& w, int mode)
     w.aggiornaVistaVettoriale();
     settle();
     s.whole = clock.nsecsElapsed() / 1e6;
-    deinitializeView();
+    hl.deinitializeView();
     clock.restart();
-    createModel(&w);
+    hl.createModel(&w);
     s.modelAlone = clock.nsecsElapsed() / 1e6;
     return s;
 }
@@ -152,8 +153,8 @@ void refreshFigures(const QList<int>& counts, int runs, QTextStream& out)
                        .arg(alone, 0, 'f', 1)
                        .arg(whole / std::max(alone, 1e-3), 0, 'f', 2);
             out.flush();
-            deinitializeView();
-            deinitializeModel();
+            HiddenLineUnit::di(&w).deinitializeView();
+            HiddenLineUnit::di(&w).deinitializeModel();
         }
     }
 }
@@ -180,6 +181,7 @@ struct JoinFigure
 
 JoinFigure joiningRun(MainWindow& w, int n)
 {
+    HiddenLineUnit& hl = HiddenLineUnit::di(&w);
     const int side = int(std::ceil(std::sqrt(double(n))));
     std::vector<gpc_polygon> pieces(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
@@ -188,24 +190,24 @@ JoinFigure joiningRun(MainWindow& w, int n)
         const float shade = float(((col / 10) + (row / 10)) % 2) * 0.5f + 0.25f;
         square(pieces[std::size_t(i)], col, row, shade);
     }
-    deinitializeView();
-    pListPolDraw = new gpc_polygon[std::size_t(n)];
-    nPolDraw = n;
+    hl.deinitializeView();
+    hl.pListPolDraw = new gpc_polygon[std::size_t(n)];
+    hl.nPolDraw = n;
     for (int i = 0; i < n; ++i) {
-        zeroPol(&pListPolDraw[i]);
-        copyPol(&pListPolDraw[i], &pieces[std::size_t(i)]);
+        zeroPol(&hl.pListPolDraw[i]);
+        copyPol(&hl.pListPolDraw[i], &pieces[std::size_t(i)]);
     }
-    removeOK = 1;
-    forceCreateModel = false;
-    forceRemoval = false;
-    forceUnion = true;
+    hl.removeOK = 1;
+    hl.forceCreateModel = false;
+    hl.forceRemoval = false;
+    hl.forceUnion = true;
     JoinFigure f;
     QElapsedTimer clock;
     clock.start();
-    joinFace(&w);
+    hl.joinFace(&w);
     f.ms = clock.nsecsElapsed() / 1e6;
-    f.joined = nPolDrawSmall;
-    deinitializeView();
+    f.joined = hl.nPolDrawSmall;
+    hl.deinitializeView();
     clock.restart();
     std::vector<gpc_polygon> copies(pieces.size());
     for (std::size_t i = 0; i < pieces.size(); ++i)
@@ -261,7 +263,7 @@ int main(int argc, char** argv)
     if (at >= 0 && at + 1 < args.size())
         runs = std::max(1, args[at + 1].toInt());
     QTextStream out(stdout);
-    initGlobalVR();
+    defaultParametriVR();
     joiningFigures(sizes(args, QStringLiteral("--faces"), {1000, 10000, 100000}), runs, out);
     refreshFigures(sizes(args, QStringLiteral("--walls"), {100, 1000, 4000}), runs, out);
     home.leaveNow();

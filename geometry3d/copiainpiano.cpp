@@ -74,8 +74,10 @@ private:
 class Copia
 {
 public:
-    Copia(Documento* document, CTipoLucRec* floor, QPointF offset, QRectF shown, bool withAreas)
-        : m_doc(document)
+    Copia(const HiddenLineUnit& unit, Documento* document, CTipoLucRec* floor, QPointF offset, QRectF shown,
+          bool withAreas)
+        : m_unit(unit)
+        , m_doc(document)
         , m_floor(floor)
         , m_offset(offset)
         , m_shown(shown)
@@ -102,9 +104,10 @@ private:
     // what the view drew.
     bool visible(double x1, double y1, double x2, double y2) const
     {
-        return !perspectiveOn
-               || (m_shown.contains(QPointF(-scalaView * x1, -scalaView * y1))
-                   && m_shown.contains(QPointF(-scalaView * x2, -scalaView * y2)));
+        const double s = m_unit.scalaView;
+        return !m_unit.perspectiveOn
+               || (m_shown.contains(QPointF(-s * x1, -s * y1))
+                   && m_shown.contains(QPointF(-s * x2, -s * y2)));
     }
     QPolygonF points(const gpc_contour& contour) const
     {
@@ -133,6 +136,7 @@ private:
         a->addLabels();
     }
 
+    const HiddenLineUnit& m_unit;
     Documento* m_doc;
     CTipoLucRec* m_floor;
     QPointF m_offset;
@@ -225,8 +229,8 @@ void Copia::modelAreas(const gpc_polygon* list, qint32 count)
 
 void Copia::sectionSegments()
 {
-    for (qint32 i = 0; listSegm && i < nTotSegSez; ++i) {
-        const tipoSeg& s = listSegm[i];
+    for (qint32 i = 0; m_unit.listSegm && i < m_unit.nTotSegSez; ++i) {
+        const tipoSeg& s = m_unit.listSegm[i];
         if (visible(s.x1, s.y1, s.x2, s.y2))
             line(at(s.x1, s.y1), at(s.x2, s.y2), 2, QColor());
     }
@@ -268,8 +272,8 @@ void Copia::sectionAreas(Copie& sections, const gpc_polygon* list)
 
 void Copia::extraLines()
 {
-    for (qint32 i = 0; advancedLines && i < lastObjAdvancedLines; ++i) {
-        const tipoSeg& s = advancedLines[i];
+    for (qint32 i = 0; m_unit.advancedLines && i < m_unit.lastObjAdvancedLines; ++i) {
+        const tipoSeg& s = m_unit.advancedLines[i];
         if (visible(s.x1, s.y1, s.x2, s.y2))
             line(at(s.x1, s.y1), at(s.x2, s.y2), 2, Qt::black);
     }
@@ -277,13 +281,14 @@ void Copia::extraLines()
 
 void Copia::cloudPoints()
 {
-    if (listSectionPointsCloud.isEmpty())
+    if (m_unit.listSectionPointsCloud.isEmpty())
         return;
     QList<QGraphicsItem*> points;
-    for (int i = 0; i < listSectionPointsCloud.size(); ++i) {
-        const QPointF v = listSectionPointsCloud.at(i) + m_offset;
+    for (int i = 0; i < m_unit.listSectionPointsCloud.size(); ++i) {
+        const QPointF v = m_unit.listSectionPointsCloud.at(i) + m_offset;
         auto* point = new MyPuntoGraphicItem(0, puntino, m_floor->mapFromScene(v), m_floor);
-        point->setQuotaELemento(i < listSectionPointsCloudZ.size() ? listSectionPointsCloudZ.at(i) : 0);
+        point->setQuotaELemento(
+            i < m_unit.listSectionPointsCloudZ.size() ? m_unit.listSectionPointsCloudZ.at(i) : 0);
         point->setMyDocument(m_doc);
         point->setColorItem(m_doc->gPOE.coloreSezionePianta);
         point->setSelectableMovable();
@@ -397,7 +402,10 @@ void clipSection(gpc_polygon* sections, int sectionCount, gpc_polygon* faces, in
 void copyInPlane(Documento* document, bool withAreas)
 {
     // The lists are being rebuilt while a run lasts.
-    if (!document || hiddenLineRunning())
+    if (!document)
+        return;
+    const HiddenLineUnit& hl = HiddenLineUnit::di(document);
+    if (hl.hiddenLineRunning())
         return;
     CTipoLucRec* floor = document->currentLayer();
     const cameraItem* camera = document->mycamera;
@@ -405,33 +413,33 @@ void copyInPlane(Documento* document, bool withAreas)
         return;
     const QGraphicsScene* vector = document->finestra()->getVectorScene();
     const QRectF shown = vector ? vector->itemsBoundingRect() : QRectF();
-    Copia copia(document, floor, copyOffset(*camera), shown, withAreas);
-    Copie sections(pListPolSezSmall, nTotPolSezSmall);
+    Copia copia(hl, document, floor, copyOffset(*camera), shown, withAreas);
+    Copie sections(hl.pListPolSezSmall, hl.nTotPolSezSmall);
 
-    switch (removeOK) {
+    switch (hl.removeOK) {
     case 2: {
-        const bool joined = viewJoined;
-        Copie faces(joined ? pListPolDrawSmall : pListPolDraw, joined ? nPolDrawSmall : nPolDraw);
+        const bool joined = hl.viewJoined;
+        Copie faces(joined ? hl.pListPolDrawSmall : hl.pListPolDraw, joined ? hl.nPolDrawSmall : hl.nPolDraw);
         clipSection(sections.data(), sections.size(), faces.data(), faces.size());
-        if (!viewOnlySez)
+        if (!hl.viewOnlySez)
             copia.faces(faces, false);
         break;
     }
     case 1: {
-        Copie faces(pListInit, nPolDrawInit);
+        Copie faces(hl.pListInit, hl.nPolDrawInit);
         clipSection(sections.data(), sections.size(), faces.data(), faces.size());
-        if (!viewOnlySez)
+        if (!hl.viewOnlySez)
             copia.faces(faces, true);
         break;
     }
     case 0:
-        if (!viewOnlySez && withAreas)
-            copia.modelAreas(pListPolygonStart, nTotPoly);
+        if (!hl.viewOnlySez && withAreas)
+            copia.modelAreas(hl.pListPolygonStart, hl.nTotPoly);
         copia.sectionSegments();
         break;
     default: break;
     }
-    copia.sectionAreas(sections, pListPolSezSmall);
+    copia.sectionAreas(sections, hl.pListPolSezSmall);
     copia.extraLines();
     copia.cloudPoints();
     copia.push();

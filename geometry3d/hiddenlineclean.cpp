@@ -11,10 +11,11 @@
 
 namespace {
 
-// Depths as the tolerances compare them.
+// Depths as the tolerances compare them: through the camera of the
+// document, as they are with none.
 double comparedDepth(double z, const Documento* document)
 {
-    return perspectiveOn ? depthEye(z, document) : z;
+    return depthEye(z, document);
 }
 
 bool equalPoints(const gpc_point& p, const gpc_point& q, const Documento* document)

@@ -8,7 +8,8 @@ class Documento;
 // within the union tolerances (depths through the camera in perspective),
 // spikes, doubled and collinear vertices, T-junctions, shared edges and the
 // nesting of section outlines. The document lends its plan camera's near
-// and far distances; without one, depths are compared as they are.
+// and far distances; without one, as in parallel projection, depths are
+// compared as they are.
 
 // The view-space depth of a depth projected in perspective.
 double depthEye(double z, const Documento* document);

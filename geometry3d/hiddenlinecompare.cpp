@@ -488,22 +488,3 @@ bool copyPol(gpc_polygon* destination, gpc_polygon* source)
     *destination = copy;
     return true;
 }
-
-bool duplicateList()
-{
-    for (qint32 i = 0; pListInit && i < nPolDrawInit; ++i)
-        gpc_free_polygon(&pListInit[i]);
-    delete[] pListInit;
-    pListInit = nullptr;
-    nPolDrawInit = 0;
-    if (nPolDraw == 0)
-        return true;
-    pListInit = new (std::nothrow) gpc_polygon[std::size_t(nPolDraw)];
-    if (!pListInit)
-        return false;
-    nPolDrawInit = nPolDraw;
-    for (qint32 i = 0; i < nPolDraw; ++i)
-        if (!copyPol(&pListInit[i], &pListPolDraw[i]))
-            return false;
-    return true;
-}

@@ -53,5 +53,3 @@ bool e3matrix4x4_invert(Matrix4x4* m);
 // contours of source with 3 vertices or more; without any, both are marked
 // degenerate. False when an allocation failed (destination stays empty).
 bool copyPol(gpc_polygon* destination, gpc_polygon* source);
-// pListInit becomes a copy of pListPolDraw; false when memory ran out.
-bool duplicateList();

@@ -9,54 +9,52 @@
 #include "core/streamio.h"
 #include "core/tracce.h"
 
-qint16 removeOK = 0;
-bool viewOnlySez = false;
-double scalaView = 1;
-float trasX = 0;
-float trasY = 0;
-bool& isRealUnion = parametriVR().isRealUnion;
-bool perspectiveOn = true;
-bool forceCreateModel = true;
-bool forceRemoval = false;
-bool forceUnion = false;
-double eye1[3] = {0, 0, 9999999};
+namespace {
 
-gpc_polygon* pListPolygonStart = nullptr;
-qint32 nTotPoly = 0;
-gpc_polygon* pListPolDraw = nullptr;
-qint32 nPolDraw = 0;
-gpc_polygon* pListInit = nullptr;
-qint32 nPolDrawInit = 0;
-gpc_polygon* pListPolDrawSmall = nullptr;
-qint32 nPolDrawSmall = 0;
-gpc_polygon* pListPolSezSmall = nullptr;
-qint32 nTotPolSezSmall = 0;
-tipoSeg* listSegm = nullptr;
-qint32 nTotSegSez = 0;
-qint32 memSegAlloc = 0;
-gpc_polygon* pListPolSez = nullptr;
-qint32 nTotPolSez = 0;
-qint32* ordZ = nullptr;
-qint32* ordXLeft = nullptr;
-qint32* ordYTop = nullptr;
-qint32* ordXRight = nullptr;
-qint32* ordYBottom = nullptr;
+// Keeps a document's unit on the document's object, so that it goes with it.
+class Custode : public QObject
+{
+public:
+    explicit Custode(QObject* parent)
+        : QObject(parent)
+    {
+        setObjectName(QStringLiteral("HiddenLineUnit"));
+    }
+    HiddenLineUnit unit;
+};
+
+} // namespace
+
+HiddenLineUnit& HiddenLineUnit::di(const Documento* document)
+{
+    QObject* owner = Documento::oggettoDi(document);
+    Q_ASSERT(owner);
+    for (QObject* child : owner->children())
+        if (auto* custode = dynamic_cast<Custode*>(child))
+            return custode->unit;
+    return (new Custode(owner))->unit;
+}
+
+HiddenLineUnit::~HiddenLineUnit()
+{
+    m_running = false;
+    m_inEvents = 0;
+    freeScheme();
+    deinitializeModel();
+    deinitializeView();
+}
 
 void defaultParametriVR()
 {
     parametriVR() = ParametriVR();
 }
 
-void initGlobalVR()
+void HiddenLineUnit::initGlobalVR()
 {
     scalaView = 1;
-    eye1[0] = 0;
-    eye1[1] = 0;
-    eye1[2] = 9999999;
     defaultParametriVR();
     trasX = 0;
     trasY = 0;
-    // A second window of the same process starts afresh too.
     deinitializeModel();
     deinitializeView();
     forceRemoval = false;
@@ -123,13 +121,13 @@ bool readFaces(QDataStream& in, gpc_polygon*& list, qint32& count)
 
 } // namespace
 
-void resetSez()
+void HiddenLineUnit::resetSez()
 {
     freeFaces(pListPolSez, nTotPolSez);
     freeFaces(pListPolSezSmall, nTotPolSezSmall);
 }
 
-bool deinitializeModel()
+bool HiddenLineUnit::deinitializeModel()
 {
     if (hiddenLineRunning())
         return false;
@@ -144,7 +142,7 @@ bool deinitializeModel()
     return true;
 }
 
-bool deinitializeView()
+bool HiddenLineUnit::deinitializeView()
 {
     if (hiddenLineRunning())
         return false;
@@ -166,18 +164,18 @@ bool deinitializeView()
     return true;
 }
 
-void saveSez(QDataStream& out)
+void HiddenLineUnit::saveSez(QDataStream& out)
 {
     writeFaces(out, pListPolSezSmall, nTotPolSezSmall);
 }
 
-void loadSez(QDataStream& in)
+void HiddenLineUnit::loadSez(QDataStream& in)
 {
     qCDebug(lcTraccia) << "loadSez";
     readFaces(in, pListPolSezSmall, nTotPolSezSmall);
 }
 
-void saveVR(Documento* window, QDataStream& out)
+void HiddenLineUnit::saveVR(Documento* window, QDataStream& out)
 {
     const QGraphicsScene* scene = window->finestra()->getVectorScene();
     const QRectF shown = scene ? scene->itemsBoundingRect() : QRectF();
@@ -225,9 +223,7 @@ void saveVR(Documento* window, QDataStream& out)
     }
 }
 
-namespace {
-
-bool readView(QDataStream& in)
+bool HiddenLineUnit::readView(QDataStream& in)
 {
     switch (removeOK) {
     case 2:
@@ -270,9 +266,7 @@ bool readView(QDataStream& in)
     return in.status() == QDataStream::Ok;
 }
 
-} // namespace
-
-void loadVR(QDataStream& in, Documento* window)
+void HiddenLineUnit::loadVR(QDataStream& in, Documento* window)
 {
     // A stored view read while a run lasts would free the lists it uses.
     if (hiddenLineRunning()) {

@@ -58,19 +58,20 @@ double snapPixels(const Documento* window)
 
 } // namespace
 
-bool ctrlSezSmall(const QPointF& p, double& x, double& y, Documento* window, double scale)
+bool HiddenLineUnit::ctrlSezSmall(const QPointF& p, double& x, double& y, Documento* window, double scale)
 {
     const double t = snapPixels(window) * scale;
     return nearVertex(p, pListPolSezSmall, nTotPolSezSmall, t, x, y)
            || nearEnds(p, advancedLines, lastObjAdvancedLines, t, x, y);
 }
 
-bool ctrlSez(const QPointF& p, double& x, double& y, Documento* window, double scale)
+bool HiddenLineUnit::ctrlSez(const QPointF& p, double& x, double& y, Documento* window, double scale)
 {
     return nearEnds(p, listSegm, nTotSegSez, snapPixels(window) * scale, x, y);
 }
 
-bool testMousePoint(const QPointF& p, double& x, double& y, Documento* window, const QGraphicsScene* scene)
+bool HiddenLineUnit::testMousePoint(const QPointF& p, double& x, double& y, Documento* window,
+                                    const QGraphicsScene* scene)
 {
     double zoom = 1;
     if (scene && !scene->views().isEmpty())
@@ -100,7 +101,7 @@ bool testMousePoint(const QPointF& p, double& x, double& y, Documento* window, c
     }
 }
 
-void addPoint(const QVector3D& p, Documento* window)
+void HiddenLineUnit::addPoint(const QVector3D& p, Documento* window)
 {
     QGraphicsScene* scene = window ? window->finestra()->getVectorScene() : nullptr;
     if (!scene)

@@ -22,14 +22,12 @@
 #include "elements/razedpointcloud.h"
 #include "geometry3d/hiddenlinekernel.h"
 
-QVector<QPointF> listSectionPointsCloud;
-QVector<float> listSectionPointsCloudZ;
-
 namespace {
 
-QPointF drawn(double x, double y)
+// A view point in the vector scene at the view's scale.
+QPointF drawn(double scale, double x, double y)
 {
-    return QPointF(-scalaView * x, -scalaView * y);
+    return QPointF(-scale * x, -scale * y);
 }
 
 int component(float fraction)
@@ -56,16 +54,16 @@ QPen cosmeticPen(const QColor& colour, qreal width)
     return pen;
 }
 
-QPainterPath outlinePath(const gpc_polygon& p)
+QPainterPath outlinePath(const gpc_polygon& p, double scale)
 {
     QPainterPath path;
     for (int c = 0; c < p.contour_count; ++c) {
         const gpc_contour& contour = p.contours[c];
         if (contour.vertex_count == 0)
             continue;
-        path.moveTo(drawn(contour.vertices[0].x, contour.vertices[0].y));
+        path.moveTo(drawn(scale, contour.vertices[0].x, contour.vertices[0].y));
         for (int v = 1; v < contour.vertex_count; ++v)
-            path.lineTo(drawn(contour.vertices[v].x, contour.vertices[v].y));
+            path.lineTo(drawn(scale, contour.vertices[v].x, contour.vertices[v].y));
         path.closeSubpath();
     }
     return path;
@@ -77,7 +75,7 @@ void addLine(QGraphicsScene* scene, const QPointF& from, const QPointF& to, cons
     line->setPen(pen);
 }
 
-void drawFaces(QGraphicsScene* scene, const gpc_polygon* list, qint32 count, bool withEdges)
+void drawFaces(QGraphicsScene* scene, const gpc_polygon* list, qint32 count, bool withEdges, double scale)
 {
     const QPen black = cosmeticPen(Qt::black, 1);
     for (qint32 i = 0; list && i < count; ++i) {
@@ -85,7 +83,7 @@ void drawFaces(QGraphicsScene* scene, const gpc_polygon* list, qint32 count, boo
         if (p.degenerate)
             continue;
         const QColor colour = colourOf(p);
-        scene->addPath(outlinePath(p), black, QBrush(colour, Qt::SolidPattern));
+        scene->addPath(outlinePath(p, scale), black, QBrush(colour, Qt::SolidPattern));
         if (!withEdges)
             continue;
         // A seam between pieces takes the fill's colour, so it does not show.
@@ -96,21 +94,26 @@ void drawFaces(QGraphicsScene* scene, const gpc_polygon* list, qint32 count, boo
             for (int v = 0; v < n; ++v) {
                 const gpc_point& a = contour.vertices[v];
                 const gpc_point& b = contour.vertices[(v + 1) % n];
-                addLine(scene, drawn(a.x, a.y), drawn(b.x, b.y), a.edge_flag == 1 ? black : seam);
+                addLine(scene, drawn(scale, a.x, a.y), drawn(scale, b.x, b.y),
+                        a.edge_flag == 1 ? black : seam);
             }
         }
     }
 }
 
-void drawModel(QGraphicsScene* scene)
+} // namespace
+
+void HiddenLineUnit::drawModel(QGraphicsScene* scene)
 {
     for (qint32 i = 0; pListPolygonStart && i < nTotPoly; ++i) {
         const gpc_polygon& p = pListPolygonStart[i];
         if (p.degenerate)
             continue;
-        scene->addPath(outlinePath(p), cosmeticPen(colourOf(p, false), 1), Qt::NoBrush);
+        scene->addPath(outlinePath(p, scalaView), cosmeticPen(colourOf(p, false), 1), Qt::NoBrush);
     }
 }
+
+namespace {
 
 QColor partColour(const RAzEDPointcloud* part, std::uint64_t i, const QColor& otherwise)
 {
@@ -122,7 +125,9 @@ QColor partColour(const RAzEDPointcloud* part, std::uint64_t i, const QColor& ot
     return QColor(int(c & 0xff), int((c >> 8) & 0xff), int((c >> 16) & 0xff), int((c >> 24) & 0xff));
 }
 
-void drawCloudPoints(Documento* document, QGraphicsScene* scene)
+} // namespace
+
+void HiddenLineUnit::drawCloudPoints(Documento* document, QGraphicsScene* scene)
 {
     const cameraItem* camera = document->mycamera;
     if (!camera)
@@ -172,7 +177,7 @@ void drawCloudPoints(Documento* document, QGraphicsScene* scene)
                     double out[4];
                     dMultMatVec_4x4(transform, v, out);
                     const double x = out[0] / out[3], y = out[1] / out[3], z = out[2] / out[3];
-                    const QPointF at = drawn(x, y);
+                    const QPointF at = drawn(scalaView, x, y);
                     QPen dot = pen;
                     if (!document->gPOE.oKColoreSezionePianta)
                         dot.setColor(partColour(part, i, pen.color()));
@@ -185,9 +190,7 @@ void drawCloudPoints(Documento* document, QGraphicsScene* scene)
     }
 }
 
-} // namespace
-
-void drawSegment(Documento* document)
+void HiddenLineUnit::drawSegment(Documento* document)
 {
     QGraphicsScene* scene = document->finestra()->getVectorScene();
     if (!scene)
@@ -195,14 +198,14 @@ void drawSegment(Documento* document)
     const QRectF shown = scene->itemsBoundingRect();
     const QPen pen = cosmeticPen(Qt::black, 3);
     for (qint32 i = 0; listSegm && i < nTotSegSez; ++i) {
-        const QPointF a = drawn(listSegm[i].x1, listSegm[i].y1);
-        const QPointF b = drawn(listSegm[i].x2, listSegm[i].y2);
+        const QPointF a = drawn(scalaView, listSegm[i].x1, listSegm[i].y1);
+        const QPointF b = drawn(scalaView, listSegm[i].x2, listSegm[i].y2);
         if (!perspectiveOn || (shown.contains(a) && shown.contains(b)))
             addLine(scene, a, b, pen);
     }
 }
 
-void drawSezSmall(Documento* document)
+void HiddenLineUnit::drawSezSmall(Documento* document)
 {
     QGraphicsScene* scene = document->finestra()->getVectorScene();
     if (!scene)
@@ -221,7 +224,7 @@ void drawSezSmall(Documento* document)
         for (int c = 0; c < p.contour_count; ++c) {
             bool started = false;
             for (int v = 0; v < p.contours[c].vertex_count; ++v) {
-                const QPointF at = drawn(p.contours[c].vertices[v].x, p.contours[c].vertices[v].y);
+                const QPointF at = drawn(scalaView, p.contours[c].vertices[v].x, p.contours[c].vertices[v].y);
                 if (!visible(at))
                     continue;
                 if (started) {
@@ -239,22 +242,23 @@ void drawSezSmall(Documento* document)
             const gpc_contour& contour = p.contours[c];
             const int n = contour.vertex_count;
             for (int v = 0; v < n; ++v) {
-                const QPointF a = drawn(contour.vertices[v].x, contour.vertices[v].y);
-                const QPointF b = drawn(contour.vertices[(v + 1) % n].x, contour.vertices[(v + 1) % n].y);
+                const QPointF a = drawn(scalaView, contour.vertices[v].x, contour.vertices[v].y);
+                const QPointF b =
+                    drawn(scalaView, contour.vertices[(v + 1) % n].x, contour.vertices[(v + 1) % n].y);
                 if (visible(a) && visible(b))
                     addLine(scene, a, b, thick);
             }
         }
     }
     for (qint32 i = 0; advancedLines && i < lastObjAdvancedLines; ++i) {
-        const QPointF a = drawn(advancedLines[i].x1, advancedLines[i].y1);
-        const QPointF b = drawn(advancedLines[i].x2, advancedLines[i].y2);
+        const QPointF a = drawn(scalaView, advancedLines[i].x1, advancedLines[i].y1);
+        const QPointF b = drawn(scalaView, advancedLines[i].x2, advancedLines[i].y2);
         if (visible(a) && visible(b))
             addLine(scene, a, b, thick);
     }
 }
 
-void drawRect(Documento* document)
+void HiddenLineUnit::drawRect(Documento* document)
 {
     QGraphicsScene* scene = document->finestra()->getVectorScene();
     // The lists are being rebuilt while a run lasts.
@@ -266,15 +270,15 @@ void drawRect(Documento* document)
     case 2:
         if (!viewOnlySez) {
             if (viewJoined)
-                drawFaces(scene, pListPolDrawSmall, nPolDrawSmall, true);
+                drawFaces(scene, pListPolDrawSmall, nPolDrawSmall, true, scalaView);
             else
-                drawFaces(scene, pListPolDraw, nPolDraw, true);
+                drawFaces(scene, pListPolDraw, nPolDraw, true, scalaView);
         }
         drawSezSmall(document);
         break;
     case 1:
         if (!viewOnlySez)
-            drawFaces(scene, pListInit, nPolDrawInit, false);
+            drawFaces(scene, pListInit, nPolDrawInit, false, scalaView);
         drawSezSmall(document);
         break;
     case 0:

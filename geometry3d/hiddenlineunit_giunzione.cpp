@@ -42,8 +42,6 @@ double cornerArea(const gpc_contour& c, int a, int b, int d)
 
 } // namespace
 
-int failAdj = 0;
-
 bool testSamePlane(const gpc_polygon* a, const gpc_polygon* b)
 {
     double n1[3] = {a->view_plane.a, a->view_plane.b, a->view_plane.c};
@@ -97,7 +95,7 @@ bool expandPolygon(const gpc_polygon* a, const gpc_polygon* b, int contourOfA, i
     return false;
 }
 
-bool verifyAdjacent(gpc_polygon* a, gpc_polygon* b, bool fix, const Documento* document)
+bool HiddenLineUnit::verifyAdjacent(gpc_polygon* a, gpc_polygon* b, bool fix, const Documento* document)
 {
     if (boxesApart(a, b))
         return false;
@@ -108,7 +106,7 @@ bool verifyAdjacent(gpc_polygon* a, gpc_polygon* b, bool fix, const Documento* d
             const gpc_point p = a->contours[c].vertices[m - 1];
             const gpc_point q = a->contours[c].vertices[m % count];
             int bc = 0, bv = 0;
-            if (!overlapPoligons3D(p.x, p.y, p.z, q.x, q.y, q.z, b, &bc, &bv, document))
+            if (!overlapPoligons3D(p.x, p.y, p.z, q.x, q.y, q.z, b, &bc, &bv, depthDocument(document)))
                 continue;
             a->contours[c].vertices[m - 1].edge_flag = 0;
             b->contours[bc].vertices[bv].edge_flag = 0;
@@ -130,13 +128,13 @@ bool verifyAdjacent(gpc_polygon* a, gpc_polygon* b, bool fix, const Documento* d
     return adjacent;
 }
 
-void checkPolygons(const Documento* document)
+void HiddenLineUnit::checkPolygons(const Documento* document)
 {
     if (removeOK != 1 || !pListPolDraw || nPolDraw <= 0)
         return;
     for (qint32 i = 0; i < nPolDraw; ++i) {
         pListPolDraw[i].degenerate = 0;
-        cleanPolygon(&pListPolDraw[i], document);
+        cleanPolygon(&pListPolDraw[i], depthDocument(document));
     }
     // The pairs whose boxes come within 1 of each other, found through a
     // grid of cells as large as the largest piece, each piece in the cell
@@ -188,7 +186,7 @@ void checkPolygons(const Documento* document)
                     continue;
                 for (int v = 0; v < from->contours[c].vertex_count; ++v) {
                     const gpc_point q = from->contours[c].vertices[v];
-                    if (!addTjunction(q.x, q.y, q.z, to, document))
+                    if (!addTjunction(q.x, q.y, q.z, to, depthDocument(document)))
                         throw std::bad_alloc();
                 }
             }
@@ -196,7 +194,7 @@ void checkPolygons(const Documento* document)
     }
 }
 
-void uniscePezzo(gpc_polygon* joined, gpc_polygon* piece, short* first)
+void HiddenLineUnit::uniscePezzo(gpc_polygon* joined, gpc_polygon* piece, short* first)
 {
     hiddenLineAllocation();
     if (*first) {
@@ -220,7 +218,7 @@ void uniscePezzo(gpc_polygon* joined, gpc_polygon* piece, short* first)
     }
 }
 
-void unionintoSmall(int index, short* first)
+void HiddenLineUnit::unionintoSmall(int index, short* first)
 {
     uniscePezzo(&pListPolDrawSmall[nPolDrawSmall], &pListPolDraw[index], first);
 }
@@ -249,9 +247,9 @@ void visitaGruppo(int index, StructLista** neighbours, short* visited, const std
     }
 }
 
-void vProf(int index, StructLista** neighbours, short* visited, short* first)
+void HiddenLineUnit::vProf(int index, StructLista** neighbours, short* visited, short* first)
 {
-    visitaGruppo(index, neighbours, visited, [first](int i) { unionintoSmall(i, first); });
+    visitaGruppo(index, neighbours, visited, [this, first](int i) { unionintoSmall(i, first); });
 }
 
 void cleanPolygon2D(gpc_polygon* p)

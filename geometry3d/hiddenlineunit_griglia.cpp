@@ -12,17 +12,6 @@
 
 #include "core/tracce.h"
 
-qint32** pSchema1 = nullptr;
-qint32** pSchema2 = nullptr;
-qint32** pSchema3 = nullptr;
-int sizeSchema1 = 0;
-int sizeSchema2 = 0;
-int sizeSchema3 = 0;
-polAttributeSchema2Struct* polAttributeSchema1 = nullptr;
-polAttributeSchema2Struct* polAttributeSchema2 = nullptr;
-polAttributeSchema2Struct* polAttributeSchema3 = nullptr;
-int pickSchema = 0;
-
 namespace {
 
 int threeWay(double first, double second, bool ascending)
@@ -32,18 +21,13 @@ int threeWay(double first, double second, bool ascending)
     return (first < second) == ascending ? -1 : 1;
 }
 
-const gpc_polygon& faceAt(const void* index)
-{
-    return pListPolygonStart[*static_cast<const qint32*>(index)];
-}
-
-int valueSchema(const polAttributeSchema2Struct* entries, qint32** grid, int face)
+int valueSchema(const polAttributeSchema2Struct* entries, qint32** grid, int face, qint32 faceCount)
 {
     if (!entries || !grid)
         return 0;
     const polAttributeSchema2Struct& e = entries[face];
     if (e.count > 1)
-        return nTotPoly;
+        return faceCount;
     if (e.count == 1 && grid[e.first])
         return grid[e.first][0];
     return 0;
@@ -77,16 +61,16 @@ int leadingRun(const qint32* order, const gpc_polygon* faces, double key, int la
     return high;
 }
 
-qint32** newGrid(int size)
+qint32** newGrid(HiddenLineUnit& unit, int size)
 {
-    hiddenLineAllocation();
+    unit.hiddenLineAllocation();
     return new qint32*[std::size_t(size) * std::size_t(size)]();
 }
 
-polAttributeSchema2Struct* newEntries()
+polAttributeSchema2Struct* newEntries(HiddenLineUnit& unit, qint32 faceCount)
 {
-    hiddenLineAllocation();
-    return new polAttributeSchema2Struct[std::size_t(std::max(nTotPoly, 1))]();
+    unit.hiddenLineAllocation();
+    return new polAttributeSchema2Struct[std::size_t(std::max(faceCount, 1))]();
 }
 
 void freeGrid(qint32**& grid, int size)
@@ -100,32 +84,33 @@ void freeGrid(qint32**& grid, int size)
 
 } // namespace
 
-int compareZmax(const void* a, const void* b)
+int compareZmax(const gpc_polygon& a, const gpc_polygon& b)
 {
-    return threeWay(faceAt(a).max_z, faceAt(b).max_z, false);
+    return threeWay(a.max_z, b.max_z, false);
 }
 
-int compareXmin(const void* a, const void* b)
+int compareXmin(const gpc_polygon& a, const gpc_polygon& b)
 {
-    return threeWay(faceAt(a).min_x, faceAt(b).min_x, true);
+    return threeWay(a.min_x, b.min_x, true);
 }
 
-int compareYmin(const void* a, const void* b)
+int compareYmin(const gpc_polygon& a, const gpc_polygon& b)
 {
-    return threeWay(faceAt(a).min_y, faceAt(b).min_y, true);
+    return threeWay(a.min_y, b.min_y, true);
 }
 
-int compareXmax(const void* a, const void* b)
+int compareXmax(const gpc_polygon& a, const gpc_polygon& b)
 {
-    return threeWay(faceAt(a).max_x, faceAt(b).max_x, false);
+    return threeWay(a.max_x, b.max_x, false);
 }
 
-int compareYmax(const void* a, const void* b)
+int compareYmax(const gpc_polygon& a, const gpc_polygon& b)
 {
-    return threeWay(faceAt(a).max_y, faceAt(b).max_y, false);
+    return threeWay(a.max_y, b.max_y, false);
 }
 
-void mergeSortOrder(qint32* order, int count, int (*compare)(const void*, const void*))
+void HiddenLineUnit::mergeSortOrder(qint32* order, int count,
+                                    int (*compare)(const gpc_polygon&, const gpc_polygon&))
 {
     if (count < 2)
         return;
@@ -138,7 +123,9 @@ void mergeSortOrder(qint32* order, int count, int (*compare)(const void*, const 
             const int high = std::min(low + 2 * width, count);
             int i = low, j = middle, k = low;
             while (i < middle && j < high)
-                buffer[std::size_t(k++)] = compare(&order[j], &order[i]) < 0 ? order[j++] : order[i++];
+                buffer[std::size_t(k++)] =
+                    compare(pListPolygonStart[order[j]], pListPolygonStart[order[i]]) < 0 ? order[j++]
+                                                                                          : order[i++];
             while (i < middle)
                 buffer[std::size_t(k++)] = order[i++];
             while (j < high)
@@ -148,7 +135,7 @@ void mergeSortOrder(qint32* order, int count, int (*compare)(const void*, const 
     }
 }
 
-qint32* addElem(qint32* list, qint32 value)
+qint32* HiddenLineUnit::addElem(qint32* list, qint32 value)
 {
     if (!list) {
         try {
@@ -184,8 +171,8 @@ qint32* addElem(qint32* list, qint32 value)
     return list;
 }
 
-void createScheme(int count, qint32** grid, int size, double minX, double maxX, double minY, double maxY,
-                  gpc_polygon* faces, polAttributeSchema2Struct* entries)
+void HiddenLineUnit::createScheme(int count, qint32** grid, int size, double minX, double maxX, double minY,
+                                  double maxY, gpc_polygon* faces, polAttributeSchema2Struct* entries)
 {
     const double x0 = std::floor(minX);
     const double y0 = std::floor(minY);
@@ -217,7 +204,7 @@ void createScheme(int count, qint32** grid, int size, double minX, double maxX, 
     }
 }
 
-void buildScheme()
+void HiddenLineUnit::buildScheme()
 {
     freeScheme();
     mergeSortOrder(ordZ, nTotPoly, compareZmax);
@@ -227,9 +214,9 @@ void buildScheme()
     mergeSortOrder(ordYBottom, nTotPoly, compareYmax);
     if (nTotPoly <= 0)
         return;
-    polAttributeSchema1 = newEntries();
-    polAttributeSchema2 = newEntries();
-    polAttributeSchema3 = newEntries();
+    polAttributeSchema1 = newEntries(*this, nTotPoly);
+    polAttributeSchema2 = newEntries(*this, nTotPoly);
+    polAttributeSchema3 = newEntries(*this, nTotPoly);
     double minX = 1e20, maxX = -1e20, minY = 1e20, maxY = -1e20;
     for (qint32 i = 0; i < nTotPoly; ++i) {
         const gpc_polygon& f = pListPolygonStart[i];
@@ -244,15 +231,15 @@ void buildScheme()
     sizeSchema1 = int(10 * l);
     sizeSchema2 = int(2 * l);
     sizeSchema3 = int(l);
-    pSchema1 = newGrid(sizeSchema1);
-    pSchema2 = newGrid(sizeSchema2);
-    pSchema3 = newGrid(sizeSchema3);
+    pSchema1 = newGrid(*this, sizeSchema1);
+    pSchema2 = newGrid(*this, sizeSchema2);
+    pSchema3 = newGrid(*this, sizeSchema3);
     createScheme(nTotPoly, pSchema1, sizeSchema1, minX, maxX, minY, maxY, pListPolygonStart, polAttributeSchema1);
     createScheme(nTotPoly, pSchema2, sizeSchema2, minX, maxX, minY, maxY, pListPolygonStart, polAttributeSchema2);
     createScheme(nTotPoly, pSchema3, sizeSchema3, minX, maxX, minY, maxY, pListPolygonStart, polAttributeSchema3);
 }
 
-void freeScheme()
+void HiddenLineUnit::freeScheme()
 {
     freeGrid(pSchema1, sizeSchema1);
     freeGrid(pSchema2, sizeSchema2);
@@ -264,19 +251,19 @@ void freeScheme()
     sizeSchema1 = sizeSchema2 = sizeSchema3 = 0;
 }
 
-int getValueSchema1(int face)
+int HiddenLineUnit::getValueSchema1(int face) const
 {
-    return valueSchema(polAttributeSchema1, pSchema1, face);
+    return valueSchema(polAttributeSchema1, pSchema1, face, nTotPoly);
 }
 
-int getValueSchema2(int face)
+int HiddenLineUnit::getValueSchema2(int face) const
 {
-    return valueSchema(polAttributeSchema2, pSchema2, face);
+    return valueSchema(polAttributeSchema2, pSchema2, face, nTotPoly);
 }
 
-int getValueSchema3(int face)
+int HiddenLineUnit::getValueSchema3(int face) const
 {
-    return valueSchema(polAttributeSchema3, pSchema3, face);
+    return valueSchema(polAttributeSchema3, pSchema3, face, nTotPoly);
 }
 
 int getIndexXMin(const qint32* order, const gpc_polygon* faces, double key, int last)
@@ -304,7 +291,7 @@ int getIndexZMax(const qint32* order, const gpc_polygon* faces, double key, int 
     return leadingRun(order, faces, key, last, false, [](const gpc_polygon& f) { return f.max_z; });
 }
 
-int pickScheme(int face)
+int HiddenLineUnit::pickScheme(int face)
 {
     const gpc_polygon& f = pListPolygonStart[face];
     const int last = nTotPoly - 1;
@@ -344,7 +331,7 @@ int pickScheme(int face)
     return counts[chosen];
 }
 
-gpc_polygon* getPolFromScheme(int j, int face)
+gpc_polygon* HiddenLineUnit::getPolFromScheme(int j, int face)
 {
     const qint32* orders[5] = {ordZ, ordXLeft, ordYTop, ordXRight, ordYBottom};
     if (pickSchema >= 0 && pickSchema <= 4)
@@ -359,7 +346,7 @@ gpc_polygon* getPolFromScheme(int j, int face)
     return nullptr;
 }
 
-const qint32* candidateIndices(int face)
+const qint32* HiddenLineUnit::candidateIndices(int face) const
 {
     const qint32* orders[5] = {ordZ, ordXLeft, ordYTop, ordXRight, ordYBottom};
     if (pickSchema >= 0 && pickSchema <= 4)
@@ -378,7 +365,7 @@ void InitLista(StructLista** list)
     *list = nullptr;
 }
 
-StructLista* InserisciTestaLista(StructLista** list, qint32 value)
+StructLista* HiddenLineUnit::InserisciTestaLista(StructLista** list, qint32 value)
 {
     hiddenLineAllocation();
     auto* node = new StructLista;

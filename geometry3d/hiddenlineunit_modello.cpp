@@ -23,31 +23,22 @@
 #include "geometry3d/tipopolyrec.h"
 #include "styles/ctipomateriale.h"
 
-double parallel[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
-double onlyPers[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
-plane planeClip;
-
 namespace {
-
-bool g_running = false;
-// Runs within a run: a refresh holds the flag over its steps.
-int g_depth = 0;
-// Above 0 while a run lets events through: a caller now comes from outside.
-int g_inEvents = 0;
-int g_failAfter = -1;
-// Records the model list has room for; nTotPoly is set at the end of a run.
-int g_modelRoom = 0;
 
 constexpr double kSide = 1e-4;
 
-void freeModelList()
+} // namespace
+
+void HiddenLineUnit::freeModelList()
 {
-    for (int i = 0; pListPolygonStart && i < g_modelRoom; ++i)
+    for (int i = 0; pListPolygonStart && i < m_modelRoom; ++i)
         gpc_free_polygon(&pListPolygonStart[i]);
     delete[] pListPolygonStart;
     pListPolygonStart = nullptr;
-    g_modelRoom = 0;
+    m_modelRoom = 0;
 }
+
+namespace {
 
 // The face switches of the document, all on for a run and back afterwards.
 class FaceSwitches
@@ -103,7 +94,9 @@ void transformPoint(const double m[4][4], double& x, double& y, double& z)
     z = out[2] / out[3];
 }
 
-void growSegments()
+} // namespace
+
+void HiddenLineUnit::growSegments()
 {
     hiddenLineAllocation();
     const qint32 room = memSegAlloc * 2;
@@ -115,6 +108,8 @@ void growSegments()
     memSegAlloc = room;
 }
 
+namespace {
+
 bool insideSides(double x, double y, double z, const plane sides[4])
 {
     for (int k = 0; k < 4; ++k)
@@ -125,66 +120,67 @@ bool insideSides(double x, double y, double z, const plane sides[4])
 
 } // namespace
 
-bool hiddenLineRunning()
+bool HiddenLineUnit::hiddenLineRunning() const
 {
-    return g_running && g_inEvents > 0;
+    return m_running && m_inEvents > 0;
 }
 
-void hiddenLineProcessEvents()
+void HiddenLineUnit::hiddenLineProcessEvents()
 {
-    ++g_inEvents;
+    ++m_inEvents;
     QCoreApplication::processEvents();
-    --g_inEvents;
+    --m_inEvents;
 }
 
-HiddenLineRun::HiddenLineRun()
+HiddenLineRun::HiddenLineRun(HiddenLineUnit& unit)
+    : m_unit(unit)
 {
     // Called from an event the run let through: refused. Called by the run's
     // own code: one more step of it.
-    if (g_running && g_inEvents > 0)
+    if (m_unit.m_running && m_unit.m_inEvents > 0)
         return;
     m_active = true;
-    if (g_depth++ > 0)
+    if (m_unit.m_depth++ > 0)
         return;
-    g_running = true;
+    m_unit.m_running = true;
     emit HiddenLineRunSignal::instance()->runningChanged(true);
 }
 
 HiddenLineRun::~HiddenLineRun()
 {
-    if (!m_active || --g_depth > 0)
+    if (!m_active || --m_unit.m_depth > 0)
         return;
-    g_running = false;
+    m_unit.m_running = false;
     emit HiddenLineRunSignal::instance()->runningChanged(false);
 }
 
-void hiddenLineFailAllocationAfter(int allocations)
+void HiddenLineUnit::hiddenLineFailAllocationAfter(int allocations)
 {
-    g_failAfter = allocations;
+    m_failAfter = allocations;
 }
 
-void hiddenLineAllocation()
+void HiddenLineUnit::hiddenLineAllocation()
 {
-    if (g_failAfter < 0)
+    if (m_failAfter < 0)
         return;
-    if (--g_failAfter <= 0) {
-        g_failAfter = -1;
+    if (--m_failAfter <= 0) {
+        m_failAfter = -1;
         throw std::bad_alloc();
     }
 }
 
-void hiddenLineOutOfMemory()
+void HiddenLineUnit::hiddenLineOutOfMemory()
 {
     qCDebug(lcTraccia) << "hidden lines: out of memory, the run is given up";
     // The message box runs events while the run still holds its lists.
-    ++g_inEvents;
+    ++m_inEvents;
     utility::alertMessage(QCoreApplication::translate("HiddenLine", "Memoria insufficiente per la vista vettoriale"));
-    --g_inEvents;
+    --m_inEvents;
 }
 
-bool createModel(Documento* document)
+bool HiddenLineUnit::createModel(Documento* document)
 {
-    HiddenLineRun run;
+    HiddenLineRun run(*this);
     if (!run.active()) {
         qCDebug(lcTraccia) << "hidden lines: a model is already being built";
         return false;
@@ -200,10 +196,10 @@ bool createModel(Documento* document)
             FaceSwitches switches(document);
             perspectiveOn = camera->tipoproiezione() != 1;
             // The run holds the flag, so the release goes by hand.
-            g_running = false;
+            m_running = false;
             deinitializeModel();
-            g_running = true;
-            g_modelRoom = 0;
+            m_running = true;
+            m_modelRoom = 0;
             forceCreateModel = false;
             for (int i = 0; i < document->mainHdl.size(); ++i) {
                 CTipoLucRec* floor = document->mainHdl.at(i);
@@ -247,30 +243,31 @@ bool createModel(Documento* document)
             delete[] *order;
             *order = nullptr;
         }
-        g_running = false;
+        m_running = false;
         deinitializeModel();
-        g_running = true;
+        m_running = true;
         hiddenLineOutOfMemory();
         return false;
     }
     return true;
 }
 
-void CreateListFace(const QVector<tipoPolyRec>* faces, int* count, int floorIndex, Documento* document)
+void HiddenLineUnit::CreateListFace(const QVector<tipoPolyRec>* faces, int* count, int floorIndex,
+                                    Documento* document)
 {
     const int k = faces->size();
     if (k == 0)
         return;
     hiddenLineAllocation();
-    auto* grown = new gpc_polygon[std::size_t(g_modelRoom + k)];
+    auto* grown = new gpc_polygon[std::size_t(m_modelRoom + k)];
     for (int i = 0; i < *count; ++i)
         grown[i] = pListPolygonStart[i];
-    for (int i = 0; i < g_modelRoom + k; ++i)
+    for (int i = 0; i < m_modelRoom + k; ++i)
         if (i >= *count)
             zeroPol(&grown[i]);
     delete[] pListPolygonStart;
     pListPolygonStart = grown;
-    g_modelRoom += k;
+    m_modelRoom += k;
 
     CTipoLucRec* floor = document->mainHdl.value(floorIndex, nullptr);
     const double level = floor ? floor->getQuotaLuc() : 0;
@@ -306,10 +303,8 @@ void CreateListFace(const QVector<tipoPolyRec>* faces, int* count, int floorInde
         if (!gpc_add_contour(&record, &contour, 0))
             throw std::bad_alloc();
 
-        const bool perspective = perspectiveOn;
-        perspectiveOn = false;
-        const bool cleaned = cleanDoublePoint(&record, document);
-        perspectiveOn = perspective;
+        // Depths as they are: the faces are not projected yet.
+        const bool cleaned = cleanDoublePoint(&record, nullptr);
         if (!cleaned)
             qCDebug(lcTraccia) << "errore!";
         if (record.contour_count == 0 || record.contours[0].vertex_count == 0) {
@@ -331,8 +326,9 @@ void CreateListFace(const QVector<tipoPolyRec>* faces, int* count, int floorInde
     }
 }
 
-void gluLookAtVR(double eyeX, double eyeY, double eyeZ, double centerX, double centerY, double centerZ, double upX,
-                 double upY, double upZ, const Documento* document)
+void HiddenLineUnit::gluLookAtVR(double eyeX, double eyeY, double eyeZ, double centerX, double centerY,
+                                 double centerZ, double upX, double upY, double upZ,
+                                 const Documento* document)
 {
     double forward[3] = {centerX - eyeX, centerY - eyeY, centerZ - eyeZ};
     vectorNormalize(forward, forward);
@@ -426,7 +422,7 @@ void makePolfromMatrix(gpc_polygon* p, const double m[4][4])
         }
 }
 
-bool clipingfromPlane(gpc_polygon* p, const plane& cut)
+bool HiddenLineUnit::clipingfromPlane(gpc_polygon* p, const plane& cut)
 {
     bool negative = false, positive = false;
     for (int c = 0; c < p->contour_count; ++c)
@@ -472,7 +468,7 @@ bool clipingfromPlane(gpc_polygon* p, const plane& cut)
     return false;
 }
 
-void findSegmentBelongPlane(const gpc_polygon* p, const plane& cut, const Documento* document)
+void HiddenLineUnit::findSegmentBelongPlane(const gpc_polygon* p, const plane& cut, const Documento* document)
 {
     const plane sides[4] = {getPlaneLeft(document), getPlaneRight(document), getPlaneBottom(document),
                             getPlaneTop(document)};
@@ -513,7 +509,7 @@ void findSegmentBelongPlane(const gpc_polygon* p, const plane& cut, const Docume
     }
 }
 
-void clipping(Documento* document)
+void HiddenLineUnit::clipping(Documento* document)
 {
     delete[] listSegm;
     listSegm = nullptr;

@@ -22,11 +22,6 @@
 
 namespace {
 
-// Below this many candidates a plain scan costs less than a tree.
-constexpr int kLongList = 64;
-int longList = kLongList;
-long comparisons = 0;
-
 bool opaque(const gpc_polygon& p)
 {
     return std::fabs(p.alpha - 1.0) < 0.01;
@@ -45,32 +40,6 @@ void freeList(gpc_polygon*& list, qint32& count)
     list = nullptr;
     count = 0;
 }
-
-// What one pass owns until it hands it over; whatever is left when the
-// pass gives up goes with it.
-struct PassWork
-{
-    gpc_polygon* translucent = nullptr;
-    qint32 nTranslucent = 0;
-    gpc_polygon working;
-    bool workingLive = false;
-    gpc_polygon candidate;
-    bool candidateLive = false;
-    PassWork()
-    {
-        zeroPol(&working);
-        zeroPol(&candidate);
-    }
-    ~PassWork()
-    {
-        freeList(translucent, nTranslucent);
-        if (workingLive)
-            gpc_free_polygon(&working);
-        if (candidateLive)
-            gpc_free_polygon(&candidate);
-        freeScheme();
-    }
-};
 
 // A face's box as the candidate scan reads it.
 struct Reach
@@ -92,15 +61,16 @@ bool misses(const Reach& r, const gpc_polygon& seen)
 class ReachTree
 {
 public:
-    ReachTree(const qint32* order, qint32 count, const std::vector<Reach>& reach)
-        : m_order(order), m_reach(reach)
+    ReachTree(HiddenLineUnit& unit, const qint32* order, qint32 count, const std::vector<Reach>& reach)
+        : m_order(order)
+        , m_reach(reach)
     {
         const qint32 buckets = (count + kBucket - 1) / kBucket;
         while (m_leaves < buckets)
             m_leaves *= 2;
         const double inf = std::numeric_limits<double>::infinity();
         // An empty run reaches nothing.
-        hiddenLineAllocation();
+        unit.hiddenLineAllocation();
         m_node.assign(std::size_t(2 * m_leaves), Reach{inf, -inf, inf, -inf, -inf});
         for (qint32 p = 0; p < count; ++p) {
             Reach r = reach[std::size_t(order[p])];
@@ -164,22 +134,54 @@ private:
     std::vector<Reach> m_node;
 };
 
-gpc_polygon* newList(qint32 count)
+gpc_polygon* newList(HiddenLineUnit& unit, qint32 count)
 {
-    hiddenLineAllocation();
+    unit.hiddenLineAllocation();
     auto* list = new gpc_polygon[std::size_t(std::max(count, 1))];
     for (qint32 i = 0; i < std::max(count, 1); ++i)
         zeroPol(&list[i]);
     return list;
 }
 
+} // namespace
+
+// What one pass owns until it hands it over; whatever is left when the
+// pass gives up goes with it.
+struct HiddenLineUnit::PassWork
+{
+    HiddenLineUnit& unit;
+    gpc_polygon* translucent = nullptr;
+    qint32 nTranslucent = 0;
+    gpc_polygon working;
+    bool workingLive = false;
+    gpc_polygon candidate;
+    bool candidateLive = false;
+    explicit PassWork(HiddenLineUnit& owner)
+        : unit(owner)
+    {
+        zeroPol(&working);
+        zeroPol(&candidate);
+    }
+    ~PassWork()
+    {
+        freeList(translucent, nTranslucent);
+        if (workingLive)
+            gpc_free_polygon(&working);
+        if (candidateLive)
+            gpc_free_polygon(&candidate);
+        unit.freeScheme();
+    }
+    PassWork(const PassWork&) = delete;
+    PassWork& operator=(const PassWork&) = delete;
+};
+
 // Every face of the model against its candidate occluders.
-void removeHidden(Documento* document, PassWork& work)
+void HiddenLineUnit::removeHidden(Documento* document, PassWork& work)
 {
     QProgressBar* bar = document->finestra()->getProgressBarVR();
-    pListPolDraw = newList(nTotPoly);
+    pListPolDraw = newList(*this, nTotPoly);
     nPolDraw = 0;
-    work.translucent = newList(nTotPoly);
+    work.translucent = newList(*this, nTotPoly);
     buildScheme();
     const double minArea = getMinValue();
     // Whether a face's copy keeps anything after the filter: the model's
@@ -212,7 +214,7 @@ void removeHidden(Documento* document, PassWork& work)
     std::unique_ptr<ReachTree> trees[5];
     const qint32* const orders[5] = {ordZ, ordXLeft, ordYTop, ordXRight, ordYBottom};
     std::vector<qint32> near;
-    comparisons = 0;
+    m_comparisons = 0;
     int shown = bar ? bar->value() : -1;
     for (qint32 k = 0; k < nTotPoly; ++k) {
         const qint32 i = nTotPoly - 1 - k;
@@ -237,11 +239,11 @@ void removeHidden(Documento* document, PassWork& work)
         // A sorted list runs over much of the model: its tree passes over
         // what cannot reach the face. A grid's cell is short and read whole.
         const ReachTree* tree = nullptr;
-        if (candidates && pickSchema >= 0 && pickSchema <= 4 && m > longList) {
+        if (candidates && pickSchema >= 0 && pickSchema <= 4 && m > m_longList) {
             std::unique_ptr<ReachTree>& made = trees[pickSchema];
             if (!made) {
                 hiddenLineAllocation();
-                made = std::make_unique<ReachTree>(orders[pickSchema], nTotPoly, reach);
+                made = std::make_unique<ReachTree>(*this, orders[pickSchema], nTotPoly, reach);
             }
             tree = made.get();
         }
@@ -284,10 +286,10 @@ void removeHidden(Documento* document, PassWork& work)
             filterPolygon1(&work.candidate, minArea);
             bool failed = false;
             bool hidden = false;
-            ++comparisons;
+            ++m_comparisons;
             if (compareFace(&work.working, &work.candidate, &work.working, &failed) && !failed) {
                 work.working.degenerate = 0;
-                cleanPolygon(&work.working, document);
+                cleanPolygon(&work.working, depthDocument(document));
                 if (filterPolygon1(&work.working, minArea) == 0) {
                     face->degenerate = 1;
                     hidden = true;
@@ -323,7 +325,7 @@ void removeHidden(Documento* document, PassWork& work)
     freeScheme();
 }
 
-void buildSections(const Documento* document)
+void HiddenLineUnit::buildSections(const Documento* document)
 {
     resetSez();
     hiddenLineAllocation();
@@ -349,7 +351,7 @@ void buildSections(const Documento* document)
 // Edges shared by two pieces stay drawn on the later one only. Only pieces
 // whose boxes come within testEdges' reach of each other are compared,
 // swept along x.
-void markSharedEdges(const Documento* document)
+void HiddenLineUnit::markSharedEdges(const Documento* document)
 {
     std::vector<qint32> order;
     order.reserve(std::size_t(nPolDrawInit));
@@ -364,34 +366,46 @@ void markSharedEdges(const Documento* document)
     if (!finite) {
         for (std::size_t a = 0; a < order.size(); ++a)
             for (std::size_t b = a + 1; b < order.size(); ++b)
-                testEdges(&pListInit[order[a]], &pListInit[order[b]], false, document);
+                testEdges(&pListInit[order[a]], &pListInit[order[b]], false, depthDocument(document));
         return;
     }
     std::stable_sort(order.begin(), order.end(),
-                     [](qint32 a, qint32 b) { return pListInit[a].min_x < pListInit[b].min_x; });
+                     [this](qint32 a, qint32 b) { return pListInit[a].min_x < pListInit[b].min_x; });
     for (std::size_t a = 0; a < order.size(); ++a) {
         const double reach = pListInit[order[a]].max_x + 1;
         for (std::size_t b = a + 1; b < order.size() && pListInit[order[b]].min_x <= reach; ++b) {
             const qint32 low = std::min(order[a], order[b]);
             const qint32 high = std::max(order[a], order[b]);
-            testEdges(&pListInit[low], &pListInit[high], false, document);
+            testEdges(&pListInit[low], &pListInit[high], false, depthDocument(document));
         }
     }
 }
 
-} // namespace
-
-void hiddenLineTreeAbove(int candidates)
+void HiddenLineUnit::hiddenLineTreeAbove(int candidates)
 {
-    longList = candidates < 0 ? kLongList : candidates;
+    m_longList = candidates < 0 ? kLongList : candidates;
 }
 
-long hiddenLineComparisons()
+bool HiddenLineUnit::duplicateList()
 {
-    return comparisons;
+    for (qint32 i = 0; pListInit && i < nPolDrawInit; ++i)
+        gpc_free_polygon(&pListInit[i]);
+    delete[] pListInit;
+    pListInit = nullptr;
+    nPolDrawInit = 0;
+    if (nPolDraw == 0)
+        return true;
+    pListInit = new (std::nothrow) gpc_polygon[std::size_t(nPolDraw)];
+    if (!pListInit)
+        return false;
+    nPolDrawInit = nPolDraw;
+    for (qint32 i = 0; i < nPolDraw; ++i)
+        if (!copyPol(&pListInit[i], &pListPolDraw[i]))
+            return false;
+    return true;
 }
 
-bool startRemoval(Documento* document)
+bool HiddenLineUnit::startRemoval(Documento* document)
 {
     if (hiddenLineRunning()) {
         qCDebug(lcTraccia) << "hidden lines: a removal is not started while a run lasts";
@@ -409,11 +423,11 @@ bool startRemoval(Documento* document)
         return false;
     forceRemoval = false;
 
-    HiddenLineRun run;
+    HiddenLineRun run(*this);
     try {
         freeList(pListPolDraw, nPolDraw);
         {
-            PassWork work;
+            PassWork work(*this);
             removeHidden(document, work);
         }
         if (nTotSegSez > 0)

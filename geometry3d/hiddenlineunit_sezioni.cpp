@@ -13,20 +13,11 @@
 #include "geometry3d/hiddenlineclean.h"
 #include "geometry3d/hiddenlinecompare.h"
 
-tipoSeg* advancedLines = nullptr;
-qint32 lastObjAdvancedLines = 0;
-
 namespace {
 
 double length(const tipoSeg& s)
 {
     return std::hypot(s.x2 - s.x1, s.y2 - s.y1);
-}
-
-void appendOpenLine(const std::vector<tipoSeg>& chain)
-{
-    for (const tipoSeg& s : chain)
-        advancedLines[lastObjAdvancedLines++] = s;
 }
 
 // Box of an outline's vertices: the outlines carry no box of their own, and
@@ -40,12 +31,12 @@ struct Box
     }
 };
 
-std::vector<Box> boxesOfOutlines()
+std::vector<Box> boxesOfOutlines(const gpc_polygon* outlines, qint32 count)
 {
-    std::vector<Box> boxes(static_cast<std::size_t>(std::max(nTotPolSez, 0)));
-    for (qint32 i = 0; i < nTotPolSez; ++i) {
+    std::vector<Box> boxes(static_cast<std::size_t>(std::max(count, 0)));
+    for (qint32 i = 0; i < count; ++i) {
         Box& b = boxes[std::size_t(i)];
-        const gpc_polygon& p = pListPolSez[i];
+        const gpc_polygon& p = outlines[i];
         for (int c = 0; c < p.contour_count; ++c)
             for (int v = 0; v < p.contours[c].vertex_count; ++v) {
                 const gpc_point& q = p.contours[c].vertices[v];
@@ -97,6 +88,12 @@ struct GroupWork
 
 } // namespace
 
+void HiddenLineUnit::appendOpenLine(const std::vector<tipoSeg>& chain)
+{
+    for (const tipoSeg& s : chain)
+        advancedLines[lastObjAdvancedLines++] = s;
+}
+
 double isJoined(const tipoSeg& a, const tipoSeg& b)
 {
     const double m = std::min(length(a), length(b));
@@ -136,7 +133,7 @@ void headGroup(tipoSeg* segments, int count, qint32 tag)
             std::swap(segments[walk], segments[fill++]);
 }
 
-void makePolygonFromListSegment(tipoSeg* segments, int n)
+void HiddenLineUnit::makePolygonFromListSegment(tipoSeg* segments, int n)
 {
     if (n < 1)
         return;
@@ -301,7 +298,7 @@ void makePolygonFromListSegment(tipoSeg* segments, int n)
         appendOpenLine(chain);
 }
 
-void makePolygonFromSortedList(const tipoSeg* chain, int k)
+void HiddenLineUnit::makePolygonFromSortedList(const tipoSeg* chain, int k)
 {
     if (k < 3)
         return;
@@ -321,9 +318,9 @@ void makePolygonFromSortedList(const tipoSeg* chain, int k)
     pListPolSez[nTotPolSez++] = outline;
 }
 
-void checkPolygonsSez(const Documento* document)
+void HiddenLineUnit::checkPolygonsSez(const Documento* document)
 {
-    const std::vector<Box> boxes = boxesOfOutlines();
+    const std::vector<Box> boxes = boxesOfOutlines(pListPolSez, nTotPolSez);
     for (qint32 i = 0; i < nTotPolSez; ++i) {
         for (qint32 j = 0; j < nTotPolSez; ++j) {
             if (i == j || boxes[std::size_t(i)].apart(boxes[std::size_t(j)]))
@@ -335,7 +332,7 @@ void checkPolygonsSez(const Documento* document)
                 for (int v = 0; v < from.contours[c].vertex_count; ++v) {
                     // The vertex is copied: inserting into j never moves i.
                     const gpc_point q = from.contours[c].vertices[v];
-                    if (!addTjunction(q.x, q.y, q.z, &pListPolSez[j], document))
+                    if (!addTjunction(q.x, q.y, q.z, &pListPolSez[j], depthDocument(document)))
                         throw std::bad_alloc();
                 }
             }
@@ -343,17 +340,17 @@ void checkPolygonsSez(const Documento* document)
     }
 }
 
-void unionintoSmallSez(int index, short* first)
+void HiddenLineUnit::unionintoSmallSez(int index, short* first)
 {
     uniscePezzo(&pListPolSezSmall[nTotPolSezSmall], &pListPolSez[index], first);
 }
 
-void vProfSez(int index, StructLista** neighbours, short* visited, short* first)
+void HiddenLineUnit::vProfSez(int index, StructLista** neighbours, short* visited, short* first)
 {
-    visitaGruppo(index, neighbours, visited, [first](int i) { unionintoSmallSez(i, first); });
+    visitaGruppo(index, neighbours, visited, [this, first](int i) { unionintoSmallSez(i, first); });
 }
 
-void unionPolSez(const Documento* document)
+void HiddenLineUnit::unionPolSez(const Documento* document)
 {
     failAdj = 0;
     for (qint32 i = 0; pListPolSezSmall && i < nTotPolSezSmall; ++i)
@@ -370,7 +367,7 @@ void unionPolSez(const Documento* document)
 
     checkPolygonsSez(document);
 
-    const std::vector<Box> boxes = boxesOfOutlines();
+    const std::vector<Box> boxes = boxesOfOutlines(pListPolSez, nTotPolSez);
     GroupWork work;
     work.neighbours.assign(std::size_t(nTotPolSez), nullptr);
     work.visited.assign(std::size_t(nTotPolSez), 0);

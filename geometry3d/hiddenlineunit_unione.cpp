@@ -15,8 +15,6 @@
 #include "document/finestradocumento.h"
 #include "geometry3d/hiddenlineclean.h"
 
-bool viewJoined = true;
-
 namespace {
 
 // A face this many cells wide or more meets every other one directly.
@@ -150,7 +148,7 @@ const std::vector<qint32>& VicinatoFacce::vicine(qint32 face)
     return m_found;
 }
 
-void resetUF()
+void HiddenLineUnit::resetUF()
 {
     for (qint32 i = 0; pListPolDrawSmall && i < nPolDrawSmall; ++i)
         gpc_free_polygon(&pListPolDrawSmall[i]);
@@ -159,7 +157,7 @@ void resetUF()
     nPolDrawSmall = 0;
 }
 
-void setwire()
+void HiddenLineUnit::setwire()
 {
     removeOK = 0;
     forceCreateModel = true;
@@ -167,7 +165,7 @@ void setwire()
     forceRemoval = true;
 }
 
-void ScriviPrompt2(Documento* window, int value)
+void HiddenLineUnit::ScriviPrompt2(Documento* window, int value)
 {
     QProgressBar* bar = window ? window->finestra()->getProgressBarVR() : nullptr;
     if (!bar || bar->value() == value)
@@ -181,35 +179,39 @@ namespace {
 // Each face that is not degenerate with each near one in its plane, in
 // index order, the progress told face by face.
 template <typename F>
-void perVicineComplanari(Documento* window, VicinatoFacce& near, qint32 n, F each)
+void perVicineComplanari(HiddenLineUnit& unit, Documento* window, VicinatoFacce& near, qint32 n, F each)
 {
     for (qint32 a = 0; a < n; ++a) {
-        ScriviPrompt2(window, percent(a, n));
-        if (pListPolDraw[a].degenerate)
+        unit.ScriviPrompt2(window, percent(a, n));
+        if (unit.pListPolDraw[a].degenerate)
             continue;
         for (qint32 i : near.vicine(a)) {
-            if (pListPolDraw[i].degenerate || !testSamePlane(&pListPolDraw[a], &pListPolDraw[i]))
+            if (unit.pListPolDraw[i].degenerate
+                || !testSamePlane(&unit.pListPolDraw[a], &unit.pListPolDraw[i]))
                 continue;
             each(a, i);
         }
     }
 }
 
-void joinPieces(Documento* window)
+} // namespace
+
+void HiddenLineUnit::joinPieces(Documento* window)
 {
     const qint32 n = nPolDraw;
     std::vector<StructLista*> lists(std::size_t(std::max(n, 0)), nullptr);
     try {
         // Shared edges hidden on both sides, and the neighbours noted.
         VicinatoFacce near(pListPolDraw, n, 1);
-        perVicineComplanari(window, near, n, [&](qint32 a, qint32 i) {
-            if (verifyAdjacent(&pListPolDraw[a], &pListPolDraw[i], false, window) && isRealUnion)
+        perVicineComplanari(*this, window, near, n, [&](qint32 a, qint32 i) {
+            if (verifyAdjacent(&pListPolDraw[a], &pListPolDraw[i], false, window)
+                && parametriVR().isRealUnion)
                 InserisciTestaLista(&lists[std::size_t(a)], i);
         });
-        if (isRealUnion) {
+        if (parametriVR().isRealUnion) {
             // Each shared edge gets a point a little into the neighbour, so
             // the union closes without a sliver.
-            perVicineComplanari(window, near, n, [&](qint32 a, qint32 i) {
+            perVicineComplanari(*this, window, near, n, [&](qint32 a, qint32 i) {
                 verifyAdjacent(&pListPolDraw[a], &pListPolDraw[i], true, window);
                 verifyAdjacent(&pListPolDraw[i], &pListPolDraw[a], true, window);
             });
@@ -251,7 +253,7 @@ void joinPieces(Documento* window)
     freeLists(lists);
 }
 
-void cleanJoined(Documento* window)
+void HiddenLineUnit::cleanJoined(Documento* window)
 {
     for (qint32 k = 0; k < nPolDrawSmall; ++k) {
         ScriviPrompt2(window, percent(k, nPolDrawSmall));
@@ -265,10 +267,10 @@ void cleanJoined(Documento* window)
     }
 }
 
-void markSeams(Documento* window)
+void HiddenLineUnit::markSeams(Documento* window)
 {
-    gpc_polygon* list = isRealUnion ? pListPolDrawSmall : pListPolDraw;
-    const qint32 n = isRealUnion ? nPolDrawSmall : nPolDraw;
+    gpc_polygon* list = parametriVR().isRealUnion ? pListPolDrawSmall : pListPolDraw;
+    const qint32 n = parametriVR().isRealUnion ? nPolDrawSmall : nPolDraw;
     VicinatoFacce near(list, n, 1);
     for (qint32 j = 0; j < n; ++j) {
         ScriviPrompt2(window, percent(j, n));
@@ -277,16 +279,14 @@ void markSeams(Documento* window)
         for (qint32 k : near.vicine(j)) {
             if (k < j || list[k].degenerate)
                 continue;
-            testEdges(&list[j], &list[k], testSamePlane(&list[j], &list[k]), window);
+            testEdges(&list[j], &list[k], testSamePlane(&list[j], &list[k]), depthDocument(window));
         }
     }
 }
 
-} // namespace
-
-void joinFace(Documento* window)
+void HiddenLineUnit::joinFace(Documento* window)
 {
-    HiddenLineRun run;
+    HiddenLineRun run(*this);
     if (!run.active()) {
         qCDebug(lcTraccia) << "hidden lines: no joining while a run lasts";
         return;
@@ -331,6 +331,6 @@ void joinFace(Documento* window)
         hiddenLineOutOfMemory();
         return;
     }
-    viewJoined = isRealUnion;
+    viewJoined = parametriVR().isRealUnion;
     qCDebug(lcTraccia) << "Elaborazione Conclusa";
 }

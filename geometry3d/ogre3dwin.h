@@ -17,6 +17,7 @@
 
 #include "document/richiestaimmagine.h"
 #include "document/vista3d.h"
+#include "geometry3d/ospbuckets.h"
 #include "platform/ogreqt/contestoogreqt.h"
 
 class camListener;
@@ -276,6 +277,9 @@ public:
     void updateMesh(CTipoMeshRec* mesh) override;
 
     Ogre::SceneManager* sceneManager() const { return m_sceneMgr; }
+    // The surfaces of the last build by material, for the photoreal renderer.
+    OspBuckets& ospBuckets() { return m_ospBuckets; }
+    const OspBuckets& ospBuckets() const { return m_ospBuckets; }
 
     // Images (ogre3dwin_capture.cpp): the camera rendered into the texture
     // "MainRenderTarget" and read back, whatever the window's size. getImage
@@ -390,4 +394,5 @@ private:
     Ogre::MaterialPtr m_colorSection;
     // The shader library of the two-sided lighting, written at start.
     std::unique_ptr<QTemporaryDir> m_cartellaShader;
+    OspBuckets m_ospBuckets;
 };

@@ -156,7 +156,7 @@ void Ogre3DWin::addTrimeshMesh(CTipoMeshRec* mesh, Ogre::MeshPtr& shape, bool in
                 tri.position[i] = QVector3D(float(p.x()), float(h[i]), float(p.y()));
                 tri.texCoord[i] = uv[i];
             }
-            addTriangle(face.getMat(), tri);
+            m_ospBuckets.addTriangle(face.getMat(), tri);
             t->addTriangToMeshUV(t, q[0], q[1], q[2], h[0], h[1], h[2], q[0], q[1], q[2], uv[0], uv[1], uv[2],
                                  false);
             t->setMateriale(face.getMat());
@@ -211,7 +211,7 @@ void Ogre3DWin::addTrimeshMesh(CTipoMeshRec* mesh, Ogre::MeshPtr& shape, bool in
                 photo.texCoords << QVector2D(float(c.x()), float(c.y()));
             }
         }
-        addMeshSmooth(material, photo);
+        m_ospBuckets.addMeshSmooth(material, photo);
     }
     t->createSelectionPolygon();
     createSimpleTriMesh(t, shape, true, mesh);

@@ -211,7 +211,7 @@ void Ogre3DWin::clear3DModel()
 {
     if (!m_sceneMgr)
         return;
-    clearhashMat();
+    m_ospBuckets.clear();
     mTrimeshCount = 0;
     mGridmeshCount = 0;
     mSolidCount = 0;

@@ -111,7 +111,7 @@ void Ogre3DWin::addWallMesh(CTipoMurRec* wall, Ogre::MeshPtr& mesh, bool inObjec
             tri.position[i] = QVector3D(float(s.x()), float(h[i]), float(s.y()));
             tri.texCoord[i] = t;
         }
-        addTriangle(face.getMat(), tri);
+        m_ospBuckets.addTriangle(face.getMat(), tri);
         CTipoMeshRec* group = groups.mesh(gruppoDi(face.parte), face.getMat());
         q[0] = QPointF(double(float(q[0].x())), double(float(q[0].y())));
         q[1] = QPointF(double(float(q[1].x())), double(float(q[1].y())));

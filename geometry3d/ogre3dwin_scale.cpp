@@ -98,7 +98,7 @@ void Ogre3DWin::addStairsFacce(CTipoScalaRec* stair, const QVector<tipoPolyRec>&
         const int part = parteScala(face.parte);
         if (part < 0)
             continue;
-        addTriangle(face.getMat(), tri);
+        m_ospBuckets.addTriangle(face.getMat(), tri);
         CTipoMeshRec* t = parts.mesh(part, face.getMat());
         t->addTriangToMeshUV(t, q[0], q[1], q[2], h[0], h[1], h[2], q[0], q[1], q[2], uv[0], uv[1], uv[2], false);
     }

@@ -92,7 +92,7 @@ void Ogre3DWin::addSlabMesh(CTipoSolSpezRec* slab, Ogre::MeshPtr& mesh, bool inO
         if (part < 0)
             continue;
         if (part != 1)
-            addTriangle(face.getMat(), tri);
+            m_ospBuckets.addTriangle(face.getMat(), tri);
         CTipoMeshRec* t = parts.mesh(part, face.getMat());
         t->addTriangToMeshUV(t, q[0], q[1], q[2], h[0], h[1], h[2], q[0], q[1], q[2], uv[0], uv[1], uv[2], share);
     }
@@ -117,9 +117,9 @@ void Ogre3DWin::addSlabMesh(CTipoSolSpezRec* slab, Ogre::MeshPtr& mesh, bool inO
                         for (int k = 0; k < 3; ++k)
                             band.indices << unsigned(tri->pointIndices[k]);
                 if (share)
-                    addMeshSmooth(slab->solaioMat(1), band);
+                    m_ospBuckets.addMeshSmooth(slab->solaioMat(1), band);
                 else
-                    addMeshFlat(slab->solaioMat(1), band);
+                    m_ospBuckets.addMeshFlat(slab->solaioMat(1), band);
             }
             createSimpleTriMesh(t, mesh, true, slab);
             if (ombre())

@@ -3,21 +3,17 @@
 #include "core/tracce.h"
 #include "styles/ctipomateriale.h"
 
-QHash<CTipoMateriale*, QVector<osptri>> hashMat;
-QHash<CTipoMateriale*, QVector<ospmesh>> hashMeshSmoothMat;
-QHash<CTipoMateriale*, QVector<ospmesh>> hashMeshFlatMat;
-
-void addTriangle(CTipoMateriale* material, const osptri& tri)
+void OspBuckets::addTriangle(CTipoMateriale* material, const osptri& tri)
 {
     hashMat[material].append(tri);
 }
 
-void addMeshSmooth(CTipoMateriale* material, const ospmesh& mesh)
+void OspBuckets::addMeshSmooth(CTipoMateriale* material, const ospmesh& mesh)
 {
     hashMeshSmoothMat[material].append(mesh);
 }
 
-void addMeshFlat(CTipoMateriale* material, const ospmesh& mesh)
+void OspBuckets::addMeshFlat(CTipoMateriale* material, const ospmesh& mesh)
 {
     hashMeshFlatMat[material].append(mesh);
 }
@@ -34,14 +30,14 @@ void svuota(QHash<CTipoMateriale*, QVector<T>>& bucket)
 
 } // namespace
 
-void clearhashMat()
+void OspBuckets::clear()
 {
     svuota(hashMat);
     svuota(hashMeshSmoothMat);
     svuota(hashMeshFlatMat);
 }
 
-void printTriangles(CTipoMateriale* material)
+void OspBuckets::printTriangles(CTipoMateriale* material) const
 {
     const auto it = hashMat.constFind(material);
     if (it == hashMat.constEnd()) {
@@ -60,7 +56,7 @@ void printTriangles(CTipoMateriale* material)
     }
 }
 
-void printMaterials()
+void OspBuckets::printMaterials() const
 {
     qCDebug(lcTraccia) << "Lista dei materiali:";
     for (auto* key : hashMat.keys())

@@ -28,18 +28,24 @@ struct ospmesh
     QVector<unsigned int> indices;
 };
 
-// Triangle soups, and indexed meshes drawn smooth or faceted.
-extern QHash<CTipoMateriale*, QVector<osptri>> hashMat;
-extern QHash<CTipoMateriale*, QVector<ospmesh>> hashMeshSmoothMat;
-extern QHash<CTipoMateriale*, QVector<ospmesh>> hashMeshFlatMat;
+// The buckets of one 3D view: filled by its rebuild, read by the photoreal
+// scene built from that view.
+class OspBuckets
+{
+public:
+    // Copies appended in the order given; nothing is replaced.
+    void addTriangle(CTipoMateriale* material, const osptri& tri);
+    void addMeshSmooth(CTipoMateriale* material, const ospmesh& mesh);
+    void addMeshFlat(CTipoMateriale* material, const ospmesh& mesh);
+    // Empties the three buckets, keys and all.
+    void clear();
 
-// Copies appended in the order given; nothing is replaced.
-void addTriangle(CTipoMateriale* material, const osptri& tri);
-void addMeshSmooth(CTipoMateriale* material, const ospmesh& mesh);
-void addMeshFlat(CTipoMateriale* material, const ospmesh& mesh);
-// Empties the three buckets, keys and all.
-void clearhashMat();
+    // Dumps for the developer, through the trace category.
+    void printTriangles(CTipoMateriale* material) const;
+    void printMaterials() const;
 
-// Dumps for the developer, through the trace category.
-void printTriangles(CTipoMateriale* material);
-void printMaterials();
+    // Triangle soups, and indexed meshes drawn smooth or faceted.
+    QHash<CTipoMateriale*, QVector<osptri>> hashMat;
+    QHash<CTipoMateriale*, QVector<ospmesh>> hashMeshSmoothMat;
+    QHash<CTipoMateriale*, QVector<ospmesh>> hashMeshFlatMat;
+};

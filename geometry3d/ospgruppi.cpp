@@ -108,10 +108,10 @@ std::vector<cpp::GeometricModel> gruppoMesh(const QHash<CTipoMateriale*, QVector
 
 } // namespace
 
-std::vector<cpp::GeometricModel> buildGroup(MainWindow*)
+std::vector<cpp::GeometricModel> buildGroup(const OspBuckets& buckets)
 {
     std::vector<cpp::GeometricModel> out;
-    for (auto it = hashMat.cbegin(); it != hashMat.cend(); ++it) {
+    for (auto it = buckets.hashMat.cbegin(); it != buckets.hashMat.cend(); ++it) {
         CTipoMateriale* m = it.key();
         nomeMateriale(m);
         const bool valido = m && m->isValid();
@@ -135,14 +135,14 @@ std::vector<cpp::GeometricModel> buildGroup(MainWindow*)
     return out;
 }
 
-std::vector<cpp::GeometricModel> buildGroupMeshSmooth(MainWindow*)
+std::vector<cpp::GeometricModel> buildGroupMeshSmooth(const OspBuckets& buckets)
 {
-    return gruppoMesh(hashMeshSmoothMat, true);
+    return gruppoMesh(buckets.hashMeshSmoothMat, true);
 }
 
-std::vector<cpp::GeometricModel> buildGroupMeshFlat(MainWindow*)
+std::vector<cpp::GeometricModel> buildGroupMeshFlat(const OspBuckets& buckets)
 {
-    return gruppoMesh(hashMeshFlatMat, false);
+    return gruppoMesh(buckets.hashMeshFlatMat, false);
 }
 
 QVector<QVector3D> computeSmoothNormals(const ospmesh& mesh)

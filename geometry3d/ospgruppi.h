@@ -9,8 +9,6 @@
 
 #include "geometry3d/ospbuckets.h"
 
-class MainWindow;
-
 // The buckets as renderer geometry: one committed model per material and
 // bucket, in metres with the height turned down (X = x, Y = -y, Z = z,
 // times gCmToM), texture v turned the same way. Untextured geometry carries
@@ -19,12 +17,12 @@ class MainWindow;
 
 extern const float gCmToM;
 
-// Triangle soups; the window is not consulted.
-std::vector<ospray::cpp::GeometricModel> buildGroup(MainWindow* win);
+// Triangle soups.
+std::vector<ospray::cpp::GeometricModel> buildGroup(const OspBuckets& buckets);
 // Indexed meshes with averaged vertex normals.
-std::vector<ospray::cpp::GeometricModel> buildGroupMeshSmooth(MainWindow* win);
+std::vector<ospray::cpp::GeometricModel> buildGroupMeshSmooth(const OspBuckets& buckets);
 // Indexed meshes shaded by their faces.
-std::vector<ospray::cpp::GeometricModel> buildGroupMeshFlat(MainWindow* win);
+std::vector<ospray::cpp::GeometricModel> buildGroupMeshFlat(const OspBuckets& buckets);
 
 // One unit normal a vertex, in the 3D view's space: the sum of the unit
 // normals of the triangles at it, unweighted.

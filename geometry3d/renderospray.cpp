@@ -240,9 +240,9 @@ bool preparaPassata(Documento* doc, const PreferencesOSPray& settings, const Ima
     if (!vista || !vista->sceneManager() || !vista->camera() || !cam)
         return false;
     impostaCamere(vista, cam, p);
-    p.modelli = buildGroup(nullptr);
+    p.modelli = buildGroup(vista->ospBuckets());
     for (auto* costruisci : {&buildGroupMeshSmooth, &buildGroupMeshFlat})
-        for (auto& m : costruisci(nullptr))
+        for (auto& m : costruisci(vista->ospBuckets()))
             p.modelli.push_back(m);
     if (p.modelli.empty())
         return false;

@@ -24,7 +24,7 @@ VectorScene::VectorScene(Documento* window)
 bool VectorScene::aggancia()
 {
     double x = m_current.x(), y = m_current.y();
-    if (!testMousePoint(m_current, x, y, m_win, this))
+    if (!m_win || !HiddenLineUnit::di(m_win).testMousePoint(m_current, x, y, m_win, this))
         return false;
     m_current = QPointF(x, y);
     return true;

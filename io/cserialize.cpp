@@ -222,7 +222,7 @@ struct TabelleStile
         predefiniti = registra([w](QDataStream& out) { w->serializeDefault(out); });
         if (w->mycamera)
             camera = registra([w](QDataStream& out) { w->mycamera->serialize(out); });
-        vista = registra([w](QDataStream& out) { saveVR(w, out); });
+        vista = registra([w](QDataStream& out) { HiddenLineUnit::di(w).saveVR(w, out); });
         if (w->printer)
             stampante = registra([w](QDataStream& out) { w->printerSerialize(out, *w->printer); });
     }
@@ -322,7 +322,7 @@ struct TabelleStile
             w->mycamera->updateHandle();
             w->mycamera->UpdateNearFar();
         }
-        rileggi(vista, [w](QDataStream& in) { loadVR(in, w); });
+        rileggi(vista, [w](QDataStream& in) { HiddenLineUnit::di(w).loadVR(in, w); });
         if (w->printer && !stampante.isEmpty())
             rileggi(stampante, [w](QDataStream& in) { w->printerDeserialize(in, *w->printer); });
         w->pnAtt = pianoAttivo;
@@ -564,7 +564,7 @@ bool CSerialize::saveGraphics(const QString& path, Documento* window, QString* e
         serializeGraphics(floor, out);
 
     serializeLayouts(out, window);
-    saveVR(window, out);
+    HiddenLineUnit::di(window).saveVR(window, out);
 
     const StatoVista views = window->finestra()->statoVista();
     out << views.pianta << views.vettoriale << qint32(pianoAttivoTraScritti(window));
@@ -752,7 +752,7 @@ QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool*
         if (in.status() != QDataStream::Ok)
             return false;
         qCDebug(lcTraccia) << "inizio LoadVR";
-        loadVR(in, window);
+        HiddenLineUnit::di(window).loadVR(in, window);
         if (in.status() != QDataStream::Ok)
             return false;
 

@@ -937,7 +937,7 @@ void TestCSerialize::seriesGates()
             source.saveStratigrafie(out);
         out << qint32(0) << qint32(0);
         CSerialize::serializeLayouts(out, &source);
-        saveVR(&source, out);
+        HiddenLineUnit::di(&source).saveVR(&source, out);
         if (series >= 107)
             out << plan << QTransform() << qint32(0);
         if (series >= 109)

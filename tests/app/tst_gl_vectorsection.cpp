@@ -170,7 +170,7 @@ void TestGlVectorSection::hybridCopyIsOneStep()
         QTest::mouseClick(m_w->ui->toolButton_Section, Qt::LeftButton);
         QCOMPARE(watch.shown(), 1);
     }
-    QVERIFY(nTotPolSezSmall > 0);
+    QVERIFY(HiddenLineUnit::di(m_w).nTotPolSezSmall > 0);
     const QList<QGraphicsItem*> own = m_floor->childItems();
     const int steps = m_w->undoStack->count();
     // The picture's size asked as for any picture of the 3D view: as it stands.

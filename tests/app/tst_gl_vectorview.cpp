@@ -49,8 +49,10 @@ int reopen(int argc, char** argv)
     MainWindow w;
     if (!w.openDocument(QString::fromLocal8Bit(argv[2])))
         return 2;
-    QTextStream(stdout) << "removeOK " << removeOK << " joined " << viewJoined << " faces " << nPolDrawSmall
-                        << " model " << nTotPoly << " items " << w.getVectorScene()->items().size() << "\n";
+    const HiddenLineUnit& hl = HiddenLineUnit::di(&w);
+    QTextStream(stdout) << "removeOK " << hl.removeOK << " joined " << hl.viewJoined << " faces "
+                        << hl.nPolDrawSmall << " model " << hl.nTotPoly << " items "
+                        << w.getVectorScene()->items().size() << "\n";
     return 0;
 }
 
@@ -121,10 +123,11 @@ void TestGlVectorView::wallJoinedMeasuredSavedAndReopened()
     QTest::keyClick(mode, Qt::Key_Down);
     QCOMPARE(mode->currentText(), QStringLiteral("Facce unificate"));
     QTest::mouseClick(w.ui->toolButton_RefreshVR, Qt::LeftButton);
-    QCOMPARE(removeOK, qint16(2));
-    QVERIFY(viewJoined);
-    QVERIFY(nPolDrawSmall > 0);
-    const int faces = archived(pListPolDrawSmall, nPolDrawSmall);
+    const HiddenLineUnit& hl = HiddenLineUnit::di(&w);
+    QCOMPARE(hl.removeOK, qint16(2));
+    QVERIFY(hl.viewJoined);
+    QVERIFY(hl.nPolDrawSmall > 0);
+    const int faces = archived(hl.pListPolDrawSmall, hl.nPolDrawSmall);
     const int items = w.getVectorScene()->items().size();
     QVERIFY(items > 0);
     settlePaint();

@@ -117,13 +117,14 @@ private slots:
 private:
     void resetState()
     {
-        deinitializeView();
-        deinitializeModel();
-        removeOK = 0;
-        viewOnlySez = false;
-        scalaView = 1;
-        viewJoined = true;
-        forceCreateModel = true;
+        HiddenLineUnit& hl = HiddenLineUnit::di(m_w);
+        hl.deinitializeView();
+        hl.deinitializeModel();
+        hl.removeOK = 0;
+        hl.viewOnlySez = false;
+        hl.scalaView = 1;
+        hl.viewJoined = true;
+        hl.forceCreateModel = true;
         if (scene())
             scene()->clear();
         view()->resetTransform();
@@ -237,27 +238,28 @@ void TestMainWindowVectorView::snapping_data()
 
 void TestMainWindowVectorView::snapping()
 {
+    HiddenLineUnit& hl = HiddenLineUnit::di(m_w);
     QFETCH(int, state);
     QFETCH(bool, onlySections);
     QFETCH(QPointF, near);
     QFETCH(bool, snaps);
     QFETCH(QPointF, onto);
     QCOMPARE(m_w->gPOG.epsAggPix, short(5));
-    removeOK = qint16(state);
-    viewOnlySez = onlySections;
-    squareInto(pListPolDrawSmall, nPolDrawSmall, 10, 20, 30, 40);
-    squareInto(pListInit, nPolDrawInit, 10, 20, 30, 40);
-    squareInto(pListPolygonStart, nTotPoly, 10, 20, 30, 40);
-    squareInto(pListPolSezSmall, nTotPolSezSmall, 100, 0, 120, 10);
-    listSegm = new tipoSeg[1];
-    nTotSegSez = 1;
-    memSegAlloc = 1;
-    listSegm[0].x1 = 40;
-    listSegm[0].y1 = 50;
-    listSegm[0].x2 = 60;
-    listSegm[0].y2 = 70;
+    hl.removeOK = qint16(state);
+    hl.viewOnlySez = onlySections;
+    squareInto(hl.pListPolDrawSmall, hl.nPolDrawSmall, 10, 20, 30, 40);
+    squareInto(hl.pListInit, hl.nPolDrawInit, 10, 20, 30, 40);
+    squareInto(hl.pListPolygonStart, hl.nTotPoly, 10, 20, 30, 40);
+    squareInto(hl.pListPolSezSmall, hl.nTotPolSezSmall, 100, 0, 120, 10);
+    hl.listSegm = new tipoSeg[1];
+    hl.nTotSegSez = 1;
+    hl.memSegAlloc = 1;
+    hl.listSegm[0].x1 = 40;
+    hl.listSegm[0].y1 = 50;
+    hl.listSegm[0].x2 = 60;
+    hl.listSegm[0].y2 = 70;
     double x = 1234, y = 5678;
-    QCOMPARE(testMousePoint(near, x, y, m_w, scene()), snaps);
+    QCOMPARE(hl.testMousePoint(near, x, y, m_w, scene()), snaps);
     if (snaps)
         QCOMPARE(QPointF(x, y), onto);
     else
@@ -266,30 +268,31 @@ void TestMainWindowVectorView::snapping()
 
 void TestMainWindowVectorView::sectionSnapsAndMarker()
 {
+    HiddenLineUnit& hl = HiddenLineUnit::di(m_w);
     // Open section lines snap at both ends; ctrlSez only at the segments.
-    advancedLines = new tipoSeg[1];
-    lastObjAdvancedLines = 1;
-    advancedLines[0].x1 = 5;
-    advancedLines[0].x2 = 25;
-    listSegm = new tipoSeg[1];
-    nTotSegSez = 1;
-    memSegAlloc = 1;
-    listSegm[0].x2 = 80;
+    hl.advancedLines = new tipoSeg[1];
+    hl.lastObjAdvancedLines = 1;
+    hl.advancedLines[0].x1 = 5;
+    hl.advancedLines[0].x2 = 25;
+    hl.listSegm = new tipoSeg[1];
+    hl.nTotSegSez = 1;
+    hl.memSegAlloc = 1;
+    hl.listSegm[0].x2 = 80;
     double x = 0, y = 0;
-    QVERIFY(ctrlSezSmall(QPointF(-24, 1), x, y, m_w, 1));
+    QVERIFY(hl.ctrlSezSmall(QPointF(-24, 1), x, y, m_w, 1));
     QCOMPARE(QPointF(x, y), QPointF(-25, 0));
-    QVERIFY(!ctrlSezSmall(QPointF(-80, 0), x, y, m_w, 1));
+    QVERIFY(!hl.ctrlSezSmall(QPointF(-80, 0), x, y, m_w, 1));
     // The scale widens the reach: 5 pixels at a zoom of 1/2 are 10 units.
-    QVERIFY(ctrlSez(QPointF(-72, 0), x, y, m_w, 2));
+    QVERIFY(hl.ctrlSez(QPointF(-72, 0), x, y, m_w, 2));
     QCOMPARE(QPointF(x, y), QPointF(-80, 0));
-    QVERIFY(!ctrlSez(QPointF(-72, 0), x, y, m_w, 1));
+    QVERIFY(!hl.ctrlSez(QPointF(-72, 0), x, y, m_w, 1));
 
     // The marker of a 3D point through the view matrix.
-    setIdentity(parallel);
-    setIdentity(onlyPers);
-    parallel[0][3] = 7;
-    perspectiveOn = false;
-    addPoint(QVector3D(10, 20, 30), m_w);
+    setIdentity(hl.parallel);
+    setIdentity(hl.onlyPers);
+    hl.parallel[0][3] = 7;
+    hl.perspectiveOn = false;
+    hl.addPoint(QVector3D(10, 20, 30), m_w);
     const QList<QGraphicsItem*> items = scene()->items();
     QCOMPARE(items.size(), 1);
     auto* dot = qgraphicsitem_cast<QGraphicsEllipseItem*>(items.first());
@@ -297,7 +300,7 @@ void TestMainWindowVectorView::sectionSnapsAndMarker()
     QCOMPARE(dot->rect(), QRectF(-17, -20, 10, 10));
     QCOMPARE(dot->brush().color(), QColor(Qt::red));
     QCOMPARE(dot->pen().color(), QColor(Qt::red));
-    setIdentity(parallel);
+    setIdentity(hl.parallel);
 }
 
 void TestMainWindowVectorView::wheelZoomsAboutTheMouse_data()
@@ -412,6 +415,7 @@ void TestMainWindowVectorView::refreshByMode_data()
 
 void TestMainWindowVectorView::refreshByMode()
 {
+    HiddenLineUnit& hl = HiddenLineUnit::di(m_w);
     QFETCH(int, mode);
     QFETCH(int, state);
     twoWalls();
@@ -420,16 +424,16 @@ void TestMainWindowVectorView::refreshByMode()
     m_w->ui->comboBox_Sez_Prosp->setCurrentIndex(0);
     QVERIFY(m_w->ui->toolButton_RefreshVR->isEnabled());
     QTest::mouseClick(m_w->ui->toolButton_RefreshVR, Qt::LeftButton);
-    QCOMPARE(removeOK, qint16(state));
-    QVERIFY(!viewOnlySez);
+    QCOMPARE(hl.removeOK, qint16(state));
+    QVERIFY(!hl.viewOnlySez);
     QVERIFY(!m_w->ui->progressBar_vr->isVisible());
-    QVERIFY(nTotPoly > 0);
+    QVERIFY(hl.nTotPoly > 0);
     if (state >= 1)
-        QVERIFY(nPolDrawInit > 0);
+        QVERIFY(hl.nPolDrawInit > 0);
     if (state == 2) {
-        QVERIFY(nPolDrawSmall > 0);
-        QVERIFY(nPolDrawSmall <= nPolDraw);
-        QVERIFY(viewJoined);
+        QVERIFY(hl.nPolDrawSmall > 0);
+        QVERIFY(hl.nPolDrawSmall <= hl.nPolDraw);
+        QVERIFY(hl.viewJoined);
     }
     const QRectF shown = scene()->itemsBoundingRect();
     QVERIFY(shown.width() > 0 && shown.height() > 0);
@@ -443,12 +447,12 @@ void TestMainWindowVectorView::refreshByMode()
              qPrintable(QString("%1x%2 in %3x%4").arg(inView.width()).arg(inView.height()).arg(port.width()).arg(port.height())));
     // The panel is back on after the run.
     QVERIFY(m_w->ui->frame_paletteVR->isEnabled());
-    QVERIFY(!hiddenLineRunning());
+    QVERIFY(!hl.hiddenLineRunning());
 
     // Sections only: no faces drawn.
     m_w->ui->comboBox_Sez_Prosp->setCurrentIndex(1);
     m_w->aggiornaVistaVettoriale();
-    QVERIFY(viewOnlySez);
+    QVERIFY(hl.viewOnlySez);
     m_w->ui->comboBox_Sez_Prosp->setCurrentIndex(0);
 }
 
@@ -565,43 +569,45 @@ void TestMainWindowVectorView::optionsFileIs49Bytes()
 
 void TestMainWindowVectorView::storedViewKeepsTheUsersOption()
 {
+    HiddenLineUnit& hl = HiddenLineUnit::di(m_w);
     twoWalls();
     setRealUnion(false);
     m_w->ui->comboBox_remove_hidden->setCurrentIndex(2);
     m_w->aggiornaVistaVettoriale();
-    QCOMPARE(removeOK, qint16(2));
-    QVERIFY(!viewJoined);
-    QCOMPARE(nPolDrawSmall, 0);
-    const int pieces = nPolDraw;
+    QCOMPARE(hl.removeOK, qint16(2));
+    QVERIFY(!hl.viewJoined);
+    QCOMPARE(hl.nPolDrawSmall, 0);
+    const int pieces = hl.nPolDraw;
     QVERIFY(pieces > 0);
     const int drawn = scene()->items().size();
     QByteArray bytes;
     {
         QDataStream out(&bytes, QIODevice::WriteOnly);
         out.setVersion(_DataStream_);
-        saveVR(m_w, out);
+        hl.saveVR(m_w, out);
     }
     // The user turns the union on again; a stored view read now shows the
     // pieces it holds and leaves the option alone.
     setRealUnion(true);
     QDataStream in(bytes);
     in.setVersion(_DataStream_);
-    loadVR(in, m_w);
+    hl.loadVR(in, m_w);
     QCOMPARE(in.status(), QDataStream::Ok);
     QVERIFY(getRealUnion());
-    QVERIFY(!viewJoined);
-    QCOMPARE(removeOK, qint16(2));
-    QVERIFY(nPolDraw > 0);
-    QCOMPARE(nPolDrawSmall, 0);
+    QVERIFY(!hl.viewJoined);
+    QCOMPARE(hl.removeOK, qint16(2));
+    QVERIFY(hl.nPolDraw > 0);
+    QCOMPARE(hl.nPolDrawSmall, 0);
     QCOMPARE(scene()->items().size(), drawn);
 }
 
 void TestMainWindowVectorView::secondRefreshAndOpenWhileJoining()
 {
+    HiddenLineUnit& hl = HiddenLineUnit::di(m_w);
     twoWalls();
     m_w->ui->comboBox_remove_hidden->setCurrentIndex(2);
     m_w->aggiornaVistaVettoriale();
-    const int alone = nPolDrawSmall;
+    const int alone = hl.nPolDrawSmall;
     const int drawn = scene()->items().size();
     QVERIFY(alone > 0);
 
@@ -614,7 +620,7 @@ void TestMainWindowVectorView::secondRefreshAndOpenWhileJoining()
     QDataStream::Status stored = QDataStream::Ok;
     std::function<void()> disturb;
     disturb = [&] {
-        if (forceUnion || removeOK != 1 || !hiddenLineRunning()) {
+        if (hl.forceUnion || hl.removeOK != 1 || !hl.hiddenLineRunning()) {
             QTimer::singleShot(0, &context, disturb);
             return;
         }
@@ -625,12 +631,12 @@ void TestMainWindowVectorView::secondRefreshAndOpenWhileJoining()
         QTest::mouseClick(m_w->ui->toolButton_RefreshVR, Qt::LeftButton);
         m_w->ui->actionApri->trigger();
         m_w->aggiornaVistaVettoriale();
-        joinFace(m_w);
+        hl.joinFace(m_w);
         QByteArray bytes;
         QDataStream out(&bytes, QIODevice::WriteOnly);
         out << qint16(0) << false << 1.0 << 0.0f << 0.0f << qint32(0) << qint32(0);
         QDataStream in(bytes);
-        loadVR(in, m_w);
+        hl.loadVR(in, m_w);
         stored = in.status();
     };
     QTimer::singleShot(0, &context, disturb);
@@ -646,7 +652,7 @@ void TestMainWindowVectorView::secondRefreshAndOpenWhileJoining()
     QVERIFY(!openOn);
     QVERIFY(!newOn);
     QCOMPARE(stored, QDataStream::ReadCorruptData);
-    QCOMPARE(nPolDrawSmall, alone);
+    QCOMPARE(hl.nPolDrawSmall, alone);
     QCOMPARE(scene()->items().size(), drawn);
     QVERIFY(m_w->ui->toolButton_RefreshVR->isEnabledTo(m_w));
     QVERIFY(m_w->ui->actionApri->isEnabled());

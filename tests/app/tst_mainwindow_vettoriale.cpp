@@ -52,7 +52,7 @@ void TestMainWindowVettoriale::commandsOffWhileARunLasts()
             sectionOn = section->isEnabledTo(&w);
         },
         Qt::QueuedConnection);
-    QVERIFY(createModel(&w));
+    QVERIFY(HiddenLineUnit::di(&w).createModel(&w));
     QCOMPARE(seen, 1);
     QVERIFY(!modeOn);
     QVERIFY(!openOn);
@@ -63,8 +63,8 @@ void TestMainWindowVettoriale::commandsOffWhileARunLasts()
     QVERIFY(refresh->isEnabledTo(&w));
     QVERIFY(section->isEnabledTo(&w));
     QCOMPARE(open->isEnabled(), !openWasOff);
-    deinitializeModel();
-    deinitializeView();
+    HiddenLineUnit::di(&w).deinitializeModel();
+    HiddenLineUnit::di(&w).deinitializeView();
 }
 
 VELTOCAD_TEST_MAIN(TestMainWindowVettoriale)

@@ -45,7 +45,7 @@ QByteArray saved(MainWindow& w)
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setVersion(_DataStream_);
-    saveVR(&w, out);
+    HiddenLineUnit::di(&w).saveVR(&w, out);
     return bytes;
 }
 
@@ -53,22 +53,16 @@ QDataStream::Status load(MainWindow& w, const QByteArray& bytes, bool* atEnd = n
 {
     QDataStream in(bytes);
     in.setVersion(_DataStream_);
-    loadVR(in, &w);
+    HiddenLineUnit::di(&w).loadVR(in, &w);
     if (atEnd)
         *atEnd = in.atEnd();
     return in.status();
 }
 
+// Each window starts with a view state of its own; the option is the user's.
 void resetState()
 {
-    deinitializeModel();
-    deinitializeView();
-    removeOK = 0;
-    viewOnlySez = false;
-    scalaView = 1;
-    isRealUnion = true;
-    viewJoined = true;
-    perspectiveOn = true;
+    parametriVR().isRealUnion = true;
 }
 
 } // namespace
@@ -101,30 +95,31 @@ void TestOptionBlockVR::stateTwoKeepsJoinedFacesAndSections()
 {
     QFETCH(bool, joined);
     MainWindow w;
-    removeOK = 2;
-    viewJoined = joined;
-    scalaView = 2.5;
+    HiddenLineUnit& hl = HiddenLineUnit::di(&w);
+    hl.removeOK = 2;
+    hl.viewJoined = joined;
+    hl.scalaView = 2.5;
     if (joined)
-        fill(pListPolDrawSmall, nPolDrawSmall, 3, 1);
+        fill(hl.pListPolDrawSmall, hl.nPolDrawSmall, 3, 1);
     else
-        fill(pListPolDraw, nPolDraw, 3, 1);
-    fill(pListPolSezSmall, nTotPolSezSmall, 2);
+        fill(hl.pListPolDraw, hl.nPolDraw, 3, 1);
+    fill(hl.pListPolSezSmall, hl.nTotPolSezSmall, 2);
     const QByteArray bytes = saved(w);
 
     resetState();
-    viewJoined = !joined;
-    isRealUnion = !joined;
+    hl.viewJoined = !joined;
+    parametriVR().isRealUnion = !joined;
     bool atEnd = false;
     QCOMPARE(load(w, bytes, &atEnd), QDataStream::Ok);
     QVERIFY(atEnd);
-    QCOMPARE(removeOK, qint16(2));
-    QCOMPARE(scalaView, 2.5);
+    QCOMPARE(hl.removeOK, qint16(2));
+    QCOMPARE(hl.scalaView, 2.5);
     // The stored flag says which list the view shows; the option stays the user's.
-    QCOMPARE(viewJoined, joined);
-    QCOMPARE(isRealUnion, !joined);
+    QCOMPARE(hl.viewJoined, joined);
+    QCOMPARE(parametriVR().isRealUnion, !joined);
     // The degenerate face is neither counted nor written.
-    gpc_polygon* faces = joined ? pListPolDrawSmall : pListPolDraw;
-    QCOMPARE(joined ? nPolDrawSmall : nPolDraw, 2);
+    gpc_polygon* faces = joined ? hl.pListPolDrawSmall : hl.pListPolDraw;
+    QCOMPARE(joined ? hl.nPolDrawSmall : hl.nPolDraw, 2);
     QCOMPARE(faces[1].tag, 2);
     QCOMPARE(faces[1].floor, 2);
     QCOMPARE(faces[1].attribute, qint16(3));
@@ -133,80 +128,84 @@ void TestOptionBlockVR::stateTwoKeepsJoinedFacesAndSections()
     QCOMPARE(faces[1].contours[0].vertex_count, 4);
     QCOMPARE(faces[1].contours[0].vertices[2].x, 10.0);
     QCOMPARE(faces[1].contours[0].vertices[3].edge_flag, qint16(1));
-    QCOMPARE(nTotPolSezSmall, 2);
+    QCOMPARE(hl.nTotPolSezSmall, 2);
 }
 
 void TestOptionBlockVR::stateOneKeepsTheRemovalCopy()
 {
     MainWindow w;
-    removeOK = 1;
-    fill(pListInit, nPolDrawInit, 4);
+    HiddenLineUnit& hl = HiddenLineUnit::di(&w);
+    hl.removeOK = 1;
+    fill(hl.pListInit, hl.nPolDrawInit, 4);
     const QByteArray bytes = saved(w);
     resetState();
     QCOMPARE(load(w, bytes), QDataStream::Ok);
-    QCOMPARE(nPolDrawInit, 4);
-    QCOMPARE(nTotPolSezSmall, 0);
+    QCOMPARE(hl.nPolDrawInit, 4);
+    QCOMPARE(hl.nTotPolSezSmall, 0);
 }
 
 void TestOptionBlockVR::stateZeroWritesShownSegmentsOnly()
 {
     MainWindow w;
+    HiddenLineUnit& hl = HiddenLineUnit::di(&w);
     w.getVectorScene()->addRect(QRectF(-100, -100, 100, 100));
-    removeOK = 0;
-    scalaView = 2;
-    listSegm = new tipoSeg[2];
-    nTotSegSez = 2;
-    listSegm[0] = {10, 10, 20, 20, 7, 1, {1, 0, 0, 1}, 4}; // shown at (-20,-20) (-40,-40)
-    listSegm[1] = {10, 10, 80, 80, 8, 1, {0, 1, 0, 1}, 4}; // ends outside the view
+    hl.removeOK = 0;
+    hl.scalaView = 2;
+    hl.listSegm = new tipoSeg[2];
+    hl.nTotSegSez = 2;
+    hl.listSegm[0] = {10, 10, 20, 20, 7, 1, {1, 0, 0, 1}, 4}; // shown at (-20,-20) (-40,-40)
+    hl.listSegm[1] = {10, 10, 80, 80, 8, 1, {0, 1, 0, 1}, 4}; // ends outside the view
     const QByteArray inPerspective = saved(w);
-    perspectiveOn = false;
+    hl.perspectiveOn = false;
     const QByteArray parallel = saved(w);
 
     resetState();
     QCOMPARE(load(w, inPerspective), QDataStream::Ok);
-    QCOMPARE(nTotSegSez, 1);
-    QCOMPARE(listSegm[0].tag, 7);
-    QCOMPARE(listSegm[0].x2, 20.0);
-    QCOMPARE(listSegm[0].reserved, 4);
-    QCOMPARE(listSegm[0].colour[0], 1.0f);
+    QCOMPARE(hl.nTotSegSez, 1);
+    QCOMPARE(hl.listSegm[0].tag, 7);
+    QCOMPARE(hl.listSegm[0].x2, 20.0);
+    QCOMPARE(hl.listSegm[0].reserved, 4);
+    QCOMPARE(hl.listSegm[0].colour[0], 1.0f);
     // The vector scene is emptied by the read.
     QVERIFY(w.getVectorScene()->items().isEmpty());
     QCOMPARE(load(w, parallel), QDataStream::Ok);
-    QCOMPARE(nTotSegSez, 2);
+    QCOMPARE(hl.nTotSegSez, 2);
 }
 
 void TestOptionBlockVR::sectionsOnlyHaveNoFaceBlock()
 {
     MainWindow w;
-    removeOK = 0;
-    viewOnlySez = true;
-    perspectiveOn = false;
-    fill(pListPolygonStart, nTotPoly, 5);
-    listSegm = new tipoSeg[1];
-    nTotSegSez = 1;
+    HiddenLineUnit& hl = HiddenLineUnit::di(&w);
+    hl.removeOK = 0;
+    hl.viewOnlySez = true;
+    hl.perspectiveOn = false;
+    fill(hl.pListPolygonStart, hl.nTotPoly, 5);
+    hl.listSegm = new tipoSeg[1];
+    hl.nTotSegSez = 1;
     const QByteArray bytes = saved(w);
     // Five header fields, the segment count and one segment record.
     QCOMPARE(bytes.size(), 2 + 1 + 8 + 8 + 8 + 4 + (4 * 8 + 4 * 8 + 2 + 4 + 4));
     resetState();
     QCOMPARE(load(w, bytes), QDataStream::Ok);
-    QVERIFY(viewOnlySez);
-    QCOMPARE(nTotPoly, 0);
-    QCOMPARE(nTotSegSez, 1);
+    QVERIFY(hl.viewOnlySez);
+    QCOMPARE(hl.nTotPoly, 0);
+    QCOMPARE(hl.nTotSegSez, 1);
 }
 
 void TestOptionBlockVR::otherStateIsFiveFields()
 {
     MainWindow w;
-    removeOK = 5;
-    fill(pListPolDraw, nPolDraw, 2);
+    HiddenLineUnit& hl = HiddenLineUnit::di(&w);
+    hl.removeOK = 5;
+    fill(hl.pListPolDraw, hl.nPolDraw, 2);
     const QByteArray bytes = saved(w);
     QCOMPARE(bytes.size(), 2 + 1 + 8 + 8 + 8);
     resetState();
     bool atEnd = false;
     QCOMPARE(load(w, bytes, &atEnd), QDataStream::Ok);
     QVERIFY(atEnd);
-    QCOMPARE(removeOK, qint16(5));
-    QCOMPARE(nPolDraw, 0);
+    QCOMPARE(hl.removeOK, qint16(5));
+    QCOMPARE(hl.nPolDraw, 0);
 }
 
 void TestOptionBlockVR::damagedCountsStopWithoutCrash_data()

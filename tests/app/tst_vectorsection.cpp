@@ -133,8 +133,8 @@ private slots:
         removePointerTestFloor(m_w, m_floor);
         for (CTipoLucRec* f : qAsConst(m_w->mainHdl))
             f->setLcVis3D(true);
-        deinitializeView();
-        deinitializeModel();
+        HiddenLineUnit::di(m_w).deinitializeView();
+        HiddenLineUnit::di(m_w).deinitializeModel();
         m_w->getVectorScene()->clear();
     }
 
@@ -243,9 +243,9 @@ void TestVectorSection::drawnSegmentSectionedAndCopied()
     pressSection(QStringLiteral("pushButton_VersoBasso"));
     QCOMPARE(m_w->undoStack->count(), drawn + 1);
     // The vector view is drawn from the new camera.
-    QCOMPARE(removeOK, qint16(2));
+    QCOMPARE(HiddenLineUnit::di(m_w).removeOK, qint16(2));
     QVERIFY(!m_w->getVectorScene()->items().isEmpty());
-    QVERIFY(nTotPolSezSmall > 0);
+    QVERIFY(HiddenLineUnit::di(m_w).nTotPolSezSmall > 0);
 
     const QList<QGraphicsItem*> own = m_floor->childItems();
     for (int choice = 0; choice < 3; ++choice) {

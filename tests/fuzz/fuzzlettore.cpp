@@ -493,7 +493,7 @@ void vistaVettoriale(MainWindow* w)
 {
     QGraphicsScene* vector = w->getVectorScene();
     vector->clear();
-    drawRect(w);
+    HiddenLineUnit::di(w).drawRect(w);
     QImage image(128, 128, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     {

@@ -1738,7 +1738,8 @@ bool scriviVisteVettoriali(const QDir& root)
         w.findChild<QComboBox*>(QStringLiteral("comboBox_remove_hidden"))->setCurrentIndex(v.mode);
         w.findChild<QComboBox*>(QStringLiteral("comboBox_Sez_Prosp"))->setCurrentIndex(v.onlySections ? 1 : 0);
         w.aggiornaVistaVettoriale();
-        ok = ok && removeOK == v.mode && CSerialize::saveGraphics(root.filePath(QString::fromLatin1(v.name)), &w);
+        ok = ok && HiddenLineUnit::di(&w).removeOK == v.mode
+             && CSerialize::saveGraphics(root.filePath(QString::fromLatin1(v.name)), &w);
         setRealUnion(true);
     }
     return ok;

@@ -96,12 +96,12 @@ int count(const QStringList& made, const QString& prefix)
     return n;
 }
 
-QByteArray record(Documento* window)
+QByteArray record(HiddenLineUnit& hl, Documento* window)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setVersion(_DataStream_);
-    saveVR(window, out);
+    hl.saveVR(window, out);
     return bytes;
 }
 
@@ -117,18 +117,19 @@ class TestCopiaInPiano : public QObject
 
     void resetState()
     {
-        deinitializeView();
-        deinitializeModel();
-        delete[] advancedLines;
-        advancedLines = nullptr;
-        lastObjAdvancedLines = 0;
-        listSectionPointsCloud.clear();
-        listSectionPointsCloudZ.clear();
-        removeOK = 0;
-        viewOnlySez = false;
-        perspectiveOn = false;
-        scalaView = 1;
-        viewJoined = true;
+        HiddenLineUnit& hl = HiddenLineUnit::di(m_w);
+        hl.deinitializeView();
+        hl.deinitializeModel();
+        delete[] hl.advancedLines;
+        hl.advancedLines = nullptr;
+        hl.lastObjAdvancedLines = 0;
+        hl.listSectionPointsCloud.clear();
+        hl.listSectionPointsCloudZ.clear();
+        hl.removeOK = 0;
+        hl.viewOnlySez = false;
+        hl.perspectiveOn = false;
+        hl.scalaView = 1;
+        hl.viewJoined = true;
         if (m_w->getVectorScene())
             m_w->getVectorScene()->clear();
     }
@@ -143,15 +144,17 @@ class TestCopiaInPiano : public QObject
     // One face, one section over its right half, one open section line.
     void faceAndSection(qint16 state)
     {
-        removeOK = state;
-        gpc_polygon*& faces = state == 1 ? pListInit : (viewJoined ? pListPolDrawSmall : pListPolDraw);
-        qint32& n = state == 1 ? nPolDrawInit : (viewJoined ? nPolDrawSmall : nPolDraw);
+        HiddenLineUnit& hl = HiddenLineUnit::di(m_w);
+        hl.removeOK = state;
+        gpc_polygon*& faces =
+            state == 1 ? hl.pListInit : (hl.viewJoined ? hl.pListPolDrawSmall : hl.pListPolDraw);
+        qint32& n = state == 1 ? hl.nPolDrawInit : (hl.viewJoined ? hl.nPolDrawSmall : hl.nPolDraw);
         faces = squares({QRectF(QPointF(0, 0), QPointF(100, 100))}, n);
-        pListPolSezSmall = squares({QRectF(QPointF(50, 0), QPointF(150, 100))}, nTotPolSezSmall);
-        advancedLines = new tipoSeg[1];
-        lastObjAdvancedLines = 1;
-        advancedLines[0].x1 = 200;
-        advancedLines[0].x2 = 300;
+        hl.pListPolSezSmall = squares({QRectF(QPointF(50, 0), QPointF(150, 100))}, hl.nTotPolSezSmall);
+        hl.advancedLines = new tipoSeg[1];
+        hl.lastObjAdvancedLines = 1;
+        hl.advancedLines[0].x1 = 200;
+        hl.advancedLines[0].x2 = 300;
     }
 
 private slots:
@@ -244,6 +247,7 @@ void TestCopiaInPiano::offsetByCamera_data()
 
 void TestCopiaInPiano::offsetByCamera()
 {
+    HiddenLineUnit& hl = HiddenLineUnit::di(m_w);
     QFETCH(QPointF, eye);
     QFETCH(double, eyeHeight);
     QFETCH(QPointF, target);
@@ -256,8 +260,8 @@ void TestCopiaInPiano::offsetByCamera()
     QCOMPARE(copyOffset(*camera), offset);
 
     // A face vertex (x, y) lands at offset - (x, y).
-    removeOK = 1;
-    pListInit = squares({QRectF(QPointF(0, 0), QPointF(100, 100))}, nPolDrawInit);
+    hl.removeOK = 1;
+    hl.pListInit = squares({QRectF(QPointF(0, 0), QPointF(100, 100))}, hl.nPolDrawInit);
     copyInPlane(m_w, true);
     const QStringList made = described(m_floor);
     QVERIFY(made.contains(QString("area #ff7f00 #ff7f00 0 | %1 %2 %3 %4")
@@ -296,9 +300,10 @@ void TestCopiaInPiano::colours()
 
 void TestCopiaInPiano::topViewPlacesVertices()
 {
+    HiddenLineUnit& hl = HiddenLineUnit::di(m_w);
     topView(1000, 2000);
     faceAndSection(2);
-    viewJoined = true;
+    hl.viewJoined = true;
     copyInPlane(m_w, true);
     const QStringList made = described(m_floor);
     // The face's left half (the section took the right one), filled with its
@@ -340,17 +345,18 @@ void TestCopiaInPiano::whatEachChoiceCopies_data()
 
 void TestCopiaInPiano::whatEachChoiceCopies()
 {
+    HiddenLineUnit& hl = HiddenLineUnit::di(m_w);
     QFETCH(int, state);
     QFETCH(bool, joined);
     QFETCH(bool, onlySections);
     QFETCH(bool, withAreas);
     QFETCH(int, faceAreas);
     QFETCH(int, faceLines);
-    viewJoined = joined;
+    hl.viewJoined = joined;
     faceAndSection(qint16(state));
-    viewOnlySez = onlySections;
-    listSectionPointsCloud = {QPointF(-10, -20), QPointF(-30, -40)};
-    listSectionPointsCloudZ = {5, 6};
+    hl.viewOnlySez = onlySections;
+    hl.listSectionPointsCloud = {QPointF(-10, -20), QPointF(-30, -40)};
+    hl.listSectionPointsCloudZ = {5, 6};
     copyInPlane(m_w, withAreas);
     const QStringList made = described(m_floor);
     QCOMPARE(count(made, "area #ff7f00"), faceAreas);
@@ -375,21 +381,23 @@ void TestCopiaInPiano::modelStateCopiesAreasAndSegments_data()
 
 void TestCopiaInPiano::modelStateCopiesAreasAndSegments()
 {
+    HiddenLineUnit& hl = HiddenLineUnit::di(m_w);
     QFETCH(bool, onlySections);
     QFETCH(bool, withAreas);
     QFETCH(int, areas);
-    removeOK = 0;
-    viewOnlySez = onlySections;
+    hl.removeOK = 0;
+    hl.viewOnlySez = onlySections;
     // One face of two contours: each its own area.
-    pListPolygonStart = squares({QRectF(QPointF(0, 0), QPointF(10, 10))}, nTotPoly);
-    hiddentest::addContour(pListPolygonStart[0], {QVector3D(20, 0, 0), QVector3D(30, 0, 0), QVector3D(30, 10, 0)});
-    listSegm = new tipoSeg[1];
-    memSegAlloc = 1;
-    nTotSegSez = 1;
-    listSegm[0].x1 = 5;
-    listSegm[0].y1 = 5;
-    listSegm[0].x2 = 15;
-    listSegm[0].y2 = 5;
+    hl.pListPolygonStart = squares({QRectF(QPointF(0, 0), QPointF(10, 10))}, hl.nTotPoly);
+    hiddentest::addContour(hl.pListPolygonStart[0],
+                           {QVector3D(20, 0, 0), QVector3D(30, 0, 0), QVector3D(30, 10, 0)});
+    hl.listSegm = new tipoSeg[1];
+    hl.memSegAlloc = 1;
+    hl.nTotSegSez = 1;
+    hl.listSegm[0].x1 = 5;
+    hl.listSegm[0].y1 = 5;
+    hl.listSegm[0].x2 = 15;
+    hl.listSegm[0].y2 = 5;
     copyInPlane(m_w, withAreas);
     const QStringList made = described(m_floor);
     QCOMPARE(count(made, "area #ff7f00"), areas);
@@ -402,9 +410,11 @@ void TestCopiaInPiano::modelStateCopiesAreasAndSegments()
 
 void TestCopiaInPiano::holesBecomeHoles()
 {
-    removeOK = 1;
-    pListInit = squares({QRectF(QPointF(0, 0), QPointF(100, 100))}, nPolDrawInit);
-    hiddentest::addContour(pListInit[0], {QVector3D(40, 40, -5), QVector3D(60, 40, -5), QVector3D(60, 60, -5)}, 1);
+    HiddenLineUnit& hl = HiddenLineUnit::di(m_w);
+    hl.removeOK = 1;
+    hl.pListInit = squares({QRectF(QPointF(0, 0), QPointF(100, 100))}, hl.nPolDrawInit);
+    hiddentest::addContour(hl.pListInit[0],
+                           {QVector3D(40, 40, -5), QVector3D(60, 40, -5), QVector3D(60, 60, -5)}, 1);
     copyInPlane(m_w, true);
     const QStringList made = described(m_floor);
     QCOMPARE(count(made, "area"), 1);
@@ -416,9 +426,10 @@ void TestCopiaInPiano::holesBecomeHoles()
 
 void TestCopiaInPiano::oneUndoTakesTheWholeCopy()
 {
+    HiddenLineUnit& hl = HiddenLineUnit::di(m_w);
     faceAndSection(2);
-    listSectionPointsCloud = {QPointF(-10, -20)};
-    listSectionPointsCloudZ = {5};
+    hl.listSectionPointsCloud = {QPointF(-10, -20)};
+    hl.listSectionPointsCloudZ = {5};
     const int before = m_w->undoStack->count();
     copyInPlane(m_w, true);
     QCOMPARE(m_w->undoStack->count(), before + 1);
@@ -433,28 +444,30 @@ void TestCopiaInPiano::oneUndoTakesTheWholeCopy()
 
 void TestCopiaInPiano::viewStaysAsTheRefreshLeftIt()
 {
-    viewJoined = false;
+    HiddenLineUnit& hl = HiddenLineUnit::di(m_w);
+    hl.viewJoined = false;
     faceAndSection(2);
-    pListPolDraw[0].contours[0].vertices[2].edge_flag = 0;
-    const QByteArray stored = record(m_w);
+    hl.pListPolDraw[0].contours[0].vertices[2].edge_flag = 0;
+    const QByteArray stored = record(hl, m_w);
     copyInPlane(m_w, true);
     const QStringList first = described(m_floor);
     // The face was not clipped in the view's list, its seam is still one.
-    QCOMPARE(hiddentest::points(pListPolDraw[0]).size(), 4);
-    QCOMPARE(pListPolDraw[0].contours[0].vertices[2].edge_flag, qint16(0));
-    QCOMPARE(pListPolDraw[0].degenerate, qint16(0));
-    QCOMPARE(record(m_w), stored);
+    QCOMPARE(hiddentest::points(hl.pListPolDraw[0]).size(), 4);
+    QCOMPARE(hl.pListPolDraw[0].contours[0].vertices[2].edge_flag, qint16(0));
+    QCOMPARE(hl.pListPolDraw[0].degenerate, qint16(0));
+    QCOMPARE(record(hl, m_w), stored);
 
     // A second copy in a row makes what the first made, again.
     copyInPlane(m_w, true);
     QCOMPARE(described(m_floor), first + first);
-    QCOMPARE(record(m_w), stored);
+    QCOMPARE(record(hl, m_w), stored);
 }
 
 void TestCopiaInPiano::centralProjectionOutlinesKeepTheirVertices()
 {
+    HiddenLineUnit& hl = HiddenLineUnit::di(m_w);
     faceAndSection(1);
-    perspectiveOn = true;
+    hl.perspectiveOn = true;
     // The view drew over x in [-120, 0], y in [-100, 0]: the section's right
     // edges at x 150 (view -150) do not show.
     m_w->getVectorScene()->addRect(QRectF(QPointF(-120, -100), QPointF(0, 0)));

@@ -141,7 +141,7 @@ void TestMeshes3D::init()
     m_floor = m_fixture.begin();
     m_floor->setQuotaLuc(300);
     m_floor->setLcVis3D(true);
-    clearhashMat();
+    m_view->ospBuckets().clear();
 }
 
 void TestMeshes3D::cleanup()
@@ -156,7 +156,7 @@ void TestMeshes3D::cleanup()
     }
     m_materiali.clear();
     ombre(m_ombre);
-    clearhashMat();
+    m_view->ospBuckets().clear();
 }
 
 void TestMeshes3D::ombre(bool on)
@@ -383,7 +383,7 @@ void TestMeshes3D::irregularGridGivesTheMessageOnly()
     while (mesh->m_rigaGrid.size() > 1)
         delete mesh->m_rigaGrid.takeLast();
     const int grids = m_view->gridmeshCount();
-    clearhashMat();
+    m_view->ospBuckets().clear();
     ModalAnswer answer(QMessageBox::Ok);
     Ogre::Entity* entity = m_view->addGridmesh(mesh);
     QVERIFY(answer.seen());
@@ -391,7 +391,8 @@ void TestMeshes3D::irregularGridGivesTheMessageOnly()
     QVERIFY(entity);
     QCOMPARE(int(entity->getMesh()->getNumSubMeshes()), 0);
     QCOMPARE(m_view->gridmeshCount(), grids + 1);
-    QVERIFY(hashMat.isEmpty() && hashMeshSmoothMat.isEmpty() && hashMeshFlatMat.isEmpty());
+    QVERIFY(m_view->ospBuckets().hashMat.isEmpty() && m_view->ospBuckets().hashMeshSmoothMat.isEmpty()
+            && m_view->ospBuckets().hashMeshFlatMat.isEmpty());
     // The element keeps its own rows.
     QCOMPARE(mesh->m_rigaGrid.size(), 1);
     QVERIFY(mesh->triMesh.isEmpty());
@@ -407,7 +408,7 @@ void TestMeshes3D::hiddenFloorGivesNothing()
     QVERIFY(!m_view->addGridmesh(grid));
     QCOMPARE(m_view->trimeshCount(), tris);
     QCOMPARE(m_view->gridmeshCount(), grids);
-    QVERIFY(hashMat.isEmpty() && hashMeshSmoothMat.isEmpty());
+    QVERIFY(m_view->ospBuckets().hashMat.isEmpty() && m_view->ospBuckets().hashMeshSmoothMat.isEmpty());
 }
 
 void TestMeshes3D::namesCountEachKind()
@@ -442,9 +443,9 @@ void TestMeshes3D::bucketsGetTheTriangles()
     QVERIFY(m_view->addTrimesh(mesh));
     // Scene coordinates: the element's place (30, 40), level 300 + 20.
     if (smooth) {
-        QVERIFY(hashMat.isEmpty());
-        QCOMPARE(hashMeshSmoothMat.size(), 1);
-        const QVector<ospmesh> list = hashMeshSmoothMat.value(nullptr);
+        QVERIFY(m_view->ospBuckets().hashMat.isEmpty());
+        QCOMPARE(m_view->ospBuckets().hashMeshSmoothMat.size(), 1);
+        const QVector<ospmesh> list = m_view->ospBuckets().hashMeshSmoothMat.value(nullptr);
         QCOMPARE(list.size(), 1);
         QCOMPARE(list.first().positions.size(), 5);
         QCOMPARE(list.first().indices.size(), 12);
@@ -452,8 +453,8 @@ void TestMeshes3D::bucketsGetTheTriangles()
         QVERIFY(list.first().texCoords.isEmpty());
         QCOMPARE(list.first().positions.at(4), QVector3D(80, 360, 80));
     } else {
-        QVERIFY(hashMeshSmoothMat.isEmpty());
-        const QVector<osptri> list = hashMat.value(nullptr);
+        QVERIFY(m_view->ospBuckets().hashMeshSmoothMat.isEmpty());
+        const QVector<osptri> list = m_view->ospBuckets().hashMat.value(nullptr);
         QCOMPARE(list.size(), 4);
         bool middle = false;
         for (const osptri& t : list)
@@ -461,7 +462,7 @@ void TestMeshes3D::bucketsGetTheTriangles()
                 middle |= qFuzzyCompare(p, QVector3D(80, 360, 80));
         QVERIFY(middle);
     }
-    QVERIFY(hashMeshFlatMat.isEmpty());
+    QVERIFY(m_view->ospBuckets().hashMeshFlatMat.isEmpty());
 }
 
 void TestMeshes3D::backOfAnUprightMeshIsLitLikeItsFront()

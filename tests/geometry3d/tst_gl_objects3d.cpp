@@ -144,7 +144,7 @@ void TestObjects3D::cleanup()
     m_view->clear3DModel();
     m_view->create3DModel();
     ombre(m_ombre);
-    clearhashMat();
+    m_view->ospBuckets().clear();
 }
 
 void TestObjects3D::ombre(bool on)
@@ -159,7 +159,7 @@ void TestObjects3D::modelloVuoto()
 {
     m_view->clear3DModel();
     m_view->create3DModel();
-    clearhashMat();
+    m_view->ospBuckets().clear();
 }
 
 void TestObjects3D::verifica()

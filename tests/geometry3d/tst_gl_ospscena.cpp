@@ -28,13 +28,13 @@ QVector3D punto(const rkcommon::math::vec3f& v)
     return QVector3D(v.x, v.y, v.z);
 }
 
-double areaBuckets()
+double areaBuckets(const OspBuckets& buckets)
 {
     double cm2 = 0;
-    for (const QVector<osptri>& lista : qAsConst(hashMat))
+    for (const QVector<osptri>& lista : qAsConst(buckets.hashMat))
         for (const osptri& t : lista)
             cm2 += area(t.position[0], t.position[1], t.position[2]);
-    for (const auto* bucket : {&hashMeshSmoothMat, &hashMeshFlatMat})
+    for (const auto* bucket : {&buckets.hashMeshSmoothMat, &buckets.hashMeshFlatMat})
         for (const QVector<ospmesh>& lista : *bucket)
             for (const ospmesh& m : lista)
                 for (int i = 0; i + 2 < m.indices.size(); i += 3)
@@ -90,15 +90,17 @@ private slots:
         view->clear3DModel();
         view->create3DModel();
 
-        QVERIFY(!hashMat.isEmpty());
-        const double attesa = areaBuckets();
+        const OspBuckets& buckets = view->ospBuckets();
+        QVERIFY(!buckets.hashMat.isEmpty());
+        const double attesa = areaBuckets(buckets);
         // The wall's two faces alone, less the door, are well over 25 m².
         QVERIFY2(attesa > 2 * (5 * 3 - 0.9 * 2.1), QByteArray::number(attesa).constData());
-        std::vector<ospray::cpp::GeometricModel> modelli = buildGroup(m_w);
+        std::vector<ospray::cpp::GeometricModel> modelli = buildGroup(buckets);
         for (auto* costruisci : {&buildGroupMeshSmooth, &buildGroupMeshFlat})
-            for (auto& m : costruisci(m_w))
+            for (auto& m : costruisci(buckets))
                 modelli.push_back(m);
-        QCOMPARE(modelli.size(), size_t(hashMat.size() + hashMeshSmoothMat.size() + hashMeshFlatMat.size()));
+        QCOMPARE(modelli.size(), size_t(buckets.hashMat.size() + buckets.hashMeshSmoothMat.size()
+                                        + buckets.hashMeshFlatMat.size()));
         const double ottenuta = areaModelli(modelli);
         QVERIFY2(std::abs(ottenuta - attesa) < 1e-5 * attesa,
                  qPrintable(QStringLiteral("%1 m² in the groups, %2 in the buckets").arg(ottenuta).arg(attesa)));
@@ -106,7 +108,7 @@ private slots:
         m_fixture.end();
         view->clear3DModel();
         view->create3DModel();
-        clearhashMat();
+        view->ospBuckets().clear();
     }
 
 private:

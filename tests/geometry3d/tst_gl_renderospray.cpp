@@ -126,7 +126,7 @@ class TestGlRenderOSPRay : public QObject
         quadro.positions = {QVector3D(30, 160, 0), QVector3D(170, 160, 0), QVector3D(170, 400, 0),
                             QVector3D(30, 400, 0)};
         quadro.indices = {0, 1, 2, 0, 2, 3};
-        addMeshFlat(&m_giallo, quadro);
+        m_view->ospBuckets().addMeshFlat(&m_giallo, quadro);
     }
 
     // The pictures of a pick pass of two frames at (x, y) of the screen.
@@ -347,7 +347,8 @@ private slots:
         m_floor->setLcVis3D(false);
         m_view->clear3DModel();
         m_view->create3DModel();
-        QVERIFY(hashMat.isEmpty() && hashMeshSmoothMat.isEmpty() && hashMeshFlatMat.isEmpty());
+        QVERIFY(m_view->ospBuckets().hashMat.isEmpty() && m_view->ospBuckets().hashMeshSmoothMat.isEmpty()
+                && m_view->ospBuckets().hashMeshFlatMat.isEmpty());
         std::atomic<bool> stop{false};
         const PreferencesOSPray s = rapido(2);
         const ImageOptionOSPray o;
@@ -582,7 +583,7 @@ private slots:
             scatola.positions << QVector3D(k & 1 ? 120 : 80, k & 2 ? 60 : 10, k & 4 ? -30 : -60);
         scatola.indices = {0, 2, 1, 1, 2, 3, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4,
                            2, 6, 3, 3, 6, 7, 0, 4, 2, 2, 4, 6, 1, 3, 5, 3, 7, 5};
-        addMeshFlat(&m_giallo, scatola);
+        m_view->ospBuckets().addMeshFlat(&m_giallo, scatola);
         luce(kPointLight, 0.05);
         std::atomic<bool> stop{false};
         const PreferencesOSPray s = rapido(2);

@@ -153,7 +153,7 @@ void TestSolids3D::init()
     m_floor = m_fixture.begin();
     m_floor->setQuotaLuc(0);
     m_floor->setLcVis3D(true);
-    clearhashMat();
+    m_view->ospBuckets().clear();
 }
 
 void TestSolids3D::cleanup()
@@ -167,7 +167,7 @@ void TestSolids3D::cleanup()
     }
     m_materiali.clear();
     ombre(m_ombre);
-    clearhashMat();
+    m_view->ospBuckets().clear();
 }
 
 void TestSolids3D::ombre(bool on)
@@ -182,7 +182,7 @@ void TestSolids3D::modelloVuoto()
 {
     m_view->clear3DModel();
     m_view->create3DModel();
-    clearhashMat();
+    m_view->ospBuckets().clear();
 }
 
 CTipoScalaRec* TestSolids3D::scala(QPointF at)
@@ -299,7 +299,7 @@ void TestSolids3D::stairStandsAtItsOrigin()
     // in scene coordinates, and the other way round; the floor's level lifts
     // them all.
     QVector<Ogre::Vector3> photo;
-    for (const QVector<osptri>& list : qAsConst(hashMat))
+    for (const QVector<osptri>& list : qAsConst(m_view->ospBuckets().hashMat))
         for (const osptri& t : list)
             for (const QVector3D& p : t.position)
                 photo << Ogre::Vector3(p.x(), p.y(), p.z());
@@ -346,8 +346,8 @@ void TestSolids3D::mixedTreadsGiveASubmeshAMaterial()
     QCOMPARE(materiali(mesh), QStringList({nome(oak), nome(stone), nome(riser)}));
     QCOMPARE(int(mesh->getSubMesh(0)->indexData->indexCount), 6);
     QCOMPARE(int(mesh->getSubMesh(1)->indexData->indexCount), 3);
-    QCOMPARE(hashMat.value(oak).size(), 2);
-    QCOMPARE(hashMat.value(stone).size(), 1);
+    QCOMPARE(m_view->ospBuckets().hashMat.value(oak).size(), 2);
+    QCOMPARE(m_view->ospBuckets().hashMat.value(stone).size(), 1);
     Ogre::MeshManager::getSingleton().remove(mesh);
 }
 
@@ -366,8 +366,8 @@ void TestSolids3D::otherRolesWidenTheBoundsOnly()
     Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().createManual("ruoli.mesh", Ogre::RGN_DEFAULT);
     m_view->addStairsFacce(stair, faces, mesh, false);
     QCOMPARE(materiali(mesh), QStringList({nome(tread)}));
-    QVERIFY(!hashMat.contains(other));
-    QCOMPARE(hashMat.value(tread).size(), 1);
+    QVERIFY(!m_view->ospBuckets().hashMat.contains(other));
+    QCOMPARE(m_view->ospBuckets().hashMat.value(tread).size(), 1);
     const Ogre::AxisAlignedBox box = mesh->getBounds();
     QVERIFY2(vicino(box.getMinimum(), Ogre::Vector3(-200, 0, 0)), testo(box.getMinimum()).constData());
     QVERIFY2(vicino(box.getMaximum(), Ogre::Vector3(500, 400, 300)), testo(box.getMaximum()).constData());

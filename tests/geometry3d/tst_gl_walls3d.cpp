@@ -123,7 +123,7 @@ void TestWalls3D::init()
     m_floor = m_fixture.begin();
     m_floor->setQuotaLuc(0);
     m_floor->setLcVis3D(true);
-    clearhashMat();
+    m_view->ospBuckets().clear();
 }
 
 void TestWalls3D::cleanup()
@@ -139,7 +139,7 @@ void TestWalls3D::cleanup()
     }
     m_materiali.clear();
     ombre(m_ombre);
-    clearhashMat();
+    m_view->ospBuckets().clear();
 }
 
 void TestWalls3D::ombre(bool on)
@@ -198,7 +198,7 @@ void TestWalls3D::wallStandsAtItsOrigin()
     // Every vertex, moved by the node, is a corner of a photoreal triangle
     // in scene coordinates, and the other way round.
     QVector<Ogre::Vector3> photo;
-    for (const QVector<osptri>& list : qAsConst(hashMat))
+    for (const QVector<osptri>& list : qAsConst(m_view->ospBuckets().hashMat))
         for (const osptri& t : list)
             for (const QVector3D& p : t.position)
                 photo << Ogre::Vector3(p.x(), p.y(), p.z());
@@ -236,14 +236,15 @@ void TestWalls3D::slabStandsAtItsOrigin()
     for (const Ogre::Vector3& want : {Ogre::Vector3(0, 0, 0), Ogre::Vector3(100, 0, 0), Ogre::Vector3(0, 0, 100)})
         QVERIFY2(std::any_of(got.begin(), got.end(), [&](const Ogre::Vector3& v) { return vicino(v, want); }),
                  testo(want).constData());
-    const QVector<osptri> photo = hashMat.value(nullptr);
+    const QVector<osptri> photo = m_view->ospBuckets().hashMat.value(nullptr);
     QCOMPARE(photo.size(), 1);
     QVector<QVector3D> corners(photo.first().position, photo.first().position + 3);
     std::sort(corners.begin(), corners.end(), [](const QVector3D& a, const QVector3D& b) {
         return a.x() != b.x() ? a.x() < b.x() : a.z() < b.z();
     });
     QCOMPARE(corners, QVector<QVector3D>({{100, 0, 50}, {100, 0, 150}, {200, 0, 50}}));
-    QVERIFY(hashMeshFlatMat.isEmpty() && hashMeshSmoothMat.isEmpty());
+    QVERIFY(m_view->ospBuckets().hashMeshFlatMat.isEmpty()
+            && m_view->ospBuckets().hashMeshSmoothMat.isEmpty());
     const Ogre::AxisAlignedBox box = mesh->getBounds();
     QVERIFY2(vicino(box.getMinimum(), Ogre::Vector3(0, 0, 0)), testo(box.getMinimum()).constData());
     QVERIFY2(vicino(box.getMaximum(), Ogre::Vector3(100, 0, 100)), testo(box.getMaximum()).constData());

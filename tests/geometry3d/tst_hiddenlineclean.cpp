@@ -36,11 +36,7 @@ class TestHiddenLineClean : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        defaultParametriVR();
-        perspectiveOn = false;
-    }
+    void init() { defaultParametriVR(); }
     void cleanPolygon_data();
     void cleanPolygon();
     void cleanDoublePoint_data();
@@ -128,9 +124,8 @@ void TestHiddenLineClean::perspectiveDepths()
     doc.mycamera->setDistanzaMassima(1000);
     // 0.005 apart once projected, some 0.04 apart in the view.
     const double z1 = 0.5, z2 = 0.505;
-    perspectiveOn = false;
-    QVERIFY(isPoint3DEqual(1, 1, z1, 1, 1, z2, 0.01, 0.01, 0.01, &doc));
-    perspectiveOn = true;
+    // In parallel projection the removal lends no camera.
+    QVERIFY(isPoint3DEqual(1, 1, z1, 1, 1, z2, 0.01, 0.01, 0.01, nullptr));
     QVERIFY(std::fabs(depthEye(z1, &doc) - depthEye(z2, &doc)) > 0.01);
     QVERIFY(!isPoint3DEqual(1, 1, z1, 1, 1, z2, 0.01, 0.01, 0.01, &doc));
     QVERIFY(isPoint3DEqual(1, 1, z1, 1.005, 1, z1, 0.01, 0.01, 0.01, &doc));

@@ -37,9 +37,11 @@ class TestHiddenLineCompare : public QObject
 {
     Q_OBJECT
 
+    HiddenLineUnit m_hl;
+
 private slots:
-    void init() { initGlobalVR(); }
-    void cleanupTestCase() { initGlobalVR(); }
+    void init() { m_hl.initGlobalVR(); }
+    void cleanupTestCase() { m_hl.initGlobalVR(); }
     void compareFace_data();
     void compareFace();
     void resultElsewhereKeepsFaceHeader();
@@ -299,17 +301,18 @@ void TestHiddenLineCompare::copyIsDeep()
 
 void TestHiddenLineCompare::duplicateListCopiesVisiblePieces()
 {
-    pListPolDraw = new gpc_polygon[2];
-    nPolDraw = 2;
-    square(pListPolDraw[0], 0, 0, 1, 1, 0);
-    square(pListPolDraw[1], 5, 5, 7, 7, 2);
-    QVERIFY(duplicateList());
-    QVERIFY(duplicateList()); // the old copy is released first
-    QCOMPARE(nPolDrawInit, 2);
-    QVERIFY(pListInit[1].contours != pListPolDraw[1].contours);
-    QCOMPARE(points(pListInit[1]), points(pListPolDraw[1]));
-    deinitializeView();
-    QVERIFY(!pListInit && !pListPolDraw);
+    HiddenLineUnit& hl = m_hl;
+    hl.pListPolDraw = new gpc_polygon[2];
+    hl.nPolDraw = 2;
+    square(hl.pListPolDraw[0], 0, 0, 1, 1, 0);
+    square(hl.pListPolDraw[1], 5, 5, 7, 7, 2);
+    QVERIFY(hl.duplicateList());
+    QVERIFY(hl.duplicateList()); // the old copy is released first
+    QCOMPARE(hl.nPolDrawInit, 2);
+    QVERIFY(hl.pListInit[1].contours != hl.pListPolDraw[1].contours);
+    QCOMPARE(points(hl.pListInit[1]), points(hl.pListPolDraw[1]));
+    hl.deinitializeView();
+    QVERIFY(!hl.pListInit && !hl.pListPolDraw);
 }
 
 void TestHiddenLineCompare::halfTurn()

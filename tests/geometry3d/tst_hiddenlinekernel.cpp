@@ -15,6 +15,8 @@ class TestHiddenLineKernel : public QObject
 {
     Q_OBJECT
 
+    HiddenLineUnit m_hl;
+
 private slots:
     void cleanup() { defaultParametriVR(); }
     void planeOfContour_data();
@@ -220,7 +222,8 @@ void TestHiddenLineKernel::planeFromSinglePrecision()
 
 void TestHiddenLineKernel::parametersAreOneRecord()
 {
-    initGlobalVR();
+    HiddenLineUnit& hl = m_hl;
+    hl.initGlobalVR();
     QCOMPARE(getMinValue(), 0.5);
     QCOMPARE(getplanarTol(), 0.001);
     QCOMPARE(getAngleUnion(), 20.0);
@@ -229,9 +232,9 @@ void TestHiddenLineKernel::parametersAreOneRecord()
     QCOMPARE(gettolUnionZ(), 0.01);
     QVERIFY(getRealUnion());
     QCOMPARE(eye1[2], 9999999.0);
-    QVERIFY(forceCreateModel);
-    QVERIFY(!forceRemoval);
-    QVERIFY(!pListPolygonStart);
+    QVERIFY(hl.forceCreateModel);
+    QVERIFY(!hl.forceRemoval);
+    QVERIFY(!hl.pListPolygonStart);
 
     setMinValue(2);
     setplanarTol(0.02);
@@ -249,10 +252,10 @@ void TestHiddenLineKernel::parametersAreOneRecord()
     QCOMPARE(shared.tolUnionY, 0.2);
     QCOMPARE(shared.tolUnionZ, 0.3);
     QVERIFY(!shared.isRealUnion);
-    QVERIFY(!isRealUnion);
+    QVERIFY(!parametriVR().isRealUnion);
     defaultParametriVR();
     QVERIFY(parametriVR() == ParametriVR());
-    QVERIFY(isRealUnion);
+    QVERIFY(parametriVR().isRealUnion);
 }
 
 QTEST_APPLESS_MAIN(TestHiddenLineKernel)

@@ -102,14 +102,15 @@ class TestHiddenLineDisegno : public QObject
 
     void resetState()
     {
-        deinitializeView();
-        deinitializeModel();
-        removeOK = 0;
-        viewOnlySez = false;
-        scalaView = 1;
-        isRealUnion = true;
-        viewJoined = true;
-        forceCreateModel = true;
+        HiddenLineUnit& hl = HiddenLineUnit::di(m_w);
+        hl.deinitializeView();
+        hl.deinitializeModel();
+        hl.removeOK = 0;
+        hl.viewOnlySez = false;
+        hl.scalaView = 1;
+        parametriVR().isRealUnion = true;
+        hl.viewJoined = true;
+        hl.forceCreateModel = true;
         if (scene())
             scene()->clear();
     }
@@ -127,11 +128,12 @@ class TestHiddenLineDisegno : public QObject
     // A run as the refresh makes it: the model, the removal, the drawing.
     void run()
     {
+        HiddenLineUnit& hl = HiddenLineUnit::di(m_w);
         scene()->clear();
-        QVERIFY(createModel(m_w));
-        forceRemoval = true;
-        QVERIFY(!startRemoval(m_w));
-        drawRect(m_w);
+        QVERIFY(hl.createModel(m_w));
+        hl.forceRemoval = true;
+        QVERIFY(!hl.startRemoval(m_w));
+        hl.drawRect(m_w);
     }
 
 private slots:
@@ -186,12 +188,13 @@ void TestHiddenLineDisegno::vertexPlaces_data()
 
 void TestHiddenLineDisegno::vertexPlaces()
 {
+    HiddenLineUnit& hl = HiddenLineUnit::di(m_w);
     QFETCH(double, scale);
     QFETCH(QPointF, at);
-    scalaView = scale;
-    removeOK = 1;
-    squareInto(pListInit, nPolDrawInit, 0, 0, 100, 50);
-    drawRect(m_w);
+    hl.scalaView = scale;
+    hl.removeOK = 1;
+    squareInto(hl.pListInit, hl.nPolDrawInit, 0, 0, 100, 50);
+    hl.drawRect(m_w);
     const QList<QGraphicsPathItem*> found = paths(scene());
     QCOMPARE(found.size(), 1);
     const QPainterPath path = found.first()->path();
@@ -211,11 +214,12 @@ void TestHiddenLineDisegno::fillColours_data()
 
 void TestHiddenLineDisegno::fillColours()
 {
+    HiddenLineUnit& hl = HiddenLineUnit::di(m_w);
     QFETCH(QVector<float>, colour);
     QFETCH(QColor, fill);
-    removeOK = 1;
-    squareInto(pListInit, nPolDrawInit, 0, 0, 10, 10, colour);
-    drawRect(m_w);
+    hl.removeOK = 1;
+    squareInto(hl.pListInit, hl.nPolDrawInit, 0, 0, 10, 10, colour);
+    hl.drawRect(m_w);
     const QList<QGraphicsPathItem*> found = paths(scene());
     QCOMPARE(found.size(), 1);
     QCOMPARE(found.first()->brush().color(), fill);
@@ -233,15 +237,16 @@ void TestHiddenLineDisegno::seamsInTheFaceColour_data()
 
 void TestHiddenLineDisegno::seamsInTheFaceColour()
 {
+    HiddenLineUnit& hl = HiddenLineUnit::di(m_w);
     QFETCH(bool, joined);
-    removeOK = 2;
-    viewJoined = joined;
+    hl.removeOK = 2;
+    hl.viewJoined = joined;
     const QVector<float> green{0, 1, 0, 1};
-    squareInto(pListPolDraw, nPolDraw, 0, 0, 10, 10, green);
-    squareInto(pListPolDrawSmall, nPolDrawSmall, 0, 0, 20, 20, green);
-    gpc_polygon& face = joined ? pListPolDrawSmall[0] : pListPolDraw[0];
+    squareInto(hl.pListPolDraw, hl.nPolDraw, 0, 0, 10, 10, green);
+    squareInto(hl.pListPolDrawSmall, hl.nPolDrawSmall, 0, 0, 20, 20, green);
+    gpc_polygon& face = joined ? hl.pListPolDrawSmall[0] : hl.pListPolDraw[0];
     face.contours[0].vertices[1].edge_flag = 0;
-    drawRect(m_w);
+    hl.drawRect(m_w);
     QCOMPARE(paths(scene()).size(), 1);
     QCOMPARE(paths(scene()).first()->path().boundingRect().width(), joined ? 20.0 : 10.0);
     const QList<QGraphicsLineItem*> edges = lines(scene());
@@ -256,16 +261,17 @@ void TestHiddenLineDisegno::seamsInTheFaceColour()
 
 void TestHiddenLineDisegno::modelOnlyOutlinesAndSegments()
 {
-    removeOK = 0;
-    perspectiveOn = false;
-    squareInto(pListPolygonStart, nTotPoly, 0, 0, 10, 10, {0, 0.5f, 0, 0.4f});
-    listSegm = new tipoSeg[1];
-    nTotSegSez = 1;
-    listSegm[0].x1 = 0;
-    listSegm[0].y1 = 0;
-    listSegm[0].x2 = 300;
-    listSegm[0].y2 = 0;
-    drawRect(m_w);
+    HiddenLineUnit& hl = HiddenLineUnit::di(m_w);
+    hl.removeOK = 0;
+    hl.perspectiveOn = false;
+    squareInto(hl.pListPolygonStart, hl.nTotPoly, 0, 0, 10, 10, {0, 0.5f, 0, 0.4f});
+    hl.listSegm = new tipoSeg[1];
+    hl.nTotSegSez = 1;
+    hl.listSegm[0].x1 = 0;
+    hl.listSegm[0].y1 = 0;
+    hl.listSegm[0].x2 = 300;
+    hl.listSegm[0].y2 = 0;
+    hl.drawRect(m_w);
     const QList<QGraphicsPathItem*> found = paths(scene());
     QCOMPARE(found.size(), 1);
     QCOMPARE(found.first()->brush().style(), Qt::NoBrush);
@@ -293,35 +299,36 @@ void TestHiddenLineDisegno::segmentsByProjection_data()
 
 void TestHiddenLineDisegno::segmentsByProjection()
 {
+    HiddenLineUnit& hl = HiddenLineUnit::di(m_w);
     QFETCH(int, projection);
     QFETCH(int, mode);
     QFETCH(int, drawn);
     m_w->mycamera->setTipoProiezione(projection);
-    removeOK = qint16(mode);
-    squareInto(pListPolygonStart, nTotPoly, 0, 0, 100, 100);
-    squareInto(pListInit, nPolDrawInit, 0, 0, 100, 100);
+    hl.removeOK = qint16(mode);
+    squareInto(hl.pListPolygonStart, hl.nTotPoly, 0, 0, 100, 100);
+    squareInto(hl.pListInit, hl.nPolDrawInit, 0, 0, 100, 100);
     const QVector<QLineF> segments{QLineF(10, 10, 20, 10), QLineF(500, 500, 600, 500)};
     if (mode == 0) {
-        listSegm = new tipoSeg[2];
-        nTotSegSez = 2;
+        hl.listSegm = new tipoSeg[2];
+        hl.nTotSegSez = 2;
         for (int i = 0; i < 2; ++i) {
-            listSegm[i].x1 = segments[i].x1();
-            listSegm[i].y1 = segments[i].y1();
-            listSegm[i].x2 = segments[i].x2();
-            listSegm[i].y2 = segments[i].y2();
+            hl.listSegm[i].x1 = segments[i].x1();
+            hl.listSegm[i].y1 = segments[i].y1();
+            hl.listSegm[i].x2 = segments[i].x2();
+            hl.listSegm[i].y2 = segments[i].y2();
         }
     } else {
-        advancedLines = new tipoSeg[2];
-        lastObjAdvancedLines = 2;
+        hl.advancedLines = new tipoSeg[2];
+        hl.lastObjAdvancedLines = 2;
         for (int i = 0; i < 2; ++i) {
-            advancedLines[i].x1 = segments[i].x1();
-            advancedLines[i].y1 = segments[i].y1();
-            advancedLines[i].x2 = segments[i].x2();
-            advancedLines[i].y2 = segments[i].y2();
+            hl.advancedLines[i].x1 = segments[i].x1();
+            hl.advancedLines[i].y1 = segments[i].y1();
+            hl.advancedLines[i].x2 = segments[i].x2();
+            hl.advancedLines[i].y2 = segments[i].y2();
         }
     }
-    drawRect(m_w);
-    QCOMPARE(perspectiveOn, projection != 1);
+    hl.drawRect(m_w);
+    QCOMPARE(hl.perspectiveOn, projection != 1);
     const QList<QGraphicsLineItem*> found = lines(scene());
     QCOMPARE(found.size(), drawn);
     QCOMPARE(found.first()->line(), QLineF(-10, -10, -20, -10));
@@ -331,11 +338,12 @@ void TestHiddenLineDisegno::segmentsByProjection()
 
 void TestHiddenLineDisegno::sectionsOnly()
 {
-    removeOK = 1;
-    viewOnlySez = true;
-    squareInto(pListInit, nPolDrawInit, 0, 0, 10, 10);
-    squareInto(pListPolSezSmall, nTotPolSezSmall, 0, 0, 5, 5);
-    drawRect(m_w);
+    HiddenLineUnit& hl = HiddenLineUnit::di(m_w);
+    hl.removeOK = 1;
+    hl.viewOnlySez = true;
+    squareInto(hl.pListInit, hl.nPolDrawInit, 0, 0, 10, 10);
+    squareInto(hl.pListPolSezSmall, hl.nTotPolSezSmall, 0, 0, 5, 5);
+    hl.drawRect(m_w);
     const QList<QGraphicsPathItem*> found = paths(scene());
     QCOMPARE(found.size(), 1);
     QCOMPARE(found.first()->brush().color(), QColor(150, 150, 150, 220));
@@ -360,6 +368,7 @@ void TestHiddenLineDisegno::cloudPoints_data()
 
 void TestHiddenLineDisegno::cloudPoints()
 {
+    HiddenLineUnit& hl = HiddenLineUnit::di(m_w);
     QFETCH(bool, above);
     QFETCH(bool, below);
     QFETCH(bool, sectionColour);
@@ -378,13 +387,13 @@ void TestHiddenLineDisegno::cloudPoints()
     part->setPunti({20, 150, 503, -30, 50, 497, 0, 120, 700}, {0xff0000ffu, 0x8000ff00u, 0xffffffffu});
     cloud->aggiungiParte(part);
 
-    gluLookAtVR(0, 100, 1000, 0, 100, 0, 0, 1, 0, m_w);
-    forceCreateModel = false;
-    removeOK = 1;
-    listSectionPointsCloud = {QPointF(1, 1)};
-    drawRect(m_w);
-    QCOMPARE(listSectionPointsCloud, drawn);
-    QCOMPARE(listSectionPointsCloudZ.size(), drawn.size());
+    hl.gluLookAtVR(0, 100, 1000, 0, 100, 0, 0, 1, 0, m_w);
+    hl.forceCreateModel = false;
+    hl.removeOK = 1;
+    hl.listSectionPointsCloud = {QPointF(1, 1)};
+    hl.drawRect(m_w);
+    QCOMPARE(hl.listSectionPointsCloud, drawn);
+    QCOMPARE(hl.listSectionPointsCloudZ.size(), drawn.size());
     const QList<QGraphicsLineItem*> dots = lines(scene());
     QCOMPARE(dots.size(), drawn.size());
     for (int i = 0; i < dots.size(); ++i) {
@@ -398,13 +407,15 @@ void TestHiddenLineDisegno::cloudPoints()
     }
     // Depth: the view's z (the drawing's y less 1000) turned round.
     if (!drawn.isEmpty())
-        QVERIFY(std::fabs(listSectionPointsCloudZ.first() - (1000 - (drawn.first() == QPointF(20, -50) ? 503 : 497))) < 1e-3);
+        QVERIFY(std::fabs(hl.listSectionPointsCloudZ.first()
+                          - (1000 - (drawn.first() == QPointF(20, -50) ? 503 : 497)))
+                < 1e-3);
 
     // Not while the model is out of date.
     scene()->clear();
-    forceCreateModel = true;
-    drawRect(m_w);
-    QVERIFY(listSectionPointsCloud.isEmpty());
+    hl.forceCreateModel = true;
+    hl.drawRect(m_w);
+    QVERIFY(hl.listSectionPointsCloud.isEmpty());
     QVERIFY(lines(scene()).isEmpty());
     m_w->gPOE.oKColoreSezionePianta = true;
     delete cloud;
@@ -412,6 +423,7 @@ void TestHiddenLineDisegno::cloudPoints()
 
 void TestHiddenLineDisegno::wallCutByTheNearPlane()
 {
+    HiddenLineUnit& hl = HiddenLineUnit::di(m_w);
     GraphicsViewVR* view = m_w->getVRGraphicsView();
     QVERIFY(showQuietWindow(*m_w));
     bringForward(view);
@@ -427,8 +439,8 @@ void TestHiddenLineDisegno::wallCutByTheNearPlane()
     run();
     // The pass reports through the window's bar, in percent.
     QCOMPARE(m_w->getProgressBarVR()->maximum(), 100);
-    QCOMPARE(nTotPolSez, 1);
-    QCOMPARE(pListPolSez[0].contours[0].vertex_count, 4);
+    QCOMPARE(hl.nTotPolSez, 1);
+    QCOMPARE(hl.pListPolSez[0].contours[0].vertex_count, 4);
 
     QList<QGraphicsPathItem*> grey;
     for (QGraphicsPathItem* p : paths(scene()))
@@ -472,6 +484,7 @@ void TestHiddenLineDisegno::storedViewDrawsTheSame_data()
 
 void TestHiddenLineDisegno::storedViewDrawsTheSame()
 {
+    HiddenLineUnit& hl = HiddenLineUnit::di(m_w);
     QFETCH(int, mode);
     CTipoMurRec* wall = addTestWall(m_floor, m_w, QLineF(-250, 0, 250, 0), 15);
     wall->setQuotaP(0, 0);
@@ -479,14 +492,14 @@ void TestHiddenLineDisegno::storedViewDrawsTheSame()
     addTestWall(m_floor, m_w, QLineF(-250, -200, 250, -200), 15);
     lookAlongY(1, 1000);
     scene()->clear();
-    QVERIFY(createModel(m_w));
+    QVERIFY(hl.createModel(m_w));
     if (mode > 0) {
-        forceRemoval = true;
-        QVERIFY(!startRemoval(m_w));
+        hl.forceRemoval = true;
+        QVERIFY(!hl.startRemoval(m_w));
     }
-    removeOK = qint16(mode);
-    viewJoined = false;
-    drawRect(m_w);
+    hl.removeOK = qint16(mode);
+    hl.viewJoined = false;
+    hl.drawRect(m_w);
     const QStringList made = described(scene());
     QVERIFY(made.size() > 4);
 
@@ -494,22 +507,23 @@ void TestHiddenLineDisegno::storedViewDrawsTheSame()
     {
         QDataStream out(&bytes, QIODevice::WriteOnly);
         out.setVersion(_DataStream_);
-        saveVR(m_w, out);
+        hl.saveVR(m_w, out);
     }
     resetState();
     QDataStream in(bytes);
     in.setVersion(_DataStream_);
-    loadVR(in, m_w);
+    hl.loadVR(in, m_w);
     QCOMPARE(in.status(), QDataStream::Ok);
     QCOMPARE(described(scene()), made);
 }
 
 void TestHiddenLineDisegno::storedViewKeepsNoEarlierOpenLines()
 {
+    HiddenLineUnit& hl = HiddenLineUnit::di(m_w);
     // An open line of the last run, then a stored view without sections.
-    advancedLines = new tipoSeg[1];
-    lastObjAdvancedLines = 1;
-    advancedLines[0].x2 = 100;
+    hl.advancedLines = new tipoSeg[1];
+    hl.lastObjAdvancedLines = 1;
+    hl.advancedLines[0].x2 = 100;
     QByteArray bytes;
     {
         QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -518,10 +532,10 @@ void TestHiddenLineDisegno::storedViewKeepsNoEarlierOpenLines()
     }
     QDataStream in(bytes);
     in.setVersion(_DataStream_);
-    loadVR(in, m_w);
+    hl.loadVR(in, m_w);
     QCOMPARE(in.status(), QDataStream::Ok);
-    QVERIFY(!advancedLines);
-    QCOMPARE(lastObjAdvancedLines, 0);
+    QVERIFY(!hl.advancedLines);
+    QCOMPARE(hl.lastObjAdvancedLines, 0);
     QVERIFY(scene()->items().isEmpty());
 }
 

@@ -33,14 +33,14 @@ Points flat(std::initializer_list<QPointF> list)
 }
 
 // pListPolDraw made of the given outlines, as the removal leaves it.
-void setPieces(const QVector<Points>& pieces)
+void setPieces(HiddenLineUnit& hl, const QVector<Points>& pieces)
 {
-    deinitializeView();
-    nPolDraw = pieces.size();
-    pListPolDraw = new gpc_polygon[std::size_t(pieces.size())];
+    hl.deinitializeView();
+    hl.nPolDraw = pieces.size();
+    hl.pListPolDraw = new gpc_polygon[std::size_t(pieces.size())];
     for (int i = 0; i < pieces.size(); ++i) {
-        zeroPol(&pListPolDraw[i]);
-        setPoints(pListPolDraw[i], pieces[i]);
+        zeroPol(&hl.pListPolDraw[i]);
+        setPoints(hl.pListPolDraw[i], pieces[i]);
     }
 }
 
@@ -50,17 +50,21 @@ class TestHiddenLineGiunzione : public QObject
 {
     Q_OBJECT
 
+    HiddenLineUnit m_hl;
+
 private slots:
     void init()
     {
+        HiddenLineUnit& hl = m_hl;
         defaultParametriVR();
-        perspectiveOn = false;
-        failAdj = 0;
+        hl.perspectiveOn = false;
+        hl.failAdj = 0;
     }
     void cleanup()
     {
-        removeOK = 0;
-        deinitializeView();
+        HiddenLineUnit& hl = m_hl;
+        hl.removeOK = 0;
+        hl.deinitializeView();
     }
     void samePlane_data();
     void samePlane();
@@ -121,13 +125,14 @@ void TestHiddenLineGiunzione::adjacent_data()
 
 void TestHiddenLineGiunzione::adjacent()
 {
+    HiddenLineUnit& hl = m_hl;
     QFETCH(Points, other);
     QFETCH(bool, adjacent);
     QFETCH(int, hiddenOfOther);
     Face a, b;
     setPoints(a.p, flat({{0, 0}, {10, 0}, {10, 10}, {0, 10}}));
     setPoints(b.p, other);
-    QCOMPARE(verifyAdjacent(a.get(), b.get(), false, nullptr), adjacent);
+    QCOMPARE(hl.verifyAdjacent(a.get(), b.get(), false, nullptr), adjacent);
     // a's side from (10, 0) to (10, 10) starts at its vertex 1.
     for (int k = 0; k < 4; ++k) {
         QCOMPARE(a->contours[0].vertices[k].edge_flag, qint16(adjacent && k == 1 ? 0 : 1));
@@ -138,13 +143,14 @@ void TestHiddenLineGiunzione::adjacent()
 
 void TestHiddenLineGiunzione::joiningPoint()
 {
+    HiddenLineUnit& hl = m_hl;
     // Squares of side 10 sharing a whole side: the point goes between the
     // side's ends, 0.9 L from its midpoint, inside the other square.
     Face a, b;
     setPoints(a.p, flat({{0, 0}, {10, 0}, {10, 10}, {0, 10}}));
     setPoints(b.p, flat({{10, 0}, {20, 0}, {20, 10}, {10, 10}}));
-    QVERIFY(verifyAdjacent(a.get(), b.get(), true, nullptr));
-    QCOMPARE(failAdj, 0);
+    QVERIFY(hl.verifyAdjacent(a.get(), b.get(), true, nullptr));
+    QCOMPARE(hl.failAdj, 0);
     const Points after = points(a.p);
     QCOMPARE(after.size(), 5);
     QCOMPARE(after[1], QVector3D(10, 0, 0));
@@ -156,12 +162,13 @@ void TestHiddenLineGiunzione::joiningPoint()
 
 void TestHiddenLineGiunzione::closingEdgeJoiningPoint()
 {
+    HiddenLineUnit& hl = m_hl;
     // The shared side is a's closing edge: the point goes after its last
     // vertex, and its depth comes from a's plane.
     Face a, b;
     setPoints(a.p, {QVector3D(10, 10, 5), QVector3D(0, 10, 5), QVector3D(0, 0, 5), QVector3D(10, 0, 5)});
     setPoints(b.p, {QVector3D(10, 0, 5), QVector3D(20, 0, 5), QVector3D(20, 10, 5), QVector3D(10, 10, 5)});
-    QVERIFY(verifyAdjacent(a.get(), b.get(), true, nullptr));
+    QVERIFY(hl.verifyAdjacent(a.get(), b.get(), true, nullptr));
     const Points after = points(a.p);
     QCOMPARE(after.size(), 5);
     QCOMPARE(after[0], QVector3D(10, 10, 5));
@@ -173,48 +180,52 @@ void TestHiddenLineGiunzione::closingEdgeJoiningPoint()
 
 void TestHiddenLineGiunzione::noJoiningPoint()
 {
+    HiddenLineUnit& hl = m_hl;
     // b is a sliver beside a: no ray from the shared side finds room in it.
     Face a, b;
     setPoints(a.p, flat({{0, 0}, {10, 0}, {10, 10}, {0, 10}}));
     setPoints(b.p, flat({{10, 0}, {10.001, 0}, {10.001, 10}, {10, 10}}));
     double x = 0, y = 0, z = 0;
     QVERIFY(!expandPolygon(a.get(), b.get(), 0, 1, 2, &x, &y, &z, 0));
-    QVERIFY(verifyAdjacent(a.get(), b.get(), true, nullptr));
-    QCOMPARE(failAdj, 1);
+    QVERIFY(hl.verifyAdjacent(a.get(), b.get(), true, nullptr));
+    QCOMPARE(hl.failAdj, 1);
     QCOMPARE(a->contours[0].vertex_count, 4);
 }
 
 void TestHiddenLineGiunzione::joiningPointWithoutMemory()
 {
+    HiddenLineUnit& hl = m_hl;
     // A contour that cannot grow ends the run; it is not left half made.
     Face a, b;
     setPoints(a.p, flat({{0, 0}, {10, 0}, {10, 10}, {0, 10}}));
     setPoints(b.p, flat({{10, 0}, {20, 0}, {20, 10}, {10, 10}}));
-    hiddenLineFailAllocationAfter(1);
-    QVERIFY_EXCEPTION_THROWN(verifyAdjacent(a.get(), b.get(), true, nullptr), std::bad_alloc);
-    hiddenLineFailAllocationAfter(-1);
+    hl.hiddenLineFailAllocationAfter(1);
+    QVERIFY_EXCEPTION_THROWN(hl.verifyAdjacent(a.get(), b.get(), true, nullptr), std::bad_alloc);
+    hl.hiddenLineFailAllocationAfter(-1);
     QCOMPARE(a->contours[0].vertex_count, 4);
 }
 
 void TestHiddenLineGiunzione::tJunctionsAcrossPieces()
 {
-    setPieces({flat({{0, 0}, {10, 0}, {10, 10}, {0, 10}}), flat({{10, 0}, {20, 0}, {20, 5}, {10, 5}})});
+    HiddenLineUnit& hl = m_hl;
+    setPieces(hl, {flat({{0, 0}, {10, 0}, {10, 10}, {0, 10}}), flat({{10, 0}, {20, 0}, {20, 5}, {10, 5}})});
     // Only after a removal.
-    removeOK = 0;
-    checkPolygons(nullptr);
-    QCOMPARE(pListPolDraw[0].contours[0].vertex_count, 4);
-    removeOK = 1;
-    pListPolDraw[0].degenerate = 1;
-    checkPolygons(nullptr);
-    QCOMPARE(pListPolDraw[0].degenerate, qint16(0));
-    const Points a = points(pListPolDraw[0]);
+    hl.removeOK = 0;
+    hl.checkPolygons(nullptr);
+    QCOMPARE(hl.pListPolDraw[0].contours[0].vertex_count, 4);
+    hl.removeOK = 1;
+    hl.pListPolDraw[0].degenerate = 1;
+    hl.checkPolygons(nullptr);
+    QCOMPARE(hl.pListPolDraw[0].degenerate, qint16(0));
+    const Points a = points(hl.pListPolDraw[0]);
     QVERIFY(a.contains(QVector3D(10, 5, 0)));
     QCOMPARE(a.size(), 5);
-    QCOMPARE(points(pListPolDraw[1]).size(), 4);
+    QCOMPARE(points(hl.pListPolDraw[1]).size(), 4);
 }
 
 void TestHiddenLineGiunzione::tJunctionsOnALongPiece()
 {
+    HiddenLineUnit& hl = m_hl;
     // Ten small pieces along a long one, listed after and before it: each
     // corner on its side goes into it, whatever the sizes.
     QVector<Points> pieces;
@@ -223,44 +234,46 @@ void TestHiddenLineGiunzione::tJunctionsOnALongPiece()
     pieces << flat({{0, 0}, {100, 0}, {100, 10}, {0, 10}});
     for (int k = 5; k < 10; ++k)
         pieces << flat({{10.0 * k, 10}, {10.0 * k + 10, 10}, {10.0 * k + 10, 20}, {10.0 * k, 20}});
-    setPieces(pieces);
-    removeOK = 1;
-    checkPolygons(nullptr);
-    const Points longOne = points(pListPolDraw[5]);
+    setPieces(hl, pieces);
+    hl.removeOK = 1;
+    hl.checkPolygons(nullptr);
+    const Points longOne = points(hl.pListPolDraw[5]);
     QCOMPARE(longOne.size(), 4 + 9);
     for (int k = 1; k < 10; ++k)
         QVERIFY(longOne.contains(QVector3D(float(10 * k), 10, 0)));
-    for (int i = 0; i < nPolDraw; ++i)
+    for (int i = 0; i < hl.nPolDraw; ++i)
         if (i != 5)
-            QCOMPARE(points(pListPolDraw[i]).size(), 4);
+            QCOMPARE(points(hl.pListPolDraw[i]).size(), 4);
 }
 
 void TestHiddenLineGiunzione::groupUnion()
 {
-    setPieces({flat({{0, 0}, {10, 0}, {10, 10}, {0, 10}}), flat({{30, 0}, {40, 0}, {40, 10}, {30, 10}}),
+    HiddenLineUnit& hl = m_hl;
+    setPieces(hl,
+              {flat({{0, 0}, {10, 0}, {10, 10}, {0, 10}}), flat({{30, 0}, {40, 0}, {40, 10}, {30, 10}}),
                flat({{10, 0}, {20, 0}, {20, 10}, {10, 10}}), flat({{20, 0}, {30, 0}, {30, 10}, {20, 10}})});
-    pListPolDraw[0].red = 0.25f;
-    pListPolDraw[0].attribute = 3;
-    pListPolDraw[2].red = 0.75f;
+    hl.pListPolDraw[0].red = 0.25f;
+    hl.pListPolDraw[0].attribute = 3;
+    hl.pListPolDraw[2].red = 0.75f;
     // A chain 0 - 2 - 3 - 1.
     QVector<StructLista*> neighbours(4, nullptr);
-    InserisciTestaLista(&neighbours[0], 2);
-    InserisciTestaLista(&neighbours[2], 0);
-    InserisciTestaLista(&neighbours[2], 3);
-    InserisciTestaLista(&neighbours[3], 2);
-    InserisciTestaLista(&neighbours[3], 1);
-    InserisciTestaLista(&neighbours[1], 3);
-    nPolDrawSmall = 0;
-    pListPolDrawSmall = new gpc_polygon[4];
+    hl.InserisciTestaLista(&neighbours[0], 2);
+    hl.InserisciTestaLista(&neighbours[2], 0);
+    hl.InserisciTestaLista(&neighbours[2], 3);
+    hl.InserisciTestaLista(&neighbours[3], 2);
+    hl.InserisciTestaLista(&neighbours[3], 1);
+    hl.InserisciTestaLista(&neighbours[1], 3);
+    hl.nPolDrawSmall = 0;
+    hl.pListPolDrawSmall = new gpc_polygon[4];
     for (int i = 0; i < 4; ++i)
-        zeroPol(&pListPolDrawSmall[i]);
+        zeroPol(&hl.pListPolDrawSmall[i]);
     QVector<short> visited(4, 0);
     short first = 1;
-    vProf(0, neighbours.data(), visited.data(), &first);
-    ++nPolDrawSmall;
+    hl.vProf(0, neighbours.data(), visited.data(), &first);
+    ++hl.nPolDrawSmall;
     QCOMPARE(visited, (QVector<short>{1, 1, 1, 1}));
     QCOMPARE(first, short(0));
-    const gpc_polygon& joined = pListPolDrawSmall[0];
+    const gpc_polygon& joined = hl.pListPolDrawSmall[0];
     QCOMPARE(joined.contour_count, 1);
     QVERIFY(std::fabs(calculateArea(&joined) - 400) < 1e-6);
     QCOMPARE(joined.red, 0.25f);

@@ -35,27 +35,28 @@ struct Snapshot
     bool operator==(const Snapshot& o) const { return polygons == o.polygons && segments == o.segments; }
 };
 
-Snapshot snapshot()
+Snapshot snapshot(HiddenLineUnit& hl)
 {
     Snapshot s;
-    for (qint32 i = 0; i < nTotPoly; ++i) {
-        const gpc_polygon& p = pListPolygonStart[i];
+    for (qint32 i = 0; i < hl.nTotPoly; ++i) {
+        const gpc_polygon& p = hl.pListPolygonStart[i];
         QVector<double> v{double(p.degenerate), double(p.tag), double(p.floor), double(p.sequence)};
         for (int c = 0; c < p.contour_count; ++c)
             for (int k = 0; k < p.contours[c].vertex_count; ++k)
                 v << p.contours[c].vertices[k].x << p.contours[c].vertices[k].y << p.contours[c].vertices[k].z;
         s.polygons << v;
     }
-    for (qint32 i = 0; i < nTotSegSez; ++i)
-        s.segments << QVector<double>{listSegm[i].x1, listSegm[i].y1, listSegm[i].x2, listSegm[i].y2};
+    for (qint32 i = 0; i < hl.nTotSegSez; ++i)
+        s.segments << QVector<double>{hl.listSegm[i].x1, hl.listSegm[i].y1, hl.listSegm[i].x2,
+                                      hl.listSegm[i].y2};
     return s;
 }
 
-int alive()
+int alive(HiddenLineUnit& hl)
 {
     int n = 0;
-    for (qint32 i = 0; i < nTotPoly; ++i)
-        n += pListPolygonStart[i].degenerate ? 0 : 1;
+    for (qint32 i = 0; i < hl.nTotPoly; ++i)
+        n += hl.pListPolygonStart[i].degenerate ? 0 : 1;
     return n;
 }
 
@@ -105,6 +106,7 @@ class TestHiddenLineModello : public QObject
 private slots:
     void init()
     {
+        HiddenLineUnit& hl = HiddenLineUnit::di(w());
         defaultParametriVR();
         w()->initPOX();
         // Only the test's floor shows in 3D.
@@ -112,13 +114,14 @@ private slots:
             f->setLcVis3D(false);
         m_floor = m_fixture.begin();
         m_floor->setLcVis3D(true);
-        hiddenLineFailAllocationAfter(-1);
+        hl.hiddenLineFailAllocationAfter(-1);
     }
     void cleanup()
     {
-        hiddenLineFailAllocationAfter(-1);
-        deinitializeView();
-        deinitializeModel();
+        HiddenLineUnit& hl = HiddenLineUnit::di(w());
+        hl.hiddenLineFailAllocationAfter(-1);
+        hl.deinitializeView();
+        hl.deinitializeModel();
         w()->initPOX();
         m_fixture.end();
     }
@@ -155,13 +158,14 @@ void TestHiddenLineModello::matrices_data()
 
 void TestHiddenLineModello::matrices()
 {
+    HiddenLineUnit& hl = HiddenLineUnit::di(w());
     QFETCH(QVector3D, eye);
     QFETCH(QVector3D, centre);
     QFETCH(double, field);
     camera()->setDistanzaMinima(5);
     camera()->setDistanzaMassima(20000);
     camera()->setAngoloCampo(field);
-    gluLookAtVR(eye.x(), eye.y(), eye.z(), centre.x(), centre.y(), centre.z(), 0, 1, 0, w());
+    hl.gluLookAtVR(eye.x(), eye.y(), eye.z(), centre.x(), centre.y(), centre.z(), 0, 1, 0, w());
 
     // The usual look-at with its side row turned round: side is up x forward.
     QMatrix4x4 look;
@@ -180,27 +184,30 @@ void TestHiddenLineModello::matrices()
     const QMatrix4x4 pers = scale * projection;
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c) {
-            QVERIFY2(std::fabs(parallel[r][c] - double(view(r, c))) < 1e-3 * std::max(1.0, std::fabs(double(view(r, c)))),
+            QVERIFY2(std::fabs(hl.parallel[r][c] - double(view(r, c)))
+                         < 1e-3 * std::max(1.0, std::fabs(double(view(r, c)))),
                      qPrintable(QString("parallel %1 %2").arg(r).arg(c)));
-            QVERIFY2(std::fabs(onlyPers[r][c] - double(pers(r, c))) < 1e-3 * std::max(1.0, std::fabs(double(pers(r, c)))),
+            QVERIFY2(std::fabs(hl.onlyPers[r][c] - double(pers(r, c)))
+                         < 1e-3 * std::max(1.0, std::fabs(double(pers(r, c)))),
                      qPrintable(QString("onlyPers %1 %2").arg(r).arg(c)));
         }
     // The eye goes to the origin and the centre straight ahead on -z.
     double e[4] = {eye.x(), eye.y(), eye.z(), 1}, c[4] = {centre.x(), centre.y(), centre.z(), 1}, out[4];
-    dMultMatVec_4x4(parallel, e, out);
+    dMultMatVec_4x4(hl.parallel, e, out);
     QVERIFY(std::fabs(out[0]) < 1e-6 && std::fabs(out[1]) < 1e-6 && std::fabs(out[2]) < 1e-6);
-    dMultMatVec_4x4(parallel, c, out);
+    dMultMatVec_4x4(hl.parallel, c, out);
     QVERIFY(std::fabs(out[0]) < 1e-6 && std::fabs(out[1]) < 1e-6);
     QVERIFY(std::fabs(out[2] + double(wc)) < 1e-3);
 }
 
 void TestHiddenLineModello::centralProjectionScalesByField()
 {
+    HiddenLineUnit& hl = HiddenLineUnit::di(w());
     // At the observed point's depth the view is scaled by 1/t.
     camera()->setDistanzaMinima(5);
     camera()->setDistanzaMassima(20000);
     camera()->setAngoloCampo(60);
-    gluLookAtVR(0, 100, 1000, 0, 100, 0, 0, 1, 0, w());
+    hl.gluLookAtVR(0, 100, 1000, 0, 100, 0, 0, 1, 0, w());
     gpc_polygon p;
     zeroPol(&p);
     gpc_contour c;
@@ -208,8 +215,8 @@ void TestHiddenLineModello::centralProjectionScalesByField()
     c.vertex_count = 3;
     c.vertices = v;
     gpc_add_contour(&p, &c, 0);
-    makePolfromMatrix(&p, parallel);
-    makePolfromMatrix(&p, onlyPers);
+    makePolfromMatrix(&p, hl.parallel);
+    makePolfromMatrix(&p, hl.onlyPers);
     const double t = std::tan(30 * M_PI / 180);
     const gpc_point* q = p.contours[0].vertices;
     QVERIFY(std::fabs(q[0].x - 50 / t) < 1e-6);
@@ -259,19 +266,20 @@ void TestHiddenLineModello::sectionCut_data()
 
 void TestHiddenLineModello::sectionCut()
 {
+    HiddenLineUnit& hl = HiddenLineUnit::di(w());
     QFETCH(double, nearDistance);
     QFETCH(int, kept);
     QFETCH(int, segments);
     QFETCH(double, farthestKept);
     lookAlongY(1, nearDistance);
     box(QRectF(-50, 0, 100, 60));
-    QVERIFY(createModel(w()));
-    QCOMPARE(nTotPoly, 6);
-    QCOMPARE(alive(), kept);
-    QCOMPARE(nTotSegSez, segments);
-    QVERIFY(!forceCreateModel);
-    for (qint32 i = 0; i < nTotPoly; ++i) {
-        const gpc_polygon& p = pListPolygonStart[i];
+    QVERIFY(hl.createModel(w()));
+    QCOMPARE(hl.nTotPoly, 6);
+    QCOMPARE(alive(hl), kept);
+    QCOMPARE(hl.nTotSegSez, segments);
+    QVERIFY(!hl.forceCreateModel);
+    for (qint32 i = 0; i < hl.nTotPoly; ++i) {
+        const gpc_polygon& p = hl.pListPolygonStart[i];
         if (p.degenerate)
             continue;
         QVERIFY2(p.max_z <= farthestKept + 1e-6, qPrintable(QString::number(p.max_z)));
@@ -279,8 +287,8 @@ void TestHiddenLineModello::sectionCut()
     }
     // Each segment is a cut edge: its ends are corners of the box's section
     // in view x (minus the drawing's x) and height.
-    for (qint32 i = 0; i < nTotSegSez; ++i) {
-        const tipoSeg& s = listSegm[i];
+    for (qint32 i = 0; i < hl.nTotSegSez; ++i) {
+        const tipoSeg& s = hl.listSegm[i];
         for (double x : {s.x1, s.x2})
             QVERIFY(std::fabs(std::fabs(x) - 50) < 1e-6);
         for (double y : {s.y1, s.y2})
@@ -305,24 +313,26 @@ void TestHiddenLineModello::sidesOfThePyramid_data()
 
 void TestHiddenLineModello::sidesOfThePyramid()
 {
+    HiddenLineUnit& hl = HiddenLineUnit::di(w());
     QFETCH(int, projection);
     QFETCH(QRectF, outline);
     QFETCH(int, kept);
     QFETCH(int, segments);
     lookAlongY(projection, 970);
     box(outline);
-    QVERIFY(createModel(w()));
-    QCOMPARE(perspectiveOn, projection != 1);
-    QCOMPARE(alive(), kept);
-    QCOMPARE(nTotSegSez, segments);
+    QVERIFY(hl.createModel(w()));
+    QCOMPARE(hl.perspectiveOn, projection != 1);
+    QCOMPARE(alive(hl), kept);
+    QCOMPARE(hl.nTotSegSez, segments);
     if (projection == 0) {
         // Projected: every vertex kept lies within the view's square, whose
         // half side is the distance to the observed point.
         const double limit = 1000 + 1e-6;
-        for (qint32 i = 0; i < nTotPoly; ++i)
-            for (int c = 0; !pListPolygonStart[i].degenerate && c < pListPolygonStart[i].contour_count; ++c)
-                for (int k = 0; k < pListPolygonStart[i].contours[c].vertex_count; ++k) {
-                    const gpc_point& q = pListPolygonStart[i].contours[c].vertices[k];
+        for (qint32 i = 0; i < hl.nTotPoly; ++i)
+            for (int c = 0; !hl.pListPolygonStart[i].degenerate && c < hl.pListPolygonStart[i].contour_count;
+                 ++c)
+                for (int k = 0; k < hl.pListPolygonStart[i].contours[c].vertex_count; ++k) {
+                    const gpc_point& q = hl.pListPolygonStart[i].contours[c].vertices[k];
                     QVERIFY(std::fabs(q.x) <= limit && std::fabs(q.y) <= limit);
                 }
     }
@@ -330,31 +340,33 @@ void TestHiddenLineModello::sidesOfThePyramid()
 
 void TestHiddenLineModello::noFloorShown()
 {
+    HiddenLineUnit& hl = HiddenLineUnit::di(w());
     lookAlongY(1, 900);
     box(QRectF(-50, 0, 100, 60));
     m_floor->setLcVis3D(false);
-    QVERIFY(createModel(w()));
-    QCOMPARE(nTotPoly, 0);
-    QCOMPARE(nTotSegSez, 0);
-    for (qint32* order : {ordZ, ordXLeft, ordYTop, ordXRight, ordYBottom})
+    QVERIFY(hl.createModel(w()));
+    QCOMPARE(hl.nTotPoly, 0);
+    QCOMPARE(hl.nTotSegSez, 0);
+    for (qint32* order : {hl.ordZ, hl.ordXLeft, hl.ordYTop, hl.ordXRight, hl.ordYBottom})
         QVERIFY(order);
 
     // Only the active floor when asked, whatever the others say.
     m_floor->setLcVis3D(true);
     w()->gPOF.visSoloPnAtt3D = true;
     w()->pnAtt = 0;
-    QVERIFY(createModel(w()));
-    QCOMPARE(nTotPoly, 0);
+    QVERIFY(hl.createModel(w()));
+    QCOMPARE(hl.nTotPoly, 0);
     w()->pnAtt = w()->mainHdl.indexOf(m_floor);
-    QVERIFY(createModel(w()));
-    QCOMPARE(nTotPoly, 6);
+    QVERIFY(hl.createModel(w()));
+    QCOMPARE(hl.nTotPoly, 6);
     w()->gPOF.visSoloPnAtt3D = false;
-    for (qint32 k = 0; k < nTotPoly; ++k)
-        QCOMPARE(ordYBottom[k], k);
+    for (qint32 k = 0; k < hl.nTotPoly; ++k)
+        QCOMPARE(hl.ordYBottom[k], k);
 }
 
 void TestHiddenLineModello::faceSwitchesRestored()
 {
+    HiddenLineUnit& hl = HiddenLineUnit::di(w());
     lookAlongY(1, 5);
     addTestWall(m_floor, w(), QLineF(-200, 300, 200, 300));
     box(QRectF(-50, 0, 100, 60));
@@ -370,7 +382,7 @@ void TestHiddenLineModello::faceSwitchesRestored()
     w()->gPOX.SFancheObj = false;
     w()->gPOX.SFancheInfSupMuri = false;
     RegistroTracce traces;
-    QVERIFY(createModel(w()));
+    QVERIFY(hl.createModel(w()));
     const int dropped = int(std::count_if(traces.righe.begin(), traces.righe.end(), [](const QString& line) {
         return line.contains(QLatin1String("Presenti poligoni degeneri!"));
     }));
@@ -390,11 +402,11 @@ void TestHiddenLineModello::faceSwitchesRestored()
     const int without = off.splitToFace(elements, true).size();
     QVERIFY(withSwitches != without);
     QCOMPARE(dropped, 0);
-    QCOMPARE(nTotPoly, withSwitches);
+    QCOMPARE(hl.nTotPoly, withSwitches);
     // Each face knows its element's number and its floor, numbered in order.
-    for (qint32 i = 0; i < nTotPoly; ++i) {
-        QCOMPARE(pListPolygonStart[i].sequence, i + 1);
-        QVERIFY(pListPolygonStart[i].tag >= 0);
+    for (qint32 i = 0; i < hl.nTotPoly; ++i) {
+        QCOMPARE(hl.pListPolygonStart[i].sequence, i + 1);
+        QVERIFY(hl.pListPolygonStart[i].tag >= 0);
     }
 }
 
@@ -410,14 +422,15 @@ void TestHiddenLineModello::degenerateFacesStayOut_data()
 
 void TestHiddenLineModello::degenerateFacesStayOut()
 {
+    HiddenLineUnit& hl = HiddenLineUnit::di(w());
     QFETCH(QVector<QPointF>, outline);
     QFETCH(int, stored);
     RegistroTracce traces;
-    deinitializeModel();
+    hl.deinitializeModel();
     const QVector<tipoPolyRec> faces{face(outline)};
     int count = 0;
-    CreateListFace(&faces, &count, w()->mainHdl.indexOf(m_floor), w());
-    nTotPoly = count;
+    hl.CreateListFace(&faces, &count, w()->mainHdl.indexOf(m_floor), w());
+    hl.nTotPoly = count;
     QCOMPARE(count, stored);
     QCOMPARE(traces.contiene("Presenti poligoni degeneri!"), stored == 0);
 }
@@ -437,6 +450,7 @@ void TestHiddenLineModello::colours_data()
 
 void TestHiddenLineModello::colours()
 {
+    HiddenLineUnit& hl = HiddenLineUnit::di(w());
     QFETCH(bool, material);
     QFETCH(QColor, colour);
     QFETCH(QColor, transparency);
@@ -445,13 +459,13 @@ void TestHiddenLineModello::colours()
     m.coloreMatRGB = colour;
     m.coloreTrasparenzaRGB = transparency;
     m_floor->setQuotaLuc(300);
-    deinitializeModel();
+    hl.deinitializeModel();
     const QVector<tipoPolyRec> faces{face({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, material ? &m : nullptr, 12)};
     int count = 0;
-    CreateListFace(&faces, &count, w()->mainHdl.indexOf(m_floor), w());
-    nTotPoly = count;
+    hl.CreateListFace(&faces, &count, w()->mainHdl.indexOf(m_floor), w());
+    hl.nTotPoly = count;
     QCOMPARE(count, 1);
-    const gpc_polygon& p = pListPolygonStart[0];
+    const gpc_polygon& p = hl.pListPolygonStart[0];
     QVERIFY(std::fabs(p.red - expected[0]) < 1e-6f);
     QVERIFY(std::fabs(p.green - expected[1]) < 1e-6f);
     QVERIFY(std::fabs(p.blue - expected[2]) < 1e-6f);
@@ -468,11 +482,12 @@ void TestHiddenLineModello::colours()
 
 void TestHiddenLineModello::secondRunFromAnEvent()
 {
+    HiddenLineUnit& hl = HiddenLineUnit::di(w());
     lookAlongY(1, 970);
     box(QRectF(-50, 0, 100, 60));
     addTestWall(m_floor, w(), QLineF(-200, 300, 200, 300));
-    QVERIFY(createModel(w()));
-    const Snapshot alone = snapshot();
+    QVERIFY(hl.createModel(w()));
+    const Snapshot alone = snapshot(hl);
 
     int tries = 0;
     bool second = true, model = true, view = true;
@@ -481,28 +496,28 @@ void TestHiddenLineModello::secondRunFromAnEvent()
         qApp,
         [&] {
             ++tries;
-            QVERIFY(hiddenLineRunning());
-            second = createModel(w());
-            model = deinitializeModel();
-            view = deinitializeView();
+            QVERIFY(hl.hiddenLineRunning());
+            second = hl.createModel(w());
+            model = hl.deinitializeModel();
+            view = hl.deinitializeView();
             // A stored view read now would be lost: its reader gives up.
             QByteArray bytes;
             QDataStream out(&bytes, QIODevice::WriteOnly);
             out << qint16(0) << false << 1.0 << 0.0f << 0.0f << qint32(0) << qint32(0);
             QDataStream in(bytes);
-            loadVR(in, w());
+            hl.loadVR(in, w());
             storedView = in.status();
         },
         Qt::QueuedConnection);
-    QVERIFY(createModel(w()));
+    QVERIFY(hl.createModel(w()));
     QCOMPARE(tries, 1);
     QVERIFY(!second);
     QVERIFY(!model);
     QVERIFY(!view);
     QCOMPARE(storedView, QDataStream::ReadCorruptData);
-    QVERIFY(!hiddenLineRunning());
-    QVERIFY(snapshot() == alone);
-    QVERIFY(alive() > 0);
+    QVERIFY(!hl.hiddenLineRunning());
+    QVERIFY(snapshot(hl) == alone);
+    QVERIFY(alive(hl) > 0);
 }
 
 void TestHiddenLineModello::outOfMemory_data()
@@ -518,6 +533,7 @@ void TestHiddenLineModello::outOfMemory_data()
 
 void TestHiddenLineModello::outOfMemory()
 {
+    HiddenLineUnit& hl = HiddenLineUnit::di(w());
     QFETCH(int, failing);
     lookAlongY(1, 970);
     box(QRectF(-50, 0, 100, 60));
@@ -527,15 +543,15 @@ void TestHiddenLineModello::outOfMemory()
     const QPointF where = children.first()->pos();
 
     MessageRecord messages;
-    hiddenLineFailAllocationAfter(failing);
-    QVERIFY(!createModel(w()));
+    hl.hiddenLineFailAllocationAfter(failing);
+    QVERIFY(!hl.createModel(w()));
     QCOMPARE(messages.texts(), QStringList{"Memoria insufficiente per la vista vettoriale"});
-    QVERIFY(!hiddenLineRunning());
-    QCOMPARE(nTotPoly, 0);
-    QVERIFY(!pListPolygonStart);
-    QVERIFY(!listSegm);
-    QCOMPARE(nTotSegSez, 0);
-    QVERIFY(forceCreateModel);
+    QVERIFY(!hl.hiddenLineRunning());
+    QCOMPARE(hl.nTotPoly, 0);
+    QVERIFY(!hl.pListPolygonStart);
+    QVERIFY(!hl.listSegm);
+    QCOMPARE(hl.nTotSegSez, 0);
+    QVERIFY(hl.forceCreateModel);
     QCOMPARE(w()->gPOX.SFancheInfSupMuri, before.SFancheInfSupMuri);
     QCOMPARE(w()->gPOX.SFancheSol, before.SFancheSol);
     QCOMPARE(w()->gPOX.SFancheObj, before.SFancheObj);
@@ -543,9 +559,9 @@ void TestHiddenLineModello::outOfMemory()
     QCOMPARE(children.first()->pos(), where);
 
     // The next run builds the model whole.
-    QVERIFY(createModel(w()));
-    QCOMPARE(nTotPoly, 6);
-    QCOMPARE(nTotSegSez, 4);
+    QVERIFY(hl.createModel(w()));
+    QCOMPARE(hl.nTotPoly, 6);
+    QCOMPARE(hl.nTotSegSez, 4);
 }
 
 QTEST_MAIN(TestHiddenLineModello)

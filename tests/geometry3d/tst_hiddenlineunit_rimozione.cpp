@@ -16,6 +16,7 @@
 #include "geometry3d/hiddenlinekernel.h"
 #include "geometry3d/hiddenlineunit.h"
 #include "hiddenlinefaces.h"
+#include "documentoprova.h"
 #include "messagerecord.h"
 #include "testfloor.h"
 #include "testrect.h"
@@ -30,14 +31,14 @@ struct Square
 
 // The model as the preparation leaves it: faces in view space, the orders
 // in identity, nothing to rebuild.
-void setModel(const QVector<Square>& squares)
+void setModel(HiddenLineUnit& hl, const QVector<Square>& squares)
 {
-    deinitializeModel();
-    deinitializeView();
+    hl.deinitializeModel();
+    hl.deinitializeView();
     const int n = squares.size();
-    pListPolygonStart = new gpc_polygon[std::size_t(std::max(n, 1))];
+    hl.pListPolygonStart = new gpc_polygon[std::size_t(std::max(n, 1))];
     for (int i = 0; i < n; ++i) {
-        gpc_polygon& p = pListPolygonStart[i];
+        gpc_polygon& p = hl.pListPolygonStart[i];
         zeroPol(&p);
         const Square& s = squares[i];
         hiddentest::square(p, s.x0, s.y0, s.x1, s.y1, s.z);
@@ -46,14 +47,14 @@ void setModel(const QVector<Square>& squares)
         p.sequence = i + 1;
         p.tag = i;
     }
-    nTotPoly = n;
-    for (qint32** order : {&ordZ, &ordXLeft, &ordYTop, &ordXRight, &ordYBottom}) {
+    hl.nTotPoly = n;
+    for (qint32** order : {&hl.ordZ, &hl.ordXLeft, &hl.ordYTop, &hl.ordXRight, &hl.ordYBottom}) {
         *order = new qint32[std::size_t(std::max(n, 1))];
         for (int k = 0; k < n; ++k)
             (*order)[k] = k;
     }
-    forceCreateModel = false;
-    forceRemoval = true;
+    hl.forceCreateModel = false;
+    hl.forceRemoval = true;
 }
 
 double area(const gpc_polygon& p)
@@ -62,27 +63,27 @@ double area(const gpc_polygon& p)
 }
 
 // The piece of the face with that number, or null.
-const gpc_polygon* pieceOf(qint32 sequence)
+const gpc_polygon* pieceOf(HiddenLineUnit& hl, qint32 sequence)
 {
-    for (qint32 i = 0; i < nPolDraw; ++i)
-        if (pListPolDraw[i].sequence == sequence)
-            return &pListPolDraw[i];
+    for (qint32 i = 0; i < hl.nPolDraw; ++i)
+        if (hl.pListPolDraw[i].sequence == sequence)
+            return &hl.pListPolDraw[i];
     return nullptr;
 }
 
-void setSegments(const QVector<QLineF>& lines)
+void setSegments(HiddenLineUnit& hl, const QVector<QLineF>& lines)
 {
-    delete[] listSegm;
-    listSegm = new tipoSeg[std::size_t(lines.size())];
-    nTotSegSez = lines.size();
-    memSegAlloc = lines.size();
+    delete[] hl.listSegm;
+    hl.listSegm = new tipoSeg[std::size_t(lines.size())];
+    hl.nTotSegSez = lines.size();
+    hl.memSegAlloc = lines.size();
     for (int i = 0; i < lines.size(); ++i) {
-        listSegm[i] = tipoSeg();
-        listSegm[i].x1 = lines[i].x1();
-        listSegm[i].y1 = lines[i].y1();
-        listSegm[i].x2 = lines[i].x2();
-        listSegm[i].y2 = lines[i].y2();
-        listSegm[i].tag = 4;
+        hl.listSegm[i] = tipoSeg();
+        hl.listSegm[i].x1 = lines[i].x1();
+        hl.listSegm[i].y1 = lines[i].y1();
+        hl.listSegm[i].x2 = lines[i].x2();
+        hl.listSegm[i].y2 = lines[i].y2();
+        hl.listSegm[i].tag = 4;
     }
 }
 
@@ -101,6 +102,62 @@ int flaggedEdges(const gpc_polygon& p)
     return n;
 }
 
+// A document of its own with prisms on one floor, seen by its camera: the
+// near plane through the last prism, in parallel or central projection.
+struct SideDocument
+{
+    DocumentoProva doc;
+    CTipoLucRec* floor = nullptr;
+
+    SideDocument(const QVector<QRectF>& prisms, int projection, const QLineF& eye)
+    {
+        for (CTipoLucRec* f : qAsConst(doc.mainHdl))
+            f->setLcVis3D(false);
+        floor = addActiveTestFloor(&doc);
+        floor->setLcVis3D(true);
+        for (const QRectF& r : prisms) {
+            CTipoRetRec* b = addTestRectangle(floor, &doc, r);
+            b->setTipo3D(prisma);
+            b->setQuota(0);
+            b->setAltezza(100);
+        }
+        cameraItem* camera = doc.mycamera;
+        camera->setLine(eye);
+        camera->setAltezzaCamera(150);
+        camera->setAltezzaOsservato(20);
+        camera->setDistanzaMinima(QLineF(eye.p1(), prisms.last().center()).length());
+        camera->setDistanzaMassima(20000);
+        camera->setTipoProiezione(projection);
+    }
+    ~SideDocument() { removeTestFloor(&doc, floor); }
+    SideDocument(const SideDocument&) = delete;
+    SideDocument& operator=(const SideDocument&) = delete;
+
+    HiddenLineUnit& unit() { return HiddenLineUnit::di(&doc); }
+    // The refresh with the faces joined, step by step.
+    void request()
+    {
+        unit().deinitializeView();
+        unit().removeOK = 2;
+        unit().forceCreateModel = true;
+        unit().forceRemoval = true;
+        unit().forceUnion = true;
+    }
+    bool model() { return unit().createModel(&doc); }
+    void removal() { unit().startRemoval(&doc); }
+    void joining() { unit().joinFace(&doc); }
+    // The view as the document writes it, with the removal's comparisons.
+    QByteArray written()
+    {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        unit().saveVR(&doc, out);
+        out << qint64(unit().hiddenLineComparisons()) << unit().nTotPoly << unit().nPolDraw
+            << unit().nTotPolSezSmall;
+        return bytes;
+    }
+};
+
 } // namespace
 
 class TestHiddenLineRimozione : public QObject
@@ -114,21 +171,23 @@ class TestHiddenLineRimozione : public QObject
 private slots:
     void init()
     {
+        HiddenLineUnit& hl = HiddenLineUnit::di(w());
         defaultParametriVR();
         for (CTipoLucRec* f : qAsConst(w()->mainHdl))
             f->setLcVis3D(false);
         m_floor = m_fixture.begin();
         m_floor->setLcVis3D(true);
-        hiddenLineFailAllocationAfter(-1);
-        perspectiveOn = false;
-        removeOK = 0;
+        hl.hiddenLineFailAllocationAfter(-1);
+        hl.perspectiveOn = false;
+        hl.removeOK = 0;
     }
     void cleanup()
     {
-        hiddenLineFailAllocationAfter(-1);
-        hiddenLineTreeAbove(-1);
-        deinitializeView();
-        deinitializeModel();
+        HiddenLineUnit& hl = HiddenLineUnit::di(w());
+        hl.hiddenLineFailAllocationAfter(-1);
+        hl.hiddenLineTreeAbove(-1);
+        hl.deinitializeView();
+        hl.deinitializeModel();
         m_fixture.end();
     }
     void twoBoxesOneBehindTheOther();
@@ -148,10 +207,12 @@ private slots:
     void faceJustInFrontComparedFirst();
     void outOfMemory_data();
     void outOfMemory();
+    void twoRemovalsSideBySide();
 };
 
 void TestHiddenLineRimozione::twoBoxesOneBehindTheOther()
 {
+    HiddenLineUnit& hl = HiddenLineUnit::di(w());
     cameraItem* camera = w()->mycamera;
     camera->setLine(QLineF(QPointF(0, 1000), QPointF(0, 0)));
     camera->setAltezzaCamera(50);
@@ -165,18 +226,18 @@ void TestHiddenLineRimozione::twoBoxesOneBehindTheOther()
         b->setQuota(0);
         b->setAltezza(100);
     }
-    QVERIFY(createModel(w()));
-    QCOMPARE(nTotPoly, 12);
-    forceRemoval = true;
-    QVERIFY(!startRemoval(w()));
-    QCOMPARE(removeOK, qint16(1));
-    QVERIFY(!forceRemoval);
+    QVERIFY(hl.createModel(w()));
+    QCOMPARE(hl.nTotPoly, 12);
+    hl.forceRemoval = true;
+    QVERIFY(!hl.startRemoval(w()));
+    QCOMPARE(hl.removeOK, qint16(1));
+    QVERIFY(!hl.forceRemoval);
 
     // View depth is the drawing's y less 1000: the rear box's front face
     // stands at -900, the front box's at -600.
-    const auto at = [](double depth) {
-        for (qint32 i = 0; i < nTotPoly; ++i) {
-            const gpc_polygon& p = pListPolygonStart[i];
+    const auto at = [&hl](double depth) {
+        for (qint32 i = 0; i < hl.nTotPoly; ++i) {
+            const gpc_polygon& p = hl.pListPolygonStart[i];
             if (std::fabs(p.min_z - depth) < 1e-6 && std::fabs(p.max_z - depth) < 1e-6)
                 return i;
         }
@@ -184,47 +245,50 @@ void TestHiddenLineRimozione::twoBoxesOneBehindTheOther()
     };
     const int rearFront = at(-900), frontFront = at(-600);
     QVERIFY(rearFront >= 0 && frontFront >= 0);
-    QVERIFY(pListPolygonStart[rearFront].degenerate);
-    QVERIFY(!pListPolygonStart[frontFront].degenerate);
+    QVERIFY(hl.pListPolygonStart[rearFront].degenerate);
+    QVERIFY(!hl.pListPolygonStart[frontFront].degenerate);
     // Sides, tops and bottoms are seen edge-on; of the fronts and backs
     // only the front box's front stays, whole.
-    QCOMPARE(nPolDraw, 1);
-    QCOMPARE(pListPolDraw[0].sequence, pListPolygonStart[frontFront].sequence);
-    QVERIFY(std::fabs(area(pListPolDraw[0]) - 10000) < 1e-3);
-    QVERIFY(std::fabs(pListPolDraw[0].alpha - 1.0f) < 0.01f);
-    QCOMPARE(nPolDrawInit, 1);
+    QCOMPARE(hl.nPolDraw, 1);
+    QCOMPARE(hl.pListPolDraw[0].sequence, hl.pListPolygonStart[frontFront].sequence);
+    QVERIFY(std::fabs(area(hl.pListPolDraw[0]) - 10000) < 1e-3);
+    QVERIFY(std::fabs(hl.pListPolDraw[0].alpha - 1.0f) < 0.01f);
+    QCOMPARE(hl.nPolDrawInit, 1);
 }
 
 void TestHiddenLineRimozione::emptyModelDoesNothing()
 {
-    setModel({});
-    removeOK = 2;
-    QVERIFY(startRemoval(w()));
-    QCOMPARE(removeOK, qint16(2));
-    QVERIFY(forceRemoval);
-    QVERIFY(!pListPolDraw);
+    HiddenLineUnit& hl = HiddenLineUnit::di(w());
+    setModel(hl, {});
+    hl.removeOK = 2;
+    QVERIFY(hl.startRemoval(w()));
+    QCOMPARE(hl.removeOK, qint16(2));
+    QVERIFY(hl.forceRemoval);
+    QVERIFY(!hl.pListPolDraw);
 }
 
 void TestHiddenLineRimozione::resultStandsWithoutForce()
 {
-    setModel({{0, 0, 10, 10, -5}, {20, 0, 30, 10, -5}});
-    QVERIFY(!startRemoval(w()));
-    QCOMPARE(nPolDraw, 2);
-    const gpc_polygon* draw = pListPolDraw;
-    const gpc_polygon* init = pListInit;
-    removeOK = 0;
-    QVERIFY(!startRemoval(w()));
-    QCOMPARE(removeOK, qint16(1));
-    QCOMPARE(pListPolDraw, draw);
-    QCOMPARE(pListInit, init);
-    QCOMPARE(nPolDraw, 2);
+    HiddenLineUnit& hl = HiddenLineUnit::di(w());
+    setModel(hl, {{0, 0, 10, 10, -5}, {20, 0, 30, 10, -5}});
+    QVERIFY(!hl.startRemoval(w()));
+    QCOMPARE(hl.nPolDraw, 2);
+    const gpc_polygon* draw = hl.pListPolDraw;
+    const gpc_polygon* init = hl.pListInit;
+    hl.removeOK = 0;
+    QVERIFY(!hl.startRemoval(w()));
+    QCOMPARE(hl.removeOK, qint16(1));
+    QCOMPARE(hl.pListPolDraw, draw);
+    QCOMPARE(hl.pListInit, init);
+    QCOMPARE(hl.nPolDraw, 2);
 }
 
 void TestHiddenLineRimozione::edgeOnFaceTakesNoPart()
 {
-    setModel({{0, 0, 100, 100, -50}});
+    HiddenLineUnit& hl = HiddenLineUnit::di(w());
+    setModel(hl, {{0, 0, 100, 100, -50}});
     // A face along the view direction, in front across the square.
-    gpc_polygon& side = pListPolygonStart[0];
+    gpc_polygon& side = hl.pListPolygonStart[0];
     gpc_polygon behind = side;
     zeroPol(&side);
     hiddentest::makeFace(side, {QVector3D(50, -10, -10), QVector3D(50, 110, -10), QVector3D(50, 110, -40),
@@ -236,74 +300,79 @@ void TestHiddenLineRimozione::edgeOnFaceTakesNoPart()
     list[0] = side;
     list[1] = behind;
     list[1].sequence = 2;
-    delete[] pListPolygonStart;
-    pListPolygonStart = list;
-    nTotPoly = 2;
-    for (qint32** order : {&ordZ, &ordXLeft, &ordYTop, &ordXRight, &ordYBottom}) {
+    delete[] hl.pListPolygonStart;
+    hl.pListPolygonStart = list;
+    hl.nTotPoly = 2;
+    for (qint32** order : {&hl.ordZ, &hl.ordXLeft, &hl.ordYTop, &hl.ordXRight, &hl.ordYBottom}) {
         delete[] *order;
         *order = new qint32[2]{0, 1};
     }
-    QVERIFY(!startRemoval(w()));
-    QCOMPARE(nPolDraw, 1);
-    QCOMPARE(pListPolDraw[0].sequence, 2);
-    QVERIFY(std::fabs(area(pListPolDraw[0]) - 10000) < 1e-6);
+    QVERIFY(!hl.startRemoval(w()));
+    QCOMPARE(hl.nPolDraw, 1);
+    QCOMPARE(hl.pListPolDraw[0].sequence, 2);
+    QVERIFY(std::fabs(area(hl.pListPolDraw[0]) - 10000) < 1e-6);
     // Never offered as an occluder: a copy of it would have been found too
     // small and flagged.
-    QCOMPARE(pListPolygonStart[0].degenerate, qint16(0));
+    QCOMPARE(hl.pListPolygonStart[0].degenerate, qint16(0));
 }
 
 void TestHiddenLineRimozione::translucentFaceHidesNothingAndComesLast()
 {
+    HiddenLineUnit& hl = HiddenLineUnit::di(w());
     // The translucent face is visited first; a small opaque face in front
     // of it covers a quarter of it; a large opaque face lies behind both.
-    setModel({{-100, -100, 100, 100, -100}, {0, 0, 10, 10, -5}, {0, 0, 20, 20, -50, 0.5f}});
-    QVERIFY(!startRemoval(w()));
-    QCOMPARE(nPolDraw, 3);
-    QCOMPARE(pListPolDraw[2].sequence, 3);
-    QCOMPARE(pListPolDraw[2].alpha, 0.5f);
+    setModel(hl, {{-100, -100, 100, 100, -100}, {0, 0, 10, 10, -5}, {0, 0, 20, 20, -50, 0.5f}});
+    QVERIFY(!hl.startRemoval(w()));
+    QCOMPARE(hl.nPolDraw, 3);
+    QCOMPARE(hl.pListPolDraw[2].sequence, 3);
+    QCOMPARE(hl.pListPolDraw[2].alpha, 0.5f);
     for (int i = 0; i < 2; ++i)
-        QVERIFY(std::fabs(pListPolDraw[i].alpha - 1.0f) < 0.01f);
-    QVERIFY2(std::fabs(area(*pieceOf(3)) - 300) < 1e-6, qPrintable(QString::number(area(*pieceOf(3)))));
+        QVERIFY(std::fabs(hl.pListPolDraw[i].alpha - 1.0f) < 0.01f);
+    QVERIFY2(std::fabs(area(*pieceOf(hl, 3)) - 300) < 1e-6,
+             qPrintable(QString::number(area(*pieceOf(hl, 3)))));
     // The large face loses only what the small opaque one covers.
-    QVERIFY(std::fabs(area(*pieceOf(1)) - (40000 - 100)) < 1e-6);
+    QVERIFY(std::fabs(area(*pieceOf(hl, 1)) - (40000 - 100)) < 1e-6);
 }
 
 void TestHiddenLineRimozione::wholyHiddenFaceIsFlagged()
 {
-    setModel({{10, 10, 20, 20, -100}, {0, 0, 50, 50, -10}});
-    QVERIFY(!startRemoval(w()));
-    QVERIFY(pListPolygonStart[0].degenerate);
-    QVERIFY(!pListPolygonStart[1].degenerate);
-    QCOMPARE(nPolDraw, 1);
-    QCOMPARE(pListPolDraw[0].sequence, 2);
+    HiddenLineUnit& hl = HiddenLineUnit::di(w());
+    setModel(hl, {{10, 10, 20, 20, -100}, {0, 0, 50, 50, -10}});
+    QVERIFY(!hl.startRemoval(w()));
+    QVERIFY(hl.pListPolygonStart[0].degenerate);
+    QVERIFY(!hl.pListPolygonStart[1].degenerate);
+    QCOMPARE(hl.nPolDraw, 1);
+    QCOMPARE(hl.pListPolDraw[0].sequence, 2);
 }
 
 void TestHiddenLineRimozione::tooSmallFaceHasNoPiece()
 {
+    HiddenLineUnit& hl = HiddenLineUnit::di(w());
     // 0.5 x 0.6 = 0.3, below the default 0.5, in front of a larger face.
-    setModel({{0, 0, 0.5, 0.6, -1}, {-10, -10, 10, 10, -50}});
-    QVERIFY(!startRemoval(w()));
-    QCOMPARE(nPolDraw, 1);
-    QCOMPARE(pListPolDraw[0].sequence, 2);
-    QVERIFY(std::fabs(area(pListPolDraw[0]) - 400) < 1e-6);
+    setModel(hl, {{0, 0, 0.5, 0.6, -1}, {-10, -10, 10, 10, -50}});
+    QVERIFY(!hl.startRemoval(w()));
+    QCOMPARE(hl.nPolDraw, 1);
+    QCOMPARE(hl.pListPolDraw[0].sequence, 2);
+    QVERIFY(std::fabs(area(hl.pListPolDraw[0]) - 400) < 1e-6);
     // Offered to the face behind, it was found too small for good.
-    QVERIFY(pListPolygonStart[0].degenerate);
+    QVERIFY(hl.pListPolygonStart[0].degenerate);
 }
 
 void TestHiddenLineRimozione::sharedEdgeMarkedOnTheLowerPiece()
 {
-    setModel({{0, 0, 10, 10, -5}, {10, 0, 20, 10, -5}, {40, 0, 50, 10, -5}});
-    QVERIFY(!startRemoval(w()));
-    QCOMPARE(nPolDrawInit, 3);
-    for (qint32 i = 0; i < nPolDraw; ++i)
-        QCOMPARE(flaggedEdges(pListPolDraw[i]), 0);
+    HiddenLineUnit& hl = HiddenLineUnit::di(w());
+    setModel(hl, {{0, 0, 10, 10, -5}, {10, 0, 20, 10, -5}, {40, 0, 50, 10, -5}});
+    QVERIFY(!hl.startRemoval(w()));
+    QCOMPARE(hl.nPolDrawInit, 3);
+    for (qint32 i = 0; i < hl.nPolDraw; ++i)
+        QCOMPARE(flaggedEdges(hl.pListPolDraw[i]), 0);
     // Visited from the last face: the copy holds faces 3, 2, 1.
-    QCOMPARE(pListInit[1].sequence, 2);
-    QCOMPARE(flaggedEdges(pListInit[0]), 0);
-    QCOMPARE(flaggedEdges(pListInit[1]), 1);
-    QCOMPARE(flaggedEdges(pListInit[2]), 0);
+    QCOMPARE(hl.pListInit[1].sequence, 2);
+    QCOMPARE(flaggedEdges(hl.pListInit[0]), 0);
+    QCOMPARE(flaggedEdges(hl.pListInit[1]), 1);
+    QCOMPARE(flaggedEdges(hl.pListInit[2]), 0);
     // The marked edge is the shared side x = 10, from its start vertex.
-    const gpc_contour& c = pListInit[1].contours[0];
+    const gpc_contour& c = hl.pListInit[1].contours[0];
     for (int v = 0; v < c.vertex_count; ++v)
         if (c.vertices[v].edge_flag == 0) {
             QCOMPARE(c.vertices[v].x, 10.0);
@@ -313,16 +382,17 @@ void TestHiddenLineRimozione::sharedEdgeMarkedOnTheLowerPiece()
 
 void TestHiddenLineRimozione::sectionsWithAnIslandInAHole()
 {
-    setModel({{0, 0, 10, 10, -5}});
-    setSegments(squareEdges(0, 0, 100) + squareEdges(20, 20, 60) + squareEdges(40, 40, 20));
+    HiddenLineUnit& hl = HiddenLineUnit::di(w());
+    setModel(hl, {{0, 0, 10, 10, -5}});
+    setSegments(hl, squareEdges(0, 0, 100) + squareEdges(20, 20, 60) + squareEdges(40, 40, 20));
     QVector<double> before;
-    for (qint32 i = 0; i < nTotSegSez; ++i)
-        before << listSegm[i].x1 << listSegm[i].y1 << listSegm[i].x2 << listSegm[i].y2;
-    QVERIFY(!startRemoval(w()));
-    QCOMPARE(nTotPolSez, 3);
+    for (qint32 i = 0; i < hl.nTotSegSez; ++i)
+        before << hl.listSegm[i].x1 << hl.listSegm[i].y1 << hl.listSegm[i].x2 << hl.listSegm[i].y2;
+    QVERIFY(!hl.startRemoval(w()));
+    QCOMPARE(hl.nTotPolSez, 3);
     QVector<double> areas;
-    for (qint32 i = 0; i < nTotPolSezSmall; ++i) {
-        const gpc_polygon& p = pListPolSezSmall[i];
+    for (qint32 i = 0; i < hl.nTotPolSezSmall; ++i) {
+        const gpc_polygon& p = hl.pListPolSezSmall[i];
         if (p.degenerate)
             continue;
         double a = 0;
@@ -335,76 +405,79 @@ void TestHiddenLineRimozione::sectionsWithAnIslandInAHole()
     QCOMPARE(areas.size(), 2);
     QVERIFY(std::fabs(areas[0] - 400) < 1e-6);
     QVERIFY(std::fabs(areas[1] - 6400) < 1e-6);
-    QCOMPARE(lastObjAdvancedLines, 0);
+    QCOMPARE(hl.lastObjAdvancedLines, 0);
     // The model's segments are left as they were for the next pass.
     QVector<double> after;
-    for (qint32 i = 0; i < nTotSegSez; ++i)
-        after << listSegm[i].x1 << listSegm[i].y1 << listSegm[i].x2 << listSegm[i].y2;
+    for (qint32 i = 0; i < hl.nTotSegSez; ++i)
+        after << hl.listSegm[i].x1 << hl.listSegm[i].y1 << hl.listSegm[i].x2 << hl.listSegm[i].y2;
     QCOMPARE(after, before);
-    forceRemoval = true;
-    QVERIFY(!startRemoval(w()));
-    QCOMPARE(nTotPolSez, 3);
+    hl.forceRemoval = true;
+    QVERIFY(!hl.startRemoval(w()));
+    QCOMPARE(hl.nTotPolSez, 3);
 }
 
 void TestHiddenLineRimozione::withoutSegmentsSectionsStay()
 {
-    setModel({{0, 0, 10, 10, -5}});
-    pListPolSez = new gpc_polygon[1];
-    zeroPol(&pListPolSez[0]);
-    hiddentest::square(pListPolSez[0], 0, 0, 5, 5, 0);
-    nTotPolSez = 1;
-    const gpc_polygon* kept = pListPolSez;
-    QVERIFY(!startRemoval(w()));
-    QCOMPARE(pListPolSez, kept);
-    QCOMPARE(nTotPolSez, 1);
-    QCOMPARE(pListPolSez[0].contours[0].vertex_count, 4);
+    HiddenLineUnit& hl = HiddenLineUnit::di(w());
+    setModel(hl, {{0, 0, 10, 10, -5}});
+    hl.pListPolSez = new gpc_polygon[1];
+    zeroPol(&hl.pListPolSez[0]);
+    hiddentest::square(hl.pListPolSez[0], 0, 0, 5, 5, 0);
+    hl.nTotPolSez = 1;
+    const gpc_polygon* kept = hl.pListPolSez;
+    QVERIFY(!hl.startRemoval(w()));
+    QCOMPARE(hl.pListPolSez, kept);
+    QCOMPARE(hl.nTotPolSez, 1);
+    QCOMPARE(hl.pListPolSez[0].contours[0].vertex_count, 4);
 }
 
 void TestHiddenLineRimozione::secondRunFromAnEvent()
 {
-    setModel({{0, 0, 10, 10, -5}, {5, 5, 20, 20, -50}});
+    HiddenLineUnit& hl = HiddenLineUnit::di(w());
+    setModel(hl, {{0, 0, 10, 10, -5}, {5, 5, 20, 20, -50}});
     int tries = 0;
     bool again = true, model = true, reset = true;
     QMetaObject::invokeMethod(
         qApp,
         [&] {
             ++tries;
-            QVERIFY(hiddenLineRunning());
-            forceRemoval = true;
-            again = startRemoval(w());
-            model = createModel(w());
-            reset = deinitializeView();
-            forceRemoval = false;
+            QVERIFY(hl.hiddenLineRunning());
+            hl.forceRemoval = true;
+            again = hl.startRemoval(w());
+            model = hl.createModel(w());
+            reset = hl.deinitializeView();
+            hl.forceRemoval = false;
         },
         Qt::QueuedConnection);
-    QVERIFY(!startRemoval(w()));
+    QVERIFY(!hl.startRemoval(w()));
     QCOMPARE(tries, 1);
     QVERIFY(!again);
     QVERIFY(!model);
     QVERIFY(!reset);
-    QVERIFY(!hiddenLineRunning());
-    QCOMPARE(nPolDraw, 2);
-    QCOMPARE(nTotPoly, 2);
-    QVERIFY(std::fabs(area(*pieceOf(2)) - (225 - 25)) < 1e-6);
+    QVERIFY(!hl.hiddenLineRunning());
+    QCOMPARE(hl.nPolDraw, 2);
+    QCOMPARE(hl.nTotPoly, 2);
+    QVERIFY(std::fabs(area(*pieceOf(hl, 2)) - (225 - 25)) < 1e-6);
 }
 
 void TestHiddenLineRimozione::eventsOncePerPercentagePoint()
 {
+    HiddenLineUnit& hl = HiddenLineUnit::di(w());
     QVector<Square> squares;
     for (int i = 0; i < 300; ++i)
         squares.append({20.0 * i, 0, 20.0 * i + 10, 10, -5});
-    setModel(squares);
+    setModel(hl, squares);
     // Counts the passes through the event loop: each lets one such event
     // through, which queues the next.
     int passes = 0;
     std::function<void()> count;
     count = [&] {
-        if (++passes < 1000 && hiddenLineRunning())
+        if (++passes < 1000 && hl.hiddenLineRunning())
             QMetaObject::invokeMethod(qApp, count, Qt::QueuedConnection);
     };
     QMetaObject::invokeMethod(qApp, count, Qt::QueuedConnection);
-    QVERIFY(!startRemoval(w()));
-    QCOMPARE(nPolDraw, 300);
+    QVERIFY(!hl.startRemoval(w()));
+    QCOMPARE(hl.nPolDraw, 300);
     // 300 faces: the integer percentage takes each value from 0 to 99 once.
     QCOMPARE(passes, 100);
     QCoreApplication::processEvents();
@@ -421,6 +494,7 @@ void TestHiddenLineRimozione::treeOfReachChangesNothing_data()
 
 void TestHiddenLineRimozione::treeOfReachChangesNothing()
 {
+    HiddenLineUnit& hl = HiddenLineUnit::di(w());
     QFETCH(int, projection);
     QFETCH(QLineF, eye);
     cameraItem* camera = w()->mycamera;
@@ -441,14 +515,14 @@ void TestHiddenLineRimozione::treeOfReachChangesNothing()
         }
     // Every piece's number, outline and flags, as the drawing reads them.
     const auto pieces = [&](int treeAbove) {
-        hiddenLineTreeAbove(treeAbove);
-        forceCreateModel = true;
-        forceRemoval = true;
-        if (!createModel(w()) || startRemoval(w()))
+        hl.hiddenLineTreeAbove(treeAbove);
+        hl.forceCreateModel = true;
+        hl.forceRemoval = true;
+        if (!hl.createModel(w()) || hl.startRemoval(w()))
             return QVector<double>{-1};
-        QVector<double> out{double(nPolDraw)};
-        for (qint32 i = 0; i < nPolDraw; ++i) {
-            const gpc_polygon& p = pListPolDraw[i];
+        QVector<double> out{double(hl.nPolDraw)};
+        for (qint32 i = 0; i < hl.nPolDraw; ++i) {
+            const gpc_polygon& p = hl.pListPolDraw[i];
             out << p.sequence << p.contour_count << double(p.degenerate);
             for (int c = 0; c < p.contour_count; ++c)
                 for (int v = 0; v < p.contours[c].vertex_count; ++v)
@@ -465,6 +539,7 @@ void TestHiddenLineRimozione::treeOfReachChangesNothing()
 
 void TestHiddenLineRimozione::faceJustInFrontComparedFirst()
 {
+    HiddenLineUnit& hl = HiddenLineUnit::di(w());
     // Far in front, 200 strips each over the bottom edge of a face and of
     // its cover, as the rooms of a long row seen along it; just in front of
     // the face, its cover hides it whole.
@@ -474,15 +549,15 @@ void TestHiddenLineRimozione::faceJustInFrontComparedFirst()
         model.push_back({-5, -2, 15, 0.5, double(-k)});
     model.push_back({-1, -1, 11, 11, -500});
     model.push_back({0, 0, 10, 10, -501});
-    setModel(model);
-    QVERIFY(!startRemoval(w()));
-    QVERIFY(pListPolygonStart[strips + 1].degenerate);
-    QVERIFY(!pListPolygonStart[strips].degenerate);
+    setModel(hl, model);
+    QVERIFY(!hl.startRemoval(w()));
+    QVERIFY(hl.pListPolygonStart[strips + 1].degenerate);
+    QVERIFY(!hl.pListPolygonStart[strips].degenerate);
     // Each strip meets the one just in front first and is gone, the cover
     // meets every strip and stays, and the face meets its cover first and
     // is gone: about two comparisons a strip. From the eye's side the face
     // met every strip too, three a strip.
-    const long made = hiddenLineComparisons();
+    const long made = hl.hiddenLineComparisons();
     QVERIFY2(made >= 2 * strips && made <= 2 * strips + 2, qPrintable(QString::number(made)));
 }
 
@@ -495,38 +570,74 @@ void TestHiddenLineRimozione::outOfMemory_data()
 
 void TestHiddenLineRimozione::outOfMemory()
 {
+    HiddenLineUnit& hl = HiddenLineUnit::di(w());
     QFETCH(bool, withSections);
     // Every allocation of the pass in turn, until one pass needs no more.
     int failing = 1;
     for (; failing < 1000; ++failing) {
-        setModel({{0, 0, 10, 10, -5}, {5, 5, 20, 20, -50}, {30, 0, 40, 10, -5}});
+        setModel(hl, {{0, 0, 10, 10, -5}, {5, 5, 20, 20, -50}, {30, 0, 40, 10, -5}});
         if (withSections)
-            setSegments(squareEdges(0, 0, 100) + squareEdges(100, 0, 50));
+            setSegments(hl, squareEdges(0, 0, 100) + squareEdges(100, 0, 50));
         MessageRecord messages;
-        hiddenLineFailAllocationAfter(failing);
-        removeOK = 0;
-        QVERIFY(!startRemoval(w()));
+        hl.hiddenLineFailAllocationAfter(failing);
+        hl.removeOK = 0;
+        QVERIFY(!hl.startRemoval(w()));
         if (messages.texts().isEmpty())
             break;
         const QString at = QString("allocation %1").arg(failing);
         QVERIFY2(messages.texts() == QStringList{"Memoria insufficiente per la vista vettoriale"}, qPrintable(at));
-        QVERIFY2(!hiddenLineRunning(), qPrintable(at));
-        QVERIFY2(!pListPolDraw && !pListInit && nPolDraw == 0 && nPolDrawInit == 0, qPrintable(at));
-        QVERIFY2(nTotPolSez == 0 && nTotPolSezSmall == 0 && !advancedLines, qPrintable(at));
-        QVERIFY2(!pSchema1 && !polAttributeSchema1, qPrintable(at));
-        QVERIFY2(removeOK == 0, qPrintable(at));
+        QVERIFY2(!hl.hiddenLineRunning(), qPrintable(at));
+        QVERIFY2(!hl.pListPolDraw && !hl.pListInit && hl.nPolDraw == 0 && hl.nPolDrawInit == 0,
+                 qPrintable(at));
+        QVERIFY2(hl.nTotPolSez == 0 && hl.nTotPolSezSmall == 0 && !hl.advancedLines, qPrintable(at));
+        QVERIFY2(!hl.pSchema1 && !hl.polAttributeSchema1, qPrintable(at));
+        QVERIFY2(hl.removeOK == 0, qPrintable(at));
         // The model stays, and the next pass does the whole work.
-        QVERIFY2(nTotPoly == 3 && forceRemoval, qPrintable(at));
-        hiddenLineFailAllocationAfter(-1);
-        QVERIFY(!startRemoval(w()));
-        QVERIFY2(nPolDraw == 3 && nPolDrawInit == 3, qPrintable(at));
-        QVERIFY2(nTotPolSezSmall == (withSections ? 1 : 0), qPrintable(at));
+        QVERIFY2(hl.nTotPoly == 3 && hl.forceRemoval, qPrintable(at));
+        hl.hiddenLineFailAllocationAfter(-1);
+        QVERIFY(!hl.startRemoval(w()));
+        QVERIFY2(hl.nPolDraw == 3 && hl.nPolDrawInit == 3, qPrintable(at));
+        QVERIFY2(hl.nTotPolSezSmall == (withSections ? 1 : 0), qPrintable(at));
     }
-    hiddenLineFailAllocationAfter(-1);
+    hl.hiddenLineFailAllocationAfter(-1);
     QVERIFY(failing > 10);
     QVERIFY(failing < 1000);
-    QCOMPARE(removeOK, qint16(1));
-    QCOMPARE(nPolDraw, 3);
+    QCOMPARE(hl.removeOK, qint16(1));
+    QCOMPARE(hl.nPolDraw, 3);
+}
+
+// Two documents' removals taken step by step in turn leave each what it
+// leaves alone: each document's unit keeps its own model and lists.
+void TestHiddenLineRimozione::twoRemovalsSideBySide()
+{
+    SideDocument a({QRectF(-50, 0, 100, 100), QRectF(-50, 300, 100, 100)}, 1,
+                   QLineF(QPointF(0, 1000), QPointF(0, 0)));
+    SideDocument b({QRectF(0, 0, 300, 40), QRectF(100, 200, 60, 60), QRectF(-200, 100, 80, 300)}, 0,
+                   QLineF(QPointF(-900, 1400), QPointF(0, 150)));
+    QByteArray alone[2];
+    int i = 0;
+    for (SideDocument* side : {&a, &b}) {
+        side->request();
+        QVERIFY(side->model());
+        side->removal();
+        side->joining();
+        alone[i++] = side->written();
+    }
+    QCOMPARE(a.unit().removeOK, qint16(2));
+    QVERIFY(a.unit().nPolDraw > 0 && b.unit().nPolDraw > 0);
+    QVERIFY(a.unit().nTotPolSezSmall > 0 && b.unit().nTotPolSezSmall > 0);
+    QVERIFY(alone[0] != alone[1]);
+
+    a.request();
+    b.request();
+    QVERIFY(a.model());
+    QVERIFY(b.model());
+    a.removal();
+    b.removal();
+    a.joining();
+    b.joining();
+    QCOMPARE(a.written(), alone[0]);
+    QCOMPARE(b.written(), alone[1]);
 }
 
 QTEST_MAIN(TestHiddenLineRimozione)

@@ -45,28 +45,29 @@ struct Chained
 };
 
 // The rooms the pass makes, then the chaining.
-Chained chain(QVector<tipoSeg> segments)
+Chained chain(HiddenLineUnit& hl, QVector<tipoSeg> segments)
 {
-    resetSez();
-    delete[] advancedLines;
+    hl.resetSez();
+    delete[] hl.advancedLines;
     const int n = segments.size();
-    pListPolSez = new gpc_polygon[std::size_t(n)];
+    hl.pListPolSez = new gpc_polygon[std::size_t(n)];
     for (int i = 0; i < n; ++i)
-        zeroPol(&pListPolSez[i]);
-    nTotPolSez = 0;
-    advancedLines = new tipoSeg[std::size_t(n)];
-    lastObjAdvancedLines = 0;
-    makePolygonFromListSegment(segments.data(), n);
+        zeroPol(&hl.pListPolSez[i]);
+    hl.nTotPolSez = 0;
+    hl.advancedLines = new tipoSeg[std::size_t(n)];
+    hl.lastObjAdvancedLines = 0;
+    hl.makePolygonFromListSegment(segments.data(), n);
     Chained c;
-    for (qint32 i = 0; i < nTotPolSez; ++i) {
+    for (qint32 i = 0; i < hl.nTotPolSez; ++i) {
         QPolygonF p;
-        const gpc_contour& k = pListPolSez[i].contours[0];
+        const gpc_contour& k = hl.pListPolSez[i].contours[0];
         for (int v = 0; v < k.vertex_count; ++v)
             p << QPointF(k.vertices[v].x, k.vertices[v].y);
         c.outlines << p;
     }
-    for (qint32 i = 0; i < lastObjAdvancedLines; ++i)
-        c.open << QLineF(advancedLines[i].x1, advancedLines[i].y1, advancedLines[i].x2, advancedLines[i].y2);
+    for (qint32 i = 0; i < hl.lastObjAdvancedLines; ++i)
+        c.open << QLineF(hl.advancedLines[i].x1, hl.advancedLines[i].y1, hl.advancedLines[i].x2,
+                         hl.advancedLines[i].y2);
     return c;
 }
 
@@ -163,15 +164,18 @@ class TestHiddenLineSezioni : public QObject
 {
     Q_OBJECT
 
+    HiddenLineUnit m_hl;
+
 private slots:
-    void init() { perspectiveOn = false; }
+    void init() { m_hl.perspectiveOn = false; }
     void cleanup()
     {
-        resetSez();
-        delete[] advancedLines;
-        advancedLines = nullptr;
-        lastObjAdvancedLines = 0;
-        perspectiveOn = true;
+        HiddenLineUnit& hl = m_hl;
+        hl.resetSez();
+        delete[] hl.advancedLines;
+        hl.advancedLines = nullptr;
+        hl.lastObjAdvancedLines = 0;
+        hl.perspectiveOn = true;
     }
     void squareInAnyOrder_data();
     void squareInAnyOrder();
@@ -202,6 +206,7 @@ void TestHiddenLineSezioni::squareInAnyOrder_data()
 
 void TestHiddenLineSezioni::squareInAnyOrder()
 {
+    HiddenLineUnit& hl = m_hl;
     QFETCH(QVector<int>, order);
     QFETCH(QVector<bool>, reversed);
     const QVector<QLineF> edges = squareEdges(0, 0, 100);
@@ -214,7 +219,7 @@ void TestHiddenLineSezioni::squareInAnyOrder()
         l.setP2(l.p2() + QPointF(0.2, -0.1));
         input << seg(l);
     }
-    const Chained c = chain(input);
+    const Chained c = chain(hl, input);
     QCOMPARE(c.outlines.size(), 1);
     QVERIFY(c.open.isEmpty());
     const QPolygonF& p = c.outlines.first();
@@ -223,7 +228,7 @@ void TestHiddenLineSezioni::squareInAnyOrder()
         QVERIFY2(std::any_of(p.begin(), p.end(), [&](const QPointF& v) { return QLineF(v, corner).length() < 0.5; }),
                  qPrintable(QString("corner %1 %2").arg(corner.x()).arg(corner.y())));
     // The outline's record: grey, one contour that is not a hole, depth 0.
-    const gpc_polygon& r = pListPolSez[0];
+    const gpc_polygon& r = hl.pListPolSez[0];
     QCOMPARE(r.contour_count, 1);
     QCOMPARE(r.holes[0], 0);
     QCOMPARE(r.red, 0.8f);
@@ -235,7 +240,8 @@ void TestHiddenLineSezioni::squareInAnyOrder()
 
 void TestHiddenLineSezioni::singleSegmentIsAnOpenLine()
 {
-    const Chained c = chain({seg(QLineF(0, 0, 50, 0))});
+    HiddenLineUnit& hl = m_hl;
+    const Chained c = chain(hl, {seg(QLineF(0, 0, 50, 0))});
     QVERIFY(c.outlines.isEmpty());
     QCOMPARE(c.open, QVector<QLineF>{QLineF(0, 0, 50, 0)});
 }
@@ -253,10 +259,11 @@ void TestHiddenLineSezioni::chainsGrowFromTheOpenEnd_data()
 
 void TestHiddenLineSezioni::chainsGrowFromTheOpenEnd()
 {
+    HiddenLineUnit& hl = m_hl;
     QFETCH(QVector<QLineF>, input);
     QFETCH(QVector<QLineF>, open);
     QFETCH(int, lines);
-    const Chained c = chain(segs(input));
+    const Chained c = chain(hl, segs(input));
     QVERIFY(c.outlines.isEmpty());
     QCOMPARE(c.open, open);
     // Lines apart leave a gap between one's end and the next one's start.
@@ -268,11 +275,12 @@ void TestHiddenLineSezioni::chainsGrowFromTheOpenEnd()
 
 void TestHiddenLineSezioni::floorsNeverJoin()
 {
+    HiddenLineUnit& hl = m_hl;
     const QVector<QLineF> edges = squareEdges(0, 0, 100);
     QVector<tipoSeg> input;
     for (int k = 0; k < 4; ++k)
         input << seg(edges[k], 1, k % 2);
-    const Chained c = chain(input);
+    const Chained c = chain(hl, input);
     QVERIFY(c.outlines.isEmpty());
     QCOMPARE(c.open.size(), 4);
     // Every segment a line of its own: no end meets the next start.
@@ -282,7 +290,7 @@ void TestHiddenLineSezioni::floorsNeverJoin()
     // The same square on one floor closes.
     for (tipoSeg& s : input)
         s.floor = 3;
-    QCOMPARE(chain(input).outlines.size(), 1);
+    QCOMPARE(chain(hl, input).outlines.size(), 1);
 }
 
 void TestHiddenLineSezioni::joinTolerance_data()
@@ -299,6 +307,7 @@ void TestHiddenLineSezioni::joinTolerance_data()
 
 void TestHiddenLineSezioni::joinTolerance()
 {
+    HiddenLineUnit& hl = m_hl;
     QFETCH(double, length);
     QFETCH(double, gap);
     QFETCH(double, tolerance);
@@ -309,7 +318,7 @@ void TestHiddenLineSezioni::joinTolerance()
     QVERIFY(std::fabs(isJoined(seg(first), seg(second)) - tolerance) < 1e-12);
     // Joined, the second follows the first; otherwise the far one, which
     // starts the next chain, comes between.
-    const Chained c = chain(segs({second, away, first}));
+    const Chained c = chain(hl, segs({second, away, first}));
     QCOMPARE(c.open.size(), 3);
     QCOMPARE(c.open[0], first);
     QCOMPARE(c.open[1], joined ? second : away);
@@ -331,6 +340,7 @@ void TestHiddenLineSezioni::candidateChoice_data()
 
 void TestHiddenLineSezioni::candidateChoice()
 {
+    HiddenLineUnit& hl = m_hl;
     QFETCH(QVector<QLineF>, candidates);
     QFETCH(QVector<int>, tags);
     QFETCH(int, taken);
@@ -339,7 +349,7 @@ void TestHiddenLineSezioni::candidateChoice()
         input << seg(candidates[i], tags[i]);
     // The chain's first segment, of an element of its own, ends at the origin.
     input << seg(QLineF(-10, -10, 0, 0), 9);
-    const Chained c = chain(input);
+    const Chained c = chain(hl, input);
     QVERIFY(c.open.size() >= 2);
     QCOMPARE(c.open[0], QLineF(-10, -10, 0, 0));
     QCOMPARE(c.open[1], candidates[taken]);
@@ -361,30 +371,31 @@ void TestHiddenLineSezioni::outlinesUnite_data()
 
 void TestHiddenLineSezioni::outlinesUnite()
 {
+    HiddenLineUnit& hl = m_hl;
     QFETCH(QVector<QLineF>, second);
     QFETCH(int, joined);
     QFETCH(int, groups);
     QFETCH(double, area);
     QVector<tipoSeg> input = segs(squareEdges(0, 0, 10), 1) + segs(second, 2);
-    chain(input);
-    QCOMPARE(nTotPolSez, 2);
-    QVERIFY(findPolHole(pListPolSez, nTotPolSez));
-    unionPolSez(nullptr);
+    chain(hl, input);
+    QCOMPARE(hl.nTotPolSez, 2);
+    QVERIFY(findPolHole(hl.pListPolSez, hl.nTotPolSez));
+    hl.unionPolSez(nullptr);
     int shown = 0;
     double total = 0;
-    for (qint32 i = 0; i < nTotPolSezSmall; ++i) {
-        if (pListPolSezSmall[i].degenerate)
+    for (qint32 i = 0; i < hl.nTotPolSezSmall; ++i) {
+        if (hl.pListPolSezSmall[i].degenerate)
             continue;
         ++shown;
-        total += coveredArea(pListPolSezSmall[i]);
+        total += coveredArea(hl.pListPolSezSmall[i]);
         // The grey of the first outline of the group stays.
-        QCOMPARE(pListPolSezSmall[i].red, 0.8f);
-        QCOMPARE(pListPolSezSmall[i].alpha, 0.9f);
+        QCOMPARE(hl.pListPolSezSmall[i].red, 0.8f);
+        QCOMPARE(hl.pListPolSezSmall[i].alpha, 0.9f);
     }
     QCOMPARE(shown, joined);
     QVERIFY2(std::fabs(total - area) < 0.5, qPrintable(QString::number(total)));
     // Every outline lands in exactly one joined one.
-    QCOMPARE(nTotPolSezSmall, groups);
+    QCOMPARE(hl.nTotPolSezSmall, groups);
 }
 
 void TestHiddenLineSezioni::sameAsThePlainScan_data()
@@ -397,6 +408,7 @@ void TestHiddenLineSezioni::sameAsThePlainScan_data()
 
 void TestHiddenLineSezioni::sameAsThePlainScan()
 {
+    HiddenLineUnit& hl = m_hl;
     // Rings and broken rings of elements on a small lattice, so that
     // their corners meet other elements' too; shuffled a little, some
     // turned round, some on another floor.
@@ -425,7 +437,7 @@ void TestHiddenLineSezioni::sameAsThePlainScan()
         if (random() % 5 == 0)
             input.move(i, i + 1);
     const Chained plain = plainChain(input);
-    const Chained c = chain(input);
+    const Chained c = chain(hl, input);
     QCOMPARE(c.outlines, plain.outlines);
     QCOMPARE(c.open, plain.open);
     QVERIFY(!plain.outlines.isEmpty());

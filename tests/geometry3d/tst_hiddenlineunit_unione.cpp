@@ -31,27 +31,27 @@ Points squareAt(double x0, double y0, double side)
 }
 
 // The removal's result as joining finds it.
-void setPieces(const QVector<Points>& pieces)
+void setPieces(HiddenLineUnit& hl, const QVector<Points>& pieces)
 {
-    deinitializeView();
-    nPolDraw = pieces.size();
-    pListPolDraw = new gpc_polygon[std::size_t(std::max(1, int(pieces.size())))];
+    hl.deinitializeView();
+    hl.nPolDraw = pieces.size();
+    hl.pListPolDraw = new gpc_polygon[std::size_t(std::max(1, int(pieces.size())))];
     for (int i = 0; i < pieces.size(); ++i) {
-        zeroPol(&pListPolDraw[i]);
-        hiddentest::makeFace(pListPolDraw[i], pieces[i]);
-        pListPolDraw[i].red = 0.5f;
-        pListPolDraw[i].green = 0.5f;
-        pListPolDraw[i].blue = 0.5f;
-        pListPolDraw[i].alpha = 1;
+        zeroPol(&hl.pListPolDraw[i]);
+        hiddentest::makeFace(hl.pListPolDraw[i], pieces[i]);
+        hl.pListPolDraw[i].red = 0.5f;
+        hl.pListPolDraw[i].green = 0.5f;
+        hl.pListPolDraw[i].blue = 0.5f;
+        hl.pListPolDraw[i].alpha = 1;
     }
 }
 
-void requestJoining()
+void requestJoining(HiddenLineUnit& hl)
 {
-    removeOK = 1;
-    forceCreateModel = false;
-    forceRemoval = false;
-    forceUnion = true;
+    hl.removeOK = 1;
+    hl.forceCreateModel = false;
+    hl.forceRemoval = false;
+    hl.forceUnion = true;
 }
 
 // The flag of the edge of contour 0 that runs between the two points, either way.
@@ -84,15 +84,17 @@ class TestHiddenLineUnione : public QObject
 private slots:
     void init()
     {
+        HiddenLineUnit& hl = HiddenLineUnit::di(&m_doc);
         defaultParametriVR();
-        perspectiveOn = false;
-        viewJoined = true;
+        hl.perspectiveOn = false;
+        hl.viewJoined = true;
     }
     void cleanup()
     {
-        hiddenLineFailAllocationAfter(-1);
-        deinitializeView();
-        deinitializeModel();
+        HiddenLineUnit& hl = HiddenLineUnit::di(&m_doc);
+        hl.hiddenLineFailAllocationAfter(-1);
+        hl.deinitializeView();
+        hl.deinitializeModel();
         defaultParametriVR();
     }
     void sharedEdgeMakesOneFace();
@@ -114,14 +116,15 @@ private:
 
 void TestHiddenLineUnione::sharedEdgeMakesOneFace()
 {
-    setPieces({squareAt(0, 0, 10), squareAt(10, 0, 10)});
-    requestJoining();
-    joinFace(&m_doc);
-    QCOMPARE(removeOK, qint16(2));
-    QVERIFY(!forceUnion);
-    QVERIFY(viewJoined);
-    QCOMPARE(nPolDrawSmall, 1);
-    const gpc_polygon& joined = pListPolDrawSmall[0];
+    HiddenLineUnit& hl = HiddenLineUnit::di(&m_doc);
+    setPieces(hl, {squareAt(0, 0, 10), squareAt(10, 0, 10)});
+    requestJoining(hl);
+    hl.joinFace(&m_doc);
+    QCOMPARE(hl.removeOK, qint16(2));
+    QVERIFY(!hl.forceUnion);
+    QVERIFY(hl.viewJoined);
+    QCOMPARE(hl.nPolDrawSmall, 1);
+    const gpc_polygon& joined = hl.pListPolDrawSmall[0];
     QCOMPARE(joined.degenerate, qint16(0));
     QCOMPARE(joined.contour_count, 1);
     QVERIFY(std::fabs(area(joined) - 200) < 1e-6);
@@ -135,7 +138,7 @@ void TestHiddenLineUnione::sharedEdgeMakesOneFace()
         QVERIFY2(!(std::fabs(q.x - 10) < 1e-9 && q.y > 1e-9 && q.y < 10 - 1e-9), qPrintable(QString::number(q.y)));
         QCOMPARE(q.edge_flag, qint16(1));
     }
-    QCOMPARE(failAdj, 0);
+    QCOMPARE(hl.failAdj, 0);
 }
 
 void TestHiddenLineUnione::colourApartLeavesOneSeam_data()
@@ -149,19 +152,20 @@ void TestHiddenLineUnione::colourApartLeavesOneSeam_data()
 
 void TestHiddenLineUnione::colourApartLeavesOneSeam()
 {
+    HiddenLineUnit& hl = HiddenLineUnit::di(&m_doc);
     QFETCH(int, component);
-    setPieces({squareAt(0, 0, 10), squareAt(10, 0, 10)});
-    float* channels[4] = {&pListPolDraw[1].red, &pListPolDraw[1].green, &pListPolDraw[1].blue,
-                          &pListPolDraw[1].alpha};
+    setPieces(hl, {squareAt(0, 0, 10), squareAt(10, 0, 10)});
+    float* channels[4] = {&hl.pListPolDraw[1].red, &hl.pListPolDraw[1].green, &hl.pListPolDraw[1].blue,
+                          &hl.pListPolDraw[1].alpha};
     *channels[component] = 0.25f;
-    requestJoining();
-    joinFace(&m_doc);
-    QCOMPARE(removeOK, qint16(2));
-    QCOMPARE(nPolDrawSmall, 2);
+    requestJoining(hl);
+    hl.joinFace(&m_doc);
+    QCOMPARE(hl.removeOK, qint16(2));
+    QCOMPARE(hl.nPolDrawSmall, 2);
     // Drawn once: a seam in the face of the lower index, an outline in the other.
-    QCOMPARE(edgeFlag(pListPolDrawSmall[0], {10, 0}, {10, 10}), 0);
-    QCOMPARE(edgeFlag(pListPolDrawSmall[1], {10, 0}, {10, 10}), 1);
-    QCOMPARE(edgeFlag(pListPolDrawSmall[0], {0, 0}, {10, 0}), 1);
+    QCOMPARE(edgeFlag(hl.pListPolDrawSmall[0], {10, 0}, {10, 10}), 0);
+    QCOMPARE(edgeFlag(hl.pListPolDrawSmall[1], {10, 0}, {10, 10}), 1);
+    QCOMPARE(edgeFlag(hl.pListPolDrawSmall[0], {0, 0}, {10, 0}), 1);
 }
 
 void TestHiddenLineUnione::unionAngle_data()
@@ -175,62 +179,66 @@ void TestHiddenLineUnione::unionAngle_data()
 
 void TestHiddenLineUnione::unionAngle()
 {
+    HiddenLineUnit& hl = HiddenLineUnit::di(&m_doc);
     QFETCH(double, angle);
     QFETCH(int, faces);
     QCOMPARE(getAngleUnion(), 20.0);
     // The second piece turned about the shared edge x = 10.
     const double a = angle * M_PI / 180;
     const float dz = float(-10 * std::tan(a));
-    setPieces({squareAt(0, 0, 10),
-               {QVector3D(10, 0, 0), QVector3D(20, 0, dz), QVector3D(20, 10, dz), QVector3D(10, 10, 0)}});
-    pListPolDraw[0].view_plane = plane{0, 0, 1, 0};
-    pListPolDraw[1].view_plane = plane{std::sin(a), 0, std::cos(a), -10 * std::sin(a)};
-    requestJoining();
-    joinFace(&m_doc);
-    QCOMPARE(nPolDrawSmall, faces);
+    setPieces(hl, {squareAt(0, 0, 10),
+                   {QVector3D(10, 0, 0), QVector3D(20, 0, dz), QVector3D(20, 10, dz), QVector3D(10, 10, 0)}});
+    hl.pListPolDraw[0].view_plane = plane{0, 0, 1, 0};
+    hl.pListPolDraw[1].view_plane = plane{std::sin(a), 0, std::cos(a), -10 * std::sin(a)};
+    requestJoining(hl);
+    hl.joinFace(&m_doc);
+    QCOMPARE(hl.nPolDrawSmall, faces);
 }
 
 void TestHiddenLineUnione::unionOffOnlyMarksSeams()
 {
+    HiddenLineUnit& hl = HiddenLineUnit::di(&m_doc);
     setRealUnion(false);
-    setPieces({squareAt(0, 0, 10), squareAt(10, 0, 10)});
-    requestJoining();
-    joinFace(&m_doc);
-    QCOMPARE(removeOK, qint16(2));
-    QCOMPARE(nPolDrawSmall, 0);
-    QVERIFY(!viewJoined);
-    QCOMPARE(nPolDraw, 2);
-    QCOMPARE(edgeFlag(pListPolDraw[0], {10, 0}, {10, 10}), 0);
-    QCOMPARE(edgeFlag(pListPolDraw[1], {10, 0}, {10, 10}), 0);
-    QCOMPARE(edgeFlag(pListPolDraw[0], {0, 0}, {10, 0}), 1);
+    setPieces(hl, {squareAt(0, 0, 10), squareAt(10, 0, 10)});
+    requestJoining(hl);
+    hl.joinFace(&m_doc);
+    QCOMPARE(hl.removeOK, qint16(2));
+    QCOMPARE(hl.nPolDrawSmall, 0);
+    QVERIFY(!hl.viewJoined);
+    QCOMPARE(hl.nPolDraw, 2);
+    QCOMPARE(edgeFlag(hl.pListPolDraw[0], {10, 0}, {10, 10}), 0);
+    QCOMPARE(edgeFlag(hl.pListPolDraw[1], {10, 0}, {10, 10}), 0);
+    QCOMPARE(edgeFlag(hl.pListPolDraw[0], {0, 0}, {10, 0}), 1);
     // The option stays the user's.
     QVERIFY(!getRealUnion());
 }
 
 void TestHiddenLineUnione::chainOfThreeIsOneFace()
 {
+    HiddenLineUnit& hl = HiddenLineUnit::di(&m_doc);
     // A and C share nothing; B, last in the list, links them.
-    setPieces({squareAt(0, 0, 10), squareAt(20, 0, 10), squareAt(10, 0, 10)});
-    requestJoining();
-    joinFace(&m_doc);
-    QCOMPARE(nPolDrawSmall, 1);
-    QCOMPARE(pListPolDrawSmall[0].contour_count, 1);
-    QVERIFY(std::fabs(area(pListPolDrawSmall[0]) - 300) < 1e-6);
+    setPieces(hl, {squareAt(0, 0, 10), squareAt(20, 0, 10), squareAt(10, 0, 10)});
+    requestJoining(hl);
+    hl.joinFace(&m_doc);
+    QCOMPARE(hl.nPolDrawSmall, 1);
+    QCOMPARE(hl.pListPolDrawSmall[0].contour_count, 1);
+    QVERIFY(std::fabs(area(hl.pListPolDrawSmall[0]) - 300) < 1e-6);
 }
 
 void TestHiddenLineUnione::emptyModelLeavesTheFlags()
 {
-    deinitializeModel();
-    deinitializeView();
-    removeOK = 1;
-    forceCreateModel = false;
-    forceRemoval = true;
-    forceUnion = true;
-    joinFace(&m_doc);
-    QCOMPARE(removeOK, qint16(1));
-    QVERIFY(forceUnion);
-    QVERIFY(!pListPolDrawSmall);
-    QCOMPARE(nPolDrawSmall, 0);
+    HiddenLineUnit& hl = HiddenLineUnit::di(&m_doc);
+    hl.deinitializeModel();
+    hl.deinitializeView();
+    hl.removeOK = 1;
+    hl.forceCreateModel = false;
+    hl.forceRemoval = true;
+    hl.forceUnion = true;
+    hl.joinFace(&m_doc);
+    QCOMPARE(hl.removeOK, qint16(1));
+    QVERIFY(hl.forceUnion);
+    QVERIFY(!hl.pListPolDrawSmall);
+    QCOMPARE(hl.nPolDrawSmall, 0);
 }
 
 void TestHiddenLineUnione::gridPairsAreEveryNearPair_data()
@@ -285,33 +293,35 @@ void TestHiddenLineUnione::gridPairsAreEveryNearPair()
 
 void TestHiddenLineUnione::outOfMemoryFallsBackToTheRemoval()
 {
-    setPieces({squareAt(0, 0, 10), squareAt(10, 0, 10), squareAt(20, 0, 10)});
-    requestJoining();
+    HiddenLineUnit& hl = HiddenLineUnit::di(&m_doc);
+    setPieces(hl, {squareAt(0, 0, 10), squareAt(10, 0, 10), squareAt(20, 0, 10)});
+    requestJoining(hl);
     MessageRecord messages;
-    hiddenLineFailAllocationAfter(3);
-    joinFace(&m_doc);
+    hl.hiddenLineFailAllocationAfter(3);
+    hl.joinFace(&m_doc);
     QCOMPARE(messages.texts(), QStringList{"Memoria insufficiente per la vista vettoriale"});
-    QCOMPARE(removeOK, qint16(1));
-    QVERIFY(forceUnion);
-    QVERIFY(!pListPolDrawSmall);
-    QCOMPARE(nPolDrawSmall, 0);
-    QVERIFY(!hiddenLineRunning());
+    QCOMPARE(hl.removeOK, qint16(1));
+    QVERIFY(hl.forceUnion);
+    QVERIFY(!hl.pListPolDrawSmall);
+    QCOMPARE(hl.nPolDrawSmall, 0);
+    QVERIFY(!hl.hiddenLineRunning());
 }
 
 void TestHiddenLineUnione::setwireAndReset()
 {
-    setPieces({squareAt(0, 0, 10), squareAt(10, 0, 10)});
-    requestJoining();
-    joinFace(&m_doc);
-    QCOMPARE(nPolDrawSmall, 1);
-    resetUF();
-    QVERIFY(!pListPolDrawSmall);
-    QCOMPARE(nPolDrawSmall, 0);
-    setwire();
-    QCOMPARE(removeOK, qint16(0));
-    QVERIFY(forceCreateModel);
-    QVERIFY(forceRemoval);
-    QVERIFY(forceUnion);
+    HiddenLineUnit& hl = HiddenLineUnit::di(&m_doc);
+    setPieces(hl, {squareAt(0, 0, 10), squareAt(10, 0, 10)});
+    requestJoining(hl);
+    hl.joinFace(&m_doc);
+    QCOMPARE(hl.nPolDrawSmall, 1);
+    hl.resetUF();
+    QVERIFY(!hl.pListPolDrawSmall);
+    QCOMPARE(hl.nPolDrawSmall, 0);
+    hl.setwire();
+    QCOMPARE(hl.removeOK, qint16(0));
+    QVERIFY(hl.forceCreateModel);
+    QVERIFY(hl.forceRemoval);
+    QVERIFY(hl.forceUnion);
 }
 
 QTEST_MAIN(TestHiddenLineUnione)

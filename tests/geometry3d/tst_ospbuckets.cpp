@@ -51,9 +51,11 @@ class TestOspBuckets : public QObject
 {
     Q_OBJECT
 
+    OspBuckets m_b;
+
 private slots:
-    void init() { clearhashMat(); }
-    void cleanupTestCase() { clearhashMat(); }
+    void init() { m_b.clear(); }
+    void cleanupTestCase() { m_b.clear(); }
 
     void trianglesGoByMaterialInOrder();
     void theSameTriangleTwiceIsStoredTwice();
@@ -67,37 +69,37 @@ private slots:
 void TestOspBuckets::trianglesGoByMaterialInOrder()
 {
     CTipoMateriale a, b;
-    addTriangle(&a, triangoloProva(1));
-    addTriangle(&b, triangoloProva(10));
-    addTriangle(&a, triangoloProva(2));
-    addTriangle(nullptr, triangoloProva(20));
-    addTriangle(&b, triangoloProva(11));
-    addTriangle(&a, triangoloProva(3));
+    m_b.addTriangle(&a, triangoloProva(1));
+    m_b.addTriangle(&b, triangoloProva(10));
+    m_b.addTriangle(&a, triangoloProva(2));
+    m_b.addTriangle(nullptr, triangoloProva(20));
+    m_b.addTriangle(&b, triangoloProva(11));
+    m_b.addTriangle(&a, triangoloProva(3));
 
-    QCOMPARE(hashMat.size(), 3);
-    QVERIFY(hashMat.contains(&a) && hashMat.contains(&b) && hashMat.contains(nullptr));
+    QCOMPARE(m_b.hashMat.size(), 3);
+    QVERIFY(m_b.hashMat.contains(&a) && m_b.hashMat.contains(&b) && m_b.hashMat.contains(nullptr));
     const QVector<float> attesiA{1, 2, 3}, attesiB{10, 11}, attesiNull{20};
     const QVector<std::pair<CTipoMateriale*, QVector<float>>> casi{
         {&a, attesiA}, {&b, attesiB}, {nullptr, attesiNull}};
     for (const auto& caso : casi) {
-        const QVector<osptri>& list = hashMat.value(caso.first);
+        const QVector<osptri>& list = m_b.hashMat.value(caso.first);
         QCOMPARE(list.size(), caso.second.size());
         for (int i = 0; i < list.size(); ++i)
             QVERIFY2(uguali(list.at(i), triangoloProva(caso.second.at(i))), qPrintable(QString::number(i)));
     }
-    QVERIFY(hashMeshSmoothMat.isEmpty());
-    QVERIFY(hashMeshFlatMat.isEmpty());
+    QVERIFY(m_b.hashMeshSmoothMat.isEmpty());
+    QVERIFY(m_b.hashMeshFlatMat.isEmpty());
 }
 
 void TestOspBuckets::theSameTriangleTwiceIsStoredTwice()
 {
     CTipoMateriale a;
     const osptri t = triangoloProva(5);
-    addTriangle(&a, t);
-    addTriangle(&a, t);
-    QCOMPARE(hashMat.value(&a).size(), 2);
-    QVERIFY(uguali(hashMat.value(&a).at(0), t));
-    QVERIFY(uguali(hashMat.value(&a).at(1), t));
+    m_b.addTriangle(&a, t);
+    m_b.addTriangle(&a, t);
+    QCOMPARE(m_b.hashMat.value(&a).size(), 2);
+    QVERIFY(uguali(m_b.hashMat.value(&a).at(0), t));
+    QVERIFY(uguali(m_b.hashMat.value(&a).at(1), t));
 }
 
 void TestOspBuckets::entriesAreCopies()
@@ -105,14 +107,14 @@ void TestOspBuckets::entriesAreCopies()
     CTipoMateriale a;
     osptri t = triangoloProva(1);
     ospmesh m = maglia(2);
-    addTriangle(&a, t);
-    addMeshSmooth(&a, m);
+    m_b.addTriangle(&a, t);
+    m_b.addMeshSmooth(&a, m);
     t.position[0] = QVector3D(99, 99, 99);
     m.positions[0] = QVector3D(99, 99, 99);
     m.indices.clear();
-    QVERIFY(uguali(hashMat.value(&a).first(), triangoloProva(1)));
-    QCOMPARE(hashMeshSmoothMat.value(&a).first().positions, maglia(2).positions);
-    QCOMPARE(hashMeshSmoothMat.value(&a).first().indices, maglia(2).indices);
+    QVERIFY(uguali(m_b.hashMat.value(&a).first(), triangoloProva(1)));
+    QCOMPARE(m_b.hashMeshSmoothMat.value(&a).first().positions, maglia(2).positions);
+    QCOMPARE(m_b.hashMeshSmoothMat.value(&a).first().indices, maglia(2).indices);
 }
 
 void TestOspBuckets::clearEmptiesEveryBucket_data()
@@ -127,48 +129,48 @@ void TestOspBuckets::clearEmptiesEveryBucket()
     QFETCH(bool, filled);
     CTipoMateriale a;
     if (filled) {
-        addTriangle(&a, triangoloProva(1));
-        addTriangle(nullptr, triangoloProva(2));
-        addMeshSmooth(&a, maglia(1));
-        addMeshFlat(nullptr, maglia(3));
+        m_b.addTriangle(&a, triangoloProva(1));
+        m_b.addTriangle(nullptr, triangoloProva(2));
+        m_b.addMeshSmooth(&a, maglia(1));
+        m_b.addMeshFlat(nullptr, maglia(3));
     }
-    clearhashMat();
-    QVERIFY(hashMat.keys().isEmpty());
-    QVERIFY(hashMeshSmoothMat.keys().isEmpty());
-    QVERIFY(hashMeshFlatMat.keys().isEmpty());
+    m_b.clear();
+    QVERIFY(m_b.hashMat.keys().isEmpty());
+    QVERIFY(m_b.hashMeshSmoothMat.keys().isEmpty());
+    QVERIFY(m_b.hashMeshFlatMat.keys().isEmpty());
     // Filled again, only what came after the clear is there.
-    addTriangle(&a, triangoloProva(7));
-    QCOMPARE(hashMat.value(&a).size(), 1);
+    m_b.addTriangle(&a, triangoloProva(7));
+    QCOMPARE(m_b.hashMat.value(&a).size(), 1);
 }
 
 void TestOspBuckets::smoothAndFlatMeshesNeverMix()
 {
     CTipoMateriale a, b;
-    addMeshFlat(&a, maglia(1));
-    addMeshSmooth(&b, maglia(2));
-    addMeshSmooth(&a, maglia(3));
-    QCOMPARE(hashMeshFlatMat.size(), 1);
-    QCOMPARE(hashMeshFlatMat.value(&a).size(), 1);
-    QCOMPARE(hashMeshFlatMat.value(&a).first().indices.size(), 3);
-    QVERIFY(!hashMeshFlatMat.contains(&b));
-    QCOMPARE(hashMeshSmoothMat.size(), 2);
-    QCOMPARE(hashMeshSmoothMat.value(&a).size(), 1);
-    QCOMPARE(hashMeshSmoothMat.value(&a).first().indices.size(), 9);
-    QCOMPARE(hashMeshSmoothMat.value(&b).first().indices.size(), 6);
-    QVERIFY(hashMat.isEmpty());
+    m_b.addMeshFlat(&a, maglia(1));
+    m_b.addMeshSmooth(&b, maglia(2));
+    m_b.addMeshSmooth(&a, maglia(3));
+    QCOMPARE(m_b.hashMeshFlatMat.size(), 1);
+    QCOMPARE(m_b.hashMeshFlatMat.value(&a).size(), 1);
+    QCOMPARE(m_b.hashMeshFlatMat.value(&a).first().indices.size(), 3);
+    QVERIFY(!m_b.hashMeshFlatMat.contains(&b));
+    QCOMPARE(m_b.hashMeshSmoothMat.size(), 2);
+    QCOMPARE(m_b.hashMeshSmoothMat.value(&a).size(), 1);
+    QCOMPARE(m_b.hashMeshSmoothMat.value(&a).first().indices.size(), 9);
+    QCOMPARE(m_b.hashMeshSmoothMat.value(&b).first().indices.size(), 6);
+    QVERIFY(m_b.hashMat.isEmpty());
 }
 
 void TestOspBuckets::dumpOfAMaterialWithoutTriangles()
 {
     CTipoMateriale a, b;
-    addTriangle(&b, triangoloProva(1));
+    m_b.addTriangle(&b, triangoloProva(1));
     QLoggingCategory::setFilterRules(QStringLiteral("veltocad.trace=true"));
     g_righe.clear();
     const QtMessageHandler prima = qInstallMessageHandler(registra);
-    printTriangles(&a);
+    m_b.printTriangles(&a);
     const QStringList senza = g_righe;
     g_righe.clear();
-    printTriangles(&b);
+    m_b.printTriangles(&b);
     const QStringList con = g_righe;
     qInstallMessageHandler(prima);
     QLoggingCategory::setFilterRules(QString());

@@ -138,7 +138,7 @@ class TestOspScena : public QObject
 
 private slots:
     void initTestCase() { QCOMPARE(ospInit(), OSP_NO_ERROR); }
-    void cleanup() { clearhashMat(); }
+    void cleanup() { m_osp.clear(); }
 
     void srgb_data()
     {
@@ -313,8 +313,8 @@ private slots:
     {
         osptri t = triOsp(QVector3D(100, 50, 200), QVector3D(0, 0, 0), QVector3D(100, 0, 0));
         t.texCoord[0] = QVector2D(0.25f, 0.75f);
-        addTriangle(nullptr, t);
-        const auto modelli = buildGroup(nullptr);
+        m_osp.addTriangle(nullptr, t);
+        const auto modelli = buildGroup(m_osp);
         QCOMPARE(modelli.size(), size_t(1));
         const auto mesh = interno(modelli[0])->mesh();
         QVERIFY(mesh);
@@ -335,8 +335,8 @@ private slots:
         conTexture(mat, dueTexel(), true);
         osptri t = triOsp(QVector3D(0, 0, 0), QVector3D(100, 0, 0), QVector3D(0, 0, 100));
         t.texCoord[0] = QVector2D(0.25f, 0.75f);
-        addTriangle(&mat, t);
-        const auto mesh = interno(buildGroup(nullptr).at(0))->mesh();
+        m_osp.addTriangle(&mat, t);
+        const auto mesh = interno(buildGroup(m_osp).at(0))->mesh();
         QCOMPARE(mesh->uv.size(), size_t(3));
         QCOMPARE(mesh->uv[0].x, 0.25f);
         QCOMPARE(mesh->uv[0].y, -0.75f);
@@ -348,8 +348,8 @@ private slots:
         CTipoMateriale mat;
         mat.coloreMatRGB = QColor(255, 0, 0);
         conTexture(mat, dueTexel(), false);
-        addMeshFlat(&mat, quadroMesh());
-        const cpp::GeometricModel modello = buildGroupMeshFlat(nullptr).at(0);
+        m_osp.addMeshFlat(&mat, quadroMesh());
+        const cpp::GeometricModel modello = buildGroupMeshFlat(m_osp).at(0);
         const auto mesh = interno(modello)->mesh();
         QVERIFY(mesh->uv.empty());
         QVERIFY(mesh->normali.empty());
@@ -383,7 +383,7 @@ private slots:
         cam.commit();
         vec3f colori[2];
         for (int conTex = 0; conTex < 2; ++conTex) {
-            clearhashMat();
+            m_osp.clear();
             std::unique_ptr<CTipoMateriale> mat(utility::materialeNeutro(nullptr));
             mat->coloreMatRGB = QColor(200, 120, 60);
             mat->coloreSpeculareRGB = Qt::black;
@@ -401,16 +401,16 @@ private slots:
                                       q.positions[int(q.indices[i + 2])]);
                     for (int k = 0; k < 3; ++k)
                         t.texCoord[k] = q.texCoords[int(q.indices[i + k])];
-                    addTriangle(mat.get(), t);
+                    m_osp.addTriangle(mat.get(), t);
                 }
-                modelli = buildGroup(nullptr);
+                modelli = buildGroup(m_osp);
             } else {
-                (bucket == 1 ? addMeshSmooth : addMeshFlat)(mat.get(), q);
-                modelli = bucket == 1 ? buildGroupMeshSmooth(nullptr) : buildGroupMeshFlat(nullptr);
+                (bucket == 1 ? m_osp.hashMeshSmoothMat : m_osp.hashMeshFlatMat)[mat.get()].append(q);
+                modelli = bucket == 1 ? buildGroupMeshSmooth(m_osp) : buildGroupMeshFlat(m_osp);
             }
             QCOMPARE(modelli.size(), size_t(1));
             colori[conTex] = coloreMedio(modelli, luce, cam);
-            clearhashMat();
+            m_osp.clear();
         }
         // The material's own hue, linear, not that hue squared.
         const vec3f lineare = srgbToLinear(vec3f(200.f / 255.f, 120.f / 255.f, 60.f / 255.f));
@@ -428,8 +428,8 @@ private slots:
         QCOMPARE(n.size(), 4);
         for (const QVector3D& v : n)
             QCOMPARE(v, QVector3D(0, 1, 0));
-        addMeshSmooth(nullptr, quadroMesh());
-        const auto mesh = interno(buildGroupMeshSmooth(nullptr).at(0))->mesh();
+        m_osp.addMeshSmooth(nullptr, quadroMesh());
+        const auto mesh = interno(buildGroupMeshSmooth(m_osp).at(0))->mesh();
         QCOMPARE(mesh->normali.size(), size_t(4));
         for (const vec3f& v : mesh->normali)
             QVERIFY2(vicino(v, vec3f(0.f, -1.f, 0.f)), testo(v).constData());
@@ -462,15 +462,15 @@ private slots:
         sette.positions = quadroMesh().positions;
         sette.texCoords = quadroMesh().texCoords;
         sette.indices = {0, 1, 2, 2, 1, 3, 0};
-        addMeshFlat(nullptr, sette);
-        QCOMPARE(interno(buildGroupMeshFlat(nullptr).at(0))->mesh()->triangoli.size(), size_t(2));
+        m_osp.addMeshFlat(nullptr, sette);
+        QCOMPARE(interno(buildGroupMeshFlat(m_osp).at(0))->mesh()->triangoli.size(), size_t(2));
     }
 
     void secondaMeshSpostata()
     {
-        addMeshFlat(nullptr, quadroMesh());
-        addMeshFlat(nullptr, quadroMesh());
-        const auto mesh = interno(buildGroupMeshFlat(nullptr).at(0))->mesh();
+        m_osp.addMeshFlat(nullptr, quadroMesh());
+        m_osp.addMeshFlat(nullptr, quadroMesh());
+        const auto mesh = interno(buildGroupMeshFlat(m_osp).at(0))->mesh();
         QCOMPARE(mesh->vertici(), size_t(8));
         QCOMPARE(mesh->triangoli.size(), size_t(4));
         QCOMPARE(mesh->triangoli[2].x, 4u);
@@ -503,14 +503,14 @@ private slots:
         else
             rotta.texCoords.removeLast();
         for (const ospmesh& m : {rotta, quadroMesh()})
-            (liscio ? addMeshSmooth : addMeshFlat)(&mat, m);
-        const auto modelli = liscio ? buildGroupMeshSmooth(nullptr) : buildGroupMeshFlat(nullptr);
+            (liscio ? m_osp.hashMeshSmoothMat : m_osp.hashMeshFlatMat)[&mat].append(m);
+        const auto modelli = liscio ? buildGroupMeshSmooth(m_osp) : buildGroupMeshFlat(m_osp);
         QCOMPARE(modelli.size(), size_t(1));
         QCOMPARE(interno(modelli[0])->mesh()->vertici(), size_t(4));
         // Only the bad one: no model at all.
-        clearhashMat();
-        (liscio ? addMeshSmooth : addMeshFlat)(&mat, rotta);
-        QCOMPARE((liscio ? buildGroupMeshSmooth(nullptr) : buildGroupMeshFlat(nullptr)).size(), size_t(0));
+        m_osp.clear();
+        (liscio ? m_osp.hashMeshSmoothMat : m_osp.hashMeshFlatMat)[&mat].append(rotta);
+        QCOMPARE((liscio ? buildGroupMeshSmooth(m_osp) : buildGroupMeshFlat(m_osp)).size(), size_t(0));
     }
 
     void cinqueModelli()
@@ -518,15 +518,15 @@ private slots:
         CTipoMateriale a, b, c;
         const osptri t = triOsp(QVector3D(0, 0, 0), QVector3D(100, 0, 0), QVector3D(0, 0, 100));
         for (CTipoMateriale* m : {&a, &b, &c})
-            addTriangle(m, t);
-        addMeshSmooth(&a, quadroMesh());
-        addMeshFlat(nullptr, quadroMesh());
-        const size_t n = buildGroup(nullptr).size() + buildGroupMeshSmooth(nullptr).size()
-                         + buildGroupMeshFlat(nullptr).size();
+            m_osp.addTriangle(m, t);
+        m_osp.addMeshSmooth(&a, quadroMesh());
+        m_osp.addMeshFlat(nullptr, quadroMesh());
+        const size_t n =
+            buildGroup(m_osp).size() + buildGroupMeshSmooth(m_osp).size() + buildGroupMeshFlat(m_osp).size();
         QCOMPARE(n, size_t(5));
         // A key whose list is empty makes nothing.
-        hashMeshFlatMat[&b];
-        QCOMPARE(buildGroupMeshFlat(nullptr).size(), size_t(1));
+        m_osp.hashMeshFlatMat[&b];
+        QCOMPARE(buildGroupMeshFlat(m_osp).size(), size_t(1));
     }
 
     // The drawing's colour reaches the image through the material alone:
@@ -566,6 +566,9 @@ private slots:
         ospDeviceRelease(d);
         QVERIFY(!model.handle() || !interno(model)->materiale());
     }
+
+private:
+    OspBuckets m_osp;
 };
 
 QTEST_MAIN(TestOspScena)
