@@ -163,6 +163,8 @@ private slots:
     void deformAndMirror();
     void imageSize();
     void baricentreOfKeptPoints();
+    void boxOfThePoints_data();
+    void boxOfThePoints();
     void distancesFromDensity_data();
     void distancesFromDensity();
     void sectionPolygons_data();
@@ -562,6 +564,34 @@ void TestCTipoCloudRec::baricentreOfKeptPoints()
     QCOMPARE(cloud->baricentroCLoud(), Ogre::Vector3(5, 10, 15));
     CTipoCloudRec* empty = nuvola(doc, m_floor, {});
     QCOMPARE(empty->baricentroCLoud(), Ogre::Vector3::ZERO);
+}
+
+void TestCTipoCloudRec::boxOfThePoints_data()
+{
+    QTest::addColumn<QVector<Punti>>("parts");
+    QTest::addColumn<Punti>("box");
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    QTest::newRow("one part") << QVector<Punti>{{1, 2, 3, -4, 5, -6}} << Punti{-4, 2, -6, 1, 5, 3};
+    QTest::newRow("over the parts") << QVector<Punti>{{1, 2, 3}, {-4, 5, -6}, {0, 9, 0}}
+                                    << Punti{-4, 2, -6, 1, 9, 3};
+    QTest::newRow("NaN passed over") << QVector<Punti>{{nan, 2, 3, 1, nan, -3}} << Punti{1, 2, -3, 1, 2, 3};
+    QTest::newRow("a part of NaN alone") << QVector<Punti>{{nan, nan, nan}, {1, 2, 3}} << Punti{1, 2, 3, 1, 2, 3};
+    QTest::newRow("an axis of NaN alone")
+        << QVector<Punti>{{1, nan, 3}} << Punti{1, inf, 3, 1, -inf, 3};
+    QTest::newRow("infinities") << QVector<Punti>{{inf, -inf, 0, 1, 1, 1}} << Punti{1, -inf, 0, inf, 1, 1};
+}
+
+void TestCTipoCloudRec::boxOfThePoints()
+{
+    QFETCH(QVector<Punti>, parts);
+    QFETCH(Punti, box);
+    CTipoCloudRec* cloud = nuvola(m_fixture.document(), m_floor, parts);
+    Ogre::AxisAlignedBox b;
+    cloud->calculateBoundingBox(b);
+    QVERIFY(!b.isNull());
+    const Ogre::Vector3 lo = b.getMinimum(), hi = b.getMaximum();
+    QCOMPARE((Punti{lo.x, lo.y, lo.z, hi.x, hi.y, hi.z}), box);
 }
 
 void TestCTipoCloudRec::distancesFromDensity_data()
