@@ -2,6 +2,7 @@
 // its picture and what the 3D view shows of it.
 #include "elements/ctipocloudrec.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
@@ -39,13 +40,41 @@ QPen pennaPunto(const QColor& colour, qreal width)
     return pen;
 }
 
-// Points of one colour drawn in one call.
+// The raster engine strokes the points of one call sixteen at a time, each
+// run one fill.
+constexpr int kPuntiPerTratto = 16;
+
+// Points of one colour drawn in one call. Into a clipped painter, with a
+// pen of pixels, each run of sixteen loses the points that cannot reach the
+// clip: a stroke that touches none of its rows changes no pixel in it, and
+// what is left is filled as one as before, so each pixel in the clip is
+// painted as by the whole call.
 void disegnaLotto(QPainter* painter, const QPen& pen, const QVector<QPointF>& points)
 {
     if (points.isEmpty())
         return;
     painter->setPen(pen);
-    painter->drawPoints(points.constData(), points.size());
+    if (!painter->hasClipping() || !pen.isCosmetic()) {
+        painter->drawPoints(points.constData(), points.size());
+        return;
+    }
+    const QTransform& t = painter->deviceTransform();
+    const qreal reach = std::max<qreal>(pen.widthF(), 1) + 4;
+    const QRectF clip = t.mapRect(painter->clipBoundingRect()).adjusted(-reach, -reach, reach, reach);
+    QPointF scelti[kPuntiPerTratto];
+    for (int i = 0; i < points.size(); i += kPuntiPerTratto) {
+        const int n = std::min(kPuntiPerTratto, points.size() - i);
+        int m = 0;
+        for (int k = 0; k < n; ++k) {
+            const QPointF& p = points.at(i + k);
+            const QPointF d = t.map(p);
+            // A NaN falls in no clip: drawn as the whole call draws it.
+            if (clip.contains(d) || !(std::isfinite(d.x()) && std::isfinite(d.y())))
+                scelti[m++] = p;
+        }
+        if (m > 0)
+            painter->drawPoints(scelti, m);
+    }
 }
 
 } // namespace
@@ -150,6 +179,9 @@ void CTipoCloudRec::paint(QPainter* painter, const QStyleOptionGraphicsItem* opt
         const bool likeTheCache = !rebuilt || hidden.isEmpty();
         const bool inPicture = likeTheCache && !print && !win->faseCreaImmagine() && !m_boxPianta.isNull();
         const ImmagineNuvola::Chiave key{m_generazione, width, planPen.color().rgba(), oneColour};
+        // The batches are ready before a picture's threads draw them.
+        if (inPicture && !oneColour)
+            lotti();
         if (!inPicture || !m_immagine.dipingi(painter, m_boxPianta, width, key, dalCache)) {
             if (rebuilt) {
                 disegnaLotto(painter, planPen, kept);

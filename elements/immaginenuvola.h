@@ -34,7 +34,8 @@ public:
     // Paints the points through the picture, drawn first with draw when the
     // kept one does not fit painter; box holds the points in item
     // coordinates, margin the pen's reach in pixels. False when painter
-    // cannot take a picture (the caller draws the points itself).
+    // cannot take a picture (the caller draws the points itself). draw may
+    // run on several threads at once, each painter clipped to a band.
     bool dipingi(QPainter* painter, const QRectF& box, qreal margin, const Chiave& key,
                  const std::function<void(QPainter*)>& draw);
     void scarta();

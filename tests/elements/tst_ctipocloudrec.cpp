@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QPainter>
+#include <QThreadPool>
 #include <QStyleOptionGraphicsItem>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -158,6 +159,8 @@ private slots:
     void paintsTheSlice_data();
     void paintsTheSlice();
     void cachedRepaintKeepsColours();
+    void pictureOnThreadsAsInOnePass_data();
+    void pictureOnThreadsAsInOnePass();
     void traslaMovesPartsAndCentreOnce();
     void deformAndMirror_data();
     void deformAndMirror();
@@ -503,6 +506,65 @@ void TestCTipoCloudRec::cachedRepaintKeepsColours()
     QCOMPARE(pixelsOf(cached, Qt::blue), 1);
     QCOMPARE(pixelsOf(cached, Qt::yellow), 1);
     QVERIFY(!cloud->ricalcolaPianta);
+}
+
+void TestCTipoCloudRec::pictureOnThreadsAsInOnePass_data()
+{
+    QTest::addColumn<bool>("oneColour");
+    QTest::addColumn<double>("width");
+    QTest::newRow("plan colour, wide points") << true << 3.0;
+    QTest::newRow("own colours, wide points") << false << 2.0;
+    QTest::newRow("plan colour, thin points") << true << 1.0;
+}
+
+void TestCTipoCloudRec::pictureOnThreadsAsInOnePass()
+{
+    // Thousands of points in the slice, crowded so that strokes overlap
+    // across the bands, at a scale that leaves them between pixels,
+    // antialiased: the picture drawn in bands on threads has every pixel
+    // of the one drawn in one pass.
+    QFETCH(bool, oneColour);
+    QFETCH(double, width);
+    Documento* doc = m_fixture.document();
+    doc->gPOE.oKColoreSezionePianta = oneColour;
+    doc->gPOE.dimensionePunti = width;
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> across(-200.f, 200.f);
+    Punti xyz{-200, -500, -200, 200, -500, 200};
+    std::vector<quint32> colours{0xff000000u, 0xff000000u};
+    for (int i = 0; i < 20000; ++i) {
+        xyz << across(random) << 0.f << across(random) * 0.1f + float(i % 40) * 9.f - 180.f;
+        colours.push_back(0xff000000u | (random() & 0x00ffffffu));
+    }
+    auto* part = new RAzEDPointcloud(doc);
+    part->setPunti(std::vector<float>(xyz.begin(), xyz.end()), colours);
+    auto* cloud = new CTipoCloudRec(m_floor);
+    cloud->setMyDocument(doc);
+    cloud->aggiungiParte(part);
+    cloud->adattaAiPunti();
+    cloud->setZSez(0);
+    const auto picture = [cloud](int threads) {
+        QThreadPool::globalInstance()->setMaxThreadCount(threads);
+        cloud->ricalcolaPianta = true;
+        QImage image(700, 650, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.translate(350, 325);
+        painter.scale(1.37, 1.37);
+        painter.setTransform(cloud->sceneTransform(), true);
+        QStyleOptionGraphicsItem option;
+        cloud->paint(&painter, &option, nullptr);
+        painter.end();
+        return image;
+    };
+    const int threads = QThreadPool::globalInstance()->maxThreadCount();
+    const QImage onePass = picture(1);
+    const QImage bands = picture(8);
+    QThreadPool::globalInstance()->setMaxThreadCount(threads);
+    QCOMPARE(cloud->puntiInCache(), 20000);
+    QVERIFY(pixelsOf(onePass, Qt::white) < 700 * 650 * 97 / 100);
+    QVERIFY(bands == onePass);
 }
 
 void TestCTipoCloudRec::traslaMovesPartsAndCentreOnce()
