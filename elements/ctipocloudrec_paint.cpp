@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
+#include <vector>
 #include <unordered_map>
 
 #include <QGraphicsScene>
@@ -77,6 +79,35 @@ void disegnaLotto(QPainter* painter, const QPen& pen, const QVector<QPointF>& po
     }
 }
 
+// A slice scans every point: the points within it, in their order, found
+// by stretches of the part each on a thread.
+constexpr std::uint64_t kPuntiPerScansione = 500000;
+
+std::vector<std::uint64_t> nellaSezione(const std::vector<float>& p, std::uint64_t n, double offset, double lo,
+                                        double hi)
+{
+    const std::uint64_t thread =
+        std::clamp<std::uint64_t>(n / kPuntiPerScansione, 1, std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::vector<std::uint64_t>> trovati(thread);
+    auto scansiona = [&](std::uint64_t t) {
+        std::vector<std::uint64_t>& dentro = trovati[t];
+        for (std::uint64_t i = n * t / thread, fine = n * (t + 1) / thread; i < fine; ++i) {
+            const float h = float(p[3 * i + 1] + offset);
+            if (lo < h && h < hi)
+                dentro.push_back(i);
+        }
+    };
+    std::vector<std::thread> aiutanti;
+    for (std::uint64_t t = 1; t < thread; ++t)
+        aiutanti.emplace_back(scansiona, t);
+    scansiona(0);
+    for (std::thread& t : aiutanti)
+        t.join();
+    for (std::uint64_t t = 1; t < thread; ++t)
+        trovati[0].insert(trovati[0].end(), trovati[t].begin(), trovati[t].end());
+    return std::move(trovati[0]);
+}
+
 } // namespace
 
 QPainterPath CTipoCloudRec::shape() const
@@ -148,10 +179,7 @@ void CTipoCloudRec::paint(QPainter* painter, const QStyleOptionGraphicsItem* opt
                     continue;
                 const std::vector<float>& p = part->getPointsarray();
                 const std::vector<quint32>& c = part->getColorsarray();
-                for (std::uint64_t i = 0, n = part->size(); i < n; ++i) {
-                    const float h = float(p[3 * i + 1] + offset);
-                    if (!(lo < h && h < hi))
-                        continue;
+                for (std::uint64_t i : nellaSezione(p, part->size(), offset, lo, hi)) {
                     const QPointF q = toItem.map(QPointF(p[3 * i], p[3 * i + 2]));
                     if (x1 < x0) {
                         x0 = x1 = q.x();

@@ -160,6 +160,7 @@ private slots:
     void paintsTheSlice();
     void cachedRepaintKeepsColours();
     void pictureOnThreadsAsInOnePass_data();
+    void sliceOfALargePart();
     void pictureOnThreadsAsInOnePass();
     void traslaMovesPartsAndCentreOnce();
     void deformAndMirror_data();
@@ -565,6 +566,25 @@ void TestCTipoCloudRec::pictureOnThreadsAsInOnePass()
     QCOMPARE(cloud->puntiInCache(), 20000);
     QVERIFY(pixelsOf(onePass, Qt::white) < 700 * 650 * 97 / 100);
     QVERIFY(bands == onePass);
+}
+
+void TestCTipoCloudRec::sliceOfALargePart()
+{
+    // Over a million points, scanned in stretches on threads: one in a
+    // thousand is in the slice, the last one of all too, each once.
+    Documento* doc = m_fixture.document();
+    constexpr int kPunti = 1200002;
+    Punti xyz(3 * kPunti);
+    for (int i = 0; i < kPunti; ++i) {
+        xyz[3 * i] = float(i % 400) - 200.f;
+        xyz[3 * i + 1] = i % 1000 == 0 || i == kPunti - 1 ? 0.f : 500.f;
+        xyz[3 * i + 2] = float(i / 400 % 400) - 200.f;
+    }
+    CTipoCloudRec* cloud = nuvola(doc, m_floor, {xyz});
+    cloud->setZSez(0);
+    cloud->setDeltaZSez(10);
+    painted(cloud);
+    QCOMPARE(cloud->puntiInCache(), kPunti / 1000 + 2);
 }
 
 void TestCTipoCloudRec::traslaMovesPartsAndCentreOnce()
