@@ -210,7 +210,7 @@ void CTipoCloudRec::paint(QPainter* painter, const QStyleOptionGraphicsItem* opt
         // The batches are ready before a picture's threads draw them.
         if (inPicture && !oneColour)
             lotti();
-        if (!inPicture || !m_immagine.dipingi(painter, m_boxPianta, width, key, dalCache)) {
+        if (!inPicture || !m_immagine.dipingi(painter, m_boxPianta, width, key, dalCache, puntiPianta.size())) {
             if (rebuilt) {
                 disegnaLotto(painter, planPen, kept);
                 for (const auto& batch : batches)

@@ -28,16 +28,22 @@ bool intero(qreal v, int* whole)
 // A picture is drawn in bands of rows at least this high, each on a thread,
 // as many as the program's pool would take.
 constexpr int kRigheFascia = 64;
+// And each band has as many points to draw at least.
+constexpr int kPuntiPerFascia = 2000;
 
 // draw into image through transform, in bands of rows on the threads: each
 // painter clips to its band, and draw paints as it would unclipped (the
 // cloud leaves out only what cannot reach the band), so each pixel gets the
 // same strokes in the same order as in one pass.
 void disegnaInFasce(QImage& image, QPainter::RenderHints hints, const QTransform& transform,
-                    const std::function<void(QPainter*)>& draw)
+                    const std::function<void(QPainter*)>& draw, int punti)
 {
-    const int fasce =
-        std::clamp(std::min(QThreadPool::globalInstance()->maxThreadCount(), image.height() / kRigheFascia), 1, 64);
+    // A few points are drawn sooner than threads start.
+    const int fasce = punti < kPuntiPerFascia
+                          ? 1
+                          : std::clamp(std::min({QThreadPool::globalInstance()->maxThreadCount(),
+                                                 image.height() / kRigheFascia, punti / kPuntiPerFascia}),
+                                       1, 64);
     if (fasce == 1) {
         QPainter on(&image);
         on.setRenderHints(hints);
@@ -81,7 +87,7 @@ void ImmagineNuvola::scarta()
 }
 
 bool ImmagineNuvola::dipingi(QPainter* painter, const QRectF& box, qreal margin, const Chiave& key,
-                             const std::function<void(QPainter*)>& draw)
+                             const std::function<void(QPainter*)>& draw, int punti)
 {
     const QPaintDevice* device = painter->device();
     if (!device || device->devicePixelRatioF() != 1 || painter->opacity() != 1
@@ -131,7 +137,7 @@ bool ImmagineNuvola::dipingi(QPainter* painter, const QRectF& box, qreal margin,
             return false;
         image.fill(Qt::transparent);
         disegnaInFasce(image, painter->renderHints(), world * QTransform::fromTranslate(-area.left(), -area.top()),
-                       draw);
+                       draw, punti);
         m_immagine = image;
         m_trasformazione = world;
         m_area = area;
