@@ -6,7 +6,7 @@
 // answered once the file is chosen, the reading, thinning, fitting and the
 // cloud's first paint in the plan) is set against the readers alone.
 //
-//   bench_cloud_import [sizes...]   (default 1000000 10000000)
+//   bench_cloud_import [txt|las] [sizes...]   (default both kinds, 1000000 10000000)
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -194,8 +195,13 @@ int main(int argc, char** argv)
     BenchHome home;
     QCoreApplication app(argc, argv);
     std::vector<qint64> sizes;
-    for (int i = 1; i < argc; ++i)
-        sizes.push_back(QByteArray(argv[i]).toLongLong());
+    QStringList kinds{QStringLiteral("txt"), QStringLiteral("las")};
+    for (int i = 1; i < argc; ++i) {
+        if (kinds.contains(QString::fromLatin1(argv[i])))
+            kinds = QStringList{QString::fromLatin1(argv[i])};
+        else
+            sizes.push_back(QByteArray(argv[i]).toLongLong());
+    }
     if (sizes.empty())
         sizes = {1000000, 10000000};
     std::printf("cloud import, medians of %d fresh processes; reference: a plain read of the same bytes\n", kRuns);
@@ -208,7 +214,7 @@ int main(int argc, char** argv)
     };
     std::vector<Riga> rows;
     for (qint64 n : sizes) {
-        for (const QString& kind : {QStringLiteral("txt"), QStringLiteral("las")}) {
+        for (const QString& kind : qAsConst(kinds)) {
             const QString path = home.path() + QStringLiteral("/punti_%1.%2").arg(n).arg(kind);
             if (!(kind == QLatin1String("txt") ? scriviTesto(path, n) : scriviLas(path, n))) {
                 std::printf("cannot write %s\n", qPrintable(path));
@@ -223,7 +229,11 @@ int main(int argc, char** argv)
                         command.ms * 1e6 / double(n), command.ms / qMax(1.0, reader.ms));
             std::fflush(stdout);
             rows.push_back({kind, double(n), reader.ms, command.ms});
-            QFile::remove(path);
+            // Kept when asked, for a profiler's run of one mode.
+            if (qEnvironmentVariableIsEmpty("VELTOCAD_BENCH_KEEP"))
+                QFile::remove(path);
+            else
+                QFile::rename(path, QString::fromLocal8Bit(qgetenv("VELTOCAD_BENCH_KEEP")) + QFileInfo(path).fileName());
         }
     }
     for (const QString& kind : {QStringLiteral("txt"), QStringLiteral("las")}) {

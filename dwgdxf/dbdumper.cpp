@@ -1,8 +1,10 @@
 #include "dbdumper.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGraphicsView>
 
 #include "avanzamentoimport.h"
@@ -32,6 +34,9 @@ bool oggetto(const QGraphicsItem* item)
 {
     return item && item->type() == QGraphicsItem::UserType + TYPE_OGGETTI;
 }
+
+// The least time between two runs of events while the inserts are rebuilt.
+constexpr qint64 kPassoEventiMs = 40;
 
 void elimina(QGraphicsItem* item)
 {
@@ -363,14 +368,23 @@ void DbDumper::recalculateDXFObj(QGraphicsItem* drawing)
             int now = children.size();
             int objects = sheet->totObj();
             int i = 0;
+            // The inserts go once all the objects are made: a child taken
+            // from the sheet's middle makes the next one added number all
+            // of the sheet's children again.
+            std::vector<CTipoLucRec*> fatti;
+            // Events run every few tens of milliseconds: each run walks the
+            // sheet's children that changed, all of them on a large drawing.
+            QElapsedTimer passo;
+            passo.start();
             for (QGraphicsItem* o : children) {
                 ++i;
-                if (i % 10 == 0) {
+                if (i % 10 == 0 && passo.elapsed() >= kPassoEventiMs) {
                     testo(QCoreApplication::translate("DbDumper", "Ricostruisco elementi: %1 di %2")
                               .arg(i)
                               .arg(now));
                     valore(now > 0 ? int(i * 100.0 / now) : 0);
                     eventi();
+                    passo.restart();
                 }
                 if (!foglio(o))
                     continue;
@@ -383,8 +397,10 @@ void DbDumper::recalculateDXFObj(QGraphicsItem* drawing)
                 } else {
                     --now;
                 }
-                elimina(insert);
+                fatti.push_back(insert);
             }
+            for (CTipoLucRec* insert : fatti)
+                elimina(insert);
         }
         valore(int(e * 100.0 / layers.size()));
         testo(QCoreApplication::translate("DbDumper", "Layer:%1 di %2").arg(e).arg(layers.size()));

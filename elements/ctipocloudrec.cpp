@@ -152,29 +152,43 @@ qint32 CTipoCloudRec::numeroPunti() const
 void CTipoCloudRec::calculateBoundingBox(Ogre::AxisAlignedBox& box) const
 {
     allineaPunti();
-    double lo[3] = {std::numeric_limits<double>::max(), std::numeric_limits<double>::max(),
-                    std::numeric_limits<double>::max()};
-    double hi[3] = {-lo[0], -lo[1], -lo[2]};
+    // In floats, as the points are: a NaN loses every comparison and is
+    // passed over, and the loop runs without a branch.
+    const float inf = std::numeric_limits<float>::infinity();
+    float lo[3] = {inf, inf, inf};
+    float hi[3] = {-inf, -inf, -inf};
     bool any = false;
     for (const RAzEDPointcloud* part : m_parti) {
         const std::vector<float>& p = part->getPointsarray();
-        for (std::size_t i = 0; i + 2 < p.size(); i += 3) {
-            for (int k = 0; k < 3; ++k) {
-                const double v = p[i + k];
-                if (std::isnan(v))
-                    continue;
-                lo[k] = std::min(lo[k], v);
-                hi[k] = std::max(hi[k], v);
-                any = true;
-            }
+        const std::size_t n = p.size() / 3 * 3;
+        const float* q = p.data();
+        float l0 = inf, l1 = inf, l2 = inf, h0 = -inf, h1 = -inf, h2 = -inf;
+        bool numeri = false;
+        for (std::size_t i = 0; i < n; i += 3) {
+            const float x = q[i], y = q[i + 1], z = q[i + 2];
+            l0 = x < l0 ? x : l0;
+            l1 = y < l1 ? y : l1;
+            l2 = z < l2 ? z : l2;
+            h0 = h0 < x ? x : h0;
+            h1 = h1 < y ? y : h1;
+            h2 = h2 < z ? z : h2;
+            numeri |= (x == x) | (y == y) | (z == z);
         }
+        if (!numeri)
+            continue;
+        any = true;
+        lo[0] = l0 < lo[0] ? l0 : lo[0];
+        lo[1] = l1 < lo[1] ? l1 : lo[1];
+        lo[2] = l2 < lo[2] ? l2 : lo[2];
+        hi[0] = hi[0] < h0 ? h0 : hi[0];
+        hi[1] = hi[1] < h1 ? h1 : hi[1];
+        hi[2] = hi[2] < h2 ? h2 : hi[2];
     }
     if (!any) {
         box.setNull();
         return;
     }
-    box.setExtents(Ogre::Vector3(float(lo[0]), float(lo[1]), float(lo[2])),
-                   Ogre::Vector3(float(hi[0]), float(hi[1]), float(hi[2])));
+    box.setExtents(Ogre::Vector3(lo[0], lo[1], lo[2]), Ogre::Vector3(hi[0], hi[1], hi[2]));
 }
 
 Ogre::AxisAlignedBox CTipoCloudRec::calculateVolumeBox() const

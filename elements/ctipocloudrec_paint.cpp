@@ -2,7 +2,10 @@
 // its picture and what the 3D view shows of it.
 #include "elements/ctipocloudrec.h"
 
+#include <algorithm>
 #include <cmath>
+#include <thread>
+#include <vector>
 #include <unordered_map>
 
 #include <QGraphicsScene>
@@ -39,13 +42,70 @@ QPen pennaPunto(const QColor& colour, qreal width)
     return pen;
 }
 
-// Points of one colour drawn in one call.
+// The raster engine strokes the points of one call sixteen at a time, each
+// run one fill.
+constexpr int kPuntiPerTratto = 16;
+
+// Points of one colour drawn in one call. Into a clipped painter, with a
+// pen of pixels, each run of sixteen loses the points that cannot reach the
+// clip: a stroke that touches none of its rows changes no pixel in it, and
+// what is left is filled as one as before, so each pixel in the clip is
+// painted as by the whole call.
 void disegnaLotto(QPainter* painter, const QPen& pen, const QVector<QPointF>& points)
 {
     if (points.isEmpty())
         return;
     painter->setPen(pen);
-    painter->drawPoints(points.constData(), points.size());
+    if (!painter->hasClipping() || !pen.isCosmetic()) {
+        painter->drawPoints(points.constData(), points.size());
+        return;
+    }
+    const QTransform& t = painter->deviceTransform();
+    const qreal reach = std::max<qreal>(pen.widthF(), 1) + 4;
+    const QRectF clip = t.mapRect(painter->clipBoundingRect()).adjusted(-reach, -reach, reach, reach);
+    QPointF scelti[kPuntiPerTratto];
+    for (int i = 0; i < points.size(); i += kPuntiPerTratto) {
+        const int n = std::min(kPuntiPerTratto, points.size() - i);
+        int m = 0;
+        for (int k = 0; k < n; ++k) {
+            const QPointF& p = points.at(i + k);
+            const QPointF d = t.map(p);
+            // A NaN falls in no clip: drawn as the whole call draws it.
+            if (clip.contains(d) || !(std::isfinite(d.x()) && std::isfinite(d.y())))
+                scelti[m++] = p;
+        }
+        if (m > 0)
+            painter->drawPoints(scelti, m);
+    }
+}
+
+// A slice scans every point: the points within it, in their order, found
+// by stretches of the part each on a thread.
+constexpr std::uint64_t kPuntiPerScansione = 500000;
+
+std::vector<std::uint64_t> nellaSezione(const std::vector<float>& p, std::uint64_t n, double offset, double lo,
+                                        double hi)
+{
+    const std::uint64_t thread =
+        std::clamp<std::uint64_t>(n / kPuntiPerScansione, 1, std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::vector<std::uint64_t>> trovati(thread);
+    auto scansiona = [&](std::uint64_t t) {
+        std::vector<std::uint64_t>& dentro = trovati[t];
+        for (std::uint64_t i = n * t / thread, fine = n * (t + 1) / thread; i < fine; ++i) {
+            const float h = float(p[3 * i + 1] + offset);
+            if (lo < h && h < hi)
+                dentro.push_back(i);
+        }
+    };
+    std::vector<std::thread> aiutanti;
+    for (std::uint64_t t = 1; t < thread; ++t)
+        aiutanti.emplace_back(scansiona, t);
+    scansiona(0);
+    for (std::thread& t : aiutanti)
+        t.join();
+    for (std::uint64_t t = 1; t < thread; ++t)
+        trovati[0].insert(trovati[0].end(), trovati[t].begin(), trovati[t].end());
+    return std::move(trovati[0]);
 }
 
 } // namespace
@@ -119,10 +179,7 @@ void CTipoCloudRec::paint(QPainter* painter, const QStyleOptionGraphicsItem* opt
                     continue;
                 const std::vector<float>& p = part->getPointsarray();
                 const std::vector<quint32>& c = part->getColorsarray();
-                for (std::uint64_t i = 0, n = part->size(); i < n; ++i) {
-                    const float h = float(p[3 * i + 1] + offset);
-                    if (!(lo < h && h < hi))
-                        continue;
+                for (std::uint64_t i : nellaSezione(p, part->size(), offset, lo, hi)) {
                     const QPointF q = toItem.map(QPointF(p[3 * i], p[3 * i + 2]));
                     if (x1 < x0) {
                         x0 = x1 = q.x();
@@ -150,7 +207,10 @@ void CTipoCloudRec::paint(QPainter* painter, const QStyleOptionGraphicsItem* opt
         const bool likeTheCache = !rebuilt || hidden.isEmpty();
         const bool inPicture = likeTheCache && !print && !win->faseCreaImmagine() && !m_boxPianta.isNull();
         const ImmagineNuvola::Chiave key{m_generazione, width, planPen.color().rgba(), oneColour};
-        if (!inPicture || !m_immagine.dipingi(painter, m_boxPianta, width, key, dalCache)) {
+        // The batches are ready before a picture's threads draw them.
+        if (inPicture && !oneColour)
+            lotti();
+        if (!inPicture || !m_immagine.dipingi(painter, m_boxPianta, width, key, dalCache, puntiPianta.size())) {
             if (rebuilt) {
                 disegnaLotto(painter, planPen, kept);
                 for (const auto& batch : batches)

@@ -1,10 +1,14 @@
 #include "elements/immaginenuvola.h"
 
+#include <algorithm>
 #include <cmath>
+#include <thread>
+#include <vector>
 
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QThreadPool>
 
 namespace {
 
@@ -19,6 +23,53 @@ bool intero(qreal v, int* whole)
         return false;
     *whole = int(r);
     return true;
+}
+
+// A picture is drawn in bands of rows at least this high, each on a thread,
+// as many as the program's pool would take.
+constexpr int kRigheFascia = 64;
+// And each band has as many points to draw at least.
+constexpr int kPuntiPerFascia = 2000;
+
+// draw into image through transform, in bands of rows on the threads: each
+// painter clips to its band, and draw paints as it would unclipped (the
+// cloud leaves out only what cannot reach the band), so each pixel gets the
+// same strokes in the same order as in one pass.
+void disegnaInFasce(QImage& image, QPainter::RenderHints hints, const QTransform& transform,
+                    const std::function<void(QPainter*)>& draw, int punti)
+{
+    // A few points are drawn sooner than threads start.
+    const int fasce = punti < kPuntiPerFascia
+                          ? 1
+                          : std::clamp(std::min({QThreadPool::globalInstance()->maxThreadCount(),
+                                                 image.height() / kRigheFascia, punti / kPuntiPerFascia}),
+                                       1, 64);
+    if (fasce == 1) {
+        QPainter on(&image);
+        on.setRenderHints(hints);
+        on.setWorldTransform(transform);
+        draw(&on);
+        return;
+    }
+    uchar* bits = image.bits();
+    const int w = image.width(), h = image.height();
+    const qsizetype riga = image.bytesPerLine();
+    const QImage::Format formato = image.format();
+    auto fascia = [&](int k) {
+        QImage vista(bits, w, h, riga, formato);
+        QPainter on(&vista);
+        on.setRenderHints(hints);
+        const int y0 = h * k / fasce, y1 = h * (k + 1) / fasce;
+        on.setClipRect(QRect(0, y0, w, y1 - y0));
+        on.setWorldTransform(transform);
+        draw(&on);
+    };
+    std::vector<std::thread> aiutanti;
+    for (int k = 1; k < fasce; ++k)
+        aiutanti.emplace_back(fascia, k);
+    fascia(0);
+    for (std::thread& t : aiutanti)
+        t.join();
 }
 
 bool stessaScala(const QTransform& a, const QTransform& b)
@@ -36,7 +87,7 @@ void ImmagineNuvola::scarta()
 }
 
 bool ImmagineNuvola::dipingi(QPainter* painter, const QRectF& box, qreal margin, const Chiave& key,
-                             const std::function<void(QPainter*)>& draw)
+                             const std::function<void(QPainter*)>& draw, int punti)
 {
     const QPaintDevice* device = painter->device();
     if (!device || device->devicePixelRatioF() != 1 || painter->opacity() != 1
@@ -85,12 +136,8 @@ bool ImmagineNuvola::dipingi(QPainter* painter, const QRectF& box, qreal margin,
         if (image.isNull())
             return false;
         image.fill(Qt::transparent);
-        {
-            QPainter on(&image);
-            on.setRenderHints(painter->renderHints());
-            on.setWorldTransform(world * QTransform::fromTranslate(-area.left(), -area.top()));
-            draw(&on);
-        }
+        disegnaInFasce(image, painter->renderHints(), world * QTransform::fromTranslate(-area.left(), -area.top()),
+                       draw, punti);
         m_immagine = image;
         m_trasformazione = world;
         m_area = area;

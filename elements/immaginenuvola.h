@@ -34,9 +34,11 @@ public:
     // Paints the points through the picture, drawn first with draw when the
     // kept one does not fit painter; box holds the points in item
     // coordinates, margin the pen's reach in pixels. False when painter
-    // cannot take a picture (the caller draws the points itself).
+    // cannot take a picture (the caller draws the points itself). For many
+    // points (punti, what draw paints) draw runs on several threads at
+    // once, each painter clipped to a band.
     bool dipingi(QPainter* painter, const QRectF& box, qreal margin, const Chiave& key,
-                 const std::function<void(QPainter*)>& draw);
+                 const std::function<void(QPainter*)>& draw, int punti);
     void scarta();
 
 private:

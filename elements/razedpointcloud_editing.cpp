@@ -1,7 +1,13 @@
 #include "elements/razedpointcloud.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <thread>
+#include <type_traits>
+#include <vector>
 
 #include <QCoreApplication>
 
@@ -16,6 +22,8 @@ int g_riduzioni = 0;
 
 // Events run every this many points of a thinning.
 constexpr std::size_t kPassoEventi = 10000;
+// A thinning takes a thread for every this many points.
+constexpr std::size_t kPuntiPerThread = 200000;
 
 struct Cella
 {
@@ -45,12 +53,82 @@ qint32 chiave(double v)
     return qint32(v);
 }
 
-// A point being thinned: its cell, its place and its index.
+// A point being thinned: its place and its index; its cell comes again from
+// its place. Left unset when made: a table of ten million is written once.
 struct Voce
 {
-    Cella cella;
     float x, y, z;
     std::size_t indice;
+};
+
+// The prisms of a thinning, each answering as utility::isPointInsidePolygons
+// does; a polygon that is a rectangle along the axes, as the cloud's own
+// rectangle is, answers by its sides with the same even-odd count of
+// crossings: the left and lower sides in, the right and upper ones out.
+class Regione
+{
+public:
+    explicit Regione(const QVector<poly3D>& prisms)
+        : m_prismi(prisms)
+    {
+        for (const poly3D& prism : prisms) {
+            Lati l;
+            QPolygonF q = prism.pol;
+            if (q.size() == 5 && q.last() == q.first())
+                q.removeLast();
+            const auto finiti = [&q] {
+                for (const QPointF& p : qAsConst(q))
+                    if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
+                        return false;
+                return true;
+            };
+            if (q.size() == 4 && finiti()) {
+                // Two sides along x, whose crossings are not counted, and
+                // two along y.
+                for (int k = 0; k < 2 && !l.rettangolo; ++k) {
+                    const QPointF &a = q[k], &b = q[k + 1], &c = q[k + 2], &d = q[(k + 3) % 4];
+                    if (a.y() == b.y() && b.x() == c.x() && c.y() == d.y() && d.x() == a.x()) {
+                        l.rettangolo = true;
+                        l.vuoto = qFuzzyCompare(b.y(), c.y());
+                        l.y0 = std::min(b.y(), c.y());
+                        l.y1 = std::max(b.y(), c.y());
+                        l.xa = b.x();
+                        l.xb = a.x();
+                    }
+                }
+            }
+            m_lati.push_back(l);
+        }
+    }
+
+    bool dentro(const Ogre::Vector3& point) const
+    {
+        const QPointF plan(point.x, point.z);
+        for (int i = 0; i < m_prismi.size(); ++i) {
+            const poly3D& prism = m_prismi[i];
+            if (!(prism.zMin < point.y && point.y < prism.zMax))
+                continue;
+            const Lati& l = m_lati[std::size_t(i)];
+            if (!l.rettangolo) {
+                if (prism.pol.containsPoint(plan, Qt::OddEvenFill))
+                    return true;
+                continue;
+            }
+            if (!l.vuoto && plan.y() >= l.y0 && plan.y() < l.y1 && (l.xa <= plan.x()) != (l.xb <= plan.x()))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    struct Lati
+    {
+        bool rettangolo = false;
+        bool vuoto = false;
+        double y0 = 0, y1 = 0, xa = 0, xb = 0;
+    };
+    const QVector<poly3D>& m_prismi;
+    std::vector<Lati> m_lati;
 };
 
 // A cell's slot in one bucket's table: the point its next points are
@@ -122,20 +200,28 @@ int RAzEDPointcloud::reducePoints(double cell, const QVector<poly3D>& prisms, bo
     // Which points are thinned; all shown until a cell drops them.
     std::vector<bool> daRidurre(griglia ? n : 0);
     std::size_t shown = n;
+    const Regione regione(prisms);
     for (std::size_t i = 0; i < n; ++i) {
         if (i % kPassoEventi == 0)
             QCoreApplication::processEvents();
         const float* p = m_punti.data() + 3 * i;
         const Ogre::Vector3 test(p[0], float(p[1] + base), p[2]);
-        if (griglia && utility::isPointInsidePolygons(prisms, test) == inside)
+        if (griglia && regione.dentro(test) == inside)
             daRidurre[i] = true;
         m_tenuti[i] = true;
         m_mostrati[i] = true;
     }
     if (griglia) {
-        const auto cellaDi = [this, cell](std::size_t i) {
-            const float* p = m_punti.data() + 3 * i;
-            return Cella{chiave(double(p[0]) / cell), chiave(double(p[1]) / cell), chiave(double(p[2]) / cell)};
+        const auto cellaDa = [cell](float x, float y, float z) {
+            return Cella{chiave(double(x) / cell), chiave(double(y) / cell), chiave(double(z) / cell)};
+        };
+        const auto cellaDi = [this, &cellaDa](auto i) {
+            if constexpr (std::is_same_v<decltype(i), Voce>) {
+                return cellaDa(i.x, i.y, i.z);
+            } else {
+                const float* p = m_punti.data() + 3 * i;
+                return cellaDa(p[0], p[1], p[2]);
+            }
         };
         // Each cell's points are measured among themselves, in index order.
         // A table of every cell at once outgrows the cache on a large cloud,
@@ -146,59 +232,96 @@ int RAzEDPointcloud::reducePoints(double cell, const QVector<poly3D>& prisms, bo
             return bits == 0 ? std::size_t(0)
                              : std::size_t((std::uint64_t(HashCella()(c)) * 0x9E3779B97F4A7C15ull) >> (64 - bits));
         };
-        std::vector<std::size_t> inizio((std::size_t(1) << bits) + 1, 0);
-        for (std::size_t i = 0; i < n; ++i)
-            if (daRidurre[i])
-                ++inizio[secchio(cellaDi(i)) + 1];
-        for (std::size_t b = 1; b < inizio.size(); ++b)
-            inizio[b] += inizio[b - 1];
-        std::vector<Voce> voci(inizio.back());
-        {
-            std::vector<std::size_t> dove(inizio.begin(), inizio.end() - 1);
-            for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t secchi = std::size_t(1) << bits;
+        // The points are counted and placed by stretches of the index, each
+        // on its own thread, and then the buckets are thinned on the threads
+        // as they come free: a bucket's points keep their index order, and
+        // so does what the thinning keeps.
+        const std::size_t thread = std::clamp<std::size_t>(
+            n / kPuntiPerThread, 1, std::max(1u, std::thread::hardware_concurrency()));
+        const auto inParallelo = [thread](auto&& lavoro) {
+            std::vector<std::thread> aiutanti;
+            for (std::size_t t = 1; t < thread; ++t)
+                aiutanti.emplace_back(lavoro, t);
+            lavoro(std::size_t(0));
+            for (std::thread& t : aiutanti)
+                t.join();
+        };
+        const auto tratto = [n, thread](std::size_t t) { return n * t / thread; };
+        std::vector<std::vector<std::size_t>> conte(thread, std::vector<std::size_t>(secchi, 0));
+        inParallelo([&](std::size_t t) {
+            std::vector<std::size_t>& conta = conte[t];
+            for (std::size_t i = tratto(t); i < tratto(t + 1); ++i)
+                if (daRidurre[i])
+                    ++conta[secchio(cellaDi(i))];
+        });
+        // Where each stretch starts in each bucket.
+        std::vector<std::size_t> inizio(secchi + 1, 0);
+        for (std::size_t b = 0; b < secchi; ++b) {
+            std::size_t dove = inizio[b];
+            for (std::size_t t = 0; t < thread; ++t) {
+                const std::size_t c = conte[t][b];
+                conte[t][b] = dove;
+                dove += c;
+            }
+            inizio[b + 1] = dove;
+        }
+        std::unique_ptr<Voce[]> voci(new Voce[inizio.back()]);
+        inParallelo([&](std::size_t t) {
+            std::vector<std::size_t>& dove = conte[t];
+            for (std::size_t i = tratto(t); i < tratto(t + 1); ++i) {
                 if (!daRidurre[i])
                     continue;
                 const Cella c = cellaDi(i);
                 const float* p = m_punti.data() + 3 * i;
-                voci[dove[secchio(c)]++] = Voce{c, p[0], p[1], p[2], i};
+                voci[dove[secchio(c)]++] = Voce{p[0], p[1], p[2], i};
             }
-        }
-        std::vector<Posto> posti;
-        std::uint32_t giro = 0;
-        for (std::size_t b = 0; b + 1 < inizio.size(); ++b) {
-            const std::size_t conta = inizio[b + 1] - inizio[b];
-            if (conta == 0)
-                continue;
-            std::size_t capienza = 16;
-            while (capienza < 2 * conta)
-                capienza *= 2;
-            if (posti.size() < capienza)
-                posti.resize(capienza, Posto{});
-            ++giro;
-            for (std::size_t k = inizio[b]; k < inizio[b + 1]; ++k) {
-                const Voce& v = voci[k];
-                std::size_t h = HashCella()(v.cella) & (capienza - 1);
-                while (posti[h].giro == giro && !(posti[h].cella == v.cella))
-                    h = (h + 1) & (capienza - 1);
-                Posto& e = posti[h];
-                if (e.giro != giro) {
-                    e = Posto{v.cella, v.x, v.y, v.z, giro};
+        });
+        std::atomic<std::size_t> prossimo{0};
+        std::vector<std::vector<std::size_t>> tolti(thread);
+        inParallelo([&](std::size_t t) {
+            std::vector<Posto> posti;
+            std::uint32_t giro = 0;
+            for (std::size_t b; (b = prossimo.fetch_add(1)) < secchi;) {
+                const std::size_t conta = inizio[b + 1] - inizio[b];
+                if (conta == 0)
                     continue;
-                }
-                const double dx = v.x - e.x, dy = v.y - e.y, dz = v.z - e.z;
-                if (std::sqrt(dx * dx + dy * dy + dz * dz) <= cell) {
-                    m_tenuti[v.indice] = false;
-                    m_mostrati[v.indice] = false;
-                    --shown;
-                } else {
-                    // A point far from its cell's entry stays too, and the
-                    // points after it are measured from it.
-                    e.x = v.x;
-                    e.y = v.y;
-                    e.z = v.z;
+                std::size_t capienza = 16;
+                while (capienza < 2 * conta)
+                    capienza *= 2;
+                if (posti.size() < capienza)
+                    posti.resize(capienza, Posto{});
+                ++giro;
+                for (std::size_t k = inizio[b]; k < inizio[b + 1]; ++k) {
+                    const Voce& v = voci[k];
+                    const Cella cella = cellaDi(v);
+                    std::size_t h = HashCella()(cella) & (capienza - 1);
+                    while (posti[h].giro == giro && !(posti[h].cella == cella))
+                        h = (h + 1) & (capienza - 1);
+                    Posto& e = posti[h];
+                    if (e.giro != giro) {
+                        e = Posto{cella, v.x, v.y, v.z, giro};
+                        continue;
+                    }
+                    const double dx = v.x - e.x, dy = v.y - e.y, dz = v.z - e.z;
+                    if (std::sqrt(dx * dx + dy * dy + dz * dz) <= cell) {
+                        tolti[t].push_back(v.indice);
+                    } else {
+                        // A point far from its cell's entry stays too, and
+                        // the points after it are measured from it.
+                        e.x = v.x;
+                        e.y = v.y;
+                        e.z = v.z;
+                    }
                 }
             }
-        }
+        });
+        for (const std::vector<std::size_t>& elenco : tolti)
+            for (std::size_t i : elenco) {
+                m_tenuti[i] = false;
+                m_mostrati[i] = false;
+                --shown;
+            }
     }
     qCDebug(lcTraccia) << "riduzione:" << shown << n;
     riscriviBuffer();

@@ -134,43 +134,71 @@ const void* FrameBuffer::mappa(OSPFrameBufferChannel canale)
         memoria = m_normale.data();
     } else if (canale == OSP_FB_COLOR && (m_canali & OSP_FB_COLOR) && m_formato != OSP_FB_NONE) {
         const size_t pixel = size_t(m_larghezza) * size_t(m_altezza);
-        std::vector<float> c(m_colore);
-        // In their order, each over the threads of the last frame.
-        for (const Operazione& op : m_operazioni) {
-            if (op.tipo == ImageOperation::Tipo::Denoiser) {
-                Denoiser::applica(c.data(), m_guide && (m_canali & OSP_FB_ALBEDO) ? m_albedo.data() : nullptr,
-                                  m_guide && (m_canali & OSP_FB_NORMAL) ? m_normale.data() : nullptr, m_larghezza,
-                                  m_altezza, std::max(1, m_threadFrame));
-                continue;
-            }
-            // The tone mapper takes each pixel on its own.
-            auto mappaTratto = [&](size_t da, size_t a) {
-                for (size_t i = da; i < a; ++i) {
-                    const vec3f v = op.curva.applica(vec3f(c[4 * i], c[4 * i + 1], c[4 * i + 2]));
-                    c[4 * i] = v.x;
-                    c[4 * i + 1] = v.y;
-                    c[4 * i + 2] = v.z;
-                }
+        const int thread = std::max(1, m_threadFrame);
+        // Every pass over the pixels goes in blocks to the threads of the
+        // last frame as they come free: the sky's pixels cost more than the
+        // dark ones, and the copy's pages are first touched by them too.
+        constexpr size_t kBlocco = 16384;
+        const size_t blocchi = (pixel + kBlocco - 1) / kBlocco;
+        auto perTratti = [&](auto&& passo) {
+            std::atomic<size_t> prossimo{0};
+            auto lavora = [&] {
+                for (size_t k; (k = prossimo.fetch_add(1)) < blocchi;)
+                    passo(k * kBlocco, std::min(pixel, (k + 1) * kBlocco));
             };
-            const size_t parti = std::clamp<size_t>(pixel / 16384, 1, size_t(std::max(1, m_threadFrame)));
             std::vector<std::thread> aiutanti;
-            for (size_t k = 1; k < parti; ++k)
-                aiutanti.emplace_back(mappaTratto, pixel * k / parti, pixel * (k + 1) / parti);
-            mappaTratto(0, pixel / parti);
+            for (size_t k = 1; k < std::min(blocchi, size_t(thread)); ++k)
+                aiutanti.emplace_back(lavora);
+            lavora();
             for (std::thread& t : aiutanti)
                 t.join();
+        };
+        Copia copia;
+        // The float colour is the copy itself when the buffer keeps floats.
+        std::unique_ptr<float[]> lavoro(new float[4 * pixel]);
+        float* c = lavoro.get();
+        // The tone mapper takes each pixel on its own, from the colour or
+        // from the copy.
+        auto mappaTono = [&](const ToneMapper& curva, const float* da, float* a, size_t i0, size_t i1) {
+            for (size_t i = i0; i < i1; ++i) {
+                const vec3f v = curva.applica(vec3f(da[4 * i], da[4 * i + 1], da[4 * i + 2]));
+                a[4 * i] = v.x;
+                a[4 * i + 1] = v.y;
+                a[4 * i + 2] = v.z;
+                a[4 * i + 3] = da[4 * i + 3];
+            }
+        };
+        const bool primoTono = !m_operazioni.empty() && m_operazioni.front().tipo != ImageOperation::Tipo::Denoiser;
+        perTratti([&](size_t da, size_t a) {
+            if (primoTono)
+                mappaTono(m_operazioni.front().curva, m_colore.data(), c, da, a);
+            else
+                std::memcpy(c + 4 * da, m_colore.data() + 4 * da, (a - da) * 4 * sizeof(float));
+        });
+        // In their order, each over the threads of the last frame.
+        for (size_t o = primoTono ? 1 : 0; o < m_operazioni.size(); ++o) {
+            const Operazione& op = m_operazioni[o];
+            if (op.tipo == ImageOperation::Tipo::Denoiser) {
+                Denoiser::applica(c, m_guide && (m_canali & OSP_FB_ALBEDO) ? m_albedo.data() : nullptr,
+                                  m_guide && (m_canali & OSP_FB_NORMAL) ? m_normale.data() : nullptr, m_larghezza,
+                                  m_altezza, thread);
+                continue;
+            }
+            perTratti([&](size_t da, size_t a) { mappaTono(op.curva, c, c, da, a); });
         }
-        std::vector<unsigned char> copia;
         if (m_formato == OSP_FB_RGBA32F) {
-            copia.resize(c.size() * sizeof(float));
-            std::memcpy(copia.data(), c.data(), copia.size());
+            memoria = c;
+            copia.colore = std::move(lavoro);
         } else {
-            copia.resize(c.size());
+            copia.ottetti.reset(new unsigned char[4 * pixel]);
+            unsigned char* b = copia.ottetti.get();
             const bool gamma = m_formato == OSP_FB_SRGBA;
-            for (size_t i = 0; i < c.size(); ++i)
-                copia[i] = byte(gamma && i % 4 != 3 ? srgb(c[i]) : c[i]);
+            perTratti([&](size_t da, size_t a) {
+                for (size_t i = 4 * da; i < 4 * a; ++i)
+                    b[i] = byte(gamma && i % 4 != 3 ? srgb(c[i]) : c[i]);
+            });
+            memoria = b;
         }
-        memoria = copia.data();
         m_copie.emplace(memoria, std::move(copia));
     } else {
         qCDebug(lcFotoreal) << "frame buffer: channel" << int(canale) << "is not kept";

@@ -92,7 +92,13 @@ private:
     std::condition_variable m_cambiato;
     bool m_inScrittura = false;
     int m_mappe = 0;
-    std::map<const void*, std::vector<unsigned char>> m_copie;
+    // A mapped colour: floats, or bytes with the floats they came from gone.
+    struct Copia
+    {
+        std::unique_ptr<float[]> colore;
+        std::unique_ptr<unsigned char[]> ottetti;
+    };
+    std::map<const void*, Copia> m_copie;
     std::shared_ptr<StatoFrame> m_ultimo;
 };
 

@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QPainter>
+#include <QThreadPool>
 #include <QStyleOptionGraphicsItem>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -158,11 +159,16 @@ private slots:
     void paintsTheSlice_data();
     void paintsTheSlice();
     void cachedRepaintKeepsColours();
+    void pictureOnThreadsAsInOnePass_data();
+    void sliceOfALargePart();
+    void pictureOnThreadsAsInOnePass();
     void traslaMovesPartsAndCentreOnce();
     void deformAndMirror_data();
     void deformAndMirror();
     void imageSize();
     void baricentreOfKeptPoints();
+    void boxOfThePoints_data();
+    void boxOfThePoints();
     void distancesFromDensity_data();
     void distancesFromDensity();
     void sectionPolygons_data();
@@ -503,6 +509,84 @@ void TestCTipoCloudRec::cachedRepaintKeepsColours()
     QVERIFY(!cloud->ricalcolaPianta);
 }
 
+void TestCTipoCloudRec::pictureOnThreadsAsInOnePass_data()
+{
+    QTest::addColumn<bool>("oneColour");
+    QTest::addColumn<double>("width");
+    QTest::newRow("plan colour, wide points") << true << 3.0;
+    QTest::newRow("own colours, wide points") << false << 2.0;
+    QTest::newRow("plan colour, thin points") << true << 1.0;
+}
+
+void TestCTipoCloudRec::pictureOnThreadsAsInOnePass()
+{
+    // Thousands of points in the slice, crowded so that strokes overlap
+    // across the bands, at a scale that leaves them between pixels,
+    // antialiased: the picture drawn in bands on threads has every pixel
+    // of the one drawn in one pass.
+    QFETCH(bool, oneColour);
+    QFETCH(double, width);
+    Documento* doc = m_fixture.document();
+    doc->gPOE.oKColoreSezionePianta = oneColour;
+    doc->gPOE.dimensionePunti = width;
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> across(-200.f, 200.f);
+    Punti xyz{-200, -500, -200, 200, -500, 200};
+    std::vector<quint32> colours{0xff000000u, 0xff000000u};
+    for (int i = 0; i < 20000; ++i) {
+        xyz << across(random) << 0.f << across(random) * 0.1f + float(i % 40) * 9.f - 180.f;
+        colours.push_back(0xff000000u | (random() & 0x00ffffffu));
+    }
+    auto* part = new RAzEDPointcloud(doc);
+    part->setPunti(std::vector<float>(xyz.begin(), xyz.end()), colours);
+    auto* cloud = new CTipoCloudRec(m_floor);
+    cloud->setMyDocument(doc);
+    cloud->aggiungiParte(part);
+    cloud->adattaAiPunti();
+    cloud->setZSez(0);
+    const auto picture = [cloud](int threads) {
+        QThreadPool::globalInstance()->setMaxThreadCount(threads);
+        cloud->ricalcolaPianta = true;
+        QImage image(700, 650, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.translate(350, 325);
+        painter.scale(1.37, 1.37);
+        painter.setTransform(cloud->sceneTransform(), true);
+        QStyleOptionGraphicsItem option;
+        cloud->paint(&painter, &option, nullptr);
+        painter.end();
+        return image;
+    };
+    const int threads = QThreadPool::globalInstance()->maxThreadCount();
+    const QImage onePass = picture(1);
+    const QImage bands = picture(8);
+    QThreadPool::globalInstance()->setMaxThreadCount(threads);
+    QCOMPARE(cloud->puntiInCache(), 20000);
+    QVERIFY(pixelsOf(onePass, Qt::white) < 700 * 650 * 97 / 100);
+    QVERIFY(bands == onePass);
+}
+
+void TestCTipoCloudRec::sliceOfALargePart()
+{
+    // Over a million points, scanned in stretches on threads: one in a
+    // thousand is in the slice, the last one of all too, each once.
+    Documento* doc = m_fixture.document();
+    constexpr int kPunti = 1200002;
+    Punti xyz(3 * kPunti);
+    for (int i = 0; i < kPunti; ++i) {
+        xyz[3 * i] = float(i % 400) - 200.f;
+        xyz[3 * i + 1] = i % 1000 == 0 || i == kPunti - 1 ? 0.f : 500.f;
+        xyz[3 * i + 2] = float(i / 400 % 400) - 200.f;
+    }
+    CTipoCloudRec* cloud = nuvola(doc, m_floor, {xyz});
+    cloud->setZSez(0);
+    cloud->setDeltaZSez(10);
+    painted(cloud);
+    QCOMPARE(cloud->puntiInCache(), kPunti / 1000 + 2);
+}
+
 void TestCTipoCloudRec::traslaMovesPartsAndCentreOnce()
 {
     Documento* doc = m_fixture.document();
@@ -562,6 +646,34 @@ void TestCTipoCloudRec::baricentreOfKeptPoints()
     QCOMPARE(cloud->baricentroCLoud(), Ogre::Vector3(5, 10, 15));
     CTipoCloudRec* empty = nuvola(doc, m_floor, {});
     QCOMPARE(empty->baricentroCLoud(), Ogre::Vector3::ZERO);
+}
+
+void TestCTipoCloudRec::boxOfThePoints_data()
+{
+    QTest::addColumn<QVector<Punti>>("parts");
+    QTest::addColumn<Punti>("box");
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    QTest::newRow("one part") << QVector<Punti>{{1, 2, 3, -4, 5, -6}} << Punti{-4, 2, -6, 1, 5, 3};
+    QTest::newRow("over the parts") << QVector<Punti>{{1, 2, 3}, {-4, 5, -6}, {0, 9, 0}}
+                                    << Punti{-4, 2, -6, 1, 9, 3};
+    QTest::newRow("NaN passed over") << QVector<Punti>{{nan, 2, 3, 1, nan, -3}} << Punti{1, 2, -3, 1, 2, 3};
+    QTest::newRow("a part of NaN alone") << QVector<Punti>{{nan, nan, nan}, {1, 2, 3}} << Punti{1, 2, 3, 1, 2, 3};
+    QTest::newRow("an axis of NaN alone")
+        << QVector<Punti>{{1, nan, 3}} << Punti{1, inf, 3, 1, -inf, 3};
+    QTest::newRow("infinities") << QVector<Punti>{{inf, -inf, 0, 1, 1, 1}} << Punti{1, -inf, 0, inf, 1, 1};
+}
+
+void TestCTipoCloudRec::boxOfThePoints()
+{
+    QFETCH(QVector<Punti>, parts);
+    QFETCH(Punti, box);
+    CTipoCloudRec* cloud = nuvola(m_fixture.document(), m_floor, parts);
+    Ogre::AxisAlignedBox b;
+    cloud->calculateBoundingBox(b);
+    QVERIFY(!b.isNull());
+    const Ogre::Vector3 lo = b.getMinimum(), hi = b.getMaximum();
+    QCOMPARE((Punti{lo.x, lo.y, lo.z, hi.x, hi.y, hi.z}), box);
 }
 
 void TestCTipoCloudRec::distancesFromDensity_data()

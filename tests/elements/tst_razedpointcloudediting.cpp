@@ -7,6 +7,7 @@
 
 #include <QtTest>
 
+#include "core/utility.h"
 #include "elements/ctipocloudrec.h"
 #include "testenvironment.h"
 
@@ -77,6 +78,9 @@ private slots:
     void thinning_data();
     void thinning();
     void thinningOfALargeCloud();
+    void thinningOnThreads();
+    void thinningRegionAsThePolygonTest_data();
+    void thinningRegionAsThePolygonTest();
     void commitKeepsWhatWasShown_data();
     void commitKeepsWhatWasShown();
     void droppedPreviewShowsEverything();
@@ -211,6 +215,78 @@ void TestRAzEDPointcloudEditing::thinningOfALargeCloud()
     std::fill(expected.begin() + 2 * kCelle, expected.end(), false);
     QCOMPARE(tenuti(part), expected);
     QCOMPARE(mostrati(part), expected);
+}
+
+void TestRAzEDPointcloudEditing::thinningOnThreads()
+{
+    // A million points in 300,000 cells, thinned on several threads: each
+    // cell keeps its first point and the far one, and drops the third.
+    constexpr int kCelle = 300000;
+    Punti xyz(3 * 3 * kCelle);
+    const float corner[3][3] = {{0.5f, 0.5f, 0.5f}, {9.5f, 9.5f, 9.5f}, {9, 9, 9}};
+    for (int round = 0; round < 3; ++round)
+        for (int c = 0; c < kCelle; ++c) {
+            float* p = xyz.data() + 3 * (round * kCelle + c);
+            p[0] = 20.f * float(c % 1000) + corner[round][0];
+            p[1] = corner[round][1];
+            p[2] = 20.f * float(c / 1000) + corner[round][2];
+        }
+    RAzEDPointcloud part;
+    riempi(part, xyz);
+    QCOMPARE(part.reducePoints(10, {}, false), 2 * kCelle);
+    Bits expected(3 * kCelle, true);
+    std::fill(expected.begin() + 2 * kCelle, expected.end(), false);
+    QCOMPARE(tenuti(part), expected);
+    QCOMPARE(mostrati(part), expected);
+}
+
+void TestRAzEDPointcloudEditing::thinningRegionAsThePolygonTest_data()
+{
+    QTest::addColumn<QPolygonF>("polygon");
+    const QPolygonF box({QPointF(0, 0), QPointF(10, 0), QPointF(10, 4), QPointF(0, 4)});
+    QTest::newRow("rectangle") << box;
+    QTest::newRow("rectangle, closed") << QPolygonF(QPolygonF(box) << box.first());
+    QTest::newRow("rectangle, the other way round")
+        << QPolygonF({QPointF(0, 4), QPointF(10, 4), QPointF(10, 0), QPointF(0, 0)});
+    QTest::newRow("rectangle from its upright side")
+        << QPolygonF({QPointF(10, 0), QPointF(10, 4), QPointF(0, 4), QPointF(0, 0)});
+    QTest::newRow("rectangle below zero")
+        << QPolygonF({QPointF(-10, -4), QPointF(0, -4), QPointF(0, 0), QPointF(-10, 0)});
+    QTest::newRow("rectangle too thin to count")
+        << QPolygonF({QPointF(0, 1), QPointF(10, 1), QPointF(10, 1 + 1e-13), QPointF(0, 1 + 1e-13)});
+    QTest::newRow("turned square")
+        << QPolygonF({QPointF(5, -1), QPointF(10, 2), QPointF(5, 5), QPointF(0, 2)});
+}
+
+void TestRAzEDPointcloudEditing::thinningRegionAsThePolygonTest()
+{
+    // Each point has a twin on it: the twin goes exactly when the point is
+    // in the region by the polygon test, sides and corners too.
+    QFETCH(QPolygonF, polygon);
+    poly3D prism;
+    prism.pol = polygon;
+    prism.zMin = -1e99;
+    prism.zMax = 1e99;
+    const QVector<poly3D> prisms{prism};
+    Punti xyz;
+    QVector<bool> inside;
+    for (double x : {-10.0, -5.0, -1.0, 0.0, 2.5, 5.0, 9.0, 10.0, 11.0})
+        for (double y : {-4.0, -2.0, -1.0, 0.0, 1.0, 2.0, 3.0, 4.0, 5.0}) {
+            xyz << float(x) << 0.f << float(y) << float(x) << 0.f << float(y);
+            inside << utility::isPointInsidePolygons(prisms, Ogre::Vector3(float(x), 0.f, float(y)));
+        }
+    RAzEDPointcloud part;
+    riempi(part, xyz);
+    part.reducePoints(0.001, prisms, true);
+    const Bits kept = tenuti(part);
+    int dentro = 0;
+    for (int i = 0; i < inside.size(); ++i) {
+        QVERIFY2(kept[2 * i], qPrintable(QString::number(i)));
+        QVERIFY2(kept[2 * i + 1] == !inside[i], qPrintable(QStringLiteral("%1, %2").arg(xyz[6 * i]).arg(xyz[6 * i + 2])));
+        dentro += inside[i];
+    }
+    // Some in, some on the sides and some out.
+    QVERIFY(polygon.boundingRect().height() < 1e-9 || (dentro > 0 && dentro < inside.size()));
 }
 
 void TestRAzEDPointcloudEditing::commitKeepsWhatWasShown_data()
