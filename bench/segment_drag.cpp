@@ -101,9 +101,15 @@ int measure(const QString& path, const QString& emptyPath, int lines, const Benc
         }
         QRandomGenerator rng(7);
         Times onFull, onEmpty;
+        // Lines start in the view's middle half and stay in the view, however
+        // much room the window's panels leave it: a point off the view lands
+        // far outside the drawing.
+        const int marginX = viewport->width() / 4, marginY = viewport->height() / 4;
+        const int stepX = std::min(40, marginX / 8), stepY = std::min(40, marginY / 8);
         for (int i = 0; i < lines; ++i) {
-            const QPoint from(340 + rng.bounded(viewport->width() - 680), 340 + rng.bounded(viewport->height() - 680));
-            const QPoint step(rng.bounded(81) - 40, rng.bounded(81) - 40);
+            const QPoint from(marginX + rng.bounded(viewport->width() - 2 * marginX + 1),
+                              marginY + rng.bounded(viewport->height() - 2 * marginY + 1));
+            const QPoint step(rng.bounded(2 * stepX + 1) - stepX, rng.bounded(2 * stepY + 1) - stepY);
             line(*full, from, step, onFull);
             line(*empty, from, step, onEmpty);
         }
