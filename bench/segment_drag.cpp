@@ -101,15 +101,23 @@ int measure(const QString& path, const QString& emptyPath, int lines, const Benc
         }
         QRandomGenerator rng(7);
         Times onFull, onEmpty;
-        // Lines start in the view's middle half and stay in the view, however
-        // much room the window's panels leave it: a point off the view lands
-        // far outside the drawing.
-        const int marginX = viewport->width() / 4, marginY = viewport->height() / 4;
+        // Lines start in the middle half of the drawing's part on the view
+        // and stay on it, however much room the window's panels leave the
+        // view: a point off the view lands far outside the drawing.
+        const QRect room = full->w.view()->mapFromScene(area).boundingRect() & viewport->rect();
+        const int marginX = room.width() / 4, marginY = room.height() / 4;
         const int stepX = std::min(40, marginX / 8), stepY = std::min(40, marginY / 8);
         for (int i = 0; i < lines; ++i) {
-            const QPoint from(marginX + rng.bounded(viewport->width() - 2 * marginX + 1),
-                              marginY + rng.bounded(viewport->height() - 2 * marginY + 1));
+            const QPoint from(room.left() + marginX + rng.bounded(room.width() - 2 * marginX + 1),
+                              room.top() + marginY + rng.bounded(room.height() - 2 * marginY + 1));
             const QPoint step(rng.bounded(2 * stepX + 1) - stepX, rng.bounded(2 * stepY + 1) - stepY);
+            // A line off the drawing times an empty corner of it.
+            const QRectF drawn = QRectF(full->w.view()->mapToScene(from), full->w.view()->mapToScene(from + step * 8));
+            if (!area.contains(drawn.normalized())) {
+                out << "a line lands off the working area\n";
+                out.flush();
+                return 1;
+            }
             line(*full, from, step, onFull);
             line(*empty, from, step, onEmpty);
         }
