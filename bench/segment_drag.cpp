@@ -112,9 +112,9 @@ int measure(const QString& path, const QString& emptyPath, int lines, const Benc
                               room.top() + marginY + rng.bounded(room.height() - 2 * marginY + 1));
             const QPoint step(rng.bounded(2 * stepX + 1) - stepX, rng.bounded(2 * stepY + 1) - stepY);
             // A line off the drawing times an empty corner of it.
-            const QRectF drawn = QRectF(full->w.view()->mapToScene(from), full->w.view()->mapToScene(from + step * 8));
-            if (!area.contains(drawn.normalized())) {
-                out << "a line lands off the working area\n";
+            const QPointF start = full->w.view()->mapToScene(from), end = full->w.view()->mapToScene(from + step * 8);
+            if (!area.contains(start) || !area.contains(end)) {
+                out << "a line lands off the working area, at " << start.x() << ", " << start.y() << "\n";
                 out.flush();
                 return 1;
             }
@@ -160,7 +160,7 @@ int main(int argc, char** argv)
         child.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("--measure"), path, emptyPath, QString::number(lines)});
         if (!child.waitForFinished(1800000) || child.exitCode() != 0) {
-            out << "measure failed\n" << child.readAllStandardError();
+            out << "measure failed: " << child.readAllStandardOutput() << child.readAllStandardError();
             return 1;
         }
         const QList<QByteArray> rows = child.readAllStandardOutput().trimmed().split('\n');
