@@ -16,6 +16,7 @@
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/elementkinds.h"
+#include "elements/etichettealbisogno.h"
 #include "elements/mymarkergraphicitem.h"
 #include "scene/scene.h"
 #include "core/tracce.h"
@@ -259,6 +260,11 @@ TipoSelezioneMultipla MainWindow::verificaSelezione(bool isSingleClick, bool /*c
     if (selezioneLabel)
         selezioneLabel->setText(testo);
     m_statoSelezione = stato;
+    // An area picked alone shows its measures: those that wait are made.
+    if (stato == kSolspez) {
+        for (QGraphicsItem* item : qAsConst(items))
+            EtichetteAlBisogno::fai(item);
+    }
     aggiustaMenu(stato);
     return stato;
 }

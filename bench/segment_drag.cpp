@@ -101,9 +101,23 @@ int measure(const QString& path, const QString& emptyPath, int lines, const Benc
         }
         QRandomGenerator rng(7);
         Times onFull, onEmpty;
+        // Lines start in the middle half of the drawing's part on the view
+        // and stay on it, however much room the window's panels leave the
+        // view: a point off the view lands far outside the drawing.
+        const QRect room = full->w.view()->mapFromScene(area).boundingRect() & viewport->rect();
+        const int marginX = room.width() / 4, marginY = room.height() / 4;
+        const int stepX = std::min(40, marginX / 8), stepY = std::min(40, marginY / 8);
         for (int i = 0; i < lines; ++i) {
-            const QPoint from(340 + rng.bounded(viewport->width() - 680), 340 + rng.bounded(viewport->height() - 680));
-            const QPoint step(rng.bounded(81) - 40, rng.bounded(81) - 40);
+            const QPoint from(room.left() + marginX + rng.bounded(room.width() - 2 * marginX + 1),
+                              room.top() + marginY + rng.bounded(room.height() - 2 * marginY + 1));
+            const QPoint step(rng.bounded(2 * stepX + 1) - stepX, rng.bounded(2 * stepY + 1) - stepY);
+            // A line off the drawing times an empty corner of it.
+            const QPointF start = full->w.view()->mapToScene(from), end = full->w.view()->mapToScene(from + step * 8);
+            if (!area.contains(start) || !area.contains(end)) {
+                out << "a line lands off the working area, at " << start.x() << ", " << start.y() << "\n";
+                out.flush();
+                return 1;
+            }
             line(*full, from, step, onFull);
             line(*empty, from, step, onEmpty);
         }
@@ -146,7 +160,7 @@ int main(int argc, char** argv)
         child.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("--measure"), path, emptyPath, QString::number(lines)});
         if (!child.waitForFinished(1800000) || child.exitCode() != 0) {
-            out << "measure failed\n" << child.readAllStandardError();
+            out << "measure failed: " << child.readAllStandardOutput() << child.readAllStandardError();
             return 1;
         }
         const QList<QByteArray> rows = child.readAllStandardOutput().trimmed().split('\n');

@@ -6,6 +6,9 @@
 // (2). Each line gives the elements made, the time per element, and the
 // reference: as many plain segments made and added in one macro, per
 // element. A flat time per element keeps the ratio to 4,000 over 250 near 1.
+// Beside it the resident memory the first copy added, per element, and the
+// process's peak: a copy that holds each element's own weight only grows
+// linearly, by the same ratio.
 //
 //   bench_vector_copy [--runs R] [--states 0,1,2] [--walls 250,1000,4000]
 
@@ -62,6 +65,8 @@ struct Figure
 {
     double copy = 0, undo = 0, redo = 0, reference = 0;
     int elements = 0;
+    // Resident memory the copy added, KiB.
+    qint64 grown = 0;
 };
 
 // As many segments as the copy made, added in one macro.
@@ -94,10 +99,12 @@ Figure copyRun(MainWindow& w, CTipoLucRec* floor)
 {
     Figure f;
     const int before = floor->childItems().size();
+    const qint64 resident = residentKiB();
     QElapsedTimer clock;
     clock.start();
     copyInPlane(&w, true);
     f.copy = clock.nsecsElapsed() / 1e6;
+    f.grown = residentKiB() - resident;
     f.elements = made(floor, before);
     clock.restart();
     w.undoStack->undo();
@@ -138,7 +145,7 @@ int main(int argc, char** argv)
     QTextStream out(stdout);
     for (int state : states) {
         out << "state " << state << " (median of " << runs << " runs)\n";
-        std::vector<double> perElement;
+        std::vector<double> perElement, memory;
         for (int count : sizes) {
             MainWindow w;
             CTipoLucRec* floor = w.currentLayer();
@@ -154,10 +161,16 @@ int main(int argc, char** argv)
                 hl.startRemoval(&w);
             }
             hl.removeOK = qint16(state);
+            // What the view holds before any copy.
+            const qint64 view = residentKiB();
             std::vector<double> copy, undo, redo, ref;
             Figure f;
+            qint64 grown = 0;
             for (int r = 0; r < runs; ++r) {
                 f = copyRun(w, floor);
+                // Later runs reuse what the first freed.
+                if (r == 0)
+                    grown = f.grown;
                 copy.push_back(f.copy);
                 undo.push_back(f.undo);
                 redo.push_back(f.redo);
@@ -166,6 +179,7 @@ int main(int argc, char** argv)
             const int n = std::max(1, f.elements);
             const double per = 1000 * median(copy) / n, perRef = 1000 * median(ref) / n;
             perElement.push_back(per);
+            memory.push_back(double(grown) / n);
             out << QStringLiteral("  %1 walls: %2 elements, copy %3 ms, %4 us per element; undo %5 ms, redo %6 ms; "
                                   "reference %7 us per element, ratio %8\n")
                        .arg(count, 5)
@@ -176,6 +190,12 @@ int main(int argc, char** argv)
                        .arg(median(redo), 8, 'f', 1)
                        .arg(perRef, 7, 'f', 2)
                        .arg(per / perRef, 5, 'f', 2);
+            out << QStringLiteral("             memory: the first copy added %1 MiB resident, %2 KiB per element; "
+                                  "the process's peak %3 MiB, its resident with the view made %4 MiB\n")
+                       .arg(grown / 1024.0, 0, 'f', 0)
+                       .arg(double(grown) / n, 0, 'f', 2)
+                       .arg(peakKiB() / 1024.0, 0, 'f', 0)
+                       .arg(view / 1024.0, 0, 'f', 0);
             out.flush();
             hl.deinitializeView();
             hl.deinitializeModel();
@@ -184,6 +204,10 @@ int main(int argc, char** argv)
                    .arg(sizes.back())
                    .arg(sizes.front())
                    .arg(perElement.back() / perElement.front(), 0, 'f', 2);
+        out << QStringLiteral("  memory per element, %1 walls over %2: %3 times\n")
+                   .arg(sizes.back())
+                   .arg(sizes.front())
+                   .arg(memory.back() / std::max(memory.front(), 1e-3), 0, 'f', 2);
         out.flush();
     }
     home.leaveNow();

@@ -14,6 +14,7 @@
 #include "document/documento.h"
 #include "core/myformatter.h"
 #include "elements/ctipoobjrec.h"
+#include "elements/etichettealbisogno.h"
 #include "elements/labelgraphics.h"
 #include "elements/recthandle.h"
 #include "elements/shapegrips.h"
@@ -457,6 +458,9 @@ QVariant CTipoSolSpezRec::itemChange(GraphicsItemChange change, const QVariant& 
         mostraSelezione3D(value.toBool());
         if (value.toBool()) {
             maniglieAllaSelezione();
+            // Picked alone, an area whose measures wait makes them.
+            if (win->m_statoSelezione != kMista && !win->selezioneInBlocco)
+                EtichetteAlBisogno::fai(this);
         } else {
             // The strokes kept for the selection go with it.
             m_tratto.reset();

@@ -22,6 +22,7 @@
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
+#include "elements/etichettealbisogno.h"
 #include "elements/mypuntographicitem.h"
 #include "geometry3d/hiddenlinecompare.h"
 #include "geometry3d/hiddenlineunit.h"
@@ -132,8 +133,10 @@ private:
         a->aggiornaPos();
         a->createSelectionPolygon();
         a->setSelectableMovable();
-        a->addHandles();
-        a->addLabels();
+        // Grips and measures come once the area is picked, as for one read
+        // from a file: made here for every area of a large view they took
+        // some 30 KB each, gigabytes in all.
+        EtichetteAlBisogno::rimanda(a);
     }
 
     const HiddenLineUnit& m_unit;
@@ -195,8 +198,7 @@ void Copia::face(const gpc_polygon& f, bool edgesOnlyWithAreas)
             hole->createSelectionPolygon();
             hole->setChiuso(true);
             hole->setArrayQuote(QVector<qreal>(n, 0));
-            hole->addHandles();
-            hole->addLabels();
+            // Its grips and labels are its area's business.
             hole->setSelectableMovable();
             outer->addHole(hole);
         } else {

@@ -5,6 +5,8 @@
 #include <QDataStream>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
+#include <QAction>
+#include <QScopeGuard>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -17,10 +19,15 @@
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/mypuntographicitem.h"
+#include "elements/recthandle.h"
 #include "geometry3d/copiainpiano.h"
 #include "geometry3d/hiddenlineunit.h"
 #include "hiddenlinefaces.h"
+#include "labelchildren.h"
+#include "planscreen.h"
+#include "scene/graphicsview.h"
 #include "scene/scene.h"
+#include "scenemouse.h"
 #include "testenvironment.h"
 #include "testfloor.h"
 
@@ -192,6 +199,8 @@ private slots:
     void oneUndoTakesTheWholeCopy();
     void viewStaysAsTheRefreshLeftIt();
     void centralProjectionOutlinesKeepTheirVertices();
+    void areaMakesItsGripsAndMeasuresWhenPicked_data();
+    void areaMakesItsGripsAndMeasuresWhenPicked();
 };
 
 void TestCopiaInPiano::clipping_data()
@@ -478,6 +487,73 @@ void TestCopiaInPiano::centralProjectionOutlinesKeepTheirVertices()
     QVERIFY2(!sections.first().contains(" 0,0") && sections.first().contains("-150,0"), qPrintable(sections.first()));
     // Only the section's edge along x 50 shows.
     QCOMPARE(made.filter(QRegularExpression("^line .* #000000 w2$")), QStringList{"line -50,-100 -50,0 #000000 w2"});
+}
+
+// The areas of a large view come by the hundred thousand: their grips and
+// measures are made once an area is picked, and show then as they always did.
+void TestCopiaInPiano::areaMakesItsGripsAndMeasuresWhenPicked_data()
+{
+    QTest::addColumn<bool>("byClick");
+    QTest::newRow("a click") << true;
+    QTest::newRow("Seleziona piano attivo") << false;
+}
+
+void TestCopiaInPiano::areaMakesItsGripsAndMeasuresWhenPicked()
+{
+    QFETCH(bool, byClick);
+    HiddenLineUnit& hl = HiddenLineUnit::di(m_w);
+    hl.removeOK = 0;
+    hl.pListPolygonStart = squares({QRectF(QPointF(0, 0), QPointF(100, 100))}, hl.nTotPoly);
+    copyInPlane(m_w, true);
+    CTipoSolSpezRec* area = nullptr;
+    int areas = 0;
+    for (QGraphicsItem* item : m_floor->childItems()) {
+        if (auto* a = qgraphicsitem_cast<CTipoSolSpezRec*>(item)) {
+            area = a;
+            ++areas;
+        }
+    }
+    QCOMPARE(areas, 1);
+    const auto grips = [](const QGraphicsItem* item) {
+        int n = 0;
+        for (QGraphicsItem* child : item->childItems())
+            n += qgraphicsitem_cast<RectHandle*>(child) ? 1 : 0;
+        return n;
+    };
+    QCOMPARE(labelsOf(area).size(), 0);
+    QCOMPARE(grips(area), 0);
+
+    QVERIFY(showAreaInView(*m_w, QRectF(-150, -150, 200, 200)));
+    // Picking as the arrow picks, every kind answering it.
+    const bool drawing = m_w->modoDisegno, every = m_w->selezionaTutto;
+    const auto back = qScopeGuard([&] {
+        m_w->scene()->clearSelection();
+        m_w->modoDisegno = drawing;
+        m_w->selezionaTutto = every;
+    });
+    m_w->modoDisegno = false;
+    m_w->selezionaTutto = true;
+    m_w->scene()->sceneMode = kSelectObject;
+    settlePaint();
+    if (byClick) {
+        // On its outline: an area of the model is not filled.
+        viewClickAt(m_w, QPointF(-50, 0));
+    } else {
+        m_w->findChild<QAction*>(QStringLiteral("actionSeleziona_piano_attivo"))->trigger();
+    }
+    settlePaint();
+    QVERIFY(area->isSelected());
+    QCOMPARE(m_w->m_statoSelezione, kSolspez);
+    // Its length, perimeter and area, and its four sides.
+    const QStringList texts = textsOf(area);
+    QCOMPARE(texts.size(), 5);
+    QCOMPARE(grips(area), 4);
+    const QString why = screenMismatch(m_w->view()->viewport(), QStringLiteral("copiainpiano"),
+                                       QStringLiteral("the copied area picked"));
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    // The same measures the area makes afresh.
+    area->addLabels();
+    QCOMPARE(textsOf(area), texts);
 }
 
 VELTOCAD_TEST_MAIN(TestCopiaInPiano)
