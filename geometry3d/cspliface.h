@@ -17,6 +17,7 @@
 #include "geometry3d/tipopolyrec.h"
 
 class CTipiElementi;
+class QGraphicsItem;
 class CTipoEllisseRec;
 class Documento;
 class CTipoMateriale;
@@ -109,6 +110,10 @@ public:
     // heights worked out from it, outside any scene and undo history; null
     // for a polygon that gives no outline.
     static std::unique_ptr<CTipoSolSpezRec> copiaLisciata(CTipoSolSpezRec* polygon);
+    // The height of a slab's top without its floor's level, as if it stood
+    // below parent: a plain outline has none; inside objects their heights
+    // add to it; in any other container it has none.
+    static double quotaSenzaPiano(CTipoSolSpezRec* slab, QGraphicsItem* parent);
 
     // --- quadrilaterals, triangles, texture coordinates ---
     // The corners in order along the outline with their whole heights.

@@ -25,20 +25,6 @@ QVector<double> quotePer(const QPolygonF& points, const QVector<double>& heights
     return out;
 }
 
-// Height of the element's top without its floor's level: a plain outline
-// has none; inside objects their heights add to it.
-double quotaSenzaPiano(CTipoSolSpezRec* element)
-{
-    if (element->tipo3D() == dueDim)
-        return 0;
-    QGraphicsItem* parent = element->parentItem();
-    if (!parent || qgraphicsitem_cast<CTipoLucRec*>(parent))
-        return element->quota;
-    if (auto* object = qgraphicsitem_cast<CTipoObjRec*>(parent))
-        return element->quota + object->getAbsoluteQuoteNoLayer();
-    return 0;
-}
-
 QPolygonF tutti(const QVector<QPolygonF>& contours)
 {
     QPolygonF out;
@@ -62,6 +48,17 @@ bool conTexture(bool uv, const CTipoMateriale* mat)
 
 } // namespace
 
+double CSpliFace::quotaSenzaPiano(CTipoSolSpezRec* slab, QGraphicsItem* parent)
+{
+    if (slab->tipo3D() == dueDim)
+        return 0;
+    if (!parent || qgraphicsitem_cast<CTipoLucRec*>(parent))
+        return slab->quota;
+    if (auto* object = qgraphicsitem_cast<CTipoObjRec*>(parent))
+        return slab->quota + object->getAbsoluteQuoteNoLayer();
+    return 0;
+}
+
 void CSpliFace::SFSolaioToSol(CTipoSolSpezRec* slab, const QString& top, const QString& edge,
                               const QString& bottom)
 {
@@ -72,7 +69,7 @@ void CSpliFace::SFSolaioToSol(CTipoSolSpezRec* slab, const QString& top, const Q
     Lastra l;
     l.documento = slab->myDocument();
     l.tipo3D = slab->tipo3D();
-    l.base = quotaSenzaPiano(slab);
+    l.base = quotaSenzaPiano(slab, slab->parentItem());
     l.spessore = slab->spessoreSolaio;
     l.inScena = slab->sceneTransform();
     // The contours as the element keeps them one after another.

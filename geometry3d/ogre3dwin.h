@@ -132,7 +132,9 @@ public:
     // Slabs, roofs and 3D polygons (ogre3dwin_solai.cpp): "slab%1.mesh",
     // top, edge band and bottom.
     Ogre::Entity* addSlab(CTipoSolSpezRec* slab) override;
-    void addSlabMesh(CTipoSolSpezRec* slab, Ogre::MeshPtr& mesh, bool inObject);
+    // owner: the element a plate outside the scene stands for, whose
+    // place, floor and containing object it takes.
+    void addSlabMesh(CTipoSolSpezRec* slab, Ogre::MeshPtr& mesh, bool inObject, CTipiElementi* owner = nullptr);
     // Stairs (ogre3dwin_scale.cpp): "stair%1.mesh", treads, risers, sides
     // and underside, each split by material.
     Ogre::Entity* addStairs(CTipoScalaRec* stair) override;

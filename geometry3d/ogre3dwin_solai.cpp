@@ -50,21 +50,25 @@ Ogre::Entity* Ogre3DWin::addSlab(CTipoSolSpezRec* slab)
     return posaEntita(slab, slab, mesh);
 }
 
-void Ogre3DWin::addSlabMesh(CTipoSolSpezRec* slab, Ogre::MeshPtr& mesh, bool inObject)
+void Ogre3DWin::addSlabMesh(CTipoSolSpezRec* slab, Ogre::MeshPtr& mesh, bool inObject, CTipiElementi* owner)
 {
     if (!slab || slab->deleted() || !mesh)
+        return;
+    CTipiElementi* element = owner ? owner : slab;
+    QGraphicsItem* at = owner ? dynamic_cast<QGraphicsItem*>(owner) : slab;
+    if (!at)
         return;
     FacceTutte tutte(slab->myDocument() ? slab->myDocument() : m_window);
     const QVector<tipoPolyRec> faces = CSpliFace(2, true).splitToFaceTria(slab, true);
     if (faces.isEmpty())
         return;
-    QGraphicsItem* r = slab;
+    QGraphicsItem* r = at;
     if (inObject)
-        if (CTipoObjRec* outer = CTipoObjRec::finddFirsObj(slab))
+        if (CTipoObjRec* outer = CTipoObjRec::finddFirsObj(at))
             r = outer;
     const QTransform m = r->transform();
     const QTransform back = m.inverted();
-    CTipoLucRec* floor = slab->getLayer();
+    CTipoLucRec* floor = element->getLayer();
     const double level = floor ? floor->getQuotaLuc() : 0;
     const bool share = slab->getMsmussa();
     MeshPerParte parts(m_window);
@@ -121,9 +125,9 @@ void Ogre3DWin::addSlabMesh(CTipoSolSpezRec* slab, Ogre::MeshPtr& mesh, bool inO
                 else
                     m_ospBuckets.addMeshFlat(slab->solaioMat(1), band);
             }
-            createSimpleTriMesh(t, mesh, true, slab);
+            createSimpleTriMesh(t, mesh, true, element);
             if (ombre())
-                createSimpleTriMesh(t, mesh, false, slab);
+                createSimpleTriMesh(t, mesh, false, element);
         });
     }
     bounds.allarga(*mesh);

@@ -4,8 +4,6 @@
 // the triangle-mesh builder. Both fill the photoreal buckets.
 #include "geometry3d/ogre3dwin.h"
 
-#include <QGraphicsScene>
-
 #include <OgreMeshManager.h>
 
 #include "core/globaliunit.h"
@@ -14,12 +12,16 @@
 #include "elements/ctipomeshrec.h"
 #include "elements/ctiporetrec.h"
 #include "elements/ctiposolspezrec.h"
+#include "geometry3d/cspliface.h"
 #include "geometry3d/meshtemporanea.h"
 
 namespace {
 
 // A slab element over a solid's outline, for one builder call: the solid's
-// place, owner and material, kept off the plan and out of its scene after.
+// owner and material, where the solid shows with the height its containers
+// give it, and out of the scene. Put below the solid's parent it entered the
+// scene, and each one taken out again made the scene sort its items and
+// repaint the plan: every frame of every window of a rebuild.
 class LastraTemporanea
 {
 public:
@@ -30,22 +32,16 @@ public:
         m_slab->setMyDocument(element->myDocument());
         m_slab->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
         m_slab->setVisible(false);
-        m_slab->setTransform(item->transform());
-        m_slab->setPos(item->pos());
+        m_slab->setTransform(item->sceneTransform());
         m_slab->setTipo3D(kind);
         m_slab->spessoreSolaio = thickness;
+        // The base it would get below the solid's parent, kept without one.
         m_slab->quota = elevation;
+        m_slab->quota = CSpliFace::quotaSenzaPiano(m_slab.get(), item->parentItem());
         m_slab->setMsmussa(bevel);
         m_slab->setChiuso(true);
         for (int i = 0; i < 3; ++i)
             m_slab->setSolaioMat(i, material);
-        m_slab->setParentItem(item->parentItem());
-    }
-    ~LastraTemporanea()
-    {
-        m_slab->setParentItem(nullptr);
-        if (QGraphicsScene* scene = m_slab->scene())
-            scene->removeItem(m_slab.get());
     }
     LastraTemporanea(const LastraTemporanea&) = delete;
     LastraTemporanea& operator=(const LastraTemporanea&) = delete;
@@ -115,7 +111,7 @@ void Ogre3DWin::addCubeMesh(CTipoRetRec* rect, Ogre::MeshPtr& mesh, bool inObjec
         return;
     LastraTemporanea body(rect, rect, angoli(rect->rect()), solaio, rect->altezza(),
                           rect->quotaElemento() + rect->altezza(), false, rect->materiale());
-    addSlabMesh(body.get(), mesh, inObject);
+    addSlabMesh(body.get(), mesh, inObject, rect);
 }
 
 void Ogre3DWin::addCilinderMesh(CTipoEllisseRec* ellipse, Ogre::MeshPtr& mesh, bool inObject)
@@ -125,7 +121,7 @@ void Ogre3DWin::addCilinderMesh(CTipoEllisseRec* ellipse, Ogre::MeshPtr& mesh, b
     LastraTemporanea body(ellipse, ellipse, utility::curveToPolygon(ellipse, 40, true), cilindro,
                           ellipse->altezza(), ellipse->quotaElemento() + ellipse->altezza(), ellipse->smussa(),
                           ellipse->materiale());
-    addSlabMesh(body.get(), mesh, inObject);
+    addSlabMesh(body.get(), mesh, inObject, ellipse);
 }
 
 namespace {
@@ -153,7 +149,7 @@ void Ogre3DWin::addPiramideMesh(CTipoRetRec* rect, Ogre::MeshPtr& mesh, bool inO
     const QPolygonF outline = angoli(rect->rect());
     {
         LastraTemporanea base(rect, rect, outline, cilindro, 0, rect->quotaElemento(), false, rect->materiale());
-        addSlabMesh(base.get(), mesh, inObject);
+        addSlabMesh(base.get(), mesh, inObject, rect);
     }
     MeshTemporanea sides(rect->myDocument() ? rect->myDocument() : m_window, rect->parentItem());
     sides->setPos(rect->pos());
@@ -172,7 +168,7 @@ void Ogre3DWin::addConoMesh(CTipoEllisseRec* cone, Ogre::MeshPtr& mesh, bool inO
     const QPolygonF outline = utility::curveToPolygon(cone, 40, true);
     {
         LastraTemporanea base(cone, cone, outline, cilindro, 0, cone->quotaElemento(), false, cone->materiale());
-        addSlabMesh(base.get(), mesh, inObject);
+        addSlabMesh(base.get(), mesh, inObject, cone);
     }
     MeshTemporanea sides(cone->myDocument() ? cone->myDocument() : m_window, cone->parentItem());
     sides->setPos(cone->pos());

@@ -2,9 +2,12 @@
 // submeshes of a stair's parts in their order, once or twice with cast
 // shadows; what a face of no part does; the names and the counter the
 // solids share with the slabs; heights, fans and vertex sharing of the
-// pointed solids; what gets nothing; rebuilds by the solid kind.
+// pointed solids; what gets nothing; rebuilds by the solid kind; solids
+// built without touching the plan's scene.
 #include <cstring>
 
+#include <QGraphicsScene>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <OgreEntity.h>
@@ -18,6 +21,7 @@
 #include "core/globaliunit.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipoobjrec.h"
 #include "elements/ctiporetrec.h"
 #include "elements/ctiposcalarec.h"
 #include "elements/ctiposolspezrec.h"
@@ -25,6 +29,7 @@
 #include "geometry3d/ogre3dwin.h"
 #include "geometry3d/ospbuckets.h"
 #include "geometry3d/tipopolyrec.h"
+#include "scene/scene.h"
 #include "mainwindow.h"
 #include "modello3daudit.h"
 #include "styles/ctipomateriale.h"
@@ -121,6 +126,7 @@ private slots:
     void flatRectangleGetsNothing();
     void rebuildFollowsTheSolidKind();
     void elementsBuildThroughTheirOwnHooks();
+    void solidsBuildOutsideThePlan();
 
 private:
     CTipoScalaRec* scala(QPointF at);
@@ -640,6 +646,52 @@ void TestSolids3D::elementsBuildThroughTheirOwnHooks()
     m_view->create3DModel();
     QVERIFY(stair->get3DOgreModel() && box->get3DOgreModel() && cylinder->get3DOgreModel());
     QVERIFY2(verificaModello3D(m_view).isEmpty(), qPrintable(verificaModello3D(m_view).join('\n')));
+}
+
+void TestSolids3D::solidsBuildOutsideThePlan()
+{
+    ombre(false);
+    m_floor->setQuotaLuc(100);
+    rettangolo(QPointF(0, 0), QRectF(-20, -20, 40, 40), prisma)->setAltezza(50);
+    ellisse(QPointF(200, 0), 20, cilindro)->setAltezza(80);
+    // A box in an object raised 30, in an object raised 40.
+    auto* outer = new CTipoObjRec(m_floor, m_w);
+    outer->setMyDocument(m_w);
+    outer->setPos(400, 0);
+    outer->setQuotaELemento(40);
+    auto* inner = new CTipoObjRec(outer, m_w);
+    inner->setMyDocument(m_w);
+    inner->setPos(10, 10);
+    inner->setQuotaELemento(30);
+    auto* nested = new CTipoRetRec(QRectF(0, 0, 20, 20), inner);
+    nested->setMyDocument(m_w);
+    nested->setTipo3D(prisma);
+    nested->setAltezza(25);
+    nested->setQuotaELemento(5);
+    m_view->clear3DModel();
+    m_view->create3DModel();
+    const QList<QGraphicsItem*> all = m_w->scene()->items();
+    const QSet<QGraphicsItem*> items(all.begin(), all.end());
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    // A rebuild neither puts nor leaves anything in the plan, which would
+    // have it repainted whole.
+    QSignalSpy changed(m_w->scene(), &QGraphicsScene::changed);
+    m_view->clear3DModel();
+    m_view->create3DModel();
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    QCOMPARE(changed.count(), 0);
+    const QList<QGraphicsItem*> after = m_w->scene()->items();
+    QCOMPARE(QSet<QGraphicsItem*>(after.begin(), after.end()), items);
+    QVERIFY2(verificaModello3D(m_view).isEmpty(), qPrintable(verificaModello3D(m_view).join('\n')));
+    // The nested box stands on both objects and the floor.
+    auto* object = dynamic_cast<Ogre::Entity*>(outer->get3DOgreModel());
+    QVERIFY(object);
+    const Ogre::AxisAlignedBox box = object->getWorldBoundingBox(true);
+    QVERIFY2(std::abs(box.getMaximum().y - 200) < 1e-3f, qPrintable(QString::number(double(box.getMaximum().y))));
+    QVERIFY2(std::abs(box.getMinimum().y - 175) < 1e-3f, qPrintable(QString::number(double(box.getMinimum().y))));
+    QVERIFY(std::abs(box.getMinimum().x - 410) < 1e-3f && std::abs(box.getMaximum().z - 30) < 1e-3f);
 }
 
 QTEST_MAIN(TestSolids3D)
