@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "oddbobject.h"
-#include "odgepoint3d.h"
+#include "platform/odbase/odgepoint3d.h"
 #include "oddbsymboltable.h"
 
 class ExHostAppServices;

@@ -5,8 +5,6 @@
 #include "oddbdatabase.h"
 #include "oddbentities.h"
 
-const OdGeVector3d OdGeVector3d::kZAxis(0, 0, 1);
-
 ODKIT_DEFINE_MEMBERS(OdDbEntity, OdDbObject, "", 0)
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "odcmcolor.h"
-#include "odgepoint3d.h"
+#include "platform/odbase/odgepoint3d.h"
 #include "oddbobject.h"
 #include "oddbsymboltable.h"
 

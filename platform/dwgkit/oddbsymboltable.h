@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "odcmcolor.h"
-#include "odgepoint3d.h"
+#include "platform/odbase/odgepoint3d.h"
 #include "oddbobject.h"
 
 namespace OdDb {
