@@ -15,7 +15,7 @@
 #include "platform/dwgkit/odcmcolor.h"
 #include "platform/dwgkit/oddbobjectid.h"
 #include "platform/odbase/odgepoint3d.h"
-#include "platform/dwgkit/oddbsymboltable.h"
+#include "platform/dwgkit/oddbtabelle.h"
 #include "platform/dwgkit/odstring.h"
 
 class CTipiElementi;

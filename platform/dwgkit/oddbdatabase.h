@@ -7,7 +7,7 @@
 
 #include "oddbobject.h"
 #include "platform/odbase/odgepoint3d.h"
-#include "oddbsymboltable.h"
+#include "oddbtabelle.h"
 
 class ExHostAppServices;
 class OdWrFileBuf;

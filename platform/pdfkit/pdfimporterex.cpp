@@ -13,7 +13,7 @@
 #include "pdfuscitavettori.h"
 #include "platform/dwgkit/exhostappservices.h"
 #include "platform/dwgkit/oddbentities.h"
-#include "platform/dwgkit/oddbsymboltable.h"
+#include "platform/dwgkit/oddbtabelle.h"
 #include "platform/odbase/oderror.h"
 
 namespace {
