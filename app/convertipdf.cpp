@@ -19,7 +19,7 @@
 #include "dwgdxf/exprotocolextension.h"
 #include "elements/dxfgraphicsitem.h"
 #include "platform/dwgkit/oddbentities.h"
-#include "platform/dwgkit/oderror.h"
+#include "platform/odbase/oderror.h"
 #include "platform/installpaths.h"
 #include "platform/pdfkit/odpdfimportmodule.h"
 #include "platform/pdfkit/pdfimporterex.h"

@@ -15,7 +15,7 @@
 #include "dwgdxf/dbfiller.h"
 #include "dwgdxf/sub1_unit.h"
 #include "platform/dwgkit/oddbdatabase.h"
-#include "platform/dwgkit/oderror.h"
+#include "platform/odbase/oderror.h"
 #include "platform/dwgkit/odwrfilebuf.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "app/mainwindow.h"
 #include "exchange/importifc.h"
 #include "core/utility.h"
-#include "platform/dwgkit/oderror.h"
+#include "platform/odbase/oderror.h"
 #include "platform/dwgkit/odkit.h"
 #include "core/tracce.h"
 

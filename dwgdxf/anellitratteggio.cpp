@@ -11,9 +11,9 @@
 namespace {
 constexpr double kPasso = 5 * M_PI / 180;
 
-QPointF inPianta(double x, double y)
+QPointF inPianta(double x, double y, double scala)
 {
-    return QPointF(x * gScale, -y * gScale);
+    return QPointF(x * scala, -y * scala);
 }
 
 bool stessoPunto(QPointF a, QPointF b)
@@ -42,8 +42,8 @@ double ampiezza(double a0, double a1)
 // The points of an arc or elliptical arc edge after its start: the curve at
 // parameter t is centre + cos t · u + sin t · v, clockwise edges turned
 // back (the file keeps their angles mirrored).
-void lungoArco(QPolygonF& out, const OdGePoint2d& c, const OdGeVector3d& u, const OdGeVector3d& v, double a0,
-               double a1, bool ccw)
+void lungoArco(QPolygonF& out, double scala, const OdGePoint2d& c, const OdGeVector3d& u,
+               const OdGeVector3d& v, double a0, double a1, bool ccw)
 {
     const double d = ampiezza(a0, a1);
     if (!(d > 0))
@@ -53,19 +53,20 @@ void lungoArco(QPolygonF& out, const OdGePoint2d& c, const OdGeVector3d& u, cons
     for (int k = 1; k <= n; ++k) {
         const double t = a0 + d * k / n;
         const double ct = std::cos(t), st = verso * std::sin(t);
-        out << inPianta(c.x + ct * u.x + st * v.x, c.y + ct * u.y + st * v.y);
+        out << inPianta(c.x + ct * u.x + st * v.x, c.y + ct * u.y + st * v.y, scala);
     }
 }
 
-QPointF inizioArco(const OdGePoint2d& c, const OdGeVector3d& u, const OdGeVector3d& v, double a0, bool ccw)
+QPointF inizioArco(const OdGePoint2d& c, const OdGeVector3d& u, const OdGeVector3d& v, double a0, bool ccw,
+                   double scala)
 {
     const double ct = std::cos(a0), st = (ccw ? 1 : -1) * std::sin(a0);
-    return inPianta(c.x + ct * u.x + st * v.x, c.y + ct * u.y + st * v.y);
+    return inPianta(c.x + ct * u.x + st * v.x, c.y + ct * u.y + st * v.y, scala);
 }
 
 // A spline edge as the spline entity traces it: its start, then ten steps
 // to a control point (to a fit point when it has none).
-void lungoSpline(QPolygonF& out, const OdDbHatchEdge& e, bool withStart)
+void lungoSpline(QPolygonF& out, double scala, const OdDbHatchEdge& e, bool withStart)
 {
     std::vector<OdGePoint3d> control, fit;
     control.reserve(e.controlPoints.size());
@@ -80,7 +81,7 @@ void lungoSpline(QPolygonF& out, const OdDbHatchEdge& e, bool withStart)
     spline->setFitData(fit);
     const int n = std::max(1, int(control.empty() ? fit.size() : control.size()));
     const double p0 = spline->getStartParam(), p1 = spline->getEndParam();
-    const auto metti = [&](const OdGePoint3d& q) { out << inPianta(q.x, q.y); };
+    const auto metti = [&](const OdGePoint3d& q) { out << inPianta(q.x, q.y, scala); };
     if (withStart)
         metti(spline->getStartPoint());
     const double h = (p1 - p0) / (10.0 * n);
@@ -92,7 +93,7 @@ void lungoSpline(QPolygonF& out, const OdDbHatchEdge& e, bool withStart)
 }
 } // namespace
 
-QPolygonF AnelliTratteggio::punti(const OdDbHatchLoop& loop)
+QPolygonF AnelliTratteggio::punti(const OdDbHatchLoop& loop, double scala)
 {
     QPolygonF out;
     if (loop.isPolyline()) {
@@ -108,7 +109,8 @@ QPolygonF AnelliTratteggio::punti(const OdDbHatchLoop& loop)
         poly->setClosed(true);
         const int n = poly->numVerts();
         const OdDbPolyline* p = poly.get();
-        out = PolilineaCampionata(p, [p, n](int i) { return i >= 0 && i < n ? p->getBulgeAt(i) : 0.0; }, false)
+        out = PolilineaCampionata(
+                  p, [p, n](int i) { return i >= 0 && i < n ? p->getBulgeAt(i) : 0.0; }, false, scala)
                   .punti;
     } else {
         for (size_t k = 0; k < loop.edges.size(); ++k) {
@@ -117,26 +119,26 @@ QPolygonF AnelliTratteggio::punti(const OdDbHatchLoop& loop)
             switch (e.type) {
             case OdDbHatchEdge::kLine:
                 if (primo)
-                    out << inPianta(e.start.x, e.start.y);
-                out << inPianta(e.end.x, e.end.y);
+                    out << inPianta(e.start.x, e.start.y, scala);
+                out << inPianta(e.end.x, e.end.y, scala);
                 break;
             case OdDbHatchEdge::kCirArc: {
                 const OdGeVector3d u(e.radius, 0, 0), v(0, e.radius, 0);
                 if (primo)
-                    out << inizioArco(e.center, u, v, e.startAngle, e.counterClockwise);
-                lungoArco(out, e.center, u, v, e.startAngle, e.endAngle, e.counterClockwise);
+                    out << inizioArco(e.center, u, v, e.startAngle, e.counterClockwise, scala);
+                lungoArco(out, scala, e.center, u, v, e.startAngle, e.endAngle, e.counterClockwise);
                 break;
             }
             case OdDbHatchEdge::kEllArc: {
                 const OdGeVector3d u(e.majorAxis.x, e.majorAxis.y, 0);
                 const OdGeVector3d v(-e.majorAxis.y * e.ratio, e.majorAxis.x * e.ratio, 0);
                 if (primo)
-                    out << inizioArco(e.center, u, v, e.startAngle, e.counterClockwise);
-                lungoArco(out, e.center, u, v, e.startAngle, e.endAngle, e.counterClockwise);
+                    out << inizioArco(e.center, u, v, e.startAngle, e.counterClockwise, scala);
+                lungoArco(out, scala, e.center, u, v, e.startAngle, e.endAngle, e.counterClockwise);
                 break;
             }
             case OdDbHatchEdge::kSpline:
-                lungoSpline(out, e, primo);
+                lungoSpline(out, scala, e, primo);
                 break;
             }
         }
@@ -146,7 +148,7 @@ QPolygonF AnelliTratteggio::punti(const OdDbHatchLoop& loop)
     return out;
 }
 
-AnelliTratteggio::AnelliTratteggio(const OdDbHatch* hatch)
+AnelliTratteggio::AnelliTratteggio(const OdDbHatch* hatch, double scala)
 {
     const int n = hatch->numLoops();
     for (int i = 0; i < n; ++i) {
@@ -155,7 +157,7 @@ AnelliTratteggio::AnelliTratteggio(const OdDbHatch* hatch)
         if (loop.isPolyline() ? loop.vertices.empty() : loop.edges.empty())
             continue;
         Anello a;
-        a.punti = punti(loop);
+        a.punti = punti(loop, scala);
         if (a.punti.size() < 2 || !StreamIO::misureValide(a.punti))
             continue;
         anelli.append(a);

@@ -21,7 +21,8 @@ public:
         int foroDi = -1;
     };
 
-    explicit AnelliTratteggio(const OdDbHatch* hatch);
+    // scala turns drawing units into centimetres.
+    AnelliTratteggio(const OdDbHatch* hatch, double scala);
 
     // Loops of fewer than two points, or with points a drawing cannot keep,
     // are left out.
@@ -29,7 +30,7 @@ public:
 
     // One loop's outline in plan points (drawing units times the unit
     // factor, y turned), its closing point not repeated.
-    static QPolygonF punti(const OdDbHatchLoop& loop);
+    static QPolygonF punti(const OdDbHatchLoop& loop, double scala);
 
 private:
     void annida();

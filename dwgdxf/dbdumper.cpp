@@ -63,10 +63,9 @@ DbDumper::DbDumper(Scene* scene, CTipoLucRec* floor, AvanzamentoImport* progress
     , m_layoutBlock(layoutBlock)
     , m_insideSheet(insideSheet)
 {
-    gScale = unitFactor;
-    gTolleranzaCurve = 0;
-    m_importaImmagini = images;
-    m_importariempimenti = fills;
+    m_contesto.scala = unitFactor;
+    m_contesto.importaImmagini = images;
+    m_contesto.importaRiempimenti = fills;
 }
 
 DbDumper::~DbDumper()
@@ -76,7 +75,7 @@ DbDumper::~DbDumper()
 
 void DbDumper::setTolleranzaCurve(double tolleranza)
 {
-    gTolleranzaCurve = tolleranza;
+    m_contesto.tolleranzaCurve = tolleranza;
 }
 
 void DbDumper::testo(const QString& text)
@@ -113,7 +112,7 @@ void DbDumper::dump(OdDbDatabase* db, int indent)
     Documento* doc = m_scene ? m_scene->mainWin() : nullptr;
     FinestraDocumento* window = doc ? doc->finestra() : nullptr;
     // One drawing's attribute values never reach the next.
-    g_attributeText.clear();
+    m_contesto.testiAttributi.clear();
     if (window)
         window->setAggiornamentiAbilitati(false);
     m_transform.setToIdentity();
@@ -280,9 +279,9 @@ void DbDumper::dumpBlocks(OdDbDatabase* db, int indent)
         int shown = 0;
         const int n = int(order.size());
         for (int i = 0; i < n; ++i) {
-            azzeraContestoEreditato();
+            m_contesto.azzeraContestoEreditato();
             m_scene->setzValueMassimo(m_scene->zValueMassimo() + 0.1);
-            zval = m_scene->zValueMassimo();
+            m_contesto.zval = m_scene->zValueMassimo();
             const int p = int(i * 100.0 / n);
             if (p != shown) {
                 valore(p);
@@ -315,6 +314,7 @@ void DbDumper::dumpEntity(OdDbObjectId id, int indent)
     // is passed over rather than handed a null parent.
     if (m_currentLayer && converter) {
         converter->transform = m_transform;
+        converter->contesto = &m_contesto;
         ++m_convertiti;
         converter->dump(entity, indent, m_currentLayer);
     } else if (!m_currentLayer) {

@@ -6,6 +6,7 @@
 #include <QMatrix4x4>
 #include <QString>
 
+#include "contestoconversione.h"
 #include "platform/dwgkit/oddbobjectid.h"
 #include "platform/dwgkit/odstring.h"
 
@@ -57,6 +58,8 @@ public:
     void setTolleranzaCurve(double tolleranza);
     // The progress's cancel stopped the walk; nothing was made.
     bool annullato() const { return m_annullato; }
+    // What this import's converters share, handed to each with its entity.
+    ContestoConversione& contesto() { return m_contesto; }
 
 private:
     void testo(const QString& text);
@@ -78,6 +81,7 @@ private:
     QMatrix4x4 m_transform;
     int m_convertiti = 0;
     bool m_annullato = false;
+    ContestoConversione m_contesto;
     // The dictionaries being walked, the outermost first.
     std::vector<const class OdDbObject*> m_dizionariAperti;
 };

@@ -14,8 +14,8 @@
 #include "core/globaliunit.h"
 #include "platform/dwgkit/odcmcolor.h"
 #include "platform/dwgkit/oddbobjectid.h"
-#include "platform/dwgkit/odgepoint3d.h"
-#include "platform/dwgkit/oddbsymboltable.h"
+#include "platform/odbase/odgepoint3d.h"
+#include "platform/dwgkit/oddbtabelle.h"
 #include "platform/dwgkit/odstring.h"
 
 class CTipiElementi;

@@ -7,6 +7,7 @@
 #include "platform/dwgkit/oddbentities.h"
 
 class CTipiElementi;
+class ContestoConversione;
 class Documento;
 class Dumpers;
 class QColor;
@@ -41,9 +42,9 @@ private:
 // the context of the enclosing block reference.
 
 // Drawing units to centimetres, without turning the y axis.
-double UMToCm(const double& length);
-QPointF PointUMToCm(const QPointF& p);
-QPointF PointUMToCm(double x, double y);
+double UMToCm(const double& length, const ContestoConversione& contesto);
+QPointF PointUMToCm(const QPointF& p, const ContestoConversione& contesto);
+QPointF PointUMToCm(double x, double y, const ContestoConversione& contesto);
 
 // The line-type index of a name: the table's dashed kinds by their exact
 // (upper-case) names, 0 for every other.
@@ -73,24 +74,34 @@ int setPenFromLineWeight(OdDbEntity* entity, OdDb::LineWeight blockWeight, Docum
 
 // A segment from a line, with the pen of source; nothing for a line with
 // a thickness.
-void faiLine(OdDbLine* line, OdDbEntity* source, CTipiElementi* parent);
+void faiLine(OdDbLine* line, OdDbEntity* source, CTipiElementi* parent, const ContestoConversione& contesto);
 // A polygon through a 2D polyline's whole parameter steps, with the pen
 // of source.
-void fai2dPolyline(OdDb2dPolyline* polyline, OdDbEntity* source, CTipiElementi* parent);
+void fai2dPolyline(OdDb2dPolyline* polyline, OdDbEntity* source, CTipiElementi* parent,
+                   const ContestoConversione& contesto);
 // A 3D polygon with the heights of its vertices, top face only; nothing
 // under three vertices.
-void fai3dPolyline(OdDbEntity* entity, CTipiElementi* parent, int indent);
-// One text per run of a multi-line text; param is the entity and parent.
+void fai3dPolyline(OdDbEntity* entity, CTipiElementi* parent, int indent,
+                   const ContestoConversione& contesto);
+// One text per run of a multi-line text; param is a TestiFrammenti.
+struct TestiFrammenti
+{
+    OdDbEntity* entity;
+    CTipiElementi* parent;
+    const ContestoConversione* contesto;
+};
 int getTextFrag(OdDbMTextFragment* fragment, void* param);
 
 // A filled 3D polygon of a 2D solid's corners, gone round in order.
-void faiSolid(OdDbSolid* solid, OdDbEntity* source, CTipiElementi* parent);
+void faiSolid(OdDbSolid* solid, OdDbEntity* source, CTipiElementi* parent,
+              const ContestoConversione& contesto);
 // A 3D polygon of a 3D face's corners in their order, not filled.
-void creaFaccia3D(OdDbFace* face, CTipiElementi* parent);
+void creaFaccia3D(OdDbFace* face, CTipiElementi* parent, const ContestoConversione& contesto);
 // A grid mesh of a polygon mesh's rows, with the pen of source; nothing
 // when source is invisible or a row has fewer than two points.
-void faiPolygonMesh(OdDbPolygonMesh* mesh, OdDbEntity* source, CTipiElementi* parent);
+void faiPolygonMesh(OdDbPolygonMesh* mesh, OdDbEntity* source, CTipiElementi* parent,
+                    const ContestoConversione& contesto);
 // A triangle mesh of a polyface mesh's faces, in the last face's colour;
 // faces that number no vertex of the mesh are left out, and a mesh
 // left without faces makes nothing.
-void creaTriMesh(OdDbEntity* entity, CTipiElementi* parent);
+void creaTriMesh(OdDbEntity* entity, CTipiElementi* parent, const ContestoConversione& contesto);

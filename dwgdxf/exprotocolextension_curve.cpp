@@ -6,13 +6,13 @@
 #include "exprotocolextension.h"
 #include "pennaentita.h"
 
-void faiLine(OdDbLine* line, OdDbEntity* source, CTipiElementi* parent)
+void faiLine(OdDbLine* line, OdDbEntity* source, CTipiElementi* parent, const ContestoConversione& contesto)
 {
     // A line with a thickness is a wall of the proxy, not a segment.
     if (!(line->thickness() == 0))
         return;
     const OdGePoint3d a = line->startPoint(), b = line->endPoint();
-    const double s = gScale;
+    const double s = contesto.scala;
     auto* seg = new CTipoSegRec(PennaEntita::genitore(parent), nullptr);
     seg->setMyDocument(parent->myDocument());
     seg->setPosNoSignal(QPointF(a.x * s, -a.y * s));
@@ -21,10 +21,10 @@ void faiLine(OdDbLine* line, OdDbEntity* source, CTipiElementi* parent)
     seg->setLine(QLineF(0, 0, (b.x - a.x) * s, -(b.y - a.y) * s));
     seg->addLabels();
     seg->addHandles();
-    const PennaEntita penna(source, parent);
+    const PennaEntita penna(source, parent, contesto);
     seg->setPen(penna.pen);
     seg->setPenSpessore(penna.spessore);
     seg->setSelectableMovable();
-    seg->setZValue(zval);
+    seg->setZValue(contesto.zval);
     seg->setTratteggio(penna.tratteggio);
 }

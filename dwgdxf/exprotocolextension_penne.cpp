@@ -94,19 +94,19 @@ int pesoDelLayer(OdDbEntity* entity)
 }
 } // namespace
 
-double UMToCm(const double& length)
+double UMToCm(const double& length, const ContestoConversione& contesto)
 {
-    return length * gScale;
+    return length * contesto.scala;
 }
 
-QPointF PointUMToCm(const QPointF& p)
+QPointF PointUMToCm(const QPointF& p, const ContestoConversione& contesto)
 {
-    return QPointF(p.x() * gScale, p.y() * gScale);
+    return QPointF(p.x() * contesto.scala, p.y() * contesto.scala);
 }
 
-QPointF PointUMToCm(double x, double y)
+QPointF PointUMToCm(double x, double y, const ContestoConversione& contesto)
 {
-    return QPointF(x * gScale, y * gScale);
+    return QPointF(x * contesto.scala, y * contesto.scala);
 }
 
 int setPenLine(const OdString& name)

@@ -11,9 +11,11 @@
 #include "pennaentita.h"
 #include "polilineacampionata.h"
 
-void fai2dPolyline(OdDb2dPolyline* polyline, OdDbEntity* source, CTipiElementi* parent)
+void fai2dPolyline(OdDb2dPolyline* polyline, OdDbEntity* source, CTipiElementi* parent,
+                   const ContestoConversione& contesto)
 {
-    const PolilineaCampionata campioni(polyline, [polyline](int i) { return polyline->getBulgeAt(i); }, true);
+    const PolilineaCampionata campioni(
+        polyline, [polyline](int i) { return polyline->getBulgeAt(i); }, true, contesto.scala);
     if (!campioni.misurabile()) {
         qCDebug(lcTraccia) << "DXF 2D polyline out of range";
         return;
@@ -22,7 +24,7 @@ void fai2dPolyline(OdDb2dPolyline* polyline, OdDbEntity* source, CTipiElementi* 
     // it is the same point twice.
     if (verticiDistinti(campioni.punti) < 2)
         return;
-    const PennaEntita penna(source, parent);
+    const PennaEntita penna(source, parent, contesto);
     auto* p = new CTipoSolSpezRec(campioni.punti, PennaEntita::genitore(parent));
     p->setChiuso(polyline->isClosed());
     p->setMyDocument(parent->myDocument());
@@ -34,15 +36,15 @@ void fai2dPolyline(OdDb2dPolyline* polyline, OdDbEntity* source, CTipiElementi* 
     p->updateSelectionPolygon();
     if (!PennaEntita::nelBlocco(parent))
         p->addHandles();
-    p->setZValue(zval);
+    p->setZValue(contesto.zval);
 }
 
-void fai3dPolyline(OdDbEntity* entity, CTipiElementi* parent, int)
+void fai3dPolyline(OdDbEntity* entity, CTipiElementi* parent, int, const ContestoConversione& contesto)
 {
     auto* polyline = OdDb3dPolyline::safeCast(entity);
     const bool soloFit = polyline->polyType() == OdDb::k3dQuadSplinePoly ||
                          polyline->polyType() == OdDb::k3dCubicSplinePoly;
-    const double s = gScale;
+    const double s = contesto.scala;
     QPolygonF points;
     QVector<double> heights;
     for (const OdDbObjectId& id : polyline->vertexIterator()) {
@@ -61,7 +63,7 @@ void fai3dPolyline(OdDbEntity* entity, CTipiElementi* parent, int)
     Documento* window = parent->myDocument();
     auto* p = new CTipoSolSpezRec(points, PennaEntita::genitore(parent));
     p->setMyDocument(window);
-    const PennaEntita penna(entity, parent);
+    const PennaEntita penna(entity, parent, contesto);
     p->setPen(penna.pen);
     p->setPenSpessore(penna.spessore);
     CTipoMateriale* material = window ? utility::addMaterialIfNotExist(window, penna.pen.color(), nullptr) : nullptr;
@@ -75,6 +77,6 @@ void fai3dPolyline(OdDbEntity* entity, CTipiElementi* parent, int)
     p->aggiornaPos();
     p->updateSelectionPolygon();
     p->setSelectableMovable();
-    p->setZValue(zval);
+    p->setZValue(contesto.zval);
     p->setTratteggio(penna.tratteggio);
 }

@@ -21,20 +21,21 @@
 #include "styles/ctipofillbitmap.h"
 
 namespace {
-QPointF piano(const OdGePoint3d& p)
+QPointF piano(const OdGePoint3d& p, const ContestoConversione& contesto)
 {
-    return QPointF(p.x * gScale, -(p.y * gScale));
+    return QPointF(p.x * contesto.scala, -(p.y * contesto.scala));
 }
 
 // The four-cornered 3D polygon a solid and a face share: top face only,
 // in the material of its pen's colour.
-CTipoSolSpezRec* poligono3d(OdDbEntity* entity, const OdGePoint3d (&corners)[4], CTipiElementi* parent)
+CTipoSolSpezRec* poligono3d(OdDbEntity* entity, const OdGePoint3d (&corners)[4], CTipiElementi* parent,
+                            const ContestoConversione& contesto)
 {
     QPolygonF points;
     QVector<double> heights;
     for (const OdGePoint3d& c : corners) {
-        points << piano(c);
-        heights << c.z * gScale;
+        points << piano(c, contesto);
+        heights << c.z * contesto.scala;
     }
     if (!StreamIO::misureValide(points) || !StreamIO::misureValide(heights)) {
         qCDebug(lcTraccia) << "DXF solid or face out of range";
@@ -48,8 +49,8 @@ CTipoSolSpezRec* poligono3d(OdDbEntity* entity, const OdGePoint3d (&corners)[4],
     p->setArrayQuote(heights);
     p->setChiuso(true);
     QPen pen;
-    const int spessore = setPenFromLineWeight(entity, OdDb::LineWeight(g_currentWeight), window);
-    setPenFromColor(entity, &pen, g_currentColor);
+    const int spessore = setPenFromLineWeight(entity, OdDb::LineWeight(contesto.spessoreCorrente), window);
+    setPenFromColor(entity, &pen, contesto.coloreCorrente);
     p->setSolaioMat(0, window ? utility::addMaterialIfNotExist(window, pen.color(), nullptr) : nullptr);
     p->setParteVisibile(0, true);
     p->setParteVisibile(1, false);
@@ -61,7 +62,7 @@ CTipoSolSpezRec* poligono3d(OdDbEntity* entity, const OdGePoint3d (&corners)[4],
     p->setPen(pen);
     p->setPenSpessore(spessore);
     p->setSelectableMovable();
-    p->setZValue(zval);
+    p->setZValue(contesto.zval);
     return p;
 }
 
@@ -85,17 +86,17 @@ QGraphicsItem* genitoreMesh(CTipiElementi* parent)
     return dynamic_cast<CTipoObjRec*>(parent);
 }
 
-void finisciMesh(CTipoMeshRec* mesh, const QPen& pen)
+void finisciMesh(CTipoMeshRec* mesh, const QPen& pen, const ContestoConversione& contesto)
 {
     mesh->aggiornaPos();
     mesh->createSelectionPolygon();
     mesh->setPen(pen);
     mesh->setSelectableMovable();
-    mesh->setZValue(zval);
+    mesh->setZValue(contesto.zval);
 }
 } // namespace
 
-void faiSolid(OdDbSolid* solid, OdDbEntity*, CTipiElementi* parent)
+void faiSolid(OdDbSolid* solid, OdDbEntity*, CTipiElementi* parent, const ContestoConversione& contesto)
 {
     OdGePoint3d p[4];
     for (int i = 0; i < 4; ++i)
@@ -109,7 +110,7 @@ void faiSolid(OdDbSolid* solid, OdDbEntity*, CTipiElementi* parent)
         for (OdGePoint3d& c : p)
             c = toWorld.map(c);
     }
-    CTipoSolSpezRec* polygon = poligono3d(solid, p, parent);
+    CTipoSolSpezRec* polygon = poligono3d(solid, p, parent, contesto);
     if (!polygon)
         return;
     Documento* window = parent->myDocument();
@@ -118,15 +119,16 @@ void faiSolid(OdDbSolid* solid, OdDbEntity*, CTipiElementi* parent)
     polygon->setColoreArea(polygon->pen().color());
 }
 
-void creaFaccia3D(OdDbFace* face, CTipiElementi* parent)
+void creaFaccia3D(OdDbFace* face, CTipiElementi* parent, const ContestoConversione& contesto)
 {
     OdGePoint3d p[4];
     for (int i = 0; i < 4; ++i)
         face->getVertexAt(i, p[i]);
-    poligono3d(face, p, parent);
+    poligono3d(face, p, parent, contesto);
 }
 
-void faiPolygonMesh(OdDbPolygonMesh* mesh, OdDbEntity* source, CTipiElementi* parent)
+void faiPolygonMesh(OdDbPolygonMesh* mesh, OdDbEntity* source, CTipiElementi* parent,
+                    const ContestoConversione& contesto)
 {
     if (source->visibility() != OdDb::kVisible)
         return;
@@ -134,14 +136,14 @@ void faiPolygonMesh(OdDbPolygonMesh* mesh, OdDbEntity* source, CTipiElementi* pa
     // A row of fewer than two points has no division to split it by.
     if (n < 2 || m < 1)
         return;
-    const double s = gScale;
+    const double s = contesto.scala;
     QVector<RigaGridQObject*> rows;
     auto riga = std::make_unique<RigaGridQObject>();
     for (const OdDbObjectId& id : mesh->vertexIterator()) {
         auto* v = OdDbPolygonMeshVertex::cast(id.openObject());
         if (!v)
             continue;
-        riga->poly << piano(v->position());
+        riga->poly << piano(v->position(), contesto);
         riga->zgrid << v->position().z * s;
         if (riga->poly.size() == n) {
             rows.append(riga.release());
@@ -176,24 +178,24 @@ void faiPolygonMesh(OdDbPolygonMesh* mesh, OdDbEntity* source, CTipiElementi* pa
     grid->m_rigaGrid = rows;
     QPen pen;
     pen.setWidthF(larghezzaMesh(window));
-    setPenFromColor(source, &pen, g_currentColor);
+    setPenFromColor(source, &pen, contesto.coloreCorrente);
     grid->setMateriale(window ? utility::addMaterialIfNotExist(window, pen.color(), nullptr) : nullptr);
-    finisciMesh(grid, pen);
+    finisciMesh(grid, pen, contesto);
 }
 
-void creaTriMesh(OdDbEntity* entity, CTipiElementi* parent)
+void creaTriMesh(OdDbEntity* entity, CTipiElementi* parent, const ContestoConversione& contesto)
 {
     auto* mesh = OdDbPolyFaceMesh::safeCast(entity);
     if (entity->visibility() != OdDb::kVisible)
         return;
-    const double s = gScale;
+    const double s = contesto.scala;
     QVector<QPointF> vertici;
     QVector<double> ztry;
     QVector<std::array<int, 3>> triangoli;
     QColor faccia;
     for (const OdDbObjectId& id : mesh->vertexIterator()) {
         if (auto* v = OdDbPolyFaceMeshVertex::cast(id.openObject())) {
-            vertici << piano(v->position());
+            vertici << piano(v->position(), contesto);
             ztry << v->position().z * s;
         }
     }
@@ -218,7 +220,7 @@ void creaTriMesh(OdDbEntity* entity, CTipiElementi* parent)
             triangolo(a, c, d);
         // By block the record has no colour of its own: the block's.
         if (record->color().isByBlock())
-            setQColor(faccia, g_currentColor);
+            setQColor(faccia, contesto.coloreCorrente);
         else
             faccia = getOdCmColor(record);
     }
@@ -240,10 +242,10 @@ void creaTriMesh(OdDbEntity* entity, CTipiElementi* parent)
     }
     QPen pen;
     pen.setWidthF(larghezzaMesh(window));
-    setPenFromColor(entity, &pen, g_currentColor);
+    setPenFromColor(entity, &pen, contesto.coloreCorrente);
     const QColor colore = faccia.isValid() ? faccia : pen.color();
     tri->setMateriale(window ? utility::addMaterialIfNotExist(window, colore, nullptr) : nullptr);
     tri->setColoreArea(colore);
-    finisciMesh(tri, pen);
+    finisciMesh(tri, pen, contesto);
     tri->setColorItem(colore);
 }

@@ -34,9 +34,9 @@ private:
     tipoModoOperativo m_prima;
 };
 
-QPointF inPianta(const OdGePoint3d& p)
+QPointF inPianta(const OdGePoint3d& p, double scala)
 {
-    return QPointF(p.x * gScale, -p.y * gScale);
+    return QPointF(p.x * scala, -p.y * scala);
 }
 
 // Whether a measuring direction at a (radians, within one turn) reads as
@@ -47,10 +47,10 @@ bool orizzontale(double a)
 }
 } // namespace
 
-void LeggiQuotaDXFDWG(OdDbEntity* entity, CTipiElementi* parent)
+void LeggiQuotaDXFDWG(OdDbEntity* entity, CTipiElementi* parent, const ContestoConversione& contesto)
 {
     QPen pen;
-    setPenFromColor(entity, &pen, g_currentColor);
+    setPenFromColor(entity, &pen, contesto.coloreCorrente);
     OdGePoint3d p1, p2, d;
     tipoModoOperativo kind;
     double angle = 0;
@@ -75,10 +75,10 @@ void LeggiQuotaDXFDWG(OdDbEntity* entity, CTipiElementi* parent)
         return;
     }
     QPolygonF points;
-    points << inPianta(p1) << inPianta(p2);
+    points << inPianta(p1, contesto.scala) << inPianta(p2, contesto.scala);
     if (swap)
         std::swap(points[0], points[1]);
-    const QPointF dimLine = inPianta(d);
+    const QPointF dimLine = inPianta(d, contesto.scala);
     if (!std::isfinite(angle) || !StreamIO::misureValide(points) || !StreamIO::misureValide(QVector<QPointF>{dimLine}))
         return;
     Documento* window = parent->myDocument();
@@ -110,5 +110,5 @@ void LeggiQuotaDXFDWG(OdDbEntity* entity, CTipiElementi* parent)
     q->addLabels();
     q->updateSelectionPolygon();
     q->setSelectableMovable();
-    q->setZValue(zval);
+    q->setZValue(contesto.zval);
 }

@@ -19,9 +19,10 @@ double finito(double v, double altrimenti = 0)
 }
 } // namespace
 
-void convertOdDbHatchintoTipoHatchRec(CTipoHatchRecFill& fill, const OdDbHatch* hatch)
+void convertOdDbHatchintoTipoHatchRec(CTipoHatchRecFill& fill, const OdDbHatch* hatch,
+                                      const ContestoConversione& contesto)
 {
-    const double s = gScale;
+    const double s = contesto.scala;
     const OdGePoint2d origin = hatch->originPoint();
     const double H = finito(hatch->patternAngle() * kGradi);
     fill.angle = H;
@@ -82,12 +83,13 @@ void LibreriaTratteggi::aggiorna(Documento* document)
         aggiungi(i, library.at(i));
 }
 
-CTipoHatchRecFill* LibreriaTratteggi::addHatch(const OdDbHatch* hatch, Documento* document, int* index)
+CTipoHatchRecFill* LibreriaTratteggi::addHatch(const OdDbHatch* hatch, Documento* document,
+                                               const ContestoConversione& contesto, int* index)
 {
     aggiorna(document);
     const QString name = hatch->patternName().toQString();
     CTipoHatchRecFill probe;
-    convertOdDbHatchintoTipoHatchRec(probe, hatch);
+    convertOdDbHatchintoTipoHatchRec(probe, hatch, contesto);
     for (int i : m_perNome.value(name)) {
         CTipoHatchRecFill* fill = document->hatchFill.at(i);
         if (fill && fill->nomeFill() == name && isHatchEqual(&probe, fill)) {
@@ -98,7 +100,7 @@ CTipoHatchRecFill* LibreriaTratteggi::addHatch(const OdDbHatch* hatch, Documento
     }
     auto* fill = new CTipoHatchRecFill(document->oggetto());
     fill->setNomeFill(name);
-    convertOdDbHatchintoTipoHatchRec(*fill, hatch);
+    convertOdDbHatchintoTipoHatchRec(*fill, hatch, contesto);
     document->hatchFill.append(fill);
     aggiungi(document->hatchFill.size() - 1, fill);
     if (index)

@@ -5,6 +5,7 @@
 #include <QVector>
 
 class CTipoHatchRecFill;
+class ContestoConversione;
 class Documento;
 class OdDbHatch;
 
@@ -17,7 +18,8 @@ public:
     // The first fill of the document's library named and drawn as the
     // hatch's pattern, else a new one appended to the library; never null.
     // index, when given, receives its place in the library.
-    CTipoHatchRecFill* addHatch(const OdDbHatch* hatch, Documento* document, int* index = nullptr);
+    CTipoHatchRecFill* addHatch(const OdDbHatch* hatch, Documento* document,
+                                const ContestoConversione& contesto, int* index = nullptr);
 
 private:
     // Brings the index up to the library: anew when the document or an
@@ -33,4 +35,5 @@ private:
 // The hatch's pattern into fill, all but its name: angle in degrees, origin
 // and the pattern lines' base points, offsets and dashes times the unit
 // factor (y as the file gives it), at most three dash pairs kept.
-void convertOdDbHatchintoTipoHatchRec(CTipoHatchRecFill& fill, const OdDbHatch* hatch);
+void convertOdDbHatchintoTipoHatchRec(CTipoHatchRecFill& fill, const OdDbHatch* hatch,
+                                      const ContestoConversione& contesto);

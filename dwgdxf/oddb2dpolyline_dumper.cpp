@@ -4,5 +4,5 @@
 
 void OdDb2dPolyline_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent) const
 {
-    fai2dPolyline(OdDb2dPolyline::safeCast(entity), entity, parent);
+    fai2dPolyline(OdDb2dPolyline::safeCast(entity), entity, parent, *contesto);
 }

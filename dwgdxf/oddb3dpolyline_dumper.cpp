@@ -4,5 +4,5 @@
 
 void OdDb3dPolyline_Dumper::dump(OdDbEntity* entity, int indent, CTipiElementi* parent) const
 {
-    fai3dPolyline(entity, parent, indent);
+    fai3dPolyline(entity, parent, indent, *contesto);
 }

@@ -16,7 +16,7 @@
 void OdDbArc_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent) const
 {
     auto* arc = OdDbArc::safeCast(entity);
-    const double s = gScale;
+    const double s = contesto->scala;
     const QPointF centre(arc->center().x * s, -arc->center().y * s);
     // An arc's box is its path: a centre or radius no drawing keeps would
     // pass it unseen, and the floor saved with it could not be read back.
@@ -24,7 +24,7 @@ void OdDbArc_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent) const
         qCDebug(lcTraccia) << "DXF arc out of range" << centre << arc->radius();
         return;
     }
-    const PennaEntita penna(entity, parent);
+    const PennaEntita penna(entity, parent, *contesto);
     QGraphicsItem* genitore = PennaEntita::genitore(parent);
     // An arc of a group of objects goes inside the group.
     if (!genitore)
@@ -55,6 +55,6 @@ void OdDbArc_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent) const
         a->addLabels();
     }
     a->setSelectableMovable();
-    a->setZValue(zval);
+    a->setZValue(contesto->zval);
     a->setTratteggio(penna.tratteggio);
 }

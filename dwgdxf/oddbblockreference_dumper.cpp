@@ -26,24 +26,26 @@ namespace {
 class ContestoSalvato
 {
 public:
-    ContestoSalvato()
-        : m_colore(g_currentColor)
-        , m_tipoLinea(g_currentLineType)
-        , m_spessore(g_currentWeight)
-        , m_testi(g_attributeText)
+    explicit ContestoSalvato(ContestoConversione& contesto)
+        : m_contesto(contesto)
+        , m_colore(contesto.coloreCorrente)
+        , m_tipoLinea(contesto.tipoLineaCorrente)
+        , m_spessore(contesto.spessoreCorrente)
+        , m_testi(contesto.testiAttributi)
     {
     }
     ~ContestoSalvato()
     {
-        g_currentColor = m_colore;
-        g_currentLineType = m_tipoLinea;
-        g_currentWeight = m_spessore;
-        g_attributeText = m_testi;
+        m_contesto.coloreCorrente = m_colore;
+        m_contesto.tipoLineaCorrente = m_tipoLinea;
+        m_contesto.spessoreCorrente = m_spessore;
+        m_contesto.testiAttributi = m_testi;
     }
     ContestoSalvato(const ContestoSalvato&) = delete;
     ContestoSalvato& operator=(const ContestoSalvato&) = delete;
 
 private:
+    ContestoConversione& m_contesto;
     OdCmColor m_colore;
     OdString m_tipoLinea;
     int m_spessore;
@@ -68,42 +70,45 @@ OdDbLayerTableRecord* layerDi(OdDbEntity* entity)
 
 // The reference's attribute values and by-block look, in force for its
 // block's entities.
-void applicaContesto(OdDbBlockReference* reference)
+void applicaContesto(OdDbBlockReference* reference, ContestoConversione& contesto)
 {
-    g_attributeText.clear();
-    ogniAttributo(reference, [](OdDbAttribute* a, int) { g_attributeText.append(a->textString()); });
+    contesto.testiAttributi.clear();
+    ogniAttributo(reference,
+                  [&contesto](OdDbAttribute* a, int) { contesto.testiAttributi.append(a->textString()); });
 
     const OdCmColor colour = reference->color();
     if (colour.isByLayer())
-        g_currentColor = layerDi(reference)->color();
+        contesto.coloreCorrente = layerDi(reference)->color();
     else if (!colour.isByBlock())
-        g_currentColor = colour;
+        contesto.coloreCorrente = colour;
     const QString type = reference->linetype().toQString().toUpper();
     if (type == QLatin1String("BYLAYER"))
-        g_currentLineType = OdDbSymUtil::getSymbolName(layerDi(reference)->linetypeObjectId());
+        contesto.tipoLineaCorrente = OdDbSymUtil::getSymbolName(layerDi(reference)->linetypeObjectId());
     else if (type != QLatin1String("BYBLOCK"))
-        g_currentLineType = reference->linetype();
+        contesto.tipoLineaCorrente = reference->linetype();
     const int weight = reference->lineWeight();
     if (weight == OdDb::kLnWtByLayer)
-        g_currentWeight = layerDi(reference)->lineWeight();
+        contesto.spessoreCorrente = layerDi(reference)->lineWeight();
     else if (weight != OdDb::kLnWtByBlock)
-        g_currentWeight = weight;
+        contesto.spessoreCorrente = weight;
 }
 } // namespace
 
-void dumpAttributeData(int, OdDbAttribute* attribute, int)
+void dumpAttributeData(int, OdDbAttribute* attribute, int, ContestoConversione& contesto)
 {
-    blockattrib.append(attribute->tag());
-    blockvalattrib.append(attribute->textString());
-    blockvisAttrib.append(attribute->visibility() != OdDb::kInvisible && !attribute->isInvisible());
+    contesto.blockattrib.append(attribute->tag());
+    contesto.blockvalattrib.append(attribute->textString());
+    contesto.blockvisAttrib.append(attribute->visibility() != OdDb::kInvisible && !attribute->isInvisible());
 }
 
-void dumpBlockRefData(OdDbBlockReference* reference, int indent)
+void dumpBlockRefData(OdDbBlockReference* reference, int indent, ContestoConversione& contesto)
 {
-    blockattrib.clear();
-    blockvalattrib.clear();
-    blockvisAttrib.clear();
-    ogniAttributo(reference, [indent](OdDbAttribute* a, int i) { dumpAttributeData(indent, a, i); });
+    contesto.blockattrib.clear();
+    contesto.blockvalattrib.clear();
+    contesto.blockvisAttrib.clear();
+    ogniAttributo(reference, [indent, &contesto](OdDbAttribute* a, int i) {
+        dumpAttributeData(indent, a, i, contesto);
+    });
 }
 
 void OdDbBlockReference_Dumper::dump(OdDbEntity* entity, int indent, CTipiElementi* parent) const
@@ -119,14 +124,14 @@ void OdDbBlockReference_Dumper::dump(OdDbEntity* entity, int indent, CTipiElemen
         appiattisci(reference, indent, parent);
         return;
     }
-    const ContestoSalvato salvato;
-    applicaContesto(reference);
+    const ContestoSalvato salvato(*contesto);
+    applicaContesto(reference, *contesto);
 
     auto* sheet = new CTipoLucRec(PennaEntita::genitore(parent));
     sheet->setNomeLuc(toQString(block->getName()));
     sheet->setSelectableMovable();
-    sheet->setZValue(zval);
-    dumpBlockRefData(reference, indent + 1);
+    sheet->setZValue(contesto->zval);
+    dumpBlockRefData(reference, indent + 1, *contesto);
     sheet->setMyDocument(parent->myDocument());
 
     std::vector<std::unique_ptr<OdDbEntity>> parts;
@@ -159,6 +164,7 @@ void OdDbBlockReference_Dumper::dump(OdDbEntity* entity, int indent, CTipiElemen
             OdDbEntity_Dumper* converter = convertitoreDi(part);
             if (!converter)
                 throw OdError(eNotThatKindOfClass);
+            converter->contesto = contesto;
             converter->dump(part, rientro, sheet);
         }
         parts[i].reset();
@@ -223,9 +229,9 @@ void OdDbBlockReference_Dumper::appiattisci(OdDbBlockReference* reference, int i
         if (!block)
             return;
         Livello l;
-        l.salvato = std::make_unique<ContestoSalvato>();
-        applicaContesto(r);
-        dumpBlockRefData(r, indent + 1);
+        l.salvato = std::make_unique<ContestoSalvato>(*contesto);
+        applicaContesto(r, *contesto);
+        dumpBlockRefData(r, indent + 1, *contesto);
         if (r->explode(l.parts) != eOk || l.parts.empty())
             return;
         l.block = block;
@@ -250,6 +256,7 @@ void OdDbBlockReference_Dumper::appiattisci(OdDbBlockReference* reference, int i
             OdDbEntity_Dumper* converter = convertitoreDi(part.get());
             if (!converter)
                 throw OdError(eNotThatKindOfClass);
+            converter->contesto = contesto;
             converter->dump(part.get(), indent + 1, sheet);
         }
     }

@@ -5,6 +5,7 @@
 
 #include "oddbentity_dumper.h"
 
+class ContestoConversione;
 class OdDbAttribute;
 class OdDbBlockReference;
 class OdDbBlockTableRecord;
@@ -53,7 +54,7 @@ private:
     mutable int m_livelli = 0;
 };
 
-// The reference's attributes into blockattrib, blockvalattrib and
-// blockvisAttrib, after clearing them.
-void dumpBlockRefData(OdDbBlockReference* reference, int indent);
-void dumpAttributeData(int indent, OdDbAttribute* attribute, int index);
+// The reference's attributes into the context's blockattrib,
+// blockvalattrib and blockvisAttrib, after clearing them.
+void dumpBlockRefData(OdDbBlockReference* reference, int indent, ContestoConversione& contesto);
+void dumpAttributeData(int indent, OdDbAttribute* attribute, int index, ContestoConversione& contesto);

@@ -10,7 +10,7 @@
 void OdDbCircle_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent) const
 {
     auto* circle = OdDbCircle::safeCast(entity);
-    const double s = gScale;
+    const double s = contesto->scala;
     const double r = circle->radius() * s;
     const QPointF centre(circle->center().x * s, -circle->center().y * s);
     // As for arcs: a centre or radius no drawing keeps would be saved with
@@ -19,7 +19,7 @@ void OdDbCircle_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent) con
         qCDebug(lcTraccia) << "DXF circle out of range" << centre << r;
         return;
     }
-    const PennaEntita penna(entity, parent);
+    const PennaEntita penna(entity, parent, *contesto);
     auto* c = new CTipoEllisseRec(QRectF(-r, -r, 2 * r, 2 * r), PennaEntita::genitore(parent));
     c->setMyDocument(parent->myDocument());
     c->setRadius(r);
@@ -37,6 +37,6 @@ void OdDbCircle_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent) con
         c->addHandles();
     }
     c->setSelectableMovable();
-    c->setZValue(zval);
+    c->setZValue(contesto->zval);
     c->setTratteggio(penna.tratteggio);
 }

@@ -12,11 +12,11 @@ void OdDbEllipse_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent) co
     if (entity->visibility() != OdDb::kVisible)
         return;
     auto* ellipse = OdDbEllipse::safeCast(entity);
-    const PennaEntita penna(entity, parent);
+    const PennaEntita penna(entity, parent, *contesto);
     std::vector<std::unique_ptr<OdDbEntity>> parts;
     if (ellipse->explode(parts) != eOk || parts.empty())
         return;
-    const double s = gScale;
+    const double s = contesto->scala;
     Documento* window = parent->myDocument();
     QGraphicsItem* genitore = PennaEntita::genitore(parent);
     for (const auto& part : parts) {
@@ -29,7 +29,7 @@ void OdDbEllipse_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent) co
             seg->setPen(penna.pen);
             seg->setPenSpessore(penna.spessore);
             seg->setSelectableMovable();
-            seg->setZValue(zval);
+            seg->setZValue(contesto->zval);
             seg->setTratteggio(penna.tratteggio);
         } else if (classe->isDerivedFrom(oddbDwgClassMapDesc(15))) {
             auto* poly = OdDb2dPolyline::cast(part.get());
@@ -50,7 +50,7 @@ void OdDbEllipse_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent) co
             p->aggiornaPos();
             p->updateSelectionPolygon();
             p->setSelectableMovable();
-            p->setZValue(zval);
+            p->setZValue(contesto->zval);
             p->setTratteggio(penna.tratteggio);
         }
     }

@@ -5,6 +5,7 @@
 #include "platform/dwgkit/oddbentity.h"
 
 class CTipiElementi;
+class ContestoConversione;
 
 // The converter of one kit entity class into program elements, attached to
 // the class as its protocol extension for the length of one import. This
@@ -20,6 +21,10 @@ public:
 
     // Copied from the walk before each top-level entity: the identity.
     QMatrix4x4 transform;
+    // The context of the import the entity belongs to, handed by its walk
+    // before each top-level entity and by the block converter to the
+    // converters of a block's entities.
+    ContestoConversione* contesto = nullptr;
 };
 
 // The entity's converter: its class's, else its nearest base's; null only

@@ -4,5 +4,5 @@
 
 void OdDbFace_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent) const
 {
-    creaFaccia3D(OdDbFace::safeCast(entity), parent);
+    creaFaccia3D(OdDbFace::safeCast(entity), parent, *contesto);
 }

@@ -9,10 +9,10 @@
 
 void OdDbHatch_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent) const
 {
-    if (!m_importariempimenti)
+    if (!contesto->importaRiempimenti)
         return;
     auto* hatch = OdDbHatch::safeCast(entity);
-    const AnelliTratteggio loops(hatch);
+    const AnelliTratteggio loops(hatch, contesto->scala);
     if (loops.anelli.isEmpty())
         return;
     Documento* document = parent->myDocument();
@@ -25,11 +25,11 @@ void OdDbHatch_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent) cons
                 kind = bitmap;
             }
         } else {
-            m_libreria.addHatch(hatch, document, &index);
+            m_libreria.addHatch(hatch, document, *contesto, &index);
             kind = autocad;
         }
     }
-    const PennaEntita penna(entity, parent);
+    const PennaEntita penna(entity, parent, *contesto);
     // White, which the pen shows black on the white sheet, stays white
     // inside.
     const QColor area = entity->color().colorIndex() == 7 ? QColor(Qt::white) : penna.pen.color();
@@ -73,6 +73,6 @@ void OdDbHatch_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent) cons
         p->aggiornaPos();
         p->addHandles();
         p->setSelectableMovable();
-        p->setZValue(zval);
+        p->setZValue(contesto->zval);
     }
 }

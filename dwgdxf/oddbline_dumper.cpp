@@ -17,7 +17,7 @@ void OdDbLine_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent) const
     const QVector3D ta = mappa(a), tb = mappa(b);
     const double x1 = identita ? a.x : ta.x(), y1 = identita ? a.y : ta.y(), z1 = identita ? a.z : ta.z();
     const double x2 = identita ? b.x : tb.x(), y2 = identita ? b.y : tb.y(), z2 = identita ? b.z : tb.z();
-    const double s = gScale;
+    const double s = contesto->scala;
     auto* seg = new CTipoSegRec(PennaEntita::genitore(parent), nullptr);
     seg->setMyDocument(parent->myDocument());
     seg->setPosNoSignal(QPointF(x1 * s, -y1 * s));
@@ -26,11 +26,11 @@ void OdDbLine_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent) const
     seg->setLine(QLineF(0, 0, (x2 - x1) * s, -(y2 - y1) * s));
     if (!PennaEntita::nelBlocco(parent))
         seg->addHandles();
-    const PennaEntita penna(entity, parent);
+    const PennaEntita penna(entity, parent, *contesto);
     seg->aggiornaPosNoLabels();
     seg->setPen(penna.pen);
     seg->setPenSpessore(penna.spessore);
     seg->setTratteggio(penna.tratteggio);
     seg->setSelectableMovable();
-    seg->setZValue(zval);
+    seg->setZValue(contesto->zval);
 }

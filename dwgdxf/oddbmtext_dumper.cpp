@@ -1,7 +1,5 @@
 #include "oddbmtext_dumper.h"
 
-#include <utility>
-
 #include "exprotocolextension.h"
 
 void OdDbMText_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent) const
@@ -9,6 +7,6 @@ void OdDbMText_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent) cons
     auto* text = OdDbMText::safeCast(entity);
     if (entity->visibility() != OdDb::kVisible || text->contents().isEmpty())
         return;
-    std::pair<OdDbEntity*, CTipiElementi*> param(entity, parent);
+    TestiFrammenti param{entity, parent, contesto};
     text->explodeFragments(getTextFrag, &param);
 }

@@ -9,7 +9,7 @@
 void OdDbPoint_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent) const
 {
     const OdGePoint3d p = OdDbPoint::safeCast(entity)->position();
-    const double s = gScale;
+    const double s = contesto->scala;
     const QPointF q(p.x * s, -(p.y * s));
     if (!StreamIO::misureValide(QVector<double>{q.x(), q.y(), p.z * s}))
         return;
@@ -19,7 +19,7 @@ void OdDbPoint_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent) cons
     point->setQuotaELemento(p.z * s);
     point->setMyDocument(parent->myDocument());
     QPen pen;
-    setPenFromColor(entity, &pen, g_currentColor);
+    setPenFromColor(entity, &pen, contesto->coloreCorrente);
     point->setPen(pen);
     point->setPenSpessore(1);
     point->setFlag(QGraphicsItem::ItemIsMovable);

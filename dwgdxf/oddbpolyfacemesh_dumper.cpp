@@ -4,5 +4,5 @@
 
 void OdDbPolyFaceMesh_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent) const
 {
-    creaTriMesh(entity, parent);
+    creaTriMesh(entity, parent, *contesto);
 }

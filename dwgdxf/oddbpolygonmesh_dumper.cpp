@@ -4,5 +4,5 @@
 
 void OdDbPolygonMesh_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent) const
 {
-    faiPolygonMesh(OdDbPolygonMesh::safeCast(entity), entity, parent);
+    faiPolygonMesh(OdDbPolygonMesh::safeCast(entity), entity, parent, *contesto);
 }

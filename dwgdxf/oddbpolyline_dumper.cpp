@@ -14,7 +14,7 @@ void OdDbPolyline_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent) c
     const int n = polyline->numVerts();
     const PolilineaCampionata campioni(
         polyline, [polyline, n](int i) { return i >= 0 && i < n ? polyline->getBulgeAt(i) : 0.0; },
-        !polyline->isClosed());
+        !polyline->isClosed(), contesto->scala);
     // One vertex, open or closed, is no polygon: its point twice.
     if (verticiDistinti(campioni.punti) < 2)
         return;
@@ -22,7 +22,7 @@ void OdDbPolyline_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent) c
         qCDebug(lcTraccia) << "DXF polyline out of range";
         return;
     }
-    const PennaEntita penna(entity, parent);
+    const PennaEntita penna(entity, parent, *contesto);
     auto* p = new CTipoSolSpezRec(campioni.punti, PennaEntita::genitore(parent));
     p->setMyDocument(parent->myDocument());
     // The heights in centimetres, as a 3D polyline's.
@@ -35,6 +35,6 @@ void OdDbPolyline_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent) c
     if (!PennaEntita::nelBlocco(parent))
         p->addHandles();
     p->setSelectableMovable();
-    p->setZValue(zval);
+    p->setZValue(contesto->zval);
     p->setTratteggio(penna.tratteggio);
 }

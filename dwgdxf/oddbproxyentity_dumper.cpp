@@ -14,14 +14,14 @@ void OdDbProxyEntity_Dumper::dump(OdDbEntity* entity, int indent, CTipiElementi*
     for (const std::unique_ptr<OdDbEntity>& part : parts) {
         OdDbEntity* p = part.get();
         if (auto* solid = OdDbSolid::cast(p))
-            faiSolid(solid, solid, parent);
+            faiSolid(solid, solid, parent, *contesto);
         else if (auto* line = OdDbLine::cast(p))
-            faiLine(line, entity, parent);
+            faiLine(line, entity, parent, *contesto);
         else if (OdDb3dPolyline::cast(p))
-            fai3dPolyline(p, parent, indent);
+            fai3dPolyline(p, parent, indent, *contesto);
         else if (auto* mesh = OdDbPolygonMesh::cast(p))
-            faiPolygonMesh(mesh, mesh, parent);
+            faiPolygonMesh(mesh, mesh, parent, *contesto);
         else if (auto* polyline = OdDb2dPolyline::cast(p))
-            fai2dPolyline(polyline, entity, parent);
+            fai2dPolyline(polyline, entity, parent, *contesto);
     }
 }

@@ -54,7 +54,7 @@ QString& OdDbRasterImage_Dumper::lastFolder()
 
 void OdDbRasterImage_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent) const
 {
-    if (!m_importaImmagini)
+    if (!contesto->importaImmagini)
         return;
     auto* image = OdDbRasterImage::safeCast(entity);
     OdGePoint3d o;
@@ -91,7 +91,7 @@ void OdDbRasterImage_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent
     const QPixmap pixmap = held.isNull() ? QPixmap(candidate) : QPixmap::fromImage(held);
     if (pixmap.isNull())
         return;
-    const double s = gScale;
+    const double s = contesto->scala;
     const double a = std::atan2(u.y, u.x);
     const double sx = std::hypot(u.x, u.y) / pixmap.width();
     const double sy = std::hypot(v.x, v.y) / pixmap.height();
@@ -111,5 +111,5 @@ void OdDbRasterImage_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent
     picture->addHandles();
     picture->addLabels();
     picture->setSelectableMovable();
-    picture->setZValue(zval);
+    picture->setZValue(contesto->zval);
 }

@@ -12,7 +12,7 @@ void OdDbRegion_Dumper::dump(OdDbEntity* entity, int indent, CTipiElementi* pare
     bool exchangeXData = false;
     const std::unique_ptr<OdDbEntity> part = region->decomposeForSave(OdDb::vAC09, replaceId, exchangeXData);
     if (OdDbPolyFaceMesh::cast(part.get()))
-        creaTriMesh(part.get(), parent);
+        creaTriMesh(part.get(), parent, *contesto);
     else
         EntitaNonImportata::dump(entity, indent, parent);
 }

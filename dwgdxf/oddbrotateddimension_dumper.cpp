@@ -4,5 +4,5 @@
 
 void OdDbRotatedDimension_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent) const
 {
-    LeggiQuotaDXFDWG(entity, parent);
+    LeggiQuotaDXFDWG(entity, parent, *contesto);
 }

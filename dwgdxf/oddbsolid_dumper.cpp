@@ -4,5 +4,5 @@
 
 void OdDbSolid_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent) const
 {
-    faiSolid(OdDbSolid::safeCast(entity), entity, parent);
+    faiSolid(OdDbSolid::safeCast(entity), entity, parent, *contesto);
 }

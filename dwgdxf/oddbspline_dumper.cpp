@@ -24,11 +24,11 @@ void OdDbSpline_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent) con
     // Ten steps per control point; a spline of fit points alone, ten per
     // fit point; fewer when the import's tolerance allows.
     const int n = std::max(1, control.empty() ? spline->numFitPoints() : int(control.size()));
-    const int steps = CampionamentoCurve::passi(control, degree, gTolleranzaCurve,
-                                                gTolleranzaCurve > 0 ? kPassiMassimi : 10 * n);
+    const int steps = CampionamentoCurve::passi(control, degree, contesto->tolleranzaCurve,
+                                                contesto->tolleranzaCurve > 0 ? kPassiMassimi : 10 * n);
     const double p0 = spline->getStartParam(), p1 = spline->getEndParam();
     const double h = (p1 - p0) / steps;
-    const double s = gScale;
+    const double s = contesto->scala;
     QPolygonF points;
     const auto aggiungi = [&](const OdGePoint3d& q) { points << QPointF(q.x * s, -q.y * s); };
     aggiungi(spline->getStartPoint());
@@ -42,7 +42,7 @@ void OdDbSpline_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent) con
     aggiungi(spline->getEndPoint());
     auto* poly = new CTipoSolSpezRec(points, PennaEntita::genitore(parent));
     poly->setMyDocument(parent->myDocument());
-    const PennaEntita penna(entity, parent);
+    const PennaEntita penna(entity, parent, *contesto);
     poly->setPen(penna.pen);
     poly->setPenSpessore(penna.spessore);
     // An open spline stays open.
@@ -52,6 +52,6 @@ void OdDbSpline_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent) con
     poly->addHandles();
     poly->addLabels();
     poly->setSelectableMovable();
-    poly->setZValue(zval);
+    poly->setZValue(contesto->zval);
     poly->setTratteggio(penna.tratteggio);
 }

@@ -10,7 +10,7 @@
 
 namespace {
 // What an attribute or its definition shows; false when it is hidden.
-bool testoDaMostrare(OdDbText* text, QString& t)
+bool testoDaMostrare(OdDbText* text, QString& t, ContestoConversione& contesto)
 {
     if (auto* attribute = OdDbAttribute::cast(text)) {
         if (attribute->isInvisible())
@@ -32,18 +32,18 @@ bool testoDaMostrare(OdDbText* text, QString& t)
         // reference being converted.
         if (definition->isConstant())
             t = block && block->isLayout() ? tag : definition->textString().toQString();
-        else if (!g_attributeText.isEmpty())
-            t = g_attributeText.takeFirst().toQString();
+        else if (!contesto.testiAttributi.isEmpty())
+            t = contesto.testiAttributi.takeFirst().toQString();
         else
             t = tag;
         return !definition->isInvisible();
     }
     // A part of an exploded reference: the reference's attribute of that
     // tag; a constant one has none and shows its own text.
-    const int i = blockattrib.indexOf(definition->tag());
+    const int i = contesto.blockattrib.indexOf(definition->tag());
     if (i >= 0) {
-        t = blockvalattrib.value(i).toQString();
-        return blockvisAttrib.value(i);
+        t = contesto.blockvalattrib.value(i).toQString();
+        return contesto.blockvisAttrib.value(i);
     }
     t = definition->isConstant() ? definition->textString().toQString() : tag;
     return true;
@@ -53,11 +53,11 @@ bool testoDaMostrare(OdDbText* text, QString& t)
 void OdDbText_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent) const
 {
     auto* text = OdDbText::safeCast(entity);
-    const double h = text->height() * gScale;
+    const double h = text->height() * contesto->scala;
     if (entity->visibility() != OdDb::kVisible)
         return;
     QString t;
-    if (!testoDaMostrare(text, t))
+    if (!testoDaMostrare(text, t, *contesto))
         return;
     if (text->textString().isEmpty())
         return;
@@ -81,6 +81,7 @@ void OdDbText_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent) const
     if (!TestoImportato::font(font, family, h, bold, italic, parent))
         return;
     QPen pen;
-    setPenFromColor(entity, &pen, g_currentColor);
-    TestoImportato::crea(t, font, pen.color(), text->position().x, text->position().y, text->rotation(), parent);
+    setPenFromColor(entity, &pen, contesto->coloreCorrente);
+    TestoImportato::crea(t, font, pen.color(), text->position().x, text->position().y, text->rotation(),
+                         parent, *contesto);
 }

@@ -4,11 +4,12 @@
 #include "elements/ctipolucrec.h"
 #include "exprotocolextension.h"
 
-PennaEntita::PennaEntita(OdDbEntity* source, CTipiElementi* parent)
+PennaEntita::PennaEntita(OdDbEntity* source, CTipiElementi* parent, const ContestoConversione& contesto)
 {
-    spessore = setPenFromLineWeight(source, OdDb::LineWeight(g_currentWeight), parent->myDocument());
-    setPenFromColor(source, &pen, g_currentColor);
-    tratteggio = setPenFromLinetype(source, g_currentLineType);
+    spessore =
+        setPenFromLineWeight(source, OdDb::LineWeight(contesto.spessoreCorrente), parent->myDocument());
+    setPenFromColor(source, &pen, contesto.coloreCorrente);
+    tratteggio = setPenFromLinetype(source, contesto.tipoLineaCorrente);
 }
 
 QGraphicsItem* PennaEntita::genitore(CTipiElementi* parent)

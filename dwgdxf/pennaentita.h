@@ -3,6 +3,7 @@
 #include <QPen>
 
 class CTipiElementi;
+class ContestoConversione;
 class OdDbEntity;
 class QGraphicsItem;
 
@@ -11,7 +12,7 @@ class QGraphicsItem;
 class PennaEntita
 {
 public:
-    PennaEntita(OdDbEntity* source, CTipiElementi* parent);
+    PennaEntita(OdDbEntity* source, CTipiElementi* parent, const ContestoConversione& contesto);
 
     QPen pen;
     int spessore = 0;

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "contestoconversione.h"
 #include "core/streamio.h"
 #include "platform/dwgkit/oddbentities.h"
 
@@ -13,12 +12,13 @@ constexpr double kPassoArco = 5 * M_PI / 180;
 void PolilineaCampionata::aggiungi(const OdDbCurve* curve, double param)
 {
     const OdGePoint3d p = curve->getPointAtParam(param);
-    punti << QPointF(p.x * gScale, -p.y * gScale);
-    quote << p.z * gScale;
+    punti << QPointF(p.x * m_scala, -p.y * m_scala);
+    quote << p.z * m_scala;
 }
 
 PolilineaCampionata::PolilineaCampionata(const OdDbCurve* curve, const std::function<double(int)>& bulge,
-                                         bool withEnd)
+                                         bool withEnd, double scala)
+    : m_scala(scala)
 {
     const double p0 = curve->getStartParam(), p1 = curve->getEndParam();
     // The points along edge i's arc, after its start.

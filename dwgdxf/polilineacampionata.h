@@ -13,8 +13,10 @@ class PolilineaCampionata
 {
 public:
     // bulge answers the bulge of the edge from vertex i; withEnd takes the
-    // point at the end parameter (the first again for a closed curve).
-    PolilineaCampionata(const OdDbCurve* curve, const std::function<double(int)>& bulge, bool withEnd);
+    // point at the end parameter (the first again for a closed curve);
+    // scala turns drawing units into centimetres.
+    PolilineaCampionata(const OdDbCurve* curve, const std::function<double(int)>& bulge, bool withEnd,
+                        double scala);
 
     QPolygonF punti;
     // Each point's z in centimetres.
@@ -27,4 +29,6 @@ public:
 
 private:
     void aggiungi(const OdDbCurve* curve, double param);
+
+    double m_scala;
 };

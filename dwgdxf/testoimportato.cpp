@@ -42,8 +42,9 @@ bool TestoImportato::font(QFont& font, const QString& family, double h, bool bol
     return true;
 }
 
-CTipoTxtRec* TestoImportato::crea(const QString& text, const QFont& font, const QColor& colour, double x, double y,
-                                  double r, CTipiElementi* parent)
+CTipoTxtRec* TestoImportato::crea(const QString& text, const QFont& font, const QColor& colour, double x,
+                                  double y, double r, CTipiElementi* parent,
+                                  const ContestoConversione& contesto)
 {
     const double n = scalaNaturale(parent);
     const double k = kPuntiPerCm / n;
@@ -52,7 +53,7 @@ CTipoTxtRec* TestoImportato::crea(const QString& text, const QFont& font, const 
     t->setMyDocument(parent->myDocument());
     t->setFont(font);
     const int spacing = QFontMetrics(font).lineSpacing();
-    const double s = gScale;
+    const double s = contesto.scala;
     // The item's corner above the baseline point, turned about it.
     const QPointF base(x * s, -y * s);
     const QPointF corner(x * s, -y * s - kAltezza * spacing / k);
@@ -68,7 +69,7 @@ CTipoTxtRec* TestoImportato::crea(const QString& text, const QFont& font, const 
     t->setTextInteractionFlags(Qt::NoTextInteraction);
     t->setPlainText(text);
     t->setSelectableMovable();
-    t->setZValue(zval);
+    t->setZValue(contesto.zval);
     return t;
 }
 

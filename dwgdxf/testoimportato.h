@@ -5,6 +5,7 @@
 #include <QString>
 
 class CTipiElementi;
+class ContestoConversione;
 class CTipoTxtRec;
 
 // A drawing's text as a plan text: placed on its baseline point, turned
@@ -18,7 +19,7 @@ public:
     static bool font(QFont& font, const QString& family, double h, bool bold, bool italic, CTipiElementi* parent);
     // The text at (x, y) in drawing units, rotated by r radians.
     static CTipoTxtRec* crea(const QString& text, const QFont& font, const QColor& colour, double x, double y,
-                             double r, CTipiElementi* parent);
+                             double r, CTipiElementi* parent, const ContestoConversione& contesto);
     // The symbol codes of single-line texts as their characters.
     static QString codiciSostituiti(QString text);
 };

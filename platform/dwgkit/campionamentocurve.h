@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "odgepoint3d.h"
+#include "platform/odbase/odgepoint3d.h"
 
 // How finely a curve is traced: the equal steps of its parameter that
 // keep the polygon within a tolerance of the curve, told from how much its

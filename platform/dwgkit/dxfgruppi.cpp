@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "oderror.h"
+#include "platform/odbase/oderror.h"
 
 namespace {
 const char kSentinella[] = "AutoCAD Binary DXF\r\n\x1a";

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "exhostappservices.h"
-#include "oderror.h"
+#include "platform/odbase/oderror.h"
 
 namespace {
 QString tr(const char* text)

@@ -6,7 +6,7 @@
 #include "dxflettore.h"
 #include "oddbentities.h"
 #include "oddbspatialfilter.h"
-#include "oderror.h"
+#include "platform/odbase/oderror.h"
 
 namespace {
 QString tr(const char* text)

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "oderror.h"
+#include "platform/odbase/oderror.h"
 #include "odwrfilebuf.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "odgepoint3d.h"
+#include "platform/odbase/odgepoint3d.h"
 
 class OdWrFileBuf;
 class QTextCodec;

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 
 #include "dxflettore.h"
-#include "oderror.h"
+#include "platform/odbase/oderror.h"
 
 void ExHostAppServices::start(const OdString& displayString)
 {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "oddbobject.h"
-#include "odgepoint3d.h"
-#include "oddbsymboltable.h"
+#include "platform/odbase/odgepoint3d.h"
+#include "oddbtabelle.h"
 
 class ExHostAppServices;
 class OdWrFileBuf;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "odcmcolor.h"
-#include "odgepoint3d.h"
+#include "platform/odbase/odgepoint3d.h"
 #include "oddbobject.h"
-#include "oddbsymboltable.h"
+#include "oddbtabelle.h"
 
 // What every entity carries: layer, colour, line type and scale, line
 // weight, visibility, thickness and extrusion.

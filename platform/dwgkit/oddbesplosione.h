@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "odgematrix3d.h"
-#include "oderror.h"
+#include "platform/odbase/oderror.h"
 
 class OdDbBlockReference;
 class OdDbEntity;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "oddbentities.h"
+#include "oddbmtext.h"
 #include "odgitextstyle.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "oddbobjectid.h"
-#include "oderror.h"
+#include "platform/odbase/oderror.h"
 #include "odrxclass.h"
 #include "odstring.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "odgepoint3d.h"
+#include "platform/odbase/odgepoint3d.h"
 
 // An affine transform of drawing points: a 4 x 4 matrix of doubles, the
 // last row (0, 0, 0, 1).

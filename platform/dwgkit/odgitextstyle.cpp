@@ -1,6 +1,6 @@
 #include "odgitextstyle.h"
 
-#include "oddbsymboltable.h"
+#include "oddbtabelle.h"
 
 void OdGiTextStyle::font(OdString& typeface, bool& bold, bool& italic, int& charset, int& pitchAndFamily) const
 {

@@ -6,7 +6,7 @@
 #include <QTemporaryFile>
 
 #include "exsystemservices.h"
-#include "oderror.h"
+#include "platform/odbase/oderror.h"
 
 namespace {
 

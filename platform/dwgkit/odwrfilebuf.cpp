@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-#include "oderror.h"
+#include "platform/odbase/oderror.h"
 
 OdWrFileBuf::~OdWrFileBuf()
 {

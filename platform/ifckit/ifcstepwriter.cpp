@@ -9,7 +9,7 @@
 
 #include "oddaimodel.h"
 #include "odifcfile.h"
-#include "platform/dwgkit/oderror.h"
+#include "platform/odbase/oderror.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/dwgkit/odgepoint3d.h"
+#include "platform/odbase/odgepoint3d.h"
 
 // How an arc is drawn: its curve alone, filled as a sector from its
 // centre, or filled up to its chord.

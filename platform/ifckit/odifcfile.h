@@ -7,7 +7,7 @@
 #include "ifcforme.h"
 #include "oddaiheadersection.h"
 #include "oddaimodel.h"
-#include "platform/dwgkit/oderror.h"
+#include "platform/odbase/oderror.h"
 #include "platform/processoaiutante.h"
 
 // An IFC file: its model and its header, written to a path or read from one.

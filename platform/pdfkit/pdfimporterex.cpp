@@ -13,8 +13,8 @@
 #include "pdfuscitavettori.h"
 #include "platform/dwgkit/exhostappservices.h"
 #include "platform/dwgkit/oddbentities.h"
-#include "platform/dwgkit/oddbsymboltable.h"
-#include "platform/dwgkit/oderror.h"
+#include "platform/dwgkit/oddbtabelle.h"
+#include "platform/odbase/oderror.h"
 
 namespace {
 bool interruttore(const PdfImportProperties& p, const char* name, bool otherwise)

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
 
 #include "document/documento.h"
 #include "dwgdxf/avanzamentoimport.h"
@@ -36,6 +37,23 @@ public:
     void setTesto(const QString& t) override { testi.append(t); }
     QList<int> valori;
     QStringList testi;
+};
+
+// The progress of one import that runs another the first time its bar
+// moves past 0, half way through its own entities, as a second import
+// started from the events the first lets through would.
+class Intermezzo : public AvanzamentoImport
+{
+public:
+    void setValore(int p) override
+    {
+        if (p > 0 && altro) {
+            const std::function<void()> f = std::move(altro);
+            altro = nullptr;
+            f();
+        }
+    }
+    std::function<void()> altro;
 };
 
 OdDbObjectId aggiungiLayer(OdDbDatabase* db, const char* name, bool off)
@@ -73,6 +91,18 @@ QStringList nomiFogli(const DXFGraphicsItem* drawing)
     return names;
 }
 
+// The lengths of the segments below item, in scene order.
+QList<double> lunghezze(QGraphicsItem* item)
+{
+    QList<double> out;
+    for (QGraphicsItem* child : item->childItems()) {
+        if (auto* seg = dynamic_cast<CTipoSegRec*>(child))
+            out.append(seg->line().length());
+        out += lunghezze(child);
+    }
+    return out;
+}
+
 QRectF rettangoloScena(const QList<QGraphicsItem*>& items)
 {
     QRectF r;
@@ -106,10 +136,13 @@ private slots:
     void nestedBlockSheetsBecomeNestedObjects();
     void registryFallsBackAndLeavesNothingBehind();
     void textKeepsEveryCodePoint();
+    void importInsideAnotherKeepsItsOwnContext();
 
 private:
-    // Walks the layout of that block name at factor 1 (unless told) into the floor.
-    void importa(const QString& block, bool inside = false, double factor = 1, Registro* progress = nullptr);
+    // Walks the layout of that block name at factor 1 (unless told) into the
+    // floor; prima, when given, is handed the walk before it starts.
+    void importa(const QString& block, bool inside = false, double factor = 1, Registro* progress = nullptr,
+                 const std::function<void(DbDumper&)>& prima = nullptr);
 
     FloorFixture m_fixture;
     CTipoLucRec* m_floor = nullptr;
@@ -137,11 +170,14 @@ void TestDbDumper::cleanup()
     m_db.reset();
 }
 
-void TestDbDumper::importa(const QString& block, bool inside, double factor, Registro* progress)
+void TestDbDumper::importa(const QString& block, bool inside, double factor, Registro* progress,
+                           const std::function<void(DbDumper&)>& prima)
 {
     Documento* doc = m_fixture.document();
     DbDumper dumper(doc->scene(), m_floor, progress, qApp, QStringLiteral("pianta.dxf"), factor, OdString(block),
                     inside, false, false);
+    if (prima)
+        prima(dumper);
     dumper.dump(m_db.get(), 0);
 }
 
@@ -178,10 +214,11 @@ void TestDbDumper::topLevelEntitiesStackWithTheByBlockContext()
     aggiungiLinea(model, "Muri", QLineF(0, 0, 100, 0));
     aggiungiLinea(model, "0", QLineF(0, 0, 0, 100));
     // Left over from a block of some earlier walk.
-    g_currentColor = OdCmColor(OdCmEntityColor::fromIndex(1));
-    g_currentLineType = OdString("DASHED");
-    g_currentWeight = 50;
-    importa(nomeBlocco(model));
+    importa(nomeBlocco(model), false, 1, nullptr, [](DbDumper& dumper) {
+        dumper.contesto().coloreCorrente = OdCmColor(OdCmEntityColor::fromIndex(1));
+        dumper.contesto().tipoLineaCorrente = OdString("DASHED");
+        dumper.contesto().spessoreCorrente = 50;
+    });
 
     QCOMPARE(int(m_linea.visti.size()), 2);
     QCOMPARE(m_linea.visti[0].foglio, QStringLiteral("Muri"));
@@ -355,9 +392,35 @@ void TestDbDumper::kitErrorHalfWayLeavesNoDrawing()
 void TestDbDumper::attributeValuesOfAnEarlierImportAreGone()
 {
     aggiungiLinea(m_db->getModelSpaceId(), "0", QLineF(0, 0, 100, 0));
-    g_attributeText = {OdString("di un altro disegno")};
-    importa(nomeBlocco(m_db->getModelSpaceId()));
-    QVERIFY(g_attributeText.isEmpty());
+    DbDumper dumper(m_fixture.document()->scene(), m_floor, nullptr, qApp, QStringLiteral("pianta.dxf"), 1,
+                    OdString(nomeBlocco(m_db->getModelSpaceId())), false, false, false);
+    dumper.contesto().testiAttributi = {OdString("di un altro disegno")};
+    dumper.dump(m_db.get(), 0);
+    QVERIFY(dumper.contesto().testiAttributi.isEmpty());
+}
+
+void TestDbDumper::importInsideAnotherKeepsItsOwnContext()
+{
+    const OdDbObjectId model = m_db->getModelSpaceId();
+    for (int i = 0; i < 4; ++i)
+        aggiungiLinea(model, "0", QLineF(0, i, 100, i));
+    Documento* doc = m_fixture.document();
+    CTipoLucRec* altroPiano = m_fixture.addFloor();
+    Intermezzo progress;
+    // The second import, ten centimetres a unit, runs after the first's
+    // first line and before its other three.
+    progress.altro = [&] {
+        DbDumper dentro(doc->scene(), altroPiano, nullptr, qApp, QStringLiteral("secondo.dxf"), 10,
+                        OdString(nomeBlocco(model)), false, true, true);
+        dentro.dump(m_db.get(), 0);
+    };
+    DbDumper fuori(doc->scene(), m_floor, &progress, qApp, QStringLiteral("primo.dxf"), 1,
+                   OdString(nomeBlocco(model)), false, false, false);
+    fuori.dump(m_db.get(), 0);
+    QVERIFY(!progress.altro);
+
+    QCOMPARE(lunghezze(m_floor), QList<double>({100, 100, 100, 100}));
+    QCOMPARE(lunghezze(altroPiano), QList<double>({1000, 1000, 1000, 1000}));
 }
 
 void TestDbDumper::nestedBlockSheetsBecomeNestedObjects()

@@ -216,6 +216,7 @@ private:
     DbFiller conLayer();
 
     FloorFixture m_fixture;
+    ContestoConversione m_contesto;
     CTipoLucRec* m_floor = nullptr;
     ExHostAppServices m_services;
     OdDbDatabasePtr m_db;
@@ -810,12 +811,13 @@ void TestDbFiller3D::facceImportateDiNuovo()
 
     ExProtocolExtension registro;
     registro.initialize();
-    gScale = 1;
-    azzeraContestoEreditato();
+    m_contesto.scala = 1;
+    m_contesto.azzeraContestoEreditato();
     CTipoLucRec* destinazione = m_fixture.addFloor();
     int confrontate = 0;
     for (OdDbFace* f : facce) {
         const QList<QGraphicsItem*> prima = destinazione->childItems();
+        convertitoreDi(f)->contesto = &m_contesto;
         convertitoreDi(f)->dump(f, 0, destinazione);
         CTipoSolSpezRec* p = nullptr;
         for (QGraphicsItem* c : destinazione->childItems()) {

@@ -161,6 +161,7 @@ private:
     OdDbDatabasePtr convertiGruppi(const QByteArray& kind, const Gruppi& groups, double factor = 1);
 
     FloorFixture m_fixture;
+    ContestoConversione m_contesto;
     CTipoLucRec* m_floor = nullptr;
     ExProtocolExtension m_registro;
 };
@@ -169,16 +170,16 @@ void TestExProtocolExtension::init()
 {
     m_floor = m_fixture.begin();
     m_registro.initialize();
-    gScale = 1;
-    azzeraContestoEreditato();
-    zval = 1;
+    m_contesto.scala = 1;
+    m_contesto.azzeraContestoEreditato();
+    m_contesto.zval = 1;
 }
 
 void TestExProtocolExtension::cleanup()
 {
     m_registro.uninitialize();
     m_fixture.end();
-    gScale = 1;
+    m_contesto.scala = 1;
 }
 
 void TestExProtocolExtension::converti(OdDbEntity* e)
@@ -186,13 +187,14 @@ void TestExProtocolExtension::converti(OdDbEntity* e)
     QVERIFY(e);
     OdDbEntity_Dumper* c = convertitoreDi(e);
     QVERIFY(c);
+    c->contesto = &m_contesto;
     c->dump(e, 0, m_floor);
 }
 
 OdDbDatabasePtr TestExProtocolExtension::convertiGruppi(const QByteArray& kind, const Gruppi& groups, double factor)
 {
     OdDbDatabasePtr db = servizi().readBuffer(DxfCampioni::ascii(DxfCampioni::conEntita(kind, groups)));
-    gScale = factor;
+    m_contesto.scala = factor;
     converti(primaEntita(db.get()));
     return db;
 }
@@ -228,7 +230,7 @@ void TestExProtocolExtension::colours()
     else
         line->setColor(OdCmEntityColor::byLayer());
     QPen pen(Qt::white);
-    setPenFromColor(line, &pen, g_currentColor);
+    setPenFromColor(line, &pen, m_contesto.coloreCorrente);
     QCOMPARE(rgb16(pen.color()), expected);
     QVERIFY(pen.isCosmetic());
     QCOMPARE(pen.capStyle(), Qt::RoundCap);
@@ -260,9 +262,9 @@ void TestExProtocolExtension::byBlockAtTopLevel()
     }
     doc->m_listSpessorePenne = table;
     QPen pen;
-    setPenFromColor(line, &pen, g_currentColor);
-    const int weight = setPenFromLineWeight(line, OdDb::LineWeight(g_currentWeight), doc);
-    const int type = setPenFromLinetype(line, g_currentLineType);
+    setPenFromColor(line, &pen, m_contesto.coloreCorrente);
+    const int weight = setPenFromLineWeight(line, OdDb::LineWeight(m_contesto.spessoreCorrente), doc);
+    const int type = setPenFromLinetype(line, m_contesto.tipoLineaCorrente);
     doc->m_listSpessorePenne = before;
     QCOMPARE(rgb16(pen.color()), QStringLiteral("0,0,0"));
     QCOMPARE(type, 0);
@@ -348,7 +350,7 @@ void TestExProtocolExtension::weights()
         thick.append(t);
     }
     doc->m_listSpessorePenne = thick;
-    const int got = setPenFromLineWeight(line, OdDb::LineWeight(g_currentWeight), doc);
+    const int got = setPenFromLineWeight(line, OdDb::LineWeight(m_contesto.spessoreCorrente), doc);
     doc->m_listSpessorePenne = before;
     QCOMPARE(got, expected);
 }
@@ -365,7 +367,7 @@ void TestExProtocolExtension::lineAtBothScales()
     QFETCH(double, factor);
     OdDbDatabasePtr db = servizi().createDatabase(true);
     OdDbLine* line = nuovaLinea(db.get(), "0", OdGePoint3d(0, 0, 0), OdGePoint3d(10, 5, 2));
-    gScale = factor;
+    m_contesto.scala = factor;
     converti(line);
     const QList<CTipoSegRec*> segs = figli<CTipoSegRec>(m_floor);
     QCOMPARE(segs.size(), 1);
@@ -637,7 +639,7 @@ void TestExProtocolExtension::polyline3d()
         v->setPosition(OdGePoint3d(i, i * i, i));
         p->appendVertex(std::move(v));
     }
-    gScale = 10;
+    m_contesto.scala = 10;
     converti(p);
     const QList<CTipoSolSpezRec*> polys = figli<CTipoSolSpezRec>(m_floor);
     if (vertices < 3) {
@@ -938,7 +940,7 @@ void TestExProtocolExtension::kindsLeftOutAreCounted()
     made.push_back(OdDbMInsertBlock::createObject());
     made.push_back(OdDbXline::createObject());
     made.push_back(OdDbTrace::createObject());
-    m_importariempimenti = true;
+    m_contesto.importaRiempimenti = true;
     for (auto& e : made) {
         OdDbEntity* entity = OdDbEntity::cast(modello(db.get())->appendOdDbEntity(std::move(e)).openObject());
         converti(entity);

@@ -69,6 +69,7 @@ private:
     QList<CTipoQuoteRec*> converti(const Gruppi& groups, double factor = 1);
 
     FloorFixture m_fixture;
+    ContestoConversione m_contesto;
     CTipoLucRec* m_floor = nullptr;
     ExProtocolExtension m_registro;
     QVector<OdDbDatabasePtr> m_letti;
@@ -78,9 +79,9 @@ void TestLeggiQuotaDxfDwg::init()
 {
     m_floor = m_fixture.begin();
     m_registro.initialize();
-    gScale = 1;
-    azzeraContestoEreditato();
-    zval = 3;
+    m_contesto.scala = 1;
+    m_contesto.azzeraContestoEreditato();
+    m_contesto.zval = 3;
 }
 
 void TestLeggiQuotaDxfDwg::cleanup()
@@ -88,7 +89,7 @@ void TestLeggiQuotaDxfDwg::cleanup()
     m_registro.uninitialize();
     m_fixture.end();
     m_letti.clear();
-    gScale = 1;
+    m_contesto.scala = 1;
 }
 
 QList<CTipoQuoteRec*> TestLeggiQuotaDxfDwg::converti(const Gruppi& groups, double factor)
@@ -97,9 +98,11 @@ QList<CTipoQuoteRec*> TestLeggiQuotaDxfDwg::converti(const Gruppi& groups, doubl
     OdDbObjectIdArray ids;
     OdDbBlockTableRecord::cast(db->getModelSpaceId().openObject())->getSortentsTable(true)->getFullDrawOrder(ids);
     auto* entity = ids.empty() ? nullptr : OdDbEntity::cast(ids.front().openObject());
-    gScale = factor;
-    if (entity)
+    m_contesto.scala = factor;
+    if (entity) {
+        convertitoreDi(entity)->contesto = &m_contesto;
         convertitoreDi(entity)->dump(entity, 0, m_floor);
+    }
     m_letti.append(std::move(db));
     QList<CTipoQuoteRec*> out;
     for (QGraphicsItem* c : m_floor->childItems()) {

@@ -114,6 +114,7 @@ private:
     void converti(OdDbEntity* entity);
 
     FloorFixture m_fixture;
+    ContestoConversione m_contesto;
     CTipoLucRec* m_floor = nullptr;
     ExHostAppServices m_services;
     ExProtocolExtension m_registro;
@@ -122,9 +123,9 @@ private:
 void TestBlockReferenceDumper::init()
 {
     m_floor = m_fixture.begin();
-    g_attributeText.clear();
+    m_contesto.testiAttributi.clear();
     m_registro.initialize();
-    gScale = 1;
+    m_contesto.scala = 1;
 }
 
 void TestBlockReferenceDumper::cleanup()
@@ -148,10 +149,11 @@ void TestBlockReferenceDumper::importa(OdDbDatabase* db)
 
 void TestBlockReferenceDumper::converti(OdDbEntity* entity)
 {
-    azzeraContestoEreditato();
-    zval = 1;
+    m_contesto.azzeraContestoEreditato();
+    m_contesto.zval = 1;
     OdDbEntity_Dumper* converter = convertitoreDi(entity);
     QVERIFY(converter);
+    converter->contesto = &m_contesto;
     converter->dump(entity, 0, m_floor);
 }
 
@@ -189,9 +191,9 @@ void TestBlockReferenceDumper::byBlockLook()
     QCOMPARE(segs.first()->pen().color(), colour);
     QCOMPARE(segs.first()->tipoLineaIndex(), dashes);
     // The walk's context is back for the next top-level entity.
-    QVERIFY(g_currentColor == OdCmColor(OdCmEntityColor::fromRgb(0, 0, 0)));
-    QCOMPARE(g_currentLineType, OdString("CONTINUOUS"));
-    QCOMPARE(g_currentWeight, 0);
+    QVERIFY(m_contesto.coloreCorrente == OdCmColor(OdCmEntityColor::fromRgb(0, 0, 0)));
+    QCOMPARE(m_contesto.tipoLineaCorrente, OdString("CONTINUOUS"));
+    QCOMPARE(m_contesto.spessoreCorrente, 0);
 }
 
 void TestBlockReferenceDumper::nestedReferenceGivesItsContextBack()
@@ -499,13 +501,13 @@ void TestBlockReferenceDumper::attributes()
     const QList<OdDbEntity*> all = entita(db.get());
     QCOMPARE(all.size(), 2);
     converti(all.at(0));
-    QCOMPARE(blockattrib, (QVector<OdString>{OdString("TAG1"), OdString("TAG2")}));
-    QCOMPARE(blockvalattrib, (QVector<OdString>{OdString("P"), OdString("Q")}));
-    QCOMPARE(blockvisAttrib, (QVector<bool>{true, false}));
+    QCOMPARE(m_contesto.blockattrib, (QVector<OdString>{OdString("TAG1"), OdString("TAG2")}));
+    QCOMPARE(m_contesto.blockvalattrib, (QVector<OdString>{OdString("P"), OdString("Q")}));
+    QCOMPARE(m_contesto.blockvisAttrib, (QVector<bool>{true, false}));
     // The block's definitions show the values, the hidden one nothing, the
     // constant one its own text.
     QCOMPARE(testi(m_floor), (QStringList{"P", "costante"}));
-    QVERIFY(g_attributeText.isEmpty());
+    QVERIFY(m_contesto.testiAttributi.isEmpty());
     converti(all.at(1));
     QCOMPARE(testi(m_floor), (QStringList{"P", "SOLO", "costante"}));
 }

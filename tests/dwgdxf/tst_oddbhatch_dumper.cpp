@@ -140,6 +140,7 @@ private:
     QList<CTipoSolSpezRec*> converti(const Gruppi& groups, double factor = 1);
 
     FloorFixture m_fixture;
+    ContestoConversione m_contesto;
     CTipoLucRec* m_floor = nullptr;
     ExProtocolExtension m_registro;
     int m_fills = 0;
@@ -150,10 +151,10 @@ void TestOdDbHatchDumper::init()
 {
     m_floor = m_fixture.begin();
     m_registro.initialize();
-    gScale = 1;
-    azzeraContestoEreditato();
-    zval = 1;
-    m_importariempimenti = true;
+    m_contesto.scala = 1;
+    m_contesto.azzeraContestoEreditato();
+    m_contesto.zval = 1;
+    m_contesto.importaRiempimenti = true;
     m_fills = m_fixture.document()->hatchFill.size();
 }
 
@@ -166,7 +167,7 @@ void TestOdDbHatchDumper::cleanup()
     while (library.size() > m_fills)
         delete library.takeLast();
     m_letti.clear();
-    gScale = 1;
+    m_contesto.scala = 1;
 }
 
 QList<CTipoSolSpezRec*> TestOdDbHatchDumper::converti(const Gruppi& groups, double factor)
@@ -175,9 +176,11 @@ QList<CTipoSolSpezRec*> TestOdDbHatchDumper::converti(const Gruppi& groups, doub
     OdDbObjectIdArray ids;
     OdDbBlockTableRecord::cast(db->getModelSpaceId().openObject())->getSortentsTable(true)->getFullDrawOrder(ids);
     auto* hatch = ids.empty() ? nullptr : OdDbHatch::cast(ids.front().openObject());
-    gScale = factor;
-    if (hatch)
+    m_contesto.scala = factor;
+    if (hatch) {
+        convertitoreDi(hatch)->contesto = &m_contesto;
         convertitoreDi(hatch)->dump(hatch, 0, m_floor);
+    }
     m_letti.append(std::move(db));
     QList<CTipoSolSpezRec*> out;
     for (QGraphicsItem* c : m_floor->childItems()) {
@@ -225,12 +228,12 @@ void TestOdDbHatchDumper::libraryOrderAmongEqualFills()
     for (const char* name : {"ALTRO", "PROVA", "PROVA"}) {
         auto* fill = new CTipoHatchRecFill(d->oggetto());
         fill->setNomeFill(QLatin1String(name));
-        convertOdDbHatchintoTipoHatchRec(*fill, hatch);
+        convertOdDbHatchintoTipoHatchRec(*fill, hatch, m_contesto);
         d->hatchFill.append(fill);
     }
     LibreriaTratteggi library;
     int index = -1;
-    QCOMPARE(library.addHatch(hatch, d, &index), d->hatchFill.at(m_fills + 1));
+    QCOMPARE(library.addHatch(hatch, d, m_contesto, &index), d->hatchFill.at(m_fills + 1));
     QCOMPARE(index, m_fills + 1);
     QCOMPARE(d->hatchFill.size(), m_fills + 3);
     // A fill added to the library since is seen by the same index.
@@ -245,8 +248,8 @@ void TestOdDbHatchDumper::libraryOrderAmongEqualFills()
     ids.clear();
     OdDbBlockTableRecord::cast(db5->getModelSpaceId().openObject())->getSortentsTable(true)->getFullDrawOrder(ids);
     auto* hatch5 = OdDbHatch::cast(ids.front().openObject());
-    convertOdDbHatchintoTipoHatchRec(*later, hatch5);
-    QCOMPARE(library.addHatch(hatch5, d, &index), later);
+    convertOdDbHatchintoTipoHatchRec(*later, hatch5, m_contesto);
+    QCOMPARE(library.addHatch(hatch5, d, m_contesto, &index), later);
     QCOMPARE(index, m_fills + 3);
     QCOMPARE(d->hatchFill.size(), m_fills + 4);
 }
@@ -383,7 +386,7 @@ void TestOdDbHatchDumper::gradientHasOnlyItsColour()
 
 void TestOdDbHatchDumper::leftOutWhenFillsAreOff()
 {
-    m_importariempimenti = false;
+    m_contesto.importaRiempimenti = false;
     QVERIFY(converti(tratteggio(diagonale(), {rettangolo(0, 0, 10, 10)})).isEmpty());
     QCOMPARE(m_fixture.document()->hatchFill.size(), m_fills);
 }

@@ -132,6 +132,7 @@ private:
     QString png(const QString& relative, QSize size = QSize(1000, 500));
 
     FloorFixture m_fixture;
+    ContestoConversione m_contesto;
     CTipoLucRec* m_floor = nullptr;
     ExProtocolExtension m_registro;
     QVector<OdDbDatabasePtr> m_letti;
@@ -145,10 +146,10 @@ void TestOdDbRasterImageDumper::init()
 {
     m_floor = m_fixture.begin();
     m_registro.initialize();
-    gScale = 1;
-    azzeraContestoEreditato();
-    zval = 3;
-    m_importaImmagini = true;
+    m_contesto.scala = 1;
+    m_contesto.azzeraContestoEreditato();
+    m_contesto.zval = 3;
+    m_contesto.importaImmagini = true;
     m_dir = std::make_unique<QTemporaryDir>();
     m_domande.clear();
     m_risposta = true;
@@ -165,7 +166,7 @@ void TestOdDbRasterImageDumper::cleanup()
     m_fixture.end();
     m_letti.clear();
     m_dir.reset();
-    gScale = 1;
+    m_contesto.scala = 1;
 }
 
 QString TestOdDbRasterImageDumper::png(const QString& relative, QSize size)
@@ -186,6 +187,7 @@ QList<CTipoPixmapRec*> TestOdDbRasterImageDumper::converti(const QByteArray& dxf
     OdDbBlockTableRecord::cast(db->getModelSpaceId().openObject())->getSortentsTable(true)->getFullDrawOrder(ids);
     for (const OdDbObjectId& id : ids) {
         auto* e = OdDbEntity::cast(id.openObject());
+        convertitoreDi(e)->contesto = &m_contesto;
         convertitoreDi(e)->dump(e, 0, m_floor);
     }
     m_letti.append(std::move(db));
@@ -223,7 +225,7 @@ void TestOdDbRasterImageDumper::frameGivesScaleTurnAndCorner()
     QFETCH(QPointF, scale);
     QFETCH(double, degrees);
     QFETCH(QPointF, corner);
-    gScale = factor;
+    m_contesto.scala = factor;
     const QString file = png(QStringLiteral("foto.png"));
     const QList<CTipoPixmapRec*> made = converti(disegno({{origin, u, v, QSize(1000, 500), file.toUtf8()}}));
     QCOMPARE(made.size(), 1);
@@ -350,7 +352,7 @@ void TestOdDbRasterImageDumper::imagesOffAskNothing()
 {
     Sceglitore window(m_fixture.document());
     png(QStringLiteral("a.png"));
-    m_importaImmagini = false;
+    m_contesto.importaImmagini = false;
     QVERIFY(converti(disegno({{{0, 0}, {200, 0}, {0, 100}, {1000, 500}, "a.png"},
                               {{0, 0}, {200, 0}, {0, 100}, {1000, 500}, "manca.png"}}))
                 .isEmpty());
@@ -364,7 +366,7 @@ void TestOdDbRasterImageDumper::pointAtItsHeight()
     const Gruppi g = {{0, "SECTION"}, {2, "ENTITIES"}, {0, "POINT"}, {5, "1A"}, {8, "Punti"}, {62, "5"},
                       {10, "100"}, {20, "50"}, {30, "30"}, {0, "POINT"}, {5, "1B"}, {8, "Punti"},
                       {10, "1"}, {20, "2"}, {30, "-3"}, {0, "ENDSEC"}, {0, "EOF"}};
-    gScale = 1;
+    m_contesto.scala = 1;
     converti(DxfCampioni::ascii(g));
     QList<MyPuntoGraphicItem*> points;
     for (QGraphicsItem* c : m_floor->childItems()) {

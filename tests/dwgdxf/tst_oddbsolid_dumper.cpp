@@ -148,6 +148,7 @@ private:
     QList<T*> fatti() const;
 
     FloorFixture m_fixture;
+    ContestoConversione m_contesto;
     CTipoLucRec* m_floor = nullptr;
     ExProtocolExtension m_registro;
     QVector<OdDbDatabasePtr> m_letti;
@@ -157,9 +158,9 @@ void TestOdDbSolidDumper::init()
 {
     m_floor = m_fixture.begin();
     m_registro.initialize();
-    gScale = 1;
-    azzeraContestoEreditato();
-    zval = 3;
+    m_contesto.scala = 1;
+    m_contesto.azzeraContestoEreditato();
+    m_contesto.zval = 3;
 }
 
 void TestOdDbSolidDumper::cleanup()
@@ -167,7 +168,7 @@ void TestOdDbSolidDumper::cleanup()
     m_registro.uninitialize();
     m_fixture.end();
     m_letti.clear();
-    gScale = 1;
+    m_contesto.scala = 1;
 }
 
 void TestOdDbSolidDumper::converti(const QByteArray& dxf)
@@ -177,6 +178,7 @@ void TestOdDbSolidDumper::converti(const QByteArray& dxf)
     OdDbBlockTableRecord::cast(db->getModelSpaceId().openObject())->getSortentsTable(true)->getFullDrawOrder(ids);
     for (const OdDbObjectId& id : ids) {
         auto* e = OdDbEntity::cast(id.openObject());
+        convertitoreDi(e)->contesto = &m_contesto;
         convertitoreDi(e)->dump(e, 0, m_floor);
     }
     m_letti.append(std::move(db));
@@ -214,7 +216,7 @@ void TestOdDbSolidDumper::solidGoesRoundItsCorners()
     QFETCH(double, factor);
     QFETCH(QPolygonF, polygon);
     QFETCH(QVector<double>, heights);
-    gScale = factor;
+    m_contesto.scala = factor;
     Gruppi g = angoli(corners);
     g.push_back({62, "1"});
     converti(disegno({{"SOLID", g}}));
@@ -408,7 +410,7 @@ void TestOdDbSolidDumper::polyfaceTakesTheLastFaceColour()
 
 void TestOdDbSolidDumper::byBlockFaceTakesTheBlockColour()
 {
-    g_currentColor.setColor(OdCmEntityColor::fromIndex(1));
+    m_contesto.coloreCorrente.setColor(OdCmEntityColor::fromIndex(1));
     converti(disegno(polyface({{1, 2, 3, 0, 0}})));
     const QList<CTipoMeshRec*> made = fatti<CTipoMeshRec>();
     QCOMPARE(made.size(), 1);

@@ -17,7 +17,7 @@
 
 #include "platform/dwgkit/exhostappservices.h"
 #include "platform/dwgkit/oddbentities.h"
-#include "platform/dwgkit/oderror.h"
+#include "platform/odbase/oderror.h"
 #include "documentoprova.h"
 #include "dwgdxf/dbdumper.h"
 #include "dwgdxf/dumpers.h"

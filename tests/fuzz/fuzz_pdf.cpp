@@ -22,7 +22,7 @@
 #include "io/cserialize.h"
 #include "platform/dwgkit/exhostappservices.h"
 #include "platform/dwgkit/oddbentities.h"
-#include "platform/dwgkit/oderror.h"
+#include "platform/odbase/oderror.h"
 #include "platform/pdfkit/odpdfimportmodule.h"
 #include "platform/pdfkit/pdfimporterex.h"
 #include "scene/scene.h"

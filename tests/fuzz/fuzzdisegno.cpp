@@ -15,7 +15,7 @@
 #include "elements/ctipolucrec.h"
 #include "io/cserialize.h"
 #include "platform/dwgkit/oddbentities.h"
-#include "platform/dwgkit/oderror.h"
+#include "platform/odbase/oderror.h"
 #include "scene/scene.h"
 #include "testfloor.h"
 

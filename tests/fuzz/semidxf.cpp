@@ -1,7 +1,7 @@
 #include "semidxf.h"
 
 #include "dxfdisegnoprova.h"
-#include "platform/dwgkit/oderror.h"
+#include "platform/odbase/oderror.h"
 #include "platform/dwgkit/odwrfilebuf.h"
 
 bool SemiDxf::scriviScritti(const QDir& folder)

@@ -17,9 +17,11 @@ void LineaProva::dump(OdDbEntity* entity, int, CTipiElementi* parent) const
     if (lanciaAl >= 0 && int(visti.size()) == lanciaAl)
         throw OdError(eInvalidInput, QStringLiteral("entità rotta"));
     const OdGePoint3d a = line->startPoint(), b = line->endPoint();
-    auto* seg =
-        new CTipoSegRec(QLineF(a.x * gScale, -a.y * gScale, b.x * gScale, -b.y * gScale), sheet, sheet->myDocument());
-    seg->setZValue(zval);
+    const ContestoConversione& c = *contesto;
+    auto* seg = new CTipoSegRec(QLineF(a.x * c.scala, -a.y * c.scala, b.x * c.scala, -b.y * c.scala), sheet,
+                                sheet->myDocument());
+    seg->setZValue(c.zval);
     seg->setSelectableMovable();
-    visti.push_back({g_currentColor, toQString(g_currentLineType), g_currentWeight, zval, sheet->getNomeLuc()});
+    visti.push_back(
+        {c.coloreCorrente, toQString(c.tipoLineaCorrente), c.spessoreCorrente, c.zval, sheet->getNomeLuc()});
 }

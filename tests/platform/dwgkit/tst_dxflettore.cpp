@@ -11,7 +11,7 @@
 #include "platform/dwgkit/exhostappservices.h"
 #include "platform/dwgkit/oddbdatabase.h"
 #include "platform/dwgkit/oddbentities.h"
-#include "platform/dwgkit/oderror.h"
+#include "platform/odbase/oderror.h"
 
 Q_DECLARE_METATYPE(DxfCampioni::Gruppi)
 

@@ -10,7 +10,7 @@
 #include "platform/dwgkit/exhostappservices.h"
 #include "platform/dwgkit/oddbdatabase.h"
 #include "platform/dwgkit/oddbentities.h"
-#include "platform/dwgkit/oderror.h"
+#include "platform/odbase/oderror.h"
 #include "platform/dwgkit/odwrfilebuf.h"
 
 namespace {

@@ -26,7 +26,7 @@ enum OdResult {
     eIfcCompositionFailed = 417
 };
 
-// What the drawing kit throws when it cannot do what it was asked; the
+// What the kits throw when they cannot do what they were asked; the
 // host catches it at the kit's entry points.
 class OdError : public std::exception
 {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-// Points and vectors of the drawing kit, in drawing units.
+// Points and vectors of the drawing and IFC kits, in drawing units.
 struct OdGeVector3d
 {
     double x = 0, y = 0, z = 0;

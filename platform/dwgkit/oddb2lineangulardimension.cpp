@@ -1,0 +1,3 @@
+#include "oddb2lineangulardimension.h"
+
+ODKIT_DEFINE_MEMBERS(OdDb2LineAngularDimension, OdDbDimension, "", 24)

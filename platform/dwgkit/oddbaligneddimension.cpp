@@ -1,0 +1,3 @@
+#include "oddbaligneddimension.h"
+
+ODKIT_DEFINE_MEMBERS(OdDbAlignedDimension, OdDbDimension, "", 22)

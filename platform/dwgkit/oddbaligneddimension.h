@@ -1,0 +1,12 @@
+#pragma once
+
+#include "oddbdimension.h"
+
+class OdDbAlignedDimension : public OdDbDimension
+{
+    ODKIT_DECLARE_MEMBERS(OdDbAlignedDimension)
+public:
+    OdGePoint3d xLine1Point() const { return m_p13; }
+    OdGePoint3d xLine2Point() const { return m_p14; }
+    OdGePoint3d dimLinePoint() const { return m_defPoint; }
+};

@@ -1,0 +1,3 @@
+#include "oddbblockreference.h"
+
+ODKIT_DEFINE_MEMBERS(OdDbBlockReference, OdDbEntity, "INSERT", 7)

@@ -1,0 +1,3 @@
+#include "oddbblocktable.h"
+
+ODKIT_DEFINE_MEMBERS(OdDbBlockTable, OdDbSymbolTable, "", 48)

@@ -1,0 +1,3 @@
+#include "oddbdiametricdimension.h"
+
+ODKIT_DEFINE_MEMBERS(OdDbDiametricDimension, OdDbDimension, "", 26)

@@ -1,0 +1,3 @@
+#include "oddbdimension.h"
+
+ODKIT_DEFINE_MEMBERS(OdDbDimension, OdDbEntity, "DIMENSION", 0)

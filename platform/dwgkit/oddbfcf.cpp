@@ -1,0 +1,3 @@
+#include "oddbfcf.h"
+
+ODKIT_DEFINE_MEMBERS(OdDbFcf, OdDbEntity, "TOLERANCE", 46)

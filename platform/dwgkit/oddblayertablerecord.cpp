@@ -1,0 +1,3 @@
+#include "oddblayertablerecord.h"
+
+ODKIT_DEFINE_MEMBERS(OdDbLayerTableRecord, OdDbSymbolTableRecord, "LAYER", 51)

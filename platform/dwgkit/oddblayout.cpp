@@ -1,0 +1,3 @@
+#include "oddblayout.h"
+
+ODKIT_DEFINE_MEMBERS(OdDbLayout, OdDbObject, "LAYOUT", 0)

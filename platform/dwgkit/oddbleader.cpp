@@ -1,0 +1,3 @@
+#include "oddbleader.h"
+
+ODKIT_DEFINE_MEMBERS(OdDbLeader, OdDbCurve, "LEADER", 45)

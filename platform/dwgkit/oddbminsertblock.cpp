@@ -1,0 +1,3 @@
+#include "oddbminsertblock.h"
+
+ODKIT_DEFINE_MEMBERS(OdDbMInsertBlock, OdDbBlockReference, "", 8)

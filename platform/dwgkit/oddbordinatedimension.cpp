@@ -1,0 +1,3 @@
+#include "oddbordinatedimension.h"
+
+ODKIT_DEFINE_MEMBERS(OdDbOrdinateDimension, OdDbDimension, "", 20)

@@ -1,0 +1,3 @@
+#include "oddbpoint.h"
+
+ODKIT_DEFINE_MEMBERS(OdDbPoint, OdDbEntity, "POINT", 27)

@@ -1,0 +1,3 @@
+#include "oddbpolyfacemeshvertex.h"
+
+ODKIT_DEFINE_MEMBERS(OdDbPolyFaceMeshVertex, OdDbVertex, "", 13)

@@ -1,0 +1,3 @@
+#include "oddbpolygonmeshvertex.h"
+
+ODKIT_DEFINE_MEMBERS(OdDbPolygonMeshVertex, OdDbVertex, "", 12)

@@ -1,0 +1,3 @@
+#include "oddbproxyobject.h"
+
+ODKIT_DEFINE_MEMBERS(OdDbProxyObject, OdDbObject, "ACAD_PROXY_OBJECT", 499)

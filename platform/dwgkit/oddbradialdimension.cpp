@@ -1,0 +1,3 @@
+#include "oddbradialdimension.h"
+
+ODKIT_DEFINE_MEMBERS(OdDbRadialDimension, OdDbDimension, "", 25)

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "oddbcurve.h"
+
+// A kind read with its common values only.
+class OdDbRay : public OdDbCurve
+{
+    ODKIT_DECLARE_MEMBERS(OdDbRay)
+};

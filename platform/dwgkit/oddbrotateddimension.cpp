@@ -1,0 +1,3 @@
+#include "oddbrotateddimension.h"
+
+ODKIT_DEFINE_MEMBERS(OdDbRotatedDimension, OdDbDimension, "", 21)

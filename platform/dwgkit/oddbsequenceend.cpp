@@ -1,0 +1,3 @@
+#include "oddbsequenceend.h"
+
+ODKIT_DEFINE_MEMBERS(OdDbSequenceEnd, OdDbEntity, "SEQEND", 6)

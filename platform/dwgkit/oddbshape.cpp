@@ -1,0 +1,3 @@
+#include "oddbshape.h"
+
+ODKIT_DEFINE_MEMBERS(OdDbShape, OdDbEntity, "SHAPE", 33)

@@ -1,0 +1,3 @@
+#include "oddbsubdmesh.h"
+
+ODKIT_DEFINE_MEMBERS(OdDbSubDMesh, OdDbEntity, "MESH", 0)

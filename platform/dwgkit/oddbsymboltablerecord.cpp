@@ -1,0 +1,3 @@
+#include "oddbsymboltablerecord.h"
+
+ODKIT_DEFINE_MEMBERS(OdDbSymbolTableRecord, OdDbObject, "", 0)

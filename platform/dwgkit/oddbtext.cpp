@@ -1,0 +1,3 @@
+#include "oddbtext.h"
+
+ODKIT_DEFINE_MEMBERS(OdDbText, OdDbEntity, "TEXT", 1)

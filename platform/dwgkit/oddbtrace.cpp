@@ -1,0 +1,3 @@
+#include "oddbtrace.h"
+
+ODKIT_DEFINE_MEMBERS(OdDbTrace, OdDbSolid, "TRACE", 32)

@@ -1,0 +1,3 @@
+#include "oddbvertex.h"
+
+ODKIT_DEFINE_MEMBERS(OdDbVertex, OdDbEntity, "VERTEX", 0)

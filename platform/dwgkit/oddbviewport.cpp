@@ -1,0 +1,3 @@
+#include "oddbviewport.h"
+
+ODKIT_DEFINE_MEMBERS(OdDbViewport, OdDbEntity, "VIEWPORT", 34)

@@ -1,0 +1,3 @@
+#include "oddbwipeout.h"
+
+ODKIT_DEFINE_MEMBERS(OdDbWipeout, OdDbRasterImage, "WIPEOUT", 0)

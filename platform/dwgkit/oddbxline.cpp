@@ -1,0 +1,3 @@
+#include "oddbxline.h"
+
+ODKIT_DEFINE_MEMBERS(OdDbXline, OdDbCurve, "XLINE", 41)
