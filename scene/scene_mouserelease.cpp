@@ -191,8 +191,7 @@ void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         case kDrawCircle: return !cerchioTrePunti() && circleToDraw;
         case kSetClickMouseCircle_1: return circleToDraw != nullptr;
         case kDrawArc: return !arcoTrePunti() && arcPathToDraw;
-        case kSetClickMouseArc_1:
-        case kDrawArc2: return arcPathToDraw != nullptr;
+        case kSetClickMouseArc_1: return arcPathToDraw != nullptr;
         case kDrawStair:
         case kSetClickMouseStair_1: return stairToDraw != nullptr;
         default: return false;

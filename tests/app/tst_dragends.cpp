@@ -11,6 +11,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiporetrec.h"
+#include "elements/ctiposcalarec.h"
 #include "elements/ctiposegrec.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
@@ -38,7 +39,7 @@ QList<T*> kept(CTipoLucRec* floor)
 }
 
 // What the tool made, by its size: a line's run, a wall's length, a
-// rectangle's sides, a circle's radii, an arc's radius.
+// rectangle's or a flight's sides, a circle's radii, an arc's radius.
 QString measure(Mode mode, CTipoLucRec* floor)
 {
     const auto two = [](qreal a, qreal b) {
@@ -81,6 +82,14 @@ QString measure(Mode mode, CTipoLucRec* floor)
         if (made.size() != 1)
             break;
         return two(made.first()->radius(), 0);
+    }
+    case kDrawStair:
+    case kSetClickMouseStair_1: {
+        const QList<CTipoScalaRec*> made = kept<CTipoScalaRec>(floor);
+        if (made.size() != 1)
+            break;
+        const QRectF r = made.first()->mapToScene(made.first()->rect()).boundingRect();
+        return two(r.width(), r.height());
     }
     default: break;
     }
@@ -145,6 +154,8 @@ void TestDragEnds::drawingEndsWhereTheButtonIsLetGo_data()
         {"circle by two clicks", kSetClickMouseCircle_1, "150.00 150.00"},
         {"arc", kDrawArc, "150.00 0.00"},
         {"arc by two clicks", kSetClickMouseArc_1, "150.00 0.00"},
+        {"stairs", kDrawStair, "120.00 90.00"},
+        {"stairs by two clicks", kSetClickMouseStair_1, "120.00 90.00"},
     };
     for (const Tool& tool : tools) {
         const QString name = QString::fromLatin1(tool.name);
@@ -167,7 +178,7 @@ void TestDragEnds::drawingEndsWhereTheButtonIsLetGo()
     QFETCH(QString, made);
     const bool twoClicks = mode == kSetClickMouseSeg_1 || mode == kSetClickMouseMur_1
                            || mode == kSetClickMouseRect_1 || mode == kSetClickMouseCircle_1
-                           || mode == kSetClickMouseArc_1;
+                           || mode == kSetClickMouseArc_1 || mode == kSetClickMouseStair_1;
     const QPointF letGo = O + QPointF(120, 90);
     m_w->view()->setTransform(QTransform());
     m_w->view()->centerOn(O + QPointF(100, 75));
