@@ -18,6 +18,7 @@
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/ctiposegrec.h"
+#include "scene/movecommand.h"
 #include "scene/scene.h"
 #include "elements/cameraitem.h"
 #include "elements/ctipomurrec.h"
@@ -92,6 +93,7 @@ RectHandle::~RectHandle()
 {
     if (scene())
         qCDebug(lcTraccia) << "Dtor RecHandle con scene!";
+    delete m_altriMossi;
     ridisegnaArea();
 }
 

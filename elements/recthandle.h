@@ -11,6 +11,7 @@
 #include "elements/ctipielementi.h"
 
 class CTipoMurRec;
+class MoveCommand;
 class QGraphicsSceneHoverEvent;
 class QGraphicsSceneMouseEvent;
 
@@ -119,6 +120,9 @@ private:
     void discardWallCopy();
     void commitWall();
     bool m_wallSaved = false;
+    // With other items selected the drag moves them too: where they stood
+    // at the press, for the commit's step to take them back.
+    MoveCommand* m_altriMossi = nullptr;
     // Door and window grips: the press flips the opening (grip 2) or keeps
     // its distance; false when the openings tool is off. A release after a
     // resize or a flip replaces the opening by one the wall makes anew.

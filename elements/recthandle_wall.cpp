@@ -3,6 +3,8 @@
 #include "document/finestradocumento.h"
 #include "elements/recthandle.h"
 
+#include <utility>
+
 #include <QGraphicsScene>
 #include <QUndoStack>
 
@@ -12,6 +14,7 @@
 #include "elements/floorwalls.h"
 #include "scene/addcommand.h"
 #include "scene/deletecommand.h"
+#include "scene/movecommand.h"
 #include "scene/scene.h"
 
 namespace {
@@ -70,6 +73,18 @@ void RectHandle::pressWall(Scene* s)
         win->gPOG.aggancioOrtogonale = false;
     }
     discardWallCopy();
+    if (listaSelezionata.size() > 1 && s) {
+        // The drag moves the rest of the selection by its steps.
+        QList<CTipiElementi*> others;
+        for (QGraphicsItem* item : qAsConst(listaSelezionata)) {
+            if (item == this || item->parentItem() == wall)
+                continue;
+            if (auto* e = dynamic_cast<CTipiElementi*>(item))
+                others.append(e);
+        }
+        if (!others.isEmpty())
+            m_altriMossi = new MoveCommand(s, others);
+    }
     oldvfront = wall->getVis_Front();
     oldvback = wall->getVis_Back();
     oldvleft = wall->getVis_Left();
@@ -134,6 +149,8 @@ void RectHandle::restoreWallOutline()
 
 void RectHandle::discardWallCopy()
 {
+    delete m_altriMossi;
+    m_altriMossi = nullptr;
     if (!m_murCopy)
         return;
     // No command knows the copy: it simply goes.
@@ -156,6 +173,12 @@ void RectHandle::commitWall()
     QUndoStack* stack = win->sospendiUndoRedo() ? nullptr : win->undoStack;
     if (stack)
         stack->beginMacro(QObject::tr("Modifica Vertice Muro"));
+    if (stack && m_altriMossi) {
+        // The others stand moved already: put back and pushed, the push's
+        // redo moves them again, and the step's undo takes them back.
+        m_altriMossi->undo();
+        stack->push(std::exchange(m_altriMossi, nullptr));
+    }
     // The edited wall goes on as a new wall; the wall itself takes back the
     // state it had and leaves the drawing with its joints. An undo brings
     // back the very wall the earlier steps of the history, the openings'

@@ -83,7 +83,22 @@ void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
             vincolaSottoModo(event);
             muoviMuro();
             break;
+        // The second click's press may be the start of a drag: its release
+        // ends the element, and the element follows until then.
+        case kSetClickMouseSeg_1:
+            if (segToDraw) {
+                vincolaSottoModo(event);
+                muoviSegmento();
+            }
+            break;
+        case kSetClickMouseMur_1:
+            if (murToDraw) {
+                vincolaSottoModo(event);
+                muoviMuro();
+            }
+            break;
         case kDrawOpening:
+        case kSetClickMouseOpening_1:
         case kSetClickMouseOpening_2: muoviApertura(); break;
         case kDrawCircle:
             if (cerchioTrePunti()) {
@@ -93,6 +108,7 @@ void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
                 muoviCerchio();
             }
             break;
+        case kSetClickMouseCircle_1:
         case kSetClickMouseCircle_2: muoviCerchio(); break;
         case kDrawPolygon:
         case kDrawSlab:
@@ -106,11 +122,14 @@ void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
                 muoviArcoRaggio();
             }
             break;
+        case kSetClickMouseArc_1:
         case kSetClickMouseArc_2: muoviArcoRaggio(); break;
         case kDrawArc2: muoviArcoFine(); break;
         case kDrawRect:
+        case kSetClickMouseRect_1:
         case kSetClickMouseRect_2: muoviRettangolo(); break;
         case kDrawStair:
+        case kSetClickMouseStair_1:
         case kSetClickMouseStair_2: muoviScala(); break;
         case kPosDimension: muoviQuota(event->scenePos()); break;
         case kMisure_1:

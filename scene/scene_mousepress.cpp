@@ -185,6 +185,15 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
     itemClick = nullptr;
 
     const QPointF raw = event->scenePos();
+    // A two-click tool's element runs from its first click.
+    const QPointF primoClic = morigPoint;
+    const bool secondoClic = (sceneMode == kSetClickMouseSeg_2 && segToDraw)
+                             || (sceneMode == kSetClickMouseMur_2 && murToDraw)
+                             || (sceneMode == kSetClickMouseCircle_2 && circleToDraw)
+                             || (sceneMode == kSetClickMouseArc_2 && arcPathToDraw)
+                             || (sceneMode == kSetClickMouseRect_2 && rectToDraw)
+                             || (sceneMode == kSetClickMouseStair_2 && stairToDraw)
+                             || (sceneMode == kSetClickMouseOpening_2 && aperToDraw);
     morigPoint = aggiustaPunto(raw, raw, m_tipoSel, nullptr, 1);
     m_previousPoint = morigPoint;
     win->setPuntoOriginePos(morigPoint);
@@ -199,8 +208,13 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
         mcurrentPos = morigPoint;
         win->daAggiornare3D = true;
         findItemFromSnap(morigPoint, nullptr);
-        if (premiDisegno(event))
+        if (premiDisegno(event)) {
+            // The second press may start a drag: the element follows it
+            // from its first click until the release ends it.
+            if (secondoClic)
+                morigPoint = primoClic;
             return;
+        }
     } else if ((event->modifiers() & Qt::AltModifier) && (event->modifiers() & Qt::ControlModifier)) {
         findItemFromSnap(morigPoint, nullptr);
         if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(itemFromSnap)) {

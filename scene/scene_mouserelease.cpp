@@ -125,6 +125,23 @@ void lasciaGiunti(Documento* win, QList<CTipoMurRec*>& copies)
     rifondiMuri(win, walls, true);
 }
 
+// A move to where the release is, as the window would deliver it.
+void mossaAlRilascio(QGraphicsSceneMouseEvent& move, const QGraphicsSceneMouseEvent& event)
+{
+    move.setWidget(event.widget());
+    move.setScenePos(event.scenePos());
+    move.setScreenPos(event.screenPos());
+    move.setPos(event.pos());
+    move.setLastScenePos(event.lastScenePos());
+    move.setLastScreenPos(event.lastScreenPos());
+    move.setLastPos(event.lastPos());
+    move.setButtonDownScenePos(event.button(), event.buttonDownScenePos(event.button()));
+    move.setButtonDownScreenPos(event.button(), event.buttonDownScreenPos(event.button()));
+    move.setButtonDownPos(event.button(), event.buttonDownPos(event.button()));
+    move.setButtons(event.buttons() | event.button());
+    move.setModifiers(event.modifiers());
+}
+
 } // namespace
 
 qreal Scene::unPixelSchermo() const
@@ -156,24 +173,36 @@ void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         rilascioBase(event);
         return;
     }
-    const bool cutter = sceneMode == kTaglia || sceneMode == kTagliaAttivi || sceneMode == kIntersezioneDiagonali;
-    if (cutter && segToDraw && win->modoDisegno) {
-        // The cutter ends where the button is let go, snapped and held as a
-        // move there holds it: the last move delivered may lie short of that
-        // point, and the pieces would change with the speed of the hand.
+    // The tools whose element in progress this release ends, or whose
+    // radius it fixes.
+    const bool finisceAlRilascio = [this] {
+        switch (sceneMode) {
+        case kDrawLine:
+        case kTaglia:
+        case kTagliaAttivi:
+        case kIntersezioneDiagonali:
+        case kSetClickMouseSeg_1: return segToDraw != nullptr;
+        case kDrawWall:
+        case kSetClickMouseMur_1: return murToDraw != nullptr;
+        case kDrawOpening:
+        case kSetClickMouseOpening_1: return aperToDraw != nullptr;
+        case kDrawRect:
+        case kSetClickMouseRect_1: return rectToDraw != nullptr;
+        case kDrawCircle: return !cerchioTrePunti() && circleToDraw;
+        case kSetClickMouseCircle_1: return circleToDraw != nullptr;
+        case kDrawArc: return !arcoTrePunti() && arcPathToDraw;
+        case kSetClickMouseArc_1: return arcPathToDraw != nullptr;
+        case kDrawStair:
+        case kSetClickMouseStair_1: return stairToDraw != nullptr;
+        default: return false;
+        }
+    }();
+    if (win->modoDisegno && finisceAlRilascio) {
+        // What a drag draws ends where the button is let go, snapped and held
+        // as a move there holds it: the last move delivered may lie short of
+        // that point, and the element would change with the speed of the hand.
         QGraphicsSceneMouseEvent move(QEvent::GraphicsSceneMouseMove);
-        move.setWidget(event->widget());
-        move.setScenePos(event->scenePos());
-        move.setScreenPos(event->screenPos());
-        move.setPos(event->pos());
-        move.setLastScenePos(event->lastScenePos());
-        move.setLastScreenPos(event->lastScreenPos());
-        move.setLastPos(event->lastPos());
-        move.setButtonDownScenePos(event->button(), event->buttonDownScenePos(event->button()));
-        move.setButtonDownScreenPos(event->button(), event->buttonDownScreenPos(event->button()));
-        move.setButtonDownPos(event->button(), event->buttonDownPos(event->button()));
-        move.setButtons(event->buttons() | event->button());
-        move.setModifiers(event->modifiers());
+        mossaAlRilascio(move, *event);
         mouseMoveEvent(&move);
     }
     if (event->modifiers() & Qt::ShiftModifier)

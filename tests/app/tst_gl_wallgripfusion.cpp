@@ -11,6 +11,7 @@
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctiposegrec.h"
 #include "geometry3d/ogre3dwin.h"
 #include "mainwindow.h"
 #include "modello3daudit.h"
@@ -55,6 +56,8 @@ private slots:
     void theStepsBeforeAGripDragUndoOnTheWallShown_data();
     void theStepsBeforeAGripDragUndoOnTheWallShown();
     void aStepBeforeAnUndoneGripDragOutlivesItsHistory();
+    void aGripDragWithMoreSelectedIsOneStep_data();
+    void aGripDragWithMoreSelectedIsOneStep();
 
 private:
     CTipoMurRec* disegna(const QLineF& axis);
@@ -402,6 +405,81 @@ void TestWallGripFusion::aStepBeforeAnUndoneGripDragOutlivesItsHistory()
     QCOMPARE(vivi().size(), 1);
     QCOMPARE(vivi().first()->altezP(0), 280.0);
     comeRicostruito(QStringLiteral("all undone"));
+}
+
+void TestWallGripFusion::aGripDragWithMoreSelectedIsOneStep_data()
+{
+    QTest::addColumn<bool>("otherIsAWall");
+    QTest::addColumn<QLineF>("other");
+    // The end of the first wall, (0,0)-(300,0), whose grip is dragged.
+    QTest::addColumn<QPointF>("end");
+    QTest::addColumn<QStringList>("moved");
+    QTest::newRow("another wall") << true << QLineF(0, 200, 300, 200) << QPointF(300, 0)
+                                  << QStringList{"(60,230)-(360,230)", "(60,30)-(360,30)"};
+    QTest::newRow("a wall joined to it") << true << QLineF(300, 0, 300, 200) << QPointF(0, 0)
+                                         << QStringList{"(360,30)-(360,230)", "(60,30)-(360,30)"};
+    QTest::newRow("a line") << false << QLineF(0, 200, 300, 200) << QPointF(300, 0)
+                            << QStringList{"(60,30)-(360,30)", "line (60,230)-(360,230)"};
+}
+
+// A wall and another element selected, and the wall's end grip dragged: the
+// drag moves the whole selection by its steps, and its one step takes back
+// all it moved, the other element too; redone, it moves them all again.
+void TestWallGripFusion::aGripDragWithMoreSelectedIsOneStep()
+{
+    QFETCH(bool, otherIsAWall);
+    QFETCH(QLineF, other);
+    QFETCH(QPointF, end);
+    QFETCH(QStringList, moved);
+    const QLineF first(0, 0, 300, 0);
+    const QLineF second = other;
+    disegna(first);
+    CTipoSegRec* line = nullptr;
+    if (otherIsAWall) {
+        disegna(second);
+    } else {
+        line = new CTipoSegRec(second, m_floor, m_w);
+        line->setSelectableMovable();
+    }
+    const auto stato = [&] {
+        QStringList out = assi();
+        if (line) {
+            const QLineF l = line->getLineaScene();
+            out << QStringLiteral("line (%1,%2)-(%3,%4)").arg(l.x1()).arg(l.y1()).arg(l.x2()).arg(l.y2());
+        }
+        return out;
+    };
+    m_w->undoStack->clear();
+    m_w->aggiornaModello3D();
+    m_view->setCameraUpdate(m_w->mycamera);
+    m_w->view()->centerOn(QPointF(150, 100));
+    m_w->findChild<QToolButton*>(QStringLiteral("toolButton_Freccia"))->click();
+    settlePaint();
+    const QStringList before = stato();
+    comeRicostruito(QStringLiteral("drawn"));
+
+    viewClickAt(m_w, first.center());
+    viewMoveTo(m_w, second.center());
+    QTest::mouseClick(m_w->view()->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      m_w->view()->mapFromScene(second.center()));
+    QCOMPARE(m_w->scene()->listSelectedItem(true, false).size(), 2);
+    viewDragPath(m_w, {end, end + QPointF(20, 10), end + QPointF(60, 30)});
+    settlePaint();
+    const QStringList after = stato();
+    QCOMPARE(after, moved);
+    QCOMPARE(m_w->undoStack->count(), 1);
+    QCOMPARE(m_w->undoStack->undoText(), QStringLiteral("Modifica Vertice Muro"));
+    comeRicostruito(QStringLiteral("dragged"));
+
+    m_w->undoStack->undo();
+    QCOMPARE(stato(), before);
+    comeRicostruito(QStringLiteral("undone"));
+    m_w->undoStack->redo();
+    QCOMPARE(stato(), after);
+    comeRicostruito(QStringLiteral("redone"));
+    m_w->undoStack->undo();
+    QCOMPARE(stato(), before);
+    comeRicostruito(QStringLiteral("undone again"));
 }
 
 QTEST_MAIN(TestWallGripFusion)
