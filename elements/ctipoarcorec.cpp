@@ -51,7 +51,7 @@ QGraphicsItem* CTipoArcoRec::readRecord(QDataStream& in, QGraphicsItem* parent, 
 
 CTipoArcoRec::CTipoArcoRec(QGraphicsItem* parent, Documento* window)
     : QGraphicsPathItem(parent)
-    , CTipiElementi(nullptr)
+    , RecordElemento(nullptr)
 {
     initDefaults();
     setMyDocument(window);
@@ -61,14 +61,14 @@ CTipoArcoRec::CTipoArcoRec(QGraphicsItem* parent, Documento* window)
 
 CTipoArcoRec::CTipoArcoRec(const QPainterPath& path, QGraphicsItem* parent)
     : QGraphicsPathItem(path, parent)
-    , CTipiElementi(nullptr)
+    , RecordElemento(nullptr)
 {
     initDefaults();
 }
 
 CTipoArcoRec::CTipoArcoRec(CTipoArcoRec* source, QGraphicsItem* parent)
     : QGraphicsPathItem(parent)
-    , CTipiElementi(nullptr)
+    , RecordElemento(nullptr)
 {
     initDefaults();
     setPosNoSignal(source->pos());
@@ -238,41 +238,6 @@ void CTipoArcoRec::setPenSpessore(int index)
 }
 
 // --- copies and record ---
-
-bool CTipoArcoRec::clone(CTipiElementi* other)
-{
-    if (!other)
-        return false;
-    copiaDaRecord(*other);
-    return true;
-}
-
-CTipiElementi* CTipoArcoRec::newclone()
-{
-    auto* copy = new CTipoArcoRec(this, parentItem());
-    copy->setTipoArco(m_tipoArco);
-    copy->setMyDocument(myDocument());
-    copy->setFlags(flags());
-    return copy;
-}
-
-void CTipoArcoRec::copia(QDataStream& out)
-{
-    out << qint32(type());
-    serialize(out);
-}
-
-QDataStream& operator<<(QDataStream& out, CTipoArcoRec& arc)
-{
-    arc.serialize(out);
-    return out;
-}
-
-QDataStream& operator>>(QDataStream& in, CTipoArcoRec& arc)
-{
-    arc.deserialize(in);
-    return in;
-}
 
 void CTipoArcoRec::serialize(QDataStream& out)
 {

@@ -56,7 +56,7 @@ void CTipoEllisseRec::initDefaults()
 }
 
 CTipoEllisseRec::CTipoEllisseRec(QGraphicsItem* parent, Documento* window)
-    : CTipiElementi(nullptr)
+    : RecordElemento(nullptr)
     , QGraphicsEllipseItem(parent)
 {
     initDefaults();
@@ -65,21 +65,21 @@ CTipoEllisseRec::CTipoEllisseRec(QGraphicsItem* parent, Documento* window)
 }
 
 CTipoEllisseRec::CTipoEllisseRec(const QRectF& rect, QGraphicsItem* parent)
-    : CTipiElementi(nullptr)
+    : RecordElemento(nullptr)
     , QGraphicsEllipseItem(rect, parent)
 {
     initDefaults();
 }
 
 CTipoEllisseRec::CTipoEllisseRec(qreal x, qreal y, qreal w, qreal h, QGraphicsItem* parent)
-    : CTipiElementi(nullptr)
+    : RecordElemento(nullptr)
     , QGraphicsEllipseItem(x, y, w, h, parent)
 {
     initDefaults();
 }
 
 CTipoEllisseRec::CTipoEllisseRec(CTipoEllisseRec* other, QGraphicsItem* parent)
-    : CTipiElementi(nullptr)
+    : RecordElemento(nullptr)
     , QGraphicsEllipseItem(other->rect(), parent)
 {
     setPos(other->pos());
@@ -143,33 +143,6 @@ bool CTipoEllisseRec::clone(CTipiElementi* other)
     if (win)
         win->setFileVersion(series);
     return true;
-}
-
-CTipiElementi* CTipoEllisseRec::newclone()
-{
-    auto* copy = new CTipoEllisseRec(this, parentItem());
-    copy->m_centro = m_centro;
-    copy->setMyDocument(myDocument());
-    copy->setFlags(flags());
-    return copy;
-}
-
-void CTipoEllisseRec::copia(QDataStream& out)
-{
-    out << qint32(type());
-    serialize(out);
-}
-
-QDataStream& operator<<(QDataStream& out, CTipoEllisseRec& ellipse)
-{
-    ellipse.serialize(out);
-    return out;
-}
-
-QDataStream& operator>>(QDataStream& in, CTipoEllisseRec& ellipse)
-{
-    ellipse.deserialize(in);
-    return in;
 }
 
 void CTipoEllisseRec::serialize(QDataStream& out)

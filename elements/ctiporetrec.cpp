@@ -46,7 +46,7 @@ QGraphicsItem* CTipoRetRec::readRecord(QDataStream& in, QGraphicsItem* parent, D
 }
 
 CTipoRetRec::CTipoRetRec(QGraphicsItem* parent, Documento* window)
-    : CTipiElementi(nullptr)
+    : RecordElemento(nullptr)
     , QGraphicsRectItem(parent)
 {
     initDefaults();
@@ -55,14 +55,14 @@ CTipoRetRec::CTipoRetRec(QGraphicsItem* parent, Documento* window)
 }
 
 CTipoRetRec::CTipoRetRec(const QRectF& r, QGraphicsItem* parent)
-    : CTipiElementi(nullptr)
+    : RecordElemento(nullptr)
     , QGraphicsRectItem(r, parent)
 {
     initDefaults();
 }
 
 CTipoRetRec::CTipoRetRec(qreal x, qreal y, qreal w, qreal h, QGraphicsItem* parent)
-    : CTipiElementi(nullptr)
+    : RecordElemento(nullptr)
     , QGraphicsRectItem(x, y, w, h, parent)
 {
     initDefaults();
@@ -118,41 +118,6 @@ void CTipoRetRec::setTipo3D(tipoSolido kind)
 }
 
 // --- copies and record ---
-
-bool CTipoRetRec::clone(CTipiElementi* other)
-{
-    if (!other)
-        return false;
-    copiaDaRecord(*other);
-    return true;
-}
-
-CTipiElementi* CTipoRetRec::newclone()
-{
-    auto* copy = new CTipoRetRec(this, parentItem());
-    copy->m_origine = m_origine;
-    copy->setMyDocument(myDocument());
-    copy->setFlags(flags());
-    return copy;
-}
-
-void CTipoRetRec::copia(QDataStream& out)
-{
-    out << qint32(type());
-    serialize(out);
-}
-
-QDataStream& operator<<(QDataStream& out, CTipoRetRec& rect)
-{
-    rect.serialize(out);
-    return out;
-}
-
-QDataStream& operator>>(QDataStream& in, CTipoRetRec& rect)
-{
-    rect.deserialize(in);
-    return in;
-}
 
 void CTipoRetRec::writeStyleIndices(qint32& lineType, qint32& thickness, qint32& material,
                                     qint32& fillIndex) const

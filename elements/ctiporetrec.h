@@ -4,7 +4,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
-#include "elements/ctipielementi.h"
+#include "elements/recordelemento.h"
 #include "styles/stileforma.h"
 
 class LabelGraphics;
@@ -14,7 +14,7 @@ class QGraphicsSceneMouseEvent;
 // Its rectangle stays axis-aligned in item coordinates and, after every
 // committed edit, centred on the item origin; rotation and mirroring live
 // only in the item transform.
-class CTipoRetRec : public CTipiElementi, public QGraphicsRectItem
+class CTipoRetRec : public RecordElemento<CTipoRetRec>, public QGraphicsRectItem
 {
     Q_OBJECT
 
@@ -31,15 +31,10 @@ public:
     // The kind's reader in the table of element kinds.
     static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window);
 
-    // Copies and record.
-    bool clone(CTipiElementi* other) override;
-    CTipiElementi* newclone() override;
+    // Copies and record; a copy takes the origin too.
+    void copiaAncheIn(CTipoRetRec& copy) const { copy.m_origine = m_origine; }
     void serialize(QDataStream& out) override;
     void deserialize(QDataStream& in) override;
-    void copia(QDataStream& out) override;
-    void changeParentItem(QGraphicsItem* parent) override { setParentItem(parent); }
-    friend QDataStream& operator<<(QDataStream& out, CTipoRetRec& rect);
-    friend QDataStream& operator>>(QDataStream& in, CTipoRetRec& rect);
 
     // Graphics item.
     QRectF boundingRect() const override { return rect(); }

@@ -62,27 +62,8 @@ void CTipoRetRec::rototrasla(QPointF centre, QPointF translation, qreal angle, q
 
 void CTipoRetRec::stretch(QLineF axis, qreal before, qreal after)
 {
-    const QRectF r = mapToScene(rect()).boundingRect();
-    const bool vertical = qFuzzyCompare(axis.x1() + 1, axis.x2() + 1);
-    if (vertical) {
-        if (axis.x1() > r.right()) {
-            trasla(-before, 0);
-            return;
-        }
-        if (axis.x1() < r.left()) {
-            trasla(after, 0);
-            return;
-        }
-    } else {
-        if (axis.y1() > r.bottom()) {
-            trasla(0, -before);
-            return;
-        }
-        if (axis.y1() < r.top()) {
-            trasla(0, after);
-            return;
-        }
-    }
+    if (ShapeTransforms::spostaOltreAsse(*this, mapToScene(rect()).boundingRect(), axis, before, after))
+        return;
     QPointF a = mapToScene(rect().topLeft());
     QPointF b = mapToScene(rect().bottomRight());
     StretchPunto(a, axis, before, after);

@@ -44,28 +44,8 @@ void CTipoScalaRec::rototrasla(QPointF centre, QPointF translation, qreal angle,
 void CTipoScalaRec::stretch(QLineF line, qreal before, qreal after)
 {
     m_contornoStirato = nullptr;
-    const QRectF r = mapToScene(rect()).boundingRect();
-    const qreal x1 = line.x1();
-    const qreal x2 = line.x2();
-    if (qFuzzyCompare(x1, x2)) {
-        if (x1 > r.right()) {
-            trasla(-before, 0);
-            return;
-        }
-        if (x1 < r.left()) {
-            trasla(after, 0);
-            return;
-        }
-    } else {
-        if (line.y1() > r.bottom()) {
-            trasla(0, -before);
-            return;
-        }
-        if (line.y1() < r.top()) {
-            trasla(0, after);
-            return;
-        }
-    }
+    if (ShapeTransforms::spostaOltreAsse(*this, mapToScene(rect()).boundingRect(), line, before, after))
+        return;
     // Crossed: the stair stays as it is and its stretched outline is added
     // beside it as a closed polyline; the caller records that addition.
     const QRectF b = rect();

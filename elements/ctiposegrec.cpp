@@ -79,7 +79,7 @@ QGraphicsItem* CTipoSegRec::readRecord(QDataStream& in, QGraphicsItem* parent, D
 }
 
 CTipoSegRec::CTipoSegRec(QGraphicsItem* parent, Documento* window)
-    : CTipiElementi(nullptr)
+    : RecordElemento(nullptr)
     , QGraphicsLineItem(parent)
 {
     QPen p;
@@ -92,7 +92,7 @@ CTipoSegRec::CTipoSegRec(QGraphicsItem* parent, Documento* window)
 }
 
 CTipoSegRec::CTipoSegRec(const QLineF& line, QGraphicsItem* parent, Documento* window)
-    : CTipiElementi(nullptr)
+    : RecordElemento(nullptr)
     , QGraphicsLineItem(line, parent)
 {
     setMyDocument(window);
@@ -100,7 +100,7 @@ CTipoSegRec::CTipoSegRec(const QLineF& line, QGraphicsItem* parent, Documento* w
 }
 
 CTipoSegRec::CTipoSegRec(CTipoSegRec* other, QGraphicsItem* parent)
-    : CTipiElementi(nullptr)
+    : RecordElemento(nullptr)
     , QGraphicsLineItem(parent)
 {
     setMyDocument(other->myDocument());
@@ -585,18 +585,6 @@ void CTipoSegRec::deserialize(QDataStream& in)
         m_spessore = 0;
 }
 
-QDataStream& operator<<(QDataStream& out, CTipoSegRec& seg)
-{
-    seg.serialize(out);
-    return out;
-}
-
-QDataStream& operator>>(QDataStream& in, CTipoSegRec& seg)
-{
-    seg.deserialize(in);
-    return in;
-}
-
 bool CTipoSegRec::clone(CTipiElementi* other)
 {
     if (!other)
@@ -612,12 +600,6 @@ CTipiElementi* CTipoSegRec::newclone()
     seg->setFlags(flags());
     seg->clone(this);
     return seg;
-}
-
-void CTipoSegRec::copia(QDataStream& out)
-{
-    out << qint32(type());
-    serialize(out);
 }
 
 // --- transforms ---
