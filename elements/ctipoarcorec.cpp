@@ -369,12 +369,7 @@ QRectF CTipoArcoRec::boundingRect() const
 
 QPainterPath CTipoArcoRec::shape() const
 {
-    const Documento* win = myDocument();
-    if (win && win->selezioneSenzaClick)
-        return path();
-    QPainterPathStroker stroker;
-    stroker.setWidth(kBandaPick / viewScale());
-    return stroker.createStroke(path());
+    return FormaComune::presaContorno(this, path(), kBandaPick / viewScale());
 }
 
 void CTipoArcoRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
@@ -446,15 +441,7 @@ void CTipoArcoRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWi
 
 void CTipoArcoRec::copiaProprieta()
 {
-    Documento* win = myDocument();
-    if (!win || !win->defaultArcPat())
-        return;
-    win->setTipoCopiaProprieta(type());
-    CTipoArcoRec* def = win->defaultArcPat();
-    def->clone(this);
-    def->setTransform(QTransform());
-    def->setScale(1);
-    def->setRotation(0);
+    copiaNelPrototipo(&Documento::defaultArcPat);
 }
 
 void CTipoArcoRec::incollaProprieta()

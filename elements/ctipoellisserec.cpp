@@ -434,17 +434,8 @@ qreal CTipoEllisseRec::getAbsoluteQuote()
 
 Ogre::MovableObject* CTipoEllisseRec::add3D()
 {
-    Vista3D* view = vista3D();
-    if (!view->presente() || (m_tipo3D != cilindro && m_tipo3D != cono))
-        return get3DOgreModel();
-    // The builders and the update hold the new body in the element.
-    if (get3DOgreModel())
-        view->updateEllisse(this);
-    else if (m_tipo3D == cilindro)
-        view->addCilinder(this);
-    else
-        view->addCono(this);
-    return get3DOgreModel();
+    return aggiungiSolido3D(m_tipo3D == cilindro || m_tipo3D == cono, m_tipo3D == cilindro, &Vista3D::updateEllisse,
+                            &Vista3D::addCilinder, &Vista3D::addCono);
 }
 
 void CTipoEllisseRec::update3D()

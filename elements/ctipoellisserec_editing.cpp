@@ -514,8 +514,7 @@ void CTipoEllisseRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
 
 void CTipoEllisseRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
-    Documento* win = myDocument();
-    if (m_trascinabile && (!win || win->currentStateId(this)))
+    if (trascinaDopoPressione(m_trascinabile))
         QGraphicsEllipseItem::mouseMoveEvent(event);
 }
 

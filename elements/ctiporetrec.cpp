@@ -396,17 +396,8 @@ qreal CTipoRetRec::getAbsoluteQuote()
 
 Ogre::MovableObject* CTipoRetRec::add3D()
 {
-    Vista3D* view = vista3D();
-    if (!view->presente() || (m_tipo3D != prisma && m_tipo3D != piramide))
-        return get3DOgreModel();
-    // The builders and the update hold the new body in the element.
-    if (get3DOgreModel())
-        view->updateRet(this);
-    else if (m_tipo3D == prisma)
-        view->addCube(this);
-    else
-        view->addPiramide(this);
-    return get3DOgreModel();
+    return aggiungiSolido3D(m_tipo3D == prisma || m_tipo3D == piramide, m_tipo3D == prisma, &Vista3D::updateRet,
+                            &Vista3D::addCube, &Vista3D::addPiramide);
 }
 
 void CTipoRetRec::update3D()
@@ -434,15 +425,7 @@ void CTipoRetRec::updatePositionChanged()
 
 void CTipoRetRec::copiaProprieta()
 {
-    Documento* win = myDocument();
-    if (!win)
-        return;
-    win->setTipoCopiaProprieta(type());
-    CTipoRetRec* def = win->defaultRect();
-    def->clone(this);
-    def->setTransform(QTransform());
-    def->setScale(1);
-    def->setRotation(0);
+    copiaNelPrototipo(&Documento::defaultRect);
 }
 
 void CTipoRetRec::incollaProprieta()

@@ -13,6 +13,7 @@
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
+#include "elements/formacomune.h"
 #include "elements/shapetransforms.h"
 #include "scene/addcommand.h"
 #include "scene/scene.h"
@@ -265,13 +266,8 @@ void CTipoRetRec::convertAttrToText()
     const QString value = testoComputo();
     if (value.isEmpty())
         return;
-    auto* text = new CTipoTxtRec(win->defaultText(), parentItem());
-    text->setSelectableMovable();
-    text->setTextInteractionFlags(Qt::NoTextInteraction);
-    text->setMyDocument(win);
-    const qreal k = win->pixelCm() != 0 ? 100 / win->pixelCm() : 1;
-    text->setScale(k);
-    text->setPlainText(value);
+    CTipoTxtRec* text = FormaComune::testoMisura(win, parentItem(), value);
+    const qreal k = text->scale();
     const QRectF box = text->boundingRect();
     const QPointF centre = getCenter() - QPointF(box.width() * k / 2, box.height() * k / 2);
     text->setPosNoSignal(parentItem() ? parentItem()->mapFromScene(centre) : centre);

@@ -13,6 +13,7 @@
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
+#include "elements/formacomune.h"
 #include "elements/elementkinds.h"
 #include "elements/rarchiviounit.h"
 #include "elements/shapetransforms.h"
@@ -312,13 +313,8 @@ void CTipoScalaRec::convertAttrToText()
     const QString value = testoComputo();
     if (value.isEmpty())
         return;
-    auto* text = new CTipoTxtRec(win->defaultText(), parentItem());
-    text->setSelectableMovable();
-    text->setTextInteractionFlags(Qt::NoTextInteraction);
-    text->setPlainText(value);
-    const double k = win->pixelCm() != 0 ? 100 / win->pixelCm() : 1;
-    text->setScale(k);
-    text->setMyDocument(win);
+    CTipoTxtRec* text = FormaComune::testoMisura(win, parentItem(), value);
+    const double k = text->scale();
     const QRectF box = text->boundingRect();
     // The text's own box, scaled, centred on the stair's.
     const QPointF centre = mapToScene(boundingRect().center()) - box.center() * k;

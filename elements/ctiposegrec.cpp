@@ -1000,16 +1000,8 @@ void CTipoSegRec::convertAttrToText()
 
 void CTipoSegRec::copiaProprieta()
 {
-    Documento* win = myDocument();
-    if (!win || !win->defaultSegment())
-        return;
-    win->setTipoCopiaProprieta(type());
-    CTipoSegRec* def = win->defaultSegment();
-    def->clone(this);
-    def->setTransform(QTransform());
-    def->setScale(1);
-    def->setRotation(0);
-    def->setLine(QLineF());
+    if (CTipoSegRec* def = copiaNelPrototipo(&Documento::defaultSegment))
+        def->setLine(QLineF());
 }
 
 void CTipoSegRec::incollaProprieta()

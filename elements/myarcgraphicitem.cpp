@@ -170,12 +170,7 @@ void MyArcGraphicItem::areaPerimetroSettore()
 QPainterPath MyArcGraphicItem::shape() const
 {
     // What is picked is what is drawn: the wedge, not the whole ellipse.
-    const Documento* win = myDocument();
-    if (win && win->selezioneSenzaClick)
-        return wedgePath();
-    QPainterPathStroker stroker;
-    stroker.setWidth(kBandaPick / scalaVista());
-    return stroker.createStroke(wedgePath());
+    return FormaComune::presaContorno(this, wedgePath(), kBandaPick / scalaVista());
 }
 
 void MyArcGraphicItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)

@@ -2,8 +2,14 @@
 
 #include <QDataStream>
 #include <QGraphicsItem>
+#include <QTransform>
 
 #include "elements/ctipielementi.h"
+
+class Vista3D;
+namespace Ogre {
+class Entity;
+}
 
 // The record steps the element kinds take alike, for a kind K that derives
 // from its graphics item and from RecordElemento<K>: the copy made by K's
@@ -60,6 +66,53 @@ public:
     {
         element.deserialize(in);
         return in;
+    }
+
+protected:
+    // The window's prototype of the kind (prototipo) takes this element's
+    // properties for a paste, without a turn or a scale of its own; the
+    // prototype, or null with no window.
+    template <class D = Documento>
+    K* copiaNelPrototipo(K* (D::*prototipo)())
+    {
+        D* win = myDocument();
+        K* def = win ? (win->*prototipo)() : nullptr;
+        if (!def)
+            return nullptr;
+        win->setTipoCopiaProprieta(kind().type());
+        def->clone(this);
+        def->setTransform(QTransform());
+        def->setScale(1);
+        def->setRotation(0);
+        return def;
+    }
+
+    // The solid of a kind with two bodies in 3D (body for the solid kind
+    // primo, else secondo) added to the view, or rebuilt when it has one:
+    // nothing while the view is missing or the element is flat (solido
+    // false). The view's builders hold the body in the element.
+    template <class V = Vista3D>
+    Ogre::MovableObject* aggiungiSolido3D(bool solido, bool primo, Ogre::Entity* (V::*aggiorna)(K*),
+                                          Ogre::Entity* (V::*corpoPrimo)(K*), Ogre::Entity* (V::*corpoSecondo)(K*))
+    {
+        V* view = vista3D();
+        if (!view->presente() || !solido)
+            return get3DOgreModel();
+        K* self = &kind();
+        if (get3DOgreModel())
+            (view->*aggiorna)(self);
+        else
+            (view->*(primo ? corpoPrimo : corpoSecondo))(self);
+        return get3DOgreModel();
+    }
+
+    // Whether a move of the pointer drags the element it pressed: always
+    // with no window, else while the window's state lets the move through.
+    template <class D = Documento>
+    bool trascinaDopoPressione(bool premuto)
+    {
+        D* win = myDocument();
+        return premuto && (!win || win->currentStateId(&kind()));
     }
 
 private:
