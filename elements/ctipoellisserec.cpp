@@ -71,13 +71,6 @@ CTipoEllisseRec::CTipoEllisseRec(const QRectF& rect, QGraphicsItem* parent)
     initDefaults();
 }
 
-CTipoEllisseRec::CTipoEllisseRec(qreal x, qreal y, qreal w, qreal h, QGraphicsItem* parent)
-    : RecordElemento(nullptr)
-    , QGraphicsEllipseItem(x, y, w, h, parent)
-{
-    initDefaults();
-}
-
 CTipoEllisseRec::CTipoEllisseRec(CTipoEllisseRec* other, QGraphicsItem* parent)
     : RecordElemento(nullptr)
     , QGraphicsEllipseItem(other->rect(), parent)

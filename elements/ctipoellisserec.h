@@ -23,7 +23,10 @@ class CTipoEllisseRec : public RecordElemento<CTipoEllisseRec>, public QGraphics
 public:
     CTipoEllisseRec(QGraphicsItem* parent, Documento* window);
     CTipoEllisseRec(const QRectF& rect, QGraphicsItem* parent);
-    CTipoEllisseRec(qreal x, qreal y, qreal w, qreal h, QGraphicsItem* parent);
+    CTipoEllisseRec(qreal x, qreal y, qreal w, qreal h, QGraphicsItem* parent)
+        : CTipoEllisseRec(QRectF(x, y, w, h), parent)
+    {
+    }
     CTipoEllisseRec(CTipoEllisseRec* other, QGraphicsItem* parent);
     ~CTipoEllisseRec() override;
 

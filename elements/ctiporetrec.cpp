@@ -61,13 +61,6 @@ CTipoRetRec::CTipoRetRec(const QRectF& r, QGraphicsItem* parent)
     initDefaults();
 }
 
-CTipoRetRec::CTipoRetRec(qreal x, qreal y, qreal w, qreal h, QGraphicsItem* parent)
-    : RecordElemento(nullptr)
-    , QGraphicsRectItem(x, y, w, h, parent)
-{
-    initDefaults();
-}
-
 CTipoRetRec::CTipoRetRec(CTipoRetRec* other, QGraphicsItem* parent)
     : CTipoRetRec(parent, nullptr)
 {

@@ -1,4 +1,6 @@
-// Transforms the shapes' edit commands share.
+// Transforms the shapes' edit commands share, worked out in scene
+// coordinates once for every kind: a turned or mirrored element is moved,
+// mirrored, scaled and stretched along the scene's axes, not its own.
 #pragma once
 
 #include <QLineF>
