@@ -29,6 +29,7 @@
 #include "elements/mymarkergraphicitem.h"
 #include "elements/mypuntographicitem.h"
 #include "elements/recthandle.h"
+#include "elements/shapetransforms.h"
 #include "core/streamio.h"
 #include "scene/addcommand.h"
 #include "scene/deletecommand.h"
@@ -628,11 +629,7 @@ void CTipoSegRec::transforma(const QTransform& t)
 
 void CTipoSegRec::deforma(QPointF centre, Ogre::Vector3, qreal fx, qreal fy, qreal)
 {
-    QTransform t;
-    t.translate(centre.x(), centre.y());
-    t.scale(fx, fy);
-    t.translate(-centre.x(), -centre.y());
-    transforma(t);
+    transforma(ShapeTransforms::scalaIntorno(centre, fx, fy));
     updateHandles();
     updateLabels();
 }
@@ -644,12 +641,7 @@ void CTipoSegRec::inverti(QPointF centre, Ogre::Vector3 v, bool mirrorX, bool mi
 
 void CTipoSegRec::rototrasla(QPointF a, QPointF b, qreal angle, qreal scale)
 {
-    QTransform t;
-    t.translate(a.x(), a.y());
-    t.scale(scale, scale);
-    t.rotate(angle);
-    t.translate(b.x() - a.x(), b.y() - a.y());
-    transforma(t);
+    transforma(ShapeTransforms::rotoTraslazione(a, b, angle, scale));
 }
 
 void CTipoSegRec::stretch(QLineF axis, qreal dx, qreal dy)
