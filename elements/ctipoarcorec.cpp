@@ -222,11 +222,6 @@ QRectF CTipoArcoRec::getBox()
 
 // --- style ---
 
-void CTipoArcoRec::setColorItem(const QColor& colour)
-{
-    StileForma::setColorePenna(this, colour);
-}
-
 void CTipoArcoRec::setTratteggio(int index)
 {
     m_stile.setTratteggio(myDocument(), this, index);

@@ -56,8 +56,6 @@ public:
     void addHandles() override;
     void addLabels() override;
     void updateHandles() override;
-    void setColorItem(const QColor& colour) override;
-    QColor getColorItem() override { return pen().color(); }
     void handlePositionChange(QPointF start, QPointF point, RectHandle* grip) override;
     bool findSnap(TipoSelezione& kind, QPointF start, QPointF& point, qreal eps) override;
     bool findFromSnap(TipoSelezione& kind, QPointF start, QPointF& point, qreal eps) override;

@@ -492,11 +492,6 @@ void CTipoEllisseRec::incollaProprieta()
 
 // --- style ---
 
-void CTipoEllisseRec::setColorItem(const QColor& colour)
-{
-    StileForma::setColorePenna(this, colour);
-}
-
 void CTipoEllisseRec::setTratteggio(int index)
 {
     m_stile.setTratteggio(myDocument(), this, index);

@@ -123,8 +123,6 @@ public:
     void setPenSpessore(int index);
     int spessore() const { return m_stile.spessore(); }
     int tipoLineaIndex() const { return m_stile.tipoLineaIndex(); }
-    void setColorItem(const QColor& colour) override;
-    QColor getColorItem() override { return pen().color(); }
 
     // --- editing on the sheet (ctipoellisserec_editing.cpp, _snap.cpp) ---
     // Nine grips: the centre, the four sides, the four corners.

@@ -90,11 +90,6 @@ CTipoRetRec::~CTipoRetRec()
 
 // --- style ---
 
-void CTipoRetRec::setColorItem(const QColor& colour)
-{
-    StileForma::setColorePenna(this, colour);
-}
-
 void CTipoRetRec::setTratteggio(int index)
 {
     m_stile.setTratteggio(myDocument(), this, index);

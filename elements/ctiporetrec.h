@@ -57,8 +57,6 @@ public:
     void setPenSpessore(int index);
     int spessore() const { return m_stile.spessore(); }
     int tipoLineaIndex() const { return m_stile.tipoLineaIndex(); }
-    void setColorItem(const QColor& colour) override;
-    QColor getColorItem() override { return pen().color(); }
 
     // Measures in scene lengths: base |p0 p1|, height |p1 p2|.
     void areaPerimetro();

@@ -132,8 +132,6 @@ public:
     QRectF boundingRect3D() const override { return rect(); }
     qreal getAbsoluteQuote() override;
     qreal getAbsoluteQuoteNoLayer();
-    void setColorItem(const QColor& colour) override;
-    QColor getColorItem() override;
     // The plan symbol's lines in the scene.
     QList<QLineFEx> convertToLines() override;
     void convertToSegments(CTipoLucRec* floor) override;

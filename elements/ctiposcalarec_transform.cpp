@@ -130,18 +130,6 @@ qreal CTipoScalaRec::getAbsoluteQuoteNoLayer()
     return scalaQuota + utility::quotaContenitori(parentItem(), false);
 }
 
-void CTipoScalaRec::setColorItem(const QColor& colour)
-{
-    QPen p = pen();
-    p.setColor(colour);
-    setPen(p);
-}
-
-QColor CTipoScalaRec::getColorItem()
-{
-    return pen().color();
-}
-
 // --- conversions ---
 
 QList<QLineFEx> CTipoScalaRec::convertToLines()

@@ -160,13 +160,6 @@ CTipoLucRec* CTipoSegRec::layer() const
     return nullptr;
 }
 
-void CTipoSegRec::setColorItem(const QColor& colour)
-{
-    QPen p = pen();
-    p.setColor(colour);
-    setPen(p);
-}
-
 void CTipoSegRec::setTratteggio(int index)
 {
     QPen p = pen();

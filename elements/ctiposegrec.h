@@ -48,8 +48,6 @@ public:
     void addHandles() override;
     void addLabels() override;
     void updateHandles() override;
-    void setColorItem(const QColor& colour) override;
-    QColor getColorItem() override { return pen().color(); }
     void handlePositionChange(QPointF snapStart, QPointF newScenePos, RectHandle* grip) override;
     bool findSnap(TipoSelezione& kind, QPointF start, QPointF& p, qreal eps) override;
     bool findFromSnap(TipoSelezione& kind, QPointF start, QPointF& p, qreal eps) override;

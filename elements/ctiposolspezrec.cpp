@@ -154,11 +154,6 @@ CTipoSolSpezRec::~CTipoSolSpezRec()
 
 // --- style ---
 
-void CTipoSolSpezRec::setColorItem(const QColor& colour)
-{
-    StileForma::setColorePenna(this, colour);
-}
-
 void CTipoSolSpezRec::setTratteggio(int index)
 {
     m_stile.setTratteggio(myDocument(), this, index);

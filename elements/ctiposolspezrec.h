@@ -41,8 +41,6 @@ public:
     void copiaAncheIn(CTipoSolSpezRec& copy) const { copy.createSelectionPolygon(); }
     void serialize(QDataStream& out) override;
     void deserialize(QDataStream& in) override;
-    void setColorItem(const QColor& colour) override;
-    QColor getColorItem() override { return pen().color(); }
     QColor getColor() const { return pen().color(); }
     CTipoFill* fill() override { return m_stile.fill(); }
     tipoSolido tipo3D() override { return m_tipo3D; }

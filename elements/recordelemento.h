@@ -53,6 +53,15 @@ public:
 
     void changeParentItem(QGraphicsItem* parent) override { kind().setParentItem(parent); }
 
+    // The colour of the pen the element is drawn with.
+    void setColorItem(const QColor& colour) override
+    {
+        QPen p = kind().pen();
+        p.setColor(colour);
+        kind().setPen(p);
+    }
+    QColor getColorItem() override { return kind().pen().color(); }
+
     // Nothing beyond the copying constructor, unless K says otherwise.
     void copiaAncheIn(K&) const {}
 

@@ -54,6 +54,8 @@ private slots:
     void copyAndClipboardRecord();
     void stretchBesideTheAxisMoves_data();
     void stretchBesideTheAxisMoves();
+    void colourIsThePens_data();
+    void colourIsThePens();
     void propertiesGoToThePrototypeUnturned_data();
     void propertiesGoToThePrototypeUnturned();
 
@@ -244,6 +246,23 @@ void TestRecordElemento::stretchBesideTheAxisMoves()
     QCOMPARE(after.m22(), before.m22());
     QCOMPARE(QPointF(after.dx(), after.dy()), QPointF(before.dx(), before.dy()) + move);
     QCOMPARE(item->sceneBoundingRect().size(), box.size());
+}
+
+void TestRecordElemento::colourIsThePens_data()
+{
+    kinds();
+}
+
+void TestRecordElemento::colourIsThePens()
+{
+    QFETCH(int, kind);
+    CTipiElementi* e = element(Kind(kind));
+    e->setColorItem(QColor(10, 200, 30));
+    QCOMPARE(e->getColorItem(), QColor(10, 200, 30));
+    auto* item = dynamic_cast<QGraphicsItem*>(e);
+    const QPen pen = Kind(kind) == Segmento ? static_cast<QGraphicsLineItem*>(item)->pen()
+                                            : dynamic_cast<QAbstractGraphicsShapeItem*>(item)->pen();
+    QCOMPARE(pen.color(), QColor(10, 200, 30));
 }
 
 void TestRecordElemento::propertiesGoToThePrototypeUnturned_data()
