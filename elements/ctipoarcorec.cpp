@@ -51,7 +51,7 @@ QGraphicsItem* CTipoArcoRec::readRecord(QDataStream& in, QGraphicsItem* parent, 
 
 CTipoArcoRec::CTipoArcoRec(QGraphicsItem* parent, Documento* window)
     : QGraphicsPathItem(parent)
-    , CTipiElementi(nullptr)
+    , RecordElemento(nullptr)
 {
     initDefaults();
     setMyDocument(window);
@@ -61,14 +61,14 @@ CTipoArcoRec::CTipoArcoRec(QGraphicsItem* parent, Documento* window)
 
 CTipoArcoRec::CTipoArcoRec(const QPainterPath& path, QGraphicsItem* parent)
     : QGraphicsPathItem(path, parent)
-    , CTipiElementi(nullptr)
+    , RecordElemento(nullptr)
 {
     initDefaults();
 }
 
 CTipoArcoRec::CTipoArcoRec(CTipoArcoRec* source, QGraphicsItem* parent)
     : QGraphicsPathItem(parent)
-    , CTipiElementi(nullptr)
+    , RecordElemento(nullptr)
 {
     initDefaults();
     setPosNoSignal(source->pos());
@@ -222,11 +222,6 @@ QRectF CTipoArcoRec::getBox()
 
 // --- style ---
 
-void CTipoArcoRec::setColorItem(const QColor& colour)
-{
-    StileForma::setColorePenna(this, colour);
-}
-
 void CTipoArcoRec::setTratteggio(int index)
 {
     m_stile.setTratteggio(myDocument(), this, index);
@@ -238,41 +233,6 @@ void CTipoArcoRec::setPenSpessore(int index)
 }
 
 // --- copies and record ---
-
-bool CTipoArcoRec::clone(CTipiElementi* other)
-{
-    if (!other)
-        return false;
-    copiaDaRecord(*other);
-    return true;
-}
-
-CTipiElementi* CTipoArcoRec::newclone()
-{
-    auto* copy = new CTipoArcoRec(this, parentItem());
-    copy->setTipoArco(m_tipoArco);
-    copy->setMyDocument(myDocument());
-    copy->setFlags(flags());
-    return copy;
-}
-
-void CTipoArcoRec::copia(QDataStream& out)
-{
-    out << qint32(type());
-    serialize(out);
-}
-
-QDataStream& operator<<(QDataStream& out, CTipoArcoRec& arc)
-{
-    arc.serialize(out);
-    return out;
-}
-
-QDataStream& operator>>(QDataStream& in, CTipoArcoRec& arc)
-{
-    arc.deserialize(in);
-    return in;
-}
 
 void CTipoArcoRec::serialize(QDataStream& out)
 {
@@ -404,12 +364,7 @@ QRectF CTipoArcoRec::boundingRect() const
 
 QPainterPath CTipoArcoRec::shape() const
 {
-    const Documento* win = myDocument();
-    if (win && win->selezioneSenzaClick)
-        return path();
-    QPainterPathStroker stroker;
-    stroker.setWidth(kBandaPick / viewScale());
-    return stroker.createStroke(path());
+    return FormaComune::presaContorno(this, path(), kBandaPick / viewScale());
 }
 
 void CTipoArcoRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
@@ -481,15 +436,7 @@ void CTipoArcoRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWi
 
 void CTipoArcoRec::copiaProprieta()
 {
-    Documento* win = myDocument();
-    if (!win || !win->defaultArcPat())
-        return;
-    win->setTipoCopiaProprieta(type());
-    CTipoArcoRec* def = win->defaultArcPat();
-    def->clone(this);
-    def->setTransform(QTransform());
-    def->setScale(1);
-    def->setRotation(0);
+    copiaNelPrototipo(&Documento::defaultArcPat);
 }
 
 void CTipoArcoRec::incollaProprieta()

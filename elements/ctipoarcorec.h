@@ -5,7 +5,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
-#include "elements/ctipielementi.h"
+#include "elements/recordelemento.h"
 #include "styles/stileforma.h"
 
 class CTipoSolSpezRec;
@@ -17,7 +17,7 @@ class QGraphicsSceneMouseEvent;
 // angles are the element's geometry; the drawn path is rebuilt from them.
 // Angles are degrees counter-clockwise as seen on screen; the point at angle
 // a is (cx + r cos a, cy - r sin a) in item coordinates.
-class CTipoArcoRec : public QGraphicsPathItem, public CTipiElementi
+class CTipoArcoRec : public QGraphicsPathItem, public RecordElemento<CTipoArcoRec>
 {
     Q_DECLARE_TR_FUNCTIONS(CTipoArcoRec)
 
@@ -47,19 +47,15 @@ public:
     void inverti(QPointF centre, Ogre::Vector3 v, bool asseX, bool asseY) override;
     void rototrasla(QPointF centre, QPointF translation, qreal angle, qreal scale) override;
     void stretch(QLineF line, qreal before, qreal after) override;
-    bool clone(CTipiElementi* other) override;
-    CTipiElementi* newclone() override;
+    // A copy takes the arc kind too.
+    void copiaAncheIn(CTipoArcoRec& copy) const { copy.setTipoArco(m_tipoArco); }
     void serialize(QDataStream& out) override;
     void deserialize(QDataStream& in) override;
     void elaboraParallelo(qreal distance, bool both) override;
     void espandiRiduci(QPointF amount) override;
-    void copia(QDataStream& out) override;
-    void changeParentItem(QGraphicsItem* parent) override { setParentItem(parent); }
     void addHandles() override;
     void addLabels() override;
     void updateHandles() override;
-    void setColorItem(const QColor& colour) override;
-    QColor getColorItem() override { return pen().color(); }
     void handlePositionChange(QPointF start, QPointF point, RectHandle* grip) override;
     bool findSnap(TipoSelezione& kind, QPointF start, QPointF& point, qreal eps) override;
     bool findFromSnap(TipoSelezione& kind, QPointF start, QPointF& point, qreal eps) override;
@@ -130,9 +126,6 @@ public:
     // After a stretch that crossed the arc: the open polyline that takes its
     // place (the caller adds it and drops the arc), else null.
     CTipoSolSpezRec* sostitutoStirato() const { return m_sostitutoStirato; }
-
-    friend QDataStream& operator<<(QDataStream& out, CTipoArcoRec& arc);
-    friend QDataStream& operator>>(QDataStream& in, CTipoArcoRec& arc);
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;

@@ -225,8 +225,7 @@ void CTipoArcoRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
 
 void CTipoArcoRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
-    Documento* win = myDocument();
-    if (m_pressed && (!win || win->currentStateId(this)))
+    if (trascinaDopoPressione(m_pressed))
         QGraphicsPathItem::mouseMoveEvent(event);
 }
 

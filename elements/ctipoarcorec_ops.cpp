@@ -275,31 +275,8 @@ void CTipoArcoRec::rototrasla(QPointF centre, QPointF translation, qreal angle, 
 void CTipoArcoRec::stretch(QLineF line, qreal before, qreal after)
 {
     m_sostitutoStirato = nullptr;
-    const QRectF r = getBox();
-    const qreal x1 = line.x1();
-    const bool vertical =
-        std::fabs(line.x1() - line.x2()) * 1e12 <= std::min(std::fabs(line.x1()), std::fabs(line.x2()))
-        || line.x1() == line.x2();
-    if (vertical) {
-        if (x1 > r.right()) {
-            trasla(-before, 0);
-            return;
-        }
-        if (x1 < r.left()) {
-            trasla(after, 0);
-            return;
-        }
-    } else {
-        const qreal y1 = line.y1();
-        if (y1 > r.bottom()) {
-            trasla(0, -before);
-            return;
-        }
-        if (y1 < r.top()) {
-            trasla(0, after);
-            return;
-        }
-    }
+    if (ShapeTransforms::spostaOltreAsse(*this, getBox(), line, before, after))
+        return;
     // Crossed: an open polyline on the arc's points takes its place. It is
     // handed to the caller, which adds it and drops the arc in its undo step.
     CTipoSolSpezRec* poly = MemorizzaSpezzataRec(mapToParent(puntiArco(kPuntiContorno)), false);

@@ -56,7 +56,7 @@ void CTipoEllisseRec::initDefaults()
 }
 
 CTipoEllisseRec::CTipoEllisseRec(QGraphicsItem* parent, Documento* window)
-    : CTipiElementi(nullptr)
+    : RecordElemento(nullptr)
     , QGraphicsEllipseItem(parent)
 {
     initDefaults();
@@ -65,21 +65,14 @@ CTipoEllisseRec::CTipoEllisseRec(QGraphicsItem* parent, Documento* window)
 }
 
 CTipoEllisseRec::CTipoEllisseRec(const QRectF& rect, QGraphicsItem* parent)
-    : CTipiElementi(nullptr)
+    : RecordElemento(nullptr)
     , QGraphicsEllipseItem(rect, parent)
 {
     initDefaults();
 }
 
-CTipoEllisseRec::CTipoEllisseRec(qreal x, qreal y, qreal w, qreal h, QGraphicsItem* parent)
-    : CTipiElementi(nullptr)
-    , QGraphicsEllipseItem(x, y, w, h, parent)
-{
-    initDefaults();
-}
-
 CTipoEllisseRec::CTipoEllisseRec(CTipoEllisseRec* other, QGraphicsItem* parent)
-    : CTipiElementi(nullptr)
+    : RecordElemento(nullptr)
     , QGraphicsEllipseItem(other->rect(), parent)
 {
     setPos(other->pos());
@@ -143,33 +136,6 @@ bool CTipoEllisseRec::clone(CTipiElementi* other)
     if (win)
         win->setFileVersion(series);
     return true;
-}
-
-CTipiElementi* CTipoEllisseRec::newclone()
-{
-    auto* copy = new CTipoEllisseRec(this, parentItem());
-    copy->m_centro = m_centro;
-    copy->setMyDocument(myDocument());
-    copy->setFlags(flags());
-    return copy;
-}
-
-void CTipoEllisseRec::copia(QDataStream& out)
-{
-    out << qint32(type());
-    serialize(out);
-}
-
-QDataStream& operator<<(QDataStream& out, CTipoEllisseRec& ellipse)
-{
-    ellipse.serialize(out);
-    return out;
-}
-
-QDataStream& operator>>(QDataStream& in, CTipoEllisseRec& ellipse)
-{
-    ellipse.deserialize(in);
-    return in;
 }
 
 void CTipoEllisseRec::serialize(QDataStream& out)
@@ -461,17 +427,8 @@ qreal CTipoEllisseRec::getAbsoluteQuote()
 
 Ogre::MovableObject* CTipoEllisseRec::add3D()
 {
-    Vista3D* view = vista3D();
-    if (!view->presente() || (m_tipo3D != cilindro && m_tipo3D != cono))
-        return get3DOgreModel();
-    // The builders and the update hold the new body in the element.
-    if (get3DOgreModel())
-        view->updateEllisse(this);
-    else if (m_tipo3D == cilindro)
-        view->addCilinder(this);
-    else
-        view->addCono(this);
-    return get3DOgreModel();
+    return aggiungiSolido3D(m_tipo3D == cilindro || m_tipo3D == cono, m_tipo3D == cilindro, &Vista3D::updateEllisse,
+                            &Vista3D::addCilinder, &Vista3D::addCono);
 }
 
 void CTipoEllisseRec::update3D()
@@ -534,11 +491,6 @@ void CTipoEllisseRec::incollaProprieta()
 }
 
 // --- style ---
-
-void CTipoEllisseRec::setColorItem(const QColor& colour)
-{
-    StileForma::setColorePenna(this, colour);
-}
 
 void CTipoEllisseRec::setTratteggio(int index)
 {

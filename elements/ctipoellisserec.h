@@ -4,7 +4,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
-#include "elements/ctipielementi.h"
+#include "elements/recordelemento.h"
 #include "styles/stileforma.h"
 
 class LabelGraphics;
@@ -16,14 +16,17 @@ class QGraphicsSceneMouseEvent;
 // the rectangle is centred on the item origin; rotation, mirroring and any
 // scaling live in the item transform, so the sizes the user sees are
 // measured through it. The sector element derives from this class.
-class CTipoEllisseRec : public CTipiElementi, public QGraphicsEllipseItem
+class CTipoEllisseRec : public RecordElemento<CTipoEllisseRec>, public QGraphicsEllipseItem
 {
     Q_OBJECT
 
 public:
     CTipoEllisseRec(QGraphicsItem* parent, Documento* window);
     CTipoEllisseRec(const QRectF& rect, QGraphicsItem* parent);
-    CTipoEllisseRec(qreal x, qreal y, qreal w, qreal h, QGraphicsItem* parent);
+    CTipoEllisseRec(qreal x, qreal y, qreal w, qreal h, QGraphicsItem* parent)
+        : CTipoEllisseRec(QRectF(x, y, w, h), parent)
+    {
+    }
     CTipoEllisseRec(CTipoEllisseRec* other, QGraphicsItem* parent);
     ~CTipoEllisseRec() override;
 
@@ -32,15 +35,11 @@ public:
     // The kind's reader in the table of element kinds.
     static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window);
 
-    // Copies and record.
+    // Copies and record; a copy takes the centre too.
     bool clone(CTipiElementi* other) override;
-    CTipiElementi* newclone() override;
+    void copiaAncheIn(CTipoEllisseRec& copy) const { copy.m_centro = m_centro; }
     void serialize(QDataStream& out) override;
     void deserialize(QDataStream& in) override;
-    void copia(QDataStream& out) override;
-    void changeParentItem(QGraphicsItem* parent) override { setParentItem(parent); }
-    friend QDataStream& operator<<(QDataStream& out, CTipoEllisseRec& ellipse);
-    friend QDataStream& operator>>(QDataStream& in, CTipoEllisseRec& ellipse);
 
     // Graphics item.
     QRectF boundingRect() const override;
@@ -124,8 +123,6 @@ public:
     void setPenSpessore(int index);
     int spessore() const { return m_stile.spessore(); }
     int tipoLineaIndex() const { return m_stile.tipoLineaIndex(); }
-    void setColorItem(const QColor& colour) override;
-    QColor getColorItem() override { return pen().color(); }
 
     // --- editing on the sheet (ctipoellisserec_editing.cpp, _snap.cpp) ---
     // Nine grips: the centre, the four sides, the four corners.

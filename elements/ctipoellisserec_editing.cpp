@@ -262,26 +262,8 @@ void CTipoEllisseRec::ruota(QPointF centre, qreal angle)
 
 void CTipoEllisseRec::stretch(QLineF axis, qreal before, qreal after)
 {
-    const QRectF box = mapRectToScene(rect());
-    if (utility::comparePointFuzzy(QPointF(axis.x1(), 0), QPointF(axis.x2(), 0))) {
-        if (axis.x1() > box.right()) {
-            trasla(-before, 0);
-            return;
-        }
-        if (axis.x1() < box.left()) {
-            trasla(after, 0);
-            return;
-        }
-    } else {
-        if (axis.y1() > box.bottom()) {
-            trasla(0, -before);
-            return;
-        }
-        if (axis.y1() < box.top()) {
-            trasla(0, after);
-            return;
-        }
-    }
+    if (ShapeTransforms::spostaOltreAsse(*this, mapRectToScene(rect()), axis, before, after))
+        return;
     QPointF tl = mapToScene(rect().topLeft());
     QPointF br = mapToScene(rect().bottomRight());
     StretchPunto(tl, axis, before, after);
@@ -532,8 +514,7 @@ void CTipoEllisseRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
 
 void CTipoEllisseRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
-    Documento* win = myDocument();
-    if (m_trascinabile && (!win || win->currentStateId(this)))
+    if (trascinaDopoPressione(m_trascinabile))
         QGraphicsEllipseItem::mouseMoveEvent(event);
 }
 

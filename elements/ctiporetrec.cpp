@@ -46,7 +46,7 @@ QGraphicsItem* CTipoRetRec::readRecord(QDataStream& in, QGraphicsItem* parent, D
 }
 
 CTipoRetRec::CTipoRetRec(QGraphicsItem* parent, Documento* window)
-    : CTipiElementi(nullptr)
+    : RecordElemento(nullptr)
     , QGraphicsRectItem(parent)
 {
     initDefaults();
@@ -55,15 +55,8 @@ CTipoRetRec::CTipoRetRec(QGraphicsItem* parent, Documento* window)
 }
 
 CTipoRetRec::CTipoRetRec(const QRectF& r, QGraphicsItem* parent)
-    : CTipiElementi(nullptr)
+    : RecordElemento(nullptr)
     , QGraphicsRectItem(r, parent)
-{
-    initDefaults();
-}
-
-CTipoRetRec::CTipoRetRec(qreal x, qreal y, qreal w, qreal h, QGraphicsItem* parent)
-    : CTipiElementi(nullptr)
-    , QGraphicsRectItem(x, y, w, h, parent)
 {
     initDefaults();
 }
@@ -97,11 +90,6 @@ CTipoRetRec::~CTipoRetRec()
 
 // --- style ---
 
-void CTipoRetRec::setColorItem(const QColor& colour)
-{
-    StileForma::setColorePenna(this, colour);
-}
-
 void CTipoRetRec::setTratteggio(int index)
 {
     m_stile.setTratteggio(myDocument(), this, index);
@@ -118,41 +106,6 @@ void CTipoRetRec::setTipo3D(tipoSolido kind)
 }
 
 // --- copies and record ---
-
-bool CTipoRetRec::clone(CTipiElementi* other)
-{
-    if (!other)
-        return false;
-    copiaDaRecord(*other);
-    return true;
-}
-
-CTipiElementi* CTipoRetRec::newclone()
-{
-    auto* copy = new CTipoRetRec(this, parentItem());
-    copy->m_origine = m_origine;
-    copy->setMyDocument(myDocument());
-    copy->setFlags(flags());
-    return copy;
-}
-
-void CTipoRetRec::copia(QDataStream& out)
-{
-    out << qint32(type());
-    serialize(out);
-}
-
-QDataStream& operator<<(QDataStream& out, CTipoRetRec& rect)
-{
-    rect.serialize(out);
-    return out;
-}
-
-QDataStream& operator>>(QDataStream& in, CTipoRetRec& rect)
-{
-    rect.deserialize(in);
-    return in;
-}
 
 void CTipoRetRec::writeStyleIndices(qint32& lineType, qint32& thickness, qint32& material,
                                     qint32& fillIndex) const
@@ -431,17 +384,8 @@ qreal CTipoRetRec::getAbsoluteQuote()
 
 Ogre::MovableObject* CTipoRetRec::add3D()
 {
-    Vista3D* view = vista3D();
-    if (!view->presente() || (m_tipo3D != prisma && m_tipo3D != piramide))
-        return get3DOgreModel();
-    // The builders and the update hold the new body in the element.
-    if (get3DOgreModel())
-        view->updateRet(this);
-    else if (m_tipo3D == prisma)
-        view->addCube(this);
-    else
-        view->addPiramide(this);
-    return get3DOgreModel();
+    return aggiungiSolido3D(m_tipo3D == prisma || m_tipo3D == piramide, m_tipo3D == prisma, &Vista3D::updateRet,
+                            &Vista3D::addCube, &Vista3D::addPiramide);
 }
 
 void CTipoRetRec::update3D()
@@ -469,15 +413,7 @@ void CTipoRetRec::updatePositionChanged()
 
 void CTipoRetRec::copiaProprieta()
 {
-    Documento* win = myDocument();
-    if (!win)
-        return;
-    win->setTipoCopiaProprieta(type());
-    CTipoRetRec* def = win->defaultRect();
-    def->clone(this);
-    def->setTransform(QTransform());
-    def->setScale(1);
-    def->setRotation(0);
+    copiaNelPrototipo(&Documento::defaultRect);
 }
 
 void CTipoRetRec::incollaProprieta()

@@ -4,7 +4,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
-#include "elements/ctipielementi.h"
+#include "elements/recordelemento.h"
 #include "styles/stileforma.h"
 
 class LabelGraphics;
@@ -14,14 +14,17 @@ class QGraphicsSceneMouseEvent;
 // Its rectangle stays axis-aligned in item coordinates and, after every
 // committed edit, centred on the item origin; rotation and mirroring live
 // only in the item transform.
-class CTipoRetRec : public CTipiElementi, public QGraphicsRectItem
+class CTipoRetRec : public RecordElemento<CTipoRetRec>, public QGraphicsRectItem
 {
     Q_OBJECT
 
 public:
     CTipoRetRec(QGraphicsItem* parent, Documento* window);
     CTipoRetRec(const QRectF& rect, QGraphicsItem* parent);
-    CTipoRetRec(qreal x, qreal y, qreal w, qreal h, QGraphicsItem* parent);
+    CTipoRetRec(qreal x, qreal y, qreal w, qreal h, QGraphicsItem* parent)
+        : CTipoRetRec(QRectF(x, y, w, h), parent)
+    {
+    }
     // Every property of other, through its record.
     CTipoRetRec(CTipoRetRec* other, QGraphicsItem* parent);
     ~CTipoRetRec() override;
@@ -31,15 +34,10 @@ public:
     // The kind's reader in the table of element kinds.
     static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window);
 
-    // Copies and record.
-    bool clone(CTipiElementi* other) override;
-    CTipiElementi* newclone() override;
+    // Copies and record; a copy takes the origin too.
+    void copiaAncheIn(CTipoRetRec& copy) const { copy.m_origine = m_origine; }
     void serialize(QDataStream& out) override;
     void deserialize(QDataStream& in) override;
-    void copia(QDataStream& out) override;
-    void changeParentItem(QGraphicsItem* parent) override { setParentItem(parent); }
-    friend QDataStream& operator<<(QDataStream& out, CTipoRetRec& rect);
-    friend QDataStream& operator>>(QDataStream& in, CTipoRetRec& rect);
 
     // Graphics item.
     QRectF boundingRect() const override { return rect(); }
@@ -59,8 +57,6 @@ public:
     void setPenSpessore(int index);
     int spessore() const { return m_stile.spessore(); }
     int tipoLineaIndex() const { return m_stile.tipoLineaIndex(); }
-    void setColorItem(const QColor& colour) override;
-    QColor getColorItem() override { return pen().color(); }
 
     // Measures in scene lengths: base |p0 p1|, height |p1 p2|.
     void areaPerimetro();

@@ -281,10 +281,8 @@ void CTipoRetRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
 
 void CTipoRetRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
-    Documento* win = myDocument();
-    if (!m_pressed || (win && !win->currentStateId(this)))
-        return;
-    QGraphicsRectItem::mouseMoveEvent(event);
+    if (trascinaDopoPressione(m_pressed))
+        QGraphicsRectItem::mouseMoveEvent(event);
 }
 
 void CTipoRetRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)

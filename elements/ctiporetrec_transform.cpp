@@ -13,6 +13,7 @@
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
+#include "elements/formacomune.h"
 #include "elements/shapetransforms.h"
 #include "scene/addcommand.h"
 #include "scene/scene.h"
@@ -62,27 +63,8 @@ void CTipoRetRec::rototrasla(QPointF centre, QPointF translation, qreal angle, q
 
 void CTipoRetRec::stretch(QLineF axis, qreal before, qreal after)
 {
-    const QRectF r = mapToScene(rect()).boundingRect();
-    const bool vertical = qFuzzyCompare(axis.x1() + 1, axis.x2() + 1);
-    if (vertical) {
-        if (axis.x1() > r.right()) {
-            trasla(-before, 0);
-            return;
-        }
-        if (axis.x1() < r.left()) {
-            trasla(after, 0);
-            return;
-        }
-    } else {
-        if (axis.y1() > r.bottom()) {
-            trasla(0, -before);
-            return;
-        }
-        if (axis.y1() < r.top()) {
-            trasla(0, after);
-            return;
-        }
-    }
+    if (ShapeTransforms::spostaOltreAsse(*this, mapToScene(rect()).boundingRect(), axis, before, after))
+        return;
     QPointF a = mapToScene(rect().topLeft());
     QPointF b = mapToScene(rect().bottomRight());
     StretchPunto(a, axis, before, after);
@@ -284,13 +266,8 @@ void CTipoRetRec::convertAttrToText()
     const QString value = testoComputo();
     if (value.isEmpty())
         return;
-    auto* text = new CTipoTxtRec(win->defaultText(), parentItem());
-    text->setSelectableMovable();
-    text->setTextInteractionFlags(Qt::NoTextInteraction);
-    text->setMyDocument(win);
-    const qreal k = win->pixelCm() != 0 ? 100 / win->pixelCm() : 1;
-    text->setScale(k);
-    text->setPlainText(value);
+    CTipoTxtRec* text = FormaComune::testoMisura(win, parentItem(), value);
+    const qreal k = text->scale();
     const QRectF box = text->boundingRect();
     const QPointF centre = getCenter() - QPointF(box.width() * k / 2, box.height() * k / 2);
     text->setPosNoSignal(parentItem() ? parentItem()->mapFromScene(centre) : centre);

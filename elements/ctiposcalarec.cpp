@@ -31,7 +31,7 @@ QGraphicsItem* CTipoScalaRec::readRecord(QDataStream& in, QGraphicsItem* parent,
 
 CTipoScalaRec::CTipoScalaRec(QGraphicsItem* parent, Documento* window)
     : QGraphicsRectItem(parent)
-    , CTipiElementi(nullptr)
+    , RecordElemento(nullptr)
 {
     initStair();
     setMyDocument(window);
@@ -39,14 +39,14 @@ CTipoScalaRec::CTipoScalaRec(QGraphicsItem* parent, Documento* window)
 
 CTipoScalaRec::CTipoScalaRec(const QRectF& r, QGraphicsItem* parent)
     : QGraphicsRectItem(r, parent)
-    , CTipiElementi(nullptr)
+    , RecordElemento(nullptr)
 {
     initStair();
 }
 
 CTipoScalaRec::CTipoScalaRec(double x, double y, double w, double h, QGraphicsItem* parent)
     : QGraphicsRectItem(x, y, w, h, parent)
-    , CTipiElementi(nullptr)
+    , RecordElemento(nullptr)
 {
     initStair();
     azzeraCampi();
@@ -54,7 +54,7 @@ CTipoScalaRec::CTipoScalaRec(double x, double y, double w, double h, QGraphicsIt
 
 CTipoScalaRec::CTipoScalaRec(CTipoScalaRec* source, QGraphicsItem* parent)
     : QGraphicsRectItem(parent)
-    , CTipiElementi(nullptr)
+    , RecordElemento(nullptr)
 {
     initStair();
     setRect(source->rect());
@@ -195,32 +195,6 @@ bool CTipoScalaRec::clone(CTipiElementi* source)
     deserialize(stream);
     buffer.close();
     return true;
-}
-
-CTipiElementi* CTipoScalaRec::newclone()
-{
-    auto* copy = new CTipoScalaRec(this, parentItem());
-    copy->setMyDocument(myDocument());
-    copy->setFlags(flags());
-    return copy;
-}
-
-void CTipoScalaRec::copia(QDataStream& out)
-{
-    out << qint32(type());
-    serialize(out);
-}
-
-QDataStream& operator<<(QDataStream& out, CTipoScalaRec& stair)
-{
-    stair.serialize(out);
-    return out;
-}
-
-QDataStream& operator>>(QDataStream& in, CTipoScalaRec& stair)
-{
-    stair.deserialize(in);
-    return in;
 }
 
 void CTipoScalaRec::serialize(QDataStream& out)

@@ -4,7 +4,7 @@
 #include <QPainterPath>
 #include <QPointF>
 
-#include "elements/ctipielementi.h"
+#include "elements/recordelemento.h"
 
 class CTipoMateriale;
 class CTipoSolSpezRec;
@@ -15,7 +15,7 @@ class QGraphicsSceneMouseEvent;
 // from the right end to the left: the start landing, the treads, the end
 // landing; the extent along y is the stair's width. The tread depth is
 // always derived from the rectangle (calcPedata), never stored.
-class CTipoScalaRec : public QGraphicsRectItem, public CTipiElementi
+class CTipoScalaRec : public QGraphicsRectItem, public RecordElemento<CTipoScalaRec>
 {
 public:
     CTipoScalaRec(QGraphicsItem* parent, Documento* window);
@@ -32,13 +32,8 @@ public:
 
     // --- copies and record (ctiposcalarec.cpp) ---
     bool clone(CTipiElementi* source) override;
-    CTipiElementi* newclone() override;
     void serialize(QDataStream& out) override;
     void deserialize(QDataStream& in) override;
-    void copia(QDataStream& out) override;
-    void changeParentItem(QGraphicsItem* parent) override { setParentItem(parent); }
-    friend QDataStream& operator<<(QDataStream& out, CTipoScalaRec& stair);
-    friend QDataStream& operator>>(QDataStream& in, CTipoScalaRec& stair);
 
     // --- flight geometry ---
     int numAlzate() const;
@@ -137,8 +132,6 @@ public:
     QRectF boundingRect3D() const override { return rect(); }
     qreal getAbsoluteQuote() override;
     qreal getAbsoluteQuoteNoLayer();
-    void setColorItem(const QColor& colour) override;
-    QColor getColorItem() override;
     // The plan symbol's lines in the scene.
     QList<QLineFEx> convertToLines() override;
     void convertToSegments(CTipoLucRec* floor) override;

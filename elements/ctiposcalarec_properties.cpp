@@ -17,15 +17,7 @@
 
 void CTipoScalaRec::copiaProprieta()
 {
-    Documento* win = myDocument();
-    if (!win)
-        return;
-    win->setTipoCopiaProprieta(type());
-    CTipoScalaRec* def = win->defaultStairs();
-    def->clone(this);
-    def->setTransform(QTransform());
-    def->setScale(1);
-    def->setRotation(0);
+    copiaNelPrototipo(&Documento::defaultStairs);
 }
 
 void CTipoScalaRec::incollaProprieta()

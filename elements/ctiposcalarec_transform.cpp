@@ -13,6 +13,7 @@
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
+#include "elements/formacomune.h"
 #include "elements/elementkinds.h"
 #include "elements/rarchiviounit.h"
 #include "elements/shapetransforms.h"
@@ -44,28 +45,8 @@ void CTipoScalaRec::rototrasla(QPointF centre, QPointF translation, qreal angle,
 void CTipoScalaRec::stretch(QLineF line, qreal before, qreal after)
 {
     m_contornoStirato = nullptr;
-    const QRectF r = mapToScene(rect()).boundingRect();
-    const qreal x1 = line.x1();
-    const qreal x2 = line.x2();
-    if (qFuzzyCompare(x1, x2)) {
-        if (x1 > r.right()) {
-            trasla(-before, 0);
-            return;
-        }
-        if (x1 < r.left()) {
-            trasla(after, 0);
-            return;
-        }
-    } else {
-        if (line.y1() > r.bottom()) {
-            trasla(0, -before);
-            return;
-        }
-        if (line.y1() < r.top()) {
-            trasla(0, after);
-            return;
-        }
-    }
+    if (ShapeTransforms::spostaOltreAsse(*this, mapToScene(rect()).boundingRect(), line, before, after))
+        return;
     // Crossed: the stair stays as it is and its stretched outline is added
     // beside it as a closed polyline; the caller records that addition.
     const QRectF b = rect();
@@ -147,18 +128,6 @@ qreal CTipoScalaRec::getAbsoluteQuote()
 qreal CTipoScalaRec::getAbsoluteQuoteNoLayer()
 {
     return scalaQuota + utility::quotaContenitori(parentItem(), false);
-}
-
-void CTipoScalaRec::setColorItem(const QColor& colour)
-{
-    QPen p = pen();
-    p.setColor(colour);
-    setPen(p);
-}
-
-QColor CTipoScalaRec::getColorItem()
-{
-    return pen().color();
 }
 
 // --- conversions ---
@@ -332,13 +301,8 @@ void CTipoScalaRec::convertAttrToText()
     const QString value = testoComputo();
     if (value.isEmpty())
         return;
-    auto* text = new CTipoTxtRec(win->defaultText(), parentItem());
-    text->setSelectableMovable();
-    text->setTextInteractionFlags(Qt::NoTextInteraction);
-    text->setPlainText(value);
-    const double k = win->pixelCm() != 0 ? 100 / win->pixelCm() : 1;
-    text->setScale(k);
-    text->setMyDocument(win);
+    CTipoTxtRec* text = FormaComune::testoMisura(win, parentItem(), value);
+    const double k = text->scale();
     const QRectF box = text->boundingRect();
     // The text's own box, scaled, centred on the stair's.
     const QPointF centre = mapToScene(boundingRect().center()) - box.center() * k;

@@ -29,6 +29,7 @@
 #include "elements/mymarkergraphicitem.h"
 #include "elements/mypuntographicitem.h"
 #include "elements/recthandle.h"
+#include "elements/shapetransforms.h"
 #include "core/streamio.h"
 #include "scene/addcommand.h"
 #include "scene/deletecommand.h"
@@ -79,7 +80,7 @@ QGraphicsItem* CTipoSegRec::readRecord(QDataStream& in, QGraphicsItem* parent, D
 }
 
 CTipoSegRec::CTipoSegRec(QGraphicsItem* parent, Documento* window)
-    : CTipiElementi(nullptr)
+    : RecordElemento(nullptr)
     , QGraphicsLineItem(parent)
 {
     QPen p;
@@ -92,7 +93,7 @@ CTipoSegRec::CTipoSegRec(QGraphicsItem* parent, Documento* window)
 }
 
 CTipoSegRec::CTipoSegRec(const QLineF& line, QGraphicsItem* parent, Documento* window)
-    : CTipiElementi(nullptr)
+    : RecordElemento(nullptr)
     , QGraphicsLineItem(line, parent)
 {
     setMyDocument(window);
@@ -100,7 +101,7 @@ CTipoSegRec::CTipoSegRec(const QLineF& line, QGraphicsItem* parent, Documento* w
 }
 
 CTipoSegRec::CTipoSegRec(CTipoSegRec* other, QGraphicsItem* parent)
-    : CTipiElementi(nullptr)
+    : RecordElemento(nullptr)
     , QGraphicsLineItem(parent)
 {
     setMyDocument(other->myDocument());
@@ -157,13 +158,6 @@ CTipoLucRec* CTipoSegRec::layer() const
     if (p && qgraphicsitem_cast<CTipoLucRec*>(p))
         return dynamic_cast<CTipoLucRec*>(p);
     return nullptr;
-}
-
-void CTipoSegRec::setColorItem(const QColor& colour)
-{
-    QPen p = pen();
-    p.setColor(colour);
-    setPen(p);
 }
 
 void CTipoSegRec::setTratteggio(int index)
@@ -585,18 +579,6 @@ void CTipoSegRec::deserialize(QDataStream& in)
         m_spessore = 0;
 }
 
-QDataStream& operator<<(QDataStream& out, CTipoSegRec& seg)
-{
-    seg.serialize(out);
-    return out;
-}
-
-QDataStream& operator>>(QDataStream& in, CTipoSegRec& seg)
-{
-    seg.deserialize(in);
-    return in;
-}
-
 bool CTipoSegRec::clone(CTipiElementi* other)
 {
     if (!other)
@@ -612,12 +594,6 @@ CTipiElementi* CTipoSegRec::newclone()
     seg->setFlags(flags());
     seg->clone(this);
     return seg;
-}
-
-void CTipoSegRec::copia(QDataStream& out)
-{
-    out << qint32(type());
-    serialize(out);
 }
 
 // --- transforms ---
@@ -646,11 +622,7 @@ void CTipoSegRec::transforma(const QTransform& t)
 
 void CTipoSegRec::deforma(QPointF centre, Ogre::Vector3, qreal fx, qreal fy, qreal)
 {
-    QTransform t;
-    t.translate(centre.x(), centre.y());
-    t.scale(fx, fy);
-    t.translate(-centre.x(), -centre.y());
-    transforma(t);
+    transforma(ShapeTransforms::scalaIntorno(centre, fx, fy));
     updateHandles();
     updateLabels();
 }
@@ -662,12 +634,7 @@ void CTipoSegRec::inverti(QPointF centre, Ogre::Vector3 v, bool mirrorX, bool mi
 
 void CTipoSegRec::rototrasla(QPointF a, QPointF b, qreal angle, qreal scale)
 {
-    QTransform t;
-    t.translate(a.x(), a.y());
-    t.scale(scale, scale);
-    t.rotate(angle);
-    t.translate(b.x() - a.x(), b.y() - a.y());
-    transforma(t);
+    transforma(ShapeTransforms::rotoTraslazione(a, b, angle, scale));
 }
 
 void CTipoSegRec::stretch(QLineF axis, qreal dx, qreal dy)
@@ -1018,16 +985,8 @@ void CTipoSegRec::convertAttrToText()
 
 void CTipoSegRec::copiaProprieta()
 {
-    Documento* win = myDocument();
-    if (!win || !win->defaultSegment())
-        return;
-    win->setTipoCopiaProprieta(type());
-    CTipoSegRec* def = win->defaultSegment();
-    def->clone(this);
-    def->setTransform(QTransform());
-    def->setScale(1);
-    def->setRotation(0);
-    def->setLine(QLineF());
+    if (CTipoSegRec* def = copiaNelPrototipo(&Documento::defaultSegment))
+        def->setLine(QLineF());
 }
 
 void CTipoSegRec::incollaProprieta()

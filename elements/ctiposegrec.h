@@ -5,7 +5,7 @@
 #include <QLineF>
 #include <QPointF>
 
-#include "elements/ctipielementi.h"
+#include "elements/recordelemento.h"
 
 class LabelGraphics;
 class QGraphicsSceneMouseEvent;
@@ -13,7 +13,7 @@ class QGraphicsSceneMouseEvent;
 // The plain segment of the 2D drawing: a line between two ends on a floor
 // sheet, with a styled pen, optional terminators and an elevation per end.
 // Polylines are chains of segments, and the plan camera is one too.
-class CTipoSegRec : public CTipiElementi, public QGraphicsLineItem
+class CTipoSegRec : public RecordElemento<CTipoSegRec>, public QGraphicsLineItem
 {
     Q_OBJECT
 
@@ -45,13 +45,9 @@ public:
     QString suggerimento() const override;
     void elaboraParallelo(qreal distance, bool along) override;
     void espandiRiduci(QPointF amount) override;
-    void copia(QDataStream& out) override;
-    void changeParentItem(QGraphicsItem* parent) override { setParentItem(parent); }
     void addHandles() override;
     void addLabels() override;
     void updateHandles() override;
-    void setColorItem(const QColor& colour) override;
-    QColor getColorItem() override { return pen().color(); }
     void handlePositionChange(QPointF snapStart, QPointF newScenePos, RectHandle* grip) override;
     bool findSnap(TipoSelezione& kind, QPointF start, QPointF& p, qreal eps) override;
     bool findFromSnap(TipoSelezione& kind, QPointF start, QPointF& p, qreal eps) override;
@@ -160,9 +156,6 @@ public:
     bool Taglia(QGraphicsItem* parentA, QGraphicsItem* parentB, QLineF cut);
     // A wall piece along the segment, after the document's last one.
     bool SubGeneraMuriSuSegmenti();
-
-    friend QDataStream& operator<<(QDataStream& out, CTipoSegRec& seg);
-    friend QDataStream& operator>>(QDataStream& in, CTipoSegRec& seg);
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;

@@ -49,7 +49,7 @@ QGraphicsItem* CTipoSolSpezRec::readRecord(QDataStream& in, QGraphicsItem* paren
 }
 
 CTipoSolSpezRec::CTipoSolSpezRec(const QPolygonF& vertices, QGraphicsItem* parent)
-    : CTipiElementi(nullptr)
+    : RecordElemento(nullptr)
     , QGraphicsPolygonItem(parent)
 {
     initDefaults();
@@ -61,7 +61,7 @@ CTipoSolSpezRec::CTipoSolSpezRec(const QPolygonF& vertices, QGraphicsItem* paren
 }
 
 CTipoSolSpezRec::CTipoSolSpezRec(QGraphicsItem* parent, Documento* window)
-    : CTipiElementi(nullptr)
+    : RecordElemento(nullptr)
     , QGraphicsPolygonItem(parent)
 {
     initDefaults();
@@ -70,7 +70,7 @@ CTipoSolSpezRec::CTipoSolSpezRec(QGraphicsItem* parent, Documento* window)
 }
 
 CTipoSolSpezRec::CTipoSolSpezRec(CTipoSolSpezRec* source, QGraphicsItem* parent, bool withHoles)
-    : CTipiElementi(nullptr)
+    : RecordElemento(nullptr)
     , QGraphicsPolygonItem(parent)
 {
     initDefaults();
@@ -154,11 +154,6 @@ CTipoSolSpezRec::~CTipoSolSpezRec()
 
 // --- style ---
 
-void CTipoSolSpezRec::setColorItem(const QColor& colour)
-{
-    StileForma::setColorePenna(this, colour);
-}
-
 void CTipoSolSpezRec::setTratteggio(int index)
 {
     m_stile.setTratteggio(myDocument(), this, index);
@@ -221,41 +216,6 @@ void CTipoSolSpezRec::setChiuso(bool b)
 }
 
 // --- copies and record ---
-
-bool CTipoSolSpezRec::clone(CTipiElementi* other)
-{
-    if (!other)
-        return false;
-    copiaDaRecord(*other);
-    return true;
-}
-
-CTipiElementi* CTipoSolSpezRec::newclone()
-{
-    auto* copy = new CTipoSolSpezRec(this, parentItem());
-    copy->setMyDocument(myDocument());
-    copy->setFlags(flags());
-    copy->createSelectionPolygon();
-    return copy;
-}
-
-void CTipoSolSpezRec::copia(QDataStream& out)
-{
-    out << qint32(type());
-    serialize(out);
-}
-
-QDataStream& operator<<(QDataStream& out, CTipoSolSpezRec& polygon)
-{
-    polygon.serialize(out);
-    return out;
-}
-
-QDataStream& operator>>(QDataStream& in, CTipoSolSpezRec& polygon)
-{
-    polygon.deserialize(in);
-    return in;
-}
 
 QList<CTipoSolSpezRec*> CTipoSolSpezRec::holes() const
 {

@@ -9,7 +9,7 @@
 #include <QPolygonF>
 #include <QVector>
 
-#include "elements/ctipielementi.h"
+#include "elements/recordelemento.h"
 #include "styles/stileforma.h"
 
 class CTipoStratigrafia;
@@ -21,7 +21,7 @@ class QGraphicsSceneMouseEvent;
 // Every many-vertex outline of the drawing: open polylines, closed
 // polygons, slabs and roof pitches. Extra contours follow one another in the
 // vertex list (m_listCountour holds their ends); holes are child polygons.
-class CTipoSolSpezRec : public CTipiElementi, public QGraphicsPolygonItem
+class CTipoSolSpezRec : public RecordElemento<CTipoSolSpezRec>, public QGraphicsPolygonItem
 {
     Q_OBJECT
 
@@ -37,14 +37,10 @@ public:
     int type() const override { return Type; }
     // The kind's reader in the table of element kinds.
     static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window);
-    bool clone(CTipiElementi* other) override;
-    CTipiElementi* newclone() override;
+    // A copy takes its pick outline from its own vertices.
+    void copiaAncheIn(CTipoSolSpezRec& copy) const { copy.createSelectionPolygon(); }
     void serialize(QDataStream& out) override;
     void deserialize(QDataStream& in) override;
-    void copia(QDataStream& out) override;
-    void changeParentItem(QGraphicsItem* parent) override { setParentItem(parent); }
-    void setColorItem(const QColor& colour) override;
-    QColor getColorItem() override { return pen().color(); }
     QColor getColor() const { return pen().color(); }
     CTipoFill* fill() override { return m_stile.fill(); }
     tipoSolido tipo3D() override { return m_tipo3D; }
@@ -295,9 +291,6 @@ private:
 
 public:
     // --- end of heights, grips, labels and panel ---
-
-    friend QDataStream& operator<<(QDataStream& out, CTipoSolSpezRec& polygon);
-    friend QDataStream& operator>>(QDataStream& in, CTipoSolSpezRec& polygon);
 
 private:
     void initDefaults();

@@ -8,6 +8,7 @@
 #include "core/utility.h"
 #include "document/documento.h"
 #include "elements/ctipotxtrec.h"
+#include "elements/formacomune.h"
 
 namespace {
 
@@ -73,15 +74,7 @@ void CTipoSolSpezRec::convertAttrToText()
     const bool solid = m_tipo3D != dueDim;
     const qreal s = solid ? superficieInclinata() : m_area;
     const qreal k = win->pixelCm() != 0 ? 100 / win->pixelCm() : 1;
-    auto nuovo = [&](const QString& value) {
-        auto* text = new CTipoTxtRec(win->defaultText(), parentItem());
-        text->setMyDocument(win);
-        text->setScale(k);
-        text->setSelectableMovable();
-        text->setTextInteractionFlags(Qt::NoTextInteraction);
-        text->setPlainText(value);
-        return text;
-    };
+    auto nuovo = [&](const QString& value) { return FormaComune::testoMisura(win, parentItem(), value); };
     auto superficie = [&](qreal v) { return conUnita(fa->formatReal(v), fa->unitaDiMisuraStrArea()); };
 
     if (kind == kLunghezza) {

@@ -13,15 +13,6 @@
 
 namespace {
 
-QTransform intorno(const QPointF& centre, qreal fx, qreal fy)
-{
-    QTransform t;
-    t.translate(centre.x(), centre.y());
-    t.scale(fx, fy);
-    t.translate(-centre.x(), -centre.y());
-    return t;
-}
-
 // Heights for an outline the offset drew anew: on the plane of the old
 // vertices when they lie on one, else those of the nearest old vertex.
 QVector<qreal> altezzeRiportate(const QPolygonF& old, const QVector<qreal>& z, const QPolygonF& now)
@@ -105,7 +96,7 @@ void CTipoSolSpezRec::transforma(const QTransform& t)
 
 void CTipoSolSpezRec::deforma(QPointF centre, Ogre::Vector3, qreal fx, qreal fy, qreal fz)
 {
-    transforma(intorno(centre, fx, fy));
+    transforma(ShapeTransforms::scalaIntorno(centre, fx, fy));
     deformaZeta(fz);
     for (CTipoSolSpezRec* hole : holes())
         hole->deformaZeta(fz);

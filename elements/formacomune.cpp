@@ -6,11 +6,13 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPainter>
+#include <QPainterPathStroker>
 
 #include "document/documento.h"
 #include "core/streamio.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipotxtrec.h"
 #include "elements/elementkinds.h"
 #include "scene/scene.h"
 #include "styles/ctipofill.h"
@@ -164,4 +166,25 @@ qreal FormaComune::portataTratto(const QPen& pen)
             reach = std::max(reach, miter);
     }
     return reach;
+}
+
+CTipoTxtRec* FormaComune::testoMisura(Documento* window, QGraphicsItem* parent, const QString& value)
+{
+    auto* text = new CTipoTxtRec(window->defaultText(), parent);
+    text->setMyDocument(window);
+    text->setScale(window->pixelCm() != 0 ? 100 / window->pixelCm() : 1);
+    text->setSelectableMovable();
+    text->setTextInteractionFlags(Qt::NoTextInteraction);
+    text->setPlainText(value);
+    return text;
+}
+
+QPainterPath FormaComune::presaContorno(const CTipiElementi* element, const QPainterPath& outline, qreal width)
+{
+    const Documento* win = element->myDocument();
+    if (win && win->selezioneSenzaClick)
+        return outline;
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    return stroker.createStroke(outline);
 }

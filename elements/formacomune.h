@@ -3,10 +3,12 @@
 #include <QBrush>
 #include <QPen>
 #include <QPolygonF>
+#include <QString>
 #include <QVector>
 
 class CTipiElementi;
 class CTipoFill;
+class CTipoTxtRec;
 class Documento;
 class QDataStream;
 class QGraphicsItem;
@@ -51,5 +53,12 @@ public:
     static qreal portataTratto(const QPen& pen);
     // The outline's pen: the item's own, widened for print or for a picture;
     // with borders hidden none off screen, else a faint dashed guide.
+    // A text showing value, a copy of the window's default text under parent
+    // at the window's scale for texts (its scale()), picked and moved only as
+    // a whole: the text an element's measure becomes.
+    static CTipoTxtRec* testoMisura(Documento* window, QGraphicsItem* parent, const QString& value);
+    // What picks an element drawn as outline: the outline itself while a
+    // selection takes what it encloses, else a band of width along it.
+    static QPainterPath presaContorno(const CTipiElementi* element, const QPainterPath& outline, qreal width);
     static QPen pennaContorno(QPainter* painter, const CTipiElementi* element, QPen pen, int spessore);
 };

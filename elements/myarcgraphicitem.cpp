@@ -23,6 +23,7 @@
 #include "elements/labelgraphics.h"
 #include "elements/rarchiviounit.h"
 #include "elements/recthandle.h"
+#include "elements/shapetransforms.h"
 #include "scene/scene.h"
 #include "styles/ctipofill.h"
 #include "styles/disegnoriempimenti.h"
@@ -169,12 +170,7 @@ void MyArcGraphicItem::areaPerimetroSettore()
 QPainterPath MyArcGraphicItem::shape() const
 {
     // What is picked is what is drawn: the wedge, not the whole ellipse.
-    const Documento* win = myDocument();
-    if (win && win->selezioneSenzaClick)
-        return wedgePath();
-    QPainterPathStroker stroker;
-    stroker.setWidth(kBandaPick / scalaVista());
-    return stroker.createStroke(wedgePath());
+    return FormaComune::presaContorno(this, wedgePath(), kBandaPick / scalaVista());
 }
 
 void MyArcGraphicItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
@@ -223,24 +219,6 @@ CTipiElementi* MyArcGraphicItem::newclone()
     copy->setParentItem(parentItem());
     copy->setFlags(flags());
     return copy;
-}
-
-void MyArcGraphicItem::copia(QDataStream& out)
-{
-    out << qint32(type());
-    serialize(out);
-}
-
-QDataStream& operator<<(QDataStream& out, MyArcGraphicItem& sector)
-{
-    sector.serialize(out);
-    return out;
-}
-
-QDataStream& operator>>(QDataStream& in, MyArcGraphicItem& sector)
-{
-    sector.deserialize(in);
-    return in;
 }
 
 void MyArcGraphicItem::serialize(QDataStream& out)
@@ -439,30 +417,9 @@ void MyArcGraphicItem::handlePositionChange(QPointF start, QPointF point, RectHa
 void MyArcGraphicItem::stretch(QLineF line, qreal before, qreal after)
 {
     m_sostitutoStirato = nullptr;
-    const QRectF r = mapToScene(wedgePath().boundingRect()).boundingRect();
-    const qreal x1 = line.x1();
-    const bool vertical =
-        line.x1() == line.x2()
-        || std::fabs(line.x1() - line.x2()) * 1e12 <= std::min(std::fabs(line.x1()), std::fabs(line.x2()));
-    if (vertical) {
-        if (x1 > r.right()) {
-            trasla(-before, 0);
-            return;
-        }
-        if (x1 < r.left()) {
-            trasla(after, 0);
-            return;
-        }
-    } else {
-        if (line.y1() > r.bottom()) {
-            trasla(0, -before);
-            return;
-        }
-        if (line.y1() < r.top()) {
-            trasla(0, after);
-            return;
-        }
-    }
+    if (ShapeTransforms::spostaOltreAsse(*this, mapToScene(wedgePath().boundingRect()).boundingRect(), line, before,
+                                         after))
+        return;
     // Crossed: an open polyline on the wedge takes its place, handed to the
     // caller, which adds it and drops the sector in its undo step.
     CTipoSolSpezRec* poly = MemorizzaSpezzataRec(mapToParent(wedge(kPuntiContorno)), false);

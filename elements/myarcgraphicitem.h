@@ -33,10 +33,6 @@ public:
     CTipiElementi* newclone() override;
     void serialize(QDataStream& out) override;
     void deserialize(QDataStream& in) override;
-    void copia(QDataStream& out) override;
-    void changeParentItem(QGraphicsItem* parent) override { setParentItem(parent); }
-    friend QDataStream& operator<<(QDataStream& out, MyArcGraphicItem& sector);
-    friend QDataStream& operator>>(QDataStream& in, MyArcGraphicItem& sector);
 
     void addHandles() override;
     void updateHandles() override;

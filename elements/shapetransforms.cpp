@@ -2,6 +2,8 @@
 
 #include <QGraphicsItem>
 
+#include "elements/ctipielementi.h"
+
 QTransform ShapeTransforms::rotoTraslazione(QPointF centre, QPointF translation, qreal angle, qreal scale)
 {
     QTransform t;
@@ -45,4 +47,30 @@ void ShapeTransforms::applicaInScena(QGraphicsItem& item, const QTransform& t)
     item.setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
     item.setPos(pos);
     item.setFlag(QGraphicsItem::ItemSendsGeometryChanges, sends);
+}
+
+bool ShapeTransforms::asseVerticale(QLineF axis)
+{
+    return axis.x1() == axis.x2() || qFuzzyCompare(axis.x1(), axis.x2());
+}
+
+bool ShapeTransforms::spostaOltreAsse(CTipiElementi& element, const QRectF& box, QLineF axis, qreal before,
+                                      qreal after)
+{
+    if (asseVerticale(axis)) {
+        if (axis.x1() > box.right())
+            element.trasla(-before, 0);
+        else if (axis.x1() < box.left())
+            element.trasla(after, 0);
+        else
+            return false;
+    } else {
+        if (axis.y1() > box.bottom())
+            element.trasla(0, -before);
+        else if (axis.y1() < box.top())
+            element.trasla(0, after);
+        else
+            return false;
+    }
+    return true;
 }

@@ -1,9 +1,14 @@
-// Transforms the shapes' edit commands share.
+// Transforms the shapes' edit commands share, worked out in scene
+// coordinates once for every kind: a turned or mirrored element is moved,
+// mirrored, scaled and stretched along the scene's axes, not its own.
 #pragma once
 
+#include <QLineF>
 #include <QPointF>
+#include <QRectF>
 #include <QTransform>
 
+class CTipiElementi;
 class QGraphicsItem;
 
 namespace ShapeTransforms {
@@ -21,5 +26,13 @@ QTransform scalaIntorno(QPointF centre, qreal fx, qreal fy);
 // rest goes into its transform and position, the position set without
 // geometry notifications.
 void applicaInScena(QGraphicsItem& item, const QTransform& t);
+
+// Whether a stretch axis runs along the scene's y axis; else it runs along x.
+bool asseVerticale(QLineF axis);
+
+// A stretch along axis moves an element whose scene box lies wholly on one
+// side of the axis instead of stretching it: by before towards the lesser
+// coordinates, by after towards the greater. True when it moved it.
+bool spostaOltreAsse(CTipiElementi& element, const QRectF& box, QLineF axis, qreal before, qreal after);
 
 } // namespace ShapeTransforms
