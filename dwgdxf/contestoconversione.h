@@ -39,6 +39,10 @@ public:
     QVector<OdString> blockattrib;
     QVector<OdString> blockvalattrib;
     QVector<bool> blockvisAttrib;
+    // The most block parts one import converts: a drawing whose blocks
+    // multiply beyond it stops there.
+    static constexpr qint64 kLimitePartiPredefinito = 100000;
+    qint64 limiteParti = kLimitePartiPredefinito;
 };
 
 // A file's angle in radians as degrees within one turn, [0, 360): a file may

@@ -250,12 +250,12 @@ void DbDumper::dumpBlocks(OdDbDatabase* db, int indent)
             if (auto* entity = OdDbEntity::cast(eid.openObject()))
                 parti = std::min(ContaBlocchi::massimo(), parti + conta.parti(entity));
         }
-        if (parti > OdDbBlockReference_Dumper::limite) {
+        if (parti > m_contesto.limiteParti) {
             utility::alertMessage(
                 QCoreApplication::translate("DbDumper", "I blocchi del disegno si espandono in %1 entità, oltre le %2 "
                                                         "che un'importazione converte: il disegno non è stato importato")
                     .arg(parti)
-                    .arg(OdDbBlockReference_Dumper::limite));
+                    .arg(m_contesto.limiteParti));
             return;
         }
         m_disegno = new DXFGraphicsItem(m_floor);

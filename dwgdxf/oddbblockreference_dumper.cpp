@@ -14,7 +14,6 @@
 #include "platform/dwgkit/oddbspatialfilter.h"
 
 // What a machine of 2 GB imports, paints and saves in a few seconds.
-qint64 OdDbBlockReference_Dumper::limite = 100000;
 // The floor, the imported drawing, its layer and an element's own holes take
 // the rest of the nesting a document is read back with.
 const int OdDbBlockReference_Dumper::livelliMassimi = 56;
@@ -186,7 +185,8 @@ OdDbBlockTableRecord* OdDbBlockReference_Dumper::daEntrare(OdDbBlockReference* r
         annotaAutoinserito(block);
         return nullptr;
     }
-    if (m_parti >= limite) {
+    // References past the import's limit make nothing.
+    if (m_parti >= (contesto ? contesto->limiteParti : ContestoConversione::kLimitePartiPredefinito)) {
         m_oltre = true;
         return nullptr;
     }

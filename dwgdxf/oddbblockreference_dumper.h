@@ -28,9 +28,6 @@ public:
     const QStringList& autoinseriti() const { return m_autoinseriti; }
     // The block's entities given a converter in this import.
     qint64 parti() const { return m_parti; }
-    // The most parts one import converts: a drawing whose blocks multiply
-    // beyond it stops there. References past it make nothing.
-    static qint64 limite;
     bool oltreLimite() const { return m_oltre; }
     // The block sheets a document keeps one inside another below a layer
     // of an imported drawing: the references deeper down add their

@@ -126,6 +126,7 @@ void TestBlockReferenceDumper::init()
     m_contesto.testiAttributi.clear();
     m_registro.initialize();
     m_contesto.scala = 1;
+    m_contesto.limiteParti = ContestoConversione::kLimitePartiPredefinito;
 }
 
 void TestBlockReferenceDumper::cleanup()
@@ -384,12 +385,10 @@ void TestBlockReferenceDumper::blocksThatMultiplyStop()
     d.fineBlocco();
     d.insert("Cinque").insert("Cinque", 100, 0).linea(0, 50, 10, 50);
     OdDbDatabasePtr db = leggi(d);
-    const qint64 before = OdDbBlockReference_Dumper::limite;
-    OdDbBlockReference_Dumper::limite = 3;
+    m_contesto.limiteParti = 3;
     QList<OdDbEntity*> all = entita(db.get());
     for (OdDbEntity* e : all)
         converti(e);
-    OdDbBlockReference_Dumper::limite = before;
     QCOMPARE(tutti<CTipoSegRec>(m_floor).size(), 6);
     QCOMPARE(m_registro.nonImportati(), QStringLiteral("Blocchi fermati dopo 5 entità"));
 }
@@ -420,7 +419,7 @@ void TestBlockReferenceDumper::blocksMultipliedPastTheLimitAreRefused()
     QCOMPARE(messages.texts,
              QStringList{QStringLiteral("I blocchi del disegno si espandono in 1111110 entità, oltre le %1 che "
                                         "un'importazione converte: il disegno non è stato importato")
-                             .arg(OdDbBlockReference_Dumper::limite)});
+                             .arg(ContestoConversione::kLimitePartiPredefinito)});
 }
 
 void TestBlockReferenceDumper::blocksNestedDeeperThanADocumentKeeps_data()
