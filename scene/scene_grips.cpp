@@ -137,12 +137,12 @@ void Scene::maniglieVicinoA(QPointF p)
             itemsIn(QRectF(p.x() - m, p.y() - m, 2 * m, 2 * m), Qt::IntersectsItemBoundingRect,
                     Qt::DescendingOrder, QTransform());
         for (QGraphicsItem* item : found) {
-            // A mesh that draws its grips makes items of those near alone.
+            // A mesh that draws its grips makes items of those near alone;
+            // they go with its grips, as ever, not when the pointer leaves.
             auto* mesh = qgraphicsitem_cast<CTipoMeshRec*>(item);
             if (mesh && mesh->maniglieDipinte() && (item->flags() & QGraphicsItem::ItemIsSelectable)
                 && !mesh->deleted()) {
                 mesh->maniglieVicinoA(p, m);
-                near.append(mesh);
                 continue;
             }
             if (!maniglieSuRichiesta(item) || !(item->flags() & QGraphicsItem::ItemIsSelectable))
