@@ -37,6 +37,7 @@
 #include "io/cserialize.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
+#include "support/answermessages.h"
 #include "support/benchsupport.h"
 #include "support/shownfile.h"
 
@@ -123,6 +124,9 @@ struct Figures
 int one(int triangles, int runs, const BenchHome& home)
 {
     QTextStream out(stdout);
+    // A message at start (no default strata in a bare build) would wait for a hand.
+    AnswerMessages answers;
+    qApp->installEventFilter(&answers);
     const int side = std::max(1, int(std::lround(std::sqrt(triangles / 2.0))));
     const QString file = home.path() + QStringLiteral("/mesh.vltc");
     {

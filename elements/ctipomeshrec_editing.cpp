@@ -6,9 +6,11 @@
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
 
 #include "document/documento.h"
 #include "core/utility.h"
@@ -65,9 +67,26 @@ bool CTipoMeshRec::setPuntoIndice(int i, QPointF p)
 
 // --- grips ---
 
+void CTipoMeshRec::lasciaManiglieDipinte()
+{
+    if (!m_maniglieDipinte)
+        return;
+    // The grips drawn past the points go with them.
+    if (isSelected())
+        prepareGeometryChange();
+    m_maniglieDipinte = false;
+}
+
+void CTipoMeshRec::removeAllHandles()
+{
+    lasciaManiglieDipinte();
+    CTipiElementi::removeAllHandles();
+}
+
 void CTipoMeshRec::addHandles()
 {
     const NoGeometrySignals quiet(this);
+    lasciaManiglieDipinte();
     utility::removeChildGrips(this);
     const auto add = [this](int index, QPointF at) {
         auto* grip = new RectHandle(index, at, this);
@@ -89,7 +108,9 @@ void CTipoMeshRec::updateHandles()
 {
     const QList<RectHandle*> grips = gripsOf(this);
     if (grips.isEmpty()) {
-        addHandles();
+        // The grips it draws follow the points by themselves.
+        if (!m_maniglieDipinte)
+            addHandles();
         return;
     }
     // Quietened only for a grip that moves: a flag changed on the mesh
@@ -103,6 +124,61 @@ void CTipoMeshRec::updateHandles()
             quiet.emplace(this);
         grip->setPosNoSignal(p);
     }
+}
+
+void CTipoMeshRec::maniglieVicinoA(QPointF p, qreal margin)
+{
+    if (!m_maniglieDipinte)
+        return;
+    const QRectF near = mapRectFromScene(QRectF(p.x() - margin, p.y() - margin, 2 * margin, 2 * margin));
+    const int count = numeroPunti();
+    std::vector<bool> standing(size_t(std::max(count, 0)), false);
+    const QList<RectHandle*> grips = gripsOf(this);
+    std::vector<RectHandle*> away;
+    for (RectHandle* grip : grips) {
+        const int i = grip->index();
+        const bool inUse = grip->isSelected() || grip->hover() || grip->canMove()
+                           || (scene() && scene()->mouseGrabberItem() == grip);
+        if (inUse || near.contains(grip->pos())) {
+            if (i >= 0 && i < count)
+                standing[size_t(i)] = true;
+        } else {
+            away.push_back(grip);
+        }
+    }
+    for (RectHandle* grip : away) {
+        utility::detachItem(grip);
+        grip->deleteLater();
+    }
+    for (int i = 0; i < count; ++i) {
+        QPointF at;
+        if (standing[size_t(i)] || !puntoIndice(i, at) || !near.contains(at))
+            continue;
+        auto* grip = new RectHandle(i, at, this);
+        grip->setZValue(kZManiglia);
+    }
+}
+
+RectHandle* CTipoMeshRec::manigliaPunto(int i)
+{
+    for (RectHandle* grip : gripsOf(this)) {
+        if (grip->index() == i)
+            return grip;
+    }
+    QPointF at;
+    if (!puntoIndice(i, at))
+        return nullptr;
+    if (gripsOf(this).isEmpty() && !m_maniglieDipinte) {
+        // As ever: a mesh without grips makes all of them, or draws them.
+        if (numeroPunti() <= kManiglieComeOggetti) {
+            addHandles();
+            return getIndexHandle(i);
+        }
+        m_maniglieDipinte = true;
+    }
+    auto* grip = new RectHandle(i, at, this);
+    grip->setZValue(kZManiglia);
+    return grip;
 }
 
 void CTipoMeshRec::handlePositionChange(QPointF previous, QPointF current, RectHandle* grip)
@@ -251,15 +327,30 @@ QVariant CTipoMeshRec::itemChange(GraphicsItemChange change, const QVariant& val
                 win->annotaSelezione(this, false, kMesh);
             return QGraphicsItem::itemChange(change, QVariant(false));
         }
-        ridisegnaConFigli(selectionPolygon.boundingRect());
+        // The grips it draws reach past its box, and go with the selection.
+        if (m_maniglieDipinte)
+            prepareGeometryChange();
+        ridisegnaConFigli(boundingRect());
         win->annotaSelezione(this, selecting, kMesh);
         ShapeGrips::riempiDopoSelezione(win, s, this, kMeshPanel);
         alzaPerSelezione(selecting);
     } else if (change == ItemSelectedHasChanged && win) {
         mostraSelezione3D(value.toBool());
-        if (value.toBool())
+        const QGraphicsView* view = s ? s->views().value(0) : nullptr;
+        const bool band = view && !view->rubberBandRect().isEmpty();
+        if (value.toBool() && !band && numeroPunti() > kManiglieComeOggetti
+            && (m_maniglieDipinte || !hasHandles())) {
+            if (!m_maniglieDipinte) {
+                prepareGeometryChange();
+                m_maniglieDipinte = true;
+            }
+            ridisegnaConFigli(boundingRect());
+        } else if (value.toBool()) {
+            // A band takes the grips within it: they all stand as items.
+            if (m_maniglieDipinte)
+                addHandles();
             maniglieAllaSelezione();
-        else if (s)
+        } else if (s)
             s->programmaControlloManiglie(this);
     } else if ((change == ItemPositionHasChanged || change == ItemTransformHasChanged) && win) {
         updatePositionChanged();

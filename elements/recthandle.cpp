@@ -27,16 +27,16 @@
 #include "elements/labelgraphics.h"
 #include "elements/mypuntographicitem.h"
 #include "elements/elementkinds.h"
+#include "elements/segnomaniglia.h"
 #include "core/tracce.h"
 
 namespace {
 
-const QRectF kGripRect(-4, -4, 8, 8);
+const QRectF& kGripRect = SegnoManiglia::rettangolo();
 
 const QPen& gripPen()
 {
-    static const QPen pen(QColor(0, 0, 0, 100));
-    return pen;
+    return SegnoManiglia::penna();
 }
 
 } // namespace
@@ -231,37 +231,21 @@ void RectHandle::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
         return;
     m_dipinta = true;
     Documento* win = myDocument();
-    const QTransform inv = painter->worldTransform().inverted();
-    const qreal sx = std::sqrt(inv.m11() * inv.m11() + inv.m12() * inv.m12());
-    const qreal sy = std::sqrt(inv.m21() * inv.m21() + inv.m22() * inv.m22());
-    painter->scale(sx, sy);
-
     QGraphicsItem* parent = parentItem();
     if (parent->parentItem())
         painter->setOpacity(parent->parentItem()->opacity());
     const bool tracingOpening =
         ElementKinds::is(parent, TYPE_OPENING) && parentElement() && parentElement()->isTracing();
-    if (indexParent == 0 && !tracingOpening) {
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(Qt::red);
-        painter->drawEllipse(rect().adjusted(2, 2, -2, -2));
-    }
-    painter->setPen(pen());
-    painter->setBrush(brush());
-    painter->drawRect(rect());
-
-    auto* s = qobject_cast<Scene*>(scene());
-    if (win && win->m_statoSelezione != kMista && win->gPOE.informazioniContastuali
-        && !(s && s->undoEndMuoviElementi())) {
+    bool numberShown = false;
+    if (SegnoManiglia::numeriMostrati(win, scene())) {
         const bool numbered = qgraphicsitem_cast<CTipoSolSpezRec*>(parent)
                               || ElementKinds::is(parent, TYPE_MESH)
                               || qgraphicsitem_cast<CTipoSegRec*>(parent);
-        if ((numbered && (indexParent < 20 || isSelected()))
-            || (qgraphicsitem_cast<CTipoMurRec*>(parent) && indexParent < 2)) {
-            painter->setPen(Qt::black);
-            painter->drawText(QPointF(10, 0), QString::number(indexParent + 1));
-        }
+        numberShown = (numbered && (indexParent < 20 || isSelected()))
+                      || (qgraphicsitem_cast<CTipoMurRec*>(parent) && indexParent < 2);
     }
+    SegnoManiglia::disegna(painter, rect(), indexParent, indexParent == 0 && !tracingOpening, pen(), brush(),
+                           numberShown);
 }
 
 // --- reference points and heights ---

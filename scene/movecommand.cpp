@@ -27,6 +27,9 @@ QGraphicsItem* MoveCommand::grip(const ElaboratedItems& rec)
 {
     if (!rec.gripOwner)
         return nullptr;
+    // A large mesh makes the one grip, not one for each of its points.
+    if (auto* mesh = dynamic_cast<CTipoMeshRec*>(rec.gripOwner.data()))
+        return mesh->manigliaPunto(rec.gripIndex);
     rec.gripOwner->ensureHandles();
     auto* owner = dynamic_cast<QGraphicsItem*>(rec.gripOwner.data());
     const QList<QGraphicsItem*> children = owner ? owner->childItems() : QList<QGraphicsItem*>();

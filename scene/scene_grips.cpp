@@ -15,6 +15,7 @@
 #include "core/utility.h"
 #include "styles/fillbutton.h"
 #include "elements/ctipielementi.h"
+#include "elements/ctipomeshrec.h"
 #include "elements/recthandle.h"
 #include "elements/elementkinds.h"
 
@@ -136,6 +137,14 @@ void Scene::maniglieVicinoA(QPointF p)
             itemsIn(QRectF(p.x() - m, p.y() - m, 2 * m, 2 * m), Qt::IntersectsItemBoundingRect,
                     Qt::DescendingOrder, QTransform());
         for (QGraphicsItem* item : found) {
+            // A mesh that draws its grips makes items of those near alone;
+            // they go with its grips, as ever, not when the pointer leaves.
+            auto* mesh = qgraphicsitem_cast<CTipoMeshRec*>(item);
+            if (mesh && mesh->maniglieDipinte() && (item->flags() & QGraphicsItem::ItemIsSelectable)
+                && !mesh->deleted()) {
+                mesh->maniglieVicinoA(p, m);
+                continue;
+            }
             if (!maniglieSuRichiesta(item) || !(item->flags() & QGraphicsItem::ItemIsSelectable))
                 continue;
             auto* element = dynamic_cast<CTipiElementi*>(item);
@@ -160,6 +169,14 @@ void Scene::selezionaManiglieNellaBanda(const QPainterPath& band)
         return;
     const QList<QGraphicsItem*> selected = selectedItems();
     for (QGraphicsItem* item : selected) {
+        // The band takes grips among all of a mesh's points.
+        if (auto* mesh = qgraphicsitem_cast<CTipoMeshRec*>(item); mesh && mesh->maniglieDipinte()) {
+            mesh->addHandles();
+            selezionaManiglieDi(item, band);
+            if (m_mainWin && m_mainWin->limiteManiglieRaggiunto())
+                return;
+            continue;
+        }
         if (!maniglieSuRichiesta(item))
             continue;
         auto* element = dynamic_cast<CTipiElementi*>(item);

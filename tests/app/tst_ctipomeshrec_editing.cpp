@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QtTest>
 
 #include "app/mainwindow.h"
@@ -87,6 +88,8 @@ private slots:
     void boundingRectWhileAGripMoves();
     void gripDragShowsAsAFreshPaint_data();
     void gripDragShowsAsAFreshPaint();
+    void largeMeshBandTakesItsGrips();
+    void largeMeshUndoMakesOneGrip();
     void snapping_data();
     void snapping();
     void sceneSnapsToTheGridPoints();
@@ -651,6 +654,79 @@ void TestCTipoMeshRecEditing::gripDragShowsAsAFreshPaint()
     QVERIFY(QLineF(pointAt(), dropped).length() < 1e-6);
     QVERIFY(corner || !undoReachedFar);
     QVERIFY(corner || !redoReachedFar);
+}
+
+// A selected mesh of thousands of points draws its grips: a band that
+// goes on from the selection takes those within it all the same.
+void TestCTipoMeshRecEditing::largeMeshBandTakesItsGrips()
+{
+    CTipoMeshRec* mesh = make(kGridMesh, 50, 50);
+    QVERIFY(mesh->numeroPunti() > CTipoMeshRec::kManiglieComeOggetti);
+    mesh->setSelected(true);
+    QVERIFY(mesh->maniglieDipinte());
+    QVERIFY(gripIndices(mesh).isEmpty());
+    // Clear of every point by a centimetre.
+    const QRectF within(-1, -1, 10, 6);
+    QList<int> inside;
+    for (int i = 0; i < mesh->numeroPunti(); ++i) {
+        QPointF p;
+        QVERIFY(mesh->puntoIndice(i, p));
+        if (within.contains(mesh->mapToScene(p)))
+            inside.append(i);
+    }
+    QVERIFY(inside.size() >= 4);
+    QPainterPath band;
+    band.addRect(within);
+    m_w->scene()->selezionaManiglieNellaBanda(band);
+    QVERIFY(!mesh->maniglieDipinte());
+    QCOMPARE(gripIndices(mesh).size(), mesh->numeroPunti());
+    QList<int> taken;
+    for (QGraphicsItem* child : mesh->childItems()) {
+        if (child->isSelected() && qgraphicsitem_cast<RectHandle*>(child))
+            taken.append(static_cast<RectHandle*>(child)->index());
+    }
+    std::sort(taken.begin(), taken.end());
+    QCOMPARE(taken, inside);
+}
+
+// A point of such a mesh dragged by the pointer, its grips gone with the
+// selection: the undo and the redo move the point through one grip item,
+// not one for every point.
+void TestCTipoMeshRecEditing::largeMeshUndoMakesOneGrip()
+{
+    GraphicsView* view = m_w->view();
+    const QRectF shown = view->mapToScene(view->viewport()->rect()).boundingRect();
+    // Three views wide: its points are some 20 pixels apart, the middle
+    // one at the view's middle.
+    const QRectF within = shown.adjusted(-shown.width(), -shown.height(), shown.width(), shown.height());
+    const QPolygonF quad({within.topLeft(), within.bottomLeft(), within.bottomRight(), within.topRight()});
+    CTipoMeshRec* mesh = make(kTriMesh, 50, 50, quad);
+    mesh->setSelected(true);
+    QVERIFY(mesh->maniglieDipinte());
+    const int index = 25 * 51 + 25;
+    const auto pointAt = [mesh, index] {
+        QPointF p;
+        return mesh->puntoIndice(index, p) ? mesh->mapToScene(p) : QPointF(1e9, 1e9);
+    };
+    const QPointF from = pointAt();
+    const QPointF to = from + view->mapToScene(QPoint(6, 4)) - view->mapToScene(QPoint(0, 0));
+    // The press makes the grips round it and takes the point's.
+    viewPressAt(m_w, from);
+    QVERIFY(gripOf(mesh, index));
+    viewDragTo(m_w, to);
+    viewReleaseAt(m_w, to);
+    const QPointF dropped = pointAt();
+    QVERIFY(QLineF(dropped, to).length() < 1);
+    QVERIFY(gripIndices(mesh).size() < 10);
+    m_w->scene()->clearSelection();
+    settlePaint();
+    QVERIFY(gripIndices(mesh).isEmpty());
+    m_w->undoStack->undo();
+    QVERIFY(QLineF(pointAt(), from).length() < 1e-6);
+    QCOMPARE(gripIndices(mesh), QList<int>({index}));
+    m_w->undoStack->redo();
+    QVERIFY(QLineF(pointAt(), dropped).length() < 1e-6);
+    QCOMPARE(gripIndices(mesh), QList<int>({index}));
 }
 
 // --- snapping ---

@@ -25,14 +25,15 @@
 
 namespace {
 
-constexpr int kColumns = 30;
-constexpr int kRows = 20;
+// A mesh of many points draws its grips itself.
+constexpr int kLargeColumns = 70;
+constexpr int kLargeRows = 40;
 constexpr qreal kCell = 20;
 
-// A mesh of kColumns x kRows cells of kCell cm, each a little off the
+// A mesh of columns x rows cells of kCell cm, each a little off the
 // square so that no edge is straight, the triangle kind two triangles a
 // cell, filled; placed on its first point, as the program places meshes.
-CTipoMeshRec* meshOf(MainWindow& w, short kind)
+CTipoMeshRec* meshOf(MainWindow& w, short kind, int columns, int rows)
 {
     auto* mesh = new CTipoMeshRec(w.currentLayer(), &w, kind);
     mesh->m_tipoMesh = kind;
@@ -40,24 +41,24 @@ CTipoMeshRec* meshOf(MainWindow& w, short kind)
         return QPointF(j * kCell + 3 * std::sin(1.3 * i + 0.7 * j), i * kCell + 3 * std::cos(0.9 * i - 1.1 * j));
     };
     if (kind == kGridMesh) {
-        for (int i = 0; i <= kRows; ++i) {
+        for (int i = 0; i <= rows; ++i) {
             auto* row = new RigaGridQObject;
-            for (int j = 0; j <= kColumns; ++j) {
+            for (int j = 0; j <= columns; ++j) {
                 row->poly.append(at(i, j));
                 row->zgrid.append(i + j);
             }
             mesh->m_rigaGrid.append(row);
         }
     } else {
-        const int L = kColumns + 1;
-        for (int i = 0; i <= kRows; ++i) {
-            for (int j = 0; j <= kColumns; ++j) {
+        const int L = columns + 1;
+        for (int i = 0; i <= rows; ++i) {
+            for (int j = 0; j <= columns; ++j) {
                 mesh->vertici.append(at(i, j));
                 mesh->ztry.append(i + j);
             }
         }
-        for (int i = 0; i < kRows; ++i) {
-            for (int j = 0; j < kColumns; ++j) {
+        for (int i = 0; i < rows; ++i) {
+            for (int j = 0; j < columns; ++j) {
                 const int a = i * L + j;
                 for (const auto& c : {std::array<int, 3>{a, a + 1, a + L}, std::array<int, 3>{a + 1, a + L + 1, a + L}}) {
                     auto* t = new TipoTryMesh;
@@ -87,6 +88,24 @@ QVector<QPointF> pointsOf(const CTipoMeshRec* mesh)
             points.append(mesh->mapToScene(p));
     }
     return points;
+}
+
+int gripsOf(const QGraphicsItem* item)
+{
+    int count = 0;
+    for (const QGraphicsItem* child : item->childItems())
+        count += qgraphicsitem_cast<const RectHandle*>(child) ? 1 : 0;
+    return count;
+}
+
+const RectHandle* gripAt(const QGraphicsItem* item, int index)
+{
+    for (const QGraphicsItem* child : item->childItems()) {
+        const auto* grip = qgraphicsitem_cast<const RectHandle*>(child);
+        if (grip && grip->index() == index)
+            return grip;
+    }
+    return nullptr;
 }
 
 // The points that differ by more than rounding.
@@ -157,14 +176,24 @@ void TestMeshGripRepaint::gripDraggedUndoneRedone_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("column");
     QTest::addColumn<QPoint>("by");
-    QTest::newRow("triangles, inside") << int(kTriMesh) << 7 << 11 << QPoint(9, -6);
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    constexpr int C = 30;
+    constexpr int R = 20;
+    QTest::newRow("triangles, inside") << int(kTriMesh) << 7 << 11 << QPoint(9, -6) << C << R;
     // Past its neighbours: its triangles turn over.
-    QTest::newRow("triangles, across its neighbours") << int(kTriMesh) << 12 << 20 << QPoint(70, 45);
+    QTest::newRow("triangles, across its neighbours") << int(kTriMesh) << 12 << 20 << QPoint(70, 45) << C << R;
     // The outline's rectangle grows: the fill picture is made afresh.
-    QTest::newRow("triangles, out of the edge") << int(kTriMesh) << 0 << 15 << QPoint(5, -40);
-    QTest::newRow("triangles, along the edge") << int(kTriMesh) << kRows << 9 << QPoint(12, -3);
-    QTest::newRow("grid, inside") << int(kGridMesh) << 9 << 4 << QPoint(-8, 11);
-    QTest::newRow("grid, across its neighbours") << int(kGridMesh) << 15 << 25 << QPoint(-50, -60);
+    QTest::newRow("triangles, out of the edge") << int(kTriMesh) << 0 << 15 << QPoint(5, -40) << C << R;
+    QTest::newRow("triangles, along the edge") << int(kTriMesh) << R << 9 << QPoint(12, -3) << C << R;
+    QTest::newRow("grid, inside") << int(kGridMesh) << 9 << 4 << QPoint(-8, 11) << C << R;
+    QTest::newRow("grid, across its neighbours") << int(kGridMesh) << 15 << 25 << QPoint(-50, -60) << C << R;
+    // Past the points a mesh makes grip items for: it draws the grips.
+    constexpr int LC = kLargeColumns;
+    constexpr int LR = kLargeRows;
+    QTest::newRow("large triangles, inside") << int(kTriMesh) << 20 << 35 << QPoint(9, -6) << LC << LR;
+    QTest::newRow("large triangles, a corner out") << int(kTriMesh) << 0 << LC << QPoint(7, -9) << LC << LR;
+    QTest::newRow("large grid, across its neighbours") << int(kGridMesh) << 21 << 33 << QPoint(-50, -60) << LC << LR;
 }
 
 void TestMeshGripRepaint::gripDraggedUndoneRedone()
@@ -173,6 +202,8 @@ void TestMeshGripRepaint::gripDraggedUndoneRedone()
     QFETCH(int, row);
     QFETCH(int, column);
     QFETCH(QPoint, by);
+    QFETCH(int, columns);
+    QFETCH(int, rows);
     m_tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
     m_tag.remove(QLatin1Char(','));
 
@@ -181,7 +212,7 @@ void TestMeshGripRepaint::gripDraggedUndoneRedone()
     const QString file = folder.filePath(QStringLiteral("mesh.vltc"));
     {
         MainWindow source;
-        meshOf(source, short(kind));
+        meshOf(source, short(kind), columns, rows);
         QVERIFY(CSerialize::saveGraphics(file, &source));
     }
     MainWindow w;
@@ -200,7 +231,8 @@ void TestMeshGripRepaint::gripDraggedUndoneRedone()
             break;
     }
     QVERIFY(m_mesh);
-    // Grips 30 pixels apart, the whole mesh in view.
+    // Grips 30 pixels apart (those of a large mesh 12), the whole mesh in
+    // view.
     w.view()->setScala(1.5);
     w.view()->centerOn(m_mesh->sceneBoundingRect().center());
     for (const char* name : {"toolButton_Disegna", "toolButton_Mesh", "toolButton_Freccia"})
@@ -208,18 +240,42 @@ void TestMeshGripRepaint::gripDraggedUndoneRedone()
     CHECK("opened");
 
     const QVector<QPointF> start = pointsOf(m_mesh);
-    const int index = row * (kColumns + 1) + column;
+    const int index = row * (columns + 1) + column;
     const QPointF point = start.at(index);
     // Inside a cell beside it, clear of every grip.
-    const int inner = std::min(row, kRows - 1) * (kColumns + 1) + std::min(column, kColumns - 1);
-    const QPointF inside = (start.at(inner) + start.at(inner + 1) + start.at(inner + kColumns + 1)
-                            + start.at(inner + kColumns + 2))
+    const int inner = std::min(row, rows - 1) * (columns + 1) + std::min(column, columns - 1);
+    const QPointF inside = (start.at(inner) + start.at(inner + 1) + start.at(inner + columns + 1)
+                            + start.at(inner + columns + 2))
                            / 4;
     QTest::mouseMove(w.view()->viewport(), w.view()->mapFromScene(inside));
     viewPressAt(&w, inside);
     viewReleaseAt(&w, inside);
     QVERIFY(m_mesh->isSelected());
     CHECK("picked");
+    const bool drawsGrips = m_mesh->numeroPunti() > CTipoMeshRec::kManiglieComeOggetti;
+    QCOMPARE(m_mesh->maniglieDipinte(), drawsGrips);
+    if (drawsGrips) {
+        // Grip items only near the pointer, and the view as a grip item at
+        // every point paints it.
+        QVERIFY(gripsOf(m_mesh) < 10);
+        QWidget* viewport = w.view()->viewport();
+        const QImage drawn = shownPixels(viewport);
+        m_mesh->addHandles();
+        QCOMPARE(gripsOf(m_mesh), m_mesh->numeroPunti());
+        const QString mismatch = pixelMismatch(drawn, freshPixels(viewport),
+                                               QStringLiteral("meshgrip-%1-items").arg(m_tag), "grip items");
+        if (!mismatch.isEmpty())
+            QFAIL(qPrintable(mismatch));
+        // Let go, its grip items go; picked again, it draws them.
+        m_mesh->setSelected(false);
+        settlePaint();
+        QCOMPARE(gripsOf(m_mesh), 0);
+        viewPressAt(&w, inside);
+        viewReleaseAt(&w, inside);
+        QVERIFY(m_mesh->isSelected());
+        QVERIFY(m_mesh->maniglieDipinte());
+        CHECK("picked again");
+    }
     const QRegion region = m_mesh->getClipRegion();
     const QImage picture = m_mesh->getImmagineRetino();
 
@@ -227,6 +283,22 @@ void TestMeshGripRepaint::gripDraggedUndoneRedone()
     // The grip moves as far as the pointer does.
     const QPointF to = point + (w.view()->mapToScene(from + by) - w.view()->mapToScene(from));
     QTest::mouseMove(w.view()->viewport(), from);
+    if (drawsGrips) {
+        // The pointer coming onto the point, past the press's dead time:
+        // its grip item stands there before the pointer reaches it, and is
+        // hovered.
+        w.scene()->m_firstClickTime = 0;
+        for (const QPoint& at : {from + QPoint(5, 0), from}) {
+            QWidget* viewport = w.view()->viewport();
+            QMouseEvent move(QEvent::MouseMove, at, viewport->window()->mapFromGlobal(viewport->mapToGlobal(at)),
+                             viewport->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(w.view()->viewport(), &move);
+        }
+        const RectHandle* grip = gripAt(m_mesh, index);
+        QVERIFY(grip);
+        QVERIFY(grip->hover());
+        CHECK("hovered");
+    }
     viewPressAt(&w, point);
     for (int k = 1; k <= 8; ++k)
         viewDragTo(&w, w.view()->mapToScene(from + by * k / 8));

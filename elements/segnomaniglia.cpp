@@ -1,0 +1,61 @@
+#include "elements/segnomaniglia.h"
+
+#include <cmath>
+
+#include <QPainter>
+#include <QString>
+
+#include "document/documento.h"
+#include "scene/scene.h"
+
+const QRectF& SegnoManiglia::rettangolo()
+{
+    static const QRectF rect(-4, -4, 8, 8);
+    return rect;
+}
+
+const QPen& SegnoManiglia::penna()
+{
+    static const QPen pen(QColor(0, 0, 0, 100));
+    return pen;
+}
+
+bool SegnoManiglia::numeriMostrati(const Documento* win, const QGraphicsScene* scene)
+{
+    const auto* s = qobject_cast<const Scene*>(scene);
+    return win && win->m_statoSelezione != kMista && win->gPOE.informazioniContastuali
+           && !(s && s->undoEndMuoviElementi());
+}
+
+QPointF SegnoManiglia::scalaSchermo(const QTransform& world)
+{
+    const QTransform inv = world.inverted();
+    return QPointF(std::sqrt(inv.m11() * inv.m11() + inv.m12() * inv.m12()),
+                   std::sqrt(inv.m21() * inv.m21() + inv.m22() * inv.m22()));
+}
+
+void SegnoManiglia::disegna(QPainter* painter, const QRectF& rect, int index, bool dot, const QPen& pen,
+                            const QBrush& brush, bool numbered)
+{
+    // The same size on screen whatever the zoom.
+    const QPointF scale = scalaSchermo(painter->worldTransform());
+    painter->scale(scale.x(), scale.y());
+    disegnaInPixel(painter, rect, index, dot, pen, brush, numbered);
+}
+
+void SegnoManiglia::disegnaInPixel(QPainter* painter, const QRectF& rect, int index, bool dot, const QPen& pen,
+                                   const QBrush& brush, bool numbered)
+{
+    if (dot) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(Qt::red);
+        painter->drawEllipse(rect.adjusted(2, 2, -2, -2));
+    }
+    painter->setPen(pen);
+    painter->setBrush(brush);
+    painter->drawRect(rect);
+    if (numbered) {
+        painter->setPen(Qt::black);
+        painter->drawText(QPointF(10, 0), QString::number(index + 1));
+    }
+}
