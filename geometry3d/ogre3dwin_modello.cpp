@@ -34,6 +34,7 @@
 #include "elements/ctiposolspezrec.h"
 #include "elements/dxfgraphicsitem.h"
 #include "elements/elementkinds.h"
+#include "geometry3d/lotti3d.h"
 #include "geometry3d/mycameraman.h"
 #include "geometry3d/ospbuckets.h"
 #include "geometry3d/sfera3d.h"
@@ -181,6 +182,8 @@ void Ogre3DWin::removeEntity(Ogre::Entity* entity)
     if (!node)
         return;
     Ogre::SceneManager* manager = entity->_getManager();
+    // An edited or removed body leaves its batch first.
+    m_lotti->togli(entity);
     node->detachAllObjects();
     if (!manager)
         return;
@@ -220,6 +223,7 @@ void Ogre3DWin::clear3DModel()
     mObjCount = 0;
     mCloudCount = 0;
     mLightCount = 0;
+    m_lotti->svuota();
     m_sceneMgr->clearScene();
     mCamNode = nullptr;
     mPointOfViewNode = nullptr;
@@ -284,6 +288,9 @@ void Ogre3DWin::create3DModel()
             }
         }
     }
+    // With cast shadows every body keeps its own edge list.
+    if (!ombre())
+        m_lotti->costruisci(m_sceneMgr, m_window->mainHdl);
     addPointofView();
     mPrimoModello = true;
     chiediFrame();
@@ -550,7 +557,8 @@ void Ogre3DWin::perOgniScatola(const std::function<void(const Ogre::AxisAlignedB
         const Ogre::MovableObject* object = entry.second;
         // Section planes and the marker are not the model.
         if (!object->getVisible() || object->getQueryFlags() == kQueryPianoSezione
-            || object->getParentSceneNode() == mPointOfViewNode)
+            || object->getParentSceneNode() == mPointOfViewNode
+            || Lotti3D::lotto(static_cast<const Ogre::Entity*>(object)))
             continue;
         Ogre::AxisAlignedBox box = object->getWorldBoundingBox(true);
         if (box.isNull())
