@@ -4,6 +4,13 @@
 #include <QList>
 #include <QVector>
 
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <OgrePrerequisites.h>
+
 namespace Ogre {
 class Entity;
 class SceneManager;
@@ -51,6 +58,16 @@ public:
     int numeroCorpi() const { return m_parti.size(); }
 
 private:
+    // One material's triangles of a floor, in world positions.
+    struct Gruppo
+    {
+        std::vector<float> vertici;
+        std::vector<Ogre::uint32> indici;
+        std::vector<std::pair<Ogre::Entity*, Parte>> parti;
+    };
+    void aggiungi(std::map<std::string, Gruppo>& gruppi, Ogre::Entity* body);
+    void unisci(Ogre::SceneManager* manager, std::map<std::string, Gruppo>& gruppi);
+
     QHash<const Ogre::Entity*, QVector<Parte>> m_parti;
     QHash<const Ogre::Entity*, Ogre::Entity*> m_lottoDi;
     quint64 m_numero = 0;

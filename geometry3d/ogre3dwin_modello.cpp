@@ -140,11 +140,11 @@ void distruggiEntita(Ogre::SceneManager* manager, Ogre::Entity* entity)
 }
 
 // The frames hung below an element's node: their objects let go of them.
-void distruggiSotto(Ogre::SceneManager* manager, Ogre::SceneNode* node)
+void distruggiSotto(Ogre::SceneManager* manager, Ogre::SceneNode* node, Lotti3D& lotti)
 {
     while (node->numChildren() > 0) {
         auto* child = static_cast<Ogre::SceneNode*>(node->getChild(0));
-        distruggiSotto(manager, child);
+        distruggiSotto(manager, child, lotti);
         while (child->numAttachedObjects() > 0) {
             Ogre::MovableObject* object = child->detachObject(static_cast<unsigned short>(0));
             auto* entity = dynamic_cast<Ogre::Entity*>(object);
@@ -155,6 +155,7 @@ void distruggiSotto(Ogre::SceneManager* manager, Ogre::SceneNode* node)
                 if (auto* const* element = Ogre::any_cast<CTipiElementi*>(&any))
                     if ((*element)->get3DOgreModel() == entity)
                         (*element)->setOgre3DModel(nullptr);
+            lotti.togli(entity);
             distruggiEntita(manager, entity);
         }
         manager->destroySceneNode(child);
@@ -190,7 +191,7 @@ void Ogre3DWin::removeEntity(Ogre::Entity* entity)
     distruggiEntita(manager, entity);
     if (node == manager->getRootSceneNode())
         return;
-    distruggiSotto(manager, node);
+    distruggiSotto(manager, node, *m_lotti);
     manager->destroySceneNode(node);
 }
 
