@@ -38,6 +38,7 @@ class QImage;
 struct tipoPolyRec;
 class QTemporaryDir;
 class Documento;
+class Lotti3D;
 class myCameraMan;
 
 namespace Ogre {
@@ -279,6 +280,8 @@ public:
     void updateMesh(CTipoMeshRec* mesh) override;
 
     Ogre::SceneManager* sceneManager() const { return m_sceneMgr; }
+    // The floors' batches of the last build.
+    const Lotti3D& lotti() const { return *m_lotti; }
     // The surfaces of the last build by material, for the photoreal renderer.
     OspBuckets& ospBuckets() { return m_ospBuckets; }
     const OspBuckets& ospBuckets() const { return m_ospBuckets; }
@@ -397,4 +400,5 @@ private:
     // The shader library of the two-sided lighting, written at start.
     std::unique_ptr<QTemporaryDir> m_cartellaShader;
     OspBuckets m_ospBuckets;
+    std::unique_ptr<Lotti3D> m_lotti;
 };

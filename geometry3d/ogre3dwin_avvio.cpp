@@ -28,6 +28,7 @@
 #include "elements/ctipolucerec.h"
 #include "elements/ctipolucrec.h"
 #include "geometry3d/camlistener.h"
+#include "geometry3d/lotti3d.h"
 #include "geometry3d/luceduelati.h"
 #include "geometry3d/mycameraman.h"
 #include "geometry3d/scenaindicizzata.h"
@@ -37,6 +38,7 @@
 Ogre3DWin::Ogre3DWin(Documento* window)
     : ContestoOgreQt("Ogre3D4VeltoCad")
     , m_window(window)
+    , m_lotti(std::make_unique<Lotti3D>())
 {
 }
 

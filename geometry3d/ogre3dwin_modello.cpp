@@ -34,6 +34,7 @@
 #include "elements/ctiposolspezrec.h"
 #include "elements/dxfgraphicsitem.h"
 #include "elements/elementkinds.h"
+#include "geometry3d/lotti3d.h"
 #include "geometry3d/mycameraman.h"
 #include "geometry3d/ospbuckets.h"
 #include "geometry3d/sfera3d.h"
@@ -139,11 +140,11 @@ void distruggiEntita(Ogre::SceneManager* manager, Ogre::Entity* entity)
 }
 
 // The frames hung below an element's node: their objects let go of them.
-void distruggiSotto(Ogre::SceneManager* manager, Ogre::SceneNode* node)
+void distruggiSotto(Ogre::SceneManager* manager, Ogre::SceneNode* node, Lotti3D& lotti)
 {
     while (node->numChildren() > 0) {
         auto* child = static_cast<Ogre::SceneNode*>(node->getChild(0));
-        distruggiSotto(manager, child);
+        distruggiSotto(manager, child, lotti);
         while (child->numAttachedObjects() > 0) {
             Ogre::MovableObject* object = child->detachObject(static_cast<unsigned short>(0));
             auto* entity = dynamic_cast<Ogre::Entity*>(object);
@@ -154,6 +155,7 @@ void distruggiSotto(Ogre::SceneManager* manager, Ogre::SceneNode* node)
                 if (auto* const* element = Ogre::any_cast<CTipiElementi*>(&any))
                     if ((*element)->get3DOgreModel() == entity)
                         (*element)->setOgre3DModel(nullptr);
+            lotti.togli(entity);
             distruggiEntita(manager, entity);
         }
         manager->destroySceneNode(child);
@@ -181,13 +183,15 @@ void Ogre3DWin::removeEntity(Ogre::Entity* entity)
     if (!node)
         return;
     Ogre::SceneManager* manager = entity->_getManager();
+    // An edited or removed body leaves its batch first.
+    m_lotti->togli(entity);
     node->detachAllObjects();
     if (!manager)
         return;
     distruggiEntita(manager, entity);
     if (node == manager->getRootSceneNode())
         return;
-    distruggiSotto(manager, node);
+    distruggiSotto(manager, node, *m_lotti);
     manager->destroySceneNode(node);
 }
 
@@ -220,6 +224,7 @@ void Ogre3DWin::clear3DModel()
     mObjCount = 0;
     mCloudCount = 0;
     mLightCount = 0;
+    m_lotti->svuota();
     m_sceneMgr->clearScene();
     mCamNode = nullptr;
     mPointOfViewNode = nullptr;
@@ -284,6 +289,9 @@ void Ogre3DWin::create3DModel()
             }
         }
     }
+    // With cast shadows every body keeps its own edge list.
+    if (!ombre())
+        m_lotti->costruisci(m_sceneMgr, m_window->mainHdl);
     addPointofView();
     mPrimoModello = true;
     chiediFrame();
@@ -550,7 +558,8 @@ void Ogre3DWin::perOgniScatola(const std::function<void(const Ogre::AxisAlignedB
         const Ogre::MovableObject* object = entry.second;
         // Section planes and the marker are not the model.
         if (!object->getVisible() || object->getQueryFlags() == kQueryPianoSezione
-            || object->getParentSceneNode() == mPointOfViewNode)
+            || object->getParentSceneNode() == mPointOfViewNode
+            || Lotti3D::lotto(static_cast<const Ogre::Entity*>(object)))
             continue;
         Ogre::AxisAlignedBox box = object->getWorldBoundingBox(true);
         if (box.isNull())

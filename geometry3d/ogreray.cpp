@@ -11,6 +11,7 @@
 #include <OgreSubMesh.h>
 
 #include "core/tracce.h"
+#include "geometry3d/lotti3d.h"
 #include "geometry3d/scenaindicizzata.h"
 
 namespace {
@@ -65,7 +66,10 @@ struct Ricerca : Ogre::RaySceneQueryListener
         auto* entity = static_cast<Ogre::Entity*>(movable);
         const Ogre::Node* node = entity->getParentNode();
         // What the view does not show is not picked: the ray goes on.
-        if (!node || !entity->isVisible())
+        // A body its floor's batch draws is shown all the same; the batch
+        // itself stands for no element.
+        if (!node || Lotti3D::lotto(entity)
+            || !(entity->isVisible() || (entity->getVisible() && Lotti3D::inLotto(entity))))
             return true;
         OgreRay::GetMeshInformation(entity, vertices, indices, node->_getDerivedPosition(),
                                     node->_getDerivedOrientation(), node->_getDerivedScale());

@@ -33,6 +33,7 @@
 #include "elements/ctiposcalarec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/razedpointcloud.h"
+#include "geometry3d/lotti3d.h"
 #include "geometry3d/ogre3dwin.h"
 
 namespace {
@@ -146,11 +147,17 @@ QStringList verificaModello3D(Ogre3DWin* view)
         return {QStringLiteral("no 3D view")};
 
     QHash<CTipiElementi*, QList<Ogre::Entity*>> bound;
+    QHash<const Ogre::Entity*, QList<const Ogre::Entity*>> batched;
     QSet<const Ogre::Mesh*> used;
     for (const auto& entry : manager->getMovableObjects("Entity")) {
         auto* entity = static_cast<Ogre::Entity*>(entry.second);
         used.insert(entity->getMesh().get());
         CTipiElementi* element = legato(entity);
+        if (Lotti3D::lotto(entity)) {
+            if (element)
+                faults << QStringLiteral("batch %1 bound to an element").arg(QString::fromStdString(entity->getName()));
+            continue;
+        }
         if (!element) {
             // A cloud's section plane stands for no element of its own.
             const bool plane = entity->getQueryFlags() == Ogre3DWin::kQueryPianoSezione;
@@ -162,6 +169,18 @@ QStringList verificaModello3D(Ogre3DWin* view)
             continue;
         }
         bound[element] << entity;
+        // Drawn by itself or by its batch, never by both nor by none.
+        if (Lotti3D::inLotto(entity)) {
+            if (entity->getVisibilityFlags() != 0)
+                faults << QStringLiteral("%1 drawn by itself and by its batch").arg(nome(element));
+            Ogre::Entity* batch = view->lotti().lottoDi(entity);
+            if (!batch || view->lotti().parti(entity).isEmpty())
+                faults << QStringLiteral("%1 drawn by no batch").arg(nome(element));
+            else
+                batched[batch] << entity;
+        } else if (entity->getVisibilityFlags() == 0 || view->lotti().lottoDi(entity)) {
+            faults << QStringLiteral("%1 drawn by nothing").arg(nome(element));
+        }
         const CTipoLucRec* floor = element->lucido();
         if (element->deleted())
             faults << QStringLiteral("entity bound to deleted %1").arg(nome(element));
@@ -268,6 +287,47 @@ QStringList verificaModello3D(Ogre3DWin* view)
         }
     }
 
+    // A batch draws its bodies' triangles, each of its own vertices, and no
+    // other triangle: what left it is degenerate.
+    for (const auto& entry : manager->getMovableObjects("Entity")) {
+        const auto* batch = static_cast<const Ogre::Entity*>(entry.second);
+        if (!Lotti3D::lotto(batch))
+            continue;
+        QHash<const Ogre::SubMesh*, size_t> drawn;
+        for (const Ogre::Entity* body : batched.value(batch))
+            for (const Lotti3D::Parte& part : view->lotti().parti(body)) {
+                const Ogre::IndexData* data = part.sub->indexData;
+                const auto* idx = static_cast<const Ogre::uint32*>(
+                    data->indexBuffer->lock(Ogre::HardwareBuffer::HBL_READ_ONLY));
+                bool own = part.primoIndice + part.indici <= data->indexCount;
+                for (size_t k = 0; own && k < part.indici; ++k)
+                    own = idx[part.primoIndice + k] >= part.primoVertice
+                          && idx[part.primoIndice + k] < part.primoVertice + part.vertici;
+                data->indexBuffer->unlock();
+                if (!own)
+                    faults << QStringLiteral("%1 drawn by its batch from other vertices")
+                                  .arg(nome(legato(body)));
+                drawn[part.sub] += part.indici / 3;
+            }
+        for (unsigned i = 0; i < batch->getMesh()->getNumSubMeshes(); ++i) {
+            const Ogre::SubMesh* sub = batch->getMesh()->getSubMesh(i);
+            const Ogre::IndexData* data = sub->indexData;
+            const auto* idx = static_cast<const Ogre::uint32*>(
+                data->indexBuffer->lock(Ogre::HardwareBuffer::HBL_READ_ONLY));
+            size_t triangles = 0;
+            for (size_t k = 0; k + 2 < data->indexCount; k += 3)
+                if (idx[k] != idx[k + 1] || idx[k + 1] != idx[k + 2])
+                    ++triangles;
+            data->indexBuffer->unlock();
+            if (triangles != drawn.value(sub))
+                faults << QStringLiteral("batch %1 draws %2 triangles of %3, its bodies %4")
+                              .arg(QString::fromStdString(batch->getName()))
+                              .arg(triangles)
+                              .arg(QString::fromStdString(sub->getMaterialName()))
+                              .arg(drawn.value(sub));
+        }
+    }
+
     // Slabs and solids take their numbers from one counter.
     QSet<qulonglong> numeri;
     for (const auto& entry : manager->getMovableObjects("Entity")) {
@@ -315,7 +375,7 @@ namespace {
 // What an entity shows, in world terms: its mesh's kind, where its box is,
 // and each sub-mesh's size, material and corners; equal for a body built
 // again from the same element, whatever its mesh's number.
-QString descrizione(const Ogre::Entity* entity)
+QString descrizione(const Ogre3DWin* view, const Ogre::Entity* entity)
 {
     QString kind = QString::fromStdString(entity->getMesh()->getName());
     kind.remove(QRegularExpression(QStringLiteral("[0-9]")));
@@ -324,12 +384,37 @@ QString descrizione(const Ogre::Entity* entity)
     const Ogre::Vector3 at = node ? node->_getDerivedPosition() : Ogre::Vector3::ZERO;
     const Ogre::Quaternion turn = node ? node->_getDerivedOrientation() : Ogre::Quaternion::IDENTITY;
     const Ogre::Vector3 scale = node ? node->_getDerivedScale() : Ogre::Vector3::UNIT_SCALE;
-    QString out = kind + (entity->isVisible() ? QString() : QStringLiteral(" hidden"));
+    const bool batched = Lotti3D::inLotto(entity);
+    QString out = kind + ((batched ? entity->getVisible() : entity->isVisible()) ? QString() : QStringLiteral(" hidden"));
     const Ogre::AxisAlignedBox box = entity->getWorldBoundingBox(true);
     if (!box.isNull())
         out += QStringLiteral(" box %1 %2 %3 .. %4 %5 %6")
                    .arg(n(box.getMinimum().x), n(box.getMinimum().y), n(box.getMinimum().z), n(box.getMaximum().x),
                         n(box.getMaximum().y), n(box.getMaximum().z));
+    // What its batch draws of it, in the same terms as a body drawn alone.
+    if (batched) {
+        for (const Lotti3D::Parte& part : view->lotti().parti(entity)) {
+            const Ogre::VertexData* data = part.sub->vertexData;
+            out += QStringLiteral(" | %1: %2 v %3 i")
+                       .arg(QString::fromStdString(part.sub->getMaterialName()))
+                       .arg(part.vertici)
+                       .arg(part.indici);
+            const Ogre::HardwareVertexBufferSharedPtr buffer = data->vertexBufferBinding->getBuffer(0);
+            Ogre::AxisAlignedBox own;
+            const auto* bytes = static_cast<const unsigned char*>(buffer->lock(Ogre::HardwareBuffer::HBL_READ_ONLY));
+            for (size_t k = part.primoVertice; k < part.primoVertice + part.vertici; ++k) {
+                float p[3];
+                std::memcpy(p, bytes + k * buffer->getVertexSize(), sizeof p);
+                own.merge(Ogre::Vector3(p[0], p[1], p[2]));
+            }
+            buffer->unlock();
+            if (!own.isNull())
+                out += QStringLiteral(" %1 %2 %3 .. %4 %5 %6")
+                           .arg(n(own.getMinimum().x), n(own.getMinimum().y), n(own.getMinimum().z),
+                                n(own.getMaximum().x), n(own.getMaximum().y), n(own.getMaximum().z));
+        }
+        return out;
+    }
     for (unsigned i = 0; i < entity->getNumSubEntities(); ++i) {
         const Ogre::SubMesh* sub = entity->getMesh()->getSubMesh(i);
         const Ogre::VertexData* data = sub->useSharedVertices ? entity->getMesh()->sharedVertexData : sub->vertexData;
@@ -362,7 +447,7 @@ QString descrizione(const Ogre::Entity* entity)
     return out;
 }
 
-QMap<QString, QStringList> fotografia(Ogre::SceneManager* manager)
+QMap<QString, QStringList> fotografia(const Ogre3DWin* view, Ogre::SceneManager* manager)
 {
     QMap<QString, QStringList> out;
     for (const auto& entry : manager->getMovableObjects("Entity")) {
@@ -371,7 +456,7 @@ QMap<QString, QStringList> fotografia(Ogre::SceneManager* manager)
         // The marker and the section planes are not the document's.
         if (!element)
             continue;
-        out[nome(element)] << descrizione(entity);
+        out[nome(element)] << descrizione(view, entity);
     }
     for (QStringList& list : out)
         list.sort();
@@ -386,10 +471,10 @@ QStringList differenzeDaRicostruzione(Ogre3DWin* view)
     Ogre::SceneManager* manager = view ? view->sceneManager() : nullptr;
     if (!manager)
         return faults;
-    const QMap<QString, QStringList> shown = fotografia(manager);
+    const QMap<QString, QStringList> shown = fotografia(view, manager);
     view->clear3DModel();
     view->create3DModel();
-    const QMap<QString, QStringList> fresh = fotografia(manager);
+    const QMap<QString, QStringList> fresh = fotografia(view, manager);
     QSet<QString> keys;
     for (auto it = shown.begin(); it != shown.end(); ++it)
         keys.insert(it.key());

@@ -16,14 +16,18 @@ class Ogre3DWin;
 // no entity is bound to a deleted element, one on a floor not shown, or a
 // prototype; no node is left without an entity, a light or the camera,
 // the marker's aside; the mesh manager holds only the
-// meshes of live entities and the point-of-view marker. A cloud's parts are
+// meshes of live entities and the point-of-view marker. A body is drawn
+// either by itself or by its floor's batch, never both nor neither; a
+// batch, bound to no element, draws exactly the triangles of the bodies it
+// holds, each from its own vertices. A cloud's parts are
 // its entities, each held by its part, and its section plane is bound to
 // nothing. The faults found, one line each; empty when none.
 QStringList verificaModello3D(Ogre3DWin* view);
 
 // The model's faults as above, then the model against a fresh build of the
 // document: every element's bodies are described (where their boxes and
-// each sub-mesh's corners are in the world, sizes and materials), the model
+// each sub-mesh's corners are in the world, sizes and materials, read from
+// the batch for a body its batch draws), the model
 // is cleared and built again and described again; each element that shows
 // otherwise than it is built is one line more.
 QStringList differenzeDaRicostruzione(Ogre3DWin* view);

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QVector>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <OgrePrerequisites.h>
+
+namespace Ogre {
+class Entity;
+class SceneManager;
+class SubMesh;
+} // namespace Ogre
+
+class CTipoLucRec;
+
+// The unchanged bodies of each floor drawn from one mesh of the floor, one
+// submesh a material, instead of one draw a submesh of every body. Each
+// body keeps its entity and node (picking, the selection box, the edits),
+// only left out of the drawing while its batch draws it; taken out, its
+// triangles in the batch become degenerate and its entity draws again.
+class Lotti3D
+{
+public:
+    // Where one submesh of a body lies in its batch's submesh of its
+    // material: world positions.
+    struct Parte
+    {
+        const Ogre::SubMesh* sub = nullptr;
+        // Which submesh of the body it is.
+        unsigned indice = 0;
+        size_t primoVertice = 0;
+        size_t vertici = 0;
+        size_t primoIndice = 0;
+        size_t indici = 0;
+    };
+
+    // The bodies of the floors' elements that can be merged go into one
+    // batch a floor, on a node of its own at the origin.
+    void costruisci(Ogre::SceneManager* manager, const QList<CTipoLucRec*>& floors);
+    // The body drawn by itself again; nothing for one in no batch.
+    void togli(Ogre::Entity* body);
+    // Forgotten with the scene that held the batches.
+    void svuota();
+
+    // Whether the entity is a batch, or a body a batch draws.
+    static bool lotto(const Ogre::Entity* entity);
+    static bool inLotto(const Ogre::Entity* entity);
+    // The parts of a body in its batch in the order of its submeshes;
+    // empty for one drawn by itself.
+    QVector<Parte> parti(const Ogre::Entity* body) const { return m_parti.value(body); }
+    Ogre::Entity* lottoDi(const Ogre::Entity* body) const { return m_lottoDi.value(body); }
+    int numeroCorpi() const { return m_parti.size(); }
+
+private:
+    // One material's triangles of a floor, in world positions.
+    struct Gruppo
+    {
+        std::vector<float> vertici;
+        std::vector<Ogre::uint32> indici;
+        std::vector<std::pair<Ogre::Entity*, Parte>> parti;
+    };
+    void aggiungi(std::map<std::string, Gruppo>& gruppi, Ogre::Entity* body);
+    void unisci(Ogre::SceneManager* manager, std::map<std::string, Gruppo>& gruppi);
+
+    QHash<const Ogre::Entity*, QVector<Parte>> m_parti;
+    QHash<const Ogre::Entity*, Ogre::Entity*> m_lottoDi;
+    quint64 m_numero = 0;
+};
