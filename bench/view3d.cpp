@@ -730,15 +730,20 @@ int figlioModello(int argc, char** argv, int walls)
     mouse(viewport, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
     untilPainted(viewport);
     const double grip = median(moves);
-    if (QLineF(wall->getAxeScene().p2(), w->view()->mapToScene(on)).length() < 1) {
+    // The drag goes on as a new wall, selected; the one dragged leaves.
+    CTipoMurRec* dragged = nullptr;
+    for (QGraphicsItem* item : w->scene()->selectedItems())
+        if (auto* m = qgraphicsitem_cast<CTipoMurRec*>(item); m && !m->deleted())
+            dragged = m;
+    if (!dragged) {
+        out << "the wall is no longer selected\n";
+        return 1;
+    }
+    if (QLineF(dragged->getAxeScene().p2(), w->view()->mapToScene(on)).length() < 1) {
         out << "the grip did not move\n";
         return 1;
     }
     // The wall deleted with its key, then the delete undone.
-    if (!wall->isSelected()) {
-        out << "the wall is no longer selected\n";
-        return 1;
-    }
     QTest::keyClick(viewport, Qt::Key_Delete);
     untilPainted(viewport);
     // The drag may have handed the wall over to a copy: the live walls are
