@@ -221,10 +221,7 @@ void TestCameraPanel::cleanup()
 
 QImage TestCameraPanel::grab3D()
 {
-    settlePaint();
-    m_view->renderNow();
-    QWindow* window = m_w->mainOgre3D();
-    return window->screen()->grabWindow(window->winId()).toImage();
+    return mostratoIn3D(m_w);
 }
 
 bool TestCameraPanel::occhioSegue()

@@ -54,10 +54,7 @@ void TestGlImportaIfc::cleanupTestCase()
 
 QImage TestGlImportaIfc::grab3D()
 {
-    settlePaint();
-    m_view->renderNow();
-    QWindow* window = m_w->mainOgre3D();
-    return window->screen()->grabWindow(window->winId()).toImage();
+    return mostratoIn3D(m_w);
 }
 
 void TestGlImportaIfc::muroNellaVista3D()

@@ -77,10 +77,7 @@ void TestGlImportaModello3D::cleanupTestCase()
 
 QImage TestGlImportaModello3D::grab3D()
 {
-    settlePaint();
-    m_view->renderNow();
-    QWindow* window = m_w->mainOgre3D();
-    return window->screen()->grabWindow(window->winId()).toImage();
+    return mostratoIn3D(m_w);
 }
 
 void TestGlImportaModello3D::textureNellaVista3D_data()

@@ -123,18 +123,12 @@ void TestLotti3D::cleanup()
 
 QImage TestLotti3D::mostrato()
 {
-    settlePaint();
-    m_view->renderNow();
-    QWindow* window = m_w->mainOgre3D();
-    return window->screen()->grabWindow(window->winId()).toImage();
+    return mostratoIn3D(m_w);
 }
 
 QPoint TestLotti3D::proietta(const Ogre::Vector3& world) const
 {
-    const Ogre::Camera* cam = m_view->camera();
-    const Ogre::Vector3 p = cam->getProjectionMatrix() * (cam->getViewMatrix() * world);
-    const QWindow* window = m_w->mainOgre3D();
-    return QPoint(qRound((p.x + 1) / 2 * window->width()), qRound((1 - p.y) / 2 * window->height()));
+    return pixelIn3D(m_w, world);
 }
 
 void TestLotti3D::anEditedWallDrawsAloneAsAFreshBuild()

@@ -161,18 +161,12 @@ void TestView3DScreen::guarda(QPointF eye, double eyeHeight, QPointF target, dou
 
 QImage TestView3DScreen::mostrato()
 {
-    settlePaint();
-    m_view->renderNow();
-    QWindow* window = m_w->mainOgre3D();
-    return window->screen()->grabWindow(window->winId()).toImage();
+    return mostratoIn3D(m_w);
 }
 
 QPoint TestView3DScreen::pixelDi(const Ogre::Vector3& point) const
 {
-    const Ogre::Camera* camera = m_view->camera();
-    const Ogre::Vector3 ndc = camera->getProjectionMatrix() * (camera->getViewMatrix() * point);
-    const QWindow* window = m_w->mainOgre3D();
-    return QPoint(qRound((ndc.x + 1) / 2 * window->width()), qRound((1 - ndc.y) / 2 * window->height()));
+    return pixelIn3D(m_w, point);
 }
 
 void TestView3DScreen::theWindowHasDepthAndStencil()
@@ -443,12 +437,8 @@ void TestView3DScreen::aStepShowsWithoutTouchingTheWindow()
     guarda(QPointF(0, 1200), 300, QPointF(0, 0), 100);
     const QPoint east = pixelDi(Ogre::Vector3(400, 100, 0));
     const QPoint west = pixelDi(Ogre::Vector3(-400, 100, 0));
-    QWindow* window = m_w->mainOgre3D();
     // What the screen shows now, no frame asked for.
-    const auto seen = [&](QPoint px) {
-        settlePaint();
-        return tinta(window->screen()->grabWindow(window->winId()).toImage().pixelColor(px));
-    };
+    const auto seen = [&](QPoint px) { return tinta(schermoIn3D(m_w).pixelColor(px)); };
     const QImage start = mostrato();
     QVERIFY(start.rect().contains(east) && start.rect().contains(west));
     QCOMPARE(tinta(start.pixelColor(east)), 'g');

@@ -3,10 +3,16 @@
 #include <QCoreApplication>
 #include <QDockWidget>
 #include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
 #include <QtTest>
+
+#include <OgreCamera.h>
 
 #include "elements/cameraitem.h"
 #include "elements/ctipolucrec.h"
+#include "geometry3d/ogre3dwin.h"
+#include "planscreen.h"
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
@@ -47,4 +53,27 @@ void guardaDaSudOvest(MainWindow* window)
     cam->setAltezzaCamera(900);
     cam->setAltezzaOsservato(0);
     cam->updateHandle();
+}
+
+QImage schermoIn3D(MainWindow* window)
+{
+    settlePaint();
+    QWindow* shown = window->mainOgre3D();
+    return shown->screen()->grabWindow(shown->winId()).toImage();
+}
+
+QImage mostratoIn3D(MainWindow* window)
+{
+    settlePaint();
+    window->ogre3D()->renderNow();
+    QWindow* shown = window->mainOgre3D();
+    return shown->screen()->grabWindow(shown->winId()).toImage();
+}
+
+QPoint pixelIn3D(MainWindow* window, const Ogre::Vector3& world)
+{
+    const Ogre::Camera* camera = window->ogre3D()->camera();
+    const Ogre::Vector3 ndc = camera->getProjectionMatrix() * (camera->getViewMatrix() * world);
+    const QWindow* shown = window->mainOgre3D();
+    return QPoint(qRound((ndc.x + 1) / 2 * shown->width()), qRound((1 - ndc.y) / 2 * shown->height()));
 }

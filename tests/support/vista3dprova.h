@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QImage>
+#include <QPoint>
+
+#include <OgreVector.h>
+
 class CTipoLucRec;
 class MainWindow;
 
@@ -24,3 +29,11 @@ void mostraIn3DSolo(MainWindow* window, const CTipoLucRec* floor);
 void mostraIn3DTutti(MainWindow* window);
 // The plan camera south-west of the drawing, looking down at its middle.
 void guardaDaSudOvest(MainWindow* window);
+// What the on-screen 3D window shows: the pending events run, one frame
+// drawn, its pixels read back from the window system.
+QImage mostratoIn3D(MainWindow* window);
+// The same with no frame drawn first: what the window shows by itself.
+QImage schermoIn3D(MainWindow* window);
+// The pixel of the 3D window where a world point shows through the view's
+// camera.
+QPoint pixelIn3D(MainWindow* window, const Ogre::Vector3& world);
