@@ -6,6 +6,7 @@
 #include "core/globaliunit.h"
 #include "core/registrotipi.h"
 #include "elements/elementkinds.h"
+#include "elements/stilitipo.h"
 #include "exchange/esportazionemodello.h"
 #include "scene/incollaproprieta.h"
 
@@ -23,6 +24,7 @@ QList<Strato> strati()
     return {
         {"mesh exports", [](int code) { return EsportazioneModello::forme().copre(code); }},
         {"paste of properties", [](int code) { return IncollaProprieta::prototipi().copre(code); }},
+        {"style strip", [](int code) { return StiliTipo::righe().copre(code); }},
     };
 }
 
