@@ -5,6 +5,7 @@
 
 #include "core/globaliunit.h"
 #include "core/registrotipi.h"
+#include "elements/contenutioggetto.h"
 #include "elements/elementkinds.h"
 #include "elements/stilitipo.h"
 #include "exchange/esportazionemodello.h"
@@ -25,6 +26,7 @@ QList<Strato> strati()
         {"mesh exports", [](int code) { return EsportazioneModello::forme().copre(code); }},
         {"paste of properties", [](int code) { return IncollaProprieta::prototipi().copre(code); }},
         {"style strip", [](int code) { return StiliTipo::righe().copre(code); }},
+        {"contents of objects", [](int code) { return ContenutiOggetto::righe().copre(code); }},
     };
 }
 
