@@ -6,6 +6,7 @@
 #include "core/globaliunit.h"
 #include "core/registrotipi.h"
 #include "elements/contenutioggetto.h"
+#include "elements/corpi3d.h"
 #include "elements/elementkinds.h"
 #include "elements/stilitipo.h"
 #include "exchange/esportazionemodello.h"
@@ -27,6 +28,7 @@ QList<Strato> strati()
         {"paste of properties", [](int code) { return IncollaProprieta::prototipi().copre(code); }},
         {"style strip", [](int code) { return StiliTipo::righe().copre(code); }},
         {"contents of objects", [](int code) { return ContenutiOggetto::righe().copre(code); }},
+        {"hidden-line bodies", [](int code) { return Corpi3D::righe().copre(code); }},
     };
 }
 
