@@ -5,6 +5,7 @@
 
 #include "core/globaliunit.h"
 #include "core/registrotipi.h"
+#include "elements/censimentotipi.h"
 #include "elements/contenutioggetto.h"
 #include "elements/corpi3d.h"
 #include "elements/elementkinds.h"
@@ -29,6 +30,7 @@ QList<Strato> strati()
         {"style strip", [](int code) { return StiliTipo::righe().copre(code); }},
         {"contents of objects", [](int code) { return ContenutiOggetto::righe().copre(code); }},
         {"hidden-line bodies", [](int code) { return Corpi3D::righe().copre(code); }},
+        {"census of items", [](int code) { return CensimentoTipi::righe().copre(code); }},
     };
 }
 
