@@ -11,6 +11,7 @@
 #include "elements/elementkinds.h"
 #include "elements/stilitipo.h"
 #include "exchange/esportazionemodello.h"
+#include "io/fogliodocfa.h"
 #include "scene/incollaproprieta.h"
 
 namespace {
@@ -31,6 +32,7 @@ QList<Strato> strati()
         {"contents of objects", [](int code) { return ContenutiOggetto::righe().copre(code); }},
         {"hidden-line bodies", [](int code) { return Corpi3D::righe().copre(code); }},
         {"census of items", [](int code) { return CensimentoTipi::righe().copre(code); }},
+        {"copy of a floor", [](int code) { return tipiInCopia().copre(code); }},
     };
 }
 
