@@ -26,6 +26,7 @@
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
 #include "elements/mypuntographicitem.h"
+#include "elements/stilitipo.h"
 #include "scene/changecolorareacommand.h"
 #include "scene/changecolorcommand.h"
 #include "scene/changeopacitycommand.h"
@@ -182,50 +183,16 @@ void perOgniContenuto(const QList<QGraphicsItem*>& items, F f)
 // texts have no face to take one.
 bool prendeMateriale(int type)
 {
-    switch (type) {
-    case TYPE_CIRCLE:
-    case TYPE_MESH:
-    case TYPE_WALL:
-    case TYPE_OGGETTI:
-    case TYPE_RECT:
-    case TYPE_STAIRS:
-    case TYPE_OPENING:
-    case TYPE_POLYGON: return true;
-    default: return false;
-    }
+    const StiliTipo::Riga* stili = StiliTipo::righe().riga(type);
+    return stili && stili->prendeMateriale;
 }
 
 void daiMateriale(CTipiElementi* element, CTipoMateriale* material)
 {
     auto* item = comeItem(element);
-    if (!item)
-        return;
-    switch (item->type() - QGraphicsItem::UserType) {
-    case TYPE_WALL:
-        for (int face = 0; face < 5; ++face)
-            static_cast<CTipoMurRec*>(item)->setMuroMat(face, material);
-        break;
-    case TYPE_OPENING:
-        static_cast<CTipoAperturaRec*>(item)->setMateriale(0, material);
-        static_cast<CTipoAperturaRec*>(item)->setMateriale(1, material);
-        break;
-    case TYPE_POLYGON:
-        for (int i = 0; i < 3; ++i)
-            static_cast<CTipoSolSpezRec*>(item)->setSolaioMat(i, material);
-        break;
-    case TYPE_CIRCLE: static_cast<CTipoEllisseRec*>(item)->setMateriale(material); break;
-    case TYPE_RECT: static_cast<CTipoRetRec*>(item)->setMateriale(material); break;
-    case TYPE_STAIRS: {
-        auto* stair = static_cast<CTipoScalaRec*>(item);
-        stair->setScalAlzateMat(material);
-        stair->setScalFianchiMat(material);
-        stair->setScalInfMat(material);
-        stair->setScalMat(material);
-        break;
-    }
-    case TYPE_MESH: static_cast<CTipoMeshRec*>(item)->setMateriale(material); break;
-    default: break;
-    }
+    const StiliTipo::Riga* stili = StiliTipo::di(item);
+    if (stili && stili->materiale)
+        stili->materiale(item, material);
 }
 
 // The print check box: the element kind of each page and its prototype.

@@ -8,6 +8,7 @@
 #include <QPainterPath>
 
 #include "document/documento.h"
+#include "elements/contenutioggetto.h"
 #include "elements/ctipolucrec.h"
 #include "elements/elementkinds.h"
 #include "elements/formacomune.h"
@@ -29,55 +30,6 @@ bool isChildKind(int code)
 {
     return ElementKinds::holds(code, ElementKinds::InObject)
            || ElementKinds::holds(code, ElementKinds::InOlderObject);
-}
-
-int codeOf(const QGraphicsItem* item)
-{
-    return item ? item->type() - QGraphicsItem::UserType : 0;
-}
-
-// The contents that make 3D faces and go to IFC.
-bool isFaceKind(const QGraphicsItem* item)
-{
-    switch (codeOf(item)) {
-    case TYPE_OGGETTI:
-    case TYPE_SEGMENTI:
-    case TYPE_POLYGON:
-    case TYPE_ARC:
-    case TYPE_CIRCLE:
-    case TYPE_SECTOR:
-    case TYPE_IMMAGINI:
-    case TYPE_TEXT:
-    case TYPE_DIMENSION:
-    case TYPE_RECT:
-    case TYPE_STAIRS:
-    case TYPE_MESH:
-    case TYPE_WALL:
-    case TYPE_OPENING: return true;
-    default: return false;
-    }
-}
-
-// The contents that make the frame; dimensions and pictures only when
-// the box is taken in the object's own coordinates.
-bool isFrameKind(const QGraphicsItem* item, bool own)
-{
-    switch (codeOf(item)) {
-    case TYPE_SEGMENTI:
-    case TYPE_POLYGON:
-    case TYPE_CIRCLE:
-    case TYPE_ARC:
-    case TYPE_RECT:
-    case TYPE_WALL:
-    case TYPE_TEXT:
-    case TYPE_STAIRS:
-    case TYPE_OGGETTI:
-    case TYPE_MESH:
-    case TYPE_PUNTO: return true;
-    case TYPE_DIMENSION:
-    case TYPE_IMMAGINI: return own;
-    default: return false;
-    }
 }
 
 } // namespace
@@ -182,7 +134,7 @@ QList<CTipiElementi*> CTipoObjRec::createChild()
     QList<CTipiElementi*> out;
     const QList<QGraphicsItem*> children = childItems();
     for (QGraphicsItem* child : children) {
-        if (!isFaceKind(child))
+        if (!ContenutiOggetto::faFacce(child))
             continue;
         if (CTipiElementi* element = dynamic_cast<CTipiElementi*>(child))
             out.append(element);
@@ -196,7 +148,7 @@ QRectF CTipoObjRec::calculateBoundingBox() const
     bool first = true;
     const QList<QGraphicsItem*> children = childItems();
     for (QGraphicsItem* child : children) {
-        if (!isFrameKind(child, true))
+        if (!ContenutiOggetto::faCornice(child, true))
             continue;
         const QRectF r = child->mapRectToParent(child->boundingRect());
         box = first ? r : box.united(r);
@@ -213,7 +165,7 @@ QRectF CTipoObjRec::calculateBoundingBox(QGraphicsItem* reference) const
     bool first = true;
     const QList<QGraphicsItem*> children = childItems();
     for (QGraphicsItem* child : children) {
-        if (!isFrameKind(child, false))
+        if (!ContenutiOggetto::faCornice(child, false))
             continue;
         const QRectF r = child->mapRectToItem(reference, child->boundingRect());
         box = first ? r : box.united(r);

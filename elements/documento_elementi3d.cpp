@@ -4,6 +4,7 @@
 
 #include <QGraphicsItem>
 
+#include "elements/corpi3d.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoaperturarec.h"
@@ -22,28 +23,26 @@ void raccogli(const QList<QGraphicsItem*>& items, QList<QGraphicsItem*>& out)
     for (QGraphicsItem* item : items) {
         if (!item || !vivo(item))
             continue;
-        switch (item->type() - QGraphicsItem::UserType) {
-        case TYPE_OGGETTI:
+        const Corpi3D::Corpo* corpo = Corpi3D::righe().riga(item->type() - QGraphicsItem::UserType);
+        if (!corpo)
+            continue;
+        switch (*corpo) {
+        case Corpi3D::Corpo::Oggetto:
             if (auto* object = qgraphicsitem_cast<CTipoObjRec*>(item); object && object->visible3D())
                 raccogli(item->childItems(), out);
             break;
-        case TYPE_DXFGRAPHICITEM:
-        case TYPE_PIANI:
+        case Corpi3D::Corpo::Contenitore:
             raccogli(item->childItems(), out);
             break;
-        case TYPE_POLYGON:
-        case TYPE_RECT:
-        case TYPE_CIRCLE:
+        case Corpi3D::Corpo::Solido:
             // A flat shape has no body.
             if (CTipiElementi::di(item)->tipo3D() != dueDim)
                 out << item;
             break;
-        case TYPE_STAIRS:
-        case TYPE_MESH:
-        case TYPE_CLOUD:
+        case Corpi3D::Corpo::Sempre:
             out << item;
             break;
-        case TYPE_WALL: {
+        case Corpi3D::Corpo::Muro: {
             out << item;
             auto* wall = qgraphicsitem_cast<CTipoMurRec*>(item);
             if (!wall)
@@ -58,8 +57,6 @@ void raccogli(const QList<QGraphicsItem*>& items, QList<QGraphicsItem*>& out)
             }
             break;
         }
-        default:
-            break;
         }
     }
 }

@@ -9,18 +9,9 @@
 #include <QPrinterInfo>
 #include <type_traits>
 
-#include "elements/ctipoarcorec.h"
-#include "elements/ctipoellisserec.h"
-#include "elements/ctipomeshrec.h"
-#include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
-#include "elements/ctipopixmaprec.h"
 #include "elements/ctipoquoterec.h"
-#include "elements/ctiporetrec.h"
-#include "elements/ctiposegrec.h"
-#include "elements/ctiposolspezrec.h"
-#include "elements/ctipotxtrec.h"
-#include "elements/mypuntographicitem.h"
+#include "elements/stilitipo.h"
 #include "core/streamio.h"
 #include "styles/ctipomateriale.h"
 #include "styles/ctipodiagonalefill.h"
@@ -258,65 +249,25 @@ bool readLibrary(QDataStream& in, QObject* window, QVector<T*>& library, QVector
 
 } // namespace
 
-namespace {
-
-int tipoDi(const QGraphicsItem* item)
-{
-    return item ? item->type() - QGraphicsItem::UserType : -1;
-}
-
-// Sectors are ellipses and dimensions polygons: they take their parent
-// class's setters, which an exact cast would miss.
-template <typename T>
-T* come(QGraphicsItem* item)
-{
-    return static_cast<T*>(item);
-}
-
-} // namespace
-
 void Documento::changeFillAreaItem(QGraphicsItem* item, int index, typefill kind)
 {
-    switch (tipoDi(item)) {
-    case TYPE_SECTOR:
-    case TYPE_CIRCLE: come<CTipoEllisseRec>(item)->setIndexFill(index, kind); break;
-    case TYPE_ARC: come<CTipoArcoRec>(item)->setIndexFill(index, kind); break;
-    case TYPE_POLYGON: come<CTipoSolSpezRec>(item)->setIndexFill(index, kind); break;
-    case TYPE_RECT: come<CTipoRetRec>(item)->setIndexFill(index, kind); break;
-    case TYPE_WALL: come<CTipoMurRec>(item)->setIndexFill(index, kind); break;
-    case TYPE_MESH: come<CTipoMeshRec>(item)->setIndexFill(index, kind); break;
-    default: break;
-    }
+    const StiliTipo::Riga* stili = StiliTipo::di(item);
+    if (stili && stili->riempimento)
+        stili->riempimento(item, index, kind);
 }
 
 void Documento::changeStyleItem(QGraphicsItem* item, int index)
 {
-    switch (tipoDi(item)) {
-    case TYPE_SECTOR:
-    case TYPE_CIRCLE: come<CTipoEllisseRec>(item)->setTratteggio(index); break;
-    case TYPE_ARC: come<CTipoArcoRec>(item)->setTratteggio(index); break;
-    case TYPE_SEGMENTI: come<CTipoSegRec>(item)->setTratteggio(index); break;
-    case TYPE_POLYGON:
-    case TYPE_DIMENSION: come<CTipoSolSpezRec>(item)->setTratteggio(index); break;
-    case TYPE_RECT: come<CTipoRetRec>(item)->setTratteggio(index); break;
-    default: break;
-    }
+    const StiliTipo::Riga* stili = StiliTipo::di(item);
+    if (stili && stili->tratteggio)
+        stili->tratteggio(item, index);
 }
 
 void Documento::changeWidthItem(QGraphicsItem* item, int index)
 {
-    switch (tipoDi(item)) {
-    case TYPE_SECTOR:
-    case TYPE_CIRCLE: come<CTipoEllisseRec>(item)->setPenSpessore(index); break;
-    case TYPE_ARC: come<CTipoArcoRec>(item)->setPenSpessore(index); break;
-    case TYPE_SEGMENTI: come<CTipoSegRec>(item)->setPenSpessore(index); break;
-    case TYPE_POLYGON:
-    case TYPE_DIMENSION: come<CTipoSolSpezRec>(item)->setPenSpessore(index); break;
-    case TYPE_RECT: come<CTipoRetRec>(item)->setPenSpessore(index); break;
-    case TYPE_WALL: come<CTipoMurRec>(item)->setPenSpessore(index); break;
-    case TYPE_PUNTO: come<MyPuntoGraphicItem>(item)->setPenSpessore(index); break;
-    default: break;
-    }
+    const StiliTipo::Riga* stili = StiliTipo::di(item);
+    if (stili && stili->spessore)
+        stili->spessore(item, index);
 }
 
 void Documento::changeColorItem(QGraphicsItem* item, const QColor& colour)
@@ -325,31 +276,15 @@ void Documento::changeColorItem(QGraphicsItem* item, const QColor& colour)
     if (!element)
         return;
     element->setColorItem(colour);
-    if (tipoDi(item) == TYPE_DIMENSION)
-        come<CTipoQuoteRec>(item)->updateLabelsColor();
+    if (item->type() == CTipoQuoteRec::Type)
+        static_cast<CTipoQuoteRec*>(item)->updateLabelsColor();
 }
 
 void Documento::changeColorAreaItem(QGraphicsItem* item, const QColor& colour)
 {
-    switch (tipoDi(item)) {
-    case TYPE_SECTOR:
-    case TYPE_CIRCLE: come<CTipoEllisseRec>(item)->setColoreArea(colour); break;
-    case TYPE_ARC: come<CTipoArcoRec>(item)->setColoreArea(colour); break;
-    case TYPE_POLYGON:
-    case TYPE_DIMENSION: come<CTipoSolSpezRec>(item)->setColoreArea(colour); break;
-    case TYPE_RECT: come<CTipoRetRec>(item)->setColoreArea(colour); break;
-    case TYPE_WALL: come<CTipoMurRec>(item)->setColoreArea(colour); break;
-    case TYPE_MESH: come<CTipoMeshRec>(item)->setColoreArea(colour); break;
-    case TYPE_IMMAGINI: come<CTipoPixmapRec>(item)->setColore(colour); break;
-    case TYPE_TEXT: {
-        auto* text = come<CTipoTxtRec>(item);
-        // A text without its background has no area to colour.
-        if (text->background())
-            text->setAreaColor(colour);
-        break;
-    }
-    default: break;
-    }
+    const StiliTipo::Riga* stili = StiliTipo::di(item);
+    if (stili && stili->coloreArea)
+        stili->coloreArea(item, colour);
 }
 
 void Documento::fillsSerialize(QDataStream& stream)

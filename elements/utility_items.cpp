@@ -12,6 +12,7 @@
 #include <QUndoStack>
 
 #include "document/documento.h"
+#include "elements/censimentotipi.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctipoellisserec.h"
@@ -405,92 +406,39 @@ CTipoLucRec* utility::lucido(QGraphicsItem* item)
 
 QString utility::printList(QList<QGraphicsItem*> items)
 {
-    enum Category {
-        Oggetti,
-        Label,
-        Assi,
-        Handle,
-        CameraHandle,
-        Luci,
-        Ovali,
-        Quote,
-        DwgDxf,
-        Mesh,
-        Rettangoli,
-        Camera,
-        Archi,
-        Settori,
-        Segmenti,
-        Scale,
-        Testi,
-        Marker,
-        Immagini,
-        PuntiAggancio,
-        Punti,
-        NearFar,
-        Spezzate,
-        Muri,
-        Aperture,
-        Piani,
-        Altri,
-        Categories
-    };
-    int count[Categories] = {};
+    using C = CensimentoTipi;
+    int count[C::NumVoci] = {};
     QString others;
     auto category = [](QGraphicsItem* item) {
         const int t = item->type();
-        switch (t - QGraphicsItem::UserType) {
-        case TYPE_OGGETTI: return Oggetti;
-        case TYPE_LABEL: return Label;
-        case TYPE_HANDLE: return Handle;
-        case TYPE_CAMERAHANDLE: return CameraHandle;
-        case TYPE_LIGHT: return Luci;
-        case TYPE_CIRCLE: return Ovali;
-        case TYPE_DIMENSION: return Quote;
-        case TYPE_DXFGRAPHICITEM: return DwgDxf;
-        case TYPE_MESH: return Mesh;
-        case TYPE_RECT: return Rettangoli;
-        case TYPE_CAMERA: return Camera;
-        case TYPE_ARC: return Archi;
-        case TYPE_SECTOR: return Settori;
-        case TYPE_SEGMENTI: return Segmenti;
-        case TYPE_STAIRS: return Scale;
-        case TYPE_TEXT: return Testi;
-        case TYPE_MARKER: return Marker;
-        case TYPE_IMMAGINI: return Immagini;
-        case TYPE_PUNTO: {
+        if (const C::Voce* voce = C::righe().riga(t - QGraphicsItem::UserType)) {
+            if (*voce != C::Punti)
+                return *voce;
             const auto* point = dynamic_cast<const MyMarkerGraphicItem*>(item);
-            return point && point->markerType() == attacco ? PuntiAggancio : Punti;
-        }
-        case TYPE_NEARFAR: return NearFar;
-        case TYPE_POLYGON: return Spezzate;
-        case TYPE_WALL: return Muri;
-        case TYPE_OPENING: return Aperture;
-        case TYPE_PIANI: return Piani;
-        default: break;
+            return point && point->markerType() == attacco ? C::PuntiAggancio : C::Punti;
         }
         if (t == QGraphicsLineItem::Type) {
             const QString data = item->data(0).toString();
             if (data == QLatin1String("axisX") || data == QLatin1String("axisY"))
-                return Assi;
+                return C::Assi;
         }
-        return Altri;
+        return C::Altri;
     };
     for (QGraphicsItem* item : items) {
         if (!item || !item->isVisible())
             continue;
-        const Category c = category(item);
+        const C::Voce c = category(item);
         ++count[c];
-        if (c == Altri)
+        if (c == C::Altri)
             others += QStringLiteral("Type UNKNOW:%1").arg(item->type()) + QLatin1Char('\n');
     }
     QString text = QStringLiteral("**ELEMENTI GRAFICI PESENTI NELLA SCENA:%1**\n").arg(items.size());
-    text += QStringLiteral("Piani totali: %1\n").arg(count[Piani]);
-    text += QStringLiteral("Assi: %1\n").arg(count[Assi]);
-    const int block[] = {Oggetti,      Segmenti, Muri,     Aperture,      Spezzate,   Ovali,
-                         Archi,        Settori,  Immagini, PuntiAggancio, Rettangoli, Luci,
-                         CameraHandle, NearFar,  Camera,   Testi,         Scale,      Mesh,
-                         Punti,        DwgDxf,   Marker,   Quote};
+    text += QStringLiteral("Piani totali: %1\n").arg(count[C::Piani]);
+    text += QStringLiteral("Assi: %1\n").arg(count[C::Assi]);
+    const int block[] = {C::Oggetti,      C::Segmenti, C::Muri,     C::Aperture,      C::Spezzate,   C::Ovali,
+                         C::Archi,        C::Settori,  C::Immagini, C::PuntiAggancio, C::Rettangoli, C::Luci,
+                         C::CameraHandle, C::NearFar,  C::Camera,   C::Testi,         C::Scale,      C::Mesh,
+                         C::Punti,        C::DwgDxf,   C::Marker,   C::Quote};
     QString counts = QStringLiteral(
         "Oggetti: %1\nSegmenti: %2\nMuri: %3\nAperture: %4\nSpezzate-Solai: %5\nOvali: %6\nArchi: %7\n"
         "Settori: %8\nImmagini: %9\nPunti aggancio: %10\nRettangoli:%11\nLuci: %12\nCamera Handle: %13\n"
@@ -499,9 +447,9 @@ QString utility::printList(QList<QGraphicsItem*> items)
     for (int c : block)
         counts = counts.arg(count[c]);
     text += counts;
-    text += QStringLiteral("Handle totali: %1\n").arg(count[Handle]);
-    text += QStringLiteral("Label totali: %1\n").arg(count[Label]);
-    text += QStringLiteral("Altri: %1\n").arg(count[Altri]);
+    text += QStringLiteral("Handle totali: %1\n").arg(count[C::Handle]);
+    text += QStringLiteral("Label totali: %1\n").arg(count[C::Label]);
+    text += QStringLiteral("Altri: %1\n").arg(count[C::Altri]);
     if (!others.isEmpty()) {
         qCDebug(lcTraccia).noquote() << others;
         text += QStringLiteral("List Altri:\n") + others;

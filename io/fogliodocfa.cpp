@@ -43,42 +43,52 @@ bool creaRettangoloDocfa(CTipoLucRec* pn, short tipoFoglioDocfa, qreal scalaExpD
 }
 
 namespace {
-CTipiElementi* nuovoElemento(int tipo, QGraphicsItem* parent, Documento* win)
+
+template <typename T>
+CTipiElementi* nuovo(QGraphicsItem* parent, Documento* win)
 {
-    switch (tipo) {
-    case TYPE_SEGMENTI:
-        return new CTipoSegRec(parent, win);
-    case TYPE_POLYGON:
-        return new CTipoSolSpezRec(parent, win);
-    case TYPE_WALL:
-        return new CTipoMurRec(parent, win);
-    case TYPE_ARC:
-        return new CTipoArcoRec(parent, win);
-    case TYPE_CIRCLE:
-        return new CTipoEllisseRec(parent, win);
-    case TYPE_MESH:
-        return new CTipoMeshRec(parent, win, 0);
-    case TYPE_DIMENSION:
-        return new CTipoQuoteRec(parent);
-    case TYPE_RECT:
-        return new CTipoRetRec(parent, win);
-    case TYPE_STAIRS:
-        return new CTipoScalaRec(parent, win);
-    case TYPE_TEXT:
-        return new CTipoTxtRec(parent, win);
-    case TYPE_MARKER:
-        return new MyMarkerGraphicItem(parent);
-    case TYPE_PUNTO:
-        return new MyPuntoGraphicItem(parent);
-    case TYPE_OGGETTI:
-        return new CTipoObjRec(parent, nullptr);
-    case TYPE_DXFGRAPHICITEM:
-        return new DXFGraphicsItem(parent);
-    default:
-        return nullptr;
-    }
+    return new T(parent, win);
 }
+
+// The kinds made without their document; the copy gives it them.
+template <typename T>
+CTipiElementi* nuovoSenzaDocumento(QGraphicsItem* parent, Documento*)
+{
+    return new T(parent);
+}
+
 } // namespace
+
+const RegistroTipi<NuovoInCopia>& tipiInCopia()
+{
+    static const RegistroTipi<NuovoInCopia> registro(
+        {
+            {TYPE_SEGMENTI, &nuovo<CTipoSegRec>},
+            {TYPE_POLYGON, &nuovo<CTipoSolSpezRec>},
+            {TYPE_WALL, &nuovo<CTipoMurRec>},
+            {TYPE_ARC, &nuovo<CTipoArcoRec>},
+            {TYPE_CIRCLE, &nuovo<CTipoEllisseRec>},
+            {TYPE_MESH, [](QGraphicsItem* parent, Documento* win) -> CTipiElementi* {
+                 return new CTipoMeshRec(parent, win, 0);
+             }},
+            {TYPE_DIMENSION, &nuovoSenzaDocumento<CTipoQuoteRec>},
+            {TYPE_RECT, &nuovo<CTipoRetRec>},
+            {TYPE_STAIRS, &nuovo<CTipoScalaRec>},
+            {TYPE_TEXT, &nuovo<CTipoTxtRec>},
+            {TYPE_MARKER, &nuovoSenzaDocumento<MyMarkerGraphicItem>},
+            {TYPE_PUNTO, &nuovoSenzaDocumento<MyPuntoGraphicItem>},
+            {TYPE_OGGETTI, [](QGraphicsItem* parent, Documento*) -> CTipiElementi* {
+                 return new CTipoObjRec(parent, nullptr);
+             }},
+            {TYPE_DXFGRAPHICITEM, &nuovoSenzaDocumento<DXFGraphicsItem>},
+        },
+        // Floors, pictures, sectors, labels, grips, cameras, lights, clouds
+        // and the parts of walls stay out of the copy.
+        {TYPE_PIANI, TYPE_IMMAGINI, TYPE_LABEL, TYPE_HANDLE, TYPE_SECTOR, TYPE_POLYGON_EXT, TYPE_SNAP_POINT,
+         TYPE_CAMERA, TYPE_PICT, TYPE_CAMERAHANDLE, TYPE_NEARFAR, TYPE_LIGHT, TYPE_OPENING, TYPE_HANDLEDXF,
+         TYPE_INFISSO, TYPE_CLOUD});
+    return registro;
+}
 
 void duplicateListLayer(QList<QGraphicsItem*> listItems, CTipoLucRec* pnEnd, Documento* win)
 {
@@ -88,9 +98,10 @@ void duplicateListLayer(QList<QGraphicsItem*> listItems, CTipoLucRec* pnEnd, Doc
         auto* sorgente = dynamic_cast<CTipiElementi*>(item);
         if (!sorgente || sorgente->deleted())
             continue;
-        CTipiElementi* copia = nuovoElemento(item->type() - QGraphicsItem::UserType, pnEnd, win);
-        if (!copia)
+        const NuovoInCopia* nuovo = tipiInCopia().riga(item->type() - QGraphicsItem::UserType);
+        if (!nuovo)
             continue;
+        CTipiElementi* copia = (*nuovo)(pnEnd, win);
         copia->setMyDocument(win);
         copia->clone(sorgente);
     }

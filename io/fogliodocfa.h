@@ -2,6 +2,9 @@
 
 #include <QList>
 
+#include "core/registrotipi.h"
+
+class CTipiElementi;
 class CTipoLucRec;
 class Documento;
 class QGraphicsItem;
@@ -15,3 +18,6 @@ bool creaRettangoloDocfa(CTipoLucRec* pn, short tipoFoglioDocfa, qreal scalaExpD
 // clone; pictures, lights, clouds, labels and deleted elements stay out.
 void duplicateListLayer(QList<QGraphicsItem*> listItems, CTipoLucRec* pnEnd, Documento* win);
 void duplicateLayer(CTipoLucRec* pnStart, CTipoLucRec* pnEnd);
+// The blank element under parent each copied kind is cloned into.
+using NuovoInCopia = CTipiElementi* (*)(QGraphicsItem* parent, Documento* win);
+const RegistroTipi<NuovoInCopia>& tipiInCopia();

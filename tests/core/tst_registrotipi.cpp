@@ -5,8 +5,13 @@
 
 #include "core/globaliunit.h"
 #include "core/registrotipi.h"
+#include "elements/censimentotipi.h"
+#include "elements/contenutioggetto.h"
+#include "elements/corpi3d.h"
 #include "elements/elementkinds.h"
+#include "elements/stilitipo.h"
 #include "exchange/esportazionemodello.h"
+#include "io/fogliodocfa.h"
 #include "scene/incollaproprieta.h"
 
 namespace {
@@ -23,6 +28,11 @@ QList<Strato> strati()
     return {
         {"mesh exports", [](int code) { return EsportazioneModello::forme().copre(code); }},
         {"paste of properties", [](int code) { return IncollaProprieta::prototipi().copre(code); }},
+        {"style strip", [](int code) { return StiliTipo::righe().copre(code); }},
+        {"contents of objects", [](int code) { return ContenutiOggetto::righe().copre(code); }},
+        {"hidden-line bodies", [](int code) { return Corpi3D::righe().copre(code); }},
+        {"census of items", [](int code) { return CensimentoTipi::righe().copre(code); }},
+        {"copy of a floor", [](int code) { return tipiInCopia().copre(code); }},
     };
 }
 
