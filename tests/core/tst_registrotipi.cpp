@@ -7,7 +7,12 @@
 #include "core/registrotipi.h"
 #include "elements/elementkinds.h"
 #include "exchange/esportazionemodello.h"
+#include "scene/applicaoggetto.h"
+#include "scene/contornotaglio.h"
+#include "scene/elencoselezione.h"
+#include "scene/elementonellimmagine.h"
 #include "scene/incollaproprieta.h"
+#include "scene/undokindsteps.h"
 
 namespace {
 
@@ -23,6 +28,11 @@ QList<Strato> strati()
     return {
         {"mesh exports", [](int code) { return EsportazioneModello::forme().copre(code); }},
         {"paste of properties", [](int code) { return IncollaProprieta::prototipi().copre(code); }},
+        {"undo steps", [](int code) { return UndoKindSteps::tipi().copre(code); }},
+        {"object fitting", [](int code) { return ApplicaOggetto::scatole().copre(code); }},
+        {"picture cut", [](int code) { return ContornoTaglio::tipi().copre(code); }},
+        {"selection list", [](int code) { return ElencoSelezione::tipi().copre(code); }},
+        {"images of items", [](int code) { return ElementoNellImmagine::tipi().copre(code); }},
     };
 }
 
