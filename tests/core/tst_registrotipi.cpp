@@ -4,6 +4,9 @@
 #include <QtTest>
 
 #include "core/globaliunit.h"
+#include "Dialog/dialogselezioneparametrica.h"
+#include "Dialog/dialogstratigrafie.h"
+#include "Dialog/rigasovrapposto.h"
 #include "core/registrotipi.h"
 #include "elements/elementkinds.h"
 #include "exchange/esportazionemodello.h"
@@ -28,6 +31,9 @@ QList<Strato> strati()
     return {
         {"mesh exports", [](int code) { return EsportazioneModello::forme().copre(code); }},
         {"paste of properties", [](int code) { return IncollaProprieta::prototipi().copre(code); }},
+        {"parametric selection", [](int code) { return DialogSelezioneParametrica::tipi().copre(code); }},
+        {"new work of the overlay", [](int code) { return RigaSovrapposto::nuovi().copre(code); }},
+        {"stratigraphies", [](int code) { return DialogStratigrafie::usi().copre(code); }},
         {"undo steps", [](int code) { return UndoKindSteps::tipi().copre(code); }},
         {"object fitting", [](int code) { return ApplicaOggetto::scatole().copre(code); }},
         {"picture cut", [](int code) { return ContornoTaglio::tipi().copre(code); }},
