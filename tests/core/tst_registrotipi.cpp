@@ -10,6 +10,7 @@
 #include "core/registrotipi.h"
 #include "elements/elementkinds.h"
 #include "exchange/esportazionemodello.h"
+#include "quantities/windowcomputo.h"
 #include "scene/applicaoggetto.h"
 #include "scene/contornotaglio.h"
 #include "scene/elencoselezione.h"
@@ -39,6 +40,7 @@ QList<Strato> strati()
         {"picture cut", [](int code) { return ContornoTaglio::tipi().copre(code); }},
         {"selection list", [](int code) { return ElencoSelezione::tipi().copre(code); }},
         {"images of items", [](int code) { return ElementoNellImmagine::tipi().copre(code); }},
+        {"lighting ratio", [](int code) { return WindowComputo::contributiRAI().copre(code); }},
     };
 }
 
