@@ -12,9 +12,6 @@
 #include "document/finestradocumento.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctipolucrec.h"
-#include "elements/ctiposegrec.h"
-#include "elements/ctiposolspezrec.h"
-#include "elements/ctipotxtrec.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "styles/combospessoredelegate.h"
@@ -33,23 +30,6 @@ QBrush campioneMateriale(const CTipoMateriale* material, const QSize& size)
     if (texture && material->textureAttiva && texture->hBitDiffuse && !texture->hBitDiffuse->isNull())
         return QBrush(QPixmap::fromImage(texture->hBitDiffuse->scaled(size, Qt::KeepAspectRatio)));
     return QBrush(material->coloreMatRGB);
-}
-
-// The preload looks at these kinds only, and at no more than three of them.
-bool precaricabile(int type)
-{
-    switch (type - QGraphicsItem::UserType) {
-    case TYPE_OPENING:
-    case TYPE_WALL:
-    case TYPE_SEGMENTI:
-    case TYPE_POLYGON:
-    case TYPE_MESH:
-    case TYPE_CIRCLE:
-    case TYPE_ARC:
-    case TYPE_RECT:
-    case TYPE_TEXT: return true;
-    default: return false;
-    }
 }
 
 } // namespace
@@ -127,35 +107,18 @@ void DialogSelezioneParametrica::precaricaDallaSelezione()
 {
     if (!win || !win->scene())
         return;
+    // The preload looks at three elements of the kinds it counts at most.
     int considered = 0;
     const QList<QGraphicsItem*> selected = win->scene()->selectedItems();
     for (QGraphicsItem* item : selected) {
         if (considered >= 3)
             break;
-        if (!precaricabile(item->type()))
+        const Tipo* tipo = tipi().riga(item->type() - QGraphicsItem::UserType);
+        if (!tipo || !tipo->precaricato)
             continue;
         ++considered;
-        switch (item->type() - QGraphicsItem::UserType) {
-        case TYPE_SEGMENTI:
-            if (auto* segment = dynamic_cast<CTipoSegRec*>(item)) {
-                ui->comboBox_spessori->setCurrentIndex(segment->spessore());
-                ui->comboBox_tipolinea->setCurrentIndex(segment->tipoLineaIndex());
-            }
-            break;
-        case TYPE_POLYGON:
-            if (auto* polygon = dynamic_cast<CTipoSolSpezRec*>(item)) {
-                ui->comboBox_spessori->setCurrentIndex(polygon->spessore());
-                ui->comboBox_tipolinea->setCurrentIndex(polygon->tipoLineaIndex());
-            }
-            break;
-        case TYPE_TEXT:
-            if (auto* text = dynamic_cast<CTipoTxtRec*>(item)) {
-                ui->fontComboBox->setCurrentFont(text->font());
-                ui->spinBox_dimensione->setValue(text->font().pointSize());
-            }
-            break;
-        default: break;
-        }
+        if (tipo->precarica)
+            tipo->precarica(*ui, item);
     }
 }
 

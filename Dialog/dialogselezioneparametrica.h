@@ -4,9 +4,12 @@
 #include <QDialog>
 #include <QList>
 
+#include "core/registrotipi.h"
+
 class CTipiElementi;
 class Documento;
 class QGraphicsItem;
+class QLineEdit;
 class QToolButton;
 
 namespace Ui {
@@ -34,6 +37,25 @@ public:
 
     const QList<QGraphicsItem*>& listaSelezione() const { return m_lista; }
     QColor coloreRiferimento() const { return m_colore; }
+
+    // What the criteria may look at in one element.
+    struct Parti;
+    // How the selection takes one kind: its button and code field, what
+    // its criteria look at, and whether the preload from the selection
+    // counts it and what it takes from it.
+    struct Tipo
+    {
+        QToolButton* Ui::DialogSelezioneParametrica::*pulsante = nullptr;
+        QLineEdit* Ui::DialogSelezioneParametrica::*codice = nullptr;
+        // Null: the common criteria alone.
+        void (*parti)(QGraphicsItem* item, Parti& parts) = nullptr;
+        // A test of the kind's own in place of the parts (texts).
+        bool (DialogSelezioneParametrica::*proprio)(QGraphicsItem* item) const = nullptr;
+        bool precaricato = false;
+        void (*precarica)(Ui::DialogSelezioneParametrica& ui, QGraphicsItem* item) = nullptr;
+    };
+    // The kinds the dialog selects; the others it never selects.
+    static const RegistroTipi<Tipo>& tipi();
 
 private slots:
     void on_pushButton_nuovaselezione_clicked();

@@ -20,14 +20,10 @@
 #include "elements/ctipotxtrec.h"
 #include "ui_dialogselezioneparametrica.h"
 
-namespace {
-
-// What the criteria may look at in one element; a criterion whose part is
-// missing does not apply to the kind and does not exclude it.
-struct Parti
+// A criterion whose part is missing does not apply to the kind and does
+// not exclude it.
+struct DialogSelezioneParametrica::Parti
 {
-    QToolButton* pulsante = nullptr;
-    QLineEdit* codice = nullptr;
     bool conSpessore = false;
     int spessore = 0;
     bool conTipoLinea = false;
@@ -40,6 +36,11 @@ struct Parti
     bool conColore = true;
 };
 
+namespace {
+
+using Parti = DialogSelezioneParametrica::Parti;
+using Modulo = Ui::DialogSelezioneParametrica;
+
 template <typename T>
 void stile(Parti& parts, T* element)
 {
@@ -48,7 +49,135 @@ void stile(Parti& parts, T* element)
     parts.tipoLinea = element->tipoLineaIndex();
 }
 
+template <typename T>
+void soloStile(QGraphicsItem* item, Parti& parts)
+{
+    if (auto* element = dynamic_cast<T*>(item))
+        stile(parts, element);
+}
+
+QVector<CTipoMateriale*> materialiDi(CTipoSolSpezRec* polygon)
+{
+    return {polygon->solaioMat(0), polygon->solaioMat(1), polygon->solaioMat(2)};
+}
+
+template <typename T>
+QVector<CTipoMateriale*> materialiDi(T* element)
+{
+    return {element->materiale()};
+}
+
+// Polygons, circles and rectangles: style, fill, and materials unless flat.
+template <typename T>
+void figura(QGraphicsItem* item, Parti& parts)
+{
+    if (auto* element = dynamic_cast<T*>(item)) {
+        stile(parts, element);
+        parts.conRiempimento = parts.conMateriali = true;
+        parts.piatto = element->tipo3D() == dueDim;
+        parts.materiali = materialiDi(element);
+    }
+}
+
+void partiArco(QGraphicsItem* item, Parti& parts)
+{
+    if (auto* arc = dynamic_cast<CTipoArcoRec*>(item)) {
+        stile(parts, arc);
+        parts.conRiempimento = true;
+    }
+}
+
+void partiMuro(QGraphicsItem* item, Parti& parts)
+{
+    if (auto* wall = dynamic_cast<CTipoMurRec*>(item)) {
+        parts.conSpessore = true;
+        parts.spessore = wall->spessore();
+        parts.conRiempimento = parts.conMateriali = true;
+        for (int i = 0; i < 5; ++i)
+            parts.materiali.append(wall->muroMat(i));
+    }
+}
+
+void partiApertura(QGraphicsItem* item, Parti& parts)
+{
+    if (auto* opening = dynamic_cast<CTipoAperturaRec*>(item)) {
+        parts.conMateriali = true;
+        parts.materiali = {opening->getMatInterno(), opening->getMatEsterno()};
+    }
+}
+
+void partiMesh(QGraphicsItem* item, Parti& parts)
+{
+    if (auto* mesh = dynamic_cast<CTipoMeshRec*>(item)) {
+        parts.conRiempimento = parts.conMateriali = true;
+        parts.materiali = {mesh->materiale()};
+    }
+}
+
+// Objects and pictures have no colour of their own.
+void senzaColore(QGraphicsItem*, Parti& parts)
+{
+    parts.conColore = false;
+}
+
+template <typename T>
+void precaricaStile(Modulo& ui, QGraphicsItem* item)
+{
+    if (auto* element = dynamic_cast<T*>(item)) {
+        ui.comboBox_spessori->setCurrentIndex(element->spessore());
+        ui.comboBox_tipolinea->setCurrentIndex(element->tipoLineaIndex());
+    }
+}
+
+void precaricaCarattere(Modulo& ui, QGraphicsItem* item)
+{
+    if (auto* text = dynamic_cast<CTipoTxtRec*>(item)) {
+        ui.fontComboBox->setCurrentFont(text->font());
+        ui.spinBox_dimensione->setValue(text->font().pointSize());
+    }
+}
+
 } // namespace
+
+const RegistroTipi<DialogSelezioneParametrica::Tipo>& DialogSelezioneParametrica::tipi()
+{
+    using U = Modulo;
+    static const RegistroTipi<Tipo> registro(
+        {
+            {TYPE_SEGMENTI,
+             {&U::toolButton_linea, &U::lineEdit_linea, soloStile<CTipoSegRec>, nullptr, true,
+              precaricaStile<CTipoSegRec>}},
+            {TYPE_POLYGON,
+             {&U::toolButton_poligono, &U::lineEdit_poligono, figura<CTipoSolSpezRec>, nullptr, true,
+              precaricaStile<CTipoSolSpezRec>}},
+            {TYPE_CIRCLE,
+             {&U::toolButton_cerchio, &U::lineEdit_cerchio, figura<CTipoEllisseRec>, nullptr, true, nullptr}},
+            {TYPE_ARC, {&U::toolButton_arco, &U::lineEdit_arco, partiArco, nullptr, true, nullptr}},
+            {TYPE_RECT,
+             {&U::toolButton_rettangolo, &U::lineEdit_rettamgolo, figura<CTipoRetRec>, nullptr, true,
+              nullptr}},
+            {TYPE_PUNTO, {&U::toolButton_punto, &U::lineEdit_punto, nullptr, nullptr, false, nullptr}},
+            {TYPE_DIMENSION,
+             {&U::toolButton_quote, &U::lineEdit_quote, soloStile<CTipoSolSpezRec>, nullptr, false, nullptr}},
+            {TYPE_WALL, {&U::toolButton_muro, &U::lineEdit_muro, partiMuro, nullptr, true, nullptr}},
+            {TYPE_STAIRS, {&U::toolButton_scala, &U::lineEdit_scala, nullptr, nullptr, false, nullptr}},
+            {TYPE_OPENING,
+             {&U::toolButton_apertura, &U::lineEdit_apertura, partiApertura, nullptr, true, nullptr}},
+            {TYPE_MESH, {&U::toolButton_mesh, &U::lineEdit_mesh, partiMesh, nullptr, true, nullptr}},
+            {TYPE_OGGETTI,
+             {&U::toolButton_oggetto, &U::lineEdit_oggetto, senzaColore, nullptr, false, nullptr}},
+            {TYPE_IMMAGINI,
+             {&U::toolButton_immagine, &U::lineEdit_immagine, senzaColore, nullptr, false, nullptr}},
+            {TYPE_TEXT,
+             {&U::toolButton_testi, nullptr, nullptr, &DialogSelezioneParametrica::soddisfaTesto, true,
+              precaricaCarattere}},
+        },
+        // Floors and imported drawings are looked into, not selected.
+        {TYPE_PIANI, TYPE_LABEL, TYPE_HANDLE, TYPE_SECTOR, TYPE_POLYGON_EXT, TYPE_MARKER, TYPE_SNAP_POINT,
+         TYPE_CAMERA, TYPE_PICT, TYPE_CAMERAHANDLE, TYPE_NEARFAR, TYPE_LIGHT, TYPE_DXFGRAPHICITEM,
+         TYPE_HANDLEDXF, TYPE_INFISSO, TYPE_CLOUD});
+    return registro;
+}
 
 bool DialogSelezioneParametrica::confrontaColori(const QColor& colour) const
 {
@@ -93,108 +222,14 @@ bool DialogSelezioneParametrica::soddisfaTesto(QGraphicsItem* item) const
 
 bool DialogSelezioneParametrica::soddisfa(QGraphicsItem* item, CTipiElementi* element) const
 {
-    Parti parts;
-    switch (item->type() - QGraphicsItem::UserType) {
-    case TYPE_SEGMENTI:
-        parts.pulsante = ui->toolButton_linea;
-        parts.codice = ui->lineEdit_linea;
-        if (auto* segment = dynamic_cast<CTipoSegRec*>(item))
-            stile(parts, segment);
-        break;
-    case TYPE_POLYGON:
-        parts.pulsante = ui->toolButton_poligono;
-        parts.codice = ui->lineEdit_poligono;
-        if (auto* polygon = dynamic_cast<CTipoSolSpezRec*>(item)) {
-            stile(parts, polygon);
-            parts.conRiempimento = parts.conMateriali = true;
-            parts.piatto = polygon->tipo3D() == dueDim;
-            parts.materiali = {polygon->solaioMat(0), polygon->solaioMat(1), polygon->solaioMat(2)};
-        }
-        break;
-    case TYPE_CIRCLE:
-        parts.pulsante = ui->toolButton_cerchio;
-        parts.codice = ui->lineEdit_cerchio;
-        if (auto* circle = dynamic_cast<CTipoEllisseRec*>(item)) {
-            stile(parts, circle);
-            parts.conRiempimento = parts.conMateriali = true;
-            parts.piatto = circle->tipo3D() == dueDim;
-            parts.materiali = {circle->materiale()};
-        }
-        break;
-    case TYPE_ARC:
-        parts.pulsante = ui->toolButton_arco;
-        parts.codice = ui->lineEdit_arco;
-        if (auto* arc = dynamic_cast<CTipoArcoRec*>(item)) {
-            stile(parts, arc);
-            parts.conRiempimento = true;
-        }
-        break;
-    case TYPE_RECT:
-        parts.pulsante = ui->toolButton_rettangolo;
-        parts.codice = ui->lineEdit_rettamgolo;
-        if (auto* rect = dynamic_cast<CTipoRetRec*>(item)) {
-            stile(parts, rect);
-            parts.conRiempimento = parts.conMateriali = true;
-            parts.piatto = rect->tipo3D() == dueDim;
-            parts.materiali = {rect->materiale()};
-        }
-        break;
-    case TYPE_PUNTO:
-        parts.pulsante = ui->toolButton_punto;
-        parts.codice = ui->lineEdit_punto;
-        break;
-    case TYPE_DIMENSION:
-        parts.pulsante = ui->toolButton_quote;
-        parts.codice = ui->lineEdit_quote;
-        if (auto* dimension = dynamic_cast<CTipoSolSpezRec*>(item))
-            stile(parts, dimension);
-        break;
-    case TYPE_WALL:
-        parts.pulsante = ui->toolButton_muro;
-        parts.codice = ui->lineEdit_muro;
-        if (auto* wall = dynamic_cast<CTipoMurRec*>(item)) {
-            parts.conSpessore = true;
-            parts.spessore = wall->spessore();
-            parts.conRiempimento = parts.conMateriali = true;
-            for (int i = 0; i < 5; ++i)
-                parts.materiali.append(wall->muroMat(i));
-        }
-        break;
-    case TYPE_STAIRS:
-        parts.pulsante = ui->toolButton_scala;
-        parts.codice = ui->lineEdit_scala;
-        break;
-    case TYPE_OPENING:
-        parts.pulsante = ui->toolButton_apertura;
-        parts.codice = ui->lineEdit_apertura;
-        if (auto* opening = dynamic_cast<CTipoAperturaRec*>(item)) {
-            parts.conMateriali = true;
-            parts.materiali = {opening->getMatInterno(), opening->getMatEsterno()};
-        }
-        break;
-    case TYPE_MESH:
-        parts.pulsante = ui->toolButton_mesh;
-        parts.codice = ui->lineEdit_mesh;
-        if (auto* mesh = dynamic_cast<CTipoMeshRec*>(item)) {
-            parts.conRiempimento = parts.conMateriali = true;
-            parts.materiali = {mesh->materiale()};
-        }
-        break;
-    case TYPE_OGGETTI:
-        parts.pulsante = ui->toolButton_oggetto;
-        parts.codice = ui->lineEdit_oggetto;
-        parts.conColore = false;
-        break;
-    case TYPE_IMMAGINI:
-        parts.pulsante = ui->toolButton_immagine;
-        parts.codice = ui->lineEdit_immagine;
-        parts.conColore = false;
-        break;
-    case TYPE_TEXT: return ui->toolButton_testi->isChecked() && soddisfaTesto(item);
-    default: return false;
-    }
-    if (!parts.pulsante->isChecked())
+    const Tipo* tipo = tipi().riga(item->type() - QGraphicsItem::UserType);
+    if (!tipo || !(ui->*tipo->pulsante)->isChecked())
         return false;
+    if (tipo->proprio)
+        return (this->*tipo->proprio)(item);
+    Parti parts;
+    if (tipo->parti)
+        tipo->parti(item, parts);
     if (parts.conSpessore && ui->checkBox_spessori->isChecked()
         && ui->comboBox_spessori->currentIndex() != parts.spessore)
         return false;
@@ -211,7 +246,7 @@ bool DialogSelezioneParametrica::soddisfa(QGraphicsItem* item, CTipiElementi* el
     }
     if (parts.conColore && ui->checkBox_colore->isChecked() && !confrontaColori(element->getColorItem()))
         return false;
-    return soddisfaComuni(element, parts.codice->text(), element->bloccato());
+    return soddisfaComuni(element, (ui->*tipo->codice)->text(), element->bloccato());
 }
 
 bool DialogSelezioneParametrica::soddisfaApertura(QGraphicsItem* opening, const CTipiElementi* wall) const

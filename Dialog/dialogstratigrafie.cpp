@@ -280,13 +280,42 @@ bool DialogStratigrafie::modifica()
     mostra(&chosen->listaStrati);
     // The walls and slabs built on it show the new build-up.
     for (QGraphicsItem* item : elementiCon(chosen)) {
-        if (auto* wall = qgraphicsitem_cast<CTipoMurRec*>(item))
-            wall->creaPolSolai();
+        if (const Uso* uso = usi().riga(item->type() - QGraphicsItem::UserType); uso && uso->cambiata)
+            uso->cambiata(item);
         item->update();
     }
     win->daAggiornare3D = true;
     win->finestra()->setModificato(true);
     return true;
+}
+
+const RegistroTipi<DialogStratigrafie::Uso>& DialogStratigrafie::usi()
+{
+    static const RegistroTipi<Uso> registro(
+        {
+            {TYPE_WALL,
+             {[](QGraphicsItem* item) -> const CTipoStratigrafia* {
+                  return static_cast<CTipoMurRec*>(item)->getStratigrafia();
+              },
+              [](QGraphicsItem* item) { static_cast<CTipoMurRec*>(item)->creaPolSolai(); },
+              [](QGraphicsItem* item) {
+                  auto* wall = static_cast<CTipoMurRec*>(item);
+                  wall->setStratigrafia(nullptr);
+                  wall->eliminaPolSolai();
+              }}},
+            {TYPE_POLYGON,
+             {[](QGraphicsItem* item) -> const CTipoStratigrafia* {
+                  return static_cast<CTipoSolSpezRec*>(item)->stratigrafia();
+              },
+              nullptr,
+              [](QGraphicsItem* item) { static_cast<CTipoSolSpezRec*>(item)->setStratigrafia(nullptr); }}},
+        },
+        {TYPE_PIANI, TYPE_OGGETTI, TYPE_IMMAGINI, TYPE_SEGMENTI, TYPE_LABEL, TYPE_HANDLE, TYPE_CIRCLE,
+         TYPE_ARC, TYPE_SECTOR, TYPE_POLYGON_EXT, TYPE_TEXT, TYPE_DIMENSION, TYPE_MARKER, TYPE_SNAP_POINT,
+         TYPE_CAMERA, TYPE_RECT, TYPE_STAIRS, TYPE_MESH, TYPE_PICT, TYPE_CAMERAHANDLE, TYPE_NEARFAR,
+         TYPE_LIGHT, TYPE_OPENING, TYPE_PUNTO, TYPE_DXFGRAPHICITEM, TYPE_HANDLEDXF, TYPE_INFISSO,
+         TYPE_CLOUD});
+    return registro;
 }
 
 QList<QGraphicsItem*> DialogStratigrafie::elementiCon(const CTipoStratigrafia* s) const
@@ -305,17 +334,8 @@ QList<QGraphicsItem*> DialogStratigrafie::elementiCon(const CTipoStratigrafia* s
         QGraphicsItem* item = pending.takeLast();
         if (!item)
             continue;
-        switch (item->type() - QGraphicsItem::UserType) {
-        case TYPE_WALL:
-            if (static_cast<CTipoMurRec*>(item)->getStratigrafia() == s)
-                out.append(item);
-            break;
-        case TYPE_POLYGON:
-            if (static_cast<CTipoSolSpezRec*>(item)->stratigrafia() == s)
-                out.append(item);
-            break;
-        default: break;
-        }
+        if (const Uso* uso = usi().riga(item->type() - QGraphicsItem::UserType); uso && uso->di(item) == s)
+            out.append(item);
         const QList<QGraphicsItem*> children = item->childItems();
         for (QGraphicsItem* child : children)
             pending.append(child);
@@ -329,12 +349,7 @@ int DialogStratigrafie::rimuoviStratigrafia(CTipoStratigrafia* s, bool soloConta
     if (soloConta || users.isEmpty())
         return users.size();
     for (QGraphicsItem* item : users) {
-        if (auto* wall = qgraphicsitem_cast<CTipoMurRec*>(item)) {
-            wall->setStratigrafia(nullptr);
-            wall->eliminaPolSolai();
-        } else {
-            static_cast<CTipoSolSpezRec*>(item)->setStratigrafia(nullptr);
-        }
+        usi().riga(item->type() - QGraphicsItem::UserType)->tolta(item);
         item->update();
     }
     win->daAggiornare3D = true;

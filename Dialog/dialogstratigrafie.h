@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include "core/registrotipi.h"
+
 class CTipoStratigrafia;
 class CtipoStrato;
 class Documento;
@@ -44,6 +46,18 @@ public:
 
     // How many texture swatches the dialogs scaled so far.
     static quint64 campioniScalati();
+
+    // How an element of a kind built on a stratigraphy is reached: the one
+    // it is built on, what it rebuilds when that one changes, and how it is
+    // left without it.
+    struct Uso
+    {
+        const CTipoStratigrafia* (*di)(QGraphicsItem* item) = nullptr;
+        void (*cambiata)(QGraphicsItem* item) = nullptr;
+        void (*tolta)(QGraphicsItem* item) = nullptr;
+    };
+    // Walls and slabs; the other kinds have no stratigraphy.
+    static const RegistroTipi<Uso>& usi();
 
 private slots:
     void on_comboBoxStratigrafia_activated(int index);

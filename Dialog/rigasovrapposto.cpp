@@ -201,6 +201,13 @@ void pennaEArea(QGraphicsItem* copia, const QColor& colore, Documento*)
     etichetteEManiglie(copia);
 }
 
+// New work of a filled kind shows its area in the colour too.
+template <class T>
+void area(QGraphicsItem* item, const QColor& colore, Documento*)
+{
+    come<T>(item)->setColoreArea(colore);
+}
+
 void rettangoloDemolito(QGraphicsItem* copia, const QColor& colore, Documento*)
 {
     come<CTipoRetRec>(copia)->setColoreArea(colore);
@@ -284,13 +291,26 @@ void RigaSovrapposto::segnaNuovo(QGraphicsItem* item, const QColor& colore, Docu
         e->addLabels();
         e->setSelectableMovable();
     }
-    switch (item->type() - QGraphicsItem::UserType) {
-    case TYPE_OGGETTI: tratteggio(item, colore, win); break;
-    case TYPE_RECT: come<CTipoRetRec>(item)->setColoreArea(colore); break;
-    case TYPE_CIRCLE: come<CTipoEllisseRec>(item)->setColoreArea(colore); break;
-    case TYPE_POLYGON: come<CTipoSolSpezRec>(item)->setColoreArea(colore); break;
-    case TYPE_MESH: come<CTipoMeshRec>(item)->setColoreArea(colore); break;
-    case TYPE_ARC: come<CTipoArcoRec>(item)->setColoreArea(colore); break;
-    default: break;
-    }
+    const Nuovo* nuovo = nuovi().riga(item->type() - QGraphicsItem::UserType);
+    if (nuovo)
+        (*nuovo)(item, colore, win);
+}
+
+const RegistroTipi<RigaSovrapposto::Nuovo>& RigaSovrapposto::nuovi()
+{
+    static const RegistroTipi<Nuovo> registro(
+        {
+            {TYPE_OGGETTI, tratteggio},
+            {TYPE_RECT, area<CTipoRetRec>},
+            {TYPE_CIRCLE, area<CTipoEllisseRec>},
+            {TYPE_POLYGON, area<CTipoSolSpezRec>},
+            {TYPE_MESH, area<CTipoMeshRec>},
+            {TYPE_ARC, area<CTipoArcoRec>},
+        },
+        // A wall keeps its area's colour.
+        {TYPE_PIANI, TYPE_IMMAGINI, TYPE_SEGMENTI, TYPE_LABEL, TYPE_HANDLE, TYPE_SECTOR, TYPE_POLYGON_EXT,
+         TYPE_TEXT, TYPE_DIMENSION, TYPE_MARKER, TYPE_SNAP_POINT, TYPE_CAMERA, TYPE_STAIRS, TYPE_PICT,
+         TYPE_CAMERAHANDLE, TYPE_NEARFAR, TYPE_LIGHT, TYPE_WALL, TYPE_OPENING, TYPE_PUNTO,
+         TYPE_DXFGRAPHICITEM, TYPE_HANDLEDXF, TYPE_INFISSO, TYPE_CLOUD});
+    return registro;
 }

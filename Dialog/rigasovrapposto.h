@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QPolygonF>
 
+#include "core/registrotipi.h"
+
 class Documento;
 class QGraphicsItem;
 
@@ -35,6 +37,9 @@ struct RigaSovrapposto
     // for filled kinds the area) in colore, grips, labels, an object's hatch
     // rectangle; the element keeps its fill.
     static void segnaNuovo(QGraphicsItem* item, const QColor& colore, Documento* win);
+    // What new work of a kind gets beyond its pen, grips and labels.
+    using Nuovo = void (*)(QGraphicsItem* item, const QColor& colore, Documento* win);
+    static const RegistroTipi<Nuovo>& nuovi();
     // The rectangle of hatch marks over an object, a child of it.
     static void tratteggio(QGraphicsItem* oggetto, const QColor& colore, Documento* win);
 };

@@ -5,11 +5,14 @@
 #include <QFont>
 #include <QHash>
 #include <QMainWindow>
+#include <QMap>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include "core/globaliunit.h"
+#include "core/registrotipi.h"
 
 class CTipoLucRec;
 class CTipoMateriale;
@@ -75,6 +78,18 @@ public:
     // The report afresh: the rooms of every floor in scope.
     void FaiRAI();
     void CalcolaRAI(CTipoLucRec* lucido);
+    // The surfaces of one floor's rooms, by the name of their set.
+    struct StanzeRAI
+    {
+        const QVector<QString>* insiemi = nullptr;
+        QMap<QString, float> calpestabile;
+        QMap<QString, float> illuminante;
+    };
+    // What an element of a kind adds to its floor's rooms.
+    using ContributoRAI = void (*)(QGraphicsItem* item, StanzeRAI& stanze);
+    // Slabs and rectangles give floor surface and the openings of walls lit
+    // surface; the other kinds give nothing.
+    static const RegistroTipi<ContributoRAI>& contributiRAI();
 
     // --- line writers (windowcomputo_righe.cpp) ---
     void LineaIntestazione();

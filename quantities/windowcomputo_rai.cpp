@@ -30,7 +30,61 @@ QString campo(int larghezza, QString testo, bool sinistra)
     return testo;
 }
 
+// The name of set n, the room it stands for.
+bool nomeInsieme(const WindowComputo::StanzeRAI& stanze, int n, QString& nome)
+{
+    if (n <= 0 || n >= stanze.insiemi->size())
+        return false;
+    nome = stanze.insiemi->at(n);
+    return true;
+}
+
+void pavimentoPoligono(QGraphicsItem* item, WindowComputo::StanzeRAI& stanze)
+{
+    QString nome;
+    auto* p = dynamic_cast<CTipoSolSpezRec*>(item);
+    if (p && !p->deleted() && nomeInsieme(stanze, p->getCatInsieme(1), nome))
+        stanze.calpestabile[nome] += static_cast<float>(WindowComputo::SuperficiePoligonoInclinatoHdl(p));
+}
+
+void pavimentoRettangolo(QGraphicsItem* item, WindowComputo::StanzeRAI& stanze)
+{
+    QString nome;
+    auto* r = dynamic_cast<CTipoRetRec*>(item);
+    if (r && !r->deleted() && nomeInsieme(stanze, r->getCatInsieme(1), nome)) {
+        r->areaPerimetro();
+        stanze.calpestabile[nome] += static_cast<float>(r->area());
+    }
+}
+
+void apertureDelMuro(QGraphicsItem* item, WindowComputo::StanzeRAI& stanze)
+{
+    auto* muro = dynamic_cast<CTipoMurRec*>(item);
+    if (!muro || muro->deleted())
+        return;
+    QString nome;
+    for (const CTipoAperturaRec* a : muro->getListOpening()) {
+        if (a && !a->deleted() && nomeInsieme(stanze, a->getCatInsieme(1), nome))
+            stanze.illuminante[nome] += static_cast<float>(a->getAltezza() * a->larghezza());
+    }
+}
+
 } // namespace
+
+const RegistroTipi<WindowComputo::ContributoRAI>& WindowComputo::contributiRAI()
+{
+    static const RegistroTipi<ContributoRAI> registro(
+        {
+            {TYPE_POLYGON, pavimentoPoligono},
+            {TYPE_RECT, pavimentoRettangolo},
+            {TYPE_WALL, apertureDelMuro},
+        },
+        {TYPE_PIANI, TYPE_OGGETTI, TYPE_IMMAGINI, TYPE_SEGMENTI, TYPE_LABEL, TYPE_HANDLE, TYPE_CIRCLE, TYPE_ARC,
+         TYPE_SECTOR, TYPE_POLYGON_EXT, TYPE_TEXT, TYPE_DIMENSION, TYPE_MARKER, TYPE_SNAP_POINT, TYPE_CAMERA,
+         TYPE_STAIRS, TYPE_MESH, TYPE_PICT, TYPE_CAMERAHANDLE, TYPE_NEARFAR, TYPE_LIGHT, TYPE_OPENING, TYPE_PUNTO,
+         TYPE_DXFGRAPHICITEM, TYPE_HANDLEDXF, TYPE_INFISSO, TYPE_CLOUD});
+    return registro;
+}
 
 void WindowComputo::FaiRAI()
 {
@@ -48,38 +102,15 @@ void WindowComputo::CalcolaRAI(CTipoLucRec* lucido)
 {
     if (!lucido || !m_documento)
         return;
-    const QVector<QString>& insiemi = m_documento->listaInsieme;
-    auto nomeInsieme = [&insiemi](int n, QString& nome) {
-        if (n <= 0 || n >= insiemi.size())
-            return false;
-        nome = insiemi.at(n);
-        return true;
-    };
     // By name: sets of the same name are one room, listed in a stable order.
-    QMap<QString, float> calpestabile;
-    QMap<QString, float> illuminante;
+    StanzeRAI stanze;
+    stanze.insiemi = &m_documento->listaInsieme;
     for (QGraphicsItem* item : lucido->childItems()) {
-        QString nome;
-        if (item->type() == QGraphicsItem::UserType + TYPE_POLYGON) {
-            auto* p = dynamic_cast<CTipoSolSpezRec*>(item);
-            if (p && !p->deleted() && nomeInsieme(p->getCatInsieme(1), nome))
-                calpestabile[nome] += static_cast<float>(SuperficiePoligonoInclinatoHdl(p));
-        } else if (item->type() == QGraphicsItem::UserType + TYPE_RECT) {
-            auto* r = dynamic_cast<CTipoRetRec*>(item);
-            if (r && !r->deleted() && nomeInsieme(r->getCatInsieme(1), nome)) {
-                r->areaPerimetro();
-                calpestabile[nome] += static_cast<float>(r->area());
-            }
-        } else if (item->type() == QGraphicsItem::UserType + TYPE_WALL) {
-            auto* muro = dynamic_cast<CTipoMurRec*>(item);
-            if (!muro || muro->deleted())
-                continue;
-            for (const CTipoAperturaRec* a : muro->getListOpening()) {
-                if (a && !a->deleted() && nomeInsieme(a->getCatInsieme(1), nome))
-                    illuminante[nome] += static_cast<float>(a->getAltezza() * a->larghezza());
-            }
-        }
+        if (const ContributoRAI* contributo = contributiRAI().riga(item->type() - QGraphicsItem::UserType))
+            (*contributo)(item, stanze);
     }
+    const QMap<QString, float>& calpestabile = stanze.calpestabile;
+    const QMap<QString, float>& illuminante = stanze.illuminante;
     if (calpestabile.isEmpty())
         return;
 

@@ -99,11 +99,9 @@ ApplicaOggetto::~ApplicaOggetto()
 
 QList<QGraphicsItem*> ApplicaOggetto::bersagliValidi(const QList<QGraphicsItem*>& items)
 {
-    static const int kinds[] = {TYPE_WALL, TYPE_OPENING, TYPE_SEGMENTI, TYPE_TEXT, TYPE_POLYGON, TYPE_STAIRS,
-                                TYPE_IMMAGINI, TYPE_RECT, TYPE_MESH, TYPE_OGGETTI, TYPE_PUNTO};
     QList<QGraphicsItem*> out;
     for (QGraphicsItem* item : items) {
-        if (std::find(std::begin(kinds), std::end(kinds), codice(item)) != std::end(kinds))
+        if (scatole().riga(codice(item)))
             out.append(item);
     }
     return out;
@@ -180,78 +178,109 @@ void ApplicaOggetto::CalcolaRectApplicazObj(CTipoObjRec* object, QRectF& rect, d
     }
 }
 
+namespace {
+
+using Scatola = ApplicaOggetto::Scatola;
+
+bool scatolaPropria(QGraphicsItem* target, Scatola& box)
+{
+    const QRectF r = target->boundingRect();
+    box.angoli = angoliDi(target->mapToScene(r));
+    box.centro = target->mapToScene(r.center());
+    return true;
+}
+
+bool scatolaPoligono(QGraphicsItem* target, Scatola& box)
+{
+    auto* polygon = static_cast<CTipoSolSpezRec*>(target);
+    scatolaPropria(target, box);
+    box.base = polygon->quota - polygon->spessoreSolaio;
+    box.altezza = polygon->spessoreSolaio;
+    return true;
+}
+
+bool scatolaRettangolo(QGraphicsItem* target, Scatola& box)
+{
+    auto* rect = static_cast<CTipoRetRec*>(target);
+    box.angoli = angoliDi(rect->mapToScene(rect->rect()));
+    box.centro = rect->mapToScene(rect->rect().center());
+    box.base = rect->quota();
+    box.altezza = rect->altezza();
+    return true;
+}
+
+// Across the wall first: the object's width goes to the wall's thickness,
+// its depth to the wall's length.
+bool scatolaMuro(QGraphicsItem* target, Scatola& box)
+{
+    auto* wall = static_cast<CTipoMurRec*>(target);
+    box.angoli = {wall->getRight().p1(), wall->getRight().p2(), wall->getLeft().p2(), wall->getLeft().p1()};
+    box.centro = wall->getAxeScene().center();
+    box.base = std::min(wall->quotaP(0), wall->quotaP(1));
+    box.altezza = std::max(wall->quotaP(0) + wall->altezP(0), wall->quotaP(1) + wall->altezP(1)) - box.base;
+    return true;
+}
+
+bool scatolaApertura(QGraphicsItem* target, Scatola& box)
+{
+    auto* opening = static_cast<CTipoAperturaRec*>(target);
+    CTipoMurRec* wall = opening->parentWall();
+    if (!wall)
+        return false;
+    const QLineF line = opening->getAxeScene();
+    QLineF e1, e2;
+    BordiParalleliDbl(line, 2 * wall->spessP(0), e1, e2);
+    const QLineF& first = opening->getBiPF() ? e2 : e1;
+    const QLineF& other = opening->getBiPF() ? e1 : e2;
+    box.angoli = {first.p1(), first.p2(), other.p2(), other.p1()};
+    box.centro = line.center();
+    box.base = std::min(wall->quotaP(0), wall->quotaP(1))
+               + (opening->getPortaSI() ? opening->getSoglia() : opening->getDavanzale());
+    box.altezza = opening->getAltezza();
+    return true;
+}
+
+// No box of their own: the one they take in the drawing, at their level,
+// the copy's heights kept.
+bool scatolaNelDisegno(QGraphicsItem* target, Scatola& box)
+{
+    const QRectF r = target->sceneBoundingRect();
+    box.angoli = {r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()};
+    box.centro = r.center();
+    auto* element = dynamic_cast<CTipiElementi*>(target);
+    box.base = element ? element->quotaElemento() : 0;
+    return true;
+}
+
+} // namespace
+
+const RegistroTipi<ApplicaOggetto::Misura>& ApplicaOggetto::scatole()
+{
+    static const RegistroTipi<Misura> registro(
+        {
+            {TYPE_WALL, scatolaMuro},
+            {TYPE_OPENING, scatolaApertura},
+            {TYPE_SEGMENTI, scatolaNelDisegno},
+            {TYPE_TEXT, scatolaPropria},
+            {TYPE_POLYGON, scatolaPoligono},
+            {TYPE_STAIRS, scatolaNelDisegno},
+            {TYPE_IMMAGINI, scatolaPropria},
+            {TYPE_RECT, scatolaRettangolo},
+            {TYPE_MESH, scatolaNelDisegno},
+            {TYPE_OGGETTI, scatolaNelDisegno},
+            {TYPE_PUNTO, scatolaNelDisegno},
+        },
+        {TYPE_PIANI, TYPE_LABEL, TYPE_HANDLE, TYPE_CIRCLE, TYPE_ARC, TYPE_SECTOR, TYPE_POLYGON_EXT,
+         TYPE_DIMENSION, TYPE_MARKER, TYPE_SNAP_POINT, TYPE_CAMERA, TYPE_PICT, TYPE_CAMERAHANDLE, TYPE_NEARFAR,
+         TYPE_LIGHT, TYPE_DXFGRAPHICITEM, TYPE_HANDLEDXF, TYPE_INFISSO, TYPE_CLOUD});
+    return registro;
+}
+
 bool ApplicaOggetto::scatola(QGraphicsItem* target, Scatola& box)
 {
     box = Scatola();
-    switch (codice(target)) {
-    case TYPE_IMMAGINI:
-    case TYPE_TEXT: {
-        const QRectF r = target->boundingRect();
-        box.angoli = angoliDi(target->mapToScene(r));
-        box.centro = target->mapToScene(r.center());
-        return true;
-    }
-    case TYPE_POLYGON: {
-        auto* polygon = static_cast<CTipoSolSpezRec*>(target);
-        const QRectF r = target->boundingRect();
-        box.angoli = angoliDi(target->mapToScene(r));
-        box.centro = target->mapToScene(r.center());
-        box.base = polygon->quota - polygon->spessoreSolaio;
-        box.altezza = polygon->spessoreSolaio;
-        return true;
-    }
-    case TYPE_RECT: {
-        auto* rect = static_cast<CTipoRetRec*>(target);
-        box.angoli = angoliDi(rect->mapToScene(rect->rect()));
-        box.centro = rect->mapToScene(rect->rect().center());
-        box.base = rect->quota();
-        box.altezza = rect->altezza();
-        return true;
-    }
-    case TYPE_WALL: {
-        // Across the wall first: the object's width goes to the wall's
-        // thickness, its depth to the wall's length.
-        auto* wall = static_cast<CTipoMurRec*>(target);
-        box.angoli = {wall->getRight().p1(), wall->getRight().p2(), wall->getLeft().p2(), wall->getLeft().p1()};
-        box.centro = wall->getAxeScene().center();
-        box.base = std::min(wall->quotaP(0), wall->quotaP(1));
-        box.altezza = std::max(wall->quotaP(0) + wall->altezP(0), wall->quotaP(1) + wall->altezP(1)) - box.base;
-        return true;
-    }
-    case TYPE_OPENING: {
-        auto* opening = static_cast<CTipoAperturaRec*>(target);
-        CTipoMurRec* wall = opening->parentWall();
-        if (!wall)
-            return false;
-        const QLineF line = opening->getAxeScene();
-        QLineF e1, e2;
-        BordiParalleliDbl(line, 2 * wall->spessP(0), e1, e2);
-        const QLineF& first = opening->getBiPF() ? e2 : e1;
-        const QLineF& other = opening->getBiPF() ? e1 : e2;
-        box.angoli = {first.p1(), first.p2(), other.p2(), other.p1()};
-        box.centro = line.center();
-        box.base = std::min(wall->quotaP(0), wall->quotaP(1))
-                   + (opening->getPortaSI() ? opening->getSoglia() : opening->getDavanzale());
-        box.altezza = opening->getAltezza();
-        return true;
-    }
-    case TYPE_SEGMENTI:
-    case TYPE_STAIRS:
-    case TYPE_MESH:
-    case TYPE_OGGETTI:
-    case TYPE_PUNTO: {
-        // No box of their own: the one they take in the drawing, at their
-        // level, the copy's heights kept.
-        const QRectF r = target->sceneBoundingRect();
-        box.angoli = {r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()};
-        box.centro = r.center();
-        auto* element = dynamic_cast<CTipiElementi*>(target);
-        box.base = element ? element->quotaElemento() : 0;
-        return true;
-    }
-    default:
-        return false;
-    }
+    const Misura* misura = scatole().riga(codice(target));
+    return misura && (*misura)(target, box);
 }
 
 CTipoObjRec* ApplicaOggetto::ApplicaOggettoItem(QGraphicsItem* target, double zmin, double zmax,

@@ -4,6 +4,8 @@
 #include <QPointF>
 #include <QRectF>
 
+#include "core/registrotipi.h"
+
 class CTipoAperturaRec;
 class CTipoInfissoRec;
 class CTipoObjRec;
@@ -82,6 +84,10 @@ public:
         double altezza = -1;
     };
     static bool scatola(QGraphicsItem* target, Scatola& box);
+    // How a target of a kind gives its box: false when it has none.
+    using Misura = bool (*)(QGraphicsItem* target, Scatola& box);
+    // The kinds that take a copy, each with its box; the others take none.
+    static const RegistroTipi<Misura>& scatole();
 
     QPointF puntoApplicazione() const { return m_puntoApplicazione; }
     CTipoObjRec* ultimoOggetto() const { return m_ultimoOggetto; }

@@ -3,10 +3,6 @@
 #include "document/finestradocumento.h"
 #include "scene/scene.h"
 
-#include <cmath>
-
-#include <QGraphicsEllipseItem>
-#include <QGraphicsRectItem>
 #include <QImage>
 #include <QPainter>
 #include <QUndoStack>
@@ -17,47 +13,8 @@
 #include "elements/ctipopixmaprec.h"
 #include "elements/ctiposolspezrec.h"
 #include "scene/addcommand.h"
+#include "scene/contornotaglio.h"
 #include "scene/deletecommand.h"
-
-namespace {
-
-int kindOf(const QGraphicsItem* item)
-{
-    return item->type() - QGraphicsItem::UserType;
-}
-
-// The outline of a cutting shape in the coordinates of item `into`; empty
-// for other kinds. An ellipse is traced with `vertices` points.
-QPolygonF contornoIn(QGraphicsItem* shape, QGraphicsItem* into, int vertices)
-{
-    QPolygonF own;
-    switch (kindOf(shape)) {
-    case TYPE_POLYGON:
-        if (auto* polygon = dynamic_cast<QGraphicsPolygonItem*>(shape))
-            own = polygon->polygon();
-        break;
-    case TYPE_CIRCLE:
-        if (auto* ellipse = dynamic_cast<QGraphicsEllipseItem*>(shape)) {
-            const QRectF r = ellipse->rect();
-            for (int i = 0; i < vertices; ++i) {
-                const double a = 2 * M_PI * i / vertices;
-                own << QPointF(r.center().x() + r.width() / 2 * std::cos(a),
-                               r.center().y() + r.height() / 2 * std::sin(a));
-            }
-        }
-        break;
-    case TYPE_RECT:
-        if (auto* rect = dynamic_cast<QGraphicsRectItem*>(shape))
-            own = QPolygonF(rect->rect());
-        break;
-    default: break;
-    }
-    if (own.isEmpty())
-        return own;
-    return into ? shape->mapToItem(into, own) : shape->mapToScene(own);
-}
-
-} // namespace
 
 bool Scene::creaMascheraPixMap(QList<QGraphicsItem*> lista, bool ritagliaInterno, bool conservaOriginale)
 {
@@ -74,7 +31,7 @@ bool Scene::creaMascheraPixMap(QList<QGraphicsItem*> lista, bool ritagliaInterno
             continue;
         // Circles keep their shape in the picture's pixels: a scaled picture
         // would make a circle of its radius in pixels the wrong size.
-        const QPolygonF outline = contornoIn(child, source, 40);
+        const QPolygonF outline = ContornoTaglio::in(child, source, 40);
         if (!outline.isEmpty())
             shapes.append(outline);
     }
@@ -157,7 +114,7 @@ void Scene::foraImmagine(QGraphicsItem* item)
     QList<CTipoSolSpezRec*> cuts;
     for (CTipiElementi* element : qAsConst(m_foro_currentSelection)) {
         auto* shape = dynamic_cast<QGraphicsItem*>(element);
-        const QPolygonF outline = shape ? contornoIn(shape, nullptr, 40) : QPolygonF();
+        const QPolygonF outline = shape ? ContornoTaglio::in(shape, nullptr, 40) : QPolygonF();
         if (outline.isEmpty())
             continue;
         auto* cut = new CTipoSolSpezRec(picture, element->myDocument());

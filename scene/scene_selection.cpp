@@ -20,13 +20,9 @@
 #include "elements/elementkinds.h"
 #include "elements/floorwalls.h"
 #include "scene/deletecommand.h"
+#include "scene/elencoselezione.h"
 
 namespace {
-
-int codeOf(const QGraphicsItem* item)
-{
-    return item ? item->type() - QGraphicsItem::UserType : 0;
-}
 
 bool isType(const QGraphicsItem* item, int code)
 {
@@ -122,36 +118,25 @@ QList<CTipiElementi*> Scene::listSelectedItem(bool ancheAperture, bool ancheHand
             out.append(e);
         }
     };
-    // A listed kind left out where it is part of another element, or not asked for.
-    auto leftOut = [this, ancheAperture](const QGraphicsItem* item) {
-        const QGraphicsItem* parent = item->parentItem();
-        switch (codeOf(item)) {
-        // The plan camera's near and far lines are its own parts.
-        case TYPE_SEGMENTI: return isType(parent, TYPE_CAMERA);
-        // A polygon inside a polygon is a hole of it.
-        case TYPE_POLYGON: return isType(parent, TYPE_POLYGON);
-        case TYPE_OPENING: return !ancheAperture;
-        case TYPE_PUNTO: return m_mainWin && parent == m_mainWin->overlayLayer;
-        default: return false;
-        }
-    };
+    const ElencoSelezione::Richiesta richiesta{ancheAperture, m_mainWin};
     for (QGraphicsItem* item : selected) {
         auto* e = dynamic_cast<CTipiElementi*>(item);
         if (!e || e->deleted())
             continue;
         QGraphicsItem* parent = item->parentItem();
-        switch (codeOf(item)) {
-        case TYPE_PIANI: out.append(e); break;
-        case TYPE_HANDLE: {
+        const ElencoSelezione& elenco = ElencoSelezione::di(item);
+        if (elenco.modo == ElencoSelezione::Sempre) {
+            out.append(e);
+        } else if (elenco.modo == ElencoSelezione::Maniglia) {
             if (!ancheHandle)
-                break;
+                continue;
             auto* owner = dynamic_cast<CTipiElementi*>(parent);
             out.append(e);
             if (!owner)
-                break;
+                continue;
             ++owner->numHandleSeletionati;
             if (owner->numHandleSeletionati != owner->totalHandles())
-                break;
+                continue;
             // Every grip selected: the element itself is meant.
             const QList<QGraphicsItem*> children = parent->childItems();
             for (QGraphicsItem* child : children) {
@@ -160,12 +145,9 @@ QList<CTipiElementi*> Scene::listSelectedItem(bool ancheAperture, bool ancheHand
             }
             once(owner);
             owner->numHandleSeletionati = 0;
-            break;
-        }
-        default:
-            if (ElementKinds::hasTrait(item, ElementKinds::Listed) && !leftOut(item))
-                once(e);
-            break;
+        } else if (ElementKinds::hasTrait(item, ElementKinds::Listed)
+                   && !(elenco.fuori && elenco.fuori(item, richiesta))) {
+            once(e);
         }
     }
     return out;

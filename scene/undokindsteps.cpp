@@ -68,9 +68,8 @@ UndoKindSteps make(UndoKindSteps::Placement placement, UndoKindSteps::GripRule g
 
 } // namespace
 
-const UndoKindSteps& UndoKindSteps::of(const QGraphicsItem* item)
+const RegistroTipi<UndoKindSteps>& UndoKindSteps::tipi()
 {
-    static const UndoKindSteps plain;
     static const UndoKindSteps local = make(Local, GripToOrigin);
     static const UndoKindSteps byDisplacement = make(SceneParent, GripByDisplacement);
     // A mesh repaints round the cells of a point put back, and renews its
@@ -109,23 +108,34 @@ const UndoKindSteps& UndoKindSteps::of(const QGraphicsItem* item)
         return steps;
     }();
 
-    switch (item ? item->type() - QGraphicsItem::UserType : 0) {
-    case TYPE_LABEL:
-    case TYPE_TEXT: return local;
-    case TYPE_SEGMENTI:
-    case TYPE_POLYGON:
-    case TYPE_DIMENSION: return byDisplacement;
-    case TYPE_MESH: return mesh;
-    case TYPE_RECT:
-    case TYPE_CIRCLE:
-    case TYPE_ARC: return toTarget;
-    case TYPE_STAIRS: return stairs;
-    case TYPE_IMMAGINI: return picture;
-    case TYPE_OGGETTI: return object;
-    case TYPE_DXFGRAPHICITEM: return drawing;
-    case TYPE_WALL: return wall;
-    case TYPE_OPENING: return opening;
-    case TYPE_CLOUD: return cloud;
-    default: return plain;
-    }
+    static const RegistroTipi<UndoKindSteps> registro(
+        {
+            {TYPE_LABEL, local},
+            {TYPE_TEXT, local},
+            {TYPE_SEGMENTI, byDisplacement},
+            {TYPE_POLYGON, byDisplacement},
+            {TYPE_DIMENSION, byDisplacement},
+            {TYPE_MESH, mesh},
+            {TYPE_RECT, toTarget},
+            {TYPE_CIRCLE, toTarget},
+            {TYPE_ARC, toTarget},
+            {TYPE_STAIRS, stairs},
+            {TYPE_IMMAGINI, picture},
+            {TYPE_OGGETTI, object},
+            {TYPE_DXFGRAPHICITEM, drawing},
+            {TYPE_WALL, wall},
+            {TYPE_OPENING, opening},
+            {TYPE_CLOUD, cloud},
+        },
+        // The plain steps alone.
+        {TYPE_PIANI, TYPE_HANDLE, TYPE_SECTOR, TYPE_POLYGON_EXT, TYPE_MARKER, TYPE_SNAP_POINT, TYPE_CAMERA,
+         TYPE_PICT, TYPE_CAMERAHANDLE, TYPE_NEARFAR, TYPE_LIGHT, TYPE_PUNTO, TYPE_HANDLEDXF, TYPE_INFISSO});
+    return registro;
+}
+
+const UndoKindSteps& UndoKindSteps::of(const QGraphicsItem* item)
+{
+    static const UndoKindSteps plain;
+    const UndoKindSteps* steps = item ? tipi().riga(item->type() - QGraphicsItem::UserType) : nullptr;
+    return steps ? *steps : plain;
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/registrotipi.h"
+
 class Documento;
 class QGraphicsItem;
 
 // What the add, delete and move commands do beyond the common steps for one
-// kind of element. Every kind with steps of its own has one entry in of();
-// a kind without an entry gets the plain steps.
+// kind of element. Every kind with steps of its own has one row in tipi();
+// the others are named there as taking the plain steps.
 struct UndoKindSteps
 {
     // Where a moved item's recorded place is kept and how it goes back.
@@ -38,4 +40,5 @@ struct UndoKindSteps
     bool gripsRepaintTheirPart = false;
 
     static const UndoKindSteps& of(const QGraphicsItem* item);
+    static const RegistroTipi<UndoKindSteps>& tipi();
 };

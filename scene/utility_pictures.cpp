@@ -21,14 +21,10 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctipopixmaprec.h"
+#include "scene/elementonellimmagine.h"
 #include "scene/scene.h"
 
 namespace {
-
-int kindOf(const QGraphicsItem* item)
-{
-    return item->type() - QGraphicsItem::UserType;
-}
 
 // The painting flags of the document as they were, back when it goes.
 class PaintingFlags
@@ -110,22 +106,6 @@ struct Prestito
     }
 };
 
-// The elements an image is made of: no grips, markers or labels, nothing
-// deleted, no openings (their wall paints them).
-bool entraNellImmagine(QGraphicsItem* item)
-{
-    auto* element = dynamic_cast<CTipiElementi*>(item);
-    if (!element || element->deleted())
-        return false;
-    switch (kindOf(item)) {
-    case TYPE_HANDLE:
-    case TYPE_MARKER:
-    case TYPE_LABEL:
-    case TYPE_OPENING: return false;
-    default: return true;
-    }
-}
-
 // Copies of the elements an image is made of, in temporary, placed where
 // the originals show; the caller deletes them.
 QList<QGraphicsItem*> copieNellImmagine(const QList<QGraphicsItem*>& items, Scene& temporary)
@@ -133,7 +113,7 @@ QList<QGraphicsItem*> copieNellImmagine(const QList<QGraphicsItem*>& items, Scen
     QList<QGraphicsItem*> copies;
     for (int i = items.size() - 1; i >= 0; --i) {
         QGraphicsItem* item = items.at(i);
-        if (!item || !entraNellImmagine(item))
+        if (!item || !ElementoNellImmagine::entra(item))
             continue;
         auto* element = dynamic_cast<CTipiElementi*>(item);
         auto* copy = dynamic_cast<QGraphicsItem*>(element->newclone());
@@ -149,8 +129,7 @@ QList<QGraphicsItem*> copieNellImmagine(const QList<QGraphicsItem*>& items, Scen
                                * parentToScene);
             copy->setPos(0, 0);
         }
-        if (kindOf(copy) == TYPE_DIMENSION)
-            dynamic_cast<CTipiElementi*>(copy)->addLabels();
+        ElementoNellImmagine::copiato(copy);
         copies.append(copy);
     }
     return copies;

@@ -4,6 +4,9 @@
 #include <QtTest>
 
 #include "core/globaliunit.h"
+#include "Dialog/dialogselezioneparametrica.h"
+#include "Dialog/dialogstratigrafie.h"
+#include "Dialog/rigasovrapposto.h"
 #include "core/registrotipi.h"
 #include "elements/censimentotipi.h"
 #include "elements/contenutioggetto.h"
@@ -12,7 +15,13 @@
 #include "elements/stilitipo.h"
 #include "exchange/esportazionemodello.h"
 #include "io/fogliodocfa.h"
+#include "quantities/windowcomputo.h"
+#include "scene/applicaoggetto.h"
+#include "scene/contornotaglio.h"
+#include "scene/elencoselezione.h"
+#include "scene/elementonellimmagine.h"
 #include "scene/incollaproprieta.h"
+#include "scene/undokindsteps.h"
 
 namespace {
 
@@ -33,6 +42,15 @@ QList<Strato> strati()
         {"hidden-line bodies", [](int code) { return Corpi3D::righe().copre(code); }},
         {"census of items", [](int code) { return CensimentoTipi::righe().copre(code); }},
         {"copy of a floor", [](int code) { return tipiInCopia().copre(code); }},
+        {"parametric selection", [](int code) { return DialogSelezioneParametrica::tipi().copre(code); }},
+        {"new work of the overlay", [](int code) { return RigaSovrapposto::nuovi().copre(code); }},
+        {"stratigraphies", [](int code) { return DialogStratigrafie::usi().copre(code); }},
+        {"undo steps", [](int code) { return UndoKindSteps::tipi().copre(code); }},
+        {"object fitting", [](int code) { return ApplicaOggetto::scatole().copre(code); }},
+        {"picture cut", [](int code) { return ContornoTaglio::tipi().copre(code); }},
+        {"selection list", [](int code) { return ElencoSelezione::tipi().copre(code); }},
+        {"images of items", [](int code) { return ElementoNellImmagine::tipi().copre(code); }},
+        {"lighting ratio", [](int code) { return WindowComputo::contributiRAI().copre(code); }},
     };
 }
 
