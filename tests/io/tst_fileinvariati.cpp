@@ -23,12 +23,12 @@
 #include "app/importadxfdwg.h"
 #include "app/importoldversion.h"
 #include "app/mainwindow.h"
-#include "core/messagehook.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "io/cserialize.h"
 
 #include "filedialoganswer.h"
+#include "messaggimostrati.h"
 #include "modalwatch.h"
 #include "testenvironment.h"
 
@@ -172,30 +172,6 @@ private:
     ChiediScelteDxfDwg m_old;
 };
 
-// What the code below the window tells or asks the user is kept, not shown.
-class Silenzio
-{
-public:
-    Silenzio()
-    {
-        m_show = MessageHook::setShow([this](const MessageHook::Message& m) { testi.append(m.text); });
-        m_ask = MessageHook::setAsk([this](const MessageHook::Message& m) {
-            testi.append(m.text);
-            return true;
-        });
-    }
-    ~Silenzio()
-    {
-        MessageHook::setShow(m_show);
-        MessageHook::setAsk(m_ask);
-    }
-    QStringList testi;
-
-private:
-    MessageHook::Show m_show;
-    MessageHook::Ask m_ask;
-};
-
 } // namespace
 
 class TestFileInvariati : public QObject
@@ -303,19 +279,19 @@ void TestFileInvariati::stessiByte()
         }
         QVERIFY2(!attese.isEmpty(), qPrintable(manifest()));
     }
-    Silenzio silenzio;
+    MessaggiMostrati messaggi;
     // Boxes the window opens itself: the old import's question whether to
     // make the favourite colours of the materials is answered no, any other
     // is closed.
     ModalWatch boxes(
         QMessageBox::staticMetaObject,
-        [&silenzio](QDialog* d) {
+        [&messaggi](QDialog* d) {
             auto* box = static_cast<QMessageBox*>(d);
             if (box->text() == QStringLiteral("Creazione tabella colori preferiti in base ai materiali?")) {
                 box->button(QMessageBox::No)->click();
                 return;
             }
-            silenzio.testi.append(box->text());
+            messaggi.texts.append(box->text());
             box->reject();
         },
         true);
@@ -364,7 +340,7 @@ void TestFileInvariati::stessiByte()
         out.write(scritto);
     }
     // What the user was told goes with the failure: a reader's refusal says why.
-    QVERIFY2(errori.isEmpty(), qPrintable((errori + silenzio.testi).join(QLatin1Char('\n'))));
+    QVERIFY2(errori.isEmpty(), qPrintable((errori + messaggi.texts).join(QLatin1Char('\n'))));
 }
 
 VELTOCAD_TEST_MAIN(TestFileInvariati)
