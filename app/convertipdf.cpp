@@ -35,7 +35,7 @@ struct Riordina
     MainWindow* win;
     ~Riordina()
     {
-        g_svcs.destroyProgressBar();
+        MyServices::attuale().destroyProgressBar();
         if (*box)
             (*box)->close();
         converters->uninitialize();
@@ -111,12 +111,12 @@ void ConvertiPdf(MainWindow* win, QString fileName)
     win->m_counter = 0;
     const QString table = InstallPaths::programDir() + QStringLiteral("/adinit.dat");
     qCDebug(lcTraccia) << table;
-    g_svcs.setDisableOutput(true);
-    if (g_svcs.findFile(OdString(table)).isEmpty())
+    MyServices::attuale().setDisableOutput(true);
+    if (MyServices::attuale().findFile(OdString(table)).isEmpty())
         qCDebug(lcTraccia) << "adinit.dat non trovato: nessuna conversione di code page in questa sessione";
     else
         qCDebug(lcTraccia) << "adinit.dat .... ok";
-    g_svcs.setMtMode(false);
+    MyServices::attuale().setMtMode(false);
 
     ExProtocolExtension converters;
     std::unique_ptr<DialogReadWriteDxfDwg> box;
@@ -125,7 +125,7 @@ void ConvertiPdf(MainWindow* win, QString fileName)
     if (QFileInfo(path).suffix().toUpper() != QLatin1String("PDF"))
         return;
     try {
-        OdDbDatabasePtr db = g_svcs.createDatabase(true, OdDb::kEnglish);
+        OdDbDatabasePtr db = MyServices::attuale().createDatabase(true, OdDb::kEnglish);
         if (!db)
             return;
         const OdPdfImportModule* module = OdPdfImportModule::load(OdString("TD_PdfImport"));
@@ -137,11 +137,11 @@ void ConvertiPdf(MainWindow* win, QString fileName)
             return;
         box = std::make_unique<DialogReadWriteDxfDwg>(win);
         box->setNameFile(path);
-        g_svcs.createProgressBar(box.get());
+        MyServices::attuale().createProgressBar(box.get());
         impostaProprietaPdf(importer->properties(), options, db.get(), path);
         const int code = importer->import();
         if (code != OdPdfImport::success) {
-            g_svcs.destroyProgressBar();
+            MyServices::attuale().destroyProgressBar();
             box->close();
             if (code == OdPdfImport::too_many_objects)
                 utility::alertMessage(QCoreApplication::translate("ConvertiPdf",

@@ -120,15 +120,15 @@ void EsportaDxfDwg(MainWindow* window, const QVector<layoutLayer>* layouts, QMai
 
     DialogReadWriteDxfDwg box(parent);
     box.setNameFile(file);
-    g_svcs.createProgressBar(&box);
-    const auto chiudi = qScopeGuard([] { g_svcs.destroyProgressBar(); });
+    MyServices::attuale().createProgressBar(&box);
+    const auto chiudi = qScopeGuard([] { MyServices::attuale().destroyProgressBar(); });
 
     // An exception leaving a slot would end the program with the user's work.
     QString errore;
     int immaginiNonScritte = 0;
     OdDbWriteOmissions omessi;
     try {
-        OdDbDatabasePtr db = g_svcs.createDatabase(true, OdDb::kEnglish);
+        OdDbDatabasePtr db = MyServices::attuale().createDatabase(true, OdDb::kEnglish);
         contenitore(window)->db = db;
         OdDbDatabaseSummaryInfo info = oddbGetSummaryInfo(db.get());
         info.setComments(OdString("File was created by Velto.Cad"));
@@ -156,7 +156,7 @@ void EsportaDxfDwg(MainWindow* window, const QVector<layoutLayer>* layouts, QMai
     if (!errore.isNull()) {
         // The kit wrote into a temporary file: the earlier one stays.
         uscita.cancel();
-        g_svcs.destroyProgressBar();
+        MyServices::attuale().destroyProgressBar();
         avvisa(tr("Errore nella scrittura del file: %1").arg(errore));
         return;
     }

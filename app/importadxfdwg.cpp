@@ -46,7 +46,7 @@ QString testoTipo(OdDb::SaveType type)
 // progress report reaches a box that is gone.
 struct Scollega
 {
-    ~Scollega() { g_svcs.destroyProgressBar(); }
+    ~Scollega() { MyServices::attuale().destroyProgressBar(); }
 };
 
 } // namespace
@@ -102,7 +102,7 @@ void ImportaDxfDwg(MainWindow* win, QString fileName)
     }
     win->setDefaultPath(pathDxfDwgOpen, QFileInfo(name).absolutePath());
     win->m_counter = 0;
-    g_svcs.setDisableOutput(true);
+    MyServices::attuale().setDisableOutput(true);
 
     ExProtocolExtension converters;
     converters.initialize();
@@ -111,9 +111,9 @@ void ImportaDxfDwg(MainWindow* win, QString fileName)
         DialogReadWriteDxfDwg box(win);
         Scollega detach;
         box.setNameFile(name);
-        g_svcs.createProgressBar(&box);
-        db = g_svcs.readFile(OdString(name), true, false, Oda::kShareDenyNo, OdString());
-        g_svcs.destroyProgressBar();
+        MyServices::attuale().createProgressBar(&box);
+        db = MyServices::attuale().readFile(OdString(name), true, false, Oda::kShareDenyNo, OdString());
+        MyServices::attuale().destroyProgressBar();
         if (db) {
             DialogDxfDwgOptions options(win);
             options.setPath(name);

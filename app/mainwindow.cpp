@@ -164,7 +164,7 @@ MainWindow::MainWindow(QWidget* parent)
         field->installEventFilter(keyFilter);
 
     // A kit that fails to start is reported there; the window goes on.
-    g_svcs.init(this);
+    MyServices::attuale().init(this);
 
     // First run (no user defaults yet): show the 3D dock, use the whole screen.
     if (!m_esisteDefault) {

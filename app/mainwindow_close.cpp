@@ -91,7 +91,7 @@ void MainWindow::on_actionEsci_triggered()
 
 void MainWindow::quitMyApp()
 {
-    g_svcs.uninit();
+    MyServices::attuale().uninit();
     if (!saveListdefaultPath(lastPathFile(), m_listdefaultPath))
         qCDebug(lcTraccia) << "lastpath not saved";
 }

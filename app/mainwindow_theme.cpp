@@ -9,7 +9,7 @@
 bool MainWindow::isDarkTheme()
 {
     if (DesktopAppearance::isDark())
-        DARK_MODE_ENABLED = true;
-    qCDebug(lcTraccia) << "DARK_MODE_ENABLED" << DARK_MODE_ENABLED;
-    return DARK_MODE_ENABLED;
+        ModoScuro::imposta(true);
+    qCDebug(lcTraccia) << "dark mode" << ModoScuro::attivo();
+    return ModoScuro::attivo();
 }

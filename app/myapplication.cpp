@@ -180,7 +180,7 @@ void startNewSession(const QString& path)
 
 void setThemeIcon()
 {
-    if (!DARK_MODE_ENABLED)
+    if (!ModoScuro::attivo())
         return;
     qApp->setStyleSheet(QStringLiteral(
         "QToolButton { qproperty-iconSize: 32px 32px; padding: 0px; background-color: #303030; border: 1px solid #404040; }"

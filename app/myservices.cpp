@@ -10,15 +10,20 @@
 #include "core/utility.h"
 #include "platform/odbase/oderror.h"
 #include "platform/dwgkit/odkit.h"
+#include "platform/dwgkit/odstaticrxobject.h"
 #include "core/tracce.h"
-
-OdStaticRxObject<MyServices> g_svcs;
 
 namespace {
 // Smallest move of the bar worth a repaint: 0.7 percentage points, in
 // thousandths of the limit.
 constexpr int kPassoMinimoMillesimi = 7;
 } // namespace
+
+MyServices& MyServices::attuale()
+{
+    static OdStaticRxObject<MyServices> servizi;
+    return servizi;
+}
 
 void MyServices::init(MainWindow* window)
 {

@@ -4,7 +4,6 @@
 
 #include "platform/dwgkit/exhostappservices.h"
 #include "platform/dwgkit/exsystemservices.h"
-#include "platform/dwgkit/odstaticrxobject.h"
 
 class DialogReadWriteDxfDwg;
 class MainWindow;
@@ -15,6 +14,9 @@ class MyServices : public ExSystemServices, public ExHostAppServices
 {
 public:
     MyServices() = default;
+
+    // The process's one: the kit knows a single host, from its start on.
+    static MyServices& attuale();
 
     // Keeps the window and starts the kit; a failed start is shown once and
     // the program goes on without the kit.
@@ -48,5 +50,3 @@ private:
     DialogReadWriteDxfDwg* m_mainDialog = nullptr;
     MainWindow* m_mainWindow = nullptr;
 };
-
-extern OdStaticRxObject<MyServices> g_svcs;

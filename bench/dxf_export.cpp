@@ -109,7 +109,7 @@ double kitAlone(const QString& path, int count)
 {
     QElapsedTimer clock;
     clock.start();
-    OdDbDatabasePtr db = g_svcs.createDatabase(true, OdDb::kEnglish);
+    OdDbDatabasePtr db = MyServices::attuale().createDatabase(true, OdDb::kEnglish);
     auto* layers = OdDbSymbolTable::cast(db->getLayerTableId().openObject());
     auto layer = OdDbLayerTableRecord::createObject();
     layer->setName(OdString("Piano_terra"));
@@ -196,7 +196,7 @@ int measure(const QString& path, const QString& emptyPath, int count, int runs, 
         }
         kit.push_back(kitAlone(home.path() + QStringLiteral("/kit.dxf"), count));
     }
-    OdDbDatabasePtr back = g_svcs.readFile(OdString(target));
+    OdDbDatabasePtr back = MyServices::attuale().readFile(OdString(target));
     auto* ms = OdDbBlockTableRecord::cast(back->getModelSpaceId().openObject());
     if (int(ms->entities().size()) != count)
         return 1;

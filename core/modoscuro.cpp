@@ -1,3 +1,19 @@
 #include "core/modoscuro.h"
 
-bool DARK_MODE_ENABLED = false;
+namespace {
+bool& stato()
+{
+    static bool scuro = false;
+    return scuro;
+}
+} // namespace
+
+bool ModoScuro::attivo()
+{
+    return stato();
+}
+
+void ModoScuro::imposta(bool scuro)
+{
+    stato() = scuro;
+}

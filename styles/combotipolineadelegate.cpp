@@ -22,7 +22,7 @@ void comboTipoLineaDelegate::paint(QPainter* painter, const QStyleOptionViewItem
         const QScreen* screen = QGuiApplication::primaryScreen();
         const qreal dpcm = screen ? screen->physicalDotsPerInch() / 2.54 : 96 / 2.54;
         QPen pen;
-        if (DARK_MODE_ENABLED)
+        if (ModoScuro::attivo())
             pen.setColor(Qt::lightGray);
         QVector<qreal> dashes = *type->dashPattern();
         if (!dashes.isEmpty()) {

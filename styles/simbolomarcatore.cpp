@@ -26,7 +26,7 @@ void pieno(QPainter* p)
 QPen SimboloMarcatore::penna(qreal width)
 {
     QPen pen(QBrush(Qt::black), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-    if (DARK_MODE_ENABLED)
+    if (ModoScuro::attivo())
         pen.setColor(Qt::lightGray);
     return pen;
 }

@@ -293,7 +293,7 @@ void TestConvertiPdf::soloFilePdf()
     QCOMPARE(drawingsOn(m_floor).size(), convertito ? 1 : 0);
     QCOMPARE(record.texts(), QStringList());
     QCOMPARE(m_w->isWindowModified(), convertito);
-    QVERIFY(!g_svcs.mainDialog());
+    QVERIFY(!MyServices::attuale().mainDialog());
     // The converters are registered only while the command runs.
     QVERIFY(!OdDbEntity::desc()->getX(OdDbEntity_Dumper::desc()));
 }
@@ -320,7 +320,7 @@ void TestConvertiPdf::codiceMostrato()
     QCOMPARE(record.texts(), QStringList{QStringLiteral("PdfImportResult: %1").arg(testoRisultatoPdf(codice))});
     QVERIFY(drawingsOn(m_floor).isEmpty());
     QVERIFY(!m_w->isWindowModified());
-    QVERIFY(!g_svcs.mainDialog());
+    QVERIFY(!MyServices::attuale().mainDialog());
     QVERIFY(m_w->findChildren<DialogReadWriteDxfDwg*>().isEmpty()
             || !m_w->findChildren<DialogReadWriteDxfDwg*>().first()->isVisible());
 }
@@ -425,7 +425,7 @@ void TestConvertiPdf::erroreAMetaStrada()
     QCOMPARE(record.texts(), QStringList{QStringLiteral("PdfImportResult: The import process failed.")});
     QVERIFY(drawingsOn(m_floor).isEmpty());
     QVERIFY(m_w->updatesEnabled());
-    QVERIFY(!g_svcs.mainDialog());
+    QVERIFY(!MyServices::attuale().mainDialog());
     QVERIFY(!OdDbEntity::desc()->getX(OdDbEntity_Dumper::desc()));
     // And the next run converts.
     converti(path, nullptr);

@@ -260,7 +260,7 @@ void TestEsportaDocfa::esportaDxb()
     QVERIFY(file.seen());
     QCOMPARE(messages.texts, QStringList());
     QVERIFY(contenuto(path).startsWith("AutoCAD Binary DXF"));
-    OdDbDatabasePtr letto = g_svcs.readFile(OdString(path));
+    OdDbDatabasePtr letto = MyServices::attuale().readFile(OdString(path));
     QCOMPARE(letto->originalFileVersion(), OdDb::vAC21);
     QCOMPARE(di<OdDbLine>(letto.get()).size(), 1);
 }
@@ -293,7 +293,7 @@ void TestEsportaDocfa::immagineNonScritta()
     QVERIFY(file.seen());
     QCOMPARE(messages.texts, QStringList{QStringLiteral("Immagini non scritte accanto al disegno: 1")});
     QVERIFY(QFileInfo(m_dir.filePath(QStringLiteral("img_VLTC_0x0000000000000002.png"))).isFile());
-    OdDbDatabasePtr letto = g_svcs.readFile(OdString(path));
+    OdDbDatabasePtr letto = MyServices::attuale().readFile(OdString(path));
     QCOMPARE(di<OdDbRasterImage>(letto.get()).size(), 1);
     const QByteArray testo = contenuto(path);
     QVERIFY(testo.contains("./img_VLTC_0x0000000000000002.png"));
@@ -437,7 +437,7 @@ void TestEsportaDocfa::foglioA4()
     QCOMPARE(messages.texts, QStringList());
     QCOMPARE(testoVariabile(path, QStringLiteral("$ACADVER")), QStringLiteral("AC1014"));
     QCOMPARE(variabile(path, QStringLiteral("$LTSCALE")), QList<double>{0.01});
-    OdDbDatabasePtr letto = g_svcs.readFile(OdString(path));
+    OdDbDatabasePtr letto = MyServices::attuale().readFile(OdString(path));
     QVERIFY(layer(letto.get(), "LAYER1"));
     QVERIFY(!layer(letto.get(), "LAYER1")->isOff());
     QVERIFY(layer(letto.get(), "DOCFA_POLIGONI"));
@@ -469,7 +469,7 @@ void TestEsportaDocfa::foglioA3Girato()
     Messages messages;
     docfa(1, QStringLiteral("100"), path);
     QCOMPARE(messages.texts, QStringList());
-    OdDbDatabasePtr letto = g_svcs.readFile(OdString(path));
+    OdDbDatabasePtr letto = MyServices::attuale().readFile(OdString(path));
     const QList<OdDbPolyline*> p = di<OdDbPolyline>(letto.get());
     QCOMPARE(p.size(), 1);
     const QRectF r = estensione(p[0]);
@@ -541,7 +541,7 @@ void TestEsportaDocfa::soloElementiDisegnati()
     cancellato->setDeleted(true);
     const QString path = m_dir.filePath(QStringLiteral("solo.dxf"));
     docfa(0, QStringLiteral("200"), path);
-    OdDbDatabasePtr letto = g_svcs.readFile(OdString(path));
+    OdDbDatabasePtr letto = MyServices::attuale().readFile(OdString(path));
     QCOMPARE(di<OdDbLine>(letto.get()).size(), 1);
     QCOMPARE(di<OdDbRasterImage>(letto.get()).size(), 0);
     QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("solo_*")}).size(), 0);

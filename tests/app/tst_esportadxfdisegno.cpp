@@ -135,7 +135,7 @@ void TestEsportaDxfDisegno::pianoDisegnato()
 
     // Every plan line of the wall (the door's among them) and of the stair.
     const int lineeAttese = wall->convertToLines().size() + liveChildrenOf<CTipoScalaRec>(floor).first()->convertToLines().size();
-    OdDbDatabasePtr letto = g_svcs.readFile(OdString(path));
+    OdDbDatabasePtr letto = MyServices::attuale().readFile(OdString(path));
     QVERIFY(letto);
     QCOMPARE(di<OdDbLine>(letto.get()).size(), lineeAttese);
     QCOMPARE(di<OdDbArc>(letto.get()).size(), 1);

@@ -219,7 +219,7 @@ void TestEsportaDxfDwg::pianoInMetri()
     QVERIFY(databaseEsportato(m_w));
 
     // Our reader: the lines, and the extents in metres like them.
-    OdDbDatabasePtr letto = g_svcs.readFile(OdString(path));
+    OdDbDatabasePtr letto = MyServices::attuale().readFile(OdString(path));
     QCOMPARE(letto->originalFileVersion(), OdDb::vAC27);
     const QList<OdDbLine*> l = linee(letto.get());
     QCOMPARE(l.size(), 2);
@@ -314,7 +314,7 @@ void TestEsportaDxfDwg::formati()
     QCOMPARE(file.filters, QStringList{filtro});
     QCOMPARE(file.title, titolo);
     QVERIFY(contenuto(path).startsWith(inizio));
-    OdDbDatabasePtr letto = g_svcs.readFile(OdString(path));
+    OdDbDatabasePtr letto = MyServices::attuale().readFile(OdString(path));
     QCOMPARE(int(letto->originalFileVersion()), int(versioneDxfDwg(versione)));
     QCOMPARE(linee(letto.get()).size(), 1);
     const EzdxfLettura lettura = leggiConEzdxf({path});
@@ -354,7 +354,7 @@ void TestEsportaDxfDwg::immagineInR12Detta()
     EsportaDxfDwg(m_w, nullptr, m_w, 0, nullptr);
 
     QCOMPARE(messages.texts, messaggi);
-    OdDbDatabasePtr letto = g_svcs.readFile(OdString(path));
+    OdDbDatabasePtr letto = MyServices::attuale().readFile(OdString(path));
     QCOMPARE(linee(letto.get()).size(), 1);
     int lette = 0;
     for (const OdDbObjectId& id : OdDbBlockTableRecord::cast(letto->getModelSpaceId().safeOpenObject())->entities())
@@ -428,7 +428,7 @@ void TestEsportaDxfDwg::erroreDiScrittura()
     QVERIFY(messages.texts[0].size() > QStringLiteral("Errore nella scrittura del file: ").size());
     QCOMPARE(contenuto(path), QByteArray("il file di prima\n"));
     QCOMPARE(m_w->FormatLunghezza()->fattoreConversione(), 10.0);
-    QVERIFY(!g_svcs.mainDialog());
+    QVERIFY(!MyServices::attuale().mainDialog());
 }
 
 void TestEsportaDxfDwg::erroreNelRiempimento()
@@ -456,7 +456,7 @@ void TestEsportaDxfDwg::erroreNelRiempimento()
     QCOMPARE(contenuto(path), QByteArray("foglio di prima"));
     QCOMPARE(m_w->FormatLunghezza()->fattoreConversione(), 10.0);
     QCOMPARE(m_w->gPOF.scalaNaturale, scala);
-    QVERIFY(!g_svcs.mainDialog());
+    QVERIFY(!MyServices::attuale().mainDialog());
 }
 
 void TestEsportaDxfDwg::catastoSempreDxfR14()
@@ -472,7 +472,7 @@ void TestEsportaDxfDwg::catastoSempreDxfR14()
     QCOMPARE(messages.texts, QStringList());
     QCOMPARE(file.filters, QStringList{QStringLiteral("Salva documento DXF (*.dxf)")});
     QVERIFY(contenuto(path).startsWith("999"));
-    OdDbDatabasePtr letto = g_svcs.readFile(OdString(path));
+    OdDbDatabasePtr letto = MyServices::attuale().readFile(OdString(path));
     QCOMPARE(letto->originalFileVersion(), OdDb::vAC14);
     QCOMPARE(variabile(path, QStringLiteral("$LTSCALE")), QList<double>{0.01});
     const QList<OdDbLine*> l = linee(letto.get());

@@ -262,7 +262,7 @@ void TestEsportaModello3D::entrata()
     QVERIFY(m_w->m_list_currentSelection.isEmpty());
     QVERIFY(databaseEsportato(m_w));
 
-    OdDbDatabasePtr letto = g_svcs.readFile(OdString(path));
+    OdDbDatabasePtr letto = MyServices::attuale().readFile(OdString(path));
     QVERIFY(letto);
     QCOMPARE(letto->originalFileVersion(), OdDb::vAC32);
     QCOMPARE(classi(letto.get()), QStringList{classe});
@@ -337,7 +337,7 @@ void TestEsportaModello3D::foglioDiStampa()
     QVERIFY(!scelte.tre);
     QCOMPARE(scatole.genitori, QList<QWidget*>{&foglio});
 
-    OdDbDatabasePtr letto = g_svcs.readFile(OdString(path));
+    OdDbDatabasePtr letto = MyServices::attuale().readFile(OdString(path));
     QVERIFY(letto);
     const QList<OdDbLine*> linee = di<OdDbLine>(letto.get());
     QCOMPARE(linee.size(), 2);
@@ -458,7 +458,7 @@ void TestEsportaModello3D::finestraVera()
         QCOMPARE(opzioni.spenti, (QStringList{QStringLiteral("Dwg"), QStringLiteral("Dwf")}));
         QVERIFY(file.seen());
 
-        OdDbDatabasePtr letto = g_svcs.readFile(OdString(path));
+        OdDbDatabasePtr letto = MyServices::attuale().readFile(OdString(path));
         QVERIFY(letto);
         QCOMPARE(letto->originalFileVersion(), c.kit);
         const QStringList attese = c.facce ? QStringList{"OdDbFace", "OdDbPolyFaceMesh", "OdDbPolygonMesh"}

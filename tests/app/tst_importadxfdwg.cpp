@@ -447,10 +447,10 @@ void TestImportaDxfDwg::importShowsTheDrawingSelected()
     const QPointF centre = drawing->mapRectToScene(drawing->rect()).center();
     QVERIFY(QLineF(centre, m_w->gPOG.areaLavoro.center()).length() < 1e-6);
     // The box is gone from the kit's services: a later report finds none.
-    QVERIFY(!g_svcs.mainDialog());
-    g_svcs.setLimit(10);
-    g_svcs.start();
-    g_svcs.meterProgress();
+    QVERIFY(!MyServices::attuale().mainDialog());
+    MyServices::attuale().setLimit(10);
+    MyServices::attuale().start();
+    MyServices::attuale().meterProgress();
     // No kit class keeps a converter.
     QVERIFY(!OdDbLine::desc()->getX(OdDbEntity_Dumper::desc()));
     QVERIFY(!OdDbEntity::desc()->getX(OdDbEntity_Dumper::desc()));
@@ -523,7 +523,7 @@ void TestImportaDxfDwg::kitErrorHalfWayLeavesTheWindowPainting()
     QVERIFY(drawingsOn(m_floor).isEmpty());
     QVERIFY(m_floor->childItems().isEmpty());
     QVERIFY(m_w->updatesEnabled());
-    QVERIFY(!g_svcs.mainDialog());
+    QVERIFY(!MyServices::attuale().mainDialog());
     QVERIFY(!OdDbEntity::desc()->getX(OdDbEntity_Dumper::desc()));
 }
 

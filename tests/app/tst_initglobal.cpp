@@ -117,7 +117,7 @@ private slots:
     {
         QDir(TestEnvironment::appDataDir()).removeRecursively();
         QDir().mkpath(TestEnvironment::appDataDir());
-        DARK_MODE_ENABLED = false;
+        ModoScuro::imposta(false);
     }
 
     void builtInOptions();
@@ -340,7 +340,7 @@ void TestInitGlobal::statusBar_data()
 void TestInitGlobal::statusBar()
 {
     QFETCH(bool, dark);
-    DARK_MODE_ENABLED = dark;
+    ModoScuro::imposta(dark);
     MainWindow w;
     if (w.isDarkTheme() != dark)
         QSKIP("the desktop itself is dark");

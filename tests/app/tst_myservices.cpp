@@ -35,8 +35,8 @@ private slots:
     void init()
     {
         odUninitialize();
-        g_svcs.destroyProgressBar();
-        g_svcs.setLimit(0);
+        MyServices::attuale().destroyProgressBar();
+        MyServices::attuale().setLimit(0);
     }
 
     void meter_data();
@@ -79,39 +79,39 @@ void TestMyServices::meter()
 
     DialogReadWriteDxfDwg dialog;
     dialog.progressBar()->setRange(0, 100);
-    g_svcs.setMainDialog(&dialog);
-    g_svcs.start(QStringLiteral("test"));
+    MyServices::attuale().setMainDialog(&dialog);
+    MyServices::attuale().start(QStringLiteral("test"));
     QCOMPARE(dialog.progressBar()->value(), 0);
-    g_svcs.setLimit(limit);
+    MyServices::attuale().setLimit(limit);
     for (int i = 0; i < steps; ++i)
-        g_svcs.meterProgress();
-    QCOMPARE(g_svcs.count(), qint64(steps));
+        MyServices::attuale().meterProgress();
+    QCOMPARE(MyServices::attuale().count(), qint64(steps));
     QCOMPARE(dialog.progressBar()->value(), bar);
-    QCOMPARE(g_svcs.shown(), shown);
-    QCOMPARE(g_svcs.limit(), limitAfter);
-    g_svcs.setMainDialog(nullptr);
+    QCOMPARE(MyServices::attuale().shown(), shown);
+    QCOMPARE(MyServices::attuale().limit(), limitAfter);
+    MyServices::attuale().setMainDialog(nullptr);
 }
 
 void TestMyServices::meterStepsOfOnePercent()
 {
     DialogReadWriteDxfDwg dialog;
     dialog.progressBar()->setRange(0, 100);
-    g_svcs.setMainDialog(&dialog);
-    g_svcs.setLimit(100);
+    MyServices::attuale().setMainDialog(&dialog);
+    MyServices::attuale().setLimit(100);
     for (int i = 1; i <= 100; ++i) {
-        g_svcs.meterProgress();
+        MyServices::attuale().meterProgress();
         QCOMPARE(dialog.progressBar()->value(), i);
     }
-    g_svcs.setMainDialog(nullptr);
+    MyServices::attuale().setMainDialog(nullptr);
 }
 
 void TestMyServices::meterWithoutDialogOnlyCounts()
 {
-    g_svcs.setLimit(10);
+    MyServices::attuale().setLimit(10);
     for (int i = 0; i < 5; ++i)
-        g_svcs.meterProgress();
-    QCOMPARE(g_svcs.count(), qint64(5));
-    QCOMPARE(g_svcs.shown(), qint64(0));
+        MyServices::attuale().meterProgress();
+    QCOMPARE(MyServices::attuale().count(), qint64(5));
+    QCOMPARE(MyServices::attuale().shown(), qint64(0));
 }
 
 void TestMyServices::progressBarLifecycle()
@@ -123,23 +123,23 @@ void TestMyServices::progressBarLifecycle()
     dialog->progressBar()->setRange(0, 100);
     dialog->progressBar()->setValue(40);
 
-    g_svcs.createProgressBar(dialog);
-    QCOMPARE(g_svcs.mainDialog(), dialog);
+    MyServices::attuale().createProgressBar(dialog);
+    QCOMPARE(MyServices::attuale().mainDialog(), dialog);
     QVERIFY(dialog->isVisible());
     QCOMPARE(dialog->windowModality(), Qt::WindowModal);
-    g_svcs.start();
+    MyServices::attuale().start();
     QCOMPARE(dialog->progressBar()->value(), 0);
 
-    g_svcs.setLimit(10);
-    g_svcs.meterProgress();
+    MyServices::attuale().setLimit(10);
+    MyServices::attuale().meterProgress();
     QCOMPARE(dialog->progressBar()->value(), 10);
 
-    g_svcs.destroyProgressBar();
-    QVERIFY(!g_svcs.mainDialog());
+    MyServices::attuale().destroyProgressBar();
+    QVERIFY(!MyServices::attuale().mainDialog());
     QVERIFY(!dialog->isVisible());
     // Steps after the dialog left touch nothing.
-    g_svcs.meterProgress();
-    g_svcs.start();
+    MyServices::attuale().meterProgress();
+    MyServices::attuale().start();
     QCOMPARE(dialog->progressBar()->value(), 10);
     delete dialog;
 }
@@ -162,15 +162,15 @@ void TestMyServices::readingMovesTheBar()
     dialog->progressBar()->setValue(40);
     QVector<int> values;
     connect(dialog->progressBar(), &QProgressBar::valueChanged, this, [&](int v) { values << v; });
-    g_svcs.createProgressBar(dialog);
-    const OdDbDatabasePtr db = g_svcs.readFile(OdString(path));
-    g_svcs.destroyProgressBar();
+    MyServices::attuale().createProgressBar(dialog);
+    const OdDbDatabasePtr db = MyServices::attuale().readFile(OdString(path));
+    MyServices::attuale().destroyProgressBar();
     // From 0 to 100 in small steps, never back.
     QVERIFY(values.size() > 50);
     QCOMPARE(values.first(), 0);
     QCOMPARE(values.last(), 100);
     QVERIFY(std::is_sorted(values.begin(), values.end()));
-    QCOMPARE(g_svcs.count(), qint64(100));
+    QCOMPARE(MyServices::attuale().count(), qint64(100));
     auto* model = OdDbBlockTableRecord::cast(db->getModelSpaceId().safeOpenObject());
     QCOMPARE(int(model->entities().size()), count);
     delete dialog;
@@ -191,7 +191,7 @@ void TestMyServices::startFailure()
     QFETCH(bool, otherHostRunning);
     QFETCH(QString, message);
     if (otherHostRunning) {
-        g_svcs.init(nullptr);
+        MyServices::attuale().init(nullptr);
         QVERIFY(odIsInitialized());
     }
     HostWithoutTemp host;
@@ -200,21 +200,22 @@ void TestMyServices::startFailure()
     QVERIFY(answer.seen());
     QCOMPARE(answer.text(), message);
     // The kit keeps the host it had, or none.
-    QCOMPARE(odSystemServices(), otherHostRunning ? static_cast<ExSystemServices*>(&g_svcs) : nullptr);
+    QCOMPARE(odSystemServices(),
+             otherHostRunning ? static_cast<ExSystemServices*>(&MyServices::attuale()) : nullptr);
 }
 
 void TestMyServices::startAgainBySameHost()
 {
     ModalAnswer answer(QMessageBox::Ok);
-    g_svcs.init(nullptr);
-    g_svcs.init(nullptr);
+    MyServices::attuale().init(nullptr);
+    MyServices::attuale().init(nullptr);
     // A failed start shows its message modally, from inside init().
     QVERIFY(!answer.seen());
     QVERIFY(odIsInitialized());
-    g_svcs.uninit();
+    MyServices::attuale().uninit();
     QVERIFY(!odIsInitialized());
     // Stopping a stopped kit is harmless.
-    g_svcs.uninit();
+    MyServices::attuale().uninit();
     QVERIFY(!odIsInitialized());
 }
 
@@ -222,8 +223,8 @@ void TestMyServices::windowStartsAndQuitStops()
 {
     MainWindow w;
     QVERIFY(odIsInitialized());
-    QCOMPARE(odSystemServices(), static_cast<ExSystemServices*>(&g_svcs));
-    QCOMPARE(g_svcs.mainWindow(), &w);
+    QCOMPARE(odSystemServices(), static_cast<ExSystemServices*>(&MyServices::attuale()));
+    QCOMPARE(MyServices::attuale().mainWindow(), &w);
     w.quitMyApp();
     QVERIFY(!odIsInitialized());
 }

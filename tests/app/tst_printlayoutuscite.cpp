@@ -846,7 +846,7 @@ void TestPrintLayoutUscite::dxfFloorsAtTheirPlaceAndScale()
 
     const QVector<layoutLayer> placed = win()->pianiDaEsportare();
     QCOMPARE(placed.size(), 2);
-    OdDbDatabasePtr db = g_svcs.readFile(OdString(path));
+    OdDbDatabasePtr db = MyServices::attuale().readFile(OdString(path));
     QList<OdDbLine*> lines;
     auto* space = OdDbBlockTableRecord::cast(db->getModelSpaceId().openObject());
     for (const OdDbObjectId& id : space->entities()) {

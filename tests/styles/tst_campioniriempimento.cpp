@@ -95,7 +95,7 @@ private:
 void TestCampioniRiempimento::initTestCase()
 {
     m_document = std::make_unique<DocumentoProva>();
-    DARK_MODE_ENABLED = false;
+    ModoScuro::imposta(false);
 }
 
 CTipoDiagonaleFill* TestCampioniRiempimento::diagonale(int families, double step, double angle)

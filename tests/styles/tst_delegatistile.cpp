@@ -91,7 +91,7 @@ int inked(const QImage& image, const QRect& area)
 void TestDelegatiStile::initTestCase()
 {
     m_document = std::make_unique<DocumentoProva>();
-    DARK_MODE_ENABLED = false;
+    ModoScuro::imposta(false);
 }
 
 void TestDelegatiStile::listLines_data()

@@ -35,7 +35,7 @@ private slots:
     void initTestCase()
     {
         m_document = std::make_unique<DocumentoProva>();
-        DARK_MODE_ENABLED = false;
+        ModoScuro::imposta(false);
     }
     void fillButtonStates_data();
     void fillButtonStates();
