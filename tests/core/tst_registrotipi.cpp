@@ -7,6 +7,7 @@
 #include "core/registrotipi.h"
 #include "elements/elementkinds.h"
 #include "exchange/esportazionemodello.h"
+#include "geometry3d/corpi3d.h"
 #include "scene/incollaproprieta.h"
 
 namespace {
@@ -23,6 +24,8 @@ QList<Strato> strati()
     return {
         {"mesh exports", [](int code) { return EsportazioneModello::forme().copre(code); }},
         {"paste of properties", [](int code) { return IncollaProprieta::prototipi().copre(code); }},
+        {"3D view", [](int code) { return Corpi3D::corpi().copre(code); }},
+        {"faces", [](int code) { return Corpi3D::facce().copre(code); }},
     };
 }
 
