@@ -5,6 +5,7 @@
 
 #include "core/globaliunit.h"
 #include "core/registrotipi.h"
+#include "dwgdxf/dbfiller.h"
 #include "elements/elementkinds.h"
 #include "exchange/esportazionemodello.h"
 #include "geometry3d/corpi3d.h"
@@ -26,6 +27,8 @@ QList<Strato> strati()
         {"paste of properties", [](int code) { return IncollaProprieta::prototipi().copre(code); }},
         {"3D view", [](int code) { return Corpi3D::corpi().copre(code); }},
         {"faces", [](int code) { return Corpi3D::facce().copre(code); }},
+        {"DXF plan", [](int code) { return DbFiller::pianta().copre(code); }},
+        {"DXF 3D model", [](int code) { return DbFiller::modello().copre(code); }},
     };
 }
 
