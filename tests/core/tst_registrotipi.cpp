@@ -3,6 +3,7 @@
 // cannot be quietly missing from one.
 #include <QtTest>
 
+#include "app/pulsantivista3d.h"
 #include "core/globaliunit.h"
 #include "core/registrotipi.h"
 #include "dwgdxf/dbfiller.h"
@@ -29,6 +30,7 @@ QList<Strato> strati()
         {"faces", [](int code) { return Corpi3D::facce().copre(code); }},
         {"DXF plan", [](int code) { return DbFiller::pianta().copre(code); }},
         {"DXF 3D model", [](int code) { return DbFiller::modello().copre(code); }},
+        {"tools of a 3D pick", [](int code) { return PulsantiVista3D::pulsanti().copre(code); }},
     };
 }
 
