@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 #include "avvioalprimodisegno.h"
 #include "immagini3d.h"
+#include "pulsantivista3d.h"
 #include "ui_mainwindow.h"
 
 #include <QApplication>
@@ -190,27 +191,10 @@ void MainWindow::cliccaStrumentoElemento(int tipo)
 {
     if (!ui)
         return;
-    QToolButton* button = nullptr;
-    switch (tipo) {
-    case TYPE_WALL:
-        button = ui->toolButton_Muri;
-        break;
-    case TYPE_POLYGON:
-        button = ui->toolButton_Poligoni;
-        break;
-    case TYPE_MESH:
-        button = ui->toolButton_Mesh;
-        break;
-    case TYPE_STAIRS:
-        button = ui->toolButton_Scale;
-        break;
-    case TYPE_OPENING:
-        button = ui->toolButton_Aperture;
-        break;
-    default:
+    const PulsantiVista3D::Pulsante* button = PulsantiVista3D::pulsanti().riga(tipo);
+    if (!button)
         return;
-    }
-    button->animateClick(100);
+    (ui->*(*button))->animateClick(100);
 }
 
 void MainWindow::on_toolButton_seleziona3D_clicked(bool checked)

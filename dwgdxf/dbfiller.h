@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/globaliunit.h"
+#include "core/registrotipi.h"
 #include "platform/dwgkit/odcmcolor.h"
 #include "platform/dwgkit/oddbobjectid.h"
 #include "platform/odbase/odgepoint3d.h"
@@ -66,6 +67,28 @@ public:
     // also when the kit raises an error half-way.
     void fillDatabase(OdDbDatabase* db, const QVector<layoutLayer>* layouts, Documento* window,
                       const QString& fileName, bool docfa, CTipoLucRec* docfaFloor, const QString& ext);
+
+    // What the plan and the 3D model write of an element of each kind; the
+    // kinds without a row write nothing.
+    enum class Pianta {
+        Segmento,
+        Cerchio,
+        Arco,
+        Testo,
+        Punto,
+        Immagine,
+        Poligono,
+        Rettangolo,
+        Quota,
+        Muro,
+        Scala,
+        Mesh,
+        FigliVisibili, // a floor sheet's shown children
+        Figli,         // all the children of an object or a DXF block
+    };
+    enum class Modello { Oggetto, Infisso, Muro, Solaio, Scala, Rettangolo, Ellisse, Mesh };
+    static const RegistroTipi<Pianta>& pianta();
+    static const RegistroTipi<Modello>& modello();
 
     // Writes one element into block; floor sheets, objects and DXF blocks
     // hand on their children. Null, foreign and deleted items write nothing.

@@ -49,6 +49,29 @@ OdCmColor DbFiller::coloreMateriale3D(const CTipoMateriale* material)
     return OdCmColor(OdCmEntityColor::fromRgb(quint8(c.red()), quint8(c.green()), quint8(c.blue())));
 }
 
+const RegistroTipi<DbFiller::Modello>& DbFiller::modello()
+{
+    static const RegistroTipi<Modello> registro(
+        {
+            {TYPE_OGGETTI, Modello::Oggetto},
+            {TYPE_INFISSO, Modello::Infisso},
+            {TYPE_WALL, Modello::Muro},
+            {TYPE_POLYGON, Modello::Solaio},
+            {TYPE_STAIRS, Modello::Scala},
+            {TYPE_RECT, Modello::Rettangolo},
+            {TYPE_CIRCLE, Modello::Ellisse},
+            {TYPE_MESH, Modello::Mesh},
+        },
+        // Segments, arcs, texts, dimensions, markers, pictures, clouds,
+        // lights and imported drawings have no body in 3D; openings are
+        // holes in their wall's.
+        {TYPE_PIANI, TYPE_IMMAGINI, TYPE_SEGMENTI, TYPE_LABEL, TYPE_HANDLE, TYPE_ARC, TYPE_SECTOR,
+         TYPE_POLYGON_EXT, TYPE_TEXT, TYPE_DIMENSION, TYPE_MARKER, TYPE_SNAP_POINT, TYPE_CAMERA, TYPE_PICT,
+         TYPE_CAMERAHANDLE, TYPE_NEARFAR, TYPE_LIGHT, TYPE_OPENING, TYPE_PUNTO, TYPE_DXFGRAPHICITEM,
+         TYPE_HANDLEDXF, TYPE_CLOUD});
+    return registro;
+}
+
 void DbFiller::fillDatabase3D(OdDbDatabase* db, Documento* window, const QString& fileName)
 {
     Q_UNUSED(fileName)
@@ -79,8 +102,11 @@ void DbFiller::create3DModelElementDXFDWG(Documento* window, QGraphicsItem* item
     auto* element = dynamic_cast<CTipiElementi*>(item);
     if (!element || element->deleted())
         return;
-    switch (item->type() - QGraphicsItem::UserType) {
-    case TYPE_OGGETTI: {
+    const Modello* corpo = modello().riga(item->type() - QGraphicsItem::UserType);
+    if (!corpo)
+        return;
+    switch (*corpo) {
+    case Modello::Oggetto: {
         auto* object = dynamic_cast<CTipoObjRec*>(item);
         if (!object || !object->visible3D())
             return;
@@ -88,11 +114,11 @@ void DbFiller::create3DModelElementDXFDWG(Documento* window, QGraphicsItem* item
             create3DModelElementDXFDWG(window, child, db, floor);
         break;
     }
-    case TYPE_INFISSO:
+    case Modello::Infisso:
         for (QGraphicsItem* child : item->childItems())
             create3DModelElementDXFDWG(window, child, db, floor);
         break;
-    case TYPE_WALL: {
+    case Modello::Muro: {
         auto* wall = dynamic_cast<CTipoMurRec*>(item);
         if (!wall)
             return;
@@ -110,15 +136,15 @@ void DbFiller::create3DModelElementDXFDWG(Documento* window, QGraphicsItem* item
         }
         break;
     }
-    case TYPE_POLYGON:
+    case Modello::Solaio:
         if (auto* slab = dynamic_cast<CTipoSolSpezRec*>(item); slab && slab->tipo3D() != dueDim)
             SalvaSolaiDXF3D(window, slab, db, floor);
         break;
-    case TYPE_STAIRS:
+    case Modello::Scala:
         if (auto* stair = dynamic_cast<CTipoScalaRec*>(item))
             SalvaScaleDXF3D(window, stair, db, floor);
         break;
-    case TYPE_RECT:
+    case Modello::Rettangolo:
         if (auto* rect = dynamic_cast<CTipoRetRec*>(item)) {
             if (rect->tipoSolidoRet() == prisma)
                 SalvaCubeDXF3D(window, rect, db, floor);
@@ -126,7 +152,7 @@ void DbFiller::create3DModelElementDXFDWG(Documento* window, QGraphicsItem* item
                 SalvaPiramideDXF3D(window, rect, db, floor);
         }
         break;
-    case TYPE_CIRCLE:
+    case Modello::Ellisse:
         if (auto* ellipse = dynamic_cast<CTipoEllisseRec*>(item)) {
             if (ellipse->tipoSolidoCorrente() == cilindro)
                 SalvaCilinderDXF3D(window, ellipse, db, floor);
@@ -134,17 +160,13 @@ void DbFiller::create3DModelElementDXFDWG(Documento* window, QGraphicsItem* item
                 SalvaConeDXF3D(window, ellipse, db, floor);
         }
         break;
-    case TYPE_MESH:
+    case Modello::Mesh:
         if (auto* mesh = dynamic_cast<CTipoMeshRec*>(item)) {
             if (mesh->m_tipoMesh == kGridMesh)
                 SalvaGridmeshDXF3D(window, mesh, db);
             else
                 SalvaTrimeshDXF3D(window, mesh, db);
         }
-        break;
-    default:
-        // Segments, arcs, texts, dimensions, markers, pictures, clouds,
-        // lights and imported drawings have no body in 3D.
         break;
     }
 }

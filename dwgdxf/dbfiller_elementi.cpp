@@ -30,6 +30,34 @@ OdCmColor coloreVero(const QColor& c)
 }
 } // namespace
 
+const RegistroTipi<DbFiller::Pianta>& DbFiller::pianta()
+{
+    static const RegistroTipi<Pianta> registro(
+        {
+            {TYPE_SEGMENTI, Pianta::Segmento},
+            {TYPE_CIRCLE, Pianta::Cerchio},
+            {TYPE_ARC, Pianta::Arco},
+            {TYPE_TEXT, Pianta::Testo},
+            {TYPE_PUNTO, Pianta::Punto},
+            {TYPE_IMMAGINI, Pianta::Immagine},
+            {TYPE_POLYGON, Pianta::Poligono},
+            {TYPE_RECT, Pianta::Rettangolo},
+            {TYPE_DIMENSION, Pianta::Quota},
+            {TYPE_WALL, Pianta::Muro},
+            {TYPE_STAIRS, Pianta::Scala},
+            {TYPE_MESH, Pianta::Mesh},
+            {TYPE_PIANI, Pianta::FigliVisibili},
+            {TYPE_OGGETTI, Pianta::Figli},
+            {TYPE_DXFGRAPHICITEM, Pianta::Figli},
+        },
+        // Labels, grips, lights, cameras, openings (drawn with their wall),
+        // frames and clouds are never written.
+        {TYPE_LABEL, TYPE_HANDLE, TYPE_SECTOR, TYPE_POLYGON_EXT, TYPE_MARKER, TYPE_SNAP_POINT, TYPE_CAMERA,
+         TYPE_PICT, TYPE_CAMERAHANDLE, TYPE_NEARFAR, TYPE_LIGHT, TYPE_OPENING, TYPE_HANDLEDXF, TYPE_INFISSO,
+         TYPE_CLOUD});
+    return registro;
+}
+
 void DbFiller::exportGraphicElement(Documento* window, OdDbDatabase* db, OdDbBlockTableRecord* block,
                                     QGraphicsItem* item, const QString& fileName, const QString& ext, bool docfa,
                                     float docfaScale)
@@ -42,57 +70,55 @@ void DbFiller::exportGraphicElement(Documento* window, OdDbDatabase* db, OdDbBlo
     // their hidden children.
     if (!element || element->deleted())
         return;
-    switch (item->type() - QGraphicsItem::UserType) {
-    case TYPE_SEGMENTI:
+    const Pianta* scrittura = pianta().riga(item->type() - QGraphicsItem::UserType);
+    if (!scrittura)
+        return;
+    switch (*scrittura) {
+    case Pianta::Segmento:
         scriviSegmento(window, db, block, static_cast<CTipoSegRec*>(item), linetypes, docfa, docfaScale);
         break;
-    case TYPE_CIRCLE:
+    case Pianta::Cerchio:
         scriviCerchio(window, db, block, static_cast<CTipoEllisseRec*>(item), linetypes, docfa, docfaScale);
         break;
-    case TYPE_ARC:
+    case Pianta::Arco:
         scriviArco(window, db, block, static_cast<CTipoArcoRec*>(item), linetypes);
         break;
-    case TYPE_TEXT:
+    case Pianta::Testo:
         ScriviTestoDWG(window, db, block, static_cast<CTipoTxtRec*>(item), item->transform(), docfa);
         break;
-    case TYPE_PUNTO: {
+    case Pianta::Punto: {
         auto* point = static_cast<MyPuntoGraphicItem*>(item);
         const QPointF p = point->scenePos();
         ScriviPuntoDWG(window, db, block, point, p.x() + m_exportOriginX, m_exportOriginY - p.y(),
                        point->quotaElemento());
         break;
     }
-    case TYPE_IMMAGINI:
+    case Pianta::Immagine:
         scriviImmagine(window, db, block, static_cast<CTipoPixmapRec*>(item), fileName, ext);
         break;
-    case TYPE_POLYGON:
+    case Pianta::Poligono:
         scriviPoligono(window, db, block, static_cast<CTipoSolSpezRec*>(item), linetypes, docfa, docfaScale);
         break;
-    case TYPE_RECT:
+    case Pianta::Rettangolo:
         scriviRettangolo(window, db, block, static_cast<CTipoRetRec*>(item), linetypes, docfa, docfaScale);
         break;
-    case TYPE_DIMENSION:
+    case Pianta::Quota:
         scriviQuote(window, db, block, static_cast<CTipoQuoteRec*>(item), linetypes, docfa);
         break;
-    case TYPE_WALL:
+    case Pianta::Muro:
         ScriviMuroDWG(window, db, block, static_cast<CTipoMurRec*>(item));
         break;
-    case TYPE_STAIRS:
+    case Pianta::Scala:
         ScriviScalaDWG(window, db, block, static_cast<CTipoScalaRec*>(item));
         break;
-    case TYPE_MESH:
+    case Pianta::Mesh:
         ScriviMeshDWG(window, db, block, static_cast<CTipoMeshRec*>(item));
         break;
-    case TYPE_PIANI:
+    case Pianta::FigliVisibili:
         scriviFigli(window, db, block, item, fileName, ext, true);
         break;
-    case TYPE_OGGETTI:
-    case TYPE_DXFGRAPHICITEM:
+    case Pianta::Figli:
         scriviFigli(window, db, block, item, fileName, ext, false);
-        break;
-    default:
-        // Labels, grips, lights,
-        // openings (drawn with their wall) and clouds are never written.
         break;
     }
 }

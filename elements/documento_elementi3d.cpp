@@ -4,7 +4,7 @@
 
 #include <QGraphicsItem>
 
-#include "elements/corpi3d.h"
+#include "elements/corpilineenascoste.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoaperturarec.h"
@@ -23,26 +23,26 @@ void raccogli(const QList<QGraphicsItem*>& items, QList<QGraphicsItem*>& out)
     for (QGraphicsItem* item : items) {
         if (!item || !vivo(item))
             continue;
-        const Corpi3D::Corpo* corpo = Corpi3D::righe().riga(item->type() - QGraphicsItem::UserType);
+        const CorpiLineeNascoste::Corpo* corpo = CorpiLineeNascoste::righe().riga(item->type() - QGraphicsItem::UserType);
         if (!corpo)
             continue;
         switch (*corpo) {
-        case Corpi3D::Corpo::Oggetto:
+        case CorpiLineeNascoste::Corpo::Oggetto:
             if (auto* object = qgraphicsitem_cast<CTipoObjRec*>(item); object && object->visible3D())
                 raccogli(item->childItems(), out);
             break;
-        case Corpi3D::Corpo::Contenitore:
+        case CorpiLineeNascoste::Corpo::Contenitore:
             raccogli(item->childItems(), out);
             break;
-        case Corpi3D::Corpo::Solido:
+        case CorpiLineeNascoste::Corpo::Solido:
             // A flat shape has no body.
             if (CTipiElementi::di(item)->tipo3D() != dueDim)
                 out << item;
             break;
-        case Corpi3D::Corpo::Sempre:
+        case CorpiLineeNascoste::Corpo::Sempre:
             out << item;
             break;
-        case Corpi3D::Corpo::Muro: {
+        case CorpiLineeNascoste::Corpo::Muro: {
             out << item;
             auto* wall = qgraphicsitem_cast<CTipoMurRec*>(item);
             if (!wall)

@@ -14,6 +14,7 @@
 #include "elements/ctiporetrec.h"
 #include "elements/ctiposcalarec.h"
 #include "elements/ctiposolspezrec.h"
+#include "geometry3d/corpi3d.h"
 #include "scene/scene.h"
 
 namespace {
@@ -30,17 +31,8 @@ T* diTipo(CTipiElementi* element, int code)
 
 const char* nomeTipo(int code)
 {
-    switch (code) {
-    case TYPE_OGGETTI: return "oggetto";
-    case TYPE_POLYGON: return "poligono";
-    case TYPE_CIRCLE: return "ellisse";
-    case TYPE_RECT: return "rettangolo";
-    case TYPE_STAIRS: return "scala";
-    case TYPE_MESH: return "maglia";
-    case TYPE_WALL: return "muro";
-    case TYPE_INFISSO: return "infisso";
-    default: return "altro";
-    }
+    const Corpi3D::Facce* facce = Corpi3D::facce().riga(code);
+    return facce ? facce->nome : "altro";
 }
 
 } // namespace
@@ -148,35 +140,38 @@ void CSpliFace::splitOne(CTipiElementi* element, bool flag)
     if (!element || element->deleted())
         return;
     const int code = element->type() - QGraphicsItem::UserType;
-    switch (code) {
-    case TYPE_OGGETTI:
+    const Corpi3D::Facce* facce = Corpi3D::facce().riga(code);
+    if (!facce)
+        return;
+    using F = Corpi3D::Facce::Forma;
+    switch (facce->forma) {
+    case F::Oggetto:
         if (auto* object = diTipo<CTipoObjRec>(element, code))
             splitToFace(object->createChild(), false);
         break;
-    case TYPE_POLYGON: splitSlabToFace(element); break;
-    case TYPE_CIRCLE:
+    case F::Solaio: splitSlabToFace(element); break;
+    case F::Ellisse:
         if (element->tipo3D() == cilindro)
             splitCylinderToFace(element);
         else if (element->tipo3D() == cono)
             splitConeToFace(element);
         break;
-    case TYPE_RECT:
+    case F::Rettangolo:
         if (element->tipo3D() == prisma)
             splitCubeToFace(element);
         else if (element->tipo3D() == piramide)
             splitPyramidToFace(element);
         break;
-    case TYPE_STAIRS: splitStairToFace(element); break;
-    case TYPE_MESH: splitMeshToFace(element); break;
-    case TYPE_WALL:
+    case F::Scala: splitStairToFace(element); break;
+    case F::Mesh: splitMeshToFace(element); break;
+    case F::Muro:
         if (auto* wall = diTipo<CTipoMurRec>(element, code)) {
-            m_tipoInCorso = nomeTipo(code);
+            m_tipoInCorso = facce->nome;
             const Documento* doc = wall->myDocument();
             SFMuroToSol(wall, false, doc && doc->gPOX.SFancheInfSupMuri);
         }
         break;
-    case TYPE_INFISSO: splitFrame(element, flag); break;
-    default: break;
+    case F::Infisso: splitFrame(element, flag); break;
     }
 }
 

@@ -34,6 +34,7 @@
 #include "elements/ctiposolspezrec.h"
 #include "elements/dxfgraphicsitem.h"
 #include "elements/elementkinds.h"
+#include "geometry3d/corpi3d.h"
 #include "geometry3d/lotti3d.h"
 #include "geometry3d/mycameraman.h"
 #include "geometry3d/ospbuckets.h"
@@ -307,36 +308,40 @@ void Ogre3DWin::create3DModelElement(QGraphicsItem* item)
 
 void Ogre3DWin::creaCorpo3D(QGraphicsItem* item)
 {
-    switch (tipo(item)) {
-    case TYPE_PIANI:
+    const Corpi3D::Corpo* corpo = Corpi3D::corpi().riga(tipo(item));
+    if (!corpo)
+        return;
+    using F = Corpi3D::Corpo;
+    switch (*corpo) {
+    case F::Piano:
         for (QGraphicsItem* child : item->childItems())
             create3DModelElement(child);
         break;
-    case TYPE_DXFGRAPHICITEM:
+    case F::Disegno:
         if (static_cast<DXFGraphicsItem*>(item)->visible3D())
             for (QGraphicsItem* child : item->childItems())
                 create3DModelElement(child);
         break;
-    case TYPE_POLYGON: {
+    case F::Solaio: {
         auto* slab = static_cast<CTipoSolSpezRec*>(item);
         if (slab->tipo3D() != dueDim)
             slab->setOgre3DModel(addSlab(slab));
         break;
     }
-    case TYPE_WALL: {
+    case F::Muro: {
         auto* wall = static_cast<CTipoMurRec*>(item);
         // The frames are built again below the wall's node.
         togliInfissi(wall);
         wall->setOgre3DModel(addWall(wall));
         break;
     }
-    case TYPE_OGGETTI: {
+    case F::Oggetto: {
         auto* object = static_cast<CTipoObjRec*>(item);
         if (object->visible3D())
             addObject(object, nullptr);
         break;
     }
-    case TYPE_MESH: {
+    case F::Mesh: {
         auto* mesh = static_cast<CTipoMeshRec*>(item);
         if (mesh->m_tipoMesh == kTriMesh)
             addTrimesh(mesh);
@@ -344,10 +349,10 @@ void Ogre3DWin::creaCorpo3D(QGraphicsItem* item)
             addGridmesh(mesh);
         break;
     }
-    case TYPE_STAIRS:
+    case F::Scala:
         addStairs(static_cast<CTipoScalaRec*>(item));
         break;
-    case TYPE_CIRCLE: {
+    case F::Ellisse: {
         auto* ellipse = static_cast<CTipoEllisseRec*>(item);
         if (ellipse->tipo3D() == cilindro)
             addCilinder(ellipse);
@@ -355,7 +360,7 @@ void Ogre3DWin::creaCorpo3D(QGraphicsItem* item)
             addCono(ellipse);
         break;
     }
-    case TYPE_RECT: {
+    case F::Rettangolo: {
         auto* rect = static_cast<CTipoRetRec*>(item);
         if (rect->tipo3D() == piramide)
             addPiramide(rect);
@@ -363,14 +368,12 @@ void Ogre3DWin::creaCorpo3D(QGraphicsItem* item)
             addCube(rect);
         break;
     }
-    case TYPE_CLOUD: {
+    case F::Nuvola: {
         auto* cloud = static_cast<CTipoCloudRec*>(item);
         if (!cloud->parti().empty())
             addPointsCloud(cloud);
         break;
     }
-    default:
-        break;
     }
 }
 

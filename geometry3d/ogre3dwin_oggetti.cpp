@@ -26,6 +26,7 @@
 #include "elements/ctiporetrec.h"
 #include "elements/ctiposcalarec.h"
 #include "elements/ctiposolspezrec.h"
+#include "geometry3d/corpi3d.h"
 
 namespace {
 
@@ -97,20 +98,24 @@ void Ogre3DWin::addObject(CTipoObjRec* object, Ogre::MeshPtr& mesh, Ogre::SceneN
         auto* element = dynamic_cast<CTipiElementi*>(child);
         if (!element)
             continue;
-        switch (tipoDi(child)) {
-        case TYPE_POLYGON:
+        const Corpi3D::Corpo* corpo = Corpi3D::corpi().riga(tipoDi(child));
+        if (!corpo)
+            continue;
+        using F = Corpi3D::Corpo;
+        switch (*corpo) {
+        case F::Solaio:
             addSlabMesh(static_cast<CTipoSolSpezRec*>(child), mesh, true);
             break;
-        case TYPE_WALL: {
+        case F::Muro: {
             auto* wall = static_cast<CTipoMurRec*>(child);
             addWallMesh(wall, mesh, true);
             addApertureMesh(wall, node);
             break;
         }
-        case TYPE_STAIRS:
+        case F::Scala:
             addStairsMesh(static_cast<CTipoScalaRec*>(child), mesh, true);
             break;
-        case TYPE_RECT: {
+        case F::Rettangolo: {
             auto* rect = static_cast<CTipoRetRec*>(child);
             if (rect->tipo3D() == piramide)
                 addPiramideMesh(rect, mesh, true);
@@ -118,7 +123,7 @@ void Ogre3DWin::addObject(CTipoObjRec* object, Ogre::MeshPtr& mesh, Ogre::SceneN
                 addCubeMesh(rect, mesh, true);
             break;
         }
-        case TYPE_CIRCLE: {
+        case F::Ellisse: {
             auto* ellipse = static_cast<CTipoEllisseRec*>(child);
             if (ellipse->tipo3D() == cono)
                 addConoMesh(ellipse, mesh, true);
@@ -126,7 +131,7 @@ void Ogre3DWin::addObject(CTipoObjRec* object, Ogre::MeshPtr& mesh, Ogre::SceneN
                 addCilinderMesh(ellipse, mesh, true);
             break;
         }
-        case TYPE_MESH: {
+        case F::Mesh: {
             auto* part = static_cast<CTipoMeshRec*>(child);
             if (part->m_tipoMesh == kTriMesh)
                 addTrimeshMesh(part, mesh, true, mQuotaObj);
@@ -134,7 +139,7 @@ void Ogre3DWin::addObject(CTipoObjRec* object, Ogre::MeshPtr& mesh, Ogre::SceneN
                 addGridmeshMesh(part, mesh, true, mQuotaObj);
             break;
         }
-        case TYPE_OGGETTI: {
+        case F::Oggetto: {
             // Always part of its parent's mesh, its own 3D switch aside.
             auto* nested = static_cast<CTipoObjRec*>(child);
             const double saved = mQuotaObj;
@@ -143,7 +148,10 @@ void Ogre3DWin::addObject(CTipoObjRec* object, Ogre::MeshPtr& mesh, Ogre::SceneN
             mQuotaObj = saved;
             continue;
         }
-        default:
+        // Sheets, DXF blocks and clouds are no part of an object's mesh.
+        case F::Piano:
+        case F::Disegno:
+        case F::Nuvola:
             continue;
         }
         // Its body is the object's now; one it had of its own goes.

@@ -3,6 +3,7 @@
 // cannot be quietly missing from one.
 #include <QtTest>
 
+#include "app/pulsantivista3d.h"
 #include "core/globaliunit.h"
 #include "Dialog/dialogselezioneparametrica.h"
 #include "Dialog/dialogstratigrafie.h"
@@ -10,7 +11,8 @@
 #include "core/registrotipi.h"
 #include "elements/censimentotipi.h"
 #include "elements/contenutioggetto.h"
-#include "elements/corpi3d.h"
+#include "elements/corpilineenascoste.h"
+#include "dwgdxf/dbfiller.h"
 #include "elements/elementkinds.h"
 #include "elements/stilitipo.h"
 #include "exchange/esportazionemodello.h"
@@ -20,6 +22,7 @@
 #include "scene/contornotaglio.h"
 #include "scene/elencoselezione.h"
 #include "scene/elementonellimmagine.h"
+#include "geometry3d/corpi3d.h"
 #include "scene/incollaproprieta.h"
 #include "scene/undokindsteps.h"
 
@@ -39,7 +42,7 @@ QList<Strato> strati()
         {"paste of properties", [](int code) { return IncollaProprieta::prototipi().copre(code); }},
         {"style strip", [](int code) { return StiliTipo::righe().copre(code); }},
         {"contents of objects", [](int code) { return ContenutiOggetto::righe().copre(code); }},
-        {"hidden-line bodies", [](int code) { return Corpi3D::righe().copre(code); }},
+        {"hidden-line bodies", [](int code) { return CorpiLineeNascoste::righe().copre(code); }},
         {"census of items", [](int code) { return CensimentoTipi::righe().copre(code); }},
         {"copy of a floor", [](int code) { return tipiInCopia().copre(code); }},
         {"parametric selection", [](int code) { return DialogSelezioneParametrica::tipi().copre(code); }},
@@ -51,6 +54,11 @@ QList<Strato> strati()
         {"selection list", [](int code) { return ElencoSelezione::tipi().copre(code); }},
         {"images of items", [](int code) { return ElementoNellImmagine::tipi().copre(code); }},
         {"lighting ratio", [](int code) { return WindowComputo::contributiRAI().copre(code); }},
+        {"3D view", [](int code) { return Corpi3D::corpi().copre(code); }},
+        {"faces", [](int code) { return Corpi3D::facce().copre(code); }},
+        {"DXF plan", [](int code) { return DbFiller::pianta().copre(code); }},
+        {"DXF 3D model", [](int code) { return DbFiller::modello().copre(code); }},
+        {"tools of a 3D pick", [](int code) { return PulsantiVista3D::pulsanti().copre(code); }},
     };
 }
 

@@ -1,8 +1,8 @@
-#include "elements/corpi3d.h"
+#include "elements/corpilineenascoste.h"
 
 #include "core/globaliunit.h"
 
-const RegistroTipi<Corpi3D::Corpo>& Corpi3D::righe()
+const RegistroTipi<CorpiLineeNascoste::Corpo>& CorpiLineeNascoste::righe()
 {
     static const RegistroTipi<Corpo> registro(
         {

@@ -5,7 +5,7 @@
 // What an element of each kind gives the 3D model the hidden-line drawing
 // is made of: the elements the 3D view would build from a list of plan
 // items.
-class Corpi3D
+class CorpiLineeNascoste
 {
 public:
     enum class Corpo {
