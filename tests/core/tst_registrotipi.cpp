@@ -5,24 +5,24 @@
 
 #include "app/pulsantivista3d.h"
 #include "core/globaliunit.h"
+#include "core/registrotipi.h"
 #include "Dialog/dialogselezioneparametrica.h"
 #include "Dialog/dialogstratigrafie.h"
 #include "Dialog/rigasovrapposto.h"
-#include "core/registrotipi.h"
+#include "dwgdxf/dbfiller.h"
 #include "elements/censimentotipi.h"
 #include "elements/contenutioggetto.h"
 #include "elements/corpilineenascoste.h"
-#include "dwgdxf/dbfiller.h"
 #include "elements/elementkinds.h"
 #include "elements/stilitipo.h"
 #include "exchange/esportazionemodello.h"
+#include "geometry3d/corpi3d.h"
 #include "io/fogliodocfa.h"
 #include "quantities/windowcomputo.h"
 #include "scene/applicaoggetto.h"
 #include "scene/contornotaglio.h"
-#include "scene/elencoselezione.h"
 #include "scene/elementonellimmagine.h"
-#include "geometry3d/corpi3d.h"
+#include "scene/elencoselezione.h"
 #include "scene/incollaproprieta.h"
 #include "scene/undokindsteps.h"
 
@@ -117,4 +117,5 @@ void TestRegistroTipi::theMeshExportsTakeTheBodiesOnly()
 }
 
 QTEST_MAIN(TestRegistroTipi)
+
 #include "tst_registrotipi.moc"
