@@ -11,6 +11,7 @@
 
 #include "document/documento.h"
 #include "core/streamio.h"
+#include "elements/copiacampi.h"
 #include "elements/elementkinds.h"
 #include "core/xgeometriaunit.h"
 #include "elements/ctipoinfissorec.h"
@@ -113,26 +114,18 @@ CTipoAperturaRec::CTipoAperturaRec(double dist, double larghezza, const CTipoApe
         setPen(tpl->pen());
         setPos(tpl->pos());
         setTransform(tpl->transform());
-        m_davanzale = tpl->m_davanzale;
-        m_soglia = tpl->m_soglia;
-        m_distAbsExtr1 = tpl->m_distAbsExtr1;
-        m_altezza = tpl->m_altezza;
-        m_spessDavPF = tpl->m_spessDavPF;
+        copiaCampi(*this, *tpl, &CTipoAperturaRec::m_davanzale, &CTipoAperturaRec::m_soglia,
+                   &CTipoAperturaRec::m_distAbsExtr1, &CTipoAperturaRec::m_altezza,
+                   &CTipoAperturaRec::m_spessDavPF);
         for (int i = 0; i < 2; ++i) {
             m_ampMazzPF[i] = tpl->m_ampMazzPF[i];
             m_dimMazzPF[i] = tpl->m_dimMazzPF[i];
         }
-        m_valPF = tpl->m_valPF;
-        m_dimAutoPF = tpl->m_dimAutoPF;
-        m_tipoPF = tpl->m_tipoPF;
-        m_formaPF = tpl->m_formaPF;
-        m_biPF = tpl->m_biPF;
-        m_hlVisibPF = tpl->m_hlVisibPF;
-        m_dsVisibPF = tpl->m_dsVisibPF;
-        m_matInterno = tpl->m_matInterno;
-        m_matEsterno = tpl->m_matEsterno;
-        m_portaSI = tpl->m_portaSI;
-        m_tipoVisibilita = tpl->m_tipoVisibilita;
+        copiaCampi(*this, *tpl, &CTipoAperturaRec::m_valPF, &CTipoAperturaRec::m_dimAutoPF,
+                   &CTipoAperturaRec::m_tipoPF, &CTipoAperturaRec::m_formaPF, &CTipoAperturaRec::m_biPF,
+                   &CTipoAperturaRec::m_hlVisibPF, &CTipoAperturaRec::m_dsVisibPF,
+                   &CTipoAperturaRec::m_matInterno, &CTipoAperturaRec::m_matEsterno,
+                   &CTipoAperturaRec::m_portaSI, &CTipoAperturaRec::m_tipoVisibilita);
         setTipoDiComputazione(tpl->tipoDiComputazione());
         setCategoria(tpl->categoria());
         setInsieme(tpl->insieme());
@@ -140,10 +133,8 @@ CTipoAperturaRec::CTipoAperturaRec(double dist, double larghezza, const CTipoApe
         setCodice(tpl->codice());
         setVisibileSoloInStampa(tpl->visibileSoloInStampa());
         setSfondoOpaco(tpl->sfondoOpaco());
-        listaReal = tpl->listaReal;
-        listaInt = tpl->listaInt;
-        listaBool = tpl->listaBool;
-        listaString = tpl->listaString;
+        copiaCampi(*this, *tpl, &CTipoAperturaRec::listaReal, &CTipoAperturaRec::listaInt,
+                   &CTipoAperturaRec::listaBool, &CTipoAperturaRec::listaString);
     }
     m_distExtr1 = dist;
     setLarghezza(larghezza);

@@ -42,13 +42,6 @@ QPointF finito(QPointF p)
 
 } // namespace
 
-QGraphicsItem* CTipoArcoRec::readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window)
-{
-    auto* arc = new CTipoArcoRec(parent, window);
-    in >> *arc;
-    return FormaComune::concludiLettura(in, arc, parent);
-}
-
 CTipoArcoRec::CTipoArcoRec(QGraphicsItem* parent, Documento* window)
     : QGraphicsPathItem(parent)
     , RecordElemento(nullptr)

@@ -30,8 +30,6 @@ public:
     CTipoArcoRec(CTipoArcoRec* source, QGraphicsItem* parent);
     ~CTipoArcoRec() override;
 
-    // The kind's reader in the table of element kinds.
-    static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window);
 
     // Graphics item operations.
     QRectF boundingRect() const override;

@@ -17,6 +17,7 @@
 #include "document/documento.h"
 #include "document/finestradocumento.h"
 #include "elements/ctipolucrec.h"
+#include "elements/copiacampi.h"
 #include "elements/elementkinds.h"
 #include "elements/formacomune.h"
 #include "elements/razedpointcloud.h"
@@ -423,19 +424,11 @@ bool CTipoCloudRec::clone(CTipiElementi* other)
     riservato = source->riservato;
     setOrigine(source->origine());
     setCodice(source->codice());
-    distanzaMassima = source->distanzaMassima;
-    distanzaMinima = source->distanzaMinima;
-    flagRiservato = source->flagRiservato;
-    m_zSez = source->m_zSez;
-    m_deltaZSez = source->m_deltaZSez;
-    m_rotazioneX = source->m_rotazioneX;
-    m_rotazioneY = source->m_rotazioneY;
-    m_rotazioneZ = source->m_rotazioneZ;
-    m_centro = source->m_centro;
-    m_ancora = source->m_ancora;
-    m_volume = source->m_volume;
-    totalePunti = source->totalePunti;
-    m_quotaRiferimento = source->m_quotaRiferimento;
+    copiaCampi(*this, *source, &CTipoCloudRec::distanzaMassima, &CTipoCloudRec::distanzaMinima,
+               &CTipoCloudRec::flagRiservato, &CTipoCloudRec::m_zSez, &CTipoCloudRec::m_deltaZSez,
+               &CTipoCloudRec::m_rotazioneX, &CTipoCloudRec::m_rotazioneY, &CTipoCloudRec::m_rotazioneZ,
+               &CTipoCloudRec::m_centro, &CTipoCloudRec::m_ancora, &CTipoCloudRec::m_volume,
+               &CTipoCloudRec::totalePunti, &CTipoCloudRec::m_quotaRiferimento);
     liberaParti();
     for (const RAzEDPointcloud* part : source->m_parti)
         aggiungiParte(new RAzEDPointcloud(*part));

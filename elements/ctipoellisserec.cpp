@@ -40,13 +40,6 @@ bool fuzzyUguali(qreal a, qreal b)
 
 } // namespace
 
-QGraphicsItem* CTipoEllisseRec::readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window)
-{
-    auto* ellipse = new CTipoEllisseRec(parent, window);
-    in >> *ellipse;
-    return FormaComune::concludiLettura(in, ellipse, parent);
-}
-
 // --- construction ---
 
 void CTipoEllisseRec::initDefaults()

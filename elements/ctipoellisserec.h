@@ -32,8 +32,6 @@ public:
 
     enum { Type = QGraphicsItem::UserType + TYPE_CIRCLE };
     int type() const override { return Type; }
-    // The kind's reader in the table of element kinds.
-    static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window);
 
     // Copies and record; a copy takes the centre too.
     bool clone(CTipiElementi* other) override;

@@ -23,8 +23,10 @@
 #include "document/documento.h"
 #include "core/myformatter.h"
 #include "core/utility.h"
+#include "elements/copiacampi.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
+#include "elements/recordelemento.h"
 #include "document/vista3d.h"
 #include "core/streamio.h"
 #include "elements/elementkinds.h"
@@ -77,20 +79,12 @@ CTipoLuceRec::CTipoLuceRec(QGraphicsItem* parent)
 CTipoLuceRec::CTipoLuceRec(CTipoLuceRec* source, QGraphicsItem* parent)
     : RectHandle(parent, QPointF(0, 0))
 {
-    m_lightColor = source->m_lightColor;
-    m_lightType = source->m_lightType;
-    m_intensity = source->m_intensity;
-    m_accesa = source->m_accesa;
-    m_pos3D = source->m_pos3D;
-    m_constantAttenuation = source->m_constantAttenuation;
-    m_linearAttenuation = source->m_linearAttenuation;
-    m_quadraticAttenuation = source->m_quadraticAttenuation;
-    m_direction = source->m_direction;
-    m_angolo = source->m_angolo;
-    m_angoloEsterno = source->m_angoloEsterno;
-    m_z = source->m_z;
-    m_angoloVerticale = source->m_angoloVerticale;
-    m_angoloOrizzontale = source->m_angoloOrizzontale;
+    copiaCampi(*this, *source, &CTipoLuceRec::m_lightColor, &CTipoLuceRec::m_lightType,
+               &CTipoLuceRec::m_intensity, &CTipoLuceRec::m_accesa, &CTipoLuceRec::m_pos3D,
+               &CTipoLuceRec::m_constantAttenuation, &CTipoLuceRec::m_linearAttenuation,
+               &CTipoLuceRec::m_quadraticAttenuation, &CTipoLuceRec::m_direction, &CTipoLuceRec::m_angolo,
+               &CTipoLuceRec::m_angoloEsterno, &CTipoLuceRec::m_z, &CTipoLuceRec::m_angoloVerticale,
+               &CTipoLuceRec::m_angoloOrizzontale);
     initItem();
     setPen(source->pen());
     setOpacity(source->opacity());
@@ -288,15 +282,7 @@ Ogre::MovableObject* CTipoLuceRec::add3D()
 
 void CTipoLuceRec::copiaProprieta()
 {
-    Documento* win = myDocument();
-    if (!win)
-        return;
-    win->setTipoCopiaProprieta(type());
-    CTipoLuceRec* def = win->defaultLight();
-    def->clone(this);
-    def->setTransform(QTransform());
-    def->setScale(1);
-    def->setRotation(0);
+    copiaProprietaNelPrototipo(*this, myDocument(), &Documento::defaultLight);
 }
 
 void CTipoLuceRec::incollaProprieta()

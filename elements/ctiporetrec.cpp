@@ -38,13 +38,6 @@ tipoSolido solidoLetto(int kind)
 
 } // namespace
 
-QGraphicsItem* CTipoRetRec::readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window)
-{
-    auto* rect = new CTipoRetRec(parent, window);
-    in >> *rect;
-    return FormaComune::concludiLettura(in, rect, parent);
-}
-
 CTipoRetRec::CTipoRetRec(QGraphicsItem* parent, Documento* window)
     : RecordElemento(nullptr)
     , QGraphicsRectItem(parent)

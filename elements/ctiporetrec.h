@@ -31,8 +31,6 @@ public:
 
     enum { Type = QGraphicsItem::UserType + TYPE_RECT };
     int type() const override { return Type; }
-    // The kind's reader in the table of element kinds.
-    static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window);
 
     // Copies and record; a copy takes the origin too.
     void copiaAncheIn(CTipoRetRec& copy) const { copy.m_origine = m_origine; }

@@ -9,6 +9,7 @@
 
 #include "document/documento.h"
 #include "core/streamio.h"
+#include "elements/copiacampi.h"
 #include "elements/elementkinds.h"
 #include "elements/formacomune.h"
 #include "styles/stileforma.h"
@@ -65,27 +66,14 @@ CTipoScalaRec::CTipoScalaRec(CTipoScalaRec* source, QGraphicsItem* parent)
     setMyDocument(source->myDocument());
     setTransform(source->transform());
     setOpacity(source->opacity());
-    numPedate = source->numPedate;
-    pedata = source->pedata;
-    pedateVis = source->pedateVis;
-    scalaQuota = source->scalaQuota;
-    dislivello = source->dislivello;
-    pianerottolo = source->pianerottolo;
-    pianerottoloIniziale = source->pianerottoloIniziale;
-    ventaglio = source->ventaglio;
-    ventaglioIniziale = source->ventaglioIniziale;
-    soletta = source->soletta;
-    alzata = source->alzata;
-    frecciaVisibile = source->frecciaVisibile;
-    m_scalMat = source->m_scalMat;
-    m_scalAlzateMat = source->m_scalAlzateMat;
-    m_scalFianchiMat = source->m_scalFianchiMat;
-    m_scalInfMat = source->m_scalInfMat;
-    spessorePedata = source->spessorePedata;
-    aggettoPedata = source->aggettoPedata;
-    mostraStruttura = source->mostraStruttura;
-    scLarghFissa = source->scLarghFissa;
-    largScal = source->largScal;
+    copiaCampi(*this, *source, &CTipoScalaRec::numPedate, &CTipoScalaRec::pedata, &CTipoScalaRec::pedateVis,
+               &CTipoScalaRec::scalaQuota, &CTipoScalaRec::dislivello, &CTipoScalaRec::pianerottolo,
+               &CTipoScalaRec::pianerottoloIniziale, &CTipoScalaRec::ventaglio,
+               &CTipoScalaRec::ventaglioIniziale, &CTipoScalaRec::soletta, &CTipoScalaRec::alzata,
+               &CTipoScalaRec::frecciaVisibile, &CTipoScalaRec::m_scalMat, &CTipoScalaRec::m_scalAlzateMat,
+               &CTipoScalaRec::m_scalFianchiMat, &CTipoScalaRec::m_scalInfMat, &CTipoScalaRec::spessorePedata,
+               &CTipoScalaRec::aggettoPedata, &CTipoScalaRec::mostraStruttura, &CTipoScalaRec::scLarghFissa,
+               &CTipoScalaRec::largScal);
     setRotation(source->rotation());
 }
 

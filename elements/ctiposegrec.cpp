@@ -40,6 +40,7 @@
 #include "styles/ctipolinea.h"
 #include "styles/pennastile.h"
 #include "elements/ctipoobjrec.h"
+#include "elements/copiacampi.h"
 #include "elements/elementkinds.h"
 #include "elements/formacomune.h"
 #include "elements/floorpainteffect.h"
@@ -110,17 +111,10 @@ CTipoSegRec::CTipoSegRec(CTipoSegRec* other, QGraphicsItem* parent)
     setPosNoSignal(other->pos());
     setTransform(other->transform());
     setOpacity(other->opacity());
-    quotaSegP1 = other->quotaSegP1;
-    quotaSegP2 = other->quotaSegP2;
-    extraPoint = other->extraPoint;
-    extraValue = other->extraValue;
-    m_tipoLineaIndex = other->m_tipoLineaIndex;
-    m_spessore = other->m_spessore;
-    m_z1 = other->m_z1;
-    m_z2 = other->m_z2;
-    m_terminatore1 = other->m_terminatore1;
-    m_terminatore2 = other->m_terminatore2;
-    m_terminatoreSize = other->m_terminatoreSize;
+    copiaCampi(*this, *other, &CTipoSegRec::quotaSegP1, &CTipoSegRec::quotaSegP2, &CTipoSegRec::extraPoint,
+               &CTipoSegRec::extraValue, &CTipoSegRec::m_tipoLineaIndex, &CTipoSegRec::m_spessore,
+               &CTipoSegRec::m_z1, &CTipoSegRec::m_z2, &CTipoSegRec::m_terminatore1,
+               &CTipoSegRec::m_terminatore2, &CTipoSegRec::m_terminatoreSize);
     setCategoria(other->categoria());
     setInsieme(other->insieme());
     setTipoDiComputazione(other->tipoDiComputazione());

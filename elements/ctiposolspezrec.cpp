@@ -41,13 +41,6 @@ QPolygonF flattened(const CTipoSolSpezRec* polygon)
 
 } // namespace
 
-QGraphicsItem* CTipoSolSpezRec::readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window)
-{
-    auto* polygon = new CTipoSolSpezRec(parent, window);
-    in >> *polygon;
-    return FormaComune::concludiLettura(in, polygon, parent);
-}
-
 CTipoSolSpezRec::CTipoSolSpezRec(const QPolygonF& vertices, QGraphicsItem* parent)
     : RecordElemento(nullptr)
     , QGraphicsPolygonItem(parent)

@@ -35,8 +35,6 @@ public:
     // Element operations.
     enum { Type = QGraphicsItem::UserType + TYPE_POLYGON };
     int type() const override { return Type; }
-    // The kind's reader in the table of element kinds.
-    static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window);
     // A copy takes its pick outline from its own vertices.
     void copiaAncheIn(CTipoSolSpezRec& copy) const { copy.createSelectionPolygon(); }
     void serialize(QDataStream& out) override;

@@ -25,12 +25,26 @@
 #include "elements/ctipotxtrec.h"
 #include "elements/mypuntographicitem.h"
 
+namespace {
+
+// A kind's prototype, made at its first use from its constructor's
+// arguments: named "Default", of this document and freed with its object.
+template <class K, class... A>
+K* nuovoPrototipo(Documento* documento, A... args)
+{
+    auto* def = new K(args...);
+    def->setObjectName(QStringLiteral("Default"));
+    def->setMyDocument(documento);
+    def->QObject::setParent(documento->oggetto());
+    return def;
+}
+
+} // namespace
+
 CTipoArcoRec* Documento::defaultArcPat()
 {
     if (!m_defaultArcPat) {
-        m_defaultArcPat = new CTipoArcoRec(nullptr, this);
-        m_defaultArcPat->setObjectName(QStringLiteral("Default"));
-        m_defaultArcPat->QObject::setParent(oggetto());
+        m_defaultArcPat = nuovoPrototipo<CTipoArcoRec>(this, nullptr, this);
         m_defaultArcPat->setPenSpessore(1);
     }
     return m_defaultArcPat;
@@ -38,31 +52,22 @@ CTipoArcoRec* Documento::defaultArcPat()
 
 CTipoLuceRec* Documento::defaultLight()
 {
-    if (!m_defaultLight) {
-        m_defaultLight = new CTipoLuceRec(kDirectionLight, nullptr);
-        m_defaultLight->setObjectName(QStringLiteral("Default"));
-        m_defaultLight->setMyDocument(this);
-        m_defaultLight->QObject::setParent(oggetto());
-    }
+    if (!m_defaultLight)
+        m_defaultLight = nuovoPrototipo<CTipoLuceRec>(this, kDirectionLight, nullptr);
     return m_defaultLight;
 }
 
 CTipoEllisseRec* Documento::defaultCircle()
 {
-    if (!m_defaultCircle) {
-        m_defaultCircle = new CTipoEllisseRec(nullptr, this);
-        m_defaultCircle->setObjectName(QStringLiteral("Default"));
-        m_defaultCircle->QObject::setParent(oggetto());
-    }
+    if (!m_defaultCircle)
+        m_defaultCircle = nuovoPrototipo<CTipoEllisseRec>(this, nullptr, this);
     return m_defaultCircle;
 }
 
 CTipoMeshRec* Documento::defaultMesh()
 {
     if (!m_defaultMesh) {
-        m_defaultMesh = new CTipoMeshRec(nullptr, this, kGridMesh);
-        m_defaultMesh->setObjectName(QStringLiteral("Default"));
-        m_defaultMesh->QObject::setParent(oggetto());
+        m_defaultMesh = nuovoPrototipo<CTipoMeshRec>(this, nullptr, this, kGridMesh);
         // Never in a scene: nothing listens to its geometry.
         m_defaultMesh->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
     }
@@ -72,61 +77,44 @@ CTipoMeshRec* Documento::defaultMesh()
 CTipoQuoteRec* Documento::defaultDimension()
 {
     if (!m_defaultDimension) {
-        m_defaultDimension = new CTipoQuoteRec(nullptr);
-        m_defaultDimension->setObjectName(QStringLiteral("Default"));
-        m_defaultDimension->setMyDocument(this);
+        m_defaultDimension = nuovoPrototipo<CTipoQuoteRec>(this, nullptr);
         m_defaultDimension->setFont(QFont(QStringLiteral("Arial"), 9));
-        m_defaultDimension->QObject::setParent(oggetto());
     }
     return m_defaultDimension;
 }
 
 CTipoAperturaRec* Documento::defaultOpening()
 {
-    if (!m_defaultOpening) {
-        m_defaultOpening = new CTipoAperturaRec(nullptr, this);
-        m_defaultOpening->setObjectName(QStringLiteral("Default"));
-        m_defaultOpening->QObject::setParent(oggetto());
-    }
+    if (!m_defaultOpening)
+        m_defaultOpening = nuovoPrototipo<CTipoAperturaRec>(this, nullptr, this);
     return m_defaultOpening;
 }
 
 CTipoSolSpezRec* Documento::defaultPolygon()
 {
-    if (!m_defaultPolygon) {
-        m_defaultPolygon = new CTipoSolSpezRec(nullptr, this);
-        m_defaultPolygon->setObjectName(QStringLiteral("Default"));
-        m_defaultPolygon->QObject::setParent(oggetto());
-    }
+    if (!m_defaultPolygon)
+        m_defaultPolygon = nuovoPrototipo<CTipoSolSpezRec>(this, nullptr, this);
     return m_defaultPolygon;
 }
 
 CTipoRetRec* Documento::defaultRect()
 {
-    if (!m_defaultRect) {
-        m_defaultRect = new CTipoRetRec(nullptr, this);
-        m_defaultRect->setObjectName(QStringLiteral("Default"));
-        m_defaultRect->QObject::setParent(oggetto());
-    }
+    if (!m_defaultRect)
+        m_defaultRect = nuovoPrototipo<CTipoRetRec>(this, nullptr, this);
     return m_defaultRect;
 }
 
 CTipoSegRec* Documento::defaultSegment()
 {
-    if (!m_defaultSegment) {
-        m_defaultSegment = new CTipoSegRec(nullptr, this);
-        m_defaultSegment->setObjectName(QStringLiteral("Default"));
-        m_defaultSegment->QObject::setParent(oggetto());
-    }
+    if (!m_defaultSegment)
+        m_defaultSegment = nuovoPrototipo<CTipoSegRec>(this, nullptr, this);
     return m_defaultSegment;
 }
 
 CTipoScalaRec* Documento::defaultStairs()
 {
     if (!m_defaultStair) {
-        m_defaultStair = new CTipoScalaRec(nullptr, this);
-        m_defaultStair->setObjectName(QStringLiteral("Default"));
-        m_defaultStair->QObject::setParent(oggetto());
+        m_defaultStair = nuovoPrototipo<CTipoScalaRec>(this, nullptr, this);
         // The record keeps no tread depth and derives the width from the
         // rectangle: the prototype's must hold its flight, or reading the
         // defaults block would give new stairs no treads and no width.
@@ -150,22 +138,14 @@ CTipoTxtRec* Documento::defaultText()
 
 MyPuntoGraphicItem* Documento::defaultPunto()
 {
-    if (!m_defaultPunto) {
-        m_defaultPunto = new MyPuntoGraphicItem(static_cast<QGraphicsItem*>(nullptr));
-        CTipiElementi* element = m_defaultPunto;
-        element->setParent(oggetto());
-        element->setObjectName(QStringLiteral("Default"));
-        m_defaultPunto->setMyDocument(this);
-    }
+    if (!m_defaultPunto)
+        m_defaultPunto = nuovoPrototipo<MyPuntoGraphicItem>(this, static_cast<QGraphicsItem*>(nullptr));
     return m_defaultPunto;
 }
 
 CTipoMurRec* Documento::defaultWall()
 {
-    if (!m_defaultWall) {
-        m_defaultWall = new CTipoMurRec(nullptr, this);
-        m_defaultWall->setObjectName(QStringLiteral("Default"));
-        m_defaultWall->QObject::setParent(oggetto());
-    }
+    if (!m_defaultWall)
+        m_defaultWall = nuovoPrototipo<CTipoMurRec>(this, nullptr, this);
     return m_defaultWall;
 }

@@ -66,8 +66,43 @@ int mappa(const QVector<int>& nuovo, int index)
     return index >= 0 && index < nuovo.size() ? nuovo.at(index) : index;
 }
 
+// f on item as the first of the kinds K it is; false when it is none.
+template <typename... K, typename F>
+bool comeTipo(QGraphicsItem* item, F&& f)
+{
+    const auto come = [&](auto* element) {
+        if (element)
+            f(element);
+        return element != nullptr;
+    };
+    return (come(qgraphicsitem_cast<K*>(item)) || ...);
+}
+
+// f on item as its kind, for the kinds whose pen takes its width from the
+// thickness table; false for any other.
+template <typename F>
+bool conSpessore(QGraphicsItem* item, F&& f)
+{
+    return comeTipo<CTipoSegRec, CTipoSolSpezRec, CTipoQuoteRec, CTipoRetRec, CTipoArcoRec, CTipoMurRec,
+                    CTipoEllisseRec, MyPuntoGraphicItem>(item, f);
+}
+
+// Likewise for the kinds drawn with a line type of the table.
+template <typename F>
+bool conTipoLinea(QGraphicsItem* item, F&& f)
+{
+    return comeTipo<CTipoSegRec, CTipoSolSpezRec, CTipoQuoteRec, CTipoRetRec, CTipoArcoRec, CTipoEllisseRec>(
+        item, f);
+}
+
+template <typename T>
+void impostaSpessore(T* element, int index)
+{
+    element->setPenSpessore(index);
+}
+
 // A low wall is drawn thin whatever its index: it keeps its own.
-void spessoreMuro(CTipoMurRec* wall, int index)
+void impostaSpessore(CTipoMurRec* wall, int index)
 {
     wall->setPenSpessore(index);
     if (!wall->getAlto())
@@ -120,34 +155,13 @@ void Documento::ricalcolaIndiciSpessori()
         return i >= 0 && i < n ? i : -1;
     };
     perOgniElemento(this, [&](QGraphicsItem* item) {
-        if (auto* seg = qgraphicsitem_cast<CTipoSegRec*>(item)) {
-            if (const int i = index(seg->pen()); i >= 0)
-                seg->setPenSpessore(i);
-        } else if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item)) {
-            if (const int i = index(polygon->pen()); i >= 0)
-                polygon->setPenSpessore(i);
-        } else if (auto* dimension = qgraphicsitem_cast<CTipoQuoteRec*>(item)) {
-            if (const int i = index(dimension->pen()); i >= 0)
-                dimension->setPenSpessore(i);
-        } else if (auto* rect = qgraphicsitem_cast<CTipoRetRec*>(item)) {
-            if (const int i = index(rect->pen()); i >= 0)
-                rect->setPenSpessore(i);
-        } else if (auto* arc = qgraphicsitem_cast<CTipoArcoRec*>(item)) {
-            if (const int i = index(arc->pen()); i >= 0)
-                arc->setPenSpessore(i);
-        } else if (auto* wall = qgraphicsitem_cast<CTipoMurRec*>(item)) {
-            // A low wall's thin pen says nothing of its own thickness.
-            if (!wall->getAlto())
-                return;
-            if (const int i = index(wall->pen()); i >= 0)
-                wall->setPenSpessore(i);
-        } else if (auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item)) {
-            if (const int i = index(ellipse->pen()); i >= 0)
-                ellipse->setPenSpessore(i);
-        } else if (auto* point = qgraphicsitem_cast<MyPuntoGraphicItem*>(item)) {
-            if (const int i = index(point->pen()); i >= 0)
-                point->setPenSpessore(i);
-        }
+        // A low wall's thin pen says nothing of its own thickness.
+        if (auto* wall = qgraphicsitem_cast<CTipoMurRec*>(item); wall && !wall->getAlto())
+            return;
+        conSpessore(item, [&](auto* element) {
+            if (const int i = index(element->pen()); i >= 0)
+                element->setPenSpessore(i);
+        });
     });
 }
 
@@ -159,43 +173,13 @@ void Documento::rinumeraSpessori(const QVector<CSpessoreLinee*>& tabella, const 
     perOgniElemento(
         this,
         [&](QGraphicsItem* item) {
-            if (auto* seg = qgraphicsitem_cast<CTipoSegRec*>(item))
-                held.append({item, seg->spessore()});
-            else if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item))
-                held.append({item, polygon->spessore()});
-            else if (auto* dimension = qgraphicsitem_cast<CTipoQuoteRec*>(item))
-                held.append({item, dimension->spessore()});
-            else if (auto* rect = qgraphicsitem_cast<CTipoRetRec*>(item))
-                held.append({item, rect->spessore()});
-            else if (auto* arc = qgraphicsitem_cast<CTipoArcoRec*>(item))
-                held.append({item, arc->spessore()});
-            else if (auto* wall = qgraphicsitem_cast<CTipoMurRec*>(item))
-                held.append({item, wall->spessore()});
-            else if (auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item))
-                held.append({item, ellipse->spessore()});
-            else if (auto* point = qgraphicsitem_cast<MyPuntoGraphicItem*>(item))
-                held.append({item, point->spessore()});
+            conSpessore(item, [&](auto* element) { held.append({item, element->spessore()}); });
         },
         true);
     m_listSpessorePenne = tabella;
     for (const auto& [item, index] : qAsConst(held)) {
         const int i = mappa(nuovo, index);
-        if (auto* seg = qgraphicsitem_cast<CTipoSegRec*>(item))
-            seg->setPenSpessore(i);
-        else if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item))
-            polygon->setPenSpessore(i);
-        else if (auto* dimension = qgraphicsitem_cast<CTipoQuoteRec*>(item))
-            dimension->setPenSpessore(i);
-        else if (auto* rect = qgraphicsitem_cast<CTipoRetRec*>(item))
-            rect->setPenSpessore(i);
-        else if (auto* arc = qgraphicsitem_cast<CTipoArcoRec*>(item))
-            arc->setPenSpessore(i);
-        else if (auto* wall = qgraphicsitem_cast<CTipoMurRec*>(item))
-            spessoreMuro(wall, i);
-        else if (auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item))
-            ellipse->setPenSpessore(i);
-        else if (auto* point = qgraphicsitem_cast<MyPuntoGraphicItem*>(item))
-            point->setPenSpessore(i);
+        conSpessore(item, [&](auto* element) { impostaSpessore(element, i); });
     }
     for (CTipoDiagonaleFill* fill : qAsConst(diagonaleFill)) {
         for (CTipoTratteggioDiagonale* family : fill ? fill->diag : QVector<CTipoTratteggioDiagonale*>())
@@ -209,18 +193,7 @@ int Documento::usiTipoLinea(int index)
     int uses = 0;
     perOgniElemento(this, [&](QGraphicsItem* item) {
         int own = -1;
-        if (auto* seg = qgraphicsitem_cast<CTipoSegRec*>(item))
-            own = seg->tipoLineaIndex();
-        else if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item))
-            own = polygon->tipoLineaIndex();
-        else if (auto* dimension = qgraphicsitem_cast<CTipoQuoteRec*>(item))
-            own = dimension->tipoLineaIndex();
-        else if (auto* rect = qgraphicsitem_cast<CTipoRetRec*>(item))
-            own = rect->tipoLineaIndex();
-        else if (auto* arc = qgraphicsitem_cast<CTipoArcoRec*>(item))
-            own = arc->tipoLineaIndex();
-        else if (auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item))
-            own = ellipse->tipoLineaIndex();
+        conTipoLinea(item, [&](auto* element) { own = element->tipoLineaIndex(); });
         if (own == index)
             ++uses;
     });
@@ -237,35 +210,13 @@ void Documento::rinumeraTipiLinea(const QVector<CTipoLinea*>& lista, const QVect
     perOgniElemento(
         this,
         [&](QGraphicsItem* item) {
-            if (auto* seg = qgraphicsitem_cast<CTipoSegRec*>(item))
-                held.append({item, seg->tipoLineaIndex()});
-            else if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item))
-                held.append({item, polygon->tipoLineaIndex()});
-            else if (auto* dimension = qgraphicsitem_cast<CTipoQuoteRec*>(item))
-                held.append({item, dimension->tipoLineaIndex()});
-            else if (auto* rect = qgraphicsitem_cast<CTipoRetRec*>(item))
-                held.append({item, rect->tipoLineaIndex()});
-            else if (auto* arc = qgraphicsitem_cast<CTipoArcoRec*>(item))
-                held.append({item, arc->tipoLineaIndex()});
-            else if (auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item))
-                held.append({item, ellipse->tipoLineaIndex()});
+            conTipoLinea(item, [&](auto* element) { held.append({item, element->tipoLineaIndex()}); });
         },
         true);
     m_listTipoLinea = lista;
     for (const auto& [item, index] : qAsConst(held)) {
         const int i = mappa(nuovo, index);
-        if (auto* seg = qgraphicsitem_cast<CTipoSegRec*>(item))
-            seg->setTratteggio(i);
-        else if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item))
-            polygon->setTratteggio(i);
-        else if (auto* dimension = qgraphicsitem_cast<CTipoQuoteRec*>(item))
-            dimension->setTratteggio(i);
-        else if (auto* rect = qgraphicsitem_cast<CTipoRetRec*>(item))
-            rect->setTratteggio(i);
-        else if (auto* arc = qgraphicsitem_cast<CTipoArcoRec*>(item))
-            arc->setTratteggio(i);
-        else if (auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item))
-            ellipse->setTratteggio(i);
+        conTipoLinea(item, [&](auto* element) { element->setTratteggio(i); });
     }
     for (CTipoDiagonaleFill* fill : qAsConst(diagonaleFill)) {
         for (CTipoTratteggioDiagonale* family : fill ? fill->diag : QVector<CTipoTratteggioDiagonale*>())

@@ -16,6 +16,7 @@
 #include "core/myformatter.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipotxtrec.h"
+#include "elements/recordelemento.h"
 #include "elements/elementkinds.h"
 #include "core/streamio.h"
 #include "scene/scene.h"
@@ -313,15 +314,7 @@ void MyPuntoGraphicItem::setColorItem(const QColor& colour)
 
 void MyPuntoGraphicItem::copiaProprieta()
 {
-    Documento* w = myDocument();
-    if (!w)
-        return;
-    w->setTipoCopiaProprieta(type());
-    MyPuntoGraphicItem* def = w->defaultPunto();
-    def->clone(this);
-    def->setTransform(QTransform());
-    def->setScale(1);
-    def->setRotation(0);
+    copiaProprietaNelPrototipo(*this, myDocument(), &Documento::defaultPunto);
 }
 
 void MyPuntoGraphicItem::incollaProprieta()

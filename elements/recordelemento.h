@@ -5,17 +5,35 @@
 #include <QTransform>
 
 #include "elements/ctipielementi.h"
+#include "elements/formacomune.h"
 
 class Vista3D;
 namespace Ogre {
 class Entity;
 }
 
+// The window's prototype of element's kind (prototipo) takes element's
+// properties for a paste, without a turn or a scale of its own; the
+// prototype, or null with no window.
+template <class K, class D>
+K* copiaProprietaNelPrototipo(K& element, D* win, K* (D::*prototipo)())
+{
+    K* def = win ? (win->*prototipo)() : nullptr;
+    if (!def)
+        return nullptr;
+    win->setTipoCopiaProprieta(element.type());
+    def->clone(&element);
+    def->setTransform(QTransform());
+    def->setScale(1);
+    def->setRotation(0);
+    return def;
+}
+
 // The record steps the element kinds take alike, for a kind K that derives
 // from its graphics item and from RecordElemento<K>: the copy made by K's
 // copying constructor, the copy of another element's record, the clipboard
-// record (the type word, then the record), the stream operators and the
-// change of parent item. A kind with steps of its own overrides them.
+// record (the type word, then the record), the stream operators, the
+// reader of the table of kinds and the change of parent item. A kind with steps of its own overrides them.
 template <class K>
 class RecordElemento : public CTipiElementi
 {
@@ -53,6 +71,15 @@ public:
 
     void changeParentItem(QGraphicsItem* parent) override { kind().setParentItem(parent); }
 
+    // The kind's reader in the table of element kinds: an element of the
+    // window read from in, placed under parent; null for a bad record.
+    static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window)
+    {
+        auto* element = new K(parent, window);
+        in >> *element;
+        return FormaComune::concludiLettura(in, element, parent);
+    }
+
     // The colour of the pen the element is drawn with.
     void setColorItem(const QColor& colour) override
     {
@@ -78,22 +105,12 @@ public:
     }
 
 protected:
-    // The window's prototype of the kind (prototipo) takes this element's
-    // properties for a paste, without a turn or a scale of its own; the
-    // prototype, or null with no window.
+    // This element's properties in the window's prototype of the kind.
     template <class D = Documento>
     K* copiaNelPrototipo(K* (D::*prototipo)())
     {
         D* win = myDocument();
-        K* def = win ? (win->*prototipo)() : nullptr;
-        if (!def)
-            return nullptr;
-        win->setTipoCopiaProprieta(kind().type());
-        def->clone(this);
-        def->setTransform(QTransform());
-        def->setScale(1);
-        def->setRotation(0);
-        return def;
+        return copiaProprietaNelPrototipo(kind(), win, prototipo);
     }
 
     // The solid of a kind with two bodies in 3D (body for the solid kind

@@ -8,6 +8,7 @@
 #include "platform/ifckit/odifcentity.h"
 #include "platform/ifckit/odifcfile.h"
 
+class CSpliFace;
 class CTipiElementi;
 class CTipoMateriale;
 class CTipoMurRec;
@@ -104,6 +105,11 @@ private:
     void esportaMuro(CTipoMurRec* wall, OdDAI::ApplicationInstancePtr context, OdDAIObjectId contextId,
                      double quota, unsigned int& counter);
     void esportaPoligono(CTipiElementi* element, OdDAIObjectId contextId, double quota, unsigned int& counter);
+    // A solid circle or rectangle: a slab of its height and material with
+    // the faces that facce builds of it.
+    void esportaSolidoForma(CTipiElementi* element, double altezza, const CTipoMateriale* materiale,
+                            const QVector<tipoPolyRec>& (CSpliFace::*facce)(CTipiElementi*),
+                            OdDAIObjectId contextId, double quota, unsigned int& counter);
     // A faceted body as the entity's only representation.
     void corpoFaccette(const QVector<tipoPolyRec>& faces, OdDAIObjectId contextId, double elevation,
                        const OdIfc::OdIfcEntityPtr& entity);

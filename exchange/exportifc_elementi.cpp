@@ -58,32 +58,19 @@ void ExportIFC::exportIFCElement(CTipiElementi* element, OdDAI::ApplicationInsta
     } else if (kind == TYPE_CIRCLE) {
         auto* circle = static_cast<CTipoEllisseRec*>(element);
         const tipoSolido solid = circle->tipo3D();
-        if (element->deleted() || (solid != cono && solid != cilindro))
-            return;
-        OdDAIObjectId id;
-        const OdIfc::OdIfcEntityPtr entity = testaElemento(element, "slab_%1", counter, id);
-        if (!entity)
-            return;
-        addMaterialLayerSet(OdArray<OdDAIObjectId>{id}, QStringLiteral("AXIS3"), circle->altezza() * m_lengthFactor,
-                            nomeMaterialeIfc(circle->materiale()));
-        CSpliFace builder(0, false);
         // Both solids' faces run from the base up: both stand on the floor.
-        corpoFaccette(solid == cono ? builder.splitConeToFace(element) : builder.splitCylinderToFace(element),
-                      contextId, m_lengthFactor * quota, entity);
+        if (!element->deleted() && (solid == cono || solid == cilindro))
+            esportaSolidoForma(element, circle->altezza(), circle->materiale(),
+                               solid == cono ? &CSpliFace::splitConeToFace : &CSpliFace::splitCylinderToFace,
+                               contextId, quota, counter);
     } else if (kind == TYPE_RECT) {
         auto* rect = static_cast<CTipoRetRec*>(element);
         const tipoSolido solid = rect->tipo3D();
-        if (element->deleted() || (solid != piramide && solid != prisma))
-            return;
-        OdDAIObjectId id;
-        const OdIfc::OdIfcEntityPtr entity = testaElemento(element, "slab_%1", counter, id);
-        if (!entity)
-            return;
-        addMaterialLayerSet(OdArray<OdDAIObjectId>{id}, QStringLiteral("AXIS3"), rect->altezza() * m_lengthFactor,
-                            nomeMaterialeIfc(rect->materiale()));
-        CSpliFace builder(0, false);
-        corpoFaccette(solid == piramide ? builder.splitPyramidToFace(element) : builder.splitCubeToFace(element),
-                      contextId, m_lengthFactor * quota, entity);
+        if (!element->deleted() && (solid == piramide || solid == prisma))
+            esportaSolidoForma(element, rect->altezza(), rect->materiale(),
+                               solid == piramide ? &CSpliFace::splitPyramidToFace
+                                                 : &CSpliFace::splitCubeToFace,
+                               contextId, quota, counter);
     } else if (kind == TYPE_MESH) {
         if (element->deleted())
             return;
@@ -102,6 +89,20 @@ void ExportIFC::exportIFCElement(CTipiElementi* element, OdDAI::ApplicationInsta
         for (CTipiElementi* child : children)
             exportIFCElement(child, context, contextId, quota, counter);
     }
+}
+
+void ExportIFC::esportaSolidoForma(CTipiElementi* element, double altezza, const CTipoMateriale* materiale,
+                                   const QVector<tipoPolyRec>& (CSpliFace::*facce)(CTipiElementi*),
+                                   OdDAIObjectId contextId, double quota, unsigned int& counter)
+{
+    OdDAIObjectId id;
+    const OdIfc::OdIfcEntityPtr entity = testaElemento(element, "slab_%1", counter, id);
+    if (!entity)
+        return;
+    addMaterialLayerSet(OdArray<OdDAIObjectId>{id}, QStringLiteral("AXIS3"), altezza * m_lengthFactor,
+                        nomeMaterialeIfc(materiale));
+    CSpliFace builder(0, false);
+    corpoFaccette((builder.*facce)(element), contextId, m_lengthFactor * quota, entity);
 }
 
 OdIfc::OdIfcEntityPtr ExportIFC::testaElemento(CTipiElementi* element, const char* prefix, unsigned int& counter,

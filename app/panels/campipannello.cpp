@@ -73,6 +73,11 @@ QList<QWidget*> CampiPannello::widgetComuni(Ui::MainWindow* ui)
             ui->comboBox_insieme};
 }
 
+QList<QWidget*> CampiPannello::widgetStile(Ui::MainWindow* ui)
+{
+    return {ui->sceltaColore, ui->sceltaColoreAree, ui->tipilinea, ui->spessori, ui->fillAree};
+}
+
 void CampiPannello::aspettoNeutro(Ui::MainWindow* ui, MyFormatter* angle)
 {
     ui->horizontalSliderTrasparenza->setValue(100);

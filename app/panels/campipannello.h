@@ -55,6 +55,9 @@ public:
     // The widgets every element page shares: transparency, turn, position,
     // code, IFC class, print visibility, category and set.
     static QList<QWidget*> widgetComuni(Ui::MainWindow* ui);
+    // The pen and fill widgets of the shapes: colour, area colour, line
+    // type, thickness and fill.
+    static QList<QWidget*> widgetStile(Ui::MainWindow* ui);
 
     // Transparency and turn as a selection of several elements shows them.
     static void aspettoNeutro(Ui::MainWindow* ui, MyFormatter* angle);

@@ -31,24 +31,9 @@ void PannelliElementi::riempiArco(Documento* documento)
                                      ui->toolButton_arcoaperto,
                                      ui->toolButton_arcoconsettore,
                                      ui->checkBox_bordovisibileArco,
-                                     ui->checkBox_sfondoopacoarco,
-                                     ui->lineEdit_codice,
-                                     ui->lineEdit_classeifc,
-                                     ui->checkBox_obj_invisibile_stampa,
-                                     ui->comboBox_categoria,
-                                     ui->comboBox_insieme,
-                                     ui->xassolute,
-                                     ui->yassolute,
-                                     ui->zassolute,
-                                     ui->sceltaColore,
-                                     ui->sceltaColoreAree,
-                                     ui->tipilinea,
-                                     ui->spessori,
-                                     ui->fillAree,
-                                     ui->horizontalSliderTrasparenza,
-                                     ui->lineEditAngoloRotazione,
-                                     ui->dial_Rotazione};
-    const CampiPannello::Blocco blocked(widgets);
+                                     ui->checkBox_sfondoopacoarco};
+    const CampiPannello::Blocco blocked(widgets + CampiPannello::widgetComuni(ui)
+                                        + CampiPannello::widgetStile(ui));
 
     CampiPannello::abilitaComputazione(
         ui->comboBox_computazione, [](int row) { return row <= 8; }, CTipoArcoRec::tr("Contenuto"));

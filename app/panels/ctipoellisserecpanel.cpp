@@ -35,14 +35,10 @@ void PannelliElementi::riempiCerchio(Documento* documento)
                                      ui->checkBox_sfondoopacocerchio,
                                      ui->checkBox_smussa_cilindro,
                                      ui->materiali,
-                                     ui->sceltaColore,
-                                     ui->sceltaColoreAree,
-                                     ui->tipilinea,
-                                     ui->spessori,
                                      ui->comboBoxMaterialeC,
-                                     ui->fillAree,
                                      ui->comboBox};
-    const CampiPannello::Blocco blocked(widgets + CampiPannello::widgetComuni(ui));
+    const CampiPannello::Blocco blocked(widgets + CampiPannello::widgetComuni(ui)
+                                        + CampiPannello::widgetStile(ui));
 
     CampiPannello::abilitaComputazione(
         ui->comboBox_computazione, [](int i) { return i < 12; },

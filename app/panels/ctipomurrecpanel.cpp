@@ -44,8 +44,6 @@ void PannelliElementi::riempiMuro(Documento* documento)
                                      ui->lineEdit_distMaxAggancio_2,
                                      ui->lineEdit_distMaxIntersezione_1,
                                      ui->lineEdit_distMaxIntersezione_2,
-                                     ui->dial_Rotazione,
-                                     ui->lineEditAngoloRotazione,
                                      ui->checkBox_vis_ext1,
                                      ui->checkBox_vis_ext2,
                                      ui->checkBox_vis_sopra,
@@ -60,20 +58,11 @@ void PannelliElementi::riempiMuro(Documento* documento)
                                      ui->comboBox_materialeMuroEstremi,
                                      ui->comboBox_stratigrafiamuro,
                                      ui->comboBox_internostratigrafia,
-                                     ui->lineEdit_codice,
-                                     ui->lineEdit_classeifc,
-                                     ui->checkBox_obj_invisibile_stampa,
-                                     ui->comboBox_categoria,
-                                     ui->comboBox_insieme,
-                                     ui->xassolute,
-                                     ui->yassolute,
-                                     ui->zassolute,
                                      ui->sceltaColore,
                                      ui->sceltaColoreAree,
                                      ui->spessori,
-                                     ui->horizontalSliderTrasparenza,
                                      ui->materiali};
-    const CampiPannello::Blocco blocked(widgets);
+    const CampiPannello::Blocco blocked(widgets + CampiPannello::widgetComuni(ui));
 
     // On the wall page the last kind of the shared list is the build-up.
     CampiPannello::abilitaComputazione(

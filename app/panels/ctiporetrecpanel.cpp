@@ -37,13 +37,9 @@ void PannelliElementi::riempiRettangolo(Documento* documento)
                                      ui->checkBox_bordovisibileRettangolo,
                                      ui->checkBox_sfondoopacorett,
                                      ui->comboBox_tipologia_rettangoli,
-                                     ui->materiali,
-                                     ui->sceltaColore,
-                                     ui->sceltaColoreAree,
-                                     ui->tipilinea,
-                                     ui->spessori,
-                                     ui->fillAree};
-    const CampiPannello::Blocco blocked(widgets + CampiPannello::widgetComuni(ui));
+                                     ui->materiali};
+    const CampiPannello::Blocco blocked(widgets + CampiPannello::widgetComuni(ui)
+                                        + CampiPannello::widgetStile(ui));
 
     CampiPannello::abilitaComputazione(
         ui->comboBox_computazione, [](int row) { return row <= 11; },

@@ -40,23 +40,12 @@ void PannelliElementi::riempiSegmento(Documento* documento)
                                      ui->lineEdit_lunghezzasegmento,
                                      ui->lineEdit_angolosegmento,
                                      ui->lineEditDimensioneTerminatore,
-                                     ui->horizontalSliderTrasparenza,
-                                     ui->lineEditAngoloRotazione,
-                                     ui->dial_Rotazione,
                                      ui->comboBox_terminatore1,
                                      ui->comboBox_terminatore2,
                                      ui->sceltaColore,
                                      ui->tipilinea,
-                                     ui->spessori,
-                                     ui->lineEdit_codice,
-                                     ui->lineEdit_classeifc,
-                                     ui->checkBox_obj_invisibile_stampa,
-                                     ui->comboBox_categoria,
-                                     ui->comboBox_insieme,
-                                     ui->xassolute,
-                                     ui->yassolute,
-                                     ui->zassolute};
-    const CampiPannello::Blocco blocked(widgets);
+                                     ui->spessori};
+    const CampiPannello::Blocco blocked(widgets + CampiPannello::widgetComuni(ui));
 
     CampiPannello::abilitaComputazione(
         ui->comboBox_computazione, [](int i) { return i < 4; }, CTipoSegRec::tr("Contenuto"));

@@ -63,24 +63,9 @@ void PannelliElementi::riempiPoligono(Documento* documento)
                                      ui->checkBox_solaiosmussa,
                                      ui->checkBox_complaneritavertici,
                                      ui->comboBox_stratigrafiasolai,
-                                     ui->lineEdit_codice,
-                                     ui->lineEdit_classeifc,
-                                     ui->checkBox_obj_invisibile_stampa,
-                                     ui->comboBox_categoria,
-                                     ui->comboBox_insieme,
-                                     ui->xassolute,
-                                     ui->yassolute,
-                                     ui->zassolute,
-                                     ui->sceltaColore,
-                                     ui->sceltaColoreAree,
-                                     ui->tipilinea,
-                                     ui->spessori,
-                                     ui->fillAree,
-                                     ui->materiali,
-                                     ui->horizontalSliderTrasparenza,
-                                     ui->lineEditAngoloRotazione,
-                                     ui->dial_Rotazione};
-    const CampiPannello::Blocco blocked(widgets);
+                                     ui->materiali};
+    const CampiPannello::Blocco blocked(widgets + CampiPannello::widgetComuni(ui)
+                                        + CampiPannello::widgetStile(ui));
 
     CampiPannello::abilitaComputazione(
         ui->comboBox_computazione, [](int) { return true; }, CTipoSolSpezRec::tr("Stratigrafia"));
