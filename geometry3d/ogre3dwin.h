@@ -37,6 +37,7 @@ class QGraphicsItem;
 class QImage;
 struct tipoPolyRec;
 class QTemporaryDir;
+class Triangoli3D;
 class Documento;
 class Lotti3D;
 class myCameraMan;
@@ -268,12 +269,11 @@ public:
     // cast shadows), its triangles handed to the photoreal buckets.
     void addTrimeshMesh(CTipoMeshRec* mesh, Ogre::MeshPtr& shape, bool inObject, double objectHeight);
     void addGridmeshMesh(CTipoMeshRec* mesh, Ogre::MeshPtr& shape, bool inObject, double objectHeight);
-    // One submesh of shape from a temporary triangle mesh; front false makes
-    // the back copy (reversed winding, negated normals).
-    // owner, when part stands for an element out of the scene, is the
-    // element whose floor decides.
-    void createSimpleTriMesh(CTipoMeshRec* part, Ogre::MeshPtr& shape, bool front,
-                             const CTipiElementi* owner = nullptr);
+    // One submesh of shape from a triangle buffer of owner's; front false
+    // makes the back copy (reversed winding, negated normals). Nothing when
+    // owner's floor is not shown in 3D.
+    void createSimpleTriMesh(const Triangoli3D& part, Ogre::MeshPtr& shape, bool front,
+                             const CTipiElementi* owner);
     int trimeshCount() const { return mTrimeshCount; }
     int gridmeshCount() const { return mGridmeshCount; }
     // Rebuilds a mesh while the 3D window shows; nothing changed otherwise.
@@ -355,6 +355,31 @@ private:
     // replaces a mesh costs the same beside many elements as beside few.
     Ogre::MeshPtr meshElemento(const std::string& name);
     void scollegaAlbero(QGraphicsItem* item);
+    // The one path of the builders of walls, slabs, stairs, solids and
+    // faceted meshes: the element's faces in triangles, each in the plan
+    // frame of at (of its outermost object inside one) raised by element's
+    // floor, go to the photoreal buckets and to a triangle buffer of their
+    // part and material; each shown part's buffers, in order, become
+    // submeshes of mesh (twice with cast shadows), whose bounds widen.
+    struct PartiElemento
+    {
+        CTipiElementi* element = nullptr;
+        QGraphicsItem* at = nullptr;
+        bool inObject = false;
+        int parti = 1;
+        // A face's part by its role, < 0 for none (it widens the bounds only).
+        std::function<int(const QString&)> parte;
+        std::function<bool(int)> visibile;
+        // Equal vertices of a buffer shared.
+        bool condividi = false;
+        // The part the photoreal buckets take a mesh a buffer, in scene
+        // coordinates and in its own material, smooth when shared.
+        int parteInMesh = -1;
+        CTipoMateriale* materialeInMesh = nullptr;
+    };
+    void addElementMesh(const PartiElemento& spec, const QVector<tipoPolyRec>& faces, Ogre::MeshPtr& mesh);
+    // The faces of an element in triangles, every face switch on.
+    QVector<tipoPolyRec> facceTriangoli(CTipiElementi* element);
     // The common steps of the solids: admitted, numbered, filled, placed.
     Ogre::Entity* solido(CTipiElementi* element, QGraphicsItem* item, const char* kind,
                          const std::function<void(Ogre::MeshPtr&)>& fill);

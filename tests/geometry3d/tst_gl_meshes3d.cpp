@@ -22,6 +22,7 @@
 #include "elements/ctipomeshrec.h"
 #include "geometry3d/ogre3dwin.h"
 #include "geometry3d/ospbuckets.h"
+#include "geometry3d/triangoli3d.h"
 #include "mainwindow.h"
 #include "modalanswer.h"
 #include "styles/ctipomateriale.h"
@@ -350,21 +351,26 @@ void TestMeshes3D::computedCoordinatesFollowTheMapping()
 {
     QFETCH(int, mapping);
     ombre(true);
-    CTipoMeshRec* part = maglia(kTriMesh, true);
-    part->tipoMappatura = mapping;
-    part->setMateriale(materialeConTexture());
+    CTipoMeshRec* element = maglia(kTriMesh, true);
+    Triangoli3D buffer(materialeConTexture());
+    buffer.setMappatura(mapping);
+    for (int i = 0; i < element->vertici.size(); ++i)
+        buffer.aggiungiVertice(element->vertici.at(i), element->ztry.at(i));
+    for (const TipoTryMesh* t : qAsConst(element->triMesh))
+        buffer.aggiungiIndici(t->pointIndices[0], t->pointIndices[1], t->pointIndices[2]);
+    const Triangoli3D& part = buffer;
     Ogre::MeshPtr shape = Ogre::MeshManager::getSingleton().createManual(
         "tst_mapping" + std::to_string(mapping) + ".mesh", Ogre::RGN_DEFAULT);
-    m_view->createSimpleTriMesh(part, shape, true);
-    m_view->createSimpleTriMesh(part, shape, false);
+    m_view->createSimpleTriMesh(part, shape, true, element);
+    m_view->createSimpleTriMesh(part, shape, false, element);
     QCOMPARE(int(shape->getNumSubMeshes()), 2);
-    // Computed coordinates stay out of the part.
-    QVERIFY(part->uv.isEmpty());
+    // Computed coordinates stay out of the buffer.
+    QVERIFY(part.uv().isEmpty());
     const Letto front = leggi(shape->getSubMesh(0));
     const Letto back = leggi(shape->getSubMesh(1));
     Ogre::MeshManager::getSingleton().remove(shape);
-    for (int i = 0; i < part->vertici.size(); ++i) {
-        const double x = part->vertici.at(i).x(), y = part->vertici.at(i).y(), h = part->ztry.at(i);
+    for (int i = 0; i < part.punti().size(); ++i) {
+        const double x = part.punti().at(i).x(), y = part.punti().at(i).y(), h = part.quote().at(i);
         const double first = mapping == 2 ? y : x;
         const double second = mapping == 1 || mapping == 2 ? h : y;
         const Ogre::Vector2 want{Ogre::Real((first - 10) / 200), Ogre::Real((second + 20) / 100)};
