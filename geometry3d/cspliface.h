@@ -110,10 +110,14 @@ public:
     // heights worked out from it, outside any scene and undo history; null
     // for a polygon that gives no outline.
     static std::unique_ptr<CTipoSolSpezRec> copiaLisciata(CTipoSolSpezRec* polygon);
-    // The height of a slab's top without its floor's level, as if it stood
-    // below parent: a plain outline has none; inside objects their heights
-    // add to it; in any other container it has none.
-    static double quotaSenzaPiano(CTipoSolSpezRec* slab, QGraphicsItem* parent);
+    // The height of a slab's top (of kind tipo3D, at quota) without its
+    // floor's level, as if it stood below parent: a plain outline has none;
+    // inside objects their heights add to it; in any other container it has
+    // none.
+    static double quotaSenzaPiano(int tipo3D, double quota, QGraphicsItem* parent);
+    // The faces a plate adds, as triangles, as splitToFaceTria gives those
+    // of a polygon element read into the same plate.
+    QVector<tipoPolyRec> splitLastraToFaceTria(const Lastra& lastra);
 
     // --- quadrilaterals, triangles, texture coordinates ---
     // The corners in order along the outline with their whole heights.
@@ -235,6 +239,8 @@ public:
 
 private:
     void splitOne(CTipiElementi* element, bool flag);
+    // The faces of the list from first on as triangles (see splitToFaceTria).
+    QVector<tipoPolyRec> triangoliDa(int first);
     void splitFrame(CTipiElementi* frame, bool flag);
     // The builders of walls, slabs, stairs and solids.
     void SFMuroToSol(CTipoMurRec* wall, bool inItem, bool conSopraSotto);

@@ -35,6 +35,7 @@ class CTipoScalaRec;
 class DXFGraphicsItem;
 class QGraphicsItem;
 class QImage;
+class QPolygonF;
 struct tipoPolyRec;
 class QTemporaryDir;
 class Triangoli3D;
@@ -134,9 +135,7 @@ public:
     // Slabs, roofs and 3D polygons (ogre3dwin_solai.cpp): "slab%1.mesh",
     // top, edge band and bottom.
     Ogre::Entity* addSlab(CTipoSolSpezRec* slab) override;
-    // owner: the element a plate outside the scene stands for, whose
-    // place, floor and containing object it takes.
-    void addSlabMesh(CTipoSolSpezRec* slab, Ogre::MeshPtr& mesh, bool inObject, CTipiElementi* owner = nullptr);
+    void addSlabMesh(CTipoSolSpezRec* slab, Ogre::MeshPtr& mesh, bool inObject);
     // Stairs (ogre3dwin_scale.cpp): "stair%1.mesh", treads, risers, sides
     // and underside, each split by material.
     Ogre::Entity* addStairs(CTipoScalaRec* stair) override;
@@ -380,6 +379,17 @@ private:
     void addElementMesh(const PartiElemento& spec, const QVector<tipoPolyRec>& faces, Ogre::MeshPtr& mesh);
     // The faces of an element in triangles, every face switch on.
     QVector<tipoPolyRec> facceTriangoli(CTipiElementi* element);
+    // The slab path's parts: top, edge band (whole to the photoreal buckets,
+    // in band's material) and bottom, equal vertices shared when share.
+    static PartiElemento partiSolaio(CTipiElementi* element, QGraphicsItem* at, bool inObject, bool share,
+                                     CTipoMateriale* band);
+    // A solid's plate through the slab path, as a polygon element of kind
+    // over outline would give it: in item's frame, its top at elevation (and
+    // its containers' heights), thickness thick, all in material; element
+    // gives its floor and document.
+    void addPiastraMesh(CTipiElementi* element, QGraphicsItem* item, const QPolygonF& outline, int kind,
+                        double thickness, double elevation, bool bevel, CTipoMateriale* material,
+                        Ogre::MeshPtr& mesh, bool inObject);
     // The common steps of the solids: admitted, numbered, filled, placed.
     Ogre::Entity* solido(CTipiElementi* element, QGraphicsItem* item, const char* kind,
                          const std::function<void(Ogre::MeshPtr&)>& fill);

@@ -34,22 +34,27 @@ Ogre::Entity* Ogre3DWin::addSlab(CTipoSolSpezRec* slab)
     return posaEntita(slab, slab, mesh);
 }
 
-void Ogre3DWin::addSlabMesh(CTipoSolSpezRec* slab, Ogre::MeshPtr& mesh, bool inObject, CTipiElementi* owner)
+Ogre3DWin::PartiElemento Ogre3DWin::partiSolaio(CTipiElementi* element, QGraphicsItem* at, bool inObject,
+                                                bool share, CTipoMateriale* band)
 {
-    if (!slab || slab->deleted() || !mesh)
-        return;
     PartiElemento spec;
-    spec.element = owner ? owner : slab;
-    spec.at = owner ? dynamic_cast<QGraphicsItem*>(owner) : slab;
-    if (!spec.at)
-        return;
+    spec.element = element;
+    spec.at = at;
     spec.inObject = inObject;
     spec.parti = 3;
     spec.parte = parteDi;
-    spec.visibile = [slab](int part) { return slab->parteVisibile(part); };
-    spec.condividi = slab->getMsmussa();
+    spec.condividi = share;
     // The edge band goes to the photoreal buckets whole.
     spec.parteInMesh = 1;
-    spec.materialeInMesh = slab->solaioMat(1);
+    spec.materialeInMesh = band;
+    return spec;
+}
+
+void Ogre3DWin::addSlabMesh(CTipoSolSpezRec* slab, Ogre::MeshPtr& mesh, bool inObject)
+{
+    if (!slab || slab->deleted() || !mesh)
+        return;
+    PartiElemento spec = partiSolaio(slab, slab, inObject, slab->getMsmussa(), slab->solaioMat(1));
+    spec.visibile = [slab](int part) { return slab->parteVisibile(part); };
     addElementMesh(spec, facceTriangoli(slab), mesh);
 }

@@ -11,46 +11,12 @@
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/ctiporetrec.h"
-#include "elements/ctiposolspezrec.h"
 #include "geometry3d/cspliface.h"
+#include "geometry3d/faccetutte.h"
 #include "geometry3d/meshtemporanea.h"
+#include "geometry3d/tipopolyrec.h"
 
 namespace {
-
-// A slab element over a solid's outline, for one builder call: the solid's
-// owner and material, where the solid shows with the height its containers
-// give it, and out of the scene. Put below the solid's parent it entered the
-// scene, and each one taken out again made the scene sort its items and
-// repaint the plan: every frame of every window of a rebuild.
-class LastraTemporanea
-{
-public:
-    LastraTemporanea(CTipiElementi* element, QGraphicsItem* item, const QPolygonF& outline, tipoSolido kind,
-                     double thickness, double elevation, bool bevel, CTipoMateriale* material)
-        : m_slab(new CTipoSolSpezRec(outline, nullptr))
-    {
-        m_slab->setMyDocument(element->myDocument());
-        m_slab->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
-        m_slab->setVisible(false);
-        m_slab->setTransform(item->sceneTransform());
-        m_slab->setTipo3D(kind);
-        m_slab->spessoreSolaio = thickness;
-        // The base it would get below the solid's parent, kept without one.
-        m_slab->quota = elevation;
-        m_slab->quota = CSpliFace::quotaSenzaPiano(m_slab.get(), item->parentItem());
-        m_slab->setMsmussa(bevel);
-        m_slab->setChiuso(true);
-        for (int i = 0; i < 3; ++i)
-            m_slab->setSolaioMat(i, material);
-    }
-    LastraTemporanea(const LastraTemporanea&) = delete;
-    LastraTemporanea& operator=(const LastraTemporanea&) = delete;
-
-    CTipoSolSpezRec* get() const { return m_slab.get(); }
-
-private:
-    std::unique_ptr<CTipoSolSpezRec> m_slab;
-};
 
 QPolygonF angoli(const QRectF& r)
 {
@@ -105,23 +71,48 @@ Ogre::Entity* Ogre3DWin::addCono(CTipoEllisseRec* ellipse)
     return solido(ellipse, ellipse, "cone", [&](Ogre::MeshPtr& mesh) { addConoMesh(ellipse, mesh, false); });
 }
 
+void Ogre3DWin::addPiastraMesh(CTipiElementi* element, QGraphicsItem* item, const QPolygonF& outline, int kind,
+                               double thickness, double elevation, bool bevel, CTipoMateriale* material,
+                               Ogre::MeshPtr& mesh, bool inObject)
+{
+    if (!mesh)
+        return;
+    CSpliFace::Lastra plate;
+    plate.documento = element->myDocument();
+    plate.tipo3D = kind;
+    // The base it would get below the solid's parent, kept without one.
+    plate.base = CSpliFace::quotaSenzaPiano(kind, elevation, item->parentItem());
+    plate.spessore = thickness;
+    plate.inScena = item->sceneTransform();
+    plate.contorni = {outline};
+    plate.quote = {QVector<double>(outline.size(), 0)};
+    for (CTipoMateriale*& m : plate.mat)
+        m = material;
+    QVector<tipoPolyRec> faces;
+    {
+        FacceTutte tutte(element->myDocument() ? element->myDocument() : m_window);
+        faces = CSpliFace(2, true).splitLastraToFaceTria(plate);
+    }
+    PartiElemento spec = partiSolaio(element, item, inObject, bevel, material);
+    spec.visibile = [](int) { return true; };
+    addElementMesh(spec, faces, mesh);
+}
+
 void Ogre3DWin::addCubeMesh(CTipoRetRec* rect, Ogre::MeshPtr& mesh, bool inObject)
 {
     if (!rect)
         return;
-    LastraTemporanea body(rect, rect, angoli(rect->rect()), solaio, rect->altezza(),
-                          rect->quotaElemento() + rect->altezza(), false, rect->materiale());
-    addSlabMesh(body.get(), mesh, inObject, rect);
+    addPiastraMesh(rect, rect, angoli(rect->rect()), solaio, rect->altezza(), rect->quotaElemento() + rect->altezza(),
+                   false, rect->materiale(), mesh, inObject);
 }
 
 void Ogre3DWin::addCilinderMesh(CTipoEllisseRec* ellipse, Ogre::MeshPtr& mesh, bool inObject)
 {
     if (!ellipse)
         return;
-    LastraTemporanea body(ellipse, ellipse, utility::curveToPolygon(ellipse, 40, true), cilindro,
-                          ellipse->altezza(), ellipse->quotaElemento() + ellipse->altezza(), ellipse->smussa(),
-                          ellipse->materiale());
-    addSlabMesh(body.get(), mesh, inObject, ellipse);
+    addPiastraMesh(ellipse, ellipse, utility::curveToPolygon(ellipse, 40, true), cilindro, ellipse->altezza(),
+                   ellipse->quotaElemento() + ellipse->altezza(), ellipse->smussa(), ellipse->materiale(), mesh,
+                   inObject);
 }
 
 namespace {
@@ -147,10 +138,7 @@ void Ogre3DWin::addPiramideMesh(CTipoRetRec* rect, Ogre::MeshPtr& mesh, bool inO
     if (!rect)
         return;
     const QPolygonF outline = angoli(rect->rect());
-    {
-        LastraTemporanea base(rect, rect, outline, cilindro, 0, rect->quotaElemento(), false, rect->materiale());
-        addSlabMesh(base.get(), mesh, inObject, rect);
-    }
+    addPiastraMesh(rect, rect, outline, cilindro, 0, rect->quotaElemento(), false, rect->materiale(), mesh, inObject);
     MeshTemporanea sides(rect->myDocument() ? rect->myDocument() : m_window, rect->parentItem());
     sides->setPos(rect->pos());
     sides->setTransform(rect->transform());
@@ -166,10 +154,7 @@ void Ogre3DWin::addConoMesh(CTipoEllisseRec* cone, Ogre::MeshPtr& mesh, bool inO
     if (!cone)
         return;
     const QPolygonF outline = utility::curveToPolygon(cone, 40, true);
-    {
-        LastraTemporanea base(cone, cone, outline, cilindro, 0, cone->quotaElemento(), false, cone->materiale());
-        addSlabMesh(base.get(), mesh, inObject, cone);
-    }
+    addPiastraMesh(cone, cone, outline, cilindro, 0, cone->quotaElemento(), false, cone->materiale(), mesh, inObject);
     MeshTemporanea sides(cone->myDocument() ? cone->myDocument() : m_window, cone->parentItem());
     sides->setPos(cone->pos());
     sides->setTransform(cone->transform());
