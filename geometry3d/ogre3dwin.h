@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include <Bites/OgreCameraMan.h>
 #include <Bites/OgreInput.h>
@@ -362,13 +363,19 @@ private:
     // submeshes of mesh (twice with cast shadows), whose bounds widen.
     struct PartiElemento
     {
-        CTipiElementi* element = nullptr;
-        QGraphicsItem* at = nullptr;
-        bool inObject = false;
-        int parti = 1;
-        // A face's part by its role, < 0 for none (it widens the bounds only).
+        // parte: a face's part by its role, < 0 for none (it widens the
+        // bounds only); every part shown unless visibile says otherwise.
+        PartiElemento(CTipiElementi* element, QGraphicsItem* at, bool inObject, int parti,
+                      std::function<int(const QString&)> parte)
+            : element(element), at(at), inObject(inObject), parti(parti), parte(std::move(parte))
+        {
+        }
+        CTipiElementi* element;
+        QGraphicsItem* at;
+        bool inObject;
+        int parti;
         std::function<int(const QString&)> parte;
-        std::function<bool(int)> visibile;
+        std::function<bool(int)> visibile = [](int) { return true; };
         // Equal vertices of a buffer shared.
         bool condividi = false;
         // The part the photoreal buckets take a mesh a buffer, in scene

@@ -122,13 +122,8 @@ void Ogre3DWin::addTrimeshMesh(CTipoMeshRec* mesh, Ogre::MeshPtr& shape, bool in
     if (!mesh->smussaSuperficie) {
         // Faceted: every triangle with three corners of its own, all in the
         // mesh's material.
-        PartiElemento spec;
-        spec.element = mesh;
-        spec.at = mesh;
-        spec.inObject = inObject;
-        spec.parte = [](const QString&) { return 0; };
-        spec.visibile = [](int) { return true; };
-        addElementMesh(spec, facceTriangoli(mesh), shape);
+        addElementMesh(PartiElemento(mesh, mesh, inObject, 1, [](const QString&) { return 0; }),
+                       facceTriangoli(mesh), shape);
         return;
     }
     // Smooth: the element's own shared vertices.

@@ -64,12 +64,7 @@ void Ogre3DWin::addWallMesh(CTipoMurRec* wall, Ogre::MeshPtr& mesh, bool inObjec
 {
     if (!wall || wall->deleted() || !mesh)
         return;
-    PartiElemento spec;
-    spec.element = wall;
-    spec.at = wall;
-    spec.inObject = inObject;
-    spec.parti = NumGruppi;
-    spec.parte = [](const QString& role) { return int(gruppoDi(role)); };
+    PartiElemento spec(wall, wall, inObject, NumGruppi, [](const QString& role) { return int(gruppoDi(role)); });
     spec.visibile = [wall](int g) { return gruppoVisibile(Gruppo(g), wall); };
     addElementMesh(spec, facceTriangoli(wall), mesh);
 }

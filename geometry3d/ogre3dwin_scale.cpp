@@ -46,12 +46,5 @@ void Ogre3DWin::addStairsMesh(CTipoScalaRec* stair, Ogre::MeshPtr& mesh, bool in
 void Ogre3DWin::addStairsFacce(CTipoScalaRec* stair, const QVector<tipoPolyRec>& faces, Ogre::MeshPtr& mesh,
                                bool inObject)
 {
-    PartiElemento spec;
-    spec.element = stair;
-    spec.at = stair;
-    spec.inObject = inObject;
-    spec.parti = 4;
-    spec.parte = parteScala;
-    spec.visibile = [](int) { return true; };
-    addElementMesh(spec, faces, mesh);
+    addElementMesh(PartiElemento(stair, stair, inObject, 4, parteScala), faces, mesh);
 }

@@ -37,12 +37,7 @@ Ogre::Entity* Ogre3DWin::addSlab(CTipoSolSpezRec* slab)
 Ogre3DWin::PartiElemento Ogre3DWin::partiSolaio(CTipiElementi* element, QGraphicsItem* at, bool inObject,
                                                 bool share, CTipoMateriale* band)
 {
-    PartiElemento spec;
-    spec.element = element;
-    spec.at = at;
-    spec.inObject = inObject;
-    spec.parti = 3;
-    spec.parte = parteDi;
+    PartiElemento spec(element, at, inObject, 3, parteDi);
     spec.condividi = share;
     // The edge band goes to the photoreal buckets whole.
     spec.parteInMesh = 1;

@@ -93,9 +93,7 @@ void Ogre3DWin::addPiastraMesh(CTipiElementi* element, QGraphicsItem* item, cons
         FacceTutte tutte(element->myDocument() ? element->myDocument() : m_window);
         faces = CSpliFace(2, true).splitLastraToFaceTria(plate);
     }
-    PartiElemento spec = partiSolaio(element, item, inObject, bevel, material);
-    spec.visibile = [](int) { return true; };
-    addElementMesh(spec, faces, mesh);
+    addElementMesh(partiSolaio(element, item, inObject, bevel, material), faces, mesh);
 }
 
 void Ogre3DWin::addCubeMesh(CTipoRetRec* rect, Ogre::MeshPtr& mesh, bool inObject)
