@@ -26,6 +26,7 @@ class CTipoMurRec;
 class CTipoRetRec;
 class CTipoScalaRec;
 class CTipoSolSpezRec;
+class Triangoli3D;
 
 // The faces of the elements: one builder per job, with a mode (0 polygons,
 // 1 polygons with non-planar slabs in triangles, 2 triangles) and whether
@@ -162,6 +163,9 @@ public:
 
     // --- meshes ---
     void SFMeshToSol(CTipoMeshRec* mesh);
+    // A triangle buffer's faces as a triangle mesh's: points in the frame
+    // toScene maps, heights above quota, the texture from toScene's origin.
+    void SFTriangoliToSol(const Triangoli3D& mesh, const QTransform& toScene, double quota, CTipoMateriale* mat);
 
     // --- arcs ---
     // The centre PC and radius R of the circle through p1, p2 and p3; false,

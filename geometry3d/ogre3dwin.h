@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointF>
 #include <QSizeF>
 #include <QString>
 #include <QVector>
@@ -7,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include <Bites/OgreCameraMan.h>
 #include <Bites/OgreInput.h>
@@ -384,6 +386,28 @@ private:
         CTipoMateriale* materialeInMesh = nullptr;
     };
     void addElementMesh(const PartiElemento& spec, const QVector<tipoPolyRec>& faces, Ogre::MeshPtr& mesh);
+    // A smooth surface of item's, on element's floor: shared vertices in
+    // item's coordinates with heights above quota, texture coordinates
+    // stored (one a vertex) or computed from origin, in the scene.
+    struct SuperficieLiscia
+    {
+        QGraphicsItem* item;
+        CTipiElementi* element;
+        const QVector<QPointF>& punti;
+        const QVector<double>& quote;
+        const QVector<QPointF>& uv;
+        const std::vector<int>& angoli;
+        CTipoMateriale* materiale;
+        double quota;
+        QPointF origine;
+    };
+    void addSuperficieLiscia(const SuperficieLiscia& surface, Ogre::MeshPtr& shape, bool inObject,
+                             double objectHeight);
+    // The sides of a pyramid or a cone of item's: a fan from outline at the
+    // base to apex at height above it, smooth or faceted, in material.
+    void addVentaglioMesh(CTipiElementi* element, QGraphicsItem* item, const QPolygonF& outline, QPointF apex,
+                          double height, bool smooth, CTipoMateriale* material, Ogre::MeshPtr& mesh,
+                          bool inObject);
     // The faces of an element in triangles, every face switch on.
     QVector<tipoPolyRec> facceTriangoli(CTipiElementi* element);
     // The slab path's parts: top, edge band (whole to the photoreal buckets,

@@ -127,28 +127,40 @@ void Ogre3DWin::addTrimeshMesh(CTipoMeshRec* mesh, Ogre::MeshPtr& shape, bool in
         return;
     }
     // Smooth: the element's own shared vertices.
-    QGraphicsItem* r = mesh;
-    CTipoObjRec* outer = inObject ? CTipoObjRec::finddFirsObj(mesh) : nullptr;
+    std::vector<int> corners;
+    corners.reserve(size_t(mesh->triMesh.size()) * 3);
+    for (const TipoTryMesh* tri : qAsConst(mesh->triMesh))
+        if (tri)
+            corners.insert(corners.end(), {tri->pointIndices[0], tri->pointIndices[1], tri->pointIndices[2]});
+    const QRectF box = mesh->getSelectionPolygon().boundingRect().normalized();
+    addSuperficieLiscia({mesh, mesh, mesh->vertici, mesh->ztry, mesh->uv, corners, mesh->materiale(),
+                         mesh->m_meshQuota, mesh->mapToScene(QPointF(box.left(), box.bottom()))},
+                        shape, inObject, objectHeight);
+}
+
+void Ogre3DWin::addSuperficieLiscia(const SuperficieLiscia& surface, Ogre::MeshPtr& shape, bool inObject,
+                                    double objectHeight)
+{
+    QGraphicsItem* r = surface.item;
+    CTipoObjRec* outer = inObject ? CTipoObjRec::finddFirsObj(surface.item) : nullptr;
     if (outer)
         r = outer;
     const QTransform m = r->transform();
-    CTipoLucRec* floor = mesh->getLayer();
+    CTipoLucRec* floor = surface.element->getLayer();
     const double level = floor ? floor->getQuotaLuc() : 0;
-    Triangoli3D t(mesh->materiale());
+    Triangoli3D t(surface.materiale);
     Limiti3D bounds;
     ospmesh photo;
-    const int n = mesh->vertici.size();
-    for (const TipoTryMesh* tri : qAsConst(mesh->triMesh)) {
-        if (!tri)
-            continue;
-        t.aggiungiIndici(tri->pointIndices[0], tri->pointIndices[1], tri->pointIndices[2]);
-        for (int k = 0; k < 3; ++k)
-            photo.indices << unsigned(tri->pointIndices[k]);
+    const std::vector<int>& corners = surface.angoli;
+    for (size_t k = 0; k + 2 < corners.size(); k += 3) {
+        t.aggiungiIndici(corners[k], corners[k + 1], corners[k + 2]);
+        for (size_t j = k; j < k + 3; ++j)
+            photo.indices << unsigned(corners[j]);
     }
     const double rise = outer ? objectHeight + outer->quotaElemento() : 0;
-    CTipoMateriale* material = mesh->materiale();
+    CTipoMateriale* material = surface.materiale;
     const bool valid = material && material->isValid();
-    const bool stored = !mesh->uv.isEmpty();
+    const bool stored = !surface.uv.isEmpty();
     const bool computed = !stored && valid;
     double w = 1, hh = 1, ox = 0, oy = 0, alpha = 0;
     if (computed) {
@@ -159,12 +171,12 @@ void Ogre3DWin::addTrimeshMesh(CTipoMeshRec* mesh, Ogre::MeshPtr& shape, bool in
         oy = texture->offsetY;
         alpha = texture->angolo * M_PI / 180;
     }
-    const QRectF box = mesh->getSelectionPolygon().boundingRect().normalized();
-    const QPointF origin = mesh->mapToScene(QPointF(box.left(), box.bottom()));
+    const QPointF origin = surface.origine;
+    const int n = surface.punti.size();
     for (int i = 0; i < n; ++i) {
-        const QPointF v = r->mapFromItem(mesh, mesh->vertici.at(i));
+        const QPointF v = r->mapFromItem(surface.item, surface.punti.at(i));
         const QPointF s = r->mapToScene(v);
-        const double height = mesh->ztry.value(i) + level + mesh->m_meshQuota + rise;
+        const double height = surface.quote.value(i) + level + surface.quota + rise;
         bounds.cresci(s.x(), height, s.y());
         photo.positions << QVector3D(float(s.x()), float(height), float(s.y()));
         if (computed) {
@@ -174,7 +186,7 @@ void Ogre3DWin::addTrimeshMesh(CTipoMeshRec* mesh, Ogre::MeshPtr& shape, bool in
             t.aggiungiVertice(m.map(v), height, QPointF(double(c.x()), double(c.y())));
             photo.texCoords << c;
         } else if (stored && valid) {
-            const QPointF c = mesh->uv.value(i);
+            const QPointF c = surface.uv.value(i);
             t.aggiungiVertice(m.map(v), height, c);
             photo.texCoords << QVector2D(float(c.x()), float(c.y()));
         } else {
@@ -182,9 +194,9 @@ void Ogre3DWin::addTrimeshMesh(CTipoMeshRec* mesh, Ogre::MeshPtr& shape, bool in
         }
     }
     m_ospBuckets.addMeshSmooth(material, photo);
-    createSimpleTriMesh(t, shape, true, mesh);
+    createSimpleTriMesh(t, shape, true, surface.element);
     if (ombre())
-        createSimpleTriMesh(t, shape, false, mesh);
+        createSimpleTriMesh(t, shape, false, surface.element);
     bounds.allarga(*shape);
 }
 

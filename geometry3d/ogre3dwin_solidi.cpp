@@ -1,7 +1,8 @@
 // Boxes, pyramids, cylinders and cones in the 3D view. None has a mesh
-// generator of its own: a box or a cylinder is a plate of the slab builder,
-// a pyramid or a cone a flat plate and a fan of triangles to its apex for
-// the triangle-mesh builder. Both fill the photoreal buckets.
+// generator of its own: a box or a cylinder is a plate of the slab path, a
+// pyramid or a cone a flat plate and a fan of triangles to its apex, built
+// as a triangle mesh's surface would be. Both fill the photoreal buckets;
+// neither makes an element.
 #include "geometry3d/ogre3dwin.h"
 
 #include <OgreMeshManager.h>
@@ -9,12 +10,11 @@
 #include "core/globaliunit.h"
 #include "core/utility.h"
 #include "elements/ctipoellisserec.h"
-#include "elements/ctipomeshrec.h"
 #include "elements/ctiporetrec.h"
 #include "geometry3d/cspliface.h"
 #include "geometry3d/faccetutte.h"
-#include "geometry3d/meshtemporanea.h"
 #include "geometry3d/tipopolyrec.h"
+#include "geometry3d/triangoli3d.h"
 
 namespace {
 
@@ -113,23 +113,33 @@ void Ogre3DWin::addCilinderMesh(CTipoEllisseRec* ellipse, Ogre::MeshPtr& mesh, b
                    inObject);
 }
 
-namespace {
-
-// The sides of a pyramid or a cone: a fan from the outline, at the base
-// height, to the apex at the height above it; the last triangle closes
-// back to the first point.
-void ventaglio(CTipoMeshRec* sides, const QPolygonF& outline, QPointF apex, double height, bool share)
+void Ogre3DWin::addVentaglioMesh(CTipiElementi* element, QGraphicsItem* item, const QPolygonF& outline, QPointF apex,
+                                 double height, bool smooth, CTipoMateriale* material, Ogre::MeshPtr& mesh,
+                                 bool inObject)
 {
+    // The last triangle closes back to the first point.
+    Triangoli3D fan(material);
     const int n = outline.size();
-    for (int i = 0; i + 1 < n; ++i)
-        sides->addTriangToMesh(sides, outline.at(i), outline.at(i + 1), apex, 0, 0, height, outline.at(i),
-                               outline.at(i + 1), apex, share);
-    if (n > 1)
-        sides->addTriangToMesh(sides, outline.at(n - 1), outline.at(0), apex, 0, 0, height, outline.at(n - 1),
-                               outline.at(0), apex, share);
+    // Texture coordinates are worked out from the points.
+    const QVector2D none[3];
+    for (int i = 0; n > 1 && i < n; ++i)
+        fan.aggiungiTriangolo({outline.at(i), outline.at((i + 1) % n), apex}, {0, 0, height}, none, smooth);
+    if (fan.vuoto() || !mesh)
+        return;
+    if (smooth) {
+        // The fan has no outline of its own: computed coordinates start at
+        // the item's origin.
+        addSuperficieLiscia({item, element, fan.punti(), fan.quote(), QVector<QPointF>(), fan.angoli(),
+                             material, element->quotaElemento(), item->mapToScene(QPointF(0, 0))},
+                            mesh, inObject, 0);
+        return;
+    }
+    CSpliFace split(2, true);
+    split.SFTriangoliToSol(fan, item->sceneTransform(),
+                           element->quotaElemento() + utility::quotaContenitori(item->parentItem(), false),
+                           material);
+    addElementMesh(PartiElemento(element, item, inObject, 1, [](const QString&) { return 0; }), split.facce(), mesh);
 }
-
-} // namespace
 
 void Ogre3DWin::addPiramideMesh(CTipoRetRec* rect, Ogre::MeshPtr& mesh, bool inObject)
 {
@@ -137,14 +147,7 @@ void Ogre3DWin::addPiramideMesh(CTipoRetRec* rect, Ogre::MeshPtr& mesh, bool inO
         return;
     const QPolygonF outline = angoli(rect->rect());
     addPiastraMesh(rect, rect, outline, cilindro, 0, rect->quotaElemento(), false, rect->materiale(), mesh, inObject);
-    MeshTemporanea sides(rect->myDocument() ? rect->myDocument() : m_window, rect->parentItem());
-    sides->setPos(rect->pos());
-    sides->setTransform(rect->transform());
-    sides->smussaSuperficie = false;
-    ventaglio(sides.get(), outline, rect->origine(), rect->altezza(), false);
-    sides->setMeshQuota(rect->quotaElemento());
-    sides->setMateriale(rect->materiale());
-    addTrimeshMesh(sides.get(), mesh, inObject, 0);
+    addVentaglioMesh(rect, rect, outline, rect->origine(), rect->altezza(), false, rect->materiale(), mesh, inObject);
 }
 
 void Ogre3DWin::addConoMesh(CTipoEllisseRec* cone, Ogre::MeshPtr& mesh, bool inObject)
@@ -153,12 +156,6 @@ void Ogre3DWin::addConoMesh(CTipoEllisseRec* cone, Ogre::MeshPtr& mesh, bool inO
         return;
     const QPolygonF outline = utility::curveToPolygon(cone, 40, true);
     addPiastraMesh(cone, cone, outline, cilindro, 0, cone->quotaElemento(), false, cone->materiale(), mesh, inObject);
-    MeshTemporanea sides(cone->myDocument() ? cone->myDocument() : m_window, cone->parentItem());
-    sides->setPos(cone->pos());
-    sides->setTransform(cone->transform());
-    sides->smussaSuperficie = cone->smussa();
-    ventaglio(sides.get(), outline, cone->posizioneManiglia(0), cone->altezza(), cone->smussa());
-    sides->setMeshQuota(cone->quotaElemento());
-    sides->setMateriale(cone->materiale());
-    addTrimeshMesh(sides.get(), mesh, inObject, 0);
+    addVentaglioMesh(cone, cone, outline, cone->posizioneManiglia(0), cone->altezza(), cone->smussa(),
+                     cone->materiale(), mesh, inObject);
 }
