@@ -654,6 +654,12 @@ void TestSolids3D::solidsBuildOutsideThePlan()
     m_floor->setQuotaLuc(100);
     rettangolo(QPointF(0, 0), QRectF(-20, -20, 40, 40), prisma)->setAltezza(50);
     ellisse(QPointF(200, 0), 20, cilindro)->setAltezza(80);
+    // The pointed ones too, their sides faceted and smooth.
+    rettangolo(QPointF(0, 200), QRectF(-20, -20, 40, 40), piramide)->setAltezza(50);
+    CTipoEllisseRec* cone = ellisse(QPointF(200, 200), 20, cono);
+    cone->setAltezza(80);
+    cone->setSmussa(true);
+    ellisse(QPointF(300, 200), 20, cono)->setAltezza(60);
     // A box in an object raised 30, in an object raised 40.
     auto* outer = new CTipoObjRec(m_floor, m_w);
     outer->setMyDocument(m_w);
