@@ -164,8 +164,9 @@ public:
     // --- meshes ---
     void SFMeshToSol(CTipoMeshRec* mesh);
     // A triangle buffer's faces as a triangle mesh's: points in the frame
-    // toScene maps, heights above quota, the texture from toScene's origin.
-    void SFTriangoliToSol(const Triangoli3D& mesh, const QTransform& toScene, double quota, CTipoMateriale* mat);
+    // toScene maps, heights above quota, the texture from origin (scene).
+    void SFTriangoliToSol(const Triangoli3D& mesh, const QTransform& toScene, double quota, CTipoMateriale* mat,
+                          QPointF origin);
 
     // --- arcs ---
     // The centre PC and radius R of the circle through p1, p2 and p3; false,

@@ -66,11 +66,10 @@ private:
 } // namespace
 
 void CSpliFace::SFTriangoliToSol(const Triangoli3D& mesh, const QTransform& toScene, double quota,
-                                 CTipoMateriale* mat)
+                                 CTipoMateriale* mat, QPointF origin)
 {
     ++m_gruppo;
-    // A buffer has no outline of its own: its texture starts at its origin.
-    FacceMaglia aggiungi(m_facce, m_gruppo, quota + m_quotaBase, mat, m_uv, false, toScene.map(QPointF()), toScene);
+    FacceMaglia aggiungi(m_facce, m_gruppo, quota + m_quotaBase, mat, m_uv, false, origin, toScene);
     const std::vector<int>& corners = mesh.angoli();
     const int count = std::min(mesh.punti().size(), mesh.quote().size());
     riserva(int(corners.size() / 3));

@@ -106,7 +106,8 @@ void CSpliFace::SFPiramideToSol(CTipoRetRec* rect)
     Triangoli3D sides;
     for (int i = 0; i < 4; ++i)
         sides.aggiungiTriangolo({outline.at(i), outline.at((i + 1) % 4), apex}, {0, 0, h}, kSenzaUV, true);
-    SFTriangoliToSol(sides, inScena, e, rect->materiale());
+    // A buffer has no outline of its own: the texture starts at its origin.
+    SFTriangoliToSol(sides, inScena, e, rect->materiale(), inScena.map(QPointF()));
     fuoriDalCentro(m_facce, from);
 }
 
@@ -143,6 +144,6 @@ void CSpliFace::SFConoToSol(CTipoEllisseRec* ellipse)
     Triangoli3D sides;
     for (int i = 0; i < base.size(); ++i)
         sides.aggiungiTriangolo({base.at(i), base.at((i + 1) % base.size()), apex}, {0, 0, h}, kSenzaUV, true);
-    SFTriangoliToSol(sides, floor->sceneTransform(), e, ellipse->materiale());
+    SFTriangoliToSol(sides, floor->sceneTransform(), e, ellipse->materiale(), floor->sceneTransform().map(QPointF()));
     fuoriDalCentro(m_facce, from);
 }

@@ -3,12 +3,15 @@
 #include "document/finestradocumento.h"
 #include "geometry3d/ogre3dwin.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QGraphicsScene>
+#include <QPainterPath>
 #include <QTransform>
 #include <QWindow>
 
@@ -28,6 +31,8 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/ctipoobjrec.h"
+#include "elements/rigagridqobject.h"
+#include "geometry3d/cspliface.h"
 #include "geometry3d/limiti3d.h"
 #include "geometry3d/lotti3d.h"
 #include "geometry3d/ospbuckets.h"
@@ -102,17 +107,68 @@ Ogre::Entity* Ogre3DWin::addGridmesh(CTipoMeshRec* mesh)
 
 void Ogre3DWin::addGridmeshMesh(CTipoMeshRec* mesh, Ogre::MeshPtr& shape, bool inObject, double objectHeight)
 {
-    if (!mesh)
+    if (!mesh || mesh->m_tipoMesh != kGridMesh || !shape)
         return;
-    // A copy beside the element, turned into triangles; an irregular grid
-    // has said so during the conversion and gives nothing.
-    std::unique_ptr<CTipoMeshRec> copy(new CTipoMeshRec(mesh, mesh->parentItem()));
-    copy->setVisible(false);
-    if (copy->convertiMeshinTriMesh())
-        addTrimeshMesh(copy.get(), shape, inObject, objectHeight);
-    copy->setParentItem(nullptr);
-    if (QGraphicsScene* scene = copy->scene())
-        scene->removeItem(copy.get());
+    // The triangles a conversion into a triangle mesh gives, without making
+    // one: an irregular grid says so and gives nothing.
+    const QVector<RigaGridQObject*>& rows = mesh->m_rigaGrid;
+    const int length = rows.isEmpty() || !rows.first() ? 0 : rows.first()->poly.size();
+    const bool regular = std::all_of(rows.begin(), rows.end(), [length](const RigaGridQObject* row) {
+        return row && row->poly.size() >= length;
+    });
+    if (rows.size() < 2 || length < 2 || !regular) {
+        utility::alertMessage(QCoreApplication::translate("CTipoMeshRec", "Errore: mesh irregolare"));
+        return;
+    }
+    QVector<QPointF> points;
+    QVector<double> heights;
+    points.reserve(rows.size() * length);
+    heights.reserve(rows.size() * length);
+    for (const RigaGridQObject* row : rows) {
+        for (int j = 0; j < length; ++j) {
+            points.append(row->poly.at(j));
+            heights.append(row->zgrid.value(j));
+        }
+    }
+    std::vector<int> corners;
+    corners.reserve(size_t(rows.size() - 1) * size_t(length - 1) * 6);
+    for (int i = 0; i + 1 < rows.size(); ++i) {
+        for (int j = 0; j + 1 < length; ++j) {
+            const int a = i * length + j;
+            corners.insert(corners.end(), {a, a + 1, a + length, a + 1, a + length + 1, a + length});
+        }
+    }
+    // The texture starts where a triangle mesh of these points has the
+    // corner of its outline.
+    double minX = points.first().x(), minY = points.first().y(), maxX = minX, maxY = minY;
+    for (const QPointF& p : qAsConst(points)) {
+        minX = std::min(minX, p.x());
+        minY = std::min(minY, p.y());
+        maxX = std::max(maxX, p.x());
+        maxY = std::max(maxY, p.y());
+    }
+    QPainterPath outline;
+    outline.addRect(QRectF(minX, minY, maxX - minX, maxY - minY));
+    const QRectF box = outline.toFillPolygon().boundingRect();
+    if (!mesh->smussaSuperficie) {
+        Triangoli3D t;
+        for (int i = 0; i < points.size(); ++i)
+            t.aggiungiVertice(points.at(i), heights.at(i));
+        for (size_t k = 0; k + 2 < corners.size(); k += 3)
+            t.aggiungiIndici(corners[k], corners[k + 1], corners[k + 2]);
+        CSpliFace split(2, true);
+        split.SFTriangoliToSol(t, mesh->sceneTransform(), mesh->getAbsoluteQuoteNoLayer(), mesh->materiale(),
+                               mesh->mapToScene(QPointF(box.left(), box.bottom())));
+        addElementMesh(PartiElemento(mesh, mesh, inObject, 1, [](const QString&) { return 0; }), split.facce(),
+                       shape);
+        return;
+    }
+    // Texture coordinates kept with points of their own only.
+    const QVector<QPointF> stored = mesh->vertici.isEmpty() ? QVector<QPointF>() : mesh->uv;
+    const QRectF normal = box.normalized();
+    addSuperficieLiscia({mesh, mesh, points, heights, stored, corners, mesh->materiale(), mesh->m_meshQuota,
+                         mesh->mapToScene(QPointF(normal.left(), normal.bottom()))},
+                        shape, inObject, objectHeight);
 }
 
 void Ogre3DWin::addTrimeshMesh(CTipoMeshRec* mesh, Ogre::MeshPtr& shape, bool inObject, double objectHeight)

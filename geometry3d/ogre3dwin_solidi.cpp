@@ -126,9 +126,9 @@ void Ogre3DWin::addVentaglioMesh(CTipiElementi* element, QGraphicsItem* item, co
         fan.aggiungiTriangolo({outline.at(i), outline.at((i + 1) % n), apex}, {0, 0, height}, none, smooth);
     if (fan.vuoto() || !mesh)
         return;
+    // The fan has no outline of its own: computed coordinates start at the
+    // item's origin.
     if (smooth) {
-        // The fan has no outline of its own: computed coordinates start at
-        // the item's origin.
         addSuperficieLiscia({item, element, fan.punti(), fan.quote(), QVector<QPointF>(), fan.angoli(),
                              material, element->quotaElemento(), item->mapToScene(QPointF(0, 0))},
                             mesh, inObject, 0);
@@ -137,7 +137,7 @@ void Ogre3DWin::addVentaglioMesh(CTipiElementi* element, QGraphicsItem* item, co
     CSpliFace split(2, true);
     split.SFTriangoliToSol(fan, item->sceneTransform(),
                            element->quotaElemento() + utility::quotaContenitori(item->parentItem(), false),
-                           material);
+                           material, item->mapToScene(QPointF(0, 0)));
     addElementMesh(PartiElemento(element, item, inObject, 1, [](const QString&) { return 0; }), split.facce(), mesh);
 }
 

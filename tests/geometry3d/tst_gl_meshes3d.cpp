@@ -2,7 +2,9 @@
 // vertices and 32-bit indices, faceted or smooth, with their texture
 // coordinates, names and counters, the photoreal buckets filled alongside,
 // and a back face lit by its own side.
+#include <QGraphicsScene>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QWindow>
 #include <QtTest>
 
@@ -107,7 +109,10 @@ private slots:
     void storedCoordinatesArriveMirrored();
     void computedCoordinatesFollowTheMapping_data();
     void computedCoordinatesFollowTheMapping();
+    void irregularGridGivesTheMessageOnly_data();
     void irregularGridGivesTheMessageOnly();
+    void rebuildLeavesThePlanAlone_data();
+    void rebuildLeavesThePlanAlone();
     void hiddenFloorGivesNothing();
     void namesCountEachKind();
     void bucketsGetTheTriangles_data();
@@ -382,12 +387,27 @@ void TestMeshes3D::computedCoordinatesFollowTheMapping()
     }
 }
 
+void TestMeshes3D::irregularGridGivesTheMessageOnly_data()
+{
+    QTest::addColumn<bool>("shortRow");
+    QTest::newRow("one row") << false;
+    // Its cells would read past the row's end.
+    QTest::newRow("a row shorter than the first") << true;
+}
+
 void TestMeshes3D::irregularGridGivesTheMessageOnly()
 {
+    QFETCH(bool, shortRow);
     ombre(true);
     CTipoMeshRec* mesh = maglia(kGridMesh, true);
-    while (mesh->m_rigaGrid.size() > 1)
-        delete mesh->m_rigaGrid.takeLast();
+    if (shortRow) {
+        mesh->m_rigaGrid[1]->poly.removeLast();
+        mesh->m_rigaGrid[1]->zgrid.removeLast();
+    } else {
+        while (mesh->m_rigaGrid.size() > 1)
+            delete mesh->m_rigaGrid.takeLast();
+    }
+    const int rows = mesh->m_rigaGrid.size();
     const int grids = m_view->gridmeshCount();
     m_view->ospBuckets().clear();
     ModalAnswer answer(QMessageBox::Ok);
@@ -400,8 +420,45 @@ void TestMeshes3D::irregularGridGivesTheMessageOnly()
     QVERIFY(m_view->ospBuckets().hashMat.isEmpty() && m_view->ospBuckets().hashMeshSmoothMat.isEmpty()
             && m_view->ospBuckets().hashMeshFlatMat.isEmpty());
     // The element keeps its own rows.
-    QCOMPARE(mesh->m_rigaGrid.size(), 1);
+    QCOMPARE(mesh->m_rigaGrid.size(), rows);
     QVERIFY(mesh->triMesh.isEmpty());
+}
+
+void TestMeshes3D::rebuildLeavesThePlanAlone_data()
+{
+    QTest::addColumn<short>("kind");
+    QTest::addColumn<bool>("smooth");
+    QTest::newRow("grid, faceted") << short(kGridMesh) << false;
+    QTest::newRow("grid, smooth") << short(kGridMesh) << true;
+    QTest::newRow("triangles, faceted") << short(kTriMesh) << false;
+    QTest::newRow("triangles, smooth") << short(kTriMesh) << true;
+}
+
+void TestMeshes3D::rebuildLeavesThePlanAlone()
+{
+    QFETCH(short, kind);
+    QFETCH(bool, smooth);
+    ombre(false);
+    CTipoMeshRec* mesh = maglia(kind, smooth);
+    mesh->setMateriale(materialeConTexture());
+    m_view->clear3DModel();
+    m_view->create3DModel();
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    const QList<QGraphicsItem*> all = m_w->scene()->items();
+    // A rebuild neither puts nor leaves anything in the plan, which would
+    // have it repainted whole.
+    QSignalSpy changed(m_w->scene(), &QGraphicsScene::changed);
+    m_view->clear3DModel();
+    m_view->create3DModel();
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    QCOMPARE(changed.count(), 0);
+    const QList<QGraphicsItem*> after = m_w->scene()->items();
+    QCOMPARE(QSet<QGraphicsItem*>(after.begin(), after.end()), QSet<QGraphicsItem*>(all.begin(), all.end()));
+    auto* entity = dynamic_cast<Ogre::Entity*>(mesh->get3DOgreModel());
+    QVERIFY(entity);
+    QCOMPARE(int(entity->getMesh()->getNumSubMeshes()), 1);
 }
 
 void TestMeshes3D::hiddenFloorGivesNothing()
