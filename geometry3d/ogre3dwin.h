@@ -148,7 +148,7 @@ public:
     void addStairsFacce(CTipoScalaRec* stair, const QVector<tipoPolyRec>& faces, Ogre::MeshPtr& mesh,
                         bool inObject);
     // Boxes, pyramids, cylinders and cones (ogre3dwin_solidi.cpp), through the
-    // slab builder and, for the sides, the triangle-mesh builder; they take
+    // slab path and, for the sides, as a triangle mesh's surface; they take
     // their numbers from the slabs' counter.
     Ogre::Entity* addCube(CTipoRetRec* rect) override;
     Ogre::Entity* addPiramide(CTipoRetRec* rect) override;
@@ -380,8 +380,8 @@ private:
         std::function<bool(int)> visibile = [](int) { return true; };
         // Equal vertices of a buffer shared.
         bool condividi = false;
-        // The part the photoreal buckets take a mesh a buffer, in scene
-        // coordinates and in its own material, smooth when shared.
+        // The part the photoreal buckets take whole, a mesh a buffer in
+        // scene coordinates and in materialeInMesh, smooth when shared.
         int parteInMesh = -1;
         CTipoMateriale* materialeInMesh = nullptr;
     };
@@ -416,7 +416,7 @@ private:
                                      CTipoMateriale* band);
     // A solid's plate through the slab path, as a polygon element of kind
     // over outline would give it: in item's frame, its top at elevation (and
-    // its containers' heights), thickness thick, all in material; element
+    // its containers' heights), thickness deep, all in material; element
     // gives its floor and document.
     void addPiastraMesh(CTipiElementi* element, QGraphicsItem* item, const QPolygonF& outline, int kind,
                         double thickness, double elevation, bool bevel, CTipoMateriale* material,
