@@ -2,9 +2,7 @@
 // vertices and 32-bit indices, faceted or smooth, with their texture
 // coordinates, names and counters, the photoreal buckets filled alongside,
 // and a back face lit by its own side.
-#include <QGraphicsScene>
 #include <QScreen>
-#include <QSignalSpy>
 #include <QWindow>
 #include <QtTest>
 
@@ -441,21 +439,7 @@ void TestMeshes3D::rebuildLeavesThePlanAlone()
     ombre(false);
     CTipoMeshRec* mesh = maglia(kind, smooth);
     mesh->setMateriale(materialeConTexture());
-    m_view->clear3DModel();
-    m_view->create3DModel();
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-    const QList<QGraphicsItem*> all = m_w->scene()->items();
-    // A rebuild neither puts nor leaves anything in the plan, which would
-    // have it repainted whole.
-    QSignalSpy changed(m_w->scene(), &QGraphicsScene::changed);
-    m_view->clear3DModel();
-    m_view->create3DModel();
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-    QCOMPARE(changed.count(), 0);
-    const QList<QGraphicsItem*> after = m_w->scene()->items();
-    QCOMPARE(QSet<QGraphicsItem*>(after.begin(), after.end()), QSet<QGraphicsItem*>(all.begin(), all.end()));
+    QCOMPARE(ricostruzioneNelPiano(m_w), QString());
     auto* entity = dynamic_cast<Ogre::Entity*>(mesh->get3DOgreModel());
     QVERIFY(entity);
     QCOMPARE(int(entity->getMesh()->getNumSubMeshes()), 1);

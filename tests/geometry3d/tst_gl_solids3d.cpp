@@ -6,8 +6,6 @@
 // built without touching the plan's scene.
 #include <cstring>
 
-#include <QGraphicsScene>
-#include <QSignalSpy>
 #include <QtTest>
 
 #include <OgreEntity.h>
@@ -674,22 +672,9 @@ void TestSolids3D::solidsBuildOutsideThePlan()
     nested->setTipo3D(prisma);
     nested->setAltezza(25);
     nested->setQuotaELemento(5);
-    m_view->clear3DModel();
-    m_view->create3DModel();
-    const QList<QGraphicsItem*> all = m_w->scene()->items();
-    const QSet<QGraphicsItem*> items(all.begin(), all.end());
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
     // A rebuild neither puts nor leaves anything in the plan, which would
     // have it repainted whole.
-    QSignalSpy changed(m_w->scene(), &QGraphicsScene::changed);
-    m_view->clear3DModel();
-    m_view->create3DModel();
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-    QCOMPARE(changed.count(), 0);
-    const QList<QGraphicsItem*> after = m_w->scene()->items();
-    QCOMPARE(QSet<QGraphicsItem*>(after.begin(), after.end()), items);
+    QCOMPARE(ricostruzioneNelPiano(m_w), QString());
     QVERIFY2(verificaModello3D(m_view).isEmpty(), qPrintable(verificaModello3D(m_view).join('\n')));
     // The nested box stands on both objects and the floor.
     auto* object = dynamic_cast<Ogre::Entity*>(outer->get3DOgreModel());
