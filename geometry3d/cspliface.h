@@ -26,6 +26,7 @@ class CTipoMurRec;
 class CTipoRetRec;
 class CTipoScalaRec;
 class CTipoSolSpezRec;
+class Triangoli3D;
 
 // The faces of the elements: one builder per job, with a mode (0 polygons,
 // 1 polygons with non-planar slabs in triangles, 2 triangles) and whether
@@ -110,10 +111,14 @@ public:
     // heights worked out from it, outside any scene and undo history; null
     // for a polygon that gives no outline.
     static std::unique_ptr<CTipoSolSpezRec> copiaLisciata(CTipoSolSpezRec* polygon);
-    // The height of a slab's top without its floor's level, as if it stood
-    // below parent: a plain outline has none; inside objects their heights
-    // add to it; in any other container it has none.
-    static double quotaSenzaPiano(CTipoSolSpezRec* slab, QGraphicsItem* parent);
+    // The height of a slab's top (of kind tipo3D, at quota) without its
+    // floor's level, as if it stood below parent: a plain outline has none;
+    // inside objects their heights add to it; in any other container it has
+    // none.
+    static double quotaSenzaPiano(int tipo3D, double quota, QGraphicsItem* parent);
+    // The faces a plate adds, as triangles, as splitToFaceTria gives those
+    // of a polygon element read into the same plate.
+    QVector<tipoPolyRec> splitLastraToFaceTria(const Lastra& lastra);
 
     // --- quadrilaterals, triangles, texture coordinates ---
     // The corners in order along the outline with their whole heights.
@@ -158,6 +163,10 @@ public:
 
     // --- meshes ---
     void SFMeshToSol(CTipoMeshRec* mesh);
+    // A triangle buffer's faces as a triangle mesh's: points in the frame
+    // toScene maps, heights above quota, the texture from origin (scene).
+    void SFTriangoliToSol(const Triangoli3D& mesh, const QTransform& toScene, double quota, CTipoMateriale* mat,
+                          QPointF origin);
 
     // --- arcs ---
     // The centre PC and radius R of the circle through p1, p2 and p3; false,
@@ -235,6 +244,8 @@ public:
 
 private:
     void splitOne(CTipiElementi* element, bool flag);
+    // The faces of the list from first on as triangles (see splitToFaceTria).
+    QVector<tipoPolyRec> triangoliDa(int first);
     void splitFrame(CTipiElementi* frame, bool flag);
     // The builders of walls, slabs, stairs and solids.
     void SFMuroToSol(CTipoMurRec* wall, bool inItem, bool conSopraSotto);

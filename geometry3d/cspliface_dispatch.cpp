@@ -202,6 +202,11 @@ QVector<tipoPolyRec> CSpliFace::splitToFaceTria(CTipiElementi* element, bool fla
     // handed out by earlier calls.
     const int first = m_facce.size();
     splitToFace(element, flag);
+    return triangoliDa(first);
+}
+
+QVector<tipoPolyRec> CSpliFace::triangoliDa(int first)
+{
     const int last = m_facce.size();
     QVector<tipoPolyRec> out;
     out.reserve(last - first);

@@ -6,8 +6,81 @@
 #include "core/tracce.h"
 #include "core/xgeometriaunit.h"
 #include "elements/ctipomeshrec.h"
+#include "geometry3d/triangoli3d.h"
 #include "styles/ctipomateriale.h"
 #include "styles/ctipotexture.h"
+
+namespace {
+
+// The faces of one mesh's triangles: the corners taken to the scene, with
+// texture coordinates from origin when the material has a texture.
+class FacceMaglia
+{
+public:
+    FacceMaglia(QVector<tipoPolyRec>& out, qint32 group, double quota, CTipoMateriale* mat, bool uv, bool grid,
+                QPointF origin, const QTransform& toScene)
+        : m_out(out)
+        , m_toScene(toScene)
+        , m_origin(origin)
+        , m_texture(uv && mat ? mat->textureDiffuse : nullptr)
+    {
+        m_face.m_quota = quota;
+        m_face.mat = mat;
+        m_face.gruppo = group;
+        m_face.m_polygon.resize(3);
+        m_face.qtVert.resize(3);
+        m_face.uv = QVector<QVector2D>(3);
+        if (m_texture) {
+            // The two kinds have always turned the texture in opposite senses.
+            m_angle = float((grid ? -1 : 1) * m_texture->angolo * M_PI / 180);
+            m_offset = QVector2D(float(m_texture->offsetX), float(m_texture->offsetY));
+            m_size = QVector2D(float(m_texture->larghezza), float(m_texture->altezza));
+        }
+    }
+
+    // Points and heights in the mesh's coordinates.
+    void operator()(const QPointF (&p)[3], const double (&z)[3])
+    {
+        for (int k = 0; k < 3; ++k) {
+            m_face.m_polygon[k] = m_toScene.map(p[k]);
+            m_face.qtVert[k] = z[k];
+            if (m_texture) {
+                const QVector2D uv(float((m_face.m_polygon[k].x() - m_origin.x()) / m_size.x()),
+                                   float(-(m_face.m_polygon[k].y() - m_origin.y()) / m_size.y()));
+                m_face.uv[k] = rotateTranslateVector(uv, m_angle, m_offset, m_size);
+            }
+        }
+        m_out.append(m_face);
+    }
+
+private:
+    QVector<tipoPolyRec>& m_out;
+    tipoPolyRec m_face;
+    const QTransform& m_toScene;
+    QPointF m_origin;
+    const CtipoTexture* m_texture;
+    float m_angle = 0;
+    QVector2D m_offset, m_size;
+};
+
+} // namespace
+
+void CSpliFace::SFTriangoliToSol(const Triangoli3D& mesh, const QTransform& toScene, double quota,
+                                 CTipoMateriale* mat, QPointF origin)
+{
+    ++m_gruppo;
+    FacceMaglia aggiungi(m_facce, m_gruppo, quota + m_quotaBase, mat, m_uv, false, origin, toScene);
+    const std::vector<int>& corners = mesh.angoli();
+    const int count = std::min(mesh.punti().size(), mesh.quote().size());
+    riserva(int(corners.size() / 3));
+    for (size_t k = 0; k + 2 < corners.size(); k += 3) {
+        const int i0 = corners[k], i1 = corners[k + 1], i2 = corners[k + 2];
+        if (i0 < 0 || i1 < 0 || i2 < 0 || i0 >= count || i1 >= count || i2 >= count)
+            continue;
+        aggiungi({mesh.punti().at(i0), mesh.punti().at(i1), mesh.punti().at(i2)},
+                 {mesh.quote().at(i0), mesh.quote().at(i1), mesh.quote().at(i2)});
+    }
+}
 
 void CSpliFace::SFMeshToSol(CTipoMeshRec* mesh)
 {
@@ -15,41 +88,12 @@ void CSpliFace::SFMeshToSol(CTipoMeshRec* mesh)
     ++m_gruppo;
     if (!mesh)
         return;
-    tipoPolyRec face;
-    face.m_quota = mesh->getAbsoluteQuoteNoLayer() + m_quotaBase;
-    face.mat = mesh->materiale();
-    face.gruppo = m_gruppo;
-    face.m_polygon.resize(3);
-    face.qtVert.resize(3);
-    face.uv = QVector<QVector2D>(3);
-
-    const CtipoTexture* texture = m_uv && face.mat ? face.mat->textureDiffuse : nullptr;
     const bool grid = mesh->m_tipoMesh == kGridMesh;
-    QPointF origin;
-    float angle = 0;
-    QVector2D offset, size;
-    if (texture) {
-        const QRectF box = mesh->getSelectionPolygon().boundingRect();
-        origin = mesh->mapToScene(QPointF(box.left(), box.bottom()));
-        // The two kinds have always turned the texture in opposite senses.
-        angle = float((grid ? -1 : 1) * texture->angolo * M_PI / 180);
-        offset = QVector2D(float(texture->offsetX), float(texture->offsetY));
-        size = QVector2D(float(texture->larghezza), float(texture->altezza));
-    }
-    // Points and heights in mesh coordinates; the face gets them in the scene.
+    const QRectF box = mesh->getSelectionPolygon().boundingRect();
+    // Points and heights in mesh coordinates; the faces get them in the scene.
     const QTransform toScene = mesh->sceneTransform();
-    auto aggiungi = [&](const QPointF (&p)[3], const double (&z)[3]) {
-        for (int k = 0; k < 3; ++k) {
-            face.m_polygon[k] = toScene.map(p[k]);
-            face.qtVert[k] = z[k];
-            if (texture) {
-                const QVector2D uv(float((face.m_polygon[k].x() - origin.x()) / size.x()),
-                                   float(-(face.m_polygon[k].y() - origin.y()) / size.y()));
-                face.uv[k] = rotateTranslateVector(uv, angle, offset, size);
-            }
-        }
-        m_facce.append(face);
-    };
+    FacceMaglia aggiungi(m_facce, m_gruppo, mesh->getAbsoluteQuoteNoLayer() + m_quotaBase, mesh->materiale(), m_uv,
+                         grid, mesh->mapToScene(QPointF(box.left(), box.bottom())), toScene);
 
     if (grid) {
         const QVector<RigaGridQObject*>& rows = mesh->m_rigaGrid;

@@ -48,15 +48,22 @@ bool conTexture(bool uv, const CTipoMateriale* mat)
 
 } // namespace
 
-double CSpliFace::quotaSenzaPiano(CTipoSolSpezRec* slab, QGraphicsItem* parent)
+double CSpliFace::quotaSenzaPiano(int tipo3D, double quota, QGraphicsItem* parent)
 {
-    if (slab->tipo3D() == dueDim)
+    if (tipo3D == dueDim)
         return 0;
     if (!parent || qgraphicsitem_cast<CTipoLucRec*>(parent))
-        return slab->quota;
+        return quota;
     if (auto* object = qgraphicsitem_cast<CTipoObjRec*>(parent))
-        return slab->quota + object->getAbsoluteQuoteNoLayer();
+        return quota + object->getAbsoluteQuoteNoLayer();
     return 0;
+}
+
+QVector<tipoPolyRec> CSpliFace::splitLastraToFaceTria(const Lastra& lastra)
+{
+    const int first = m_facce.size();
+    SFLastraToSol(lastra, QString(), QString(), QString());
+    return triangoliDa(first);
 }
 
 void CSpliFace::SFSolaioToSol(CTipoSolSpezRec* slab, const QString& top, const QString& edge,
@@ -69,7 +76,7 @@ void CSpliFace::SFSolaioToSol(CTipoSolSpezRec* slab, const QString& top, const Q
     Lastra l;
     l.documento = slab->myDocument();
     l.tipo3D = slab->tipo3D();
-    l.base = quotaSenzaPiano(slab, slab->parentItem());
+    l.base = quotaSenzaPiano(slab->tipo3D(), slab->quota, slab->parentItem());
     l.spessore = slab->spessoreSolaio;
     l.inScena = slab->sceneTransform();
     // The contours as the element keeps them one after another.

@@ -4,15 +4,18 @@
 #include "core/utility.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
-#include "elements/ctipomeshrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiporetrec.h"
+#include "geometry3d/triangoli3d.h"
 
 // The solids are described as plates for the slab builder and, for the
-// sides of pyramids and cones, as a triangle mesh outside any scene: none of
-// them ever becomes an element of the drawing.
+// sides of pyramids and cones, as a triangle buffer: none of them ever
+// becomes an element of the drawing.
 
 namespace {
+
+// The sides' texture coordinates are the mesh builder's to work out.
+const QVector2D kSenzaUV[3];
 
 // The heights of the objects holding an item, without its floor's level.
 double quotaContenitori(QGraphicsItem* parent)
@@ -98,17 +101,13 @@ void CSpliFace::SFPiramideToSol(CTipoRetRec* rect)
     const int from = m_facce.size();
     SFLastraToSol(fondoDi(rect, rect->materiale(), outline, inScena, e), QString(), QString(), QString());
 
-    CTipoMeshRec sides(nullptr, nullptr, kTriMesh);
-    sides.setTransform(inScena);
     const QPointF apex = rect->origine();
     const double h = rect->altezza();
-    for (int i = 0; i < 4; ++i) {
-        const QPointF a = outline.at(i), b = outline.at((i + 1) % 4);
-        sides.addTriangToMesh(&sides, a, b, apex, 0, 0, h, a, b, apex, true);
-    }
-    sides.setMeshQuota(e);
-    sides.setMateriale(rect->materiale());
-    SFMeshToSol(&sides);
+    Triangoli3D sides;
+    for (int i = 0; i < 4; ++i)
+        sides.aggiungiTriangolo({outline.at(i), outline.at((i + 1) % 4), apex}, {0, 0, h}, kSenzaUV, true);
+    // A buffer has no outline of its own: the texture starts at its origin.
+    SFTriangoliToSol(sides, inScena, e, rect->materiale(), inScena.map(QPointF()));
     fuoriDalCentro(m_facce, from);
 }
 
@@ -139,17 +138,12 @@ void CSpliFace::SFConoToSol(CTipoEllisseRec* ellipse)
 
     // The sides in the floor's coordinates, so that their texture starts
     // at the floor's origin.
-    CTipoMeshRec sides(nullptr, nullptr, kTriMesh);
-    sides.setTransform(floor->sceneTransform());
     const QPolygonF base = floor->mapFromScene(inScena.map(outline));
     const QPointF apex = floor->mapFromScene(ellipse->mapToScene(ellipse->rect().center()));
     const double h = ellipse->altezza();
-    for (int i = 0; i < base.size(); ++i) {
-        const QPointF a = base.at(i), b = base.at((i + 1) % base.size());
-        sides.addTriangToMesh(&sides, a, b, apex, 0, 0, h, a, b, apex, true);
-    }
-    sides.setMeshQuota(e);
-    sides.setMateriale(ellipse->materiale());
-    SFMeshToSol(&sides);
+    Triangoli3D sides;
+    for (int i = 0; i < base.size(); ++i)
+        sides.aggiungiTriangolo({base.at(i), base.at((i + 1) % base.size()), apex}, {0, 0, h}, kSenzaUV, true);
+    SFTriangoliToSol(sides, floor->sceneTransform(), e, ellipse->materiale(), floor->sceneTransform().map(QPointF()));
     fuoriDalCentro(m_facce, from);
 }

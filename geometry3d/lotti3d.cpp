@@ -24,7 +24,7 @@ namespace {
 
 constexpr const char* kLotto = "lotto3d";
 constexpr const char* kInLotto = "inLotto3d";
-constexpr size_t kPasso = 32;
+constexpr size_t kPasso = Lotti3D::kFloat * sizeof(float);
 
 // The layout every element builder writes: position, normal, one pair of
 // texture coordinates, interleaved in one buffer with a copy in memory.
@@ -136,7 +136,7 @@ void Lotti3D::aggiungi(std::map<std::string, Gruppo>& gruppi, Ogre::Entity* enti
         Parte part;
         part.sub = sub;
         part.indice = i;
-        part.primoVertice = g.vertici.size() / 8;
+        part.primoVertice = g.vertici.size() / kFloat;
         part.vertici = data->vertexCount;
         part.primoIndice = g.indici.size();
         const Ogre::HardwareVertexBufferSharedPtr vb = data->vertexBufferBinding->getBuffer(0);
@@ -175,34 +175,14 @@ void Lotti3D::unisci(Ogre::SceneManager* manager, std::map<std::string, Gruppo>&
         return;
     const std::string name = "lotto" + std::to_string(++m_numero) + ".mesh";
     Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().createManual(name, Ogre::RGN_DEFAULT);
-    auto& buffers = Ogre::HardwareBufferManager::getSingleton();
     Ogre::AxisAlignedBox bounds;
     std::vector<std::pair<Ogre::Entity*, Parte>> tutte;
     for (auto& [material, g] : gruppi) {
-        const size_t n = g.vertici.size() / 8;
-        Ogre::SubMesh* sub = mesh->createSubMesh();
-        sub->useSharedVertices = false;
-        sub->vertexData = OGRE_NEW Ogre::VertexData();
-        Ogre::VertexDeclaration* decl = sub->vertexData->vertexDeclaration;
-        decl->addElement(0, 0, Ogre::VET_FLOAT3, Ogre::VES_POSITION);
-        decl->addElement(0, 12, Ogre::VET_FLOAT3, Ogre::VES_NORMAL);
-        decl->addElement(0, 24, Ogre::VET_FLOAT2, Ogre::VES_TEXTURE_COORDINATES, 0);
-        Ogre::HardwareVertexBufferSharedPtr vb =
-            buffers.createVertexBuffer(kPasso, n, Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY, true);
-        vb->writeData(0, g.vertici.size() * sizeof(float), g.vertici.data(), true);
-        sub->vertexData->vertexBufferBinding->setBinding(0, vb);
-        sub->vertexData->vertexStart = 0;
-        sub->vertexData->vertexCount = n;
-        Ogre::HardwareIndexBufferSharedPtr ib =
-            buffers.createIndexBuffer(Ogre::HardwareIndexBuffer::IT_32BIT, g.indici.size(),
-                                      Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY, true);
-        ib->writeData(0, g.indici.size() * sizeof(Ogre::uint32), g.indici.data(), true);
-        sub->indexData->indexBuffer = ib;
-        sub->indexData->indexStart = 0;
-        sub->indexData->indexCount = g.indici.size();
+        const size_t n = g.vertici.size() / kFloat;
+        Ogre::SubMesh* sub = sottomesh(*mesh, g.vertici, g.indici);
         sub->setMaterialName(material, Ogre::RGN_AUTODETECT);
         for (size_t k = 0; k < n; ++k)
-            bounds.merge(Ogre::Vector3(g.vertici[k * 8], g.vertici[k * 8 + 1], g.vertici[k * 8 + 2]));
+            bounds.merge(Ogre::Vector3(g.vertici[k * kFloat], g.vertici[k * kFloat + 1], g.vertici[k * kFloat + 2]));
         for (auto& [entity, part] : g.parti) {
             part.sub = sub;
             tutte.emplace_back(entity, part);
@@ -231,6 +211,34 @@ void Lotti3D::unisci(Ogre::SceneManager* manager, std::map<std::string, Gruppo>&
         std::sort(parts.begin(), parts.end(),
                   [](const Parte& a, const Parte& b) { return a.indice < b.indice; });
     }
+}
+
+Ogre::SubMesh* Lotti3D::sottomesh(Ogre::Mesh& mesh, const std::vector<float>& vertices,
+                                  const std::vector<Ogre::uint32>& indices)
+{
+    const size_t n = vertices.size() / kFloat;
+    Ogre::SubMesh* sub = mesh.createSubMesh();
+    sub->useSharedVertices = false;
+    sub->vertexData = OGRE_NEW Ogre::VertexData();
+    Ogre::VertexDeclaration* decl = sub->vertexData->vertexDeclaration;
+    decl->addElement(0, 0, Ogre::VET_FLOAT3, Ogre::VES_POSITION);
+    decl->addElement(0, 12, Ogre::VET_FLOAT3, Ogre::VES_NORMAL);
+    decl->addElement(0, 24, Ogre::VET_FLOAT2, Ogre::VES_TEXTURE_COORDINATES, 0);
+    auto& buffers = Ogre::HardwareBufferManager::getSingleton();
+    Ogre::HardwareVertexBufferSharedPtr vb =
+        buffers.createVertexBuffer(kPasso, n, Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY, true);
+    vb->writeData(0, vertices.size() * sizeof(float), vertices.data(), true);
+    sub->vertexData->vertexBufferBinding->setBinding(0, vb);
+    sub->vertexData->vertexStart = 0;
+    sub->vertexData->vertexCount = n;
+    Ogre::HardwareIndexBufferSharedPtr ib =
+        buffers.createIndexBuffer(Ogre::HardwareIndexBuffer::IT_32BIT, indices.size(),
+                                  Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY, true);
+    ib->writeData(0, indices.size() * sizeof(Ogre::uint32), indices.data(), true);
+    sub->indexData->indexBuffer = ib;
+    sub->indexData->indexStart = 0;
+    sub->indexData->indexCount = indices.size();
+    return sub;
 }
 
 void Lotti3D::togli(Ogre::Entity* body)

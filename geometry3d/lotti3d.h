@@ -13,6 +13,7 @@
 
 namespace Ogre {
 class Entity;
+class Mesh;
 class SceneManager;
 class SubMesh;
 } // namespace Ogre
@@ -51,6 +52,14 @@ public:
     // Whether the entity is a batch, or a body a batch draws.
     static bool lotto(const Ogre::Entity* entity);
     static bool inLotto(const Ogre::Entity* entity);
+    // A new submesh of mesh in the layout every element builder writes and
+    // a batch reads and writes: position, normal and one pair of texture
+    // coordinates, kFloat floats a vertex interleaved in one buffer, and
+    // 32-bit indices, both with a copy in memory (picking, the centroid and
+    // the shadows' edge lists read them back). No material yet.
+    static constexpr size_t kFloat = 8;
+    static Ogre::SubMesh* sottomesh(Ogre::Mesh& mesh, const std::vector<float>& vertices,
+                                    const std::vector<Ogre::uint32>& indices);
     // The parts of a body in its batch in the order of its submeshes;
     // empty for one drawn by itself.
     QVector<Parte> parti(const Ogre::Entity* body) const { return m_parti.value(body); }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QPointF>
 #include <QSizeF>
 #include <QString>
 #include <QVector>
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include <Bites/OgreCameraMan.h>
 #include <Bites/OgreInput.h>
@@ -35,8 +38,10 @@ class CTipoScalaRec;
 class DXFGraphicsItem;
 class QGraphicsItem;
 class QImage;
+class QPolygonF;
 struct tipoPolyRec;
 class QTemporaryDir;
+class Triangoli3D;
 class Documento;
 class Lotti3D;
 class myCameraMan;
@@ -133,9 +138,7 @@ public:
     // Slabs, roofs and 3D polygons (ogre3dwin_solai.cpp): "slab%1.mesh",
     // top, edge band and bottom.
     Ogre::Entity* addSlab(CTipoSolSpezRec* slab) override;
-    // owner: the element a plate outside the scene stands for, whose
-    // place, floor and containing object it takes.
-    void addSlabMesh(CTipoSolSpezRec* slab, Ogre::MeshPtr& mesh, bool inObject, CTipiElementi* owner = nullptr);
+    void addSlabMesh(CTipoSolSpezRec* slab, Ogre::MeshPtr& mesh, bool inObject);
     // Stairs (ogre3dwin_scale.cpp): "stair%1.mesh", treads, risers, sides
     // and underside, each split by material.
     Ogre::Entity* addStairs(CTipoScalaRec* stair) override;
@@ -145,7 +148,7 @@ public:
     void addStairsFacce(CTipoScalaRec* stair, const QVector<tipoPolyRec>& faces, Ogre::MeshPtr& mesh,
                         bool inObject);
     // Boxes, pyramids, cylinders and cones (ogre3dwin_solidi.cpp), through the
-    // slab builder and, for the sides, the triangle-mesh builder; they take
+    // slab path and, for the sides, as a triangle mesh's surface; they take
     // their numbers from the slabs' counter.
     Ogre::Entity* addCube(CTipoRetRec* rect) override;
     Ogre::Entity* addPiramide(CTipoRetRec* rect) override;
@@ -268,12 +271,11 @@ public:
     // cast shadows), its triangles handed to the photoreal buckets.
     void addTrimeshMesh(CTipoMeshRec* mesh, Ogre::MeshPtr& shape, bool inObject, double objectHeight);
     void addGridmeshMesh(CTipoMeshRec* mesh, Ogre::MeshPtr& shape, bool inObject, double objectHeight);
-    // One submesh of shape from a temporary triangle mesh; front false makes
-    // the back copy (reversed winding, negated normals).
-    // owner, when part stands for an element out of the scene, is the
-    // element whose floor decides.
-    void createSimpleTriMesh(CTipoMeshRec* part, Ogre::MeshPtr& shape, bool front,
-                             const CTipiElementi* owner = nullptr);
+    // One submesh of shape from a triangle buffer of owner's; front false
+    // makes the back copy (reversed winding, negated normals). Nothing when
+    // owner's floor is not shown in 3D.
+    void createSimpleTriMesh(const Triangoli3D& part, Ogre::MeshPtr& shape, bool front,
+                             const CTipiElementi* owner);
     int trimeshCount() const { return mTrimeshCount; }
     int gridmeshCount() const { return mGridmeshCount; }
     // Rebuilds a mesh while the 3D window shows; nothing changed otherwise.
@@ -355,6 +357,70 @@ private:
     // replaces a mesh costs the same beside many elements as beside few.
     Ogre::MeshPtr meshElemento(const std::string& name);
     void scollegaAlbero(QGraphicsItem* item);
+    // The one path of the builders of walls, slabs, stairs, solids and
+    // faceted meshes: the element's faces in triangles, each in the plan
+    // frame of at (of its outermost object inside one) raised by element's
+    // floor, go to the photoreal buckets and to a triangle buffer of their
+    // part and material; each shown part's buffers, in order, become
+    // submeshes of mesh (twice with cast shadows), whose bounds widen.
+    struct PartiElemento
+    {
+        // parte: a face's part by its role, < 0 for none (it widens the
+        // bounds only); every part shown unless visibile says otherwise.
+        PartiElemento(CTipiElementi* element, QGraphicsItem* at, bool inObject, int parti,
+                      std::function<int(const QString&)> parte)
+            : element(element), at(at), inObject(inObject), parti(parti), parte(std::move(parte))
+        {
+        }
+        CTipiElementi* element;
+        QGraphicsItem* at;
+        bool inObject;
+        int parti;
+        std::function<int(const QString&)> parte;
+        std::function<bool(int)> visibile = [](int) { return true; };
+        // Equal vertices of a buffer shared.
+        bool condividi = false;
+        // The part the photoreal buckets take whole, a mesh a buffer in
+        // scene coordinates and in materialeInMesh, smooth when shared.
+        int parteInMesh = -1;
+        CTipoMateriale* materialeInMesh = nullptr;
+    };
+    void addElementMesh(const PartiElemento& spec, const QVector<tipoPolyRec>& faces, Ogre::MeshPtr& mesh);
+    // A smooth surface of item's, on element's floor: shared vertices in
+    // item's coordinates with heights above quota, texture coordinates
+    // stored (one a vertex) or computed from origin, in the scene.
+    struct SuperficieLiscia
+    {
+        QGraphicsItem* item;
+        CTipiElementi* element;
+        const QVector<QPointF>& punti;
+        const QVector<double>& quote;
+        const QVector<QPointF>& uv;
+        const std::vector<int>& angoli;
+        CTipoMateriale* materiale;
+        double quota;
+        QPointF origine;
+    };
+    void addSuperficieLiscia(const SuperficieLiscia& surface, Ogre::MeshPtr& shape, bool inObject,
+                             double objectHeight);
+    // The sides of a pyramid or a cone of item's: a fan from outline at the
+    // base to apex at height above it, smooth or faceted, in material.
+    void addVentaglioMesh(CTipiElementi* element, QGraphicsItem* item, const QPolygonF& outline, QPointF apex,
+                          double height, bool smooth, CTipoMateriale* material, Ogre::MeshPtr& mesh,
+                          bool inObject);
+    // The faces of an element in triangles, every face switch on.
+    QVector<tipoPolyRec> facceTriangoli(CTipiElementi* element);
+    // The slab path's parts: top, edge band (whole to the photoreal buckets,
+    // in band's material) and bottom, equal vertices shared when share.
+    static PartiElemento partiSolaio(CTipiElementi* element, QGraphicsItem* at, bool inObject, bool share,
+                                     CTipoMateriale* band);
+    // A solid's plate through the slab path, as a polygon element of kind
+    // over outline would give it: in item's frame, its top at elevation (and
+    // its containers' heights), thickness deep, all in material; element
+    // gives its floor and document.
+    void addPiastraMesh(CTipiElementi* element, QGraphicsItem* item, const QPolygonF& outline, int kind,
+                        double thickness, double elevation, bool bevel, CTipoMateriale* material,
+                        Ogre::MeshPtr& mesh, bool inObject);
     // The common steps of the solids: admitted, numbered, filled, placed.
     Ogre::Entity* solido(CTipiElementi* element, QGraphicsItem* item, const char* kind,
                          const std::function<void(Ogre::MeshPtr&)>& fill);

@@ -1,14 +1,17 @@
 // The meshes of the drawing as 3D meshes, and the submesh every builder makes
-// from a temporary triangle mesh: 32-byte vertices, 32-bit indices.
+// from a triangle buffer: 32-byte vertices, 32-bit indices.
 #include "document/finestradocumento.h"
 #include "geometry3d/ogre3dwin.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QGraphicsScene>
+#include <QPainterPath>
 #include <QTransform>
 #include <QWindow>
 
@@ -28,11 +31,13 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/ctipoobjrec.h"
+#include "elements/rigagridqobject.h"
 #include "geometry3d/cspliface.h"
 #include "geometry3d/limiti3d.h"
-#include "geometry3d/meshtemporanea.h"
+#include "geometry3d/lotti3d.h"
 #include "geometry3d/ospbuckets.h"
 #include "geometry3d/tipopolyrec.h"
+#include "geometry3d/triangoli3d.h"
 #include "styles/ctipomateriale.h"
 #include "styles/ctipotexture.h"
 
@@ -42,11 +47,6 @@ bool pianoIn3D(const CTipiElementi* element)
 {
     const CTipoLucRec* floor = element ? element->lucido() : nullptr;
     return floor && floor->pianoVisibileSu3D();
-}
-
-QPointF punto(const QTransform& m, QPointF p)
-{
-    return m.map(p);
 }
 
 } // namespace
@@ -107,126 +107,162 @@ Ogre::Entity* Ogre3DWin::addGridmesh(CTipoMeshRec* mesh)
 
 void Ogre3DWin::addGridmeshMesh(CTipoMeshRec* mesh, Ogre::MeshPtr& shape, bool inObject, double objectHeight)
 {
-    if (!mesh)
+    if (!mesh || mesh->m_tipoMesh != kGridMesh || !shape)
         return;
-    // A copy beside the element, turned into triangles; an irregular grid
-    // has said so during the conversion and gives nothing.
-    std::unique_ptr<CTipoMeshRec> copy(new CTipoMeshRec(mesh, mesh->parentItem()));
-    copy->setVisible(false);
-    if (copy->convertiMeshinTriMesh())
-        addTrimeshMesh(copy.get(), shape, inObject, objectHeight);
-    copy->setParentItem(nullptr);
-    if (QGraphicsScene* scene = copy->scene())
-        scene->removeItem(copy.get());
+    // The triangles a conversion into a triangle mesh gives, without making
+    // one: an irregular grid says so and gives nothing.
+    const QVector<RigaGridQObject*>& rows = mesh->m_rigaGrid;
+    const int length = rows.isEmpty() || !rows.first() ? 0 : rows.first()->poly.size();
+    const bool regular = std::all_of(rows.begin(), rows.end(), [length](const RigaGridQObject* row) {
+        return row && row->poly.size() >= length;
+    });
+    if (rows.size() < 2 || length < 2 || !regular) {
+        utility::alertMessage(QCoreApplication::translate("CTipoMeshRec", "Errore: mesh irregolare"));
+        return;
+    }
+    QVector<QPointF> points;
+    QVector<double> heights;
+    points.reserve(rows.size() * length);
+    heights.reserve(rows.size() * length);
+    for (const RigaGridQObject* row : rows) {
+        for (int j = 0; j < length; ++j) {
+            points.append(row->poly.at(j));
+            heights.append(row->zgrid.value(j));
+        }
+    }
+    std::vector<int> corners;
+    corners.reserve(size_t(rows.size() - 1) * size_t(length - 1) * 6);
+    for (int i = 0; i + 1 < rows.size(); ++i) {
+        for (int j = 0; j + 1 < length; ++j) {
+            const int a = i * length + j;
+            corners.insert(corners.end(), {a, a + 1, a + length, a + 1, a + length + 1, a + length});
+        }
+    }
+    // The texture starts where a triangle mesh of these points has the
+    // corner of its outline.
+    double minX = points.first().x(), minY = points.first().y(), maxX = minX, maxY = minY;
+    for (const QPointF& p : qAsConst(points)) {
+        minX = std::min(minX, p.x());
+        minY = std::min(minY, p.y());
+        maxX = std::max(maxX, p.x());
+        maxY = std::max(maxY, p.y());
+    }
+    QPainterPath outline;
+    outline.addRect(QRectF(minX, minY, maxX - minX, maxY - minY));
+    const QRectF box = outline.toFillPolygon().boundingRect();
+    if (!mesh->smussaSuperficie) {
+        Triangoli3D t;
+        for (int i = 0; i < points.size(); ++i)
+            t.aggiungiVertice(points.at(i), heights.at(i));
+        for (size_t k = 0; k + 2 < corners.size(); k += 3)
+            t.aggiungiIndici(corners[k], corners[k + 1], corners[k + 2]);
+        CSpliFace split(2, true);
+        split.SFTriangoliToSol(t, mesh->sceneTransform(), mesh->getAbsoluteQuoteNoLayer(), mesh->materiale(),
+                               mesh->mapToScene(QPointF(box.left(), box.bottom())));
+        addElementMesh(PartiElemento(mesh, mesh, inObject, 1, [](const QString&) { return 0; }), split.facce(),
+                       shape);
+        return;
+    }
+    // Texture coordinates kept with points of their own only.
+    const QVector<QPointF> stored = mesh->vertici.isEmpty() ? QVector<QPointF>() : mesh->uv;
+    const QRectF normal = box.normalized();
+    addSuperficieLiscia({mesh, mesh, points, heights, stored, corners, mesh->materiale(), mesh->m_meshQuota,
+                         mesh->mapToScene(QPointF(normal.left(), normal.bottom()))},
+                        shape, inObject, objectHeight);
 }
 
 void Ogre3DWin::addTrimeshMesh(CTipoMeshRec* mesh, Ogre::MeshPtr& shape, bool inObject, double objectHeight)
 {
     if (!mesh || mesh->triMesh.isEmpty() || mesh->deleted() || !shape)
         return;
-    MeshTemporanea temp(m_window);
-    CTipoMeshRec* t = temp.get();
-    QGraphicsItem* r = mesh;
-    CTipoObjRec* outer = inObject ? CTipoObjRec::finddFirsObj(mesh) : nullptr;
+    if (!mesh->smussaSuperficie) {
+        // Faceted: every triangle with three corners of its own, all in the
+        // mesh's material.
+        addElementMesh(PartiElemento(mesh, mesh, inObject, 1, [](const QString&) { return 0; }),
+                       facceTriangoli(mesh), shape);
+        return;
+    }
+    // Smooth: the element's own shared vertices.
+    std::vector<int> corners;
+    corners.reserve(size_t(mesh->triMesh.size()) * 3);
+    for (const TipoTryMesh* tri : qAsConst(mesh->triMesh))
+        if (tri)
+            corners.insert(corners.end(), {tri->pointIndices[0], tri->pointIndices[1], tri->pointIndices[2]});
+    const QRectF box = mesh->getSelectionPolygon().boundingRect().normalized();
+    addSuperficieLiscia({mesh, mesh, mesh->vertici, mesh->ztry, mesh->uv, corners, mesh->materiale(),
+                         mesh->m_meshQuota, mesh->mapToScene(QPointF(box.left(), box.bottom()))},
+                        shape, inObject, objectHeight);
+}
+
+void Ogre3DWin::addSuperficieLiscia(const SuperficieLiscia& surface, Ogre::MeshPtr& shape, bool inObject,
+                                    double objectHeight)
+{
+    QGraphicsItem* r = surface.item;
+    CTipoObjRec* outer = inObject ? CTipoObjRec::finddFirsObj(surface.item) : nullptr;
     if (outer)
         r = outer;
     const QTransform m = r->transform();
-    CTipoLucRec* floor = mesh->getLayer();
+    CTipoLucRec* floor = surface.element->getLayer();
     const double level = floor ? floor->getQuotaLuc() : 0;
-    t->setMateriale(mesh->materiale());
+    Triangoli3D t(surface.materiale);
     Limiti3D bounds;
-
-    if (!mesh->smussaSuperficie) {
-        // Faceted: every triangle with three corners of its own.
-        const QVector<tipoPolyRec> faces = CSpliFace(2, true).splitToFaceTria(mesh, true);
-        for (const tipoPolyRec& face : faces) {
-            if (face.polygon().size() != 3)
-                continue;
-            const double base = face.quota() + level;
-            QPointF q[3];
-            double h[3];
-            QVector2D uv[3];
-            osptri tri;
-            for (int i = 0; i < 3; ++i) {
-                const QPointF p = face.polygon().at(i);
-                q[i] = punto(m, r->mapFromScene(p));
-                h[i] = face.qtVert.value(i) + base;
-                uv[i] = face.uv.value(i);
-                bounds.cresci(p.x(), h[i], p.y());
-                tri.position[i] = QVector3D(float(p.x()), float(h[i]), float(p.y()));
-                tri.texCoord[i] = uv[i];
-            }
-            m_ospBuckets.addTriangle(face.getMat(), tri);
-            t->addTriangToMeshUV(t, q[0], q[1], q[2], h[0], h[1], h[2], q[0], q[1], q[2], uv[0], uv[1], uv[2],
-                                 false);
-            t->setMateriale(face.getMat());
-        }
-    } else {
-        // Smooth: the element's own shared vertices.
-        ospmesh photo;
-        const int n = mesh->vertici.size();
-        for (const TipoTryMesh* tri : qAsConst(mesh->triMesh)) {
-            if (!tri)
-                continue;
-            auto* copy = new TipoTryMesh;
-            for (int k = 0; k < 3; ++k) {
-                copy->pointIndices[k] = tri->pointIndices[k];
-                photo.indices << unsigned(tri->pointIndices[k]);
-            }
-            t->triMesh << copy;
-        }
-        const double rise = outer ? objectHeight + outer->quotaElemento() : 0;
-        CTipoMateriale* material = mesh->materiale();
-        const bool valid = material && material->isValid();
-        const bool stored = !mesh->uv.isEmpty();
-        const bool computed = !stored && valid;
-        double w = 1, hh = 1, ox = 0, oy = 0, alpha = 0;
-        if (computed) {
-            const CtipoTexture* texture = material->textureDiffuse;
-            w = texture->larghezza;
-            hh = texture->altezza;
-            ox = texture->offsetX;
-            oy = texture->offsetY;
-            alpha = texture->angolo * M_PI / 180;
-        }
-        const QRectF box = mesh->getSelectionPolygon().boundingRect().normalized();
-        const QPointF origin = mesh->mapToScene(QPointF(box.left(), box.bottom()));
-        for (int i = 0; i < n; ++i) {
-            const QPointF v = r->mapFromItem(mesh, mesh->vertici.at(i));
-            const QPointF s = r->mapToScene(v);
-            const double height = mesh->ztry.value(i) + level + mesh->m_meshQuota + rise;
-            t->vertici << punto(m, v);
-            t->ztry << height;
-            bounds.cresci(s.x(), height, s.y());
-            photo.positions << QVector3D(float(s.x()), float(height), float(s.y()));
-            if (computed) {
-                const QVector2D a(float((s.x() - origin.x()) / w), float(-(s.y() - origin.y()) / hh));
-                const QVector2D c = rotateTranslateVector(a, float(alpha), QVector2D(float(ox), float(oy)),
-                                                          QVector2D(float(w), float(hh)));
-                t->uv << QPointF(double(c.x()), double(c.y()));
-                photo.texCoords << c;
-            } else if (stored && valid) {
-                const QPointF c = mesh->uv.value(i);
-                t->uv << c;
-                photo.texCoords << QVector2D(float(c.x()), float(c.y()));
-            }
-        }
-        m_ospBuckets.addMeshSmooth(material, photo);
+    ospmesh photo;
+    const std::vector<int>& corners = surface.angoli;
+    for (size_t k = 0; k + 2 < corners.size(); k += 3) {
+        t.aggiungiIndici(corners[k], corners[k + 1], corners[k + 2]);
+        for (size_t j = k; j < k + 3; ++j)
+            photo.indices << unsigned(corners[j]);
     }
-    t->createSelectionPolygon();
-    createSimpleTriMesh(t, shape, true, mesh);
+    const double rise = outer ? objectHeight + outer->quotaElemento() : 0;
+    CTipoMateriale* material = surface.materiale;
+    const bool valid = material && material->isValid();
+    const bool stored = !surface.uv.isEmpty();
+    const bool computed = !stored && valid;
+    double w = 1, hh = 1, ox = 0, oy = 0, alpha = 0;
+    if (computed) {
+        const CtipoTexture* texture = material->textureDiffuse;
+        w = texture->larghezza;
+        hh = texture->altezza;
+        ox = texture->offsetX;
+        oy = texture->offsetY;
+        alpha = texture->angolo * M_PI / 180;
+    }
+    const QPointF origin = surface.origine;
+    const int n = surface.punti.size();
+    for (int i = 0; i < n; ++i) {
+        const QPointF v = r->mapFromItem(surface.item, surface.punti.at(i));
+        const QPointF s = r->mapToScene(v);
+        const double height = surface.quote.value(i) + level + surface.quota + rise;
+        bounds.cresci(s.x(), height, s.y());
+        photo.positions << QVector3D(float(s.x()), float(height), float(s.y()));
+        if (computed) {
+            const QVector2D a(float((s.x() - origin.x()) / w), float(-(s.y() - origin.y()) / hh));
+            const QVector2D c = rotateTranslateVector(a, float(alpha), QVector2D(float(ox), float(oy)),
+                                                      QVector2D(float(w), float(hh)));
+            t.aggiungiVertice(m.map(v), height, QPointF(double(c.x()), double(c.y())));
+            photo.texCoords << c;
+        } else if (stored && valid) {
+            const QPointF c = surface.uv.value(i);
+            t.aggiungiVertice(m.map(v), height, c);
+            photo.texCoords << QVector2D(float(c.x()), float(c.y()));
+        } else {
+            t.aggiungiVertice(m.map(v), height);
+        }
+    }
+    m_ospBuckets.addMeshSmooth(material, photo);
+    createSimpleTriMesh(t, shape, true, surface.element);
     if (ombre())
-        createSimpleTriMesh(t, shape, false, mesh);
+        createSimpleTriMesh(t, shape, false, surface.element);
     bounds.allarga(*shape);
 }
 
-void Ogre3DWin::createSimpleTriMesh(CTipoMeshRec* part, Ogre::MeshPtr& shape, bool front,
+void Ogre3DWin::createSimpleTriMesh(const Triangoli3D& part, Ogre::MeshPtr& shape, bool front,
                                     const CTipiElementi* owner)
 {
-    if (!part || !shape || !pianoIn3D(owner ? owner : part))
+    if (!shape || !pianoIn3D(owner))
         return;
     try {
-        CTipoMateriale* material = part->materiale();
+        CTipoMateriale* material = part.materiale();
         double w = 1, h = 1, ox = 0, oy = 0;
         if (material && material->textureDiffuse) {
             w = material->textureDiffuse->larghezza;
@@ -234,14 +270,14 @@ void Ogre3DWin::createSimpleTriMesh(CTipoMeshRec* part, Ogre::MeshPtr& shape, bo
             ox = material->textureDiffuse->offsetX;
             oy = material->textureDiffuse->offsetY;
         }
-        const int n = part->vertici.size();
+        const QVector<QPointF>& points = part.punti();
+        const int n = points.size();
         // Triangles whose corners are not all among the vertices are left out.
+        const std::vector<int>& corners = part.angoli();
         std::vector<Ogre::uint32> indices;
-        indices.reserve(size_t(part->triMesh.size()) * 3);
-        for (const TipoTryMesh* tri : qAsConst(part->triMesh)) {
-            if (!tri)
-                continue;
-            const int a = tri->pointIndices[0], b = tri->pointIndices[1], c = tri->pointIndices[2];
+        indices.reserve(corners.size());
+        for (size_t k = 0; k + 2 < corners.size(); k += 3) {
+            const int a = corners[k], b = corners[k + 1], c = corners[k + 2];
             if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n)
                 continue;
             indices.push_back(Ogre::uint32(a));
@@ -252,8 +288,8 @@ void Ogre3DWin::createSimpleTriMesh(CTipoMeshRec* part, Ogre::MeshPtr& shape, bo
             return;
         std::vector<QVector3D> positions(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i)
-            positions[size_t(i)] = QVector3D(float(part->vertici.at(i).x()), float(part->vertici.at(i).y()),
-                                             float(part->ztry.value(i)));
+            positions[size_t(i)] =
+                QVector3D(float(points.at(i).x()), float(points.at(i).y()), float(part.quote().value(i)));
         std::vector<QVector3D> normals(static_cast<size_t>(n));
         for (size_t k = 0; k < indices.size(); k += 3) {
             // The front's corners whichever copy this is.
@@ -267,8 +303,8 @@ void Ogre3DWin::createSimpleTriMesh(CTipoMeshRec* part, Ogre::MeshPtr& shape, bo
         }
         // Stored coordinates arrive v-mirrored; computed ones stay with this
         // call, so the back copy computes the very same.
-        const bool stored = part->uv.size() == n;
-        std::vector<float> data(size_t(n) * 8U);
+        const bool stored = part.uv().size() == n;
+        std::vector<float> data(size_t(n) * Lotti3D::kFloat);
         for (int i = 0; i < n; ++i) {
             const QVector3D& p = positions[size_t(i)];
             QVector3D normal = normals[size_t(i)].normalized();
@@ -276,10 +312,10 @@ void Ogre3DWin::createSimpleTriMesh(CTipoMeshRec* part, Ogre::MeshPtr& shape, bo
                 normal = -normal;
             double u, v;
             if (stored) {
-                u = part->uv.at(i).x();
-                v = 1 - part->uv.at(i).y();
+                u = part.uv().at(i).x();
+                v = 1 - part.uv().at(i).y();
             } else {
-                switch (part->tipoMappatura) {
+                switch (part.mappatura()) {
                 case 1:
                     u = (double(p.x()) - ox) / w;
                     v = (double(p.z()) + oy) / h;
@@ -294,7 +330,7 @@ void Ogre3DWin::createSimpleTriMesh(CTipoMeshRec* part, Ogre::MeshPtr& shape, bo
                     break;
                 }
             }
-            float* out = &data[size_t(i) * 8];
+            float* out = &data[size_t(i) * Lotti3D::kFloat];
             out[0] = p.x();
             out[1] = p.z();
             out[2] = p.y();
@@ -305,29 +341,7 @@ void Ogre3DWin::createSimpleTriMesh(CTipoMeshRec* part, Ogre::MeshPtr& shape, bo
             out[7] = float(v);
         }
 
-        Ogre::SubMesh* sub = shape->createSubMesh();
-        sub->useSharedVertices = false;
-        sub->vertexData = OGRE_NEW Ogre::VertexData();
-        Ogre::VertexDeclaration* decl = sub->vertexData->vertexDeclaration;
-        decl->addElement(0, 0, Ogre::VET_FLOAT3, Ogre::VES_POSITION);
-        decl->addElement(0, 12, Ogre::VET_FLOAT3, Ogre::VES_NORMAL);
-        decl->addElement(0, 24, Ogre::VET_FLOAT2, Ogre::VES_TEXTURE_COORDINATES, 0);
-        auto& buffers = Ogre::HardwareBufferManager::getSingleton();
-        // Shadow copies in memory: picking, the centroid and the shadows'
-        // edge lists read the positions back.
-        Ogre::HardwareVertexBufferSharedPtr vertices =
-            buffers.createVertexBuffer(32, size_t(n), Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY, true);
-        vertices->writeData(0, data.size() * sizeof(float), data.data(), true);
-        sub->vertexData->vertexBufferBinding->setBinding(0, vertices);
-        sub->vertexData->vertexStart = 0;
-        sub->vertexData->vertexCount = size_t(n);
-        Ogre::HardwareIndexBufferSharedPtr index =
-            buffers.createIndexBuffer(Ogre::HardwareIndexBuffer::IT_32BIT, indices.size(),
-                                      Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY, true);
-        index->writeData(0, indices.size() * sizeof(Ogre::uint32), indices.data(), true);
-        sub->indexData->indexBuffer = index;
-        sub->indexData->indexStart = 0;
-        sub->indexData->indexCount = indices.size();
+        Ogre::SubMesh* sub = Lotti3D::sottomesh(*shape, data, indices);
         // A material that entered the document after the list was built is
         // made on first use.
         const std::string materialName = nomeMateriale3D(material);

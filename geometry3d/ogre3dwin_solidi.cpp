@@ -1,7 +1,8 @@
 // Boxes, pyramids, cylinders and cones in the 3D view. None has a mesh
-// generator of its own: a box or a cylinder is a plate of the slab builder,
-// a pyramid or a cone a flat plate and a fan of triangles to its apex for
-// the triangle-mesh builder. Both fill the photoreal buckets.
+// generator of its own: a box or a cylinder is a plate of the slab path, a
+// pyramid or a cone a flat plate and a fan of triangles to its apex, built
+// as a triangle mesh's surface would be. Both fill the photoreal buckets;
+// neither makes an element.
 #include "geometry3d/ogre3dwin.h"
 
 #include <OgreMeshManager.h>
@@ -9,48 +10,13 @@
 #include "core/globaliunit.h"
 #include "core/utility.h"
 #include "elements/ctipoellisserec.h"
-#include "elements/ctipomeshrec.h"
 #include "elements/ctiporetrec.h"
-#include "elements/ctiposolspezrec.h"
 #include "geometry3d/cspliface.h"
-#include "geometry3d/meshtemporanea.h"
+#include "geometry3d/faccetutte.h"
+#include "geometry3d/tipopolyrec.h"
+#include "geometry3d/triangoli3d.h"
 
 namespace {
-
-// A slab element over a solid's outline, for one builder call: the solid's
-// owner and material, where the solid shows with the height its containers
-// give it, and out of the scene. Put below the solid's parent it entered the
-// scene, and each one taken out again made the scene sort its items and
-// repaint the plan: every frame of every window of a rebuild.
-class LastraTemporanea
-{
-public:
-    LastraTemporanea(CTipiElementi* element, QGraphicsItem* item, const QPolygonF& outline, tipoSolido kind,
-                     double thickness, double elevation, bool bevel, CTipoMateriale* material)
-        : m_slab(new CTipoSolSpezRec(outline, nullptr))
-    {
-        m_slab->setMyDocument(element->myDocument());
-        m_slab->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
-        m_slab->setVisible(false);
-        m_slab->setTransform(item->sceneTransform());
-        m_slab->setTipo3D(kind);
-        m_slab->spessoreSolaio = thickness;
-        // The base it would get below the solid's parent, kept without one.
-        m_slab->quota = elevation;
-        m_slab->quota = CSpliFace::quotaSenzaPiano(m_slab.get(), item->parentItem());
-        m_slab->setMsmussa(bevel);
-        m_slab->setChiuso(true);
-        for (int i = 0; i < 3; ++i)
-            m_slab->setSolaioMat(i, material);
-    }
-    LastraTemporanea(const LastraTemporanea&) = delete;
-    LastraTemporanea& operator=(const LastraTemporanea&) = delete;
-
-    CTipoSolSpezRec* get() const { return m_slab.get(); }
-
-private:
-    std::unique_ptr<CTipoSolSpezRec> m_slab;
-};
 
 QPolygonF angoli(const QRectF& r)
 {
@@ -105,60 +71,83 @@ Ogre::Entity* Ogre3DWin::addCono(CTipoEllisseRec* ellipse)
     return solido(ellipse, ellipse, "cone", [&](Ogre::MeshPtr& mesh) { addConoMesh(ellipse, mesh, false); });
 }
 
+void Ogre3DWin::addPiastraMesh(CTipiElementi* element, QGraphicsItem* item, const QPolygonF& outline, int kind,
+                               double thickness, double elevation, bool bevel, CTipoMateriale* material,
+                               Ogre::MeshPtr& mesh, bool inObject)
+{
+    if (!mesh)
+        return;
+    CSpliFace::Lastra plate;
+    plate.documento = element->myDocument();
+    plate.tipo3D = kind;
+    // The base it would get below the solid's parent, kept without one.
+    plate.base = CSpliFace::quotaSenzaPiano(kind, elevation, item->parentItem());
+    plate.spessore = thickness;
+    plate.inScena = item->sceneTransform();
+    plate.contorni = {outline};
+    plate.quote = {QVector<double>(outline.size(), 0)};
+    for (CTipoMateriale*& m : plate.mat)
+        m = material;
+    QVector<tipoPolyRec> faces;
+    {
+        FacceTutte tutte(element->myDocument() ? element->myDocument() : m_window);
+        faces = CSpliFace(2, true).splitLastraToFaceTria(plate);
+    }
+    addElementMesh(partiSolaio(element, item, inObject, bevel, material), faces, mesh);
+}
+
 void Ogre3DWin::addCubeMesh(CTipoRetRec* rect, Ogre::MeshPtr& mesh, bool inObject)
 {
     if (!rect)
         return;
-    LastraTemporanea body(rect, rect, angoli(rect->rect()), solaio, rect->altezza(),
-                          rect->quotaElemento() + rect->altezza(), false, rect->materiale());
-    addSlabMesh(body.get(), mesh, inObject, rect);
+    addPiastraMesh(rect, rect, angoli(rect->rect()), solaio, rect->altezza(), rect->quotaElemento() + rect->altezza(),
+                   false, rect->materiale(), mesh, inObject);
 }
 
 void Ogre3DWin::addCilinderMesh(CTipoEllisseRec* ellipse, Ogre::MeshPtr& mesh, bool inObject)
 {
     if (!ellipse)
         return;
-    LastraTemporanea body(ellipse, ellipse, utility::curveToPolygon(ellipse, 40, true), cilindro,
-                          ellipse->altezza(), ellipse->quotaElemento() + ellipse->altezza(), ellipse->smussa(),
-                          ellipse->materiale());
-    addSlabMesh(body.get(), mesh, inObject, ellipse);
+    addPiastraMesh(ellipse, ellipse, utility::curveToPolygon(ellipse, 40, true), cilindro, ellipse->altezza(),
+                   ellipse->quotaElemento() + ellipse->altezza(), ellipse->smussa(), ellipse->materiale(), mesh,
+                   inObject);
 }
 
-namespace {
-
-// The sides of a pyramid or a cone: a fan from the outline, at the base
-// height, to the apex at the height above it; the last triangle closes
-// back to the first point.
-void ventaglio(CTipoMeshRec* sides, const QPolygonF& outline, QPointF apex, double height, bool share)
+void Ogre3DWin::addVentaglioMesh(CTipiElementi* element, QGraphicsItem* item, const QPolygonF& outline, QPointF apex,
+                                 double height, bool smooth, CTipoMateriale* material, Ogre::MeshPtr& mesh,
+                                 bool inObject)
 {
+    // The last triangle closes back to the first point.
+    Triangoli3D fan(material);
     const int n = outline.size();
-    for (int i = 0; i + 1 < n; ++i)
-        sides->addTriangToMesh(sides, outline.at(i), outline.at(i + 1), apex, 0, 0, height, outline.at(i),
-                               outline.at(i + 1), apex, share);
-    if (n > 1)
-        sides->addTriangToMesh(sides, outline.at(n - 1), outline.at(0), apex, 0, 0, height, outline.at(n - 1),
-                               outline.at(0), apex, share);
+    // Texture coordinates are worked out from the points.
+    const QVector2D none[3];
+    for (int i = 0; n > 1 && i < n; ++i)
+        fan.aggiungiTriangolo({outline.at(i), outline.at((i + 1) % n), apex}, {0, 0, height}, none, smooth);
+    if (fan.vuoto() || !mesh)
+        return;
+    // The fan has no outline of its own: computed coordinates start at the
+    // item's origin.
+    if (smooth) {
+        addSuperficieLiscia({item, element, fan.punti(), fan.quote(), QVector<QPointF>(), fan.angoli(),
+                             material, element->quotaElemento(), item->mapToScene(QPointF(0, 0))},
+                            mesh, inObject, 0);
+        return;
+    }
+    CSpliFace split(2, true);
+    split.SFTriangoliToSol(fan, item->sceneTransform(),
+                           element->quotaElemento() + utility::quotaContenitori(item->parentItem(), false),
+                           material, item->mapToScene(QPointF(0, 0)));
+    addElementMesh(PartiElemento(element, item, inObject, 1, [](const QString&) { return 0; }), split.facce(), mesh);
 }
-
-} // namespace
 
 void Ogre3DWin::addPiramideMesh(CTipoRetRec* rect, Ogre::MeshPtr& mesh, bool inObject)
 {
     if (!rect)
         return;
     const QPolygonF outline = angoli(rect->rect());
-    {
-        LastraTemporanea base(rect, rect, outline, cilindro, 0, rect->quotaElemento(), false, rect->materiale());
-        addSlabMesh(base.get(), mesh, inObject, rect);
-    }
-    MeshTemporanea sides(rect->myDocument() ? rect->myDocument() : m_window, rect->parentItem());
-    sides->setPos(rect->pos());
-    sides->setTransform(rect->transform());
-    sides->smussaSuperficie = false;
-    ventaglio(sides.get(), outline, rect->origine(), rect->altezza(), false);
-    sides->setMeshQuota(rect->quotaElemento());
-    sides->setMateriale(rect->materiale());
-    addTrimeshMesh(sides.get(), mesh, inObject, 0);
+    addPiastraMesh(rect, rect, outline, cilindro, 0, rect->quotaElemento(), false, rect->materiale(), mesh, inObject);
+    addVentaglioMesh(rect, rect, outline, rect->origine(), rect->altezza(), false, rect->materiale(), mesh, inObject);
 }
 
 void Ogre3DWin::addConoMesh(CTipoEllisseRec* cone, Ogre::MeshPtr& mesh, bool inObject)
@@ -166,16 +155,7 @@ void Ogre3DWin::addConoMesh(CTipoEllisseRec* cone, Ogre::MeshPtr& mesh, bool inO
     if (!cone)
         return;
     const QPolygonF outline = utility::curveToPolygon(cone, 40, true);
-    {
-        LastraTemporanea base(cone, cone, outline, cilindro, 0, cone->quotaElemento(), false, cone->materiale());
-        addSlabMesh(base.get(), mesh, inObject, cone);
-    }
-    MeshTemporanea sides(cone->myDocument() ? cone->myDocument() : m_window, cone->parentItem());
-    sides->setPos(cone->pos());
-    sides->setTransform(cone->transform());
-    sides->smussaSuperficie = cone->smussa();
-    ventaglio(sides.get(), outline, cone->posizioneManiglia(0), cone->altezza(), cone->smussa());
-    sides->setMeshQuota(cone->quotaElemento());
-    sides->setMateriale(cone->materiale());
-    addTrimeshMesh(sides.get(), mesh, inObject, 0);
+    addPiastraMesh(cone, cone, outline, cilindro, 0, cone->quotaElemento(), false, cone->materiale(), mesh, inObject);
+    addVentaglioMesh(cone, cone, outline, cone->posizioneManiglia(0), cone->altezza(), cone->smussa(),
+                     cone->materiale(), mesh, inObject);
 }

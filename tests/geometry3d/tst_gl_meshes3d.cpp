@@ -22,6 +22,7 @@
 #include "elements/ctipomeshrec.h"
 #include "geometry3d/ogre3dwin.h"
 #include "geometry3d/ospbuckets.h"
+#include "geometry3d/triangoli3d.h"
 #include "mainwindow.h"
 #include "modalanswer.h"
 #include "styles/ctipomateriale.h"
@@ -106,7 +107,10 @@ private slots:
     void storedCoordinatesArriveMirrored();
     void computedCoordinatesFollowTheMapping_data();
     void computedCoordinatesFollowTheMapping();
+    void irregularGridGivesTheMessageOnly_data();
     void irregularGridGivesTheMessageOnly();
+    void rebuildLeavesThePlanAlone_data();
+    void rebuildLeavesThePlanAlone();
     void hiddenFloorGivesNothing();
     void namesCountEachKind();
     void bucketsGetTheTriangles_data();
@@ -350,21 +354,26 @@ void TestMeshes3D::computedCoordinatesFollowTheMapping()
 {
     QFETCH(int, mapping);
     ombre(true);
-    CTipoMeshRec* part = maglia(kTriMesh, true);
-    part->tipoMappatura = mapping;
-    part->setMateriale(materialeConTexture());
+    CTipoMeshRec* element = maglia(kTriMesh, true);
+    Triangoli3D buffer(materialeConTexture());
+    buffer.setMappatura(mapping);
+    for (int i = 0; i < element->vertici.size(); ++i)
+        buffer.aggiungiVertice(element->vertici.at(i), element->ztry.at(i));
+    for (const TipoTryMesh* t : qAsConst(element->triMesh))
+        buffer.aggiungiIndici(t->pointIndices[0], t->pointIndices[1], t->pointIndices[2]);
+    const Triangoli3D& part = buffer;
     Ogre::MeshPtr shape = Ogre::MeshManager::getSingleton().createManual(
         "tst_mapping" + std::to_string(mapping) + ".mesh", Ogre::RGN_DEFAULT);
-    m_view->createSimpleTriMesh(part, shape, true);
-    m_view->createSimpleTriMesh(part, shape, false);
+    m_view->createSimpleTriMesh(part, shape, true, element);
+    m_view->createSimpleTriMesh(part, shape, false, element);
     QCOMPARE(int(shape->getNumSubMeshes()), 2);
-    // Computed coordinates stay out of the part.
-    QVERIFY(part->uv.isEmpty());
+    // Computed coordinates stay out of the buffer.
+    QVERIFY(part.uv().isEmpty());
     const Letto front = leggi(shape->getSubMesh(0));
     const Letto back = leggi(shape->getSubMesh(1));
     Ogre::MeshManager::getSingleton().remove(shape);
-    for (int i = 0; i < part->vertici.size(); ++i) {
-        const double x = part->vertici.at(i).x(), y = part->vertici.at(i).y(), h = part->ztry.at(i);
+    for (int i = 0; i < part.punti().size(); ++i) {
+        const double x = part.punti().at(i).x(), y = part.punti().at(i).y(), h = part.quote().at(i);
         const double first = mapping == 2 ? y : x;
         const double second = mapping == 1 || mapping == 2 ? h : y;
         const Ogre::Vector2 want{Ogre::Real((first - 10) / 200), Ogre::Real((second + 20) / 100)};
@@ -376,12 +385,27 @@ void TestMeshes3D::computedCoordinatesFollowTheMapping()
     }
 }
 
+void TestMeshes3D::irregularGridGivesTheMessageOnly_data()
+{
+    QTest::addColumn<bool>("shortRow");
+    QTest::newRow("one row") << false;
+    // Its cells would read past the row's end.
+    QTest::newRow("a row shorter than the first") << true;
+}
+
 void TestMeshes3D::irregularGridGivesTheMessageOnly()
 {
+    QFETCH(bool, shortRow);
     ombre(true);
     CTipoMeshRec* mesh = maglia(kGridMesh, true);
-    while (mesh->m_rigaGrid.size() > 1)
-        delete mesh->m_rigaGrid.takeLast();
+    if (shortRow) {
+        mesh->m_rigaGrid[1]->poly.removeLast();
+        mesh->m_rigaGrid[1]->zgrid.removeLast();
+    } else {
+        while (mesh->m_rigaGrid.size() > 1)
+            delete mesh->m_rigaGrid.takeLast();
+    }
+    const int rows = mesh->m_rigaGrid.size();
     const int grids = m_view->gridmeshCount();
     m_view->ospBuckets().clear();
     ModalAnswer answer(QMessageBox::Ok);
@@ -394,8 +418,31 @@ void TestMeshes3D::irregularGridGivesTheMessageOnly()
     QVERIFY(m_view->ospBuckets().hashMat.isEmpty() && m_view->ospBuckets().hashMeshSmoothMat.isEmpty()
             && m_view->ospBuckets().hashMeshFlatMat.isEmpty());
     // The element keeps its own rows.
-    QCOMPARE(mesh->m_rigaGrid.size(), 1);
+    QCOMPARE(mesh->m_rigaGrid.size(), rows);
     QVERIFY(mesh->triMesh.isEmpty());
+}
+
+void TestMeshes3D::rebuildLeavesThePlanAlone_data()
+{
+    QTest::addColumn<short>("kind");
+    QTest::addColumn<bool>("smooth");
+    QTest::newRow("grid, faceted") << short(kGridMesh) << false;
+    QTest::newRow("grid, smooth") << short(kGridMesh) << true;
+    QTest::newRow("triangles, faceted") << short(kTriMesh) << false;
+    QTest::newRow("triangles, smooth") << short(kTriMesh) << true;
+}
+
+void TestMeshes3D::rebuildLeavesThePlanAlone()
+{
+    QFETCH(short, kind);
+    QFETCH(bool, smooth);
+    ombre(false);
+    CTipoMeshRec* mesh = maglia(kind, smooth);
+    mesh->setMateriale(materialeConTexture());
+    QCOMPARE(ricostruzioneNelPiano(m_w), QString());
+    auto* entity = dynamic_cast<Ogre::Entity*>(mesh->get3DOgreModel());
+    QVERIFY(entity);
+    QCOMPARE(int(entity->getMesh()->getNumSubMeshes()), 1);
 }
 
 void TestMeshes3D::hiddenFloorGivesNothing()

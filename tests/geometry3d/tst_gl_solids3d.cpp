@@ -6,8 +6,6 @@
 // built without touching the plan's scene.
 #include <cstring>
 
-#include <QGraphicsScene>
-#include <QSignalSpy>
 #include <QtTest>
 
 #include <OgreEntity.h>
@@ -654,6 +652,12 @@ void TestSolids3D::solidsBuildOutsideThePlan()
     m_floor->setQuotaLuc(100);
     rettangolo(QPointF(0, 0), QRectF(-20, -20, 40, 40), prisma)->setAltezza(50);
     ellisse(QPointF(200, 0), 20, cilindro)->setAltezza(80);
+    // The pointed ones too, their sides faceted and smooth.
+    rettangolo(QPointF(0, 200), QRectF(-20, -20, 40, 40), piramide)->setAltezza(50);
+    CTipoEllisseRec* cone = ellisse(QPointF(200, 200), 20, cono);
+    cone->setAltezza(80);
+    cone->setSmussa(true);
+    ellisse(QPointF(300, 200), 20, cono)->setAltezza(60);
     // A box in an object raised 30, in an object raised 40.
     auto* outer = new CTipoObjRec(m_floor, m_w);
     outer->setMyDocument(m_w);
@@ -668,22 +672,9 @@ void TestSolids3D::solidsBuildOutsideThePlan()
     nested->setTipo3D(prisma);
     nested->setAltezza(25);
     nested->setQuotaELemento(5);
-    m_view->clear3DModel();
-    m_view->create3DModel();
-    const QList<QGraphicsItem*> all = m_w->scene()->items();
-    const QSet<QGraphicsItem*> items(all.begin(), all.end());
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
     // A rebuild neither puts nor leaves anything in the plan, which would
     // have it repainted whole.
-    QSignalSpy changed(m_w->scene(), &QGraphicsScene::changed);
-    m_view->clear3DModel();
-    m_view->create3DModel();
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-    QCOMPARE(changed.count(), 0);
-    const QList<QGraphicsItem*> after = m_w->scene()->items();
-    QCOMPARE(QSet<QGraphicsItem*>(after.begin(), after.end()), items);
+    QCOMPARE(ricostruzioneNelPiano(m_w), QString());
     QVERIFY2(verificaModello3D(m_view).isEmpty(), qPrintable(verificaModello3D(m_view).join('\n')));
     // The nested box stands on both objects and the floor.
     auto* object = dynamic_cast<Ogre::Entity*>(outer->get3DOgreModel());

@@ -1,11 +1,7 @@
-// The temporary meshes of a builder call: one per part and material, kept
-// out of the scene, whose every item put in and taken out again costs a
-// search through the items it has not prepared yet.
-#include <QGraphicsRectItem>
-#include <QGraphicsScene>
+// The triangle buffers of a builder call: one per part and material, in the
+// order of first use.
 #include <QtTest>
 
-#include "elements/ctipomeshrec.h"
 #include "geometry3d/meshperparte.h"
 #include "styles/ctipomateriale.h"
 #include "testenvironment.h"
@@ -34,25 +30,23 @@ void TestMeshPerParte::onePerPartAndMaterial()
     QFETCH(QList<int>, asked);
     QFETCH(int, made);
     CTipoMateriale materials[2];
-    MeshPerParte parts(nullptr);
-    QList<CTipoMeshRec*> meshes;
+    MeshPerParte parts;
+    QList<const Triangoli3D*> meshes;
     for (int a : asked) {
-        CTipoMeshRec* m = parts.mesh(a / 10, &materials[a % 10]);
+        const Triangoli3D* m = &parts.mesh(a / 10, &materials[a % 10]);
         QCOMPARE(m->materiale(), &materials[a % 10]);
-        QVERIFY(!m->scene());
-        QVERIFY(!m->parentItem());
-        QVERIFY(!m->isVisible());
+        QVERIFY(m->vuoto());
         if (!meshes.contains(m))
             meshes << m;
     }
     QCOMPARE(meshes.size(), made);
-    // Part 1's meshes in the order they were first asked for.
-    QList<CTipoMeshRec*> inPart1;
+    // Part 1's buffers in the order they were first asked for.
+    QList<const Triangoli3D*> inPart1;
     for (int a : asked)
-        if (a / 10 == 1 && !inPart1.contains(parts.mesh(1, &materials[a % 10])))
-            inPart1 << parts.mesh(1, &materials[a % 10]);
-    QList<CTipoMeshRec*> seen;
-    parts.perParte(1, [&](CTipoMeshRec* m) { seen << m; });
+        if (a / 10 == 1 && !inPart1.contains(&parts.mesh(1, &materials[a % 10])))
+            inPart1 << &parts.mesh(1, &materials[a % 10]);
+    QList<const Triangoli3D*> seen;
+    parts.perParte(1, [&](const Triangoli3D& m) { seen << &m; });
     QCOMPARE(seen, inPart1);
 }
 

@@ -2,8 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDockWidget>
+#include <QGraphicsScene>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSet>
+#include <QSignalSpy>
 #include <QWindow>
 #include <QtTest>
 
@@ -13,6 +16,7 @@
 #include "elements/ctipolucrec.h"
 #include "geometry3d/ogre3dwin.h"
 #include "planscreen.h"
+#include "scene/scene.h"
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
@@ -76,4 +80,28 @@ QPoint pixelIn3D(MainWindow* window, const Ogre::Vector3& world)
     const Ogre::Vector3 ndc = camera->getProjectionMatrix() * (camera->getViewMatrix() * world);
     const QWindow* shown = window->mainOgre3D();
     return QPoint(qRound((ndc.x + 1) / 2 * shown->width()), qRound((1 - ndc.y) / 2 * shown->height()));
+}
+
+QString ricostruzioneNelPiano(MainWindow* window)
+{
+    Ogre3DWin* view = window->ogre3D();
+    if (!view)
+        return QStringLiteral("no 3D view");
+    const auto ricostruisci = [view] {
+        view->clear3DModel();
+        view->create3DModel();
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    };
+    ricostruisci();
+    const QList<QGraphicsItem*> before = window->scene()->items();
+    QSignalSpy changed(window->scene(), &QGraphicsScene::changed);
+    ricostruisci();
+    QStringList out;
+    if (changed.count() > 0)
+        out << QStringLiteral("the plan's scene reported %1 changes").arg(changed.count());
+    const QList<QGraphicsItem*> after = window->scene()->items();
+    if (QSet<QGraphicsItem*>(after.begin(), after.end()) != QSet<QGraphicsItem*>(before.begin(), before.end()))
+        out << QStringLiteral("the plan's items went from %1 to %2").arg(before.size()).arg(after.size());
+    return out.join('\n');
 }

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QString>
 
 #include <OgreVector.h>
 
@@ -34,6 +35,11 @@ void guardaDaSudOvest(MainWindow* window);
 QImage mostratoIn3D(MainWindow* window);
 // The same with no frame drawn first: what the window shows by itself.
 QImage schermoIn3D(MainWindow* window);
+// What a full rebuild of the window's 3D model does to the plan's scene,
+// after one rebuild and the pending events: one line for changes reported
+// (which repaint the plan) and one for items put or left in it; empty when
+// it leaves the plan alone.
+QString ricostruzioneNelPiano(MainWindow* window);
 // The pixel of the 3D window where a world point shows through the view's
 // camera.
 QPoint pixelIn3D(MainWindow* window, const Ogre::Vector3& world);
