@@ -16,7 +16,6 @@
 #include "core/utility.h"
 #include "elements/elementkinds.h"
 #include "elements/mymarkergraphicitem.h"
-#include "scene/passoproprieta.h"
 #include "scene/scene.h"
 #include "core/tracce.h"
 
@@ -158,26 +157,6 @@ bool Documento::myGraphicsItemValid(QGraphicsItem* item)
         return false;
     }
     return true;
-}
-
-void Documento::pushUndoCommand(QUndoCommand* command)
-{
-    if (!command)
-        return;
-    // A tool's setting for the next element changes nothing drawn: it
-    // takes effect at once, with no step and no modified mark.
-    if (auto* passo = dynamic_cast<PassoProprieta*>(command); passo && passo->soloPredefinito()) {
-        command->redo();
-        delete command;
-        return;
-    }
-    if (undoStack && !sospendiUndoRedo()) {
-        undoStack->push(command);
-        return;
-    }
-    command->redo();
-    delete command;
-    finestra()->setModificato(true);
 }
 
 void Documento::setPuntoOriginePos(QPointF p)
