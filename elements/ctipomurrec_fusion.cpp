@@ -20,9 +20,7 @@
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/floorwalls.h"
-#include "scene/addcommand.h"
-#include "scene/deletecommand.h"
-#include "scene/scene.h"
+#include "document/nessunascena.h"
 #include "core/tracce.h"
 
 namespace {
@@ -61,9 +59,16 @@ bool undoSospeso(Documento* win)
     return !win || win->sospendiUndoRedo();
 }
 
+// The steps of a document's scene; the quiet one's for no document.
+ScenaDocumento* scenaDi(Documento* win)
+{
+    static NessunaScena nessuna;
+    return win ? win->scena() : &nessuna;
+}
+
 void pushCommand(Documento* win, QUndoCommand* command)
 {
-    if (win && win->undoStack)
+    if (command && win && win->undoStack)
         win->undoStack->push(command);
     else
         delete command;
@@ -101,14 +106,14 @@ void rendiSelezionabile(CTipoMurRec* wall, Documento* win)
 void pushDelete(CTipoMurRec* wall, Documento* win)
 {
     if (wall->objectName() != kDeleteMark)
-        pushCommand(win, new DeleteCommand(wall));
+        pushCommand(win, scenaDi(win)->passoCancella(wall));
     wall->setObjectName(kDeleteMark);
 }
 
 void pushAdd(CTipoMurRec* wall, Documento* win)
 {
     wall->setItemChangeSelection(false);
-    pushCommand(win, new AddCommand(wall, wall->scene(), wall->parentItem(), false));
+    pushCommand(win, scenaDi(win)->passoAggiungi(wall, wall->scene(), wall->parentItem(), false));
     wall->setItemChangeSelection(true);
 }
 
@@ -1194,7 +1199,7 @@ CTipoMurRec* CTipoMurRec::unisciCoassiali(CTipoMurRec* primo, CTipoMurRec* secon
     if (!undoSospeso(win)) {
         pushDelete(a, win);
         pushDelete(b, win);
-        pushCommand(win, new AddCommand(j, j->scene(), j->parentItem(), false));
+        pushCommand(win, scenaDi(win)->passoAggiungi(j, j->scene(), j->parentItem(), false));
     }
     return j;
 }
@@ -1232,7 +1237,7 @@ void CTipoMurRec::CancellaMuro(short estremo)
             auto* c = new CTipoMurRec(n, n->parentItem());
             if (!undoSospeso(win)) {
                 qCDebug(lcTraccia) << "cancella remove" << n->objectName();
-                pushCommand(win, new DeleteCommand(n));
+                pushCommand(win, scenaDi(win)->passoCancella(n));
                 n->setObjectName(QStringLiteral("DeleteCommandCancella"));
             }
             const bool selected = n->isSelected();

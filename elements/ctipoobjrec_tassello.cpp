@@ -1,11 +1,13 @@
 // The object drawn as the tile of a tile fill.
 #include "elements/ctipoobjrec.h"
 
-#include "core/utility.h"
+#include "document/scenadocumento.h"
 
-QImage CTipoObjRec::immagineTassello(Scene* scene, double offsetIniX, double offsetIniY, double offsetObjX,
+QImage CTipoObjRec::immagineTassello(ScenaDocumento* scene, double offsetIniX, double offsetIniY, double offsetObjX,
                                      double offsetObjY, double scaleX, double scaleY, QPointF point)
 {
-    return utility::imageFromObject(this, scene, offsetIniX, offsetIniY, offsetObjX, offsetObjY, scaleX,
+    if (!scene)
+        return QImage();
+    return scene->immagineOggetto(this, offsetIniX, offsetIniY, offsetObjX, offsetObjY, scaleX,
                                     scaleY, point);
 }

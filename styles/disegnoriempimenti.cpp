@@ -160,7 +160,7 @@ QBrush pennelloTassello(QGraphicsItem* item, CTipoTasselloFill* tile, const QCol
         const qreal kept = window->coeffSpessoriStampa;
         window->coeffSpessoriStampa = ex > 0 ? 1 / ex : 1;
         const QImage made =
-            object->immagineTassello(window->scene(), tile->offsetIniX - offX, tile->offsetIniY + offY,
+            object->immagineTassello(window->scenaInstallata(), tile->offsetIniX - offX, tile->offsetIniY + offY,
                                      tile->offsetTasselloX, tile->offsetTasselloY, scaleX, scaleY, local);
         window->coeffSpessoriStampa = kept;
         return made;
