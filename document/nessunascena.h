@@ -37,7 +37,10 @@ public:
     void clear_list_originWallSelection() override {}
     bool UpdateLightOnOff(bool) override { return false; }
     MyPuntoGraphicItem* markerAdd(CTipoLucRec*) override { return nullptr; }
-    QPointF aggiustaPunto(QPointF, QPointF pend, TipoSelezione&, QGraphicsItem*, int) override { return pend; }
+    QPointF aggiustaPunto(QPointF, QPointF pend, TipoSelezione&, QGraphicsItem*, int) override
+    {
+        return pend;
+    }
     QList<QGraphicsItem*> itemsAtPick(QPointF) override { return {}; }
     QList<QGraphicsItem*> itemsAt(QPointF, Qt::ItemSelectionMode, Qt::SortOrder, const QTransform&) override
     {
@@ -50,10 +53,16 @@ public:
     void riempiPannelloDopoSelezione(const QGraphicsItem*, int) override {}
     bool maniglieDellaBanda(CTipiElementi*) override { return false; }
     void togliNascosto(QGraphicsItem*) override {}
-    QUndoCommand* passoAggiungi(QGraphicsItem*, QGraphicsScene*, QGraphicsItem*, bool) override { return nullptr; }
+    QUndoCommand* passoAggiungi(QGraphicsItem*, QGraphicsScene*, QGraphicsItem*, bool) override
+    {
+        return nullptr;
+    }
     QUndoCommand* passoCancella(QGraphicsItem*) override { return nullptr; }
     QUndoCommand* passoMuovi(const QList<CTipiElementi*>&) override { return nullptr; }
-    QUndoCommand* passoMateriale(ParteMateriale, QGraphicsItem*, int, CTipoMateriale*) override { return nullptr; }
+    QUndoCommand* passoMateriale(ParteMateriale, QGraphicsItem*, int, CTipoMateriale*) override
+    {
+        return nullptr;
+    }
     QUndoCommand* passoLinea(CTipoSegRec*, QLineF) override { return nullptr; }
     QUndoCommand* passoAggiorna3D(CTipiElementi*) override { return nullptr; }
     bool compatta(const QList<QLineFEx>&) override { return false; }

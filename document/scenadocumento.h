@@ -42,7 +42,10 @@ public:
     virtual bool presente() const = 0;
     // The scene itself, null for the quiet one; graficaDi is null for none.
     virtual QGraphicsScene* grafica() const = 0;
-    static QGraphicsScene* graficaDi(const ScenaDocumento* scena) { return scena ? scena->grafica() : nullptr; }
+    static QGraphicsScene* graficaDi(const ScenaDocumento* scena)
+    {
+        return scena ? scena->grafica() : nullptr;
+    }
     virtual Documento* mainWin() const = 0;
     virtual TipoScena getType() const = 0;
 
@@ -127,7 +130,6 @@ public:
 
     // The picture of an object as a tile fill draws it, rendered in an
     // image scene.
-    virtual QImage immagineOggetto(CTipoObjRec* obj, double offsetIniX, double offsetIniY,
-                                   double offsetObjX, double offsetObjY, double scaleX, double scaleY,
-                                   QPointF point) = 0;
+    virtual QImage immagineOggetto(CTipoObjRec* obj, double offsetIniX, double offsetIniY, double offsetObjX,
+                                   double offsetObjY, double scaleX, double scaleY, QPointF point) = 0;
 };

@@ -213,7 +213,8 @@ CTipoAperturaRec* CTipoAperturaRec::incollaDaAppunti(QDataStream& in, CTipoLucRe
         return nullptr;
     CTipoMurRec* wall = nullptr;
     bool onOpening = false;
-    const QList<QGraphicsItem*> found = s->grafica()->items(midpoint, Qt::IntersectsItemShape, Qt::DescendingOrder);
+    const QList<QGraphicsItem*> found =
+        s->grafica()->items(midpoint, Qt::IntersectsItemShape, Qt::DescendingOrder);
     for (QGraphicsItem* item : found) {
         if (!item->isVisible())
             continue;

@@ -454,8 +454,8 @@ void CTipoEllisseRec::modificaMateriali(int index)
     Documento* win = myDocument();
     if (!win)
         return;
-    win->pushUndoCommand(
-        win->scena()->passoMateriale(ScenaDocumento::kMaterialeCerchio, this, 0, win->materiale.value(index, nullptr)));
+    win->pushUndoCommand(win->scena()->passoMateriale(ScenaDocumento::kMaterialeCerchio, this, 0,
+                                                      win->materiale.value(index, nullptr)));
 }
 
 // --- property copy ---

@@ -258,9 +258,9 @@ bool CTipoMeshRec::Taglia(QGraphicsItem* a, QGraphicsItem* b, QLineF line)
     }
     if (win && !win->sospendiUndoRedo() && win->undoStack) {
         ScenaDocumento* s = win->scena();
-        for (QUndoCommand* step : {s->passoCancella(this),
-                                   s->passoAggiungi(pieceB, pieceB->scene(), pieceB->parentItem(), true),
-                                   s->passoAggiungi(pieceA, pieceA->scene(), pieceA->parentItem(), true)}) {
+        for (QUndoCommand* step :
+             {s->passoCancella(this), s->passoAggiungi(pieceB, pieceB->scene(), pieceB->parentItem(), true),
+              s->passoAggiungi(pieceA, pieceA->scene(), pieceA->parentItem(), true)}) {
             if (step)
                 win->undoStack->push(step);
         }

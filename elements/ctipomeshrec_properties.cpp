@@ -107,8 +107,8 @@ void CTipoMeshRec::modificaMateriali(int index)
     Documento* win = myDocument();
     if (!win)
         return;
-    win->pushUndoCommand(
-        win->scena()->passoMateriale(ScenaDocumento::kMaterialeMesh, this, 0, win->materiale.value(index, nullptr)));
+    win->pushUndoCommand(win->scena()->passoMateriale(ScenaDocumento::kMaterialeMesh, this, 0,
+                                                      win->materiale.value(index, nullptr)));
 }
 
 void CTipoMeshRec::convertAttrToText()

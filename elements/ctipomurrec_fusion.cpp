@@ -20,7 +20,7 @@
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/floorwalls.h"
-#include "document/nessunascena.h"
+#include "document/scenadocumento.h"
 #include "core/tracce.h"
 
 namespace {
@@ -57,13 +57,6 @@ double scartoAngolare(double a, double b)
 bool undoSospeso(Documento* win)
 {
     return !win || win->sospendiUndoRedo();
-}
-
-// The steps of a document's scene; the quiet one's for no document.
-ScenaDocumento* scenaDi(Documento* win)
-{
-    static NessunaScena nessuna;
-    return win ? win->scena() : &nessuna;
 }
 
 void pushCommand(Documento* win, QUndoCommand* command)
@@ -106,14 +99,15 @@ void rendiSelezionabile(CTipoMurRec* wall, Documento* win)
 void pushDelete(CTipoMurRec* wall, Documento* win)
 {
     if (wall->objectName() != kDeleteMark)
-        pushCommand(win, scenaDi(win)->passoCancella(wall));
+        pushCommand(win, win ? win->scena()->passoCancella(wall) : nullptr);
     wall->setObjectName(kDeleteMark);
 }
 
 void pushAdd(CTipoMurRec* wall, Documento* win)
 {
     wall->setItemChangeSelection(false);
-    pushCommand(win, scenaDi(win)->passoAggiungi(wall, wall->scene(), wall->parentItem(), false));
+    pushCommand(win,
+                win ? win->scena()->passoAggiungi(wall, wall->scene(), wall->parentItem(), false) : nullptr);
     wall->setItemChangeSelection(true);
 }
 
@@ -1199,7 +1193,7 @@ CTipoMurRec* CTipoMurRec::unisciCoassiali(CTipoMurRec* primo, CTipoMurRec* secon
     if (!undoSospeso(win)) {
         pushDelete(a, win);
         pushDelete(b, win);
-        pushCommand(win, scenaDi(win)->passoAggiungi(j, j->scene(), j->parentItem(), false));
+        pushCommand(win, win ? win->scena()->passoAggiungi(j, j->scene(), j->parentItem(), false) : nullptr);
     }
     return j;
 }
@@ -1237,7 +1231,7 @@ void CTipoMurRec::CancellaMuro(short estremo)
             auto* c = new CTipoMurRec(n, n->parentItem());
             if (!undoSospeso(win)) {
                 qCDebug(lcTraccia) << "cancella remove" << n->objectName();
-                pushCommand(win, scenaDi(win)->passoCancella(n));
+                pushCommand(win, win ? win->scena()->passoCancella(n) : nullptr);
                 n->setObjectName(QStringLiteral("DeleteCommandCancella"));
             }
             const bool selected = n->isSelected();

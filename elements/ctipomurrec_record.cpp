@@ -486,6 +486,7 @@ void CTipoMurRec::modificaMateriali(int index)
         return;
     CTipoMateriale* material = win->materiale.at(index);
     for (int slot = 0; slot < 5; ++slot) {
-        win->pushUndoCommand(win->scena()->passoMateriale(ScenaDocumento::kMaterialeMuro, this, slot, material));
+        win->pushUndoCommand(
+            win->scena()->passoMateriale(ScenaDocumento::kMaterialeMuro, this, slot, material));
     }
 }

@@ -3,11 +3,12 @@
 
 #include "document/scenadocumento.h"
 
-QImage CTipoObjRec::immagineTassello(ScenaDocumento* scene, double offsetIniX, double offsetIniY, double offsetObjX,
-                                     double offsetObjY, double scaleX, double scaleY, QPointF point)
+QImage CTipoObjRec::immagineTassello(ScenaDocumento* scene, double offsetIniX, double offsetIniY,
+                                     double offsetObjX, double offsetObjY, double scaleX, double scaleY,
+                                     QPointF point)
 {
     if (!scene)
         return QImage();
-    return scene->immagineOggetto(this, offsetIniX, offsetIniY, offsetObjX, offsetObjY, scaleX,
-                                    scaleY, point);
+    return scene->immagineOggetto(this, offsetIniX, offsetIniY, offsetObjX, offsetObjY, scaleX, scaleY,
+                                  point);
 }

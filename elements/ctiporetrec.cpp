@@ -435,6 +435,6 @@ void CTipoRetRec::modificaMateriali(int index)
     Documento* win = myDocument();
     if (!win)
         return;
-    win->pushUndoCommand(
-        win->scena()->passoMateriale(ScenaDocumento::kMaterialeRettangolo, this, 0, win->materiale.value(index, nullptr)));
+    win->pushUndoCommand(win->scena()->passoMateriale(ScenaDocumento::kMaterialeRettangolo, this, 0,
+                                                      win->materiale.value(index, nullptr)));
 }

@@ -191,7 +191,8 @@ void CTipoRetRec::convertToSegments(CTipoLucRec* floor)
         seg->OrdinaEstremi();
         seg->addLabels();
         seg->addHandles();
-        win->pushUndoCommand(win->scena()->passoAggiungi(seg, ScenaDocumento::graficaDi(s), win->currentLayer(), true));
+        win->pushUndoCommand(
+            win->scena()->passoAggiungi(seg, ScenaDocumento::graficaDi(s), win->currentLayer(), true));
     };
     make(p.at(0), p.at(1), floor);
     make(p.at(0), p.at(3), floor);

@@ -40,8 +40,8 @@ void CTipoScalaRec::modificaMateriali(int index)
     CTipoMateriale* material = win->materiale.at(index);
     // Four steps, one per face, as the page's own combos make them.
     for (const ScenaDocumento::ParteMateriale face :
-         {ScenaDocumento::kMaterialeAlzata, ScenaDocumento::kMaterialePedata, ScenaDocumento::kMaterialeFianchi,
-          ScenaDocumento::kMaterialeInferiore})
+         {ScenaDocumento::kMaterialeAlzata, ScenaDocumento::kMaterialePedata,
+          ScenaDocumento::kMaterialeFianchi, ScenaDocumento::kMaterialeInferiore})
         win->pushUndoCommand(win->scena()->passoMateriale(face, this, 0, material));
 }
 

@@ -449,7 +449,7 @@ QVariant CTipoSolSpezRec::itemChange(GraphicsItemChange change, const QVariant& 
         win->aggiornaSubito3D = false;
         if (s)
             s->grafica()->update(mapRectToScene(m_selectionPolygon.boundingRect() | childrenBoundingRect())
-                          .adjusted(-1, -1, 1, 1));
+                                     .adjusted(-1, -1, 1, 1));
         // The page follows a selection of one, once the change is over.
         win->annotaSelezione(this, selecting, kSolspez);
         ShapeGrips::riempiDopoSelezione(win, ScenaDocumento::graficaDi(s), this, kPoligonoPanel);

@@ -261,7 +261,8 @@ void CTipoSolSpezRec::modificaMateriali(int index)
         return;
     CTipoMateriale* material = win->materiale.value(index, nullptr);
     for (int face = 0; face < 3; ++face) {
-        win->pushUndoCommand(win->scena()->passoMateriale(ScenaDocumento::kMaterialeSolaio, this, face, material));
+        win->pushUndoCommand(
+            win->scena()->passoMateriale(ScenaDocumento::kMaterialeSolaio, this, face, material));
     }
 }
 

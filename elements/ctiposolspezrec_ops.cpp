@@ -616,7 +616,8 @@ bool CTipoSolSpezRec::Taglia(QGraphicsItem* a, QGraphicsItem* b, QLineF cut)
         }
         if (win) {
             // With undo suspended the add is made and not kept.
-            win->pushUndoCommand(win->scena()->passoAggiungi(piece, piece->scene(), piece->parentItem(), false));
+            win->pushUndoCommand(
+                win->scena()->passoAggiungi(piece, piece->scene(), piece->parentItem(), false));
             win->selezionaTutto = true;
             piece->setSelected(true);
             win->selezionaTutto = false;

@@ -38,7 +38,6 @@ QObject* guardOf(QGraphicsItem* item)
 
 } // namespace
 
-
 QList<QGraphicsItem*> Documento::membriGruppoVivi()
 {
     QList<QGraphicsItem*> alive;

@@ -72,7 +72,8 @@ void copiaInOggetto(CTipiElementi* element, QGraphicsItem* container, Documento*
 
 } // namespace
 
-CTipoObjRec* Documento::createObjFromList(QList<QGraphicsItem*> items, CTipoLucRec* floor, bool clean, int number)
+CTipoObjRec* Documento::createObjFromList(QList<QGraphicsItem*> items, CTipoLucRec* floor, bool clean,
+                                          int number)
 {
     if (!floor)
         return nullptr;

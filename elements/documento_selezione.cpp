@@ -156,4 +156,3 @@ bool Documento::myGraphicsItemValid(QGraphicsItem* item)
     }
     return true;
 }
-

@@ -16,8 +16,8 @@ CTipoMurRec* Documento::muroPrecedente() const
 }
 
 CTipoMurRec* Documento::NuovoSpezzone(QPointF p1, QPointF p2, const QLineF& precedente, bool, double quotaP1,
-                                      double quotaP2, bool epsPropria1, bool epsPropria2, CTipoMurRec* modello,
-                                      int modo)
+                                      double quotaP2, bool epsPropria1, bool epsPropria2,
+                                      CTipoMurRec* modello, int modo)
 {
     CTipoLucRec* floor = currentLayer();
     if (!floor)

@@ -82,8 +82,8 @@ void ShapeGrips::gripsFollowSelection(QGraphicsItem* item)
         grip->setSelected(item->isSelected());
 }
 
-QPointF ShapeGrips::puntoManiglia(QGraphicsItem* item, ScenaDocumento* s, const RectHandle* grip, QPointF from,
-                                  QPointF to)
+QPointF ShapeGrips::puntoManiglia(QGraphicsItem* item, ScenaDocumento* s, const RectHandle* grip,
+                                  QPointF from, QPointF to)
 {
     if (!grip->canMove() || !s)
         return item->mapFromScene(to);

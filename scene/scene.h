@@ -70,9 +70,8 @@ public:
     QUndoCommand* passoAggiorna3D(CTipiElementi* element) override;
     bool compatta(const QList<QLineFEx>& lines) override;
     bool soloPredefinito(const QUndoCommand* command) const override;
-    QImage immagineOggetto(CTipoObjRec* obj, double offsetIniX, double offsetIniY,
-                           double offsetObjX, double offsetObjY, double scaleX, double scaleY,
-                           QPointF point) override;
+    QImage immagineOggetto(CTipoObjRec* obj, double offsetIniX, double offsetIniY, double offsetObjX,
+                           double offsetObjY, double scaleX, double scaleY, QPointF point) override;
     // The window of any scene: null for a scene that is not a window's.
     static Documento* mainWin(const QGraphicsScene* scene);
     void setMainWin(Documento* window) { m_mainWin = window; }

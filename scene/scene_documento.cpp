@@ -97,8 +97,8 @@ bool Scene::soloPredefinito(const QUndoCommand* command) const
     return passo && passo->soloPredefinito();
 }
 
-QImage Scene::immagineOggetto(CTipoObjRec* obj, double offsetIniX, double offsetIniY,
-                              double offsetObjX, double offsetObjY, double scaleX, double scaleY, QPointF point)
+QImage Scene::immagineOggetto(CTipoObjRec* obj, double offsetIniX, double offsetIniY, double offsetObjX,
+                              double offsetObjY, double scaleX, double scaleY, QPointF point)
 {
     return utility::imageFromObject(obj, this, offsetIniX, offsetIniY, offsetObjX, offsetObjY, scaleX, scaleY,
                                     point);
