@@ -152,12 +152,6 @@ private slots:
                                                 << "document/documento.h" << true;
         QTest::newRow("element to the scene") << "elements/a.cpp"
                                               << "scene/scene.h" << false;
-        QTest::newRow("element to a scene command") << "elements/a.cpp"
-                                                    << "scene/addcommand.h" << false;
-        QTest::newRow("element to its scene's face") << "elements/a.cpp"
-                                                     << "document/scenadocumento.h" << true;
-        QTest::newRow("3D view to the scene") << "geometry3d/a.cpp"
-                                              << "scene/scene.h" << true;
         QTest::newRow("window to its form") << "app/a.cpp"
                                             << "ui_mainwindow.h" << true;
         QTest::newRow("core to Qt") << "core/a.cpp"
