@@ -10,6 +10,7 @@
 
 #include "document/finestradocumento.h"
 #include "document/impaginazionitolte.h"
+#include "document/nessunascena.h"
 #include "document/nessunavista3d.h"
 #include "document/statovista.h"
 #include "document/tipoolocalita.h"
@@ -105,10 +106,41 @@ void Documento::setVista3D(Vista3D* vista)
     m_vista3D = vista;
 }
 
+ScenaDocumento* Documento::scena() const
+{
+    static NessunaScena quieta;
+    return m_scena ? m_scena : &quieta;
+}
+
+QGraphicsScene* Documento::scenaGrafica() const
+{
+    return m_scena ? m_scena->grafica() : nullptr;
+}
+
 Vista3D* Documento::nessunaVista3D()
 {
     static NessunaVista3D quieta;
     return &quieta;
+}
+
+void Documento::pushUndoCommand(QUndoCommand* command)
+{
+    if (!command)
+        return;
+    // A tool's setting for the next element changes nothing drawn: it
+    // takes effect at once, with no step and no modified mark.
+    if (scena()->soloPredefinito(command)) {
+        command->redo();
+        delete command;
+        return;
+    }
+    if (undoStack && !sospendiUndoRedo()) {
+        undoStack->push(command);
+        return;
+    }
+    command->redo();
+    delete command;
+    finestra()->setModificato(true);
 }
 
 void Documento::riempiPannello(Documento* documento, int pannello)

@@ -29,6 +29,8 @@ class QPrinter;
 class QUndoCommand;
 class QUndoStack;
 class Scene;
+class ScenaDocumento;
+class QGraphicsScene;
 class TipooLocalita;
 class Vista3D;
 
@@ -50,6 +52,14 @@ public:
     // Never null: the 3D view installed, else a quiet one. Not owned.
     Vista3D* vista3D() const;
     void setVista3D(Vista3D* vista);
+    // Never null: what the elements ask of the scene installed (the scene
+    // installs itself), else a quiet one. Not owned.
+    ScenaDocumento* scena() const;
+    void setScena(ScenaDocumento* scena) { m_scena = scena; }
+    // The scene installed, null when none.
+    ScenaDocumento* scenaInstallata() const { return m_scena; }
+    // The graphics scene of the scene installed, null when none.
+    QGraphicsScene* scenaGrafica() const;
     // The 3D view of documento; the quiet one for none.
     static Vista3D* vista3DDi(const Documento* documento)
     {
@@ -70,7 +80,12 @@ public:
     // The document an object of oggetto() answers for, null for any other.
     static Documento* di(const QObject* object);
     // The scene the document's floors are shown in; set by whoever makes it.
-    void setScene(Scene* scene) { m_scene = scene; }
+    void setScene(Scene* scene)
+    {
+        m_scene = scene;
+        if (!scene)
+            m_scena = nullptr;
+    }
 
     qreal getPixelCm() const { return m_pixelCm; }
     qreal pixelCm() const { return m_pixelCm; }
@@ -675,6 +690,7 @@ private:
     FinestraDocumento* m_finestra = nullptr;
     Vista3D* m_vista3D = nullptr;
     static Vista3D* nessunaVista3D();
+    ScenaDocumento* m_scena = nullptr;
     bool m_selezioneInclusi = false;
     bool m_selezioneIntersecati = false;
     // The last wall piece made; null once it is freed with its history.

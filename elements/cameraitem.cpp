@@ -20,7 +20,7 @@
 #include "elements/nearfargraphiceement.h"
 #include "document/vista3d.h"
 #include "core/streamio.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 #include "styles/colorbutton.h"
 #include "core/tracce.h"
 
@@ -316,7 +316,7 @@ void cameraItem::handlePositionChange(QPointF, QPointF newScenePos, RectHandle* 
 {
     if (!grip || grip->index() > 1)
         return;
-    if (Scene* s = getScene())
+    if (ScenaDocumento* s = getScene())
         s->setSegToDraw(this);
     updateCustomItem(grip->index(), mapFromScene(newScenePos));
     grip->setPosNoSignal(grip->parentItem() ? grip->parentItem()->mapFromScene(newScenePos) : newScenePos);

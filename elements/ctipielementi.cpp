@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <typeinfo>
 
+#include <QGraphicsScene>
 #include <QDebug>
 #include <QGraphicsItem>
 #include <QWindow>
@@ -23,7 +24,7 @@
 #include "elements/recthandle.h"
 #include "document/vista3d.h"
 #include "core/streamio.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 #include "styles/ctipomateriale.h"
 #include "styles/cspessorelinee.h"
 #include "styles/pennastile.h"
@@ -660,10 +661,10 @@ void CTipiElementi::getLayer(QGraphicsItem* item, CTipoLucRec*& out)
         out = dynamic_cast<CTipoLucRec*>(top);
 }
 
-Scene* CTipiElementi::getScene() const
+ScenaDocumento* CTipiElementi::getScene() const
 {
     QGraphicsItem* item = graphicsItem();
-    return item ? qobject_cast<Scene*>(item->scene()) : nullptr;
+    return item ? ScenaDocumento::di(item->scene()) : nullptr;
 }
 
 void CTipiElementi::setCurrentLayer(QGraphicsItem* item)
@@ -746,7 +747,7 @@ QPen CTipiElementi::penSpessoreStampa(QPen pen, int index) const
 void CTipiElementi::SetZValueMax()
 {
     QGraphicsItem* item = graphicsItem();
-    Scene* scene = getScene();
+    ScenaDocumento* scene = getScene();
     if (!item || !scene)
         return;
     const qreal z = scene->zValueMassimo() + 0.1;
@@ -804,7 +805,7 @@ void CTipiElementi::ensureHandles()
 void CTipiElementi::maniglieAllaSelezione()
 {
     const QGraphicsItem* item = graphicsItem();
-    if (auto* s = item ? qobject_cast<Scene*>(item->scene()) : nullptr; s && s->maniglieDellaBanda(this))
+    if (auto* s = item ? ScenaDocumento::di(item->scene()) : nullptr; s && s->maniglieDellaBanda(this))
         return;
     ensureHandles();
 }

@@ -22,7 +22,7 @@ class CTipoMateriale;
 class Documento;
 class QGraphicsItem;
 class RectHandle;
-class Scene;
+class ScenaDocumento;
 class Vista3D;
 
 namespace Ogre {
@@ -200,7 +200,7 @@ public:
     // selected in the plan, when it has a body and its floor shows in 3D.
     void mostraSelezione3D(bool on);
     static void getLayer(QGraphicsItem* item, CTipoLucRec*& out);
-    Scene* getScene() const;
+    ScenaDocumento* getScene() const;
     void setCurrentLayer(QGraphicsItem* item);
     void setSelectedAll();
     // Works on a vertical or horizontal cutting line: 1 when x moved, 2 when y.

@@ -21,9 +21,7 @@
 #include "elements/ctiposegrec.h"
 #include "elements/labelgraphics.h"
 #include "document/vista3d.h"
-#include "scene/addcommand.h"
-#include "scene/changematerialaperturacommand.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 #include "styles/materialicombobox.h"
 #include "core/tracce.h"
 
@@ -267,7 +265,7 @@ bool CTipoAperturaRec::bandaPresa(QLineF& band, qreal& width) const
 {
     Documento* win = myDocument();
     CTipoMurRec* wall = parentWall();
-    Scene* s = win ? win->scene() : nullptr;
+    ScenaDocumento* s = win ? win->scenaInstallata() : nullptr;
     if (!s || s->getType() != kDrawing || !wall)
         return false;
     const double spess = wall->spessP(0);
@@ -438,7 +436,7 @@ void CTipoAperturaRec::convertToSegments(CTipoLucRec* floor)
     QLineF l(mapToScene(middle.p1()), mapToScene(middle.p2()));
     OrdinaSegmentoCm(l);
     auto* seg = new CTipoSegRec(l, floor, win);
-    if (Scene* s = getScene()) {
+    if (ScenaDocumento* s = getScene()) {
         const double z = s->zValueMassimo() + 0.01;
         s->setzValueMassimo(z);
         seg->setZValue(z);
@@ -450,7 +448,7 @@ void CTipoAperturaRec::convertToSegments(CTipoLucRec* floor)
     seg->addLabels();
     seg->addHandles();
     if (win && floor && seg->scene())
-        win->pushUndoCommand(new AddCommand(seg, seg->scene(), floor, true));
+        win->pushUndoCommand(win->scena()->passoAggiungi(seg, seg->scene(), floor, true));
 }
 
 void CTipoAperturaRec::modificaMateriali(int index)
@@ -460,9 +458,8 @@ void CTipoAperturaRec::modificaMateriali(int index)
         return;
     // The material goes to the frame; the glass keeps its own. The page is
     // not refilled by the step.
-    auto* command = new ChangeMaterialAperturaCommand({this}, 0, win->materiale.at(index), win);
-    command->setChiamaUserFill(false);
-    win->pushUndoCommand(command);
+    win->pushUndoCommand(
+        win->scena()->passoMateriale(ScenaDocumento::kMaterialeApertura, this, 0, win->materiale.at(index)));
 }
 
 // --- record ---

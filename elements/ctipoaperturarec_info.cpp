@@ -17,8 +17,7 @@
 #include "core/streamio.h"
 #include "elements/ctipotxtrec.h"
 #include "elements/labelgraphics.h"
-#include "scene/addcommand.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 #include "core/tracce.h"
 
 namespace {
@@ -163,7 +162,7 @@ void CTipoAperturaRec::convertAttrToText()
     const QRectF box = text->mapRectToScene(text->boundingRect());
     text->setPosNoSignal(text->pos() + centre - box.center());
     if (floor && text->scene())
-        win->pushUndoCommand(new AddCommand(text, text->scene(), floor, true));
+        win->pushUndoCommand(win->scena()->passoAggiungi(text, text->scene(), floor, true));
 }
 
 void CTipoAperturaRec::convertAttrToTextGen()
@@ -190,7 +189,7 @@ void CTipoAperturaRec::convertAttrToTextGen()
         text->setSelectableMovable();
         text->setTextInteractionFlags(Qt::NoTextInteraction);
         if (text->scene())
-            win->pushUndoCommand(new AddCommand(text, text->scene(), floor, true));
+            win->pushUndoCommand(win->scena()->passoAggiungi(text, text->scene(), floor, true));
     }
 }
 
@@ -209,12 +208,13 @@ CTipoAperturaRec* CTipoAperturaRec::incollaDaAppunti(QDataStream& in, CTipoLucRe
                                                  && StreamIO::misuraValida(midpoint)
                                                  && StreamIO::misuraValida(templ.larghezza()),
                                              ElementKinds::nomeTipoSorgente(Type));
-    Scene* s = window ? window->scene() : nullptr;
+    ScenaDocumento* s = window ? window->scenaInstallata() : nullptr;
     if (!ok || !s || !floor)
         return nullptr;
     CTipoMurRec* wall = nullptr;
     bool onOpening = false;
-    const QList<QGraphicsItem*> found = s->items(midpoint, Qt::IntersectsItemShape, Qt::DescendingOrder);
+    const QList<QGraphicsItem*> found =
+        s->grafica()->items(midpoint, Qt::IntersectsItemShape, Qt::DescendingOrder);
     for (QGraphicsItem* item : found) {
         if (!item->isVisible())
             continue;

@@ -25,7 +25,7 @@
 #include "elements/ctipoquoterec.h"
 #include "elements/labelgraphics.h"
 #include "elements/recthandle.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 #include "core/tracce.h"
 
 namespace {
@@ -85,7 +85,7 @@ void CTipoAperturaRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*,
     Documento* win = myDocument();
     CTipoMurRec* wall = parentWall();
     qreal v = 1;
-    if (Scene* s = win ? win->scene() : nullptr; s && !s->views().isEmpty()) {
+    if (QGraphicsScene* s = win ? win->scenaGrafica() : nullptr; s && !s->views().isEmpty()) {
         const qreal m11 = s->views().first()->transform().m11();
         if (m11 != 0)
             v = 1 / m11;
@@ -316,7 +316,7 @@ void CTipoAperturaRec::handlePositionChange(QPointF oldPos, QPointF newPos, Rect
         return;
     const bool sends = grip->flags() & QGraphicsItem::ItemSendsGeometryChanges;
     grip->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
-    auto* s = qobject_cast<Scene*>(scene());
+    auto* s = ScenaDocumento::di(scene());
     if (s)
         s->setAperToDraw(this);
     if (grip->canMove() && s) {
@@ -471,7 +471,7 @@ void CTipoAperturaRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 QVariant CTipoAperturaRec::itemChange(GraphicsItemChange change, const QVariant& value)
 {
     Documento* win = myDocument();
-    auto* s = qobject_cast<Scene*>(scene());
+    auto* s = ScenaDocumento::di(scene());
     if (change == ItemSelectedChange && win) {
         win->aggiornaSubito3D = false;
         const bool selecting = value.toBool();
@@ -481,9 +481,9 @@ QVariant CTipoAperturaRec::itemChange(GraphicsItemChange change, const QVariant&
                 || !win->currentStateId(this)))
             return QVariant(false);
         if (s)
-            s->update(utility::sceneArea(this));
+            s->grafica()->update(utility::sceneArea(this));
         win->annotaSelezione(this, selecting, kApertura);
-        ShapeGrips::riempiDopoSelezione(win, s, this, kAperturaPanel);
+        ShapeGrips::riempiDopoSelezione(win, ScenaDocumento::graficaDi(s), this, kAperturaPanel);
     } else if (change == ItemSelectedHasChanged && win) {
         mostraSelezione3D(value.toBool());
         if (value.toBool())

@@ -16,7 +16,7 @@
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
 #include "elements/formacomune.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 #include "styles/ctipofill.h"
 #include "styles/disegnoriempimenti.h"
 #include "core/tracce.h"
@@ -334,7 +334,7 @@ qreal CTipoArcoRec::viewScale() const
     const Documento* win = myDocument();
     const QGraphicsScene* s = scene();
     if (!s && win)
-        s = win->scene();
+        s = win->scenaGrafica();
     if (!s || s->views().isEmpty())
         return 1;
     const QTransform v = s->views().first()->transform();

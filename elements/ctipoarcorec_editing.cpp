@@ -16,7 +16,7 @@
 #include "elements/labelgraphics.h"
 #include "elements/recthandle.h"
 #include "elements/shapegrips.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 
 namespace {
 
@@ -105,7 +105,7 @@ void CTipoArcoRec::labelScale(qreal& sx, qreal& sy) const
     sx = sy = 1;
     const QGraphicsScene* s = scene();
     if (!s && myDocument())
-        s = myDocument()->scene();
+        s = myDocument()->scenaGrafica();
     const QTransform v = s && !s->views().isEmpty() ? s->views().first()->transform() : QTransform();
     const QTransform t = transform();
     const qreal dx = v.m11() * std::hypot(t.m11(), t.m12());
@@ -251,7 +251,7 @@ void CTipoArcoRec::alzaPerSelezione(bool up)
 QVariant CTipoArcoRec::itemChange(GraphicsItemChange change, const QVariant& value)
 {
     Documento* win = myDocument();
-    auto* s = qobject_cast<Scene*>(scene());
+    auto* s = ScenaDocumento::di(scene());
     if (change == ItemPositionHasChanged) {
         if (m_pressed && win) {
             m_currentPos = scenePos();

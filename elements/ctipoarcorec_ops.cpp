@@ -18,8 +18,7 @@
 #include "elements/ctipotxtrec.h"
 #include "elements/rarchiviounit.h"
 #include "elements/shapetransforms.h"
-#include "scene/addcommand.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 
 namespace {
 
@@ -50,7 +49,7 @@ QPointF piuVicino(QPointF a, QPointF b, QPointF p)
 
 bool CTipoArcoRec::findSnap(TipoSelezione& kind, QPointF start, QPointF& p, qreal eps)
 {
-    auto* s = qobject_cast<Scene*>(scene());
+    auto* s = ScenaDocumento::di(scene());
     Documento* win = myDocument();
     if (!s || !win)
         return false;
@@ -161,7 +160,7 @@ bool CTipoArcoRec::findSnap(TipoSelezione& kind, QPointF start, QPointF& p, qrea
 bool CTipoArcoRec::findFromSnap(TipoSelezione& kind, QPointF start, QPointF& p, qreal eps)
 {
     Documento* win = myDocument();
-    auto* s = qobject_cast<Scene*>(scene());
+    auto* s = ScenaDocumento::di(scene());
     if (!win || !s || !isArc())
         return false;
     const QPointF c = mapToScene(m_center);
@@ -173,7 +172,7 @@ bool CTipoArcoRec::findFromSnap(TipoSelezione& kind, QPointF start, QPointF& p, 
         const QLineF direction = Destra(p, tangent) ? QLineF(start, c) : QLineF(c, start);
         p = utility::findParallePoint(direction, p, start);
         kind = kOrthogonal;
-        QGraphicsView* view = s->views().value(0);
+        QGraphicsView* view = s->grafica()->views().value(0);
         const QList<QGraphicsItem*> under = s->itemsAt(p, Qt::IntersectsItemShape, Qt::DescendingOrder,
                                                        view ? view->transform() : QTransform());
         for (QGraphicsItem* item : under) {
@@ -325,7 +324,7 @@ void CTipoArcoRec::convertToSegments(CTipoLucRec* floor)
     if (!floor)
         return;
     Documento* win = myDocument();
-    Scene* s = getScene();
+    ScenaDocumento* s = getScene();
     const QList<QLineFEx> lines = convertToLines();
     for (const QLineFEx& line : lines) {
         auto* seg = new CTipoSegRec(QLineF(floor->mapFromScene(line.p1()), floor->mapFromScene(line.p2())),
@@ -344,7 +343,7 @@ void CTipoArcoRec::convertToSegments(CTipoLucRec* floor)
         seg->addLabels();
         seg->addHandles();
         if (win && !win->sospendiUndoRedo())
-            win->pushUndoCommand(new AddCommand(seg, seg->scene(), floor, true));
+            win->pushUndoCommand(win->scena()->passoAggiungi(seg, seg->scene(), floor, true));
     }
 }
 
@@ -380,7 +379,7 @@ void CTipoArcoRec::convertAttrToText()
     const QPointF middle = mapToScene(boundingRect().center());
     const QPointF corner = middle - QPointF(box.width() * k / 2, box.height() * k / 2);
     label->setPosNoSignal(parentItem() ? parentItem()->mapFromScene(corner) : corner);
-    if (Scene* s = getScene()) {
+    if (ScenaDocumento* s = getScene()) {
         s->setzValueMassimo(s->zValueMassimo() + 0.1);
         label->setZValue(s->zValueMassimo());
     }

@@ -25,7 +25,7 @@
 #include "elements/formacomune.h"
 #include "elements/razedpointcloud.h"
 #include "elements/shapegrips.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 #include "styles/cspessorelinee.h"
 
 namespace {
@@ -507,7 +507,7 @@ CTipoPixmapRec* CTipoCloudRec::image(double dpi)
 QVariant CTipoCloudRec::itemChange(GraphicsItemChange change, const QVariant& value)
 {
     Documento* win = myDocument();
-    auto* s = qobject_cast<Scene*>(scene());
+    auto* s = ScenaDocumento::di(scene());
     if (change == ItemSelectedChange && win) {
         const bool selecting = value.toBool();
         if (selecting
@@ -515,7 +515,7 @@ QVariant CTipoCloudRec::itemChange(GraphicsItemChange change, const QVariant& va
                 || (parentItem() && parentItem()->type() == QGraphicsItem::UserType + TYPE_OGGETTI)))
             return QGraphicsRectItem::itemChange(change, QVariant(false));
         win->annotaSelezione(this, selecting, kCloud);
-        ShapeGrips::riempiDopoSelezione(win, s, this, kCloudPanel);
+        ShapeGrips::riempiDopoSelezione(win, ScenaDocumento::graficaDi(s), this, kCloudPanel);
         if (selecting && zValue() < 100000)
             setZValue(zValue() + 1000000);
         else if (!selecting && zValue() > 100000)

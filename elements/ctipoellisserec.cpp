@@ -20,8 +20,7 @@
 #include "elements/ctipoobjrec.h"
 #include "elements/elementkinds.h"
 #include "document/vista3d.h"
-#include "scene/changematerialcirclecommand.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 #include "styles/ctipofill.h"
 #include "styles/disegnoriempimenti.h"
 #include "core/tracce.h"
@@ -315,7 +314,7 @@ qreal CTipoEllisseRec::scalaVista() const
 QRectF CTipoEllisseRec::boundingRect() const
 {
     const Documento* win = myDocument();
-    const Scene* s = getScene();
+    const ScenaDocumento* s = getScene();
     if (win && win->m_movingHandle && !(s && (s->faseTracRect() || s->stocreandoOggetto())))
         return shape().boundingRect();
     return rect();
@@ -448,9 +447,8 @@ void CTipoEllisseRec::modificaMateriali(int index)
     Documento* win = myDocument();
     if (!win)
         return;
-    auto* command = new ChangeMaterialCircleCommand({this}, win->materiale.value(index, nullptr), win);
-    command->setChiamaUserFill(false);
-    win->pushUndoCommand(command);
+    win->pushUndoCommand(win->scena()->passoMateriale(ScenaDocumento::kMaterialeCerchio, this, 0,
+                                                      win->materiale.value(index, nullptr)));
 }
 
 // --- property copy ---

@@ -22,8 +22,7 @@
 #include "elements/shapegrips.h"
 #include "elements/shapetransforms.h"
 #include "document/vista3d.h"
-#include "scene/addcommand.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 
 namespace {
 
@@ -395,7 +394,7 @@ void CTipoEllisseRec::convertToSegments(CTipoLucRec* floor)
     if (!floor)
         return;
     Documento* win = myDocument();
-    Scene* s = getScene();
+    ScenaDocumento* s = getScene();
     const QList<QLineFEx> lines = convertToLines();
     for (const QLineFEx& line : lines) {
         auto* seg = new CTipoSegRec(QLineF(floor->mapFromScene(line.p1()), floor->mapFromScene(line.p2())),
@@ -416,7 +415,7 @@ void CTipoEllisseRec::convertToSegments(CTipoLucRec* floor)
         seg->addLabels();
         seg->addHandles();
         if (win)
-            win->pushUndoCommand(new AddCommand(seg, seg->scene(), floor, true));
+            win->pushUndoCommand(win->scena()->passoAggiungi(seg, seg->scene(), floor, true));
     }
 }
 
@@ -529,8 +528,8 @@ void CTipoEllisseRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     }
     QGraphicsEllipseItem::mouseReleaseEvent(event);
     ShapeGrips::gripsFollowSelection(this);
-    if (auto* s = qobject_cast<Scene*>(scene()))
-        s->update(mapRectToScene(rect() | childrenBoundingRect()).adjusted(-1, -1, 1, 1));
+    if (auto* s = ScenaDocumento::di(scene()))
+        s->grafica()->update(mapRectToScene(rect() | childrenBoundingRect()).adjusted(-1, -1, 1, 1));
     // The press is over: later moves (a command, an undo) must not drag the
     // group of this press along.
     m_trascinabile = false;
@@ -539,7 +538,7 @@ void CTipoEllisseRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 QVariant CTipoEllisseRec::itemChange(GraphicsItemChange change, const QVariant& value)
 {
     Documento* win = myDocument();
-    auto* s = qobject_cast<Scene*>(scene());
+    auto* s = ScenaDocumento::di(scene());
     if (change == ItemSelectedChange && win) {
         const bool selecting = value.toBool();
         if (!selecting)
@@ -550,9 +549,9 @@ QVariant CTipoEllisseRec::itemChange(GraphicsItemChange change, const QVariant& 
             return QGraphicsEllipseItem::itemChange(change, QVariant(false));
         win->aggiornaSubito3D = false;
         if (s)
-            s->update(mapRectToScene(rect() | childrenBoundingRect()).adjusted(-1, -1, 1, 1));
+            s->grafica()->update(mapRectToScene(rect() | childrenBoundingRect()).adjusted(-1, -1, 1, 1));
         win->annotaSelezione(this, selecting, kOvale);
-        ShapeGrips::riempiDopoSelezione(win, s, this, kCerchioPanel);
+        ShapeGrips::riempiDopoSelezione(win, ScenaDocumento::graficaDi(s), this, kCerchioPanel);
         if (selecting)
             alzaPerSelezione(true);
     } else if (change == ItemSelectedHasChanged && win) {

@@ -11,7 +11,7 @@
 #include "core/utility.h"
 #include "core/xgeometriaunit.h"
 #include "elements/ctiposegrec.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ private:
     bool m_was;
 };
 
-bool tracciaLineaOSegmento(const Scene* s)
+bool tracciaLineaOSegmento(const ScenaDocumento* s)
 {
     return s && (s->getPolyToDraw() || s->getSegToDraw());
 }
@@ -54,7 +54,7 @@ bool tracciaLineaOSegmento(const Scene* s)
 
 bool CTipoEllisseRec::findSnap(TipoSelezione& kind, QPointF from, QPointF& p, qreal tol)
 {
-    Scene* s = getScene();
+    ScenaDocumento* s = getScene();
     Documento* win = myDocument();
     if (!s || !win)
         return false;
@@ -150,7 +150,7 @@ bool CTipoEllisseRec::findSnap(TipoSelezione& kind, QPointF from, QPointF& p, qr
 bool CTipoEllisseRec::findFromSnap(TipoSelezione& kind, QPointF start, QPointF& p, qreal tol)
 {
     Documento* win = myDocument();
-    Scene* s = getScene();
+    ScenaDocumento* s = getScene();
     if (!win || !isCircle())
         return false;
     const QPointF c = mapToScene(m_centro);

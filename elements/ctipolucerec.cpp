@@ -30,7 +30,7 @@
 #include "document/vista3d.h"
 #include "core/streamio.h"
 #include "elements/elementkinds.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 #include "styles/colorbutton.h"
 
 namespace {
@@ -53,7 +53,7 @@ QGraphicsItem* CTipoLuceRec::readRecord(QDataStream& in, QGraphicsItem* parent, 
     if (parent)
         CTipoLucRec::reparentChild(light, parent);
     else if (window && window->scene())
-        window->scene()->addItem(light);
+        window->scenaGrafica()->addItem(light);
     return light;
 }
 
@@ -311,7 +311,7 @@ QVariant CTipoLuceRec::itemChange(GraphicsItemChange change, const QVariant& val
     Documento* win = myDocument();
     if (change == ItemSelectedChange && win) {
         win->aggiornaSubito3D = false;
-        auto* s = qobject_cast<Scene*>(scene());
+        auto* s = ScenaDocumento::di(scene());
         const bool inObject = qgraphicsitem_cast<CTipoObjRec*>(parentItem());
         if (value.toBool() && (inObject || (s && s->sceneMode == kZoomWindow) || !win->currentStateId(this)))
             return QGraphicsRectItem::itemChange(change, false);
@@ -327,7 +327,7 @@ QVariant CTipoLuceRec::itemChange(GraphicsItemChange change, const QVariant& val
 void CTipoLuceRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
     if (event->modifiers() == Qt::AltModifier) {
-        if (auto* s = qobject_cast<Scene*>(scene()))
+        if (auto* s = ScenaDocumento::di(scene()))
             s->UpdateLightOnOff(!m_accesa);
         event->accept();
         return;

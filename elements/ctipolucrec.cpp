@@ -17,7 +17,7 @@
 #include "document/vista3d.h"
 #include "core/streamio.h"
 #include "elements/floorpainteffect.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 #include "core/tracce.h"
 
 namespace {
@@ -126,7 +126,7 @@ QGraphicsItem* CTipoLucRec::readRecord(QDataStream& in, QGraphicsItem* parent, D
         return nullptr;
     }
     if (!parent && window && window->scene())
-        window->scene()->addItem(sheet);
+        window->scenaGrafica()->addItem(sheet);
     return sheet;
 }
 

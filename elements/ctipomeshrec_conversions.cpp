@@ -5,9 +5,7 @@
 #include "core/qlinefex.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposegrec.h"
-#include "scene/addcommand.h"
-#include "scene/compattacommand.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 
 namespace {
 
@@ -88,7 +86,7 @@ void CTipoMeshRec::convertToSegments(CTipoLucRec* floor)
     if (!floor)
         return;
     Documento* win = myDocument();
-    Scene* s = qobject_cast<Scene*>(scene());
+    ScenaDocumento* s = ScenaDocumento::di(scene());
     const QVector<Spigolo> edges = spigoli(*this);
     QList<QLineFEx> made;
     for (const Spigolo& e : edges) {
@@ -108,9 +106,9 @@ void CTipoMeshRec::convertToSegments(CTipoLucRec* floor)
         seg->addLabels();
         seg->addHandles();
         if (win && !win->sospendiUndoRedo())
-            win->pushUndoCommand(new AddCommand(seg, seg->scene(), floor, true));
+            win->pushUndoCommand(win->scena()->passoAggiungi(seg, seg->scene(), floor, true));
         made << seg->getLineaExScene();
     }
     // Edges in line along a row or a column become one segment.
-    CompattaCommand::compatta(win, made, CompattaCommand::Opzioni());
+    win->scena()->compatta(made);
 }

@@ -13,9 +13,7 @@
 #include "core/xgeometriaunit.h"
 #include "elements/elementkinds.h"
 #include "elements/nogeometrysignals.h"
-#include "scene/addcommand.h"
-#include "scene/deletecommand.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 
 namespace {
 
@@ -99,7 +97,7 @@ bool CTipoMeshRec::Taglia(QGraphicsItem* a, QGraphicsItem* b, QLineF line)
 
     auto* pieceB = new CTipoMeshRec(source, b);
     auto* pieceA = new CTipoMeshRec(source, a);
-    Scene* s = getScene();
+    ScenaDocumento* s = getScene();
     for (CTipoMeshRec* piece : {pieceB, pieceA}) {
         piece->setMyDocument(win);
         qDeleteAll(piece->triMesh);
@@ -259,9 +257,13 @@ bool CTipoMeshRec::Taglia(QGraphicsItem* a, QGraphicsItem* b, QLineF line)
         piece->createSelectionPolygon();
     }
     if (win && !win->sospendiUndoRedo() && win->undoStack) {
-        win->undoStack->push(new DeleteCommand(this));
-        win->undoStack->push(new AddCommand(pieceB, pieceB->scene(), pieceB->parentItem(), true));
-        win->undoStack->push(new AddCommand(pieceA, pieceA->scene(), pieceA->parentItem(), true));
+        ScenaDocumento* s = win->scena();
+        for (QUndoCommand* step :
+             {s->passoCancella(this), s->passoAggiungi(pieceB, pieceB->scene(), pieceB->parentItem(), true),
+              s->passoAggiungi(pieceA, pieceA->scene(), pieceA->parentItem(), true)}) {
+            if (step)
+                win->undoStack->push(step);
+        }
     }
     if (win) {
         win->selezionaTutto = true;

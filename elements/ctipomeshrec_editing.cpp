@@ -19,7 +19,7 @@
 #include "elements/recthandle.h"
 #include "elements/shapegrips.h"
 #include "document/vista3d.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 
 namespace {
 
@@ -316,7 +316,7 @@ void CTipoMeshRec::alzaPerSelezione(bool up)
 QVariant CTipoMeshRec::itemChange(GraphicsItemChange change, const QVariant& value)
 {
     Documento* win = myDocument();
-    auto* s = qobject_cast<Scene*>(scene());
+    auto* s = ScenaDocumento::di(scene());
     if (change == ItemSelectedChange && win) {
         const bool selecting = value.toBool();
         win->aggiornaSubito3D = false;
@@ -332,11 +332,11 @@ QVariant CTipoMeshRec::itemChange(GraphicsItemChange change, const QVariant& val
             prepareGeometryChange();
         ridisegnaConFigli(boundingRect());
         win->annotaSelezione(this, selecting, kMesh);
-        ShapeGrips::riempiDopoSelezione(win, s, this, kMeshPanel);
+        ShapeGrips::riempiDopoSelezione(win, ScenaDocumento::graficaDi(s), this, kMeshPanel);
         alzaPerSelezione(selecting);
     } else if (change == ItemSelectedHasChanged && win) {
         mostraSelezione3D(value.toBool());
-        const QGraphicsView* view = s ? s->views().value(0) : nullptr;
+        const QGraphicsView* view = s ? s->grafica()->views().value(0) : nullptr;
         const bool band = view && !view->rubberBandRect().isEmpty();
         if (value.toBool() && !band && numeroPunti() > kManiglieComeOggetti
             && (m_maniglieDipinte || !hasHandles())) {

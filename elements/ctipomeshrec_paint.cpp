@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QGraphicsScene>
 #include <QBitmap>
 #include <QGraphicsView>
 #include <QPainter>
@@ -16,7 +17,7 @@
 #include "core/utility.h"
 #include "elements/recthandle.h"
 #include "elements/segnomaniglia.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 #include "styles/ctipofill.h"
 #include "styles/disegnoriempimenti.h"
 
@@ -597,7 +598,7 @@ QRectF CTipoMeshRec::boundingRect() const
 {
     const QRectF box = shape().boundingRect();
     const Documento* win = myDocument();
-    const auto* s = qobject_cast<const Scene*>(scene());
+    const auto* s = ScenaDocumento::di(scene());
     if (win && win->m_movingHandle && !(s && (s->faseTracRect() || s->stocreandoOggetto())))
         return box.adjusted(-kMargineManiglia, -kMargineManiglia, kMargineManiglia, kMargineManiglia);
     if (m_maniglieDipinte && isSelected())
@@ -635,7 +636,7 @@ QMarginsF CTipoMeshRec::margineManiglie() const
 void CTipoMeshRec::disegnaManiglie(QPainter* painter, QWidget* widget)
 {
     Documento* win = myDocument();
-    const auto* s = qobject_cast<const Scene*>(scene());
+    const auto* s = ScenaDocumento::di(scene());
     // Where a grip item would paint.
     if (!m_maniglieDipinte || !isSelected() || (win && win->limiteManiglieRaggiunto())
         || (s && s->undoEndMuoviElementi()))
@@ -661,7 +662,7 @@ void CTipoMeshRec::disegnaManiglie(QPainter* painter, QWidget* widget)
     const QRectF& rect = SegnoManiglia::rettangolo();
     const QBrush none(Qt::NoBrush);
     // As a grip item of a mesh: the first twenty numbered.
-    const bool numbers = SegnoManiglia::numeriMostrati(win, s);
+    const bool numbers = SegnoManiglia::numeriMostrati(win, ScenaDocumento::graficaDi(s));
     painter->setOpacity(opacity);
     // The grips' scale to pixels is that of the first (their places move
     // only the translation); the transform is set once for each.

@@ -1,5 +1,6 @@
 // The mesh in the 3D view, its properties through the default mesh, its
 // material command and its area as a text.
+#include "document/scenadocumento.h"
 #include "elements/ctipomeshrec.h"
 
 #include <algorithm>
@@ -11,7 +12,6 @@
 #include <OgreEntity.h>
 
 #include "document/vista3d.h"
-#include "scene/changematerialmeshcommand.h"
 
 namespace {
 
@@ -107,9 +107,8 @@ void CTipoMeshRec::modificaMateriali(int index)
     Documento* win = myDocument();
     if (!win)
         return;
-    auto* command = new ChangeMaterialMeshCommand({this}, win->materiale.value(index, nullptr), win);
-    command->setChiamaUserFill(false);
-    win->pushUndoCommand(command);
+    win->pushUndoCommand(win->scena()->passoMateriale(ScenaDocumento::kMaterialeMesh, this, 0,
+                                                      win->materiale.value(index, nullptr)));
 }
 
 void CTipoMeshRec::convertAttrToText()

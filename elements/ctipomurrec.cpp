@@ -19,7 +19,7 @@
 #include "elements/floorwalls.h"
 #include "elements/ctiposegrec.h"
 #include "elements/recthandle.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 #include "styles/cspessorelinee.h"
 #include "styles/pennastile.h"
 #include "styles/stileforma.h"
@@ -431,7 +431,7 @@ QPolygonF CTipoMurRec::getDrawWall() const
 
 QPainterPath CTipoMurRec::shape() const
 {
-    auto* s = qobject_cast<Scene*>(scene());
+    auto* s = ScenaDocumento::di(scene());
     const QPolygonF outline = getDrawPolygon();
     if ((s && s->getType() == kImage) || outline.isEmpty())
         return QGraphicsLineItem::shape();
@@ -479,7 +479,7 @@ QRect CTipoMurRec::cerchioAggancio(QPointF centre, double radius)
 
 QRectF CTipoMurRec::boundingRect() const
 {
-    auto* s = qobject_cast<Scene*>(scene());
+    auto* s = ScenaDocumento::di(scene());
     if (s && (s->faseTracRect() || s->stocreandoOggetto()))
         return getDrawPolygon().boundingRect();
     const bool image = s && s->getType() == kImage;
@@ -727,7 +727,7 @@ void CTipoMurRec::handlePositionChange(QPointF snapStart, QPointF newScenePos, R
 {
     if (!grip)
         return;
-    auto* s = qobject_cast<Scene*>(scene());
+    auto* s = ScenaDocumento::di(scene());
     QPointF p = mapFromScene(newScenePos);
     if (grip->canMove() && s) {
         TipoSelezione kind = kNulla;
@@ -776,7 +776,7 @@ void CTipoMurRec::updateCustomItem(int index, QPointF p)
 
 bool CTipoMurRec::findSnap(TipoSelezione& kind, QPointF origin, QPointF& point, qreal tol)
 {
-    auto* s = qobject_cast<Scene*>(scene());
+    auto* s = ScenaDocumento::di(scene());
     Documento* win = myDocument();
     if (!s || !win)
         return false;
@@ -872,7 +872,7 @@ bool CTipoMurRec::findSnap(TipoSelezione& kind, QPointF origin, QPointF& point, 
 
 bool CTipoMurRec::findFromSnap(TipoSelezione& kind, QPointF origin, QPointF& point, qreal tol)
 {
-    auto* s = qobject_cast<Scene*>(scene());
+    auto* s = ScenaDocumento::di(scene());
     Documento* win = myDocument();
     if (!win)
         return false;

@@ -14,8 +14,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctipotxtrec.h"
-#include "scene/addcommand.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 #include "core/tracce.h"
 
 namespace {
@@ -61,7 +60,7 @@ void CTipoMurRec::convertToSegments(CTipoLucRec* floor)
         return;
     PianoMuro plan;
     getListDrawPolygon(plan.fronts, plan.backs, plan.records, plan.voids, false);
-    Scene* s = getScene();
+    ScenaDocumento* s = getScene();
     const bool record = win && !win->sospendiUndoRedo();
 
     // Each segment in scene coordinates, with the wall's base heights, one
@@ -85,7 +84,7 @@ void CTipoMurRec::convertToSegments(CTipoLucRec* floor)
             seg->setSelectableMovable();
             seg->addLabels();
             seg->addHandles();
-            win->pushUndoCommand(new AddCommand(seg, seg->scene(), win->currentLayer(), true));
+            win->pushUndoCommand(win->scena()->passoAggiungi(seg, seg->scene(), win->currentLayer(), true));
         }
     };
 

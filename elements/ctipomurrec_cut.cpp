@@ -13,9 +13,7 @@
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
-#include "scene/addcommand.h"
-#include "scene/deletecommand.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 #include "core/tracce.h"
 
 namespace {
@@ -74,7 +72,7 @@ int CTipoMurRec::Taglia(QGraphicsItem* firstSide, QGraphicsItem* secondSide, QLi
         piece->setTransform(transform());
         piece->setPosNoSignal(floor ? floor->mapFromScene(scenePos()) : scenePos());
     }
-    Scene* s = getScene();
+    ScenaDocumento* s = getScene();
     const qreal z = s ? s->zValueMassimo() : zValue();
     a->setZValue(z);
     b->setZValue(z);
@@ -189,9 +187,9 @@ int CTipoMurRec::Taglia(QGraphicsItem* firstSide, QGraphicsItem* secondSide, QLi
         QUndoStack* stack = win->sospendiUndoRedo() ? nullptr : win->getUndoStack();
         if (stack)
             stack->beginMacro(tr("Taglia muro"));
-        win->pushUndoCommand(new DeleteCommand(this));
-        win->pushUndoCommand(new AddCommand(a, a->scene(), a->parentItem(), false));
-        win->pushUndoCommand(new AddCommand(b, b->scene(), b->parentItem(), false));
+        win->pushUndoCommand(win->scena()->passoCancella(this));
+        win->pushUndoCommand(win->scena()->passoAggiungi(a, a->scene(), a->parentItem(), false));
+        win->pushUndoCommand(win->scena()->passoAggiungi(b, b->scene(), b->parentItem(), false));
         if (stack)
             stack->endMacro();
         win->selezionaTutto = true;

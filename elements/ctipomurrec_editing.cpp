@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
 
@@ -20,7 +21,7 @@
 #include "elements/mymarkergraphicitem.h"
 #include "elements/recthandle.h"
 #include "elements/shapegrips.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 
 void CTipoMurRec::aggiustaLineaPerp(int k, QPointF& p)
 {
@@ -157,7 +158,7 @@ QVariant CTipoMurRec::itemChange(GraphicsItemChange change, const QVariant& valu
     if (change == ItemParentHasChanged)
         FloorWalls::aggiorna(this);
     Documento* win = myDocument();
-    auto* s = qobject_cast<Scene*>(scene());
+    auto* s = ScenaDocumento::di(scene());
     if (change == ItemSelectedChange && win) {
         // A grip of the wall is being dragged: the wall keeps its state.
         if (m_noChange)
@@ -172,12 +173,12 @@ QVariant CTipoMurRec::itemChange(GraphicsItemChange change, const QVariant& valu
                 || !win->currentStateId(this)))
             return QVariant(false);
         if (s)
-            s->update(utility::sceneArea(this));
+            s->grafica()->update(utility::sceneArea(this));
         if (m_itemChangeSelection)
             win->annotaSelezione(this, selecting, kMuro);
         // The page shows the wall when it is the one item selected.
         if (m_itemChangeSelection && selecting)
-            ShapeGrips::riempiDopoSelezione(win, s, this, kMuroPanel);
+            ShapeGrips::riempiDopoSelezione(win, ScenaDocumento::graficaDi(s), this, kMuroPanel);
         alzaPerSelezione(selecting);
     } else if (change == ItemSelectedHasChanged && win) {
         mostraSelezione3D(value.toBool());
@@ -228,7 +229,7 @@ void CTipoMurRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         ShapeGrips::restoreMoveLater(win);
     }
     QGraphicsLineItem::mouseReleaseEvent(event);
-    auto* s = qobject_cast<Scene*>(scene());
+    auto* s = ScenaDocumento::di(scene());
     if (s && s->m_shiftPressed) {
         for (QGraphicsItem* child : childItems()) {
             if (qgraphicsitem_cast<RectHandle*>(child))

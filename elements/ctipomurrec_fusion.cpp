@@ -20,9 +20,7 @@
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/floorwalls.h"
-#include "scene/addcommand.h"
-#include "scene/deletecommand.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 #include "core/tracce.h"
 
 namespace {
@@ -63,7 +61,7 @@ bool undoSospeso(Documento* win)
 
 void pushCommand(Documento* win, QUndoCommand* command)
 {
-    if (win && win->undoStack)
+    if (command && win && win->undoStack)
         win->undoStack->push(command);
     else
         delete command;
@@ -101,14 +99,15 @@ void rendiSelezionabile(CTipoMurRec* wall, Documento* win)
 void pushDelete(CTipoMurRec* wall, Documento* win)
 {
     if (wall->objectName() != kDeleteMark)
-        pushCommand(win, new DeleteCommand(wall));
+        pushCommand(win, win ? win->scena()->passoCancella(wall) : nullptr);
     wall->setObjectName(kDeleteMark);
 }
 
 void pushAdd(CTipoMurRec* wall, Documento* win)
 {
     wall->setItemChangeSelection(false);
-    pushCommand(win, new AddCommand(wall, wall->scene(), wall->parentItem(), false));
+    pushCommand(win,
+                win ? win->scena()->passoAggiungi(wall, wall->scene(), wall->parentItem(), false) : nullptr);
     wall->setItemChangeSelection(true);
 }
 
@@ -1194,7 +1193,7 @@ CTipoMurRec* CTipoMurRec::unisciCoassiali(CTipoMurRec* primo, CTipoMurRec* secon
     if (!undoSospeso(win)) {
         pushDelete(a, win);
         pushDelete(b, win);
-        pushCommand(win, new AddCommand(j, j->scene(), j->parentItem(), false));
+        pushCommand(win, win ? win->scena()->passoAggiungi(j, j->scene(), j->parentItem(), false) : nullptr);
     }
     return j;
 }
@@ -1232,7 +1231,7 @@ void CTipoMurRec::CancellaMuro(short estremo)
             auto* c = new CTipoMurRec(n, n->parentItem());
             if (!undoSospeso(win)) {
                 qCDebug(lcTraccia) << "cancella remove" << n->objectName();
-                pushCommand(win, new DeleteCommand(n));
+                pushCommand(win, win ? win->scena()->passoCancella(n) : nullptr);
                 n->setObjectName(QStringLiteral("DeleteCommandCancella"));
             }
             const bool selected = n->isSelected();

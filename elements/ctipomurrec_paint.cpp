@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPainter>
 
@@ -12,7 +13,7 @@
 #include "core/utility.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctiposolspezrec.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 #include "styles/cspessorelinee.h"
 #include "styles/ctipodiagonalefill.h"
 #include "styles/ctipofill.h"
@@ -62,7 +63,7 @@ void CTipoMurRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
 
     // The area: strata when the scale is large enough, else the fill.
     // The plan view's scale is its transform's.
-    QGraphicsScene* plan = scene() ? scene() : (win ? win->scene() : nullptr);
+    QGraphicsScene* plan = scene() ? scene() : (win ? win->scenaGrafica() : nullptr);
     const qreal viewScale = (plan && !plan->views().isEmpty()) ? plan->views().first()->transform().m11() : 0;
     const qreal denominator = (viewScale > 0 && win) ? win->pixelCm() / viewScale : 0;
     if (m_stratigrafia && win && win->dettaglioStratigrafie(denominator, win->pitturaInStampa(painter))) {

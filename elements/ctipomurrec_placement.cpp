@@ -1,6 +1,7 @@
 // Where the doors and windows of a wall may go: the fit of a stretch of
 // the axis, the neighbours of a point, the opening-free stretches of a
 // face, and the wall's small placement hooks.
+#include "document/scenadocumento.h"
 #include "elements/ctipomurrec.h"
 
 #include <algorithm>
@@ -12,7 +13,6 @@
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoinfissorec.h"
 #include "elements/ctipoobjrec.h"
-#include "scene/deletecommand.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ void CTipoMurRec::validateOpenings()
         if (o->deleted() || validateOpening(o->dist_abs_extr_1(), o->larghezza(), o, false))
             continue;
         if (win)
-            win->pushUndoCommand(new DeleteCommand(o));
+            win->pushUndoCommand(win->scena()->passoCancella(o));
         else
             o->setDeleted(true);
         o->setVisible(false);

@@ -1,5 +1,6 @@
 // The wall's record (files, clipboard, copies), its heights above the
 // floor or the containing object, and the copy of its properties.
+#include "document/scenadocumento.h"
 #include "core/utility.h"
 #include "elements/ctipomurrec.h"
 #include "elements/floorpainteffect.h"
@@ -20,7 +21,6 @@
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/floorwalls.h"
-#include "scene/changematerialmurocommand.h"
 #include "styles/cspessorelinee.h"
 #include "styles/stileforma.h"
 #include "styles/materialicombobox.h"
@@ -486,8 +486,7 @@ void CTipoMurRec::modificaMateriali(int index)
         return;
     CTipoMateriale* material = win->materiale.at(index);
     for (int slot = 0; slot < 5; ++slot) {
-        auto* command = new ChangeMaterialMuroCommand(this, slot, material, win);
-        command->setChiamaUserFill(false);
-        win->pushUndoCommand(command);
+        win->pushUndoCommand(
+            win->scena()->passoMateriale(ScenaDocumento::kMaterialeMuro, this, slot, material));
     }
 }

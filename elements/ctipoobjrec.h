@@ -186,7 +186,7 @@ public:
     void leggiTassello(QDataStream& in) override;
     QRectF riquadroTassello() const override { return boundingRect(); }
     int partiTassello() const override { return childItems().size(); }
-    QImage immagineTassello(Scene* scene, double offsetIniX, double offsetIniY, double offsetObjX,
+    QImage immagineTassello(ScenaDocumento* scene, double offsetIniX, double offsetIniY, double offsetObjX,
                             double offsetObjY, double scaleX, double scaleY, QPointF point) override;
 
     // The outermost object holding item, or null when item's parent is none.

@@ -13,9 +13,7 @@
 #include "elements/labelgraphics.h"
 #include "elements/mypuntographicitem.h"
 #include "elements/recthandle.h"
-#include "scene/addcommand.h"
-#include "scene/deletecommand.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 
 bool CTipoObjRec::Taglia(QGraphicsItem* side1, QGraphicsItem* side2, CTipoSegRec* seg)
 {
@@ -34,19 +32,19 @@ bool CTipoObjRec::Taglia(QGraphicsItem* side1, QGraphicsItem* side2, CTipoSegRec
         copy->removeHandles();
     }
     if (!win->sospendiUndoRedo()) {
-        win->pushUndoCommand(new DeleteCommand(this));
+        win->pushUndoCommand(win->scena()->passoCancella(this));
         for (CTipoObjRec* copy : {first, second}) {
             for (CTipiElementi* child : copy->listItem())
                 child->removeFrom3D();
             copy->setPosCenter(this);
-            win->pushUndoCommand(new AddCommand(copy, copy->scene(), copy->parentItem(), false));
+            win->pushUndoCommand(win->scena()->passoAggiungi(copy, copy->scene(), copy->parentItem(), false));
         }
     } else {
         // Without undo the cut object goes at once: the drawing never holds
         // it beside its halves.
-        win->pushUndoCommand(new DeleteCommand(this));
+        win->pushUndoCommand(win->scena()->passoCancella(this));
     }
-    Scene* s = getScene();
+    ScenaDocumento* s = getScene();
     if (!s)
         s = first->getScene();
     if (s)
@@ -136,7 +134,7 @@ CTipoObjRec* CTipoObjRec::createSectionPolygon(double penThickness, QColor colou
     result->m_quotaElemento = m_quotaElemento;
     result->m_collegati = m_collegati;
     result->setOpacity(opacity());
-    if (Scene* s = getScene())
+    if (ScenaDocumento* s = getScene())
         result->setZValue(s->zValueMassimo());
     result->addLabels();
 
@@ -156,6 +154,6 @@ CTipoObjRec* CTipoObjRec::createSectionPolygon(double penThickness, QColor colou
         line->setColorItem(colour);
     }
     // The traced outline is one step that marks the document.
-    win->pushUndoCommand(new AddCommand(result, result->scene(), floor, false));
+    win->pushUndoCommand(win->scena()->passoAggiungi(result, result->scene(), floor, false));
     return result;
 }

@@ -3,6 +3,7 @@
 #include "elements/ctipoobjrec.h"
 #include "elements/posaoggettocommand.h"
 
+#include <QGraphicsScene>
 #include <QCoreApplication>
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
@@ -22,7 +23,7 @@
 #include "elements/elementkinds.h"
 #include "elements/labelgraphics.h"
 #include "elements/recthandle.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ QPointF angolo(const QRectF& r, int i)
 // The scene's Shift flag; it takes precedence over the modifiers.
 bool shiftTenuto(const CTipoObjRec* object)
 {
-    const Scene* s = object->getScene();
+    const ScenaDocumento* s = object->getScene();
     return s && s->m_shiftPressed;
 }
 
@@ -301,7 +302,7 @@ void CTipoObjRec::calculateScale(qreal& sx, qreal& sy)
 
 void CTipoObjRec::autoRecalculateBoundingBox()
 {
-    Scene* s = getScene();
+    ScenaDocumento* s = getScene();
     if (s)
         s->setStocreandoOggetto(true);
     QRectF box;
@@ -353,9 +354,9 @@ void CTipoObjRec::hoverMoveEvent(QGraphicsSceneHoverEvent* event)
         const RectHandle* grip = cornerHandle(i);
         if (!grip || !grip->mapToScene(grip->rect()).boundingRect().contains(p))
             continue;
-        Scene* s = getScene();
-        if (s && !s->views().isEmpty())
-            s->views().first()->setCursor(s->AggEstremitaCur());
+        ScenaDocumento* s = getScene();
+        if (s && !s->grafica()->views().isEmpty())
+            s->grafica()->views().first()->setCursor(s->AggEstremitaCur());
         break;
     }
     QGraphicsItemGroup::hoverMoveEvent(event);
@@ -459,7 +460,7 @@ void CTipoObjRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
         }
     }
     if (!onGrip) {
-        Scene* s = getScene();
+        ScenaDocumento* s = getScene();
         TipoSelezione kind = kNulla;
         const QPointF p = s ? s->aggiustaPunto(m_pressPoint, pointer, kind, nullptr, 1) : pointer;
         if (kind == kNulla && !selected) {
@@ -488,7 +489,7 @@ void CTipoObjRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
     if (!m_followMoves || bloccato() || (w && !w->currentStateId(this)))
         return;
     const QPointF pointer = event->scenePos();
-    Scene* s = getScene();
+    ScenaDocumento* s = getScene();
     if (m_activeHandle == 2) {
         const QPointF c = m_boundinginit.center();
         const qreal a = QLineF(c, pointer).angle();

@@ -1,5 +1,6 @@
 // The object's materials (those of its 3D contents), its 3D hand-over, its
 // not-printed flag and its measure as a text.
+#include "document/scenadocumento.h"
 #include "elements/ctipoobjrec.h"
 
 #include <QUndoStack>
@@ -18,7 +19,6 @@
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
 #include "elements/elementkinds.h"
-#include "scene/update3dcommand.h"
 
 namespace {
 
@@ -100,7 +100,7 @@ void CTipoObjRec::modificaMateriali(int index)
     const bool macro = stack && !win->sospendiUndoRedo();
     if (macro)
         stack->beginMacro(QObject::tr("Materiale"));
-    win->pushUndoCommand(new Update3DCommand(this));
+    win->pushUndoCommand(win->scena()->passoAggiorna3D(this));
     const QList<CTipiElementi*> contents = listItem();
     for (CTipiElementi* element : contents) {
         if (!element->deleted())

@@ -3,6 +3,7 @@
 // selected elements, and the double click that opens its page.
 #include "elements/ctipoobjrec.h"
 
+#include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 
 #include "document/documento.h"
@@ -10,12 +11,12 @@
 #include "elements/labelgraphics.h"
 #include "elements/recthandle.h"
 #include "elements/shapegrips.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 
 QVariant CTipoObjRec::itemChange(GraphicsItemChange change, const QVariant& value)
 {
     Documento* win = myDocument();
-    auto* s = qobject_cast<Scene*>(scene());
+    auto* s = ScenaDocumento::di(scene());
     if (change == ItemPositionHasChanged) {
         m_currentScenePos = scenePos();
         if (m_followMoves && m_inPressione && win) {
@@ -33,7 +34,7 @@ QVariant CTipoObjRec::itemChange(GraphicsItemChange change, const QVariant& valu
             win->aggiornaSubito3D = false;
         }
         win->annotaSelezione(this, selecting, kOggetto);
-        ShapeGrips::riempiDopoSelezione(win, s, this, kOggettoPanel);
+        ShapeGrips::riempiDopoSelezione(win, ScenaDocumento::graficaDi(s), this, kOggettoPanel);
         ShapeGrips::raiseForSelection(this, selecting, m_zPrimaDellaSelezione);
     } else if (change == ItemSelectedHasChanged) {
         mostraSelezione3D(value.toBool());

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include <QGraphicsScene>
 #include <QDebug>
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
@@ -17,7 +18,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/formacomune.h"
 #include "elements/recthandle.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 #include "core/tracce.h"
 
 QGraphicsItem* CTipoPixmapRec::readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window)
@@ -447,7 +448,7 @@ QVariant CTipoPixmapRec::itemChange(GraphicsItemChange change, const QVariant& v
         const bool selecting = value.toBool();
         if (!selecting && zValue() > kZValueInAltoCfr)
             setZValue(zValue() - kzValueInAlto);
-        Scene* s = getScene();
+        ScenaDocumento* s = getScene();
         const QGraphicsItem* parent = parentItem();
         // Only a selection is refused: a deselection always leaves the
         // window's list, which would otherwise keep a picture not selected.
@@ -456,7 +457,7 @@ QVariant CTipoPixmapRec::itemChange(GraphicsItemChange change, const QVariant& v
                 || (w && !w->currentStateId(this))))
             return QVariant(false);
         if (s) {
-            s->update(utility::sceneArea(this));
+            s->grafica()->update(utility::sceneArea(this));
         }
         if (w) {
             w->aggiornaSubito3D = false;
@@ -501,7 +502,7 @@ void CTipoPixmapRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     if (w && w->listaSelezionata.size() >= 2)
         w->restoreMoveLater();
     QGraphicsPixmapItem::mouseReleaseEvent(event);
-    Scene* s = getScene();
+    ScenaDocumento* s = getScene();
     if (s && s->m_shiftPressed) {
         const QList<QGraphicsItem*> children = childItems();
         for (QGraphicsItem* child : children) {

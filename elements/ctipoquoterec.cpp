@@ -17,7 +17,7 @@
 #include "elements/formacomune.h"
 #include "elements/labelgraphics.h"
 #include "elements/mymarkergraphicitem.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 #include "core/tracce.h"
 
 namespace {
@@ -89,7 +89,7 @@ CTipoQuoteRec::CTipoQuoteRec(CTipoSolSpezRec* outline, QGraphicsItem* parent)
     : CTipoSolSpezRec(outline, parent)
 {
     applyCommonDefaults();
-    Documento* window = parent ? Scene::mainWin(parent->scene()) : nullptr;
+    Documento* window = parent ? ScenaDocumento::documentoDi(parent->scene()) : nullptr;
     if (!window)
         window = outline->myDocument();
     setMyDocument(window);
@@ -411,7 +411,7 @@ void CTipoQuoteRec::setPenSpessore(int index)
 
 QRectF CTipoQuoteRec::boundingRect() const
 {
-    const Scene* s = getScene();
+    const ScenaDocumento* s = getScene();
     if (s && (s->faseTracRect() || s->stocreandoOggetto()))
         return selectionPolygon().boundingRect() | childrenBoundingRect();
     return CTipoSolSpezRec::boundingRect();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QTextDocument>
 
@@ -16,8 +17,7 @@
 #include "elements/labelgraphics.h"
 #include "elements/recthandle.h"
 #include "elements/shapetransforms.h"
-#include "scene/addcommand.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ void CTipoQuoteRec::handlePositionChange(QPointF snapStart, QPointF newPos, Rect
     if (!grip || p.size() < 2 || grip->index() < 0 || grip->index() >= p.size())
         return;
     TipoSelezione kind = kNulla;
-    Scene* s = getScene();
+    ScenaDocumento* s = getScene();
     const QPointF q = mapFromScene(s ? s->aggiustaPunto(snapStart, newPos, kind, this, 1) : newPos);
     // A point slides along the chain's own line only.
     p[grip->index()] = piede(QLineF(p.first(), p.last()), q);
@@ -94,7 +94,7 @@ void CTipoQuoteRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
     const QPointF p0 = mapToScene(p.first());
     const QPointF direction = mapToScene(p.last()) - p0;
     TipoSelezione kind = kNulla;
-    Scene* s = getScene();
+    ScenaDocumento* s = getScene();
     const QPointF cursor = s ? s->aggiustaPunto(p0, event->scenePos(), kind, this, 1) : event->scenePos();
     // The chain moves across its own direction only, onto the cursor.
     const QPointF target = piede(QLineF(cursor, cursor + direction), p0);
@@ -111,7 +111,7 @@ QVariant CTipoQuoteRec::itemChange(GraphicsItemChange change, const QVariant& va
     Documento* win = myDocument();
     if (change == ItemSelectedChange && win) {
         const bool selecting = value.toBool();
-        Scene* s = getScene();
+        ScenaDocumento* s = getScene();
         // Only taking the selection is refused: a refused deselection would
         // leave the chain selected after the selection was cleared.
         if (selecting
@@ -120,7 +120,7 @@ QVariant CTipoQuoteRec::itemChange(GraphicsItemChange change, const QVariant& va
             return QVariant(false);
         win->aggiornaSubito3D = false;
         if (s)
-            s->update(utility::sceneArea(this));
+            s->grafica()->update(utility::sceneArea(this));
         win->annotaSelezione(this, selecting, kDimension);
         if (selecting) {
             if (zValue() < kSelectionThreshold)
@@ -217,7 +217,7 @@ void CTipoQuoteRec::deletePoligonVertex()
 void CTipoQuoteRec::convertToSegments(CTipoLucRec* floor)
 {
     const QPolygonF p = getScenePolygon();
-    Scene* s = getScene();
+    ScenaDocumento* s = getScene();
     Documento* win = myDocument();
     if (!floor || p.size() < 2)
         return;
@@ -269,7 +269,7 @@ void CTipoQuoteRec::convertToSegments(CTipoLucRec* floor)
         seg->setSelectableMovable();
         seg->addLabels();
         seg->addHandles();
-        win->pushUndoCommand(new AddCommand(seg, seg->scene(), floor, true));
+        win->pushUndoCommand(win->scena()->passoAggiungi(seg, seg->scene(), floor, true));
     }
 }
 
@@ -309,7 +309,7 @@ void CTipoQuoteRec::convertAttrToTextGen()
     // Each text is an undo step of its own, as each segment is.
     if (!win->sospendiUndoRedo()) {
         for (CTipoTxtRec* text : qAsConst(texts))
-            win->pushUndoCommand(new AddCommand(text, text->scene(), floor, true));
+            win->pushUndoCommand(win->scena()->passoAggiungi(text, text->scene(), floor, true));
     }
     convertToSegments(floor);
 }

@@ -19,10 +19,9 @@
 #include "elements/ctipolucrec.h"
 #include "elements/formacomune.h"
 #include "document/vista3d.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 #include "styles/ctipofill.h"
 #include "styles/disegnoriempimenti.h"
-#include "scene/changematerialrectcommand.h"
 #include "core/tracce.h"
 
 namespace {
@@ -429,7 +428,6 @@ void CTipoRetRec::modificaMateriali(int index)
     Documento* win = myDocument();
     if (!win)
         return;
-    auto* command = new ChangeMaterialRectCommand({this}, win->materiale.value(index, nullptr), win);
-    command->setChiamaUserFill(false);
-    win->pushUndoCommand(command);
+    win->pushUndoCommand(win->scena()->passoMateriale(ScenaDocumento::kMaterialeRettangolo, this, 0,
+                                                      win->materiale.value(index, nullptr)));
 }

@@ -18,7 +18,7 @@
 #include "elements/recthandle.h"
 #include "elements/shapegrips.h"
 #include "document/vista3d.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 
 namespace {
 
@@ -309,7 +309,7 @@ void CTipoRetRec::alzaPerSelezione(bool up)
 QVariant CTipoRetRec::itemChange(GraphicsItemChange change, const QVariant& value)
 {
     Documento* win = myDocument();
-    auto* s = qobject_cast<Scene*>(scene());
+    auto* s = ScenaDocumento::di(scene());
     if (change == ItemSelectedChange && win) {
         const bool selecting = value.toBool();
         if (!selecting)
@@ -321,7 +321,7 @@ QVariant CTipoRetRec::itemChange(GraphicsItemChange change, const QVariant& valu
         win->aggiornaSubito3D = false;
         ridisegnaConFigli();
         win->annotaSelezione(this, selecting, kRect);
-        ShapeGrips::riempiDopoSelezione(win, s, this, kRettangoloPanel);
+        ShapeGrips::riempiDopoSelezione(win, ScenaDocumento::graficaDi(s), this, kRettangoloPanel);
         alzaPerSelezione(selecting);
     } else if (change == ItemSelectedHasChanged && win) {
         mostraSelezione3D(value.toBool());

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPainterPathStroker>
 
@@ -12,7 +13,7 @@
 #include "core/xgeometriaunit.h"
 #include "elements/ctiposegrec.h"
 #include "elements/shapesnap.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ using ShapeSnap::primaVista;
 
 bool CTipoRetRec::findSnap(TipoSelezione& kind, QPointF start, QPointF& point, qreal eps)
 {
-    Scene* s = getScene();
+    ScenaDocumento* s = getScene();
     Documento* win = myDocument();
     if (!s || !win)
         return false;
@@ -100,8 +101,8 @@ bool CTipoRetRec::findFromSnap(TipoSelezione& kind, QPointF start, QPointF& poin
         return false;
     const tipoPOG& o = win->gPOG;
     const QPolygonF p = getScenePolygon();
-    Scene* s = getScene();
-    const QGraphicsView* view = primaVista(s);
+    ScenaDocumento* s = getScene();
+    const QGraphicsView* view = primaVista(ScenaDocumento::graficaDi(s));
     const qreal m11 = view ? std::fabs(view->transform().m11()) : 1;
     QPainterPathStroker stroker;
     stroker.setWidth(kBandaTraccia / (m11 > 0 ? m11 : 1));

@@ -15,8 +15,7 @@
 #include "elements/ctipotxtrec.h"
 #include "elements/formacomune.h"
 #include "elements/shapetransforms.h"
-#include "scene/addcommand.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 
 namespace {
 
@@ -171,7 +170,7 @@ void CTipoRetRec::convertToSegments(CTipoLucRec* floor)
     if (!floor)
         return;
     Documento* win = myDocument();
-    Scene* s = getScene();
+    ScenaDocumento* s = getScene();
     const QPolygonF p = getScenePolygon();
     const bool recording = win && !win->sospendiUndoRedo();
     auto make = [&](QPointF a, QPointF b, QGraphicsItem* parent) {
@@ -192,7 +191,8 @@ void CTipoRetRec::convertToSegments(CTipoLucRec* floor)
         seg->OrdinaEstremi();
         seg->addLabels();
         seg->addHandles();
-        win->pushUndoCommand(new AddCommand(seg, s, win->currentLayer(), true));
+        win->pushUndoCommand(
+            win->scena()->passoAggiungi(seg, ScenaDocumento::graficaDi(s), win->currentLayer(), true));
     };
     make(p.at(0), p.at(1), floor);
     make(p.at(0), p.at(3), floor);

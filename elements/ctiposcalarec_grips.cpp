@@ -18,7 +18,7 @@
 #include "elements/recthandle.h"
 #include "elements/shapegrips.h"
 #include "document/vista3d.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 
 namespace {
 
@@ -221,7 +221,7 @@ bool CTipoScalaRec::findFromSnap(TipoSelezione& sel, QPointF start, QPointF& poi
                 continue;
             point = utility::findParallePoint(edge, point, start);
             sel = kAsseTrac;
-            if (Scene* s = getScene())
+            if (ScenaDocumento* s = getScene())
                 s->setSelectedLine(edge);
             return true;
         }

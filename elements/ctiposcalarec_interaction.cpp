@@ -8,7 +8,7 @@
 #include "document/documento.h"
 #include "core/utility.h"
 #include "elements/shapegrips.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 
 void CTipoScalaRec::ridisegnaConFigli()
 {
@@ -64,7 +64,7 @@ void CTipoScalaRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 QVariant CTipoScalaRec::itemChange(GraphicsItemChange change, const QVariant& value)
 {
     Documento* win = myDocument();
-    auto* s = qobject_cast<Scene*>(scene());
+    auto* s = ScenaDocumento::di(scene());
     if (change == ItemRotationHasChanged) {
         updateRotationChanged();
     } else if (change == ItemPositionHasChanged) {
@@ -86,7 +86,7 @@ QVariant CTipoScalaRec::itemChange(GraphicsItemChange change, const QVariant& va
         win->aggiornaSubito3D = false;
         ridisegnaConFigli();
         win->annotaSelezione(this, selecting, kStair);
-        ShapeGrips::riempiDopoSelezione(win, s, this, kScalaPanel);
+        ShapeGrips::riempiDopoSelezione(win, ScenaDocumento::graficaDi(s), this, kScalaPanel);
         ShapeGrips::raiseForSelection(this, selecting, m_zPrimaDellaSelezione);
     } else if (change == ItemSelectedHasChanged && win) {
         mostraSelezione3D(value.toBool());

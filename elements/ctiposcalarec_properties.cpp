@@ -1,5 +1,6 @@
 // A stair's property copy and paste through the default stair, its one
 // material for all four faces, and its hand-over to the 3D view.
+#include "document/scenadocumento.h"
 #include "elements/ctiposcalarec.h"
 
 #include <cmath>
@@ -10,10 +11,6 @@
 #include "document/documento.h"
 #include "document/vista3d.h"
 #include "elements/ctipolucrec.h"
-#include "scene/changematerialalzatacommand.h"
-#include "scene/changematerialfianchicommand.h"
-#include "scene/changematerialinferiorecommand.h"
-#include "scene/changematerialpedatacommand.h"
 
 void CTipoScalaRec::copiaProprieta()
 {
@@ -41,20 +38,11 @@ void CTipoScalaRec::modificaMateriali(int index)
     if (!win || index < 0 || index >= win->materiale.size())
         return;
     CTipoMateriale* material = win->materiale.at(index);
-    const QList<QGraphicsItem*> list{this};
     // Four steps, one per face, as the page's own combos make them.
-    auto* risers = new ChangeMaterialAlzataCommand(list, material, win);
-    risers->setChiamaUserFill(false);
-    win->pushUndoCommand(risers);
-    auto* treads = new ChangeMaterialPedataCommand(list, material, win);
-    treads->setChiamaUserFill(false);
-    win->pushUndoCommand(treads);
-    auto* sides = new ChangeMaterialFianchiCommand(list, material, win);
-    sides->setChiamaUserFill(false);
-    win->pushUndoCommand(sides);
-    auto* underside = new ChangeMaterialInferioreCommand(list, material, win);
-    underside->setChiamaUserFill(false);
-    win->pushUndoCommand(underside);
+    for (const ScenaDocumento::ParteMateriale face :
+         {ScenaDocumento::kMaterialeAlzata, ScenaDocumento::kMaterialePedata,
+          ScenaDocumento::kMaterialeFianchi, ScenaDocumento::kMaterialeInferiore})
+        win->pushUndoCommand(win->scena()->passoMateriale(face, this, 0, material));
 }
 
 Ogre::MovableObject* CTipoScalaRec::add3D()

@@ -17,8 +17,7 @@
 #include "elements/elementkinds.h"
 #include "elements/rarchiviounit.h"
 #include "elements/shapetransforms.h"
-#include "scene/addcommand.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 
 void CTipoScalaRec::ruota(QPointF centre, qreal angle, bool inPlace, bool relative)
 {
@@ -204,7 +203,7 @@ void CTipoScalaRec::convertToSegments(CTipoLucRec* floor)
     if (!floor)
         return;
     Documento* win = myDocument();
-    Scene* s = getScene();
+    ScenaDocumento* s = getScene();
     const QList<QLineFEx> lines = convertToLines();
     for (const QLineFEx& l : lines) {
         auto* seg =
@@ -224,7 +223,7 @@ void CTipoScalaRec::convertToSegments(CTipoLucRec* floor)
         seg->addLabels();
         seg->addHandles();
         if (win && !win->sospendiUndoRedo())
-            win->pushUndoCommand(new AddCommand(seg, s, floor, true));
+            win->pushUndoCommand(win->scena()->passoAggiungi(seg, ScenaDocumento::graficaDi(s), floor, true));
     }
 }
 

@@ -31,10 +31,7 @@
 #include "elements/recthandle.h"
 #include "elements/shapetransforms.h"
 #include "core/streamio.h"
-#include "scene/addcommand.h"
-#include "scene/deletecommand.h"
-#include "scene/modificalinea.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 #include "styles/colorbutton.h"
 #include "styles/cspessorelinee.h"
 #include "styles/ctipolinea.h"
@@ -206,7 +203,7 @@ void CTipoSegRec::pushLine(const QLineF& l)
     Documento* win = myDocument();
     if (!win)
         return;
-    win->pushUndoCommand(new ModificaLinea(this, l, nullptr));
+    win->pushUndoCommand(win->scena()->passoLinea(this, l));
 }
 
 void CTipoSegRec::setP1(QPointF p)
@@ -385,10 +382,10 @@ void CTipoSegRec::removeAllLabel()
 qreal CTipoSegRec::viewScale() const
 {
     Documento* win = myDocument();
-    Scene* s = win ? win->scene() : nullptr;
+    ScenaDocumento* s = win ? win->scenaInstallata() : nullptr;
     if (!s)
         return 1;
-    const QList<QGraphicsView*> views = s->views();
+    const QList<QGraphicsView*> views = s->grafica()->views();
     if (views.isEmpty())
         return 1;
     // Length of the inverse's first row, without inverting: this runs for
@@ -428,8 +425,8 @@ void CTipoSegRec::updateLabels()
     bool found = false;
     Documento* win = myDocument();
     qreal m11 = 1;
-    if (win && win->scene() && !win->scene()->views().isEmpty())
-        m11 = win->scene()->views().first()->transform().m11();
+    if (win && win->scene() && !win->scenaGrafica()->views().isEmpty())
+        m11 = win->scenaGrafica()->views().first()->transform().m11();
     const QTransform own = transform();
     const qreal ownScale = std::sqrt(own.m11() * own.m11() + own.m12() * own.m12());
     const qreal s = (m11 != 0 && ownScale != 0) ? (1 / m11) / ownScale : 1;
@@ -687,7 +684,7 @@ void CTipoSegRec::handlePositionChange(QPointF snapStart, QPointF newScenePos, R
 {
     if (!grip || grip->index() > 1)
         return;
-    Scene* s = getScene();
+    ScenaDocumento* s = getScene();
     if (s)
         s->setSegToDraw(this);
     QPointF p = mapFromScene(newScenePos);
@@ -714,7 +711,7 @@ void CTipoSegRec::updateCustomItem(int index, QPointF p)
 
 bool CTipoSegRec::findSnap(TipoSelezione& kind, QPointF start, QPointF& p, qreal eps)
 {
-    Scene* s = getScene();
+    ScenaDocumento* s = getScene();
     if (!s)
         return false;
     // The camera and its parts are never snapped to.
@@ -787,7 +784,7 @@ bool CTipoSegRec::findFromSnap(TipoSelezione& kind, QPointF start, QPointF& p, q
             if (!Destra(p, l))
                 l = QLineF(l.p2(), l.p1());
             p = utility::findOrthogonalPoint(l, p, start);
-            if (Scene* s = getScene()) {
+            if (ScenaDocumento* s = getScene()) {
                 QList<QGraphicsItem*> found = s->itemsAtPick(p);
                 found.removeAll(static_cast<QGraphicsItem*>(this));
                 found.removeAll(s->getMurToDraw());
@@ -856,7 +853,7 @@ void CTipoSegRec::convertToSegments(CTipoLucRec* floor)
     seg->addHandles();
     Documento* win = myDocument();
     if (win)
-        win->pushUndoCommand(new AddCommand(seg, seg->scene(), floor, true));
+        win->pushUndoCommand(win->scena()->passoAggiungi(seg, seg->scene(), floor, true));
 }
 
 void CTipoSegRec::suddividiInPorzioni(bool asPoints)
@@ -868,7 +865,7 @@ void CTipoSegRec::suddividiInPorzioni(bool asPoints)
     QLineF l = getLineaScene();
     OrdinaSegmentoCm(l);
     if (asPoints) {
-        Scene* s = getScene();
+        ScenaDocumento* s = getScene();
         if (n < 2 || !s)
             return;
         const QPointF step = (l.p2() - l.p1()) / n;
@@ -898,9 +895,9 @@ void CTipoSegRec::suddividiInPorzioni(bool asPoints)
         piece->setFlag(QGraphicsItem::ItemIsSelectable, true);
         piece->setFlag(QGraphicsItem::ItemIsMovable, true);
         piece->selectItem();
-        win->pushUndoCommand(new AddCommand(piece, piece->scene(), piece->parentItem(), false));
+        win->pushUndoCommand(win->scena()->passoAggiungi(piece, piece->scene(), piece->parentItem(), false));
     }
-    win->pushUndoCommand(new DeleteCommand(this));
+    win->pushUndoCommand(win->scena()->passoCancella(this));
 }
 
 bool CTipoSegRec::Taglia(QGraphicsItem* parentA, QGraphicsItem* parentB, QLineF cut)
@@ -916,7 +913,7 @@ bool CTipoSegRec::Taglia(QGraphicsItem* parentA, QGraphicsItem* parentB, QLineF 
     QGraphicsItem* second = right ? parentB : parentA;
     auto* a = new CTipoSegRec(this, first);
     auto* b = new CTipoSegRec(this, second);
-    Scene* s = getScene();
+    ScenaDocumento* s = getScene();
     const qreal z = s ? s->zValueMassimo() : zValue();
     a->setZValue(z);
     b->setZValue(z);
@@ -934,9 +931,9 @@ bool CTipoSegRec::Taglia(QGraphicsItem* parentA, QGraphicsItem* parentB, QLineF 
     }
     Documento* win = myDocument();
     if (win) {
-        win->pushUndoCommand(new DeleteCommand(this));
-        win->pushUndoCommand(new AddCommand(a, a->scene(), a->parentItem(), false));
-        win->pushUndoCommand(new AddCommand(b, b->scene(), b->parentItem(), false));
+        win->pushUndoCommand(win->scena()->passoCancella(this));
+        win->pushUndoCommand(win->scena()->passoAggiungi(a, a->scene(), a->parentItem(), false));
+        win->pushUndoCommand(win->scena()->passoAggiungi(b, b->scene(), b->parentItem(), false));
     }
     if (win) {
         win->selezionaTutto = true;
@@ -1005,7 +1002,7 @@ void CTipoSegRec::incollaProprieta()
 
 QPainterPath CTipoSegRec::shape() const
 {
-    Scene* s = getScene();
+    ScenaDocumento* s = getScene();
     if (s && s->getType() == kImage)
         return QGraphicsLineItem::shape();
     QPainterPath path;
@@ -1018,7 +1015,7 @@ QPainterPath CTipoSegRec::shape() const
 
 QRectF CTipoSegRec::boundingRect() const
 {
-    Scene* s = getScene();
+    ScenaDocumento* s = getScene();
     if (s && s->stocreandoOggetto())
         return QRectF(line().p1(), line().p2()).normalized();
     if (s && s->faseTracRect()) {
@@ -1043,7 +1040,7 @@ QRectF CTipoSegRec::boundingRect() const
 void CTipoSegRec::aggiornaAlone()
 {
     Documento* win = myDocument();
-    Scene* s = getScene();
+    ScenaDocumento* s = getScene();
     const bool halo =
         isSelected() && s && s->getType() != kImage && win && win->m_list_currentSelection.size() <= kMaxConAlone;
     const qreal scale = halo ? viewScale() : 0;
@@ -1109,7 +1106,7 @@ void CTipoSegRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
 {
     Documento* win = myDocument();
     QPen p = pen();
-    Scene* s = getScene();
+    ScenaDocumento* s = getScene();
     const bool forImage = s && s->getType() == kImage;
     if (isSelected() && !forImage) {
         if (win && win->m_list_currentSelection.size() > kMaxConAlone) {
@@ -1150,7 +1147,7 @@ QVariant CTipoSegRec::itemChange(GraphicsItemChange change, const QVariant& valu
     // Every change of every item comes here (a million at a drawing's first
     // paint): the scene is looked for only by those that use it.
     if (change == ItemSelectedChange && win) {
-        Scene* s = getScene();
+        ScenaDocumento* s = getScene();
         const bool selecting = value.toBool();
         if (selecting) {
             if ((s && s->sceneMode == kZoomWindow)
@@ -1159,7 +1156,7 @@ QVariant CTipoSegRec::itemChange(GraphicsItemChange change, const QVariant& valu
                 return false;
         }
         if (s)
-            s->update(utility::sceneArea(this));
+            s->grafica()->update(utility::sceneArea(this));
         win->aggiornaSubito3D = false;
         win->annotaSelezione(this, selecting, kSegmento);
         if (selecting) {
@@ -1175,7 +1172,7 @@ QVariant CTipoSegRec::itemChange(GraphicsItemChange change, const QVariant& valu
         aggiornaAlone();
         if (value.toBool())
             maniglieAllaSelezione();
-        else if (Scene* s = getScene())
+        else if (ScenaDocumento* s = getScene())
             s->programmaControlloManiglie(this);
     } else if (change == ItemPositionHasChanged && m_pressed && win) {
         m_newScenePos = scenePos();

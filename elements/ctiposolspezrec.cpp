@@ -18,7 +18,7 @@
 #include "elements/ctipoquoterec.h"
 #include "elements/elementkinds.h"
 #include "core/streamio.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 #include "styles/cspessorelinee.h"
 #include "styles/ctipofill.h"
 #include "styles/ctipostratigrafia.h"
@@ -606,10 +606,10 @@ QPointF CTipoSolSpezRec::baricentro()
 qreal CTipoSolSpezRec::viewScale() const
 {
     const Documento* win = myDocument();
-    const Scene* s = win ? win->scene() : nullptr;
-    if (!s || s->views().isEmpty())
+    const ScenaDocumento* s = win ? win->scenaInstallata() : nullptr;
+    if (!s || s->grafica()->views().isEmpty())
         return 1;
-    const qreal m11 = s->views().first()->transform().m11();
+    const qreal m11 = s->grafica()->views().first()->transform().m11();
     return m11 != 0 ? std::fabs(m11) : 1;
 }
 
@@ -638,7 +638,7 @@ QPainterPath CTipoSolSpezRec::shape() const
 
 QRectF CTipoSolSpezRec::boundingRect() const
 {
-    const Scene* s = getScene();
+    const ScenaDocumento* s = getScene();
     if (s && (s->faseTracRect() || s->stocreandoOggetto()))
         return polygon().boundingRect();
     // Geometry and pen, the same at every zoom: picking widens its query.

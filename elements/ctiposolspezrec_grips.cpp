@@ -20,7 +20,7 @@
 #include "elements/shapegrips.h"
 #include "elements/trattomemorizzato.h"
 #include "document/vista3d.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 
 namespace {
 
@@ -103,8 +103,8 @@ qreal CTipoSolSpezRec::labelScale() const
 {
     Documento* win = myDocument();
     qreal m11 = 1;
-    if (win && win->scene() && !win->scene()->views().isEmpty())
-        m11 = win->scene()->views().first()->transform().m11();
+    if (win && win->scene() && !win->scenaGrafica()->views().isEmpty())
+        m11 = win->scenaGrafica()->views().first()->transform().m11();
     QTransform t = transform();
     if (parentItem())
         t *= parentItem()->transform();
@@ -227,7 +227,7 @@ void CTipoSolSpezRec::handlePositionChange(QPointF, QPointF newPos, RectHandle* 
         return;
     QPointF p = mapFromScene(newPos);
     if (grip->canMove()) {
-        Scene* s = getScene();
+        ScenaDocumento* s = getScene();
         const QPolygonF v = polygon();
         if (s && v.size() >= 2) {
             const QPointF reference = mapToScene(k > 0 ? v.at(k - 1) : v.at(1));
@@ -407,14 +407,14 @@ void CTipoSolSpezRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         ShapeGrips::restoreMoveLater(win);
     }
     QGraphicsPolygonItem::mouseReleaseEvent(event);
-    auto* s = qobject_cast<Scene*>(scene());
+    auto* s = ScenaDocumento::di(scene());
     for (RectHandle* grip : gripsOf(this)) {
         grip->setFlag(QGraphicsItem::ItemIsMovable, true);
         if (s && s->m_shiftPressed)
             grip->setSelected(isSelected());
     }
     if (s)
-        s->update();
+        s->grafica()->update();
     // The press is over: later moves of the polygon (a command, an undo)
     // must not drag the group of this press along.
     m_pressed = false;
@@ -428,7 +428,7 @@ void CTipoSolSpezRec::alzaPerSelezione(bool up)
 QVariant CTipoSolSpezRec::itemChange(GraphicsItemChange change, const QVariant& value)
 {
     Documento* win = myDocument();
-    auto* s = qobject_cast<Scene*>(scene());
+    auto* s = ScenaDocumento::di(scene());
     if (change == ItemPositionHasChanged) {
         updatePositionChanged();
         if (m_pressed && win) {
@@ -448,11 +448,11 @@ QVariant CTipoSolSpezRec::itemChange(GraphicsItemChange change, const QVariant& 
             return QGraphicsPolygonItem::itemChange(change, QVariant(false));
         win->aggiornaSubito3D = false;
         if (s)
-            s->update(mapRectToScene(m_selectionPolygon.boundingRect() | childrenBoundingRect())
-                          .adjusted(-1, -1, 1, 1));
+            s->grafica()->update(mapRectToScene(m_selectionPolygon.boundingRect() | childrenBoundingRect())
+                                     .adjusted(-1, -1, 1, 1));
         // The page follows a selection of one, once the change is over.
         win->annotaSelezione(this, selecting, kSolspez);
-        ShapeGrips::riempiDopoSelezione(win, s, this, kPoligonoPanel);
+        ShapeGrips::riempiDopoSelezione(win, ScenaDocumento::graficaDi(s), this, kPoligonoPanel);
         alzaPerSelezione(selecting);
     } else if (change == ItemSelectedHasChanged && win) {
         mostraSelezione3D(value.toBool());

@@ -1,5 +1,6 @@
 // Vertex heights, extra contours, holes, levels, vertical transforms and
 // the property clipboard of the polygon element.
+#include "document/scenadocumento.h"
 #include "elements/ctiposolspezrec.h"
 
 #include <cmath>
@@ -11,7 +12,6 @@
 #include "core/xgeometriaunit.h"
 #include "elements/ctipolucrec.h"
 #include "elements/elementkinds.h"
-#include "scene/changematerialsolaiocommand.h"
 
 namespace {
 
@@ -261,9 +261,8 @@ void CTipoSolSpezRec::modificaMateriali(int index)
         return;
     CTipoMateriale* material = win->materiale.value(index, nullptr);
     for (int face = 0; face < 3; ++face) {
-        auto* command = new ChangeMaterialSolaioCommand({this}, face, material, win);
-        command->setChiamaUserFill(false);
-        win->pushUndoCommand(command);
+        win->pushUndoCommand(
+            win->scena()->passoMateriale(ScenaDocumento::kMaterialeSolaio, this, face, material));
     }
 }
 

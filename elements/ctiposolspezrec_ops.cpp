@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include <QGraphicsScene>
 #include <QGraphicsView>
 
 #include "document/documento.h"
@@ -18,9 +19,7 @@
 #include "elements/ctiposegrec.h"
 #include "elements/elementkinds.h"
 #include "elements/mypuntographicitem.h"
-#include "scene/addcommand.h"
-#include "scene/deletecommand.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 
 namespace {
 
@@ -447,7 +446,7 @@ bool CTipoSolSpezRec::Taglia(QGraphicsItem* a, QGraphicsItem* b, QLineF cut)
         return false;
     auto h = [this](int i) { return i < mz.size() ? double(mz.at(i)) : 0.0; };
     Documento* win = myDocument();
-    Scene* s = getScene();
+    ScenaDocumento* s = getScene();
     const bool inObject = ElementKinds::is(parentItem(), TYPE_OGGETTI);
     const TelaioTaglio frame(c.length() > 0 ? c : QLineF(c1, c1 + QPointF(1, 0)));
     std::vector<Pezzo> pieces;
@@ -617,7 +616,8 @@ bool CTipoSolSpezRec::Taglia(QGraphicsItem* a, QGraphicsItem* b, QLineF cut)
         }
         if (win) {
             // With undo suspended the add is made and not kept.
-            win->pushUndoCommand(new AddCommand(piece, piece->scene(), piece->parentItem(), false));
+            win->pushUndoCommand(
+                win->scena()->passoAggiungi(piece, piece->scene(), piece->parentItem(), false));
             win->selezionaTutto = true;
             piece->setSelected(true);
             win->selezionaTutto = false;
@@ -625,7 +625,7 @@ bool CTipoSolSpezRec::Taglia(QGraphicsItem* a, QGraphicsItem* b, QLineF cut)
     }
     // Even with undo suspended the original goes: the pieces replace it.
     if (win)
-        win->pushUndoCommand(new DeleteCommand(static_cast<QGraphicsItem*>(this)));
+        win->pushUndoCommand(win->scena()->passoCancella(static_cast<QGraphicsItem*>(this)));
     aggiornaPos();
     return true;
 }
@@ -712,7 +712,7 @@ void CTipoSolSpezRec::convertToSegments(CTipoLucRec* floor)
     Documento* win = myDocument();
     if (!floor)
         return;
-    Scene* s = getScene();
+    ScenaDocumento* s = getScene();
     const QPolygonF p = getScenePolygon();
     const int n = p.size();
     const int edges = m_chiuso ? n : n - 1;
@@ -741,14 +741,14 @@ void CTipoSolSpezRec::convertToSegments(CTipoLucRec* floor)
         seg->addLabels();
         seg->addHandles();
         if (win)
-            win->pushUndoCommand(new AddCommand(seg, seg->scene(), floor, true));
+            win->pushUndoCommand(win->scena()->passoAggiungi(seg, seg->scene(), floor, true));
     }
 }
 
 void CTipoSolSpezRec::suddividiInPorzioni(bool markers)
 {
     Documento* win = myDocument();
-    Scene* s = getScene();
+    ScenaDocumento* s = getScene();
     if (!markers || !win || !s)
         return;
     const int parts = win->gPOF.numPorzioni;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPainterPathStroker>
 
@@ -13,7 +14,7 @@
 #include "elements/ctiposegrec.h"
 #include "elements/shapesnap.h"
 #include "elements/elementkinds.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ bool CTipoSolSpezRec::findSnap(TipoSelezione& kind, QPointF start, QPointF& poin
     // The edge a vertex is inserted on is the one this snap found, never
     // one an earlier snap left behind.
     foundIndex = -1;
-    Scene* s = getScene();
+    ScenaDocumento* s = getScene();
     Documento* win = myDocument();
     if (!s || !win || ElementKinds::is(parentItem(), TYPE_WALL))
         return false;
@@ -103,8 +104,8 @@ bool CTipoSolSpezRec::findFromSnap(TipoSelezione& kind, QPointF start, QPointF& 
     const QPolygonF p = getScenePolygon();
     const int n = p.size();
     const int edges = m_chiuso ? n : n - 1;
-    Scene* s = getScene();
-    const QGraphicsView* view = primaVista(s);
+    ScenaDocumento* s = getScene();
+    const QGraphicsView* view = primaVista(ScenaDocumento::graficaDi(s));
     const qreal m11 = view ? std::fabs(view->transform().m11()) : 1;
     QPainterPathStroker stroker;
     stroker.setWidth(kBandaTraccia / (m11 > 0 ? m11 : 1));

@@ -31,7 +31,7 @@
 #include "core/streamio.h"
 #include "core/utility.h"
 #include "elements/elementkinds.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 #include "styles/colorbutton.h"
 #include "elements/ctipoobjrec.h"
 #include "core/tracce.h"
@@ -1298,7 +1298,7 @@ void CTipoTxtRec::handlePositionChange(QPointF start, QPointF point, RectHandle*
     if (!handle)
         return;
     TipoSelezione kind = kNulla;
-    if (Scene* s = getScene())
+    if (ScenaDocumento* s = getScene())
         point = s->aggiustaPunto(start, point, kind, this, 1);
     const QPointF p = mapFromScene(point);
     if (scene())
@@ -1348,7 +1348,7 @@ void CTipoTxtRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 void CTipoTxtRec::focusInEvent(QFocusEvent* event)
 {
     m_coloreEditing = getColorItem();
-    if (Scene* s = getScene())
+    if (ScenaDocumento* s = getScene())
         s->m_editingText = true;
     setColorItem(Qt::red);
     QGraphicsTextItem::focusInEvent(event);
@@ -1357,7 +1357,7 @@ void CTipoTxtRec::focusInEvent(QFocusEvent* event)
 void CTipoTxtRec::focusOutEvent(QFocusEvent* event)
 {
     setColorItem(m_coloreEditing);
-    if (Scene* s = getScene())
+    if (ScenaDocumento* s = getScene())
         s->m_editingText = false;
     QTextCursor cursor = textCursor();
     cursor.clearSelection();
@@ -1382,7 +1382,7 @@ QVariant CTipoTxtRec::itemChange(GraphicsItemChange change, const QVariant& valu
         m_ultimaPosScena = m_posScenaCorrente;
         updatePositionChanged();
     } else if (change == ItemSelectedChange) {
-        Scene* s = getScene();
+        ScenaDocumento* s = getScene();
         const QGraphicsItem* parent = parentItem();
         const bool selected = value.toBool();
         // Only a selection is refused: a text let go of always leaves the
@@ -1404,7 +1404,7 @@ QVariant CTipoTxtRec::itemChange(GraphicsItemChange change, const QVariant& valu
     if (change == ItemSelectedHasChanged && type() == Type) {
         if (value.toBool())
             maniglieAllaSelezione();
-        else if (Scene* s = getScene())
+        else if (ScenaDocumento* s = getScene())
             s->programmaControlloManiglie(this);
     }
     return QGraphicsTextItem::itemChange(change, value);

@@ -17,7 +17,7 @@
 #include "elements/elementkinds.h"
 #include "elements/formacomune.h"
 #include "elements/shapegrips.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 #include "core/tracce.h"
 
 namespace {
@@ -322,7 +322,7 @@ void DXFGraphicsItem::update3D()
 QVariant DXFGraphicsItem::itemChange(GraphicsItemChange change, const QVariant& value)
 {
     Documento* win = myDocument();
-    auto* s = qobject_cast<Scene*>(scene());
+    auto* s = ScenaDocumento::di(scene());
     if (change == ItemSelectedChange && win) {
         const bool selecting = value.toBool();
         win->aggiornaSubito3D = false;
@@ -337,7 +337,7 @@ QVariant DXFGraphicsItem::itemChange(GraphicsItemChange change, const QVariant& 
         win->annotaSelezione(this, selecting, kDXFDWG);
         ShapeGrips::raiseForSelection(this, selecting, m_zPrimaDellaSelezione);
     } else if (change == ItemSelectedHasChanged) {
-        ShapeGrips::riempiDopoSelezione(win, s, this, kDWGDXFPanel);
+        ShapeGrips::riempiDopoSelezione(win, ScenaDocumento::graficaDi(s), this, kDWGDXFPanel);
     }
     return CTipoLucRec::itemChange(change, value);
 }

@@ -29,7 +29,7 @@
 #include "document/documento.h"
 #include "elements/ctipielementi.h"
 #include "elements/formacomune.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 #include "styles/pennastile.h"
 
 namespace {
@@ -601,7 +601,7 @@ qreal FloorPaintEffect::sporgenzaPenne(const Documento* document, const QTransfo
     // While a band is dragged the elements give the bare boxes of their
     // shapes, for the band to take them by: their pens reach past those
     // boxes at every zoom, as far as a miter's tip.
-    const Scene* scene = document->scene();
+    const ScenaDocumento* scene = document->scenaInstallata();
     const bool bare = scene && scene->faseTracRect();
     if (!bare && !(scale < 1))
         return 0;

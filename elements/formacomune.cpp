@@ -14,7 +14,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctipotxtrec.h"
 #include "elements/elementkinds.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 #include "styles/ctipofill.h"
 #include "styles/disegnoriempimenti.h"
 
@@ -33,12 +33,12 @@ QGraphicsItem* FormaComune::concludiLettura(QDataStream& in, QGraphicsItem* item
 namespace {
 
 // A floor being read is out of the scene for the while: its document's.
-Scene* scenaDi(CTipiElementi* element, const QGraphicsItem* item)
+ScenaDocumento* scenaDi(CTipiElementi* element, const QGraphicsItem* item)
 {
-    Scene* s = element->getScene();
+    ScenaDocumento* s = element->getScene();
     Documento* win = element->myDocument();
     if (!s && item->parentItem() && win)
-        s = win->scene();
+        s = win->scenaInstallata();
     return s;
 }
 
@@ -55,7 +55,7 @@ void FormaComune::tieniZ(CTipiElementi* element, QGraphicsItem* item, double z)
         portaInCima(element, item);
         return;
     }
-    if (Scene* s = scenaDi(element, item)) {
+    if (ScenaDocumento* s = scenaDi(element, item)) {
         if (z > s->zValueMassimo())
             s->setzValueMassimo(z);
         if (z < s->zValueMinimo())
@@ -80,7 +80,7 @@ void FormaComune::zLetta(CTipiElementi* element, QGraphicsItem* item, double z)
 
 void FormaComune::portaInCima(CTipiElementi* element, QGraphicsItem* item)
 {
-    if (Scene* s = scenaDi(element, item)) {
+    if (ScenaDocumento* s = scenaDi(element, item)) {
         const qreal top = s->zValueMassimo() + 0.1;
         s->setzValueMassimo(top);
         item->setZValue(top);

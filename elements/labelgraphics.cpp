@@ -10,7 +10,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/mypuntographicitem.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 #include "elements/elementkinds.h"
 #include "core/tracce.h"
 
@@ -160,7 +160,7 @@ QVariant LabelGraphics::itemChange(GraphicsItemChange change, const QVariant& va
             if (CTipiElementi* owner = dynamic_cast<CTipiElementi*>(parentItem()))
                 w = owner->myDocument();
         }
-        Scene* s = getScene();
+        ScenaDocumento* s = getScene();
         if ((s && s->sceneMode == kZoomWindow) || (w && !w->currentStateId(parentItem())))
             return QVariant(false);
         const bool selected = value.toBool();

@@ -24,7 +24,7 @@
 #include "elements/rarchiviounit.h"
 #include "elements/recthandle.h"
 #include "elements/shapetransforms.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 #include "styles/ctipofill.h"
 #include "styles/disegnoriempimenti.h"
 #include "core/tracce.h"
@@ -382,7 +382,7 @@ void MyArcGraphicItem::handlePositionChange(QPointF start, QPointF point, RectHa
         return;
     }
     QPointF scenePoint = point;
-    if (Scene* s = getScene()) {
+    if (ScenaDocumento* s = getScene()) {
         TipoSelezione kind = kNulla;
         scenePoint = s->aggiustaPunto(start, point, kind, this, 1);
     }

@@ -12,7 +12,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposegrec.h"
 #include "core/streamio.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 #include "elements/elementkinds.h"
 #include "core/tracce.h"
 
@@ -286,7 +286,7 @@ void MyMarkerGraphicItem::deserialize(QDataStream& in)
     // The stored z keeps the drawing's stacking; the scene's top follows it
     // so that later elements still land above.
     setZValue(z);
-    if (Scene* s = getScene()) {
+    if (ScenaDocumento* s = getScene()) {
         if (z > s->zValueMassimo())
             s->setzValueMassimo(z);
     }
@@ -328,9 +328,9 @@ void MyMarkerGraphicItem::hoverEnterEvent(QGraphicsSceneHoverEvent* event)
 
 void MyMarkerGraphicItem::hoverMoveEvent(QGraphicsSceneHoverEvent* event)
 {
-    Scene* s = getScene();
-    if (s && !s->views().isEmpty())
-        s->views().constFirst()->viewport()->setCursor(s->AggEstremitaCur());
+    ScenaDocumento* s = getScene();
+    if (s && !s->grafica()->views().isEmpty())
+        s->grafica()->views().constFirst()->viewport()->setCursor(s->AggEstremitaCur());
     QGraphicsRectItem::hoverMoveEvent(event);
 }
 

@@ -19,7 +19,7 @@
 #include "elements/recordelemento.h"
 #include "elements/elementkinds.h"
 #include "core/streamio.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 #include "styles/colorbutton.h"
 #include "styles/cspessorelinee.h"
 #include "styles/pennastile.h"
@@ -39,7 +39,7 @@ QGraphicsItem* MyPuntoGraphicItem::readRecord(QDataStream& in, QGraphicsItem* pa
     if (parent)
         CTipoLucRec::reparentChild(point, parent);
     else if (window && window->scene())
-        window->scene()->addItem(point);
+        window->scenaGrafica()->addItem(point);
     return point;
 }
 
@@ -363,7 +363,7 @@ QVariant MyPuntoGraphicItem::itemChange(GraphicsItemChange change, const QVarian
 {
     if (change == ItemSelectedChange) {
         const QGraphicsItem* parent = parentItem();
-        Scene* s = getScene();
+        ScenaDocumento* s = getScene();
         Documento* w = myDocument();
         if ((parent && qgraphicsitem_cast<const CTipoObjRec*>(parent)) || (s && s->sceneMode == kZoomWindow)
             || (w && !w->currentStateId(this)))

@@ -18,8 +18,7 @@
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/ctiposegrec.h"
-#include "scene/movecommand.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 #include "elements/cameraitem.h"
 #include "elements/ctipomurrec.h"
 #include "elements/floorpainteffect.h"
@@ -67,7 +66,7 @@ RectHandle::RectHandle(QGraphicsItem* parent, QPointF scenePoint)
     setPen(gripPen());
     setPos(parent ? parent->mapFromScene(scenePoint) : scenePoint);
     if (parent && parent->scene())
-        setMyDocument(Scene::mainWin(parent->scene()));
+        setMyDocument(ScenaDocumento::documentoDi(parent->scene()));
     setFlags(flags() | ItemIsMovable | ItemIsSelectable | ItemSendsGeometryChanges);
     setParentItem(parent);
 }
@@ -185,7 +184,10 @@ void RectHandle::esciDallaScena()
     // Taken out as a hidden item: the toolkit repaints the whole scene for
     // a shown one, and a deselection takes out thousands.
     ridisegnaArea();
-    Scene::togliComeNascosto(this);
+    if (ScenaDocumento* s = ScenaDocumento::di(scene()))
+        s->togliNascosto(this);
+    else if (scene())
+        scene()->removeItem(this);
     setParentItem(nullptr);
 }
 
@@ -210,7 +212,7 @@ bool RectHandle::paintAllowed() const
     Documento* win = myDocument();
     if (win && win->limiteManiglieRaggiunto())
         return false;
-    auto* s = qobject_cast<Scene*>(scene());
+    auto* s = ScenaDocumento::di(scene());
     const bool endMove = s && s->undoEndMuoviElementi();
     if (isSelected())
         return true;
@@ -356,9 +358,9 @@ void RectHandle::hoverEnterEvent(QGraphicsSceneHoverEvent* event)
 void RectHandle::hoverMoveEvent(QGraphicsSceneHoverEvent* event)
 {
     Documento* win = myDocument();
-    auto* s = qobject_cast<Scene*>(scene());
-    if (win && s && parentItem() && win->currentStateId(parentItem()) && !s->views().isEmpty())
-        s->views().first()->setCursor(s->AggEstremitaCur());
+    auto* s = ScenaDocumento::di(scene());
+    if (win && s && parentItem() && win->currentStateId(parentItem()) && !s->grafica()->views().isEmpty())
+        s->grafica()->views().first()->setCursor(s->AggEstremitaCur());
     QGraphicsRectItem::hoverMoveEvent(event);
 }
 
@@ -369,7 +371,7 @@ void RectHandle::hoverLeaveEvent(QGraphicsSceneHoverEvent* event)
     FloorPaintEffect::noteChildChanged(parentItem());
     update();
     QGraphicsRectItem::hoverLeaveEvent(event);
-    auto* s = qobject_cast<Scene*>(scene());
+    auto* s = ScenaDocumento::di(scene());
     if (s && parentItem() && !parentItem()->isSelected())
         s->programmaControlloManiglie(parentElement());
 }
@@ -379,7 +381,7 @@ void RectHandle::hoverLeaveEvent(QGraphicsSceneHoverEvent* event)
 QVariant RectHandle::itemChange(GraphicsItemChange change, const QVariant& value)
 {
     Documento* win = myDocument();
-    auto* s = qobject_cast<Scene*>(scene());
+    auto* s = ScenaDocumento::di(scene());
     QGraphicsItem* parent = parentItem();
 
     // Where the number was is repainted before the grip leaves it.
@@ -493,7 +495,7 @@ void RectHandle::mousePressEvent(QGraphicsSceneMouseEvent* event)
         QGraphicsRectItem::mousePressEvent(event);
         return;
     }
-    auto* s = qobject_cast<Scene*>(scene());
+    auto* s = ScenaDocumento::di(scene());
     QGraphicsItem* parent = parentItem();
     if (parent && win) {
         if (!win->currentStateId(parent)) {
@@ -583,7 +585,7 @@ void RectHandle::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
     if (!m_canMove)
         return;
     setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
-    auto* s = qobject_cast<Scene*>(scene());
+    auto* s = ScenaDocumento::di(scene());
     if (s)
         s->checkScroll(event->scenePos());
     if (movesAsWholeItem()) {
@@ -690,7 +692,7 @@ void RectHandle::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
             win->gPOG.aggancioOrtogonale = m_oldorth;
             m_orthoSwitched = false;
         }
-        if (auto* s = qobject_cast<Scene*>(scene()))
+        if (auto* s = ScenaDocumento::di(scene()))
             s->setSegToDraw(nullptr);
         if (!moved && !m_invertiAperture)
             return;
@@ -705,7 +707,7 @@ void RectHandle::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
             win->gPOG.aggancioOrtogonale = m_oldorth;
             m_orthoSwitched = false;
         }
-        auto* s = qobject_cast<Scene*>(scene());
+        auto* s = ScenaDocumento::di(scene());
         if (s && s->getMurToDraw() == parent)
             s->setMurToDraw(nullptr);
         if (moved && m_murCopy) {

@@ -11,7 +11,8 @@
 #include "elements/ctipielementi.h"
 
 class CTipoMurRec;
-class MoveCommand;
+class QUndoCommand;
+class ScenaDocumento;
 class QGraphicsSceneHoverEvent;
 class QGraphicsSceneMouseEvent;
 
@@ -114,7 +115,7 @@ private:
     // Wall grips in selection mode: the press saves the wall's outline, the
     // first drag step keeps the wall as it was in a hidden copy, and a
     // release after a drag commits the edit against it.
-    void pressWall(class Scene* s);
+    void pressWall(ScenaDocumento* s);
     void keepWallCopy();
     void restoreWallOutline();
     void discardWallCopy();
@@ -122,7 +123,7 @@ private:
     bool m_wallSaved = false;
     // With other items selected the drag moves them too: where they stood
     // at the press, for the commit's step to take them back.
-    MoveCommand* m_altriMossi = nullptr;
+    QUndoCommand* m_altriMossi = nullptr;
     // Door and window grips: the press flips the opening (grip 2) or keeps
     // its distance; false when the openings tool is off. A release after a
     // resize or a flip replaces the opening by one the wall makes anew.

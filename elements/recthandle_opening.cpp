@@ -1,6 +1,7 @@
 // The door and window grips' own steps: grips 0 and 1 resize the opening
 // along its wall, grip 2 flips it; the release has the wall make the
 // opening anew from the new distance and width, as one undo step.
+#include "document/scenadocumento.h"
 #include "document/finestradocumento.h"
 #include "elements/recthandle.h"
 
@@ -13,8 +14,6 @@
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoinfissorec.h"
 #include "elements/ctipomurrec.h"
-#include "scene/addcommand.h"
-#include "scene/deletecommand.h"
 
 bool RectHandle::pressOpening()
 {
@@ -66,7 +65,7 @@ void RectHandle::commitOpening()
         stack->beginMacro(m_invertiAperture ? QObject::tr("Inverti apertura")
                                             : QObject::tr("Modifica larghezza apertura"));
     const QFont font = opening->getFont();
-    win->pushUndoCommand(new DeleteCommand(opening));
+    win->pushUndoCommand(win->scena()->passoCancella(opening));
     opening->updateHandles();
     opening->setVisible(false);
     opening->setDeleted(true);
@@ -75,7 +74,7 @@ void RectHandle::commitOpening()
         made->upodateAllLabels(font);
         made->setSelectableMovable();
         made->addHandles();
-        win->pushUndoCommand(new AddCommand(made, made->scene(), wall, true));
+        win->pushUndoCommand(win->scena()->passoAggiungi(made, made->scene(), wall, true));
         // A frame built for the opening's size is built again for the new one.
         if (CTipoInfissoRec* frame = opening->infisso())
             win->finestra()->aggiornaInfisso(made, frame);

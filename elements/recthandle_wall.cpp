@@ -12,10 +12,7 @@
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/floorwalls.h"
-#include "scene/addcommand.h"
-#include "scene/deletecommand.h"
-#include "scene/movecommand.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 
 namespace {
 
@@ -43,7 +40,7 @@ void riportaMuro(CTipoMurRec* wall, const CTipoMurRec* was)
 
 } // namespace
 
-void RectHandle::pressWall(Scene* s)
+void RectHandle::pressWall(ScenaDocumento* s)
 {
     auto* wall = static_cast<CTipoMurRec*>(parentItem());
     Documento* win = myDocument();
@@ -83,7 +80,7 @@ void RectHandle::pressWall(Scene* s)
                 others.append(e);
         }
         if (!others.isEmpty())
-            m_altriMossi = new MoveCommand(s, others);
+            m_altriMossi = s->passoMuovi(others);
     }
     oldvfront = wall->getVis_Front();
     oldvback = wall->getVis_Back();
@@ -169,7 +166,7 @@ void RectHandle::commitWall()
     m_wallSaved = false;
     if (!wall || !win || !old)
         return;
-    auto* s = qobject_cast<Scene*>(scene());
+    auto* s = ScenaDocumento::di(scene());
     QUndoStack* stack = win->sospendiUndoRedo() ? nullptr : win->undoStack;
     if (stack)
         stack->beginMacro(QObject::tr("Modifica Vertice Muro"));
@@ -190,12 +187,16 @@ void RectHandle::commitWall()
     edited->setOnlyDeleted(true);
     riportaMuro(wall, old);
     discardWallCopy();
-    if (stack)
-        stack->push(new DeleteCommand(wall));
+    ScenaDocumento* steps = win->scena();
+    if (stack) {
+        if (QUndoCommand* step = steps->passoCancella(wall))
+            stack->push(step);
+    }
     wall->CancellaMuro(-1);
-    if (stack)
-        stack->push(new AddCommand(edited, edited->scene(), edited->parentItem(), true));
-    else
+    if (stack) {
+        if (QUndoCommand* step = steps->passoAggiungi(edited, edited->scene(), edited->parentItem(), true))
+            stack->push(step);
+    } else
         edited->setDeleted(false);
     if (indexParent == 0 && edited->m_agganciaAsse[0])
         edited->setAxeP2Scene(edited->m_ptAggancia[0]);

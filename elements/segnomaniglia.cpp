@@ -2,11 +2,12 @@
 
 #include <cmath>
 
+#include <QGraphicsScene>
 #include <QPainter>
 #include <QString>
 
 #include "document/documento.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 
 const QRectF& SegnoManiglia::rettangolo()
 {
@@ -22,7 +23,7 @@ const QPen& SegnoManiglia::penna()
 
 bool SegnoManiglia::numeriMostrati(const Documento* win, const QGraphicsScene* scene)
 {
-    const auto* s = qobject_cast<const Scene*>(scene);
+    const auto* s = ScenaDocumento::di(scene);
     return win && win->m_statoSelezione != kMista && win->gPOE.informazioniContastuali
            && !(s && s->undoEndMuoviElementi());
 }

@@ -1,5 +1,6 @@
 #include "elements/shapegrips.h"
 
+#include <QGraphicsScene>
 #include <QGraphicsItem>
 #include <QPointer>
 #include <QTimer>
@@ -9,7 +10,7 @@
 #include "core/globaliunit.h"
 #include "core/utility.h"
 #include "elements/recthandle.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 
 namespace {
 
@@ -74,15 +75,15 @@ void ShapeGrips::restoreMoveLater(Documento* win)
 
 void ShapeGrips::gripsFollowSelection(QGraphicsItem* item)
 {
-    auto* s = qobject_cast<Scene*>(item->scene());
+    auto* s = ScenaDocumento::di(item->scene());
     if (!s || !s->m_shiftPressed)
         return;
     for (RectHandle* grip : gripsOf(item))
         grip->setSelected(item->isSelected());
 }
 
-QPointF ShapeGrips::puntoManiglia(QGraphicsItem* item, Scene* s, const RectHandle* grip, QPointF from,
-                                  QPointF to)
+QPointF ShapeGrips::puntoManiglia(QGraphicsItem* item, ScenaDocumento* s, const RectHandle* grip,
+                                  QPointF from, QPointF to)
 {
     if (!grip->canMove() || !s)
         return item->mapFromScene(to);
@@ -95,7 +96,7 @@ void ShapeGrips::riempiDopoSelezione(const Documento* win, QGraphicsScene* s, co
 {
     // The scene's selection is asked once for the whole change, not here at
     // every element of a band.
-    auto* scene = qobject_cast<Scene*>(s);
+    auto* scene = ScenaDocumento::di(s);
     if (win && scene && !win->selezioneInBlocco)
         scene->riempiPannelloDopoSelezione(item, pannello);
 }

@@ -13,7 +13,7 @@ class Documento;
 class QGraphicsItem;
 class QGraphicsScene;
 class RectHandle;
-class Scene;
+class ScenaDocumento;
 
 namespace ShapeGrips {
 
@@ -22,7 +22,8 @@ QList<RectHandle*> gripsOf(const QGraphicsItem* item);
 
 // Where grip, dragged from from to to (scene), lands in item's own
 // coordinates: caught by the snaps of s when the grip may move.
-QPointF puntoManiglia(QGraphicsItem* item, Scene* s, const RectHandle* grip, QPointF from, QPointF to);
+QPointF puntoManiglia(QGraphicsItem* item, ScenaDocumento* s, const RectHandle* grip, QPointF from,
+                      QPointF to);
 
 // Rectangle r with the side or corner of grip i (1 to 8) moved to p;
 // past the opposite side it turns over. Other indices leave r as it is.

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include <QGraphicsScene>
 #include <QDebug>
 #include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
@@ -27,9 +28,7 @@
 #include "elements/elementkinds.h"
 #include "elements/labelgraphics.h"
 #include "elements/recthandle.h"
-#include "scene/addcommand.h"
-#include "scene/deletecommand.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 #include "core/tracce.h"
 
 void utility::recalculateGeometry(QGraphicsItem* item)
@@ -281,7 +280,7 @@ CTipoSolSpezRec* utility::itemToSol(QGraphicsItem* item, int n, QGraphicsItem* f
         polygon->setSolaioMat(i, win->materialeAttuale);
     // A new element of the drawing goes on top; a copy for the faces of
     // another, recorded nowhere, leaves the scene's top where it was.
-    Scene* scene = win->scene();
+    ScenaDocumento* scene = win->scenaInstallata();
     if (scene && withUndo) {
         scene->setzValueMassimo(scene->zValueMassimo() + 0.1);
         polygon->setZValue(scene->zValueMassimo());
@@ -385,8 +384,12 @@ CTipoSolSpezRec* utility::itemToSol(QGraphicsItem* item, int n, QGraphicsItem* f
     polygon->addLabels();
 
     if (withUndo && stack) {
-        stack->push(new AddCommand(polygon, win->scene(), polygon->parentItem()));
-        stack->push(new DeleteCommand(item));
+        ScenaDocumento* steps = win->scena();
+        for (QUndoCommand* step : {steps->passoAggiungi(polygon, steps->grafica(), polygon->parentItem()),
+                                   steps->passoCancella(item)}) {
+            if (step)
+                stack->push(step);
+        }
         stack->endMacro();
     }
     polygon->setSelectableMovable();

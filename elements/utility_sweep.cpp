@@ -11,7 +11,7 @@
 #include "elements/tubo.h"
 #include "elements/ctiposolspezrec.h"
 #include "document/vista3d.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ CTipoMeshRec* utility::CreaTubaggioVerticale(QPolygonF profile, CTipoSolSpezRec*
     mesh->setMyDocument(win);
     mesh->addHandles();
     mesh->createSelectionPolygon();
-    if (Scene* scene = win->scene()) {
+    if (ScenaDocumento* scene = win->scenaInstallata()) {
         scene->setzValueMassimo(scene->zValueMassimo() + 0.1);
         mesh->setZValue(scene->zValueMassimo());
     }

@@ -5,14 +5,14 @@
 #include "document/documento.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/rigagridqobject.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 
 void UtilityMesh::initMesh(CTipoMeshRec* mesh, double level, int columns, int rows, int points)
 {
     if (!mesh)
         return;
     if (!mesh->myDocument())
-        mesh->setMyDocument(Scene::mainWin(mesh->scene()));
+        mesh->setMyDocument(ScenaDocumento::documentoDi(mesh->scene()));
     mesh->setMeshQuota(level);
     mesh->m_tipoMesh = kGridMesh;
     mesh->numPartiX = columns;
@@ -42,7 +42,7 @@ void UtilityMesh::closeMesh(CTipoMeshRec* mesh, bool grips)
     if (grips)
         mesh->addHandles();
     mesh->createSelectionPolygon();
-    if (auto* scene = dynamic_cast<Scene*>(mesh->scene())) {
+    if (auto* scene = ScenaDocumento::di(mesh->scene())) {
         scene->setzValueMassimo(scene->zValueMassimo() + 0.1);
         mesh->setZValue(scene->zValueMassimo());
     }

@@ -15,6 +15,7 @@
 #include <QVector>
 
 #include "core/globaliunit.h"
+#include "document/scenadocumento.h"
 #include "scene/guardeditem.h"
 
 class Documento;
@@ -41,8 +42,9 @@ class TextWithBackground;
 class QLineFEx;
 
 // The 2D drawing sheet: holds the document's items and runs the drawing tools.
-// An image scene (kImage) has no main window and is only rendered.
-class Scene : public QGraphicsScene
+// An image scene (kImage) has no main window and is only rendered. It is
+// its document's ScenaDocumento: its elements reach it through that.
+class Scene : public QGraphicsScene, public ScenaDocumento
 {
     Q_OBJECT
 
@@ -52,7 +54,24 @@ public:
     explicit Scene(Documento* parent = nullptr);
     ~Scene() override;
 
-    Documento* mainWin() const { return m_mainWin; }
+    Documento* mainWin() const override { return m_mainWin; }
+    // What the elements ask of their scene that it holds under other names
+    // (scene_documento.cpp).
+    bool presente() const override { return true; }
+    QGraphicsScene* grafica() const override { return const_cast<Scene*>(this); }
+    void togliNascosto(QGraphicsItem* item) override { togliComeNascosto(item); }
+    QUndoCommand* passoAggiungi(QGraphicsItem* item, QGraphicsScene* scene, QGraphicsItem* parentItem,
+                                bool clearSelection = true) override;
+    QUndoCommand* passoCancella(QGraphicsItem* item) override;
+    QUndoCommand* passoMuovi(const QList<CTipiElementi*>& elements) override;
+    QUndoCommand* passoMateriale(ParteMateriale parte, QGraphicsItem* element, int indice,
+                                 CTipoMateriale* material) override;
+    QUndoCommand* passoLinea(CTipoSegRec* seg, QLineF line) override;
+    QUndoCommand* passoAggiorna3D(CTipiElementi* element) override;
+    bool compatta(const QList<QLineFEx>& lines) override;
+    bool soloPredefinito(const QUndoCommand* command) const override;
+    QImage immagineOggetto(CTipoObjRec* obj, double offsetIniX, double offsetIniY, double offsetObjX,
+                           double offsetObjY, double scaleX, double scaleY, QPointF point) override;
     // The window of any scene: null for a scene that is not a window's.
     static Documento* mainWin(const QGraphicsScene* scene);
     void setMainWin(Documento* window) { m_mainWin = window; }
@@ -222,10 +241,8 @@ public:
 
     // Tool state shared by the press, move, release and key handlers.
     bool mouseDoubleCLicked = false;
-    Mode sceneMode = kDrawLine;
     Mode previousMode = kNoMode;
     QRectF m_rectSel;
-    bool m_shiftPressed = false;
     QPointF morigPoint;
     QPointF mcurrentPos;
     QPointF mclickedPoint;
@@ -472,8 +489,6 @@ public:
     QPointF m_previousPoint;
 
     // --- texts, labels, markers and points ---
-    // A text element is being edited with the keyboard.
-    bool m_editingText = false;
 
     // --- plan camera and lights ---
     // Switches the selected lights (the default light when none is

@@ -100,6 +100,9 @@ Scene::Scene(Documento* parent)
 {
     sceneMode = kDrawLine;
     m_isScrolling = noScroll;
+    // The elements reach their scene through the document.
+    if (parent)
+        parent->setScena(this);
     // Auto-scroll steps while a drag stays near the view's edge.
     m_timer->setInterval(50);
     // Floors paint their own elements (FloorPaintEffect), so the toolkit

@@ -159,9 +159,9 @@ QBrush pennelloTassello(QGraphicsItem* item, CTipoTasselloFill* tile, const QCol
         // The tile's pens print at the item's own scale while it renders.
         const qreal kept = window->coeffSpessoriStampa;
         window->coeffSpessoriStampa = ex > 0 ? 1 / ex : 1;
-        const QImage made =
-            object->immagineTassello(window->scene(), tile->offsetIniX - offX, tile->offsetIniY + offY,
-                                     tile->offsetTasselloX, tile->offsetTasselloY, scaleX, scaleY, local);
+        const QImage made = object->immagineTassello(window->scenaInstallata(), tile->offsetIniX - offX,
+                                                     tile->offsetIniY + offY, tile->offsetTasselloX,
+                                                     tile->offsetTasselloY, scaleX, scaleY, local);
         window->coeffSpessoriStampa = kept;
         return made;
     });

@@ -6,7 +6,7 @@
 
 class Documento;
 class QDataStream;
-class Scene;
+class ScenaDocumento;
 
 // What a tile fill needs of the drawing it repeats: the drawing's record,
 // written and read back inside the fill's own, and enough of its shape to
@@ -23,8 +23,9 @@ public:
     virtual int partiTassello() const = 0;
     // The drawing rendered as one tile, repeated with its offsets so that
     // it joins seamlessly; none from a drawing that cannot render itself.
-    virtual QImage immagineTassello(Scene* scene, double offsetIniX, double offsetIniY, double offsetObjX,
-                                    double offsetObjY, double scaleX, double scaleY, QPointF point)
+    virtual QImage immagineTassello(ScenaDocumento* scene, double offsetIniX, double offsetIniY,
+                                    double offsetObjX, double offsetObjY, double scaleX, double scaleY,
+                                    QPointF point)
     {
         Q_UNUSED(scene)
         Q_UNUSED(offsetIniX)

@@ -49,7 +49,7 @@ public:
     void leggiTassello(QDataStream&) override {}
     QRectF riquadroTassello() const override { return m_box; }
     int partiTassello() const override { return 1; }
-    QImage immagineTassello(Scene*, double, double, double, double, double, double, QPointF) override
+    QImage immagineTassello(ScenaDocumento*, double, double, double, double, double, double, QPointF) override
     {
         QImage image(8, 8, QImage::Format_ARGB32);
         image.fill(Qt::red);

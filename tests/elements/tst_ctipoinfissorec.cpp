@@ -5,7 +5,7 @@
 #include "document/documento.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposegrec.h"
-#include "documentoprova.h"
+#include "documentosenzascena.h"
 #include "testenvironment.h"
 
 namespace {
@@ -37,7 +37,7 @@ class TestCTipoInfissoRec : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { m_w = new DocumentoProva; }
+    void initTestCase() { m_w = new DocumentoSenzaScena; }
     void cleanupTestCase() { delete m_w; }
     void init() { m_w->setFileVersion(serieDocumento); }
 

@@ -10,8 +10,7 @@
 #include "document/documento.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipolucrec.h"
-#include "scene/scene.h"
-#include "documentoprova.h"
+#include "documentosenzascena.h"
 #include "testfloor.h"
 #include "puntivicini.h"
 
@@ -72,7 +71,7 @@ class TestWallOutline : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { m_w = new DocumentoProva; }
+    void initTestCase() { m_w = new DocumentoSenzaScena; }
     void cleanupTestCase() { delete m_w; }
     void init();
     void cleanup();
@@ -106,7 +105,6 @@ void TestWallOutline::init()
 
 void TestWallOutline::cleanup()
 {
-    m_w->scene()->clearSelection();
     removeTestFloor(m_w, m_floor);
 }
 

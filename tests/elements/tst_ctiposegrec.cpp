@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "elements/ctipolucrec.h"
-#include "documentoprova.h"
+#include "documentosenzascena.h"
 #include "streambytes.h"
 #include "testenvironment.h"
 #include "testfloor.h"
@@ -87,7 +87,7 @@ void TestCTipoSegRec::recordAsTheFormatLaysItOut_data()
 // then the common part: what readers of every earlier save expect.
 void TestCTipoSegRec::recordAsTheFormatLaysItOut()
 {
-    DocumentoProva doc;
+    DocumentoSenzaScena doc;
     CTipoLucRec* floor = addTestFloor(&doc);
     CTipoSegRec seg(QLineF(1.25, -2, 300.5, 40), floor, &doc);
     fillEveryField(seg);
@@ -117,7 +117,7 @@ void TestCTipoSegRec::recordAsTheFormatLaysItOut()
 // each still its own to change.
 void TestCTipoSegRec::linesOfOnePenShareIt()
 {
-    DocumentoProva doc;
+    DocumentoSenzaScena doc;
     CTipoLucRec* floor = addTestFloor(&doc);
     const QPen red(Qt::red, 2);
     const QPen blue(Qt::blue, 1.5);
@@ -170,7 +170,7 @@ void TestCTipoSegRec::recordReadsBackAsWritten_data()
 // the read ends where the record does, in every form a stream may take.
 void TestCTipoSegRec::recordReadsBackAsWritten()
 {
-    DocumentoProva doc;
+    DocumentoSenzaScena doc;
     CTipoLucRec* floor = addTestFloor(&doc);
     CTipoSegRec seg(QLineF(1.25, -2, 300.5, 40), floor, &doc);
     fillEveryField(seg);
@@ -232,7 +232,7 @@ void TestCTipoSegRec::lockedFlagOfListsOfAnyLength()
 {
     QFETCH(QVector<bool>, flags);
     QFETCH(bool, locked);
-    DocumentoProva doc;
+    DocumentoSenzaScena doc;
     CTipoLucRec* floor = addTestFloor(&doc);
     CTipoSegRec seg(QLineF(0, 0, 10, 5), floor, &doc);
     QByteArray bytes;

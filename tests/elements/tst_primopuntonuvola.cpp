@@ -9,7 +9,7 @@
 #include "elements/ctipocloudrec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/razedpointcloud.h"
-#include "documentoprova.h"
+#include "documentosenzascena.h"
 #include "testenvironment.h"
 #include "testfloor.h"
 
@@ -52,7 +52,7 @@ private slots:
     {
         QFETCH(double, tolerance);
         QFETCH(int, points);
-        DocumentoProva doc;
+        DocumentoSenzaScena doc;
         CTipoLucRec* floor = addActiveTestFloor(&doc);
         auto* cloud = new CTipoCloudRec(floor);
         cloud->setMyDocument(&doc);
@@ -97,7 +97,7 @@ private slots:
 
     void emptyCloudFindsNothing()
     {
-        DocumentoProva doc;
+        DocumentoSenzaScena doc;
         CTipoLucRec* floor = addActiveTestFloor(&doc);
         auto* cloud = new CTipoCloudRec(floor);
         cloud->setMyDocument(&doc);

@@ -68,6 +68,12 @@ private slots:
         QTest::newRow("dialog to the window") << "Dialog/a.cpp"
                                               << "app/mainwindow.h" << false;
         QTest::newRow("element to the scene") << "elements/a.cpp"
+                                              << "scene/scene.h" << false;
+        QTest::newRow("element to a scene command") << "elements/a.cpp"
+                                                    << "scene/addcommand.h" << false;
+        QTest::newRow("element to its scene's face") << "elements/a.cpp"
+                                                     << "document/scenadocumento.h" << true;
+        QTest::newRow("3D view to the scene") << "geometry3d/a.cpp"
                                               << "scene/scene.h" << true;
         QTest::newRow("element to the plan view") << "elements/a.cpp"
                                                   << "scene/graphicsview.h" << false;
@@ -145,7 +151,7 @@ private slots:
         QTest::newRow("styles to the document") << "styles/a.cpp"
                                                 << "document/documento.h" << true;
         QTest::newRow("element to the scene") << "elements/a.cpp"
-                                              << "scene/scene.h" << true;
+                                              << "scene/scene.h" << false;
         QTest::newRow("window to its form") << "app/a.cpp"
                                             << "ui_mainwindow.h" << true;
         QTest::newRow("core to Qt") << "core/a.cpp"

@@ -18,7 +18,9 @@ CTipoLucRec* addTestFloor(Documento* window)
 {
     auto* floor = new CTipoLucRec;
     floor->setMyDocument(window);
-    window->scene()->addItem(floor);
+    // A document without a scene keeps its floors in none.
+    if (QGraphicsScene* scene = window->scenaGrafica())
+        scene->addItem(floor);
     return floor;
 }
 
@@ -32,10 +34,13 @@ CTipoLucRec* addActiveTestFloor(Documento* window)
 
 void removeTestFloor(Documento* window, CTipoLucRec*& floor)
 {
-    window->scene()->clearSelection();
+    QGraphicsScene* scene = window->scenaGrafica();
+    if (scene)
+        scene->clearSelection();
     // A document lists only the floors it has.
     window->mainHdl.removeAll(floor);
-    window->scene()->removeItem(floor);
+    if (scene)
+        scene->removeItem(floor);
     delete floor;
     floor = nullptr;
 }

@@ -8,8 +8,7 @@
 #include "document/finestradocumento.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
-#include "scene/addcommand.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 
 CTipoMurRec* Documento::muroPrecedente() const
 {
@@ -17,8 +16,8 @@ CTipoMurRec* Documento::muroPrecedente() const
 }
 
 CTipoMurRec* Documento::NuovoSpezzone(QPointF p1, QPointF p2, const QLineF& precedente, bool, double quotaP1,
-                                      double quotaP2, bool epsPropria1, bool epsPropria2, CTipoMurRec* modello,
-                                      int modo)
+                                      double quotaP2, bool epsPropria1, bool epsPropria2,
+                                      CTipoMurRec* modello, int modo)
 {
     CTipoLucRec* floor = currentLayer();
     if (!floor)
@@ -51,7 +50,7 @@ CTipoMurRec* Documento::NuovoSpezzone(QPointF p1, QPointF p2, const QLineF& prec
     wall->setEpsAgg(1, epsPropria2 ? modello->getEpsAgg(1) : eps);
     wall->updateSelectionPolygon(short(modo));
     wall->setSelectableMovable();
-    pushUndoCommand(new AddCommand(wall, scene(), floor, true));
+    pushUndoCommand(scena()->passoAggiungi(wall, scena()->grafica(), floor, true));
     QList<QGraphicsItem*> vicini = CTipoMurRec::listaFusione(wall);
     CTipoMurRec::fondiMuro(wall, vicini, false, -1);
     m_muroPrecedente = wall;

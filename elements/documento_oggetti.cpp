@@ -19,7 +19,7 @@
 #include "elements/ctiposolspezrec.h"
 #include "elements/elementkinds.h"
 #include "elements/floorpainteffect.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 
 namespace {
 
@@ -72,11 +72,12 @@ void copiaInOggetto(CTipiElementi* element, QGraphicsItem* container, Documento*
 
 } // namespace
 
-CTipoObjRec* Documento::createObjFromList(QList<QGraphicsItem*> items, CTipoLucRec* floor, bool clean, int number)
+CTipoObjRec* Documento::createObjFromList(QList<QGraphicsItem*> items, CTipoLucRec* floor, bool clean,
+                                          int number)
 {
     if (!floor)
         return nullptr;
-    m_scene->setStocreandoOggetto(true);
+    scena()->setStocreandoOggetto(true);
     if (number <= 0)
         number = floor->totObj() + 1;
     auto* object = new CTipoObjRec(floor, this);
@@ -119,7 +120,7 @@ CTipoObjRec* Documento::createObjFromList(QList<QGraphicsItem*> items, CTipoLucR
         }
     }
     if (object->childItems().isEmpty()) {
-        m_scene->setStocreandoOggetto(false);
+        scena()->setStocreandoOggetto(false);
         if (object->scene())
             object->scene()->removeItem(object);
         delete object;
@@ -147,7 +148,7 @@ CTipoObjRec* Documento::createObjFromList(QList<QGraphicsItem*> items, CTipoLucR
     // place: scalings about its centre then keep the object where it is.
     object->setboundinginit(box.normalized());
     // Its grips come with its selection, as on every large drawing.
-    m_scene->setStocreandoOggetto(false);
+    scena()->setStocreandoOggetto(false);
     object->calcolaAltezza();
     object->setSelectableMovable();
     return object;
@@ -155,7 +156,7 @@ CTipoObjRec* Documento::createObjFromList(QList<QGraphicsItem*> items, CTipoLucR
 
 CTipoObjRec* Documento::createNewObjFromList(QList<QGraphicsItem*> items, CTipoLucRec* floor, bool)
 {
-    m_scene->setFaseTracRect(true);
+    scena()->setFaseTracRect(true);
     // Copies for a pattern, not for the drawing: the object stays out of
     // every scene, so nothing appears twice on the sheet without an undo step.
     const int number = floor ? floor->totObj() + 1 : 1;
@@ -182,7 +183,7 @@ CTipoObjRec* Documento::createNewObjFromList(QList<QGraphicsItem*> items, CTipoL
     const QRectF rect = shift.mapRect(box);
     object->setBoundingRect(rect);
     object->setboundinginit(box);
-    m_scene->setFaseTracRect(false);
+    scena()->setFaseTracRect(false);
     object->setParentItem(nullptr);
     if (object->scene())
         object->scene()->removeItem(object);

@@ -8,7 +8,7 @@
 #include "core/tracce.h"
 #include "elements/camerahandle.h"
 #include "elements/elementkinds.h"
-#include "scene/scene.h"
+#include "document/scenadocumento.h"
 
 namespace {
 
@@ -38,7 +38,6 @@ QObject* guardOf(QGraphicsItem* item)
 
 } // namespace
 
-
 QList<QGraphicsItem*> Documento::membriGruppoVivi()
 {
     QList<QGraphicsItem*> alive;
@@ -58,10 +57,10 @@ void Documento::posizioniIniziali(QGraphicsItem* itemBase)
 {
     m_guardieGruppo.clear();
     listaSelezionata.clear();
-    if (!m_scene)
+    if (!scenaInstallata())
         return;
     // Items that cannot be watched stay out of the group.
-    const QList<QGraphicsItem*> selected = m_scene->selectedItems();
+    const QList<QGraphicsItem*> selected = scena()->selectedItems();
     for (QGraphicsItem* q : selected) {
         if (QObject* guard = guardOf(q)) {
             listaSelezionata.append(q);

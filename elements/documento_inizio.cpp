@@ -4,6 +4,7 @@
 #include "document/documento.h"
 
 #include <QCoreApplication>
+#include <QGraphicsScene>
 #include <QPen>
 #include <QUndoStack>
 
@@ -16,7 +17,6 @@
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctiporetrec.h"
 #include "elements/mymarkergraphicitem.h"
-#include "scene/scene.h"
 
 namespace {
 
@@ -109,7 +109,8 @@ void Documento::createOverlayLayer()
     overlayLayer->setLucAttenuato(false);
     overlayLayer->setSfondoVis(false);
     overlayLayer->setLcVis(true);
-    m_scene->addItem(overlayLayer);
+    if (QGraphicsScene* scene = scenaGrafica())
+        scene->addItem(overlayLayer);
     overlayLayer->setZValue(kZOverlay);
 
     m_puntoEnd = overlayMarker(overlayLayer, this, Qt::red);
@@ -134,7 +135,8 @@ void Documento::createLayer()
         floor->setSfondoVis(false);
         floor->setLcVis(true);
         mainHdl.append(floor);
-        m_scene->addItem(floor);
+        if (QGraphicsScene* scene = scenaGrafica())
+            scene->addItem(floor);
     }
     finestra()->mostraNomePiano(mainHdl.first()->getNomeLuc());
 }
@@ -142,8 +144,8 @@ void Documento::createLayer()
 void Documento::createCamera()
 {
     auto* cam = new cameraItem(QLineF(-600, 600, 0, 0), overlayLayer);
-    if (!overlayLayer && m_scene)
-        m_scene->addItem(cam);
+    if (QGraphicsScene* scene = scenaGrafica(); !overlayLayer && scene)
+        scene->addItem(cam);
     mycamera = cam;
     cam->setFlag(QGraphicsItem::ItemIsSelectable, true);
     cam->setFlag(QGraphicsItem::ItemIsMovable, true);

@@ -1,0 +1,132 @@
+// The scene as its document hands it to the elements: the document's own
+// scene while it has one, a quiet one without, and the steps the scene makes
+// for an element are its commands with their labels.
+#include <QtTest>
+
+#include <memory>
+
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QUndoCommand>
+#include <QUndoStack>
+
+#include "document/documento.h"
+#include "document/scenadocumento.h"
+#include "documentoprova.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctiposegrec.h"
+#include "scene/addcommand.h"
+#include "scene/changematerialmurocommand.h"
+#include "scene/deletecommand.h"
+#include "scene/scene.h"
+#include "testenvironment.h"
+#include "testfloor.h"
+
+class TestScenaDocumento : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void theDocumentHandsOutItsScene();
+    void aDocumentWithoutSceneHandsOutAQuietOne();
+    void aSceneLeavingTheDocumentGoesWithIt();
+    void stepsCarryTheCommandsLabels();
+    void aWallsMaterialIsOneStepASlot();
+};
+
+void TestScenaDocumento::theDocumentHandsOutItsScene()
+{
+    DocumentoProva doc;
+    Scene* scene = doc.scene();
+    QCOMPARE(doc.scena(), static_cast<ScenaDocumento*>(scene));
+    QCOMPARE(doc.scenaInstallata(), static_cast<ScenaDocumento*>(scene));
+    QCOMPARE(doc.scenaGrafica(), static_cast<QGraphicsScene*>(scene));
+    QVERIFY(doc.scena()->presente());
+    QCOMPARE(ScenaDocumento::di(scene), static_cast<ScenaDocumento*>(scene));
+    QCOMPARE(ScenaDocumento::documentoDi(scene), static_cast<Documento*>(&doc));
+    // Any other scene is no document's.
+    QGraphicsScene plain;
+    QVERIFY(!ScenaDocumento::di(&plain));
+    QVERIFY(!ScenaDocumento::documentoDi(&plain));
+    QVERIFY(!ScenaDocumento::di(nullptr));
+}
+
+void TestScenaDocumento::aDocumentWithoutSceneHandsOutAQuietOne()
+{
+    Documento doc;
+    ScenaDocumento* quiet = doc.scena();
+    QVERIFY(quiet);
+    QVERIFY(!quiet->presente());
+    QVERIFY(!doc.scenaInstallata());
+    QVERIFY(!doc.scenaGrafica());
+    QVERIFY(!quiet->grafica());
+    QVERIFY(!quiet->mainWin());
+    QVERIFY(quiet->selectedItems().isEmpty());
+    QGraphicsRectItem item;
+    QVERIFY(!quiet->passoAggiungi(&item, nullptr, nullptr));
+    QVERIFY(!quiet->passoCancella(&item));
+    QVERIFY(!quiet->passoLinea(nullptr, QLineF(0, 0, 10, 0)));
+    QVERIFY(!quiet->passoMateriale(ScenaDocumento::kMaterialeMuro, &item, 0, nullptr));
+    QVERIFY(!quiet->compatta({}));
+    // No step is no push: the history stays as it was.
+    const int before = doc.undoStack ? doc.undoStack->count() : 0;
+    doc.pushUndoCommand(quiet->passoCancella(&item));
+    QCOMPARE(doc.undoStack ? doc.undoStack->count() : 0, before);
+}
+
+void TestScenaDocumento::aSceneLeavingTheDocumentGoesWithIt()
+{
+    auto doc = std::make_unique<Documento>();
+    auto scene = std::make_unique<Scene>(doc.get());
+    doc->setScene(scene.get());
+    QCOMPARE(doc->scena(), static_cast<ScenaDocumento*>(scene.get()));
+    doc->setScene(nullptr);
+    QVERIFY(!doc->scenaInstallata());
+    QVERIFY(!doc->scena()->presente());
+}
+
+void TestScenaDocumento::stepsCarryTheCommandsLabels()
+{
+    DocumentoProva doc;
+    CTipoLucRec* floor = addActiveTestFloor(&doc);
+    auto* seg = new CTipoSegRec(floor, &doc);
+    ScenaDocumento* s = doc.scena();
+    std::unique_ptr<QUndoCommand> add(s->passoAggiungi(seg, doc.scene(), floor, false));
+    AddCommand addOwn(seg, doc.scene(), floor, false);
+    QVERIFY(add);
+    QCOMPARE(add->text(), addOwn.text());
+    QVERIFY(dynamic_cast<AddCommand*>(add.get()));
+    std::unique_ptr<QUndoCommand> del(s->passoCancella(seg));
+    DeleteCommand delOwn(seg);
+    QVERIFY(del);
+    QCOMPARE(del->text(), delOwn.text());
+    QVERIFY(dynamic_cast<DeleteCommand*>(del.get()));
+    removeTestFloor(&doc, floor);
+}
+
+void TestScenaDocumento::aWallsMaterialIsOneStepASlot()
+{
+    DocumentoProva doc;
+    QVERIFY(doc.undoStack);
+    QVERIFY(!doc.materiale.isEmpty());
+    CTipoLucRec* floor = addActiveTestFloor(&doc);
+    auto* wall = new CTipoMurRec(floor, &doc);
+    wall->setAxe(QPointF(0, 0), QPointF(500, 0));
+    CTipoMateriale* material = doc.materiale.constLast();
+    ChangeMaterialMuroCommand own(wall, 0, material, &doc);
+    const int before = doc.undoStack->count();
+    wall->modificaMateriali(doc.materiale.size() - 1);
+    QCOMPARE(doc.undoStack->count(), before + 5);
+    for (int i = before; i < before + 5; ++i) {
+        QCOMPARE(doc.undoStack->command(i)->text(), own.text());
+        QVERIFY(dynamic_cast<const ChangeMaterialMuroCommand*>(doc.undoStack->command(i)));
+    }
+    for (int slot = 0; slot < 5; ++slot)
+        QCOMPARE(wall->muroMat(slot), material);
+    doc.undoStack->clear();
+    removeTestFloor(&doc, floor);
+}
+
+VELTOCAD_TEST_MAIN(TestScenaDocumento)
+#include "tst_scenadocumento.moc"
