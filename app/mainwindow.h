@@ -28,6 +28,9 @@ namespace Ui {
 class MainWindow;
 }
 
+template <typename V, typename R>
+class PropertyCommand;
+
 struct DocumentoLetto;
 struct PredefinitiFinestra;
 class CTipoAperturaRec;
@@ -1555,7 +1558,7 @@ private:
     class CTipoPixmapRec* immagineSelezionata() const;
 
     // The dial's step, from its press to its release; owned until pushed.
-    class ChangeRuotaDialImmagineCommand* m_comandoDialImmagine = nullptr;
+    PropertyCommand<qreal, qreal>* m_comandoDialImmagine = nullptr;
 
 public slots:
     // --- property copy and paste (mainwindow_properties.cpp) ---
@@ -1663,7 +1666,7 @@ private:
     int m_tipoLineaAttualeIndex = 0;
     class CTipoLinea* m_tipoLineaAttuale = nullptr;
     // The slider's step, from its press to its release; owned until pushed.
-    class ChangeOpacityCommand* m_comandoTrasparenza = nullptr;
+    PropertyCommand<qreal, qreal>* m_comandoTrasparenza = nullptr;
     class ChangeQuotaSezioneCloud* m_comandoQuotaSezione = nullptr;
 
 protected:

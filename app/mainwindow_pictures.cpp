@@ -19,7 +19,7 @@
 #include "elements/ctipopixmaprec.h"
 #include "elements/ctiposolspezrec.h"
 #include "scene/changepixmapimmaginecommand.h"
-#include "scene/changeruotadialimmaginecommand.h"
+#include "scene/tabellaproprieta.h"
 #include "scene/scene.h"
 
 namespace {
@@ -93,7 +93,8 @@ void MainWindow::on_dial_sliderPressed()
         return;
     // The old turns are taken before anything moves.
     delete m_comandoDialImmagine;
-    m_comandoDialImmagine = new ChangeRuotaDialImmagineCommand(m_scene->selectedItems(), this);
+    m_comandoDialImmagine =
+        new PropertyCommand<qreal>(Proprieta::RuotaDialImmagine, m_scene->selectedItems(), 0, this);
 }
 
 void MainWindow::on_dial_valueChanged(int value)
@@ -118,13 +119,13 @@ void MainWindow::on_dial_valueChanged(int value)
 
 void MainWindow::on_dial_sliderReleased()
 {
-    ChangeRuotaDialImmagineCommand* command = m_comandoDialImmagine;
+    PropertyCommand<qreal>* command = m_comandoDialImmagine;
     m_comandoDialImmagine = nullptr;
     if (!command)
         return;
     double angle = angoloDelDial(ui->dial->value());
     FormatAngle()->lineEditToReal(ui->lineEdit_rotazione, -400, 400, angle);
-    command->setRotazione(angle);
+    command->setValue(angle);
     pushUndoCommand(command);
 }
 

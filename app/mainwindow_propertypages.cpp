@@ -12,9 +12,7 @@
 #include "app/campodigitato.h"
 #include "app/panels/pannellielementi.h"
 #include "core/myformatter.h"
-#include "scene/changespostamentoxcommand.h"
-#include "scene/changespostamentoycommand.h"
-#include "scene/changespostamentozcommand.h"
+#include "scene/tabellaproprieta.h"
 #include "scene/scene.h"
 
 int MainWindow::paginaPannello() const
@@ -145,7 +143,8 @@ void MainWindow::on_lineEdit_x_editingFinished()
 {
     double value = 0;
     if (FormatCoordinate()->lineEditToReal(ui->lineEdit_x, -1e9, 1e9, value))
-        pushUndoCommand(new ChangeSpostamentoXCommand(m_scene->selectedItems(), value, this));
+        pushUndoCommand(
+            new PropertyCommand<qreal>(Proprieta::SpostamentoX, m_scene->selectedItems(), value, this));
 }
 
 // The page shows y growing upwards, the scene downwards.
@@ -153,14 +152,16 @@ void MainWindow::on_lineEdit_y_editingFinished()
 {
     double value = 0;
     if (FormatCoordinate()->lineEditToReal(ui->lineEdit_y, -1e9, 1e9, value))
-        pushUndoCommand(new ChangeSpostamentoYCommand(m_scene->selectedItems(), -value, this));
+        pushUndoCommand(
+            new PropertyCommand<qreal>(Proprieta::SpostamentoY, m_scene->selectedItems(), -value, this));
 }
 
 void MainWindow::on_lineEdit_z_editingFinished()
 {
     double value = 0;
     if (FormatCoordinate()->lineEditToReal(ui->lineEdit_z, -1e9, 1e9, value))
-        pushUndoCommand(new ChangeSpostamentoZCommand(m_scene->selectedItems(), value, this));
+        pushUndoCommand(
+            new PropertyCommand<qreal>(Proprieta::SpostamentoZ, m_scene->selectedItems(), value, this));
 }
 
 // A dial wraps: it shows a negative angle as the same angle plus 360.

@@ -26,11 +26,7 @@
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
 #include "elements/mypuntographicitem.h"
-#include "scene/changecolorareacommand.h"
-#include "scene/changecolorcommand.h"
-#include "scene/changeopacitycommand.h"
-#include "scene/changestylecommand.h"
-#include "scene/changewidthcommand.h"
+#include "scene/tabellaproprieta.h"
 #include "scene/scene.h"
 #include "styles/ctipolinea.h"
 #include "styles/ctipomateriale.h"
@@ -373,7 +369,7 @@ void MainWindow::changeColorSelection(const QColor& colour)
     if (selected.isEmpty())
         return;
     if (!sospendiUndoRedo()) {
-        pushUndoCommand(new ChangeColorCommand(selected, colour));
+        pushUndoCommand(new PropertyCommand<QColor, QPen>(Proprieta::ColoreLinea, selected, colour));
         return;
     }
     // With undo held back the colour still reaches what the button shows.
@@ -388,7 +384,7 @@ void MainWindow::changeColorAreaSelection(const QColor& colour)
     if (selected.isEmpty())
         return;
     if (!sospendiUndoRedo())
-        pushUndoCommand(new ChangeColorAreaCommand(selected, colour));
+        pushUndoCommand(new PropertyCommand<QColor>(Proprieta::ColoreArea, selected, colour));
     else
         perOgniContenuto(selected, [&](QGraphicsItem* item) { changeColorAreaItem(item, colour); });
     m_scene->update();
@@ -400,7 +396,7 @@ void MainWindow::changeStyleSelection(int index)
         return;
     const QList<QGraphicsItem*> selected = m_scene->selectedItems();
     if (!selected.isEmpty())
-        pushUndoCommand(new ChangeStyleCommand(selected, index));
+        pushUndoCommand(new PropertyCommand<int, QPen>(Proprieta::StileLinea, selected, index));
 }
 
 void MainWindow::changeWidthSelection(int index)
@@ -409,7 +405,7 @@ void MainWindow::changeWidthSelection(int index)
         return;
     const QList<QGraphicsItem*> selected = m_scene->selectedItems();
     if (!selected.isEmpty())
-        pushUndoCommand(new ChangeWidthCommand(selected, index));
+        pushUndoCommand(new PropertyCommand<int>(Proprieta::SpessoreLinea, selected, index));
 }
 
 int MainWindow::getMaterialFromTable(const CTipoMateriale* material) const
@@ -461,7 +457,8 @@ void MainWindow::on_horizontalSliderTrasparenza_sliderPressed()
     // With nothing selected the slider only sets a prototype: no step.
     if (!m_scene || m_statoSelezione == kNessuna)
         return;
-    m_comandoTrasparenza = new ChangeOpacityCommand(m_scene->selectedItems(), this);
+    m_comandoTrasparenza =
+        new PropertyCommand<qreal>(Proprieta::Trasparenza, m_scene->selectedItems(), 1.0, this);
 }
 
 void MainWindow::on_horizontalSliderTrasparenza_valueChanged(int value)
@@ -489,11 +486,11 @@ void MainWindow::on_horizontalSliderTrasparenza_valueChanged(int value)
 
 void MainWindow::on_horizontalSliderTrasparenza_sliderReleased()
 {
-    ChangeOpacityCommand* command = m_comandoTrasparenza;
+    PropertyCommand<qreal>* command = m_comandoTrasparenza;
     m_comandoTrasparenza = nullptr;
     if (!command)
         return;
-    command->setOpacity(ui->horizontalSliderTrasparenza->value() / 100.0);
+    command->setValue(ui->horizontalSliderTrasparenza->value() / 100.0);
     pushUndoCommand(command);
 }
 

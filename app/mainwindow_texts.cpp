@@ -11,7 +11,7 @@
 #include "app/panels/pannellielementi.h"
 #include "core/myformatter.h"
 #include "elements/ctipotxtrec.h"
-#include "scene/changefontcommand.h"
+#include "scene/tabellaproprieta.h"
 #include "scene/scene.h"
 
 namespace {
@@ -79,7 +79,7 @@ void MainWindow::on_lineEdit_textsize_editingFinished()
         for (CTipoTxtRec* text : texts) {
             QFont font = text->font();
             font.setPointSizeF(size);
-            undoStack->push(new ChangeFontCommand({text}, font, this));
+            undoStack->push(new PropertyCommand<QFont>(Proprieta::Font, {text}, font, this));
         }
         undoStack->endMacro();
         return;

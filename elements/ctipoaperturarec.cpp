@@ -21,7 +21,7 @@
 #include "elements/labelgraphics.h"
 #include "document/vista3d.h"
 #include "scene/addcommand.h"
-#include "scene/changematerialaperturacommand.h"
+#include "scene/tabellaproprieta.h"
 #include "scene/scene.h"
 #include "styles/materialicombobox.h"
 #include "core/tracce.h"
@@ -469,7 +469,8 @@ void CTipoAperturaRec::modificaMateriali(int index)
         return;
     // The material goes to the frame; the glass keeps its own. The page is
     // not refilled by the step.
-    auto* command = new ChangeMaterialAperturaCommand({this}, 0, win->materiale.at(index), win);
+    auto* command = new PropertyCommand<CTipoMateriale*>(Proprieta::MaterialeAperturaTelaio, {this},
+                                                         win->materiale.at(index), win);
     command->setChiamaUserFill(false);
     win->pushUndoCommand(command);
 }

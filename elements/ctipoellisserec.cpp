@@ -20,7 +20,7 @@
 #include "elements/ctipoobjrec.h"
 #include "elements/elementkinds.h"
 #include "document/vista3d.h"
-#include "scene/changematerialcirclecommand.h"
+#include "scene/tabellaproprieta.h"
 #include "scene/scene.h"
 #include "styles/ctipofill.h"
 #include "styles/disegnoriempimenti.h"
@@ -455,7 +455,8 @@ void CTipoEllisseRec::modificaMateriali(int index)
     Documento* win = myDocument();
     if (!win)
         return;
-    auto* command = new ChangeMaterialCircleCommand({this}, win->materiale.value(index, nullptr), win);
+    auto* command = new PropertyCommand<CTipoMateriale*>(Proprieta::MaterialeCerchio, {this},
+                                                         win->materiale.value(index, nullptr), win);
     command->setChiamaUserFill(false);
     win->pushUndoCommand(command);
 }

@@ -11,7 +11,7 @@
 #include <OgreEntity.h>
 
 #include "document/vista3d.h"
-#include "scene/changematerialmeshcommand.h"
+#include "scene/tabellaproprieta.h"
 
 namespace {
 
@@ -107,7 +107,8 @@ void CTipoMeshRec::modificaMateriali(int index)
     Documento* win = myDocument();
     if (!win)
         return;
-    auto* command = new ChangeMaterialMeshCommand({this}, win->materiale.value(index, nullptr), win);
+    auto* command = new PropertyCommand<CTipoMateriale*>(Proprieta::MaterialeMesh, {this},
+                                                         win->materiale.value(index, nullptr), win);
     command->setChiamaUserFill(false);
     win->pushUndoCommand(command);
 }

@@ -20,7 +20,7 @@
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/floorwalls.h"
-#include "scene/changematerialmurocommand.h"
+#include "scene/tabellaproprieta.h"
 #include "styles/cspessorelinee.h"
 #include "styles/stileforma.h"
 #include "styles/materialicombobox.h"
@@ -486,7 +486,8 @@ void CTipoMurRec::modificaMateriali(int index)
         return;
     CTipoMateriale* material = win->materiale.at(index);
     for (int slot = 0; slot < 5; ++slot) {
-        auto* command = new ChangeMaterialMuroCommand(this, slot, material, win);
+        auto* command = new PropertyCommand<CTipoMateriale*>(
+            TabellaProprieta::parte(Proprieta::MaterialeMuroEsterno, slot), {this}, material, win);
         command->setChiamaUserFill(false);
         win->pushUndoCommand(command);
     }

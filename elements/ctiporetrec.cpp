@@ -22,7 +22,7 @@
 #include "scene/scene.h"
 #include "styles/ctipofill.h"
 #include "styles/disegnoriempimenti.h"
-#include "scene/changematerialrectcommand.h"
+#include "scene/tabellaproprieta.h"
 #include "core/tracce.h"
 
 namespace {
@@ -436,7 +436,8 @@ void CTipoRetRec::modificaMateriali(int index)
     Documento* win = myDocument();
     if (!win)
         return;
-    auto* command = new ChangeMaterialRectCommand({this}, win->materiale.value(index, nullptr), win);
+    auto* command = new PropertyCommand<CTipoMateriale*>(Proprieta::MaterialeRettangolo, {this},
+                                                         win->materiale.value(index, nullptr), win);
     command->setChiamaUserFill(false);
     win->pushUndoCommand(command);
 }

@@ -10,10 +10,7 @@
 #include "document/documento.h"
 #include "document/vista3d.h"
 #include "elements/ctipolucrec.h"
-#include "scene/changematerialalzatacommand.h"
-#include "scene/changematerialfianchicommand.h"
-#include "scene/changematerialinferiorecommand.h"
-#include "scene/changematerialpedatacommand.h"
+#include "scene/tabellaproprieta.h"
 
 void CTipoScalaRec::copiaProprieta()
 {
@@ -43,16 +40,17 @@ void CTipoScalaRec::modificaMateriali(int index)
     CTipoMateriale* material = win->materiale.at(index);
     const QList<QGraphicsItem*> list{this};
     // Four steps, one per face, as the page's own combos make them.
-    auto* risers = new ChangeMaterialAlzataCommand(list, material, win);
+    auto* risers = new PropertyCommand<CTipoMateriale*>(Proprieta::MaterialeAlzata, list, material, win);
     risers->setChiamaUserFill(false);
     win->pushUndoCommand(risers);
-    auto* treads = new ChangeMaterialPedataCommand(list, material, win);
+    auto* treads = new PropertyCommand<CTipoMateriale*>(Proprieta::MaterialePedata, list, material, win);
     treads->setChiamaUserFill(false);
     win->pushUndoCommand(treads);
-    auto* sides = new ChangeMaterialFianchiCommand(list, material, win);
+    auto* sides = new PropertyCommand<CTipoMateriale*>(Proprieta::MaterialeFianchi, list, material, win);
     sides->setChiamaUserFill(false);
     win->pushUndoCommand(sides);
-    auto* underside = new ChangeMaterialInferioreCommand(list, material, win);
+    auto* underside =
+        new PropertyCommand<CTipoMateriale*>(Proprieta::MaterialeInferiore, list, material, win);
     underside->setChiamaUserFill(false);
     win->pushUndoCommand(underside);
 }

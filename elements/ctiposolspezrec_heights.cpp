@@ -11,7 +11,7 @@
 #include "core/xgeometriaunit.h"
 #include "elements/ctipolucrec.h"
 #include "elements/elementkinds.h"
-#include "scene/changematerialsolaiocommand.h"
+#include "scene/tabellaproprieta.h"
 
 namespace {
 
@@ -261,7 +261,8 @@ void CTipoSolSpezRec::modificaMateriali(int index)
         return;
     CTipoMateriale* material = win->materiale.value(index, nullptr);
     for (int face = 0; face < 3; ++face) {
-        auto* command = new ChangeMaterialSolaioCommand({this}, face, material, win);
+        auto* command = new PropertyCommand<CTipoMateriale*>(
+            TabellaProprieta::parte(Proprieta::MaterialeSolaioSopra, face), {this}, material, win);
         command->setChiamaUserFill(false);
         win->pushUndoCommand(command);
     }

@@ -129,13 +129,6 @@ const PropertyCommand<qreal>::Kind& openingSideKind()
     return kind;
 }
 
-// The same for a side chosen at run time; any side but 0 is the second.
-template <double (CTipoAperturaRec::*Get)(int) const, bool (Scene::*Change)(QGraphicsItem*, double, short)>
-const PropertyCommand<qreal>::Kind& openingSideKind(short side)
-{
-    return side == 0 ? openingSideKind<Get, Change, 0>() : openingSideKind<Get, Change, 1>();
-}
-
 // The font of the texts, or whole of the default text, through one of the
 // scene's font changes.
 template <bool (Scene::*Change)(QGraphicsItem*, QFont)>

@@ -6,10 +6,7 @@
 
 #include "document/documento.h"
 #include "elements/ctipoarcorec.h"
-#include "scene/changeangolofinalecommand.h"
-#include "scene/changeangoloinizialecommand.h"
-#include "scene/changearctypecommand.h"
-#include "scene/changeradiusarccommand.h"
+#include "scene/tabellaproprieta.h"
 #include "scene/pushonselection.h"
 
 namespace {
@@ -38,27 +35,27 @@ bool Scene::angoloArcoValido(qreal angolo)
 
 bool Scene::UpdateArcType(ArcType tipo)
 {
-    return pushOnSelection<ChangeArcTypeCommand>(this, tipo);
+    return pushOnSelection<int>(Proprieta::TipoArco, this, tipo == settore ? 0 : 1);
 }
 
 bool Scene::UpdateTipoArco(ArcType tipo)
 {
-    return pushOnSelection<ChangeArcTypeCommand>(this, tipo);
+    return pushOnSelection<int>(Proprieta::TipoArco, this, tipo == settore ? 0 : 1);
 }
 
 bool Scene::UpdateRadiusArc(qreal raggio)
 {
-    return pushOnSelection<ChangeRadiusArcCommand>(this, raggio);
+    return pushOnSelection<qreal>(Proprieta::RaggioArco, this, raggio);
 }
 
 bool Scene::UpdateAngoloIniziale(qreal angolo)
 {
-    return pushOnSelection<ChangeAngoloInizialeCommand>(this, angolo);
+    return pushOnSelection<qreal>(Proprieta::AngoloIniziale, this, angolo);
 }
 
 bool Scene::UpdateAngoloFinale(qreal angolo)
 {
-    return pushOnSelection<ChangeAngoloFinaleCommand>(this, angolo);
+    return pushOnSelection<qreal>(Proprieta::AngoloFinale, this, angolo);
 }
 
 bool Scene::changeRadiusArcItem(QGraphicsItem* item, qreal raggio)

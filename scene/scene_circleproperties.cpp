@@ -6,19 +6,14 @@
 #include "document/finestradocumento.h"
 #include "elements/ctipoellisserec.h"
 #include "document/vista3d.h"
-#include "scene/changealtezzaellissecommand.h"
-#include "scene/changecollegamentocommand.h"
-#include "scene/changematerialcirclecommand.h"
-#include "scene/changequotaellissecommand.h"
-#include "scene/changeradiusxcommand.h"
-#include "scene/changeradiusycommand.h"
-#include "scene/changetiposolidocerchiocommand.h"
+#include "scene/tabellaproprieta.h"
 
 bool Scene::UpdateQuotaEllisse(qreal quota)
 {
     if (!m_mainWin)
         return false;
-    m_mainWin->pushUndoCommand(new ChangeQuotaEllisseCommand(selectedItems(), quota, m_mainWin));
+    m_mainWin->pushUndoCommand(
+        new PropertyCommand<qreal>(Proprieta::QuotaEllisse, selectedItems(), quota, m_mainWin));
     return true;
 }
 
@@ -26,7 +21,8 @@ bool Scene::UpdateAltezzaEllisse(qreal altezza)
 {
     if (!m_mainWin)
         return false;
-    m_mainWin->pushUndoCommand(new ChangeAltezzaEllisseCommand(selectedItems(), altezza, m_mainWin));
+    m_mainWin->pushUndoCommand(
+        new PropertyCommand<qreal>(Proprieta::AltezzaEllisse, selectedItems(), altezza, m_mainWin));
     return true;
 }
 
@@ -34,7 +30,8 @@ bool Scene::UpdateRadiusX(qreal raggio)
 {
     if (!m_mainWin)
         return false;
-    m_mainWin->pushUndoCommand(new ChangeRadiusXCommand(selectedItems(), raggio, m_mainWin));
+    m_mainWin->pushUndoCommand(
+        new PropertyCommand<qreal>(Proprieta::RaggioX, selectedItems(), raggio, m_mainWin));
     return true;
 }
 
@@ -42,7 +39,8 @@ bool Scene::UpdateRadiusY(qreal raggio)
 {
     if (!m_mainWin)
         return false;
-    m_mainWin->pushUndoCommand(new ChangeRadiusYCommand(selectedItems(), raggio, m_mainWin));
+    m_mainWin->pushUndoCommand(
+        new PropertyCommand<qreal>(Proprieta::RaggioY, selectedItems(), raggio, m_mainWin));
     return true;
 }
 
@@ -50,7 +48,8 @@ bool Scene::UpdateCollegamentoRaggi(bool collega)
 {
     if (!m_mainWin)
         return false;
-    m_mainWin->pushUndoCommand(new ChangeCollegamentoCommand(selectedItems(), collega, m_mainWin));
+    m_mainWin->pushUndoCommand(
+        new PropertyCommand<bool>(Proprieta::Collegamento, selectedItems(), collega, m_mainWin));
     return true;
 }
 
@@ -58,7 +57,8 @@ bool Scene::UpdateTipoSolidoCerchio(tipoSolido tipo)
 {
     if (!m_mainWin)
         return false;
-    m_mainWin->pushUndoCommand(new ChangeTipoSolidoCerchioCommand(selectedItems(), tipo, m_mainWin));
+    m_mainWin->pushUndoCommand(
+        new PropertyCommand<int>(Proprieta::TipoSolidoCerchio, selectedItems(), tipo, m_mainWin));
     return true;
 }
 
@@ -66,7 +66,8 @@ bool Scene::UpdateMeterialCircle(CTipoMateriale* materiale)
 {
     if (!m_mainWin)
         return false;
-    m_mainWin->pushUndoCommand(new ChangeMaterialCircleCommand(selectedItems(), materiale, m_mainWin));
+    m_mainWin->pushUndoCommand(new PropertyCommand<CTipoMateriale*>(Proprieta::MaterialeCerchio,
+                                                                    selectedItems(), materiale, m_mainWin));
     return true;
 }
 

@@ -10,20 +10,15 @@
 #include "elements/ctipoquoterec.h"
 #include "elements/labelgraphics.h"
 #include "elements/mymarkergraphicitem.h"
-#include "scene/changearrotondamentocommand.h"
-#include "scene/changedistanzatestocommand.h"
-#include "scene/changefondotestocommand.h"
-#include "scene/changefontetichetteaperturecommand.h"
-#include "scene/changefontquotecommand.h"
-#include "scene/changemarkersizecommand.h"
-#include "scene/changemarkertypecommand.h"
+#include "scene/tabellaproprieta.h"
 #include "core/tracce.h"
 
 bool Scene::UpdateFontDimensionText(QFont font)
 {
     if (!m_mainWin)
         return false;
-    m_mainWin->pushUndoCommand(new ChangeFontQuoteCommand(selectedItems(), font, m_mainWin));
+    m_mainWin->pushUndoCommand(
+        new PropertyCommand<QFont>(Proprieta::FontQuote, selectedItems(), font, m_mainWin));
     return true;
 }
 
@@ -31,7 +26,8 @@ bool Scene::UpdateSizeDimensionMarker(qreal size)
 {
     if (!m_mainWin)
         return false;
-    m_mainWin->pushUndoCommand(new ChangeMarkerSizeCommand(selectedItems(), size, m_mainWin));
+    m_mainWin->pushUndoCommand(
+        new PropertyCommand<qreal>(Proprieta::DimensioneMarker, selectedItems(), size, m_mainWin));
     return true;
 }
 
@@ -39,7 +35,8 @@ bool Scene::UpdateDistanzaTestoDimension(qreal distance)
 {
     if (!m_mainWin)
         return false;
-    m_mainWin->pushUndoCommand(new ChangeDistanzaTestoCommand(selectedItems(), distance, m_mainWin));
+    m_mainWin->pushUndoCommand(
+        new PropertyCommand<qreal>(Proprieta::DistanzaTesto, selectedItems(), distance, m_mainWin));
     return true;
 }
 
@@ -47,7 +44,8 @@ bool Scene::UpdateArrotondamentoDomension(int rounding)
 {
     if (!m_mainWin)
         return false;
-    m_mainWin->pushUndoCommand(new ChangeArrotondamentoCommand(selectedItems(), rounding, m_mainWin));
+    m_mainWin->pushUndoCommand(
+        new PropertyCommand<int>(Proprieta::Arrotondamento, selectedItems(), rounding, m_mainWin));
     return true;
 }
 
@@ -55,7 +53,8 @@ bool Scene::UpdateMarkerDimension(MarkerType marker)
 {
     if (!m_mainWin)
         return false;
-    m_mainWin->pushUndoCommand(new ChangeMarkerTypeCommand(selectedItems(), marker, m_mainWin));
+    m_mainWin->pushUndoCommand(
+        new PropertyCommand<MarkerType>(Proprieta::TipoMarker, selectedItems(), marker, m_mainWin));
     return true;
 }
 
@@ -63,7 +62,8 @@ bool Scene::UpdateFondoTestoDimension(bool opaque)
 {
     if (!m_mainWin)
         return false;
-    m_mainWin->pushUndoCommand(new ChangeFondoTestoCommand(selectedItems(), opaque, m_mainWin));
+    m_mainWin->pushUndoCommand(
+        new PropertyCommand<bool>(Proprieta::FondoTesto, selectedItems(), opaque, m_mainWin));
     return true;
 }
 
@@ -93,7 +93,8 @@ void Scene::UpdateFontOpeningsText(QFont font)
     }
     // No label, no step: there is no default to change.
     if (!labels.isEmpty())
-        m_mainWin->pushUndoCommand(new ChangeFontEtichetteApertureCommand(labels, font, m_mainWin));
+        m_mainWin->pushUndoCommand(
+            new PropertyCommand<QFont>(Proprieta::FontEtichetteAperture, labels, font, m_mainWin));
 }
 
 // --- one dimension ---

@@ -8,24 +8,14 @@
 #include "elements/ctipolucrec.h"
 #include "elements/mypuntographicitem.h"
 #include "document/vista3d.h"
-#include "scene/changeangoloesternolucecommand.h"
-#include "scene/changeangololucecommand.h"
-#include "scene/changeattenuazionecostantelucecommand.h"
-#include "scene/changeattenuazionelinearelucecommand.h"
-#include "scene/changeattenuazionequadraticalucecommand.h"
-#include "scene/changecolorelucecommand.h"
-#include "scene/changedirezioneorizzontalecommand.h"
-#include "scene/changedirezioneverticalecommand.h"
-#include "scene/changeintensitalucecommand.h"
-#include "scene/changelightonoffcommand.h"
-#include "scene/changelighttypecommand.h"
-#include "scene/changemarkerpuntocommand.h"
+#include "scene/tabellaproprieta.h"
 
 bool Scene::UpdateLightOnOff(bool on)
 {
     if (!m_mainWin)
         return false;
-    m_mainWin->pushUndoCommand(new ChangeLightOnOffCommand(selectedItems(), on, m_mainWin));
+    m_mainWin->pushUndoCommand(
+        new PropertyCommand<bool>(Proprieta::LuceAccesa, selectedItems(), on, m_mainWin));
     return true;
 }
 
@@ -57,58 +47,68 @@ bool Scene::aggiornaLuce3D(CTipoLuceRec* light)
 
 bool Scene::UpdateLightType(int kind)
 {
-    return pushPropertyCommand(new ChangeLightTypeCommand(selectedItems(), kind, m_mainWin));
+    return pushPropertyCommand(
+        new PropertyCommand<int>(Proprieta::TipoLuce, selectedItems(), kind, m_mainWin));
 }
 
 bool Scene::UpdateDirezioneLuceOrizzontale(double degrees)
 {
-    return pushPropertyCommand(new ChangeDirezioneOrizzontaleCommand(selectedItems(), degrees, m_mainWin));
+    return pushPropertyCommand(
+        new PropertyCommand<qreal>(Proprieta::DirezioneOrizzontale, selectedItems(), degrees, m_mainWin));
 }
 
 bool Scene::UpdateDirezioneLuceVerticale(double degrees)
 {
-    return pushPropertyCommand(new ChangeDirezioneVerticaleCommand(selectedItems(), degrees, m_mainWin));
+    return pushPropertyCommand(
+        new PropertyCommand<qreal>(Proprieta::DirezioneVerticale, selectedItems(), degrees, m_mainWin));
 }
 
 bool Scene::UpdateColoreLuce(QColor colour)
 {
-    return pushPropertyCommand(new ChangeColoreLuceCommand(selectedItems(), colour, m_mainWin));
+    return pushPropertyCommand(
+        new PropertyCommand<QColor>(Proprieta::ColoreLuce, selectedItems(), colour, m_mainWin));
 }
 
 bool Scene::UpdateIntensitaLuce(double factor)
 {
-    return pushPropertyCommand(new ChangeIntensitaLuceCommand(selectedItems(), factor, m_mainWin));
+    return pushPropertyCommand(
+        new PropertyCommand<qreal>(Proprieta::IntensitaLuce, selectedItems(), factor, m_mainWin));
 }
 
 bool Scene::UpdateAngoloSpot(double degrees)
 {
-    return pushPropertyCommand(new ChangeAngoloLuceCommand(selectedItems(), degrees, m_mainWin));
+    return pushPropertyCommand(
+        new PropertyCommand<qreal>(Proprieta::AngoloLuce, selectedItems(), degrees, m_mainWin));
 }
 
 bool Scene::UpdateAngoloSpotEsterno(double degrees)
 {
-    return pushPropertyCommand(new ChangeAngoloEsternoLuceCommand(selectedItems(), degrees, m_mainWin));
+    return pushPropertyCommand(
+        new PropertyCommand<qreal>(Proprieta::AngoloEsternoLuce, selectedItems(), degrees, m_mainWin));
 }
 
 bool Scene::UpdateAttenuazioneCostanteLuce(double value)
 {
-    return pushPropertyCommand(new ChangeAttenuazioneCostanteLuceCommand(selectedItems(), value, m_mainWin));
+    return pushPropertyCommand(
+        new PropertyCommand<qreal>(Proprieta::AttenuazioneCostanteLuce, selectedItems(), value, m_mainWin));
 }
 
 bool Scene::UpdateAttenuazioneLineareLuce(double value)
 {
-    return pushPropertyCommand(new ChangeAttenuazioneLineareLuceCommand(selectedItems(), value, m_mainWin));
+    return pushPropertyCommand(
+        new PropertyCommand<qreal>(Proprieta::AttenuazioneLineareLuce, selectedItems(), value, m_mainWin));
 }
 
 bool Scene::UpdateAttenuazioneQuadraticaLuce(double value)
 {
     return pushPropertyCommand(
-        new ChangeAttenuazioneQuadraticaLuceCommand(selectedItems(), value, m_mainWin));
+        new PropertyCommand<qreal>(Proprieta::AttenuazioneQuadraticaLuce, selectedItems(), value, m_mainWin));
 }
 
 bool Scene::UpdateMarkerPunto(int index)
 {
-    return pushPropertyCommand(new ChangeMarkerPuntoCommand(selectedItems(), index, m_mainWin));
+    return pushPropertyCommand(
+        new PropertyCommand<int>(Proprieta::MarkerPunto, selectedItems(), index, m_mainWin));
 }
 
 bool Scene::changeLightTypeItem(QGraphicsItem* item, int kind)

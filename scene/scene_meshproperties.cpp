@@ -8,13 +8,7 @@
 #include "document/finestradocumento.h"
 #include "document/vista3d.h"
 #include "elements/ctipomeshrec.h"
-#include "scene/changebordivisibilimeshcommand.h"
-#include "scene/changemappaturameshcommand.h"
-#include "scene/changematerialmeshcommand.h"
-#include "scene/changemeshsmussacommand.h"
-#include "scene/changependenzameshcommand.h"
-#include "scene/changequotameshcommand.h"
-#include "scene/changereticolovisibilemeshcommand.h"
+#include "scene/tabellaproprieta.h"
 #include "styles/ctipomateriale.h"
 
 bool Scene::changeMaterialeMeshItem(QGraphicsItem* item, CTipoMateriale* materiale)
@@ -33,12 +27,12 @@ bool Scene::changeMaterialeMeshItem(QGraphicsItem* item, CTipoMateriale* materia
 
 namespace {
 
-template <class Command, typename V>
-bool spingiMesh(Scene* scene, Documento* win, V value)
+template <typename V>
+bool spingiMesh(Proprieta id, Scene* scene, Documento* win, V value)
 {
     if (!win)
         return false;
-    win->pushUndoCommand(new Command(scene->selectedItems(), value, win));
+    win->pushUndoCommand(TabellaProprieta::crea<V>(id, scene->selectedItems(), value, win));
     return true;
 }
 
@@ -46,37 +40,37 @@ bool spingiMesh(Scene* scene, Documento* win, V value)
 
 bool Scene::UpdateQuotaMesh(qreal level)
 {
-    return spingiMesh<ChangeQuotaMeshCommand>(this, m_mainWin, level);
+    return spingiMesh<qreal>(Proprieta::QuotaMesh, this, m_mainWin, level);
 }
 
 bool Scene::UpdatePendenzaMesh(qreal slope)
 {
-    return spingiMesh<ChangePendenzaMeshCommand>(this, m_mainWin, slope);
+    return spingiMesh<qreal>(Proprieta::PendenzaMesh, this, m_mainWin, slope);
 }
 
 bool Scene::UpdateBordiVisibiliaMesh(bool visible)
 {
-    return spingiMesh<ChangeBordiVisibiliMeshCommand>(this, m_mainWin, visible);
+    return spingiMesh<bool>(Proprieta::BordiVisibiliMesh, this, m_mainWin, visible);
 }
 
 bool Scene::UpdateReticoloVisibileMesh(bool visible)
 {
-    return spingiMesh<ChangeReticoloVisibileMeshCommand>(this, m_mainWin, visible);
+    return spingiMesh<bool>(Proprieta::ReticoloVisibileMesh, this, m_mainWin, visible);
 }
 
 bool Scene::UpdateMeterialeMesh(CTipoMateriale* materiale)
 {
-    return spingiMesh<ChangeMaterialMeshCommand>(this, m_mainWin, materiale);
+    return spingiMesh<CTipoMateriale*>(Proprieta::MaterialeMesh, this, m_mainWin, materiale);
 }
 
 bool Scene::UpdateMeshSmussa(bool smooth)
 {
-    return spingiMesh<ChangeMeshSmussaCommand>(this, m_mainWin, smooth);
+    return spingiMesh<bool>(Proprieta::MeshSmussa, this, m_mainWin, smooth);
 }
 
 bool Scene::UpdateMappaturaMesh(int kind)
 {
-    return spingiMesh<ChangeMappaturaMeshCommand>(this, m_mainWin, kind);
+    return spingiMesh<int>(Proprieta::MappaturaMesh, this, m_mainWin, kind);
 }
 
 bool Scene::changeQuotaMeshItem(QGraphicsItem* item, qreal level)

@@ -6,10 +6,7 @@
 #include "document/documento.h"
 #include "document/finestradocumento.h"
 #include "elements/ctipoobjrec.h"
-#include "scene/changealtezzaoggettocommand.h"
-#include "scene/changebaseoggettocommand.h"
-#include "scene/changecollegamentooggettocommand.h"
-#include "scene/changelunghezzaoggettocommand.h"
+#include "scene/tabellaproprieta.h"
 #include "scene/pushonselection.h"
 
 namespace {
@@ -41,22 +38,22 @@ void scala(CTipoObjRec* object, qreal f, bool alongBase)
 
 bool Scene::UpdateBaseOggetto(qreal base)
 {
-    return pushOnSelection<ChangeBaseOggettoCommand>(this, base);
+    return pushOnSelection<qreal>(Proprieta::BaseOggetto, this, base);
 }
 
 bool Scene::UpdateLunghezzaOggetto(qreal lunghezza)
 {
-    return pushOnSelection<ChangeLunghezzaOggettoCommand>(this, lunghezza);
+    return pushOnSelection<qreal>(Proprieta::LunghezzaOggetto, this, lunghezza);
 }
 
 bool Scene::UpdateAltezzaOggetto(qreal altezza)
 {
-    return pushOnSelection<ChangeAltezzaOggettoCommand>(this, altezza);
+    return pushOnSelection<qreal>(Proprieta::AltezzaOggetto, this, altezza);
 }
 
 bool Scene::UpdatCollegatiOggetto(bool collegati)
 {
-    return pushOnSelection<ChangeCollegamentoOggettoCommand>(this, collegati);
+    return pushOnSelection<bool>(Proprieta::CollegamentoOggetto, this, collegati);
 }
 
 bool Scene::changeBaseOggettoItem(QGraphicsItem* item, qreal base)

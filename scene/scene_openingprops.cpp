@@ -9,18 +9,7 @@
 #include "elements/ctipoinfissorec.h"
 #include "elements/ctipoobjrec.h"
 #include "document/vista3d.h"
-#include "scene/changealtezzaaperturacommand.h"
-#include "scene/changeampmazrlaperturacommand.h"
-#include "scene/changeaperturasemplificatacommand.h"
-#include "scene/changedimmazrlaperturacommand.h"
-#include "scene/changefrecciaaperturacommand.h"
-#include "scene/changegeometriaaperturacommand.h"
-#include "scene/changeisportaaperturacommand.h"
-#include "scene/changeisvisibileaperturacommand.h"
-#include "scene/changematerialaperturacommand.h"
-#include "scene/changesogldavaperturacommand.h"
-#include "scene/changespessoredavanzaleaperturacommand.h"
-#include "scene/changetipoaperturacommand.h"
+#include "scene/tabellaproprieta.h"
 #include "scene/pushonselection.h"
 
 namespace {
@@ -28,8 +17,8 @@ namespace {
 // The change goes on the selection; each selected opening with a
 // parametric frame then has the frame built again for its new values,
 // all in the change's own undo step.
-template <typename Command, typename... Args>
-bool pushConInfissi(Scene* scene, Args... args)
+template <typename V>
+bool pushConInfissi(Proprieta id, Scene* scene, const V& value)
 {
     Documento* w = scene->mainWin();
     if (!w)
@@ -43,7 +32,7 @@ bool pushConInfissi(Scene* scene, Args... args)
             && opening != w->m_defaultOpening)
             framed.append(opening);
     }
-    auto* command = new Command(items, args..., w);
+    QUndoCommand* command = TabellaProprieta::crea<V>(id, items, value, w);
     QUndoStack* stack = framed.isEmpty() || w->sospendiUndoRedo() ? nullptr : w->undoStack;
     if (stack)
         stack->beginMacro(command->text());
@@ -59,62 +48,65 @@ bool pushConInfissi(Scene* scene, Args... args)
 
 bool Scene::UpdateAltezzaApertura(double value)
 {
-    return pushConInfissi<ChangeAltezzaAperturaCommand>(this, qreal(value));
+    return pushConInfissi<qreal>(Proprieta::AltezzaApertura, this, qreal(value));
 }
 
 bool Scene::UpdateSoglDavApertura(double value)
 {
-    return pushConInfissi<ChangeSoglDavAperturaCommand>(this, qreal(value));
+    return pushConInfissi<qreal>(Proprieta::SoglDavApertura, this, qreal(value));
 }
 
 bool Scene::UpdateIsPortaApertura(bool door)
 {
-    return pushConInfissi<ChangeIsPortaAperturaCommand>(this, door);
+    return pushConInfissi<bool>(Proprieta::IsPortaApertura, this, door);
 }
 
 bool Scene::UpdateTipoApertura(short code)
 {
-    return pushConInfissi<ChangeTipoAperturaCommand>(this, code);
+    return pushConInfissi<int>(Proprieta::TipoApertura, this, code);
 }
 
 bool Scene::UpdateAperturaSemplificata(bool automatic)
 {
-    return pushConInfissi<ChangeAperturaSemplificataCommand>(this, automatic);
+    return pushConInfissi<bool>(Proprieta::AperturaSemplificata, this, automatic);
 }
 
 bool Scene::UpdateSpessoreDavanzaleApertura(double value)
 {
-    return pushConInfissi<ChangeSpessoreDavanzaleAperturaCommand>(this, qreal(value));
+    return pushConInfissi<qreal>(Proprieta::SpessoreDavanzaleApertura, this, qreal(value));
 }
 
 bool Scene::UpdateDimMazRLApertura(double value, short part)
 {
-    return pushOnSelection<ChangeDimMazRLAperturaCommand>(this, qreal(value), part);
+    return pushOnSelection<qreal>(part == 0 ? Proprieta::DimMazzettaSinistra : Proprieta::DimMazzettaDestra,
+                                  this, qreal(value));
 }
 
 bool Scene::UpdateAmpMazRLApertura(double value, short part)
 {
-    return pushOnSelection<ChangeAmpMazRLAperturaCommand>(this, qreal(value), part);
+    return pushOnSelection<qreal>(part == 0 ? Proprieta::AmpMazzettaSinistra : Proprieta::AmpMazzettaDestra,
+                                  this, qreal(value));
 }
 
 bool Scene::UpdateGeometriaApertura(short code)
 {
-    return pushConInfissi<ChangeGeometriaAperturaCommand>(this, code);
+    return pushConInfissi<int>(Proprieta::GeometriaApertura, this, code);
 }
 
 bool Scene::UpdateFrecciaApertura(double value)
 {
-    return pushConInfissi<ChangeFrecciaAperturaCommand>(this, qreal(value));
+    return pushConInfissi<qreal>(Proprieta::FrecciaApertura, this, qreal(value));
 }
 
 bool Scene::UpdateIsVisibleApertura(bool visible)
 {
-    return pushOnSelection<ChangeIsVisibileAperturaCommand>(this, visible);
+    return pushOnSelection<bool>(Proprieta::IsVisibileApertura, this, visible);
 }
 
 bool Scene::UpdateMeterialeApertura(int index, CTipoMateriale* material)
 {
-    return pushOnSelection<ChangeMaterialAperturaCommand>(this, index, material);
+    return pushOnSelection<CTipoMateriale*>(
+        TabellaProprieta::parte(Proprieta::MaterialeAperturaTelaio, index), this, material);
 }
 
 // The opening's own values changed: its wall is cut again in 3D and the

@@ -9,12 +9,7 @@
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipopixmaprec.h"
 #include "elements/ctiposolspezrec.h"
-#include "scene/changealtezzaimmaginecommand.h"
-#include "scene/changebaseimmaginecommand.h"
-#include "scene/changecollegatiimmaginecommand.h"
-#include "scene/changerisoluzionexiimmaginecommand.h"
-#include "scene/changerisoluzioneyiimmaginecommand.h"
-#include "scene/changeruotaimmaginecommand.h"
+#include "scene/tabellaproprieta.h"
 #include "scene/pushonselection.h"
 
 namespace {
@@ -48,32 +43,32 @@ bool scalaAsse(CTipoPixmapRec* picture, bool vertical, qreal scale)
 
 bool Scene::UpdateBaseImmagine(qreal base)
 {
-    return pushOnSelection<ChangeBaseImmagineCommand>(this, base);
+    return pushOnSelection<qreal>(Proprieta::BaseImmagine, this, base);
 }
 
 bool Scene::UpdateAltezzaImmagine(qreal altezza)
 {
-    return pushOnSelection<ChangeAltezzaImmagineCommand>(this, altezza);
+    return pushOnSelection<qreal>(Proprieta::AltezzaImmagine, this, altezza);
 }
 
 bool Scene::UpdatCollegatiImmagine(bool collegati)
 {
-    return pushOnSelection<ChangeCollegatiImmagineCommand>(this, collegati);
+    return pushOnSelection<bool>(Proprieta::CollegatiImmagine, this, collegati);
 }
 
 bool Scene::UpdateRisoluzioneXImmagine(qreal dpi)
 {
-    return pushOnSelection<ChangeRisoluzioneXImmagineCommand>(this, dpi);
+    return pushOnSelection<qreal>(Proprieta::RisoluzioneXImmagine, this, dpi);
 }
 
 bool Scene::UpdateRisoluzioneYImmagine(qreal dpi)
 {
-    return pushOnSelection<ChangeRisoluzioneYImmagineCommand>(this, dpi);
+    return pushOnSelection<qreal>(Proprieta::RisoluzioneYImmagine, this, dpi);
 }
 
 bool Scene::UpdateRuotaImmagine(qreal angle)
 {
-    return pushOnSelection<ChangeRuotaImmagineCommand>(this, angle);
+    return pushOnSelection<qreal>(Proprieta::RuotaImmagine, this, angle);
 }
 
 bool Scene::changeBaseImmagineItem(QGraphicsItem* item, qreal base)

@@ -10,16 +10,7 @@
 #include "elements/ctipoellisserec.h"
 #include "elements/ctiposolspezrec.h"
 #include "document/vista3d.h"
-#include "scene/change2d3dpoligono.h"
-#include "scene/changecomplanareitacommand.h"
-#include "scene/changematerialsolaiocommand.h"
-#include "scene/changependenzasolaiocommand.h"
-#include "scene/changequotasolaiocommand.h"
-#include "scene/changescorrisolaiocommand.h"
-#include "scene/changesmussacommand.h"
-#include "scene/changespessoresolaiocommand.h"
-#include "scene/changetipopendenzacommand.h"
-#include "scene/changevedipartesolaiocommand.h"
+#include "scene/tabellaproprieta.h"
 #include "styles/ctipomateriale.h"
 
 namespace {
@@ -43,52 +34,63 @@ bool Scene::pushPropertyCommand(QUndoCommand* command)
 
 bool Scene::updateTipo2D3DPoligono(int index)
 {
-    return pushPropertyCommand(new Change2D3DPoligono(selectedItems(), index, m_mainWin));
+    return pushPropertyCommand(
+        new PropertyCommand<int>(Proprieta::Poligono2D3D, selectedItems(), index, m_mainWin));
 }
 
 bool Scene::UpdateSpessoreSolaio(qreal value)
 {
-    return pushPropertyCommand(new ChangeSpessoreSolaioCommand(selectedItems(), value, m_mainWin));
+    return pushPropertyCommand(
+        new PropertyCommand<qreal>(Proprieta::SpessoreSolaio, selectedItems(), value, m_mainWin));
 }
 
 bool Scene::UpdateQuotaSolaio(qreal value)
 {
-    return pushPropertyCommand(new ChangeQuotaSolaioCommand(selectedItems(), value, m_mainWin));
+    return pushPropertyCommand(
+        new PropertyCommand<qreal>(Proprieta::QuotaSolaio, selectedItems(), value, m_mainWin));
 }
 
 bool Scene::UpdateTipoPendenza(tipoPendenza unit)
 {
-    return pushPropertyCommand(new ChangeTipoPendenzaCommand(selectedItems(), unit, m_mainWin));
+    return pushPropertyCommand(
+        new PropertyCommand<int>(Proprieta::TipoPendenza, selectedItems(), unit, m_mainWin));
 }
 
 bool Scene::UpdatePendenzaSolaio(qreal degrees)
 {
-    return pushPropertyCommand(new ChangePendenzaSolaioCommand(selectedItems(), degrees, m_mainWin));
+    return pushPropertyCommand(
+        new PropertyCommand<qreal>(Proprieta::PendenzaSolaio, selectedItems(), degrees, m_mainWin));
 }
 
 bool Scene::UpdateVediParteSolaio(int index, bool value)
 {
-    return pushPropertyCommand(new ChangeVediParteSolaioCommand(selectedItems(), index, value, m_mainWin));
+    return pushPropertyCommand(new PropertyCommand<bool>(
+        TabellaProprieta::parte(Proprieta::VediParteSolaioSopra, index), selectedItems(), value, m_mainWin));
 }
 
 bool Scene::UpdateComplanareita(bool value)
 {
-    return pushPropertyCommand(new ChangeComplanareitaCommand(selectedItems(), value, m_mainWin));
+    return pushPropertyCommand(
+        new PropertyCommand<bool>(Proprieta::Complanareita, selectedItems(), value, m_mainWin));
 }
 
 bool Scene::UpdateSmussa(bool value)
 {
-    return pushPropertyCommand(new ChangeSmussaCommand(selectedItems(), value, m_mainWin));
+    return pushPropertyCommand(
+        new PropertyCommand<bool>(Proprieta::Smussa, selectedItems(), value, m_mainWin));
 }
 
 bool Scene::UpdateMeterialeSolaio(int index, CTipoMateriale* material)
 {
-    return pushPropertyCommand(new ChangeMaterialSolaioCommand(selectedItems(), index, material, m_mainWin));
+    return pushPropertyCommand(
+        new PropertyCommand<CTipoMateriale*>(TabellaProprieta::parte(Proprieta::MaterialeSolaioSopra, index),
+                                             selectedItems(), material, m_mainWin));
 }
 
 bool Scene::UpdateScorriVerticiSolaio(int step)
 {
-    return pushPropertyCommand(new ChangeScorriSolaioCommand(selectedItems(), step, m_mainWin));
+    return pushPropertyCommand(
+        new PropertyCommand<int>(Proprieta::ScorriSolaio, selectedItems(), step, m_mainWin));
 }
 
 void Scene::aggiornaSolaio3D(CTipoSolSpezRec* polygon)

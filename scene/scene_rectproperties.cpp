@@ -8,48 +8,42 @@
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiporetrec.h"
 #include "document/vista3d.h"
-#include "scene/changealtezzarec3dcommand.h"
-#include "scene/changealtezzareccommand.h"
-#include "scene/changebasereccommand.h"
-#include "scene/changecollegamentoreccommand.h"
-#include "scene/changematerialrectcommand.h"
-#include "scene/changequotaarec3dcommand.h"
-#include "scene/changetiposolidorettangolocommand.h"
+#include "scene/tabellaproprieta.h"
 #include "scene/pushonselection.h"
 
 bool Scene::UpdateQuotaRect3D(qreal quota)
 {
-    return pushOnSelection<ChangeQuotaaRec3DCommand>(this, quota);
+    return pushOnSelection<qreal>(Proprieta::QuotaRec3D, this, quota);
 }
 
 bool Scene::UpdateAltezzaRect3D(qreal altezza)
 {
-    return pushOnSelection<ChangeAltezzaRec3DCommand>(this, altezza);
+    return pushOnSelection<qreal>(Proprieta::AltezzaRec3D, this, altezza);
 }
 
 bool Scene::UpdateBaseRect(qreal base)
 {
-    return pushOnSelection<ChangeBaseRecCommand>(this, base);
+    return pushOnSelection<qreal>(Proprieta::BaseRec, this, base);
 }
 
 bool Scene::UpdateAltezzaRect(qreal altezza)
 {
-    return pushOnSelection<ChangeAltezzaRecCommand>(this, altezza);
+    return pushOnSelection<qreal>(Proprieta::AltezzaRec, this, altezza);
 }
 
 bool Scene::UpdateCollegamentoDimensioni(bool collega)
 {
-    return pushOnSelection<ChangeCollegamentoRecCommand>(this, collega);
+    return pushOnSelection<bool>(Proprieta::CollegamentoRec, this, collega);
 }
 
 bool Scene::UpdateTipoSolidoRettangolo(tipoSolido tipo)
 {
-    return pushOnSelection<ChangeTipoSolidoRettangoloCommand>(this, tipo);
+    return pushOnSelection<int>(Proprieta::TipoSolidoRettangolo, this, tipo);
 }
 
 bool Scene::UpdateMeterialRect(CTipoMateriale* materiale)
 {
-    return pushOnSelection<ChangeMaterialRectCommand>(this, materiale);
+    return pushOnSelection<CTipoMateriale*>(Proprieta::MaterialeRettangolo, this, materiale);
 }
 
 bool Scene::changeQuotaRec3DItem(QGraphicsItem* item, qreal quota)

@@ -7,26 +7,7 @@
 #include "document/documento.h"
 #include "document/finestradocumento.h"
 #include "elements/ctiposcalarec.h"
-#include "scene/changeaggettopedatacommand.h"
-#include "scene/changealzatacommand.h"
-#include "scene/changedislivellocommand.h"
-#include "scene/changelarghezzascalacommand.h"
-#include "scene/changematerialalzatacommand.h"
-#include "scene/changematerialfianchicommand.h"
-#include "scene/changematerialinferiorecommand.h"
-#include "scene/changematerialpedatacommand.h"
-#include "scene/changemostrafrecciacommand.h"
-#include "scene/changemostrastrutturacommand.h"
-#include "scene/changenumeropedatecommand.h"
-#include "scene/changepedatacommand.h"
-#include "scene/changepedateviscommand.h"
-#include "scene/changepianerottolofinalecommand.h"
-#include "scene/changepianerottoloinizialecommand.h"
-#include "scene/changequotainizialecommand.h"
-#include "scene/changespessorepedatacommand.h"
-#include "scene/changespessoresolettacommand.h"
-#include "scene/changeventagliofinalecommand.h"
-#include "scene/changeventaglioinizialecommand.h"
+#include "scene/tabellaproprieta.h"
 
 namespace {
 
@@ -73,12 +54,12 @@ bool cambiaScala(Documento* win, QGraphicsItem* item, M CTipoScalaRec::*member, 
     return true;
 }
 
-template <class Command, typename V>
-bool spingi(Scene* scene, Documento* win, V value)
+template <typename V>
+bool spingi(Proprieta id, Scene* scene, Documento* win, V value)
 {
     if (!win)
         return false;
-    win->pushUndoCommand(new Command(scene->selectedItems(), value, win));
+    win->pushUndoCommand(TabellaProprieta::crea<V>(id, scene->selectedItems(), value, win));
     return true;
 }
 
@@ -86,102 +67,102 @@ bool spingi(Scene* scene, Documento* win, V value)
 
 bool Scene::UpdateQuotaIniziale(qreal level)
 {
-    return spingi<ChangeQuotaInizialeCommand>(this, m_mainWin, level);
+    return spingi<qreal>(Proprieta::QuotaIniziale, this, m_mainWin, level);
 }
 
 bool Scene::UpdatePedata(qreal depth)
 {
-    return spingi<ChangePedataCommand>(this, m_mainWin, depth);
+    return spingi<qreal>(Proprieta::Pedata, this, m_mainWin, depth);
 }
 
 bool Scene::UpdatePedateVisibili(int count)
 {
-    return spingi<ChangePedateVisCommand>(this, m_mainWin, count);
+    return spingi<int>(Proprieta::PedateVis, this, m_mainWin, count);
 }
 
 bool Scene::UpdateNumeroPedate(int count)
 {
-    return spingi<ChangeNumeroPedateCommand>(this, m_mainWin, count);
+    return spingi<int>(Proprieta::NumeroPedate, this, m_mainWin, count);
 }
 
 bool Scene::UpdateDislivello(qreal rise)
 {
-    return spingi<ChangeDislivelloCommand>(this, m_mainWin, rise);
+    return spingi<qreal>(Proprieta::Dislivello, this, m_mainWin, rise);
 }
 
 bool Scene::UpdateAlzata(qreal riser)
 {
-    return spingi<ChangeAlzataCommand>(this, m_mainWin, riser);
+    return spingi<qreal>(Proprieta::Alzata, this, m_mainWin, riser);
 }
 
 bool Scene::UpdateSpessoreSoletta(qreal thickness)
 {
-    return spingi<ChangeSpessoreSolettaCommand>(this, m_mainWin, thickness);
+    return spingi<qreal>(Proprieta::SpessoreSoletta, this, m_mainWin, thickness);
 }
 
 bool Scene::UpdateLargezzaScala(qreal width)
 {
-    return spingi<ChangeLarghezzaScalaCommand>(this, m_mainWin, width);
+    return spingi<qreal>(Proprieta::LarghezzaScala, this, m_mainWin, width);
 }
 
 bool Scene::UpdatePianerottoloIniziale(qreal length)
 {
-    return spingi<ChangePianerottoloInizialeCommand>(this, m_mainWin, length);
+    return spingi<qreal>(Proprieta::PianerottoloIniziale, this, m_mainWin, length);
 }
 
 bool Scene::UpdatePianerottoloFinale(qreal length)
 {
-    return spingi<ChangePianerottoloFinaleCommand>(this, m_mainWin, length);
+    return spingi<qreal>(Proprieta::PianerottoloFinale, this, m_mainWin, length);
 }
 
 bool Scene::UpdateVentaglioIniziale(int kind)
 {
-    return spingi<ChangeVentaglioInizialeCommand>(this, m_mainWin, kind);
+    return spingi<int>(Proprieta::VentaglioIniziale, this, m_mainWin, kind);
 }
 
 bool Scene::UpdateVentaglioFinale(int kind)
 {
-    return spingi<ChangeVentaglioFinaleCommand>(this, m_mainWin, kind);
+    return spingi<int>(Proprieta::VentaglioFinale, this, m_mainWin, kind);
 }
 
 bool Scene::UpdateMostraFreccia(bool shown)
 {
-    return spingi<ChangeMostraFrecciaCommand>(this, m_mainWin, shown);
+    return spingi<bool>(Proprieta::MostraFreccia, this, m_mainWin, shown);
 }
 
 bool Scene::UpdateSpessorePedata(qreal thickness)
 {
-    return spingi<ChangeSpessorePedataCommand>(this, m_mainWin, thickness);
+    return spingi<qreal>(Proprieta::SpessorePedata, this, m_mainWin, thickness);
 }
 
 bool Scene::UpdateAggettoPedata(qreal nosing)
 {
-    return spingi<ChangeAggettoPedataCommand>(this, m_mainWin, nosing);
+    return spingi<qreal>(Proprieta::AggettoPedata, this, m_mainWin, nosing);
 }
 
 bool Scene::UpdateMostraStruttura(bool shown)
 {
-    return spingi<ChangeMostraStrutturaCommand>(this, m_mainWin, shown);
+    return spingi<bool>(Proprieta::MostraStruttura, this, m_mainWin, shown);
 }
 
 bool Scene::UpdateMeterialPedata(CTipoMateriale* materiale)
 {
-    return spingi<ChangeMaterialPedataCommand>(this, m_mainWin, materiale);
+    return spingi<CTipoMateriale*>(Proprieta::MaterialePedata, this, m_mainWin, materiale);
 }
 
 bool Scene::UpdateMeterialeAlzata(CTipoMateriale* materiale)
 {
-    return spingi<ChangeMaterialAlzataCommand>(this, m_mainWin, materiale);
+    return spingi<CTipoMateriale*>(Proprieta::MaterialeAlzata, this, m_mainWin, materiale);
 }
 
 bool Scene::UpdateMeterialeFianchi(CTipoMateriale* materiale)
 {
-    return spingi<ChangeMaterialFianchiCommand>(this, m_mainWin, materiale);
+    return spingi<CTipoMateriale*>(Proprieta::MaterialeFianchi, this, m_mainWin, materiale);
 }
 
 bool Scene::UpdateMeterialeInferiore(CTipoMateriale* materiale)
 {
-    return spingi<ChangeMaterialInferioreCommand>(this, m_mainWin, materiale);
+    return spingi<CTipoMateriale*>(Proprieta::MaterialeInferiore, this, m_mainWin, materiale);
 }
 
 // --- one stair ---

@@ -4,8 +4,7 @@
 #include "document/documento.h"
 #include "elements/ctiposegrec.h"
 #include "elements/mymarkergraphicitem.h"
-#include "scene/changeterminatorecommand.h"
-#include "scene/changeterminatoresizecommand.h"
+#include "scene/tabellaproprieta.h"
 #include "scene/pushonselection.h"
 
 bool Scene::changeTerminatoreItem(QGraphicsItem* item, MarkerType marker, int index)
@@ -26,13 +25,15 @@ bool Scene::UpdateTerminatore(int index, MarkerType marker)
 {
     if (!m_mainWin)
         return true;
-    m_mainWin->pushUndoCommand(new ChangeTerminatoreCommand(selectedItems(), marker, index, m_mainWin));
+    m_mainWin->pushUndoCommand(
+        new PropertyCommand<int>(index == 0 ? Proprieta::Terminatore1 : Proprieta::Terminatore2,
+                                 selectedItems(), int(marker), m_mainWin));
     return true;
 }
 
 bool Scene::UpdateSizeTerminatore(qreal size)
 {
-    return pushOnSelection<ChangeTerminatoreSizeCommand>(this, size);
+    return pushOnSelection<qreal>(Proprieta::DimensioneTerminatore, this, size);
 }
 
 bool Scene::changeSizeTerminatoreItem(QGraphicsItem* item, qreal size)

@@ -6,13 +6,7 @@
 
 #include "document/documento.h"
 #include "elements/ctipotxtrec.h"
-#include "scene/changeallineamentotestocommand.h"
-#include "scene/changefontcommand.h"
-#include "scene/changefontfamilycommand.h"
-#include "scene/changerotazionetestocommand.h"
-#include "scene/changesfondotestocommand.h"
-#include "scene/changestilecaratterecommand.h"
-#include "scene/changeunderlinecommand.h"
+#include "scene/tabellaproprieta.h"
 #include "scene/testoregistrato.h"
 
 namespace {
@@ -33,7 +27,7 @@ bool Scene::UpdateFontText(QFont font)
 {
     if (!m_mainWin)
         return false;
-    m_mainWin->pushUndoCommand(new ChangeFontCommand(selectedItems(), font, m_mainWin));
+    m_mainWin->pushUndoCommand(new PropertyCommand<QFont>(Proprieta::Font, selectedItems(), font, m_mainWin));
     return true;
 }
 
@@ -41,7 +35,8 @@ bool Scene::UpdateFontFamilyText(QFont font)
 {
     if (!m_mainWin)
         return false;
-    m_mainWin->pushUndoCommand(new ChangeFontFamilyCommand(selectedItems(), font, m_mainWin));
+    m_mainWin->pushUndoCommand(
+        new PropertyCommand<QFont>(Proprieta::FontFamily, selectedItems(), font, m_mainWin));
     return true;
 }
 
@@ -49,19 +44,20 @@ bool Scene::UpdateFontUnderline(bool underline)
 {
     if (!m_mainWin)
         return false;
-    m_mainWin->pushUndoCommand(new ChangeUnderlineCommand(selectedItems(), underline, m_mainWin));
+    m_mainWin->pushUndoCommand(
+        new PropertyCommand<bool, QFont>(Proprieta::Sottolineato, selectedItems(), underline, m_mainWin));
     return true;
 }
 
 namespace {
 
-bool stile(Scene* scene, Documento* win, ChangeStileCarattereCommand::Attributo attributo, int value)
+bool stile(Scene* scene, Documento* win, Proprieta attributo, int value)
 {
     if (!win)
         return false;
     const QList<QGraphicsItem*> selected = scene->selectedItems();
-    const bool reached = ChangeStileCarattereCommand::raggiunge(selected, attributo);
-    win->pushUndoCommand(new ChangeStileCarattereCommand(selected, attributo, value, win));
+    const bool reached = TabellaProprieta::raggiunge(attributo, selected);
+    win->pushUndoCommand(new PropertyCommand<int, QFont>(attributo, selected, value, win));
     return reached;
 }
 
@@ -69,32 +65,32 @@ bool stile(Scene* scene, Documento* win, ChangeStileCarattereCommand::Attributo 
 
 bool Scene::UpdateFontWeight(QFont::Weight weight)
 {
-    return stile(this, m_mainWin, ChangeStileCarattereCommand::Peso, weight);
+    return stile(this, m_mainWin, Proprieta::PesoCarattere, weight);
 }
 
 bool Scene::UpdateFontInclinazione(QFont::Style style)
 {
-    return stile(this, m_mainWin, ChangeStileCarattereCommand::Inclinazione, style);
+    return stile(this, m_mainWin, Proprieta::InclinazioneCarattere, style);
 }
 
 bool Scene::UpdateFontStretch(QFont::Stretch stretch)
 {
-    return stile(this, m_mainWin, ChangeStileCarattereCommand::Larghezza, stretch);
+    return stile(this, m_mainWin, Proprieta::LarghezzaCarattere, stretch);
 }
 
 bool Scene::UpdateFontBold(bool bold)
 {
-    return stile(this, m_mainWin, ChangeStileCarattereCommand::Grassetto, bold);
+    return stile(this, m_mainWin, Proprieta::Grassetto, bold);
 }
 
 bool Scene::UpdateFontItalic(bool italic)
 {
-    return stile(this, m_mainWin, ChangeStileCarattereCommand::Corsivo, italic);
+    return stile(this, m_mainWin, Proprieta::Corsivo, italic);
 }
 
 bool Scene::UpdateFontBanned(bool banned)
 {
-    return stile(this, m_mainWin, ChangeStileCarattereCommand::Barrato, banned);
+    return stile(this, m_mainWin, Proprieta::Barrato, banned);
 }
 
 bool Scene::UpdateFontBackground(bool on)
@@ -102,7 +98,7 @@ bool Scene::UpdateFontBackground(bool on)
     if (!m_mainWin)
         return false;
     const QList<QGraphicsItem*> selected = selectedItems();
-    m_mainWin->pushUndoCommand(new ChangeSfondoTestoCommand(selected, on, m_mainWin));
+    m_mainWin->pushUndoCommand(new PropertyCommand<bool>(Proprieta::SfondoTesto, selected, on, m_mainWin));
     return conTesti(selected, false);
 }
 
@@ -111,7 +107,8 @@ bool Scene::UpdateTextRotation(qreal angle)
     if (!m_mainWin)
         return false;
     const QList<QGraphicsItem*> selected = selectedItems();
-    m_mainWin->pushUndoCommand(new ChangeRotazioneTestoCommand(selected, angle, m_mainWin));
+    m_mainWin->pushUndoCommand(
+        new PropertyCommand<qreal>(Proprieta::RotazioneTesto, selected, angle, m_mainWin));
     return conTesti(selected, true);
 }
 
@@ -120,7 +117,8 @@ bool Scene::UpdateTextAlignement(Qt::Alignment alignment)
     if (!m_mainWin)
         return false;
     const QList<QGraphicsItem*> selected = selectedItems();
-    m_mainWin->pushUndoCommand(new ChangeAllineamentoTestoCommand(selected, alignment, m_mainWin));
+    m_mainWin->pushUndoCommand(
+        new PropertyCommand<int>(Proprieta::AllineamentoTesto, selected, alignment, m_mainWin));
     return conTesti(selected, true);
 }
 

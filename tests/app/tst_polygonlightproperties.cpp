@@ -10,10 +10,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/mypuntographicitem.h"
-#include "scene/changesmussacommand.h"
-#include "scene/changespostamentoxcommand.h"
-#include "scene/changespostamentoycommand.h"
-#include "scene/changespostamentozcommand.h"
+#include "scene/tabellaproprieta.h"
 #include "scene/scene.h"
 #include "styles/ctipomateriale.h"
 #include "testfloor.h"
@@ -198,9 +195,18 @@ void TestPolygonLightProperties::push(Command c)
     case Scorri: s->UpdateScorriVerticiSolaio(1); break;
     case LightKind: s->UpdateLightType(kSpotLight); break;
     case AccesaSpenta: s->UpdateLightOnOff(false); break;
-    case SpostaX: m_w->pushUndoCommand(new ChangeSpostamentoXCommand(s->selectedItems(), 123.5, m_w)); break;
-    case SpostaY: m_w->pushUndoCommand(new ChangeSpostamentoYCommand(s->selectedItems(), -77.25, m_w)); break;
-    case SpostaZ: m_w->pushUndoCommand(new ChangeSpostamentoZCommand(s->selectedItems(), 410, m_w)); break;
+    case SpostaX:
+        m_w->pushUndoCommand(
+            new PropertyCommand<qreal>(Proprieta::SpostamentoX, s->selectedItems(), 123.5, m_w));
+        break;
+    case SpostaY:
+        m_w->pushUndoCommand(
+            new PropertyCommand<qreal>(Proprieta::SpostamentoY, s->selectedItems(), -77.25, m_w));
+        break;
+    case SpostaZ:
+        m_w->pushUndoCommand(
+            new PropertyCommand<qreal>(Proprieta::SpostamentoZ, s->selectedItems(), 410, m_w));
+        break;
     case DirezioneOrizzontale: s->UpdateDirezioneLuceOrizzontale(95); break;
     case DirezioneVerticale: s->UpdateDirezioneLuceVerticale(-35); break;
     case ColoreLuce: s->UpdateColoreLuce(QColor(10, 200, 30)); break;
@@ -406,9 +412,11 @@ void TestPolygonLightProperties::positionInTheFloorsCoordinates()
     QGraphicsItem* light = make(Light, 0, m_other);
     light->setSelected(true);
     const QPointF start = light->scenePos();
-    m_w->pushUndoCommand(new ChangeSpostamentoXCommand(m_w->scene()->selectedItems(), 100, m_w));
+    m_w->pushUndoCommand(
+        new PropertyCommand<qreal>(Proprieta::SpostamentoX, m_w->scene()->selectedItems(), 100, m_w));
     QCOMPARE(light->scenePos(), QPointF(100, start.y()));
-    m_w->pushUndoCommand(new ChangeSpostamentoYCommand(m_w->scene()->selectedItems(), -60, m_w));
+    m_w->pushUndoCommand(
+        new PropertyCommand<qreal>(Proprieta::SpostamentoY, m_w->scene()->selectedItems(), -60, m_w));
     QCOMPARE(light->scenePos(), QPointF(100, -60));
     QCOMPARE(light->parentItem(), static_cast<QGraphicsItem*>(m_other));
     m_w->undoStack->undo();
@@ -528,7 +536,7 @@ void TestPolygonLightProperties::chamferServesCircles()
     const QList<QGraphicsItem*> list =
         circleLast ? QList<QGraphicsItem*>{polygon, circle} : QList<QGraphicsItem*>{circle, polygon};
     const QByteArray before = state(list);
-    m_w->pushUndoCommand(new ChangeSmussaCommand(list, true, m_w));
+    m_w->pushUndoCommand(new PropertyCommand<bool>(Proprieta::Smussa, list, true, m_w));
     QCOMPARE(m_w->undoStack->text(0), text);
     QVERIFY(polygon->getMsmussa());
     QVERIFY(circle->smussa());

@@ -12,8 +12,7 @@
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposegrec.h"
 #include "mainwindow.h"
-#include "scene/changematerialaperturacommand.h"
-#include "scene/changematerialmurocommand.h"
+#include "scene/tabellaproprieta.h"
 #include "scene/scene.h"
 #include "styles/ctipomateriale.h"
 #include "testenvironment.h"
@@ -418,7 +417,8 @@ void TestWallOpeningProps::materialStepsWithoutPanelRefill()
     QCOMPARE(elementBytes(m_w->defaultWall()), shown);
 
     // The single-wall step records that wall whatever the selection.
-    auto* command = new ChangeMaterialMuroCommand(m_walls[1], 4, m_w->materiale.at(3), m_w);
+    auto* command = new PropertyCommand<CTipoMateriale*>(Proprieta::MaterialeMuroTestate, {m_walls[1]},
+                                                         m_w->materiale.at(3), m_w);
     stack->push(command);
     QCOMPARE(m_walls[1]->muroMat(4), m_w->materiale.at(3));
     QCOMPARE(m_w->defaultWall()->muroMat(4), nullptr);

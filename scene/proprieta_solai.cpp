@@ -1,0 +1,330 @@
+// The rows of the property table for slabs and roofs (polygons).
+#include "document/documento.h"
+#include "document/finestradocumento.h"
+#include "elements/ctipoellisserec.h"
+#include "elements/ctiposolspezrec.h"
+#include "scene/propertykinds.h"
+#include "scene/scene.h"
+#include "scene/tabellaproprieta.h"
+
+// Closes or opens polygons; with no polygon among the items the window's
+// default polygon takes the choice.
+namespace rigaChiuso {
+
+const PropertyCommand<bool>::Kind kind = [] {
+    PropertyCommand<bool>::Kind k;
+    k.types = {TYPE_POLYGON};
+    k.read = [](QGraphicsItem* item) { return static_cast<CTipoSolSpezRec*>(item)->chiuso(); };
+    k.field = &ElaboratedItems::boolValue;
+    k.apply = [](Documento* w, QGraphicsItem* item, const bool& closed) {
+        auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item);
+        if (!polygon)
+            return false;
+        polygon->setChiuso(closed);
+        if (polygon == w->defaultPolygon())
+            return true;
+        polygon->areaPerimetro();
+        polygon->addLabels();
+        // A slab or roof shows its new outline in the 3D view as well.
+        if (polygon->tipo3D() != dueDim)
+            polygon->update3D();
+        return true;
+    };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultPolygon(); };
+    k.repaintScene = true;
+    return k;
+}();
+
+} // namespace rigaChiuso
+
+// Whether the vertex heights of the listed polygons keep to one plane.
+namespace rigaComplanareita {
+
+const PropertyCommand<bool>::Kind kind = [] {
+    PropertyCommand<bool>::Kind k;
+    k.types = {TYPE_POLYGON};
+    k.read = [](QGraphicsItem* item) { return static_cast<CTipoSolSpezRec*>(item)->complanare(); };
+    k.field = &ElaboratedItems::boolValue;
+    k.apply = [](Documento* w, QGraphicsItem* item, const bool& value) {
+        return w->scene()->changeComplanareitaItem(item, value);
+    };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultPolygon(); };
+    k.pending3D = true;
+    k.pannello = kPoligonoPanel;
+    return k;
+}();
+
+} // namespace rigaComplanareita
+
+// One face material of the listed slabs and roofs: 0 the top, 1 the edges,
+// 2 the bottom. With no polygon listed the default polygon takes it.
+namespace rigaMaterialeSolaio {
+
+using Command = PropertyCommand<CTipoMateriale*>;
+
+template <int Face>
+Command::Kind kindOf()
+{
+    Command::Kind k;
+    k.types = {TYPE_POLYGON};
+    k.read = [](QGraphicsItem* item) { return static_cast<CTipoSolSpezRec*>(item)->solaioMat(Face); };
+    k.field = &ElaboratedItems::mat;
+    k.apply = [](Documento* w, QGraphicsItem* item, CTipoMateriale* const& material) {
+        return w->scene()->changeMaterialeSolaioItem(item, Face, material);
+    };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultPolygon(); };
+    k.pending3D = true;
+    k.pannelloDopo = kPoligonoPanel;
+    return k;
+}
+
+} // namespace rigaMaterialeSolaio
+
+// The slope, in degrees, of the listed roofs, or of the default polygon.
+namespace rigaPendenzaSolaio {
+
+const PropertyCommand<qreal>::Kind kind = [] {
+    PropertyCommand<qreal>::Kind k;
+    k.types = {TYPE_POLYGON};
+    k.read = [](QGraphicsItem* item) { return static_cast<CTipoSolSpezRec*>(item)->pendenzaSol; };
+    k.field = &ElaboratedItems::realValue;
+    k.apply = [](Documento* w, QGraphicsItem* item, const qreal& degrees) {
+        return w->scene()->changePendenzaSolaioItem(item, degrees);
+    };
+    // A coplanar roof's heights follow the slope; undo gives back the
+    // heights it had, not the ones the old slope would compute.
+    k.recordMore = [](QGraphicsItem* item, ElaboratedItems& record) {
+        record.altezze = static_cast<CTipoSolSpezRec*>(item)->altezzeConFori();
+    };
+    k.restore = [](Documento* w, QGraphicsItem* item, const ElaboratedItems& old) {
+        auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item);
+        if (!polygon)
+            return;
+        polygon->pendenzaSol = old.realValue;
+        polygon->setAltezzeConFori(old.altezze);
+        w->scene()->aggiornaSolaio3D(polygon);
+        w->finestra()->usaRenderOneFrame();
+    };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultPolygon(); };
+    k.pending3D = true;
+    k.pannello = kPoligonoPanel;
+    return k;
+}();
+
+} // namespace rigaPendenzaSolaio
+
+// Plain polygon, slab or roof (the page's index 0, 1, 2) for the listed
+// polygons, or for the default polygon.
+namespace rigaPoligono2D3D {
+
+// The records keep the kind; the item operation takes the page's index.
+int indexOfKind(int kind)
+{
+    return kind == solaio ? 1 : kind == tetto ? 2 : 0;
+}
+
+const PropertyCommand<int>::Kind kind = [] {
+    PropertyCommand<int>::Kind k;
+    k.types = {TYPE_POLYGON};
+    k.read = [](QGraphicsItem* item) { return int(static_cast<CTipoSolSpezRec*>(item)->tipo3D()); };
+    k.field = &ElaboratedItems::intValue;
+    k.apply = [](Documento* w, QGraphicsItem* item, const int& index) {
+        return w->scene()->change2D3DPoligoniItem(item, index);
+    };
+    // A slab or roof that keeps its heights to one plane has them computed
+    // again; undo gives back the ones it had.
+    k.recordMore = [](QGraphicsItem* item, ElaboratedItems& record) {
+        record.altezze = static_cast<CTipoSolSpezRec*>(item)->altezzeConFori();
+    };
+    k.restore = [](Documento* w, QGraphicsItem* item, const ElaboratedItems& old) {
+        auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item);
+        if (!polygon || !w->scene()->change2D3DPoligoniItem(item, indexOfKind(old.intValue)))
+            return;
+        polygon->setAltezzeConFori(old.altezze);
+        if (polygon->tipo3D() != dueDim)
+            w->scene()->aggiornaSolaio3D(polygon);
+    };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultPolygon(); };
+    k.pending3D = true;
+    k.pannello = kPoligonoPanel;
+    return k;
+}();
+
+} // namespace rigaPoligono2D3D
+
+// Moves the start of the listed polygons one vertex on (step above 0) or
+// back; undo shifts the other way. The default polygon has no vertices.
+namespace rigaScorriSolaio {
+
+const PropertyCommand<int>::Kind kind = [] {
+    PropertyCommand<int>::Kind k;
+    k.types = {TYPE_POLYGON};
+    k.read = [](QGraphicsItem*) { return 0; };
+    k.field = &ElaboratedItems::intValue;
+    k.apply = [](Documento* w, QGraphicsItem* item, const int& step) {
+        return w->scene()->changeOrdineVerticiSolaioItem(item, step);
+    };
+    // A coplanar polygon's heights are computed again from its new first
+    // side; undo gives back the ones it had.
+    k.recordMore = [](QGraphicsItem* item, ElaboratedItems& record) {
+        record.altezze = static_cast<CTipoSolSpezRec*>(item)->altezzeConFori();
+    };
+    // A step of 0 shifts back, so its undo shifts on.
+    k.undoBy = [](Documento* w, QGraphicsItem* item, const ElaboratedItems& old, const int& step) {
+        auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item);
+        if (!polygon || !w->scene()->changeOrdineVerticiSolaioItem(polygon, step > 0 ? -1 : 1))
+            return;
+        polygon->setAltezzeConFori(old.altezze);
+        polygon->updateLabels();
+    };
+    k.pending3D = true;
+    k.pannello = kPoligonoPanel;
+    return k;
+}();
+
+} // namespace rigaScorriSolaio
+
+// The chamfer of the listed polygons and circle solids. With none listed,
+// the default element of the page shown (polygon or circle) takes it.
+namespace rigaSmussa {
+
+using Command = PropertyCommand<bool>;
+
+Command::Kind kindOf(bool slabPage)
+{
+    Command::Kind k;
+    k.types = {TYPE_POLYGON, TYPE_CIRCLE};
+    k.read = [](QGraphicsItem* item) {
+        if (auto* circle = qgraphicsitem_cast<CTipoEllisseRec*>(item))
+            return circle->smussa();
+        return static_cast<CTipoSolSpezRec*>(item)->getMsmussa();
+    };
+    k.field = &ElaboratedItems::boolValue;
+    k.apply = [](Documento* w, QGraphicsItem* item, const bool& value) {
+        return w->scene()->changeSmussaItem(item, value);
+    };
+    if (slabPage) {
+        k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultPolygon(); };
+        k.pannello = kPoligonoPanel;
+    } else {
+        k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultCircle(); };
+        k.pannello = kCerchioPanel;
+    }
+    k.pending3D = true;
+    return k;
+}
+
+// Which page was shown at construction chooses the default element and the
+// page refreshed.
+Proprieta variante(Documento* w)
+{
+    return w && w->finestra()->paginaPannello() == kCerchioPanel ? Proprieta::SmussaCerchio
+                                                                 : Proprieta::SmussaSolaio;
+}
+
+// The text of the last element kept stands.
+const char* etichetta(QGraphicsItem* item)
+{
+    return item->type() == CTipoEllisseRec::Type ? QT_TRANSLATE_NOOP("QObject", "Smussa Cilindro")
+                                                 : QT_TRANSLATE_NOOP("QObject", "Smussa Solaio");
+}
+
+} // namespace rigaSmussa
+
+// Whether the page shows the slope of the listed polygons in degrees or in percent.
+namespace rigaTipoPendenza {
+
+const PropertyCommand<int>::Kind kind = [] {
+    PropertyCommand<int>::Kind k;
+    k.types = {TYPE_POLYGON};
+    k.read = [](QGraphicsItem* item) { return int(static_cast<CTipoSolSpezRec*>(item)->getTipoPendenza); };
+    k.field = &ElaboratedItems::intValue;
+    k.apply = [](Documento* w, QGraphicsItem* item, const int& value) {
+        return w->scene()->changeTipoPendenzaItem(item, tipoPendenza(value));
+    };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultPolygon(); };
+    k.pending3D = true;
+    k.pannello = kPoligonoPanel;
+    return k;
+}();
+
+} // namespace rigaTipoPendenza
+
+// Shows or hides one part (0 top, 1 sides, 2 bottom) of the listed slabs
+// and roofs, or of the default polygon.
+namespace rigaVediParteSolaio {
+
+using Command = PropertyCommand<bool>;
+
+template <int Part>
+Command::Kind kindOf()
+{
+    Command::Kind k;
+    k.types = {TYPE_POLYGON};
+    k.read = [](QGraphicsItem* item) { return static_cast<CTipoSolSpezRec*>(item)->parteVisibile(Part); };
+    k.field = &ElaboratedItems::boolValue;
+    k.apply = [](Documento* w, QGraphicsItem* item, const bool& value) {
+        return w->scene()->changeVediParteSolaioItem(item, Part, value);
+    };
+    k.recordMore = [](QGraphicsItem*, ElaboratedItems& record) { record.intValue = Part; };
+    k.restore = [](Documento* w, QGraphicsItem* item, const ElaboratedItems& old) {
+        w->scene()->changeVediParteSolaioItem(item, old.intValue, old.boolValue);
+    };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultPolygon(); };
+    k.pending3D = true;
+    k.pannello = kPoligonoPanel;
+    return k;
+}
+
+} // namespace rigaVediParteSolaio
+
+void righeSolai(TabellaProprieta& t)
+{
+    t.aggiungi(Proprieta::Chiuso, QT_TRANSLATE_NOOP("QObject", "Poligono chiuso"), rigaChiuso::kind)
+        .etichettaNo = QT_TRANSLATE_NOOP("QObject", "Poligono aperto");
+    t.aggiungi(Proprieta::Complanareita, QT_TRANSLATE_NOOP("QObject", "Complanareità solaio"),
+               rigaComplanareita::kind)
+        .dopoRedo = [](Documento* w) {
+        // The circle page shows the chamfer beside it, refreshed too.
+        Documento::riempiPannello(w, kCerchioPanel);
+    };
+    t.aggiungi(Proprieta::MaterialeSolaioSopra, QT_TRANSLATE_NOOP("QObject", "Materiale Solaio"),
+               rigaMaterialeSolaio::kindOf<0>())
+        .parti = 3;
+    t.aggiungi(Proprieta::MaterialeSolaioFianchi, QT_TRANSLATE_NOOP("QObject", "Materiale Solaio"),
+               rigaMaterialeSolaio::kindOf<1>());
+    t.aggiungi(Proprieta::MaterialeSolaioSotto, QT_TRANSLATE_NOOP("QObject", "Materiale Solaio"),
+               rigaMaterialeSolaio::kindOf<2>());
+    t.aggiungi(Proprieta::PendenzaSolaio, QT_TRANSLATE_NOOP("QObject", "Angolo tetto"),
+               rigaPendenzaSolaio::kind);
+    t.aggiungi(Proprieta::Poligono2D3D, QT_TRANSLATE_NOOP("QObject", "Tipo di poligono"),
+               rigaPoligono2D3D::kind);
+    // The level of the listed slabs and roofs, or of the default polygon.
+    t.aggiungi(Proprieta::QuotaSolaio, QT_TRANSLATE_NOOP("QObject", "Quota solaio"),
+               polygonLengthKind<&CTipoSolSpezRec::quota, &Scene::changeQuotaSolaioItem>());
+    t.aggiungi(Proprieta::ScorriSolaio, QT_TRANSLATE_NOOP("QObject", "Scorrimento vertici"),
+               rigaScorriSolaio::kind);
+    t.aggiungi(Proprieta::SmussaSolaio, QT_TRANSLATE_NOOP("QObject", "Smussa Solaio"),
+               rigaSmussa::kindOf(true))
+        .etichettaPer = rigaSmussa::etichetta;
+    t.aggiungi(Proprieta::SmussaCerchio, QT_TRANSLATE_NOOP("QObject", "Smussa Solaio"),
+               rigaSmussa::kindOf(false))
+        .etichettaPer = rigaSmussa::etichetta;
+    // Stands for the one of the page shown.
+    auto& smussaPagina = t.aggiungi(Proprieta::Smussa, QT_TRANSLATE_NOOP("QObject", "Smussa Solaio"),
+                                    rigaSmussa::kindOf(true));
+    smussaPagina.etichettaPer = rigaSmussa::etichetta;
+    smussaPagina.variante = rigaSmussa::variante;
+    // The body thickness of the listed slabs and roofs, or of the default polygon.
+    t.aggiungi(Proprieta::SpessoreSolaio, QT_TRANSLATE_NOOP("QObject", "Spessore solaio"),
+               polygonLengthKind<&CTipoSolSpezRec::spessoreSolaio, &Scene::changeSpessoreSolaioItem>());
+    t.aggiungi(Proprieta::TipoPendenza, QT_TRANSLATE_NOOP("QObject", "Tipo di pendenza"),
+               rigaTipoPendenza::kind);
+    t.aggiungi(Proprieta::VediParteSolaioSopra, QT_TRANSLATE_NOOP("QObject", "Visibilità parte solaio"),
+               rigaVediParteSolaio::kindOf<0>())
+        .parti = 3;
+    t.aggiungi(Proprieta::VediParteSolaioFianchi, QT_TRANSLATE_NOOP("QObject", "Visibilità parte solaio"),
+               rigaVediParteSolaio::kindOf<1>());
+    t.aggiungi(Proprieta::VediParteSolaioSotto, QT_TRANSLATE_NOOP("QObject", "Visibilità parte solaio"),
+               rigaVediParteSolaio::kindOf<2>());
+}
