@@ -30,6 +30,7 @@ class MainWindow;
 
 template <typename V, typename R>
 class PropertyCommand;
+enum class Proprieta;
 
 struct DocumentoLetto;
 struct PredefinitiFinestra;
@@ -1842,7 +1843,7 @@ private:
     // A typed angle between min and max handed to the scene's update, the
     // dial or slider put on it unsignalled.
     void direzioneDaCampo(class QLineEdit* field, class QAbstractSlider* dial, double min, double max,
-                          bool (Scene::*update)(double));
+                          Proprieta proprieta);
 
     // --- saved 3D views (mainwindow_vistesalvate.cpp) ---
 public slots:

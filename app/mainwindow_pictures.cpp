@@ -50,41 +50,41 @@ void MainWindow::on_lineEditBaseImmagine_editingFinished()
 {
     double value = 0;
     if (m_scene && leggiCampo(FormatLunghezza(), ui->lineEditBaseImmagine, kMinimoImmagine, 1e99, value))
-        m_scene->UpdateBaseImmagine(value);
+        m_scene->applicaProprieta(Proprieta::BaseImmagine, value);
 }
 
 void MainWindow::on_lineEditAltezzaImmagine_editingFinished()
 {
     double value = 0;
     if (m_scene && leggiCampo(FormatLunghezza(), ui->lineEditAltezzaImmagine, kMinimoImmagine, 1e99, value))
-        m_scene->UpdateAltezzaImmagine(value);
+        m_scene->applicaProprieta(Proprieta::AltezzaImmagine, value);
 }
 
 void MainWindow::on_lineEditDPIXImmagine_editingFinished()
 {
     double value = 0;
     if (m_scene && leggiCampo(FormatCoefficienti(), ui->lineEditDPIXImmagine, kMinimoImmagine, 1e99, value))
-        m_scene->UpdateRisoluzioneXImmagine(value);
+        m_scene->applicaProprieta(Proprieta::RisoluzioneXImmagine, value);
 }
 
 void MainWindow::on_lineEditDPIYImmagine_editingFinished()
 {
     double value = 0;
     if (m_scene && leggiCampo(FormatCoefficienti(), ui->lineEditDPIYImmagine, kMinimoImmagine, 1e99, value))
-        m_scene->UpdateRisoluzioneYImmagine(value);
+        m_scene->applicaProprieta(Proprieta::RisoluzioneYImmagine, value);
 }
 
 void MainWindow::on_checkBoxCollegatiDimensioni_clicked(bool checked)
 {
     if (m_scene)
-        m_scene->UpdatCollegatiImmagine(checked);
+        m_scene->applicaProprieta(Proprieta::CollegatiImmagine, checked);
 }
 
 void MainWindow::on_lineEdit_rotazione_editingFinished()
 {
     double value = 0;
     if (m_scene && leggiCampo(FormatAngle(), ui->lineEdit_rotazione, -400, 400, value))
-        m_scene->UpdateRuotaImmagine(value);
+        m_scene->applicaProprieta(Proprieta::RuotaImmagine, value);
 }
 
 void MainWindow::on_dial_sliderPressed()

@@ -342,7 +342,7 @@ void CTipoLuceRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
     if (event->modifiers() == Qt::AltModifier) {
         if (auto* s = qobject_cast<Scene*>(scene()))
-            s->UpdateLightOnOff(!m_accesa);
+            s->applicaProprieta(Proprieta::LuceAccesa, !m_accesa);
         event->accept();
         return;
     }

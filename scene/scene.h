@@ -16,6 +16,7 @@
 
 #include "core/globaliunit.h"
 #include "scene/guardeditem.h"
+#include "scene/proprieta.h"
 
 class Documento;
 class Vista3D;
@@ -162,17 +163,24 @@ public:
     void muoviArcoTrePunti();
     void completaArcoTrePunti(CTipoSolSpezRec* outline);
 
+    // The element panel's one setter (scene_proprieta.cpp): the property, a
+    // row of the property table, given to the selection as one undo step,
+    // or with nothing of its kinds selected to the default element for the
+    // next one drawn. A number, flag or marker takes the row's type. False
+    // without a window, for a value of another type, and for the text
+    // styles when no selected text took it.
+    bool applicaProprieta(Proprieta id, qreal value);
+    bool applicaProprieta(Proprieta id, int value);
+    bool applicaProprieta(Proprieta id, bool value);
+    bool applicaProprieta(Proprieta id, MarkerType value);
+    bool applicaProprieta(Proprieta id, const QColor& value);
+    bool applicaProprieta(Proprieta id, const QFont& value);
+    bool applicaProprieta(Proprieta id, class CTipoMateriale* value);
+
     // The mesh tool (scene_mesh.cpp): the mesh laid over four clicked corners.
     void creaMesh(CTipoSolSpezRec* outline);
     // Mesh properties (scene_meshproperties.cpp); false for another kind.
     bool changeMaterialeMeshItem(QGraphicsItem* item, class CTipoMateriale* materiale);
-    bool UpdateQuotaMesh(qreal level);
-    bool UpdatePendenzaMesh(qreal slope);
-    bool UpdateBordiVisibiliaMesh(bool visible);
-    bool UpdateReticoloVisibileMesh(bool visible);
-    bool UpdateMeterialeMesh(class CTipoMateriale* materiale);
-    bool UpdateMeshSmussa(bool smooth);
-    bool UpdateMappaturaMesh(int kind);
     bool changeQuotaMeshItem(QGraphicsItem* item, qreal level);
     bool changePendenzaMeshItem(QGraphicsItem* item, qreal slope);
     bool changeBordoVisibiliMeshItem(QGraphicsItem* item, bool visible);
@@ -180,29 +188,8 @@ public:
     bool changeMeshSmussaItem(QGraphicsItem* item, bool smooth);
     bool changeMappaturaMeshItem(QGraphicsItem* item, int kind);
 
-    // Stair properties (scene_stairproperties.cpp): each builder pushes one
-    // step over the selection; each item setter changes one stair with what
-    // follows from the value, false for another kind.
-    bool UpdateQuotaIniziale(qreal level);
-    bool UpdatePedata(qreal depth);
-    bool UpdatePedateVisibili(int count);
-    bool UpdateNumeroPedate(int count);
-    bool UpdateDislivello(qreal rise);
-    bool UpdateAlzata(qreal riser);
-    bool UpdateSpessoreSoletta(qreal thickness);
-    bool UpdateLargezzaScala(qreal width);
-    bool UpdatePianerottoloIniziale(qreal length);
-    bool UpdatePianerottoloFinale(qreal length);
-    bool UpdateVentaglioIniziale(int kind);
-    bool UpdateVentaglioFinale(int kind);
-    bool UpdateMostraFreccia(bool shown);
-    bool UpdateSpessorePedata(qreal thickness);
-    bool UpdateAggettoPedata(qreal nosing);
-    bool UpdateMostraStruttura(bool shown);
-    bool UpdateMeterialPedata(class CTipoMateriale* materiale);
-    bool UpdateMeterialeAlzata(class CTipoMateriale* materiale);
-    bool UpdateMeterialeFianchi(class CTipoMateriale* materiale);
-    bool UpdateMeterialeInferiore(class CTipoMateriale* materiale);
+    // Stair properties (scene_stairproperties.cpp): each item setter changes
+    // one stair with what follows from the value, false for another kind.
     bool changeQuotaInizialeItem(QGraphicsItem* item, qreal level);
     bool changPedataItem(QGraphicsItem* item, qreal depth);
     bool changPedateVisibiliItem(QGraphicsItem* item, int count);
@@ -476,24 +463,13 @@ public:
     bool m_editingText = false;
 
     // --- plan camera and lights ---
-    // Switches the selected lights (the default light when none is
-    // selected) on or off as one undo step.
-    bool UpdateLightOnOff(bool on);
+    // Switches one light on or off; false for another kind.
     bool changeLightOnOffItem(QGraphicsItem* item, bool on);
     static bool isLight(const QGraphicsItem* item);
 
     // --- circle and ellipse properties (scene_circleproperties.cpp) ---
-    // Each builder makes one undo step over the selected ellipses, or over
-    // the default circle when none is selected. The item setters give one
-    // ellipse the value with its refreshes; false for another kind.
-    bool UpdateQuotaEllisse(qreal quota);
-    bool UpdateAltezzaEllisse(qreal altezza);
-    // Radii as the sheet shows them, through the transform.
-    bool UpdateRadiusX(qreal raggio);
-    bool UpdateRadiusY(qreal raggio);
-    bool UpdateCollegamentoRaggi(bool collega);
-    bool UpdateTipoSolidoCerchio(tipoSolido tipo);
-    bool UpdateMeterialCircle(class CTipoMateriale* materiale);
+    // The item setters give one ellipse the value with its refreshes; false
+    // for another kind.
     bool changeQuotaEllisseItem(QGraphicsItem* item, qreal quota);
     bool changeAltezzaEllisseItem(QGraphicsItem* item, qreal altezza);
     // False too for a radius that is not positive, or an ellipse shown flat
@@ -506,12 +482,7 @@ public:
     bool changeMaterialeCircleItem(QGraphicsItem* item, class CTipoMateriale* materiale);
 
     // --- object sizes (scene_objectproperties.cpp) ---
-    // One undo step each over the selected objects; with none selected the
-    // step changes nothing. Base and length are measured on the plan.
-    bool UpdateBaseOggetto(qreal base);
-    bool UpdateLunghezzaOggetto(qreal lunghezza);
-    bool UpdateAltezzaOggetto(qreal altezza);
-    bool UpdatCollegatiOggetto(bool collegati);
+    // Base and length are measured on the plan.
     // False, and nothing changed, for an item that is not an object.
     bool changeBaseOggettoItem(QGraphicsItem* item, qreal base);
     bool changeLunghezzaOggettoItem(QGraphicsItem* item, qreal lunghezza);
@@ -520,17 +491,6 @@ public:
 
     // --- rectangle properties, terminator size, visible edges
     //     (scene_rectproperties.cpp, scene_terminatori.cpp, scene_bordivisibili.cpp) ---
-    // Each builder makes one undo step over the selected rectangles
-    // (segments), or over the default one when none is selected.
-    bool UpdateQuotaRect3D(qreal quota);
-    bool UpdateAltezzaRect3D(qreal altezza);
-    // Base and height as the sheet shows them, through the transform.
-    bool UpdateBaseRect(qreal base);
-    bool UpdateAltezzaRect(qreal altezza);
-    bool UpdateCollegamentoDimensioni(bool collega);
-    bool UpdateTipoSolidoRettangolo(tipoSolido tipo);
-    bool UpdateMeterialRect(class CTipoMateriale* materiale);
-    bool UpdateSizeTerminatore(qreal size);
     bool changeQuotaRec3DItem(QGraphicsItem* item, qreal quota);
     bool changeAltezzaRec3DItem(QGraphicsItem* item, qreal altezza);
     // False too, and the rectangle left as it is, for a side that is not
@@ -553,15 +513,6 @@ public:
     bool changeBordiVisibiliItem(QGraphicsItem* item, bool visible);
 
     // --- picture properties (scene_pictureproperties.cpp) ---
-    // Each builder makes one undo step over the selected pictures; with none
-    // the step changes nothing but the page and the modified mark.
-    bool UpdateBaseImmagine(qreal base);
-    bool UpdateAltezzaImmagine(qreal altezza);
-    bool UpdatCollegatiImmagine(bool collegati);
-    bool UpdateRisoluzioneXImmagine(qreal dpi);
-    bool UpdateRisoluzioneYImmagine(qreal dpi);
-    // Any element of the selection, turned to angle degrees.
-    bool UpdateRuotaImmagine(qreal angle);
     // Base and height in centimetres, resolutions in dots per inch on paper
     // at the drawing's natural scale; with linked sides the other side keeps
     // its ratio. False for another item, or a picture with no pixels.
@@ -579,16 +530,10 @@ public:
     bool changeOpacityItem(QGraphicsItem* item, qreal value);
 
     // --- arc properties (scene_arcproperties.cpp) ---
-    // Each builder makes one undo step over the selected arcs, or over the
-    // default arc when none is selected. The item setters store the value,
+    // The item setters store the value,
     // draw the outline again and refresh grips and labels; false for
     // another kind and for a value the arc cannot take (a radius that is
     // not positive, an angle that is not finite), which changes nothing.
-    bool UpdateArcType(ArcType tipo);
-    bool UpdateTipoArco(ArcType tipo);
-    bool UpdateRadiusArc(qreal raggio);
-    bool UpdateAngoloIniziale(qreal angolo);
-    bool UpdateAngoloFinale(qreal angolo);
     bool changeRadiusArcItem(QGraphicsItem* item, qreal raggio);
     bool changeAngoloInizialeItem(QGraphicsItem* item, qreal angolo);
     bool changeAngoloFinaleItem(QGraphicsItem* item, qreal angolo);
@@ -597,34 +542,13 @@ public:
     static bool angoloArcoValido(qreal angolo);
 
     // --- wall and opening properties ---
-    // Each builder pushes one undo step over the selection (the default wall
-    // or opening when it holds none) and answers true. The item setters give
-    // one element the value with its refreshes and answer false for an item
+    // The item setters give one element the value with its refreshes and answer false for an item
     // of another kind; end and side 0 are the first, any other the second.
-    bool UpdateQuotaMuro_1(double value);
-    bool UpdateQuotaMuro_2(double value);
-    bool UpdateAltezzaMuro_1(double value);
-    bool UpdateAltezzaMuro_2(double value);
-    bool UpdateDistMaxInters_1(double value);
-    bool UpdateDistMaxInters_2(double value);
-    bool UpdateMeterialeMuro(int face, class CTipoMateriale* material);
     bool changeQuotaMuroItem(QGraphicsItem* item, double value, short end);
     bool changeAltezzaMuroItem(QGraphicsItem* item, double value, short end);
     bool changeDistMaxMuroItem(QGraphicsItem* item, double value, short end);
     // True only when the 3D view exists to show it.
     bool changeMaterialeMuroItem(QGraphicsItem* item, int face, CTipoMateriale* material);
-    bool UpdateAltezzaApertura(double value);
-    bool UpdateSoglDavApertura(double value);
-    bool UpdateIsPortaApertura(bool door);
-    bool UpdateTipoApertura(short code);
-    bool UpdateAperturaSemplificata(bool automatic);
-    bool UpdateSpessoreDavanzaleApertura(double value);
-    bool UpdateDimMazRLApertura(double value, short part);
-    bool UpdateAmpMazRLApertura(double value, short part);
-    bool UpdateGeometriaApertura(short code);
-    bool UpdateFrecciaApertura(double value);
-    bool UpdateIsVisibleApertura(bool visible);
-    bool UpdateMeterialeApertura(int index, CTipoMateriale* material);
     bool changeAltezzaAperturaItem(QGraphicsItem* item, double value);
     bool changeSoglDavAperturaItem(QGraphicsItem* item, double value);
     bool changeIsPortaAperturaItem(QGraphicsItem* item, bool door);
@@ -639,20 +563,7 @@ public:
     bool changeMaterialeAperturaItem(QGraphicsItem* item, int index, CTipoMateriale* material);
 
     // --- light, point, polygon and slab properties ---
-    // Builders push one property command over the selection (the default
-    // element of the kind when none carries it); item setters give one
-    // element the value with its refreshes, false for another kind.
-    bool UpdateLightType(int kind);
-    bool UpdateDirezioneLuceOrizzontale(double degrees);
-    bool UpdateDirezioneLuceVerticale(double degrees);
-    bool UpdateColoreLuce(QColor colour);
-    bool UpdateIntensitaLuce(double factor);
-    bool UpdateAngoloSpot(double degrees);
-    bool UpdateAngoloSpotEsterno(double degrees);
-    bool UpdateAttenuazioneCostanteLuce(double value);
-    bool UpdateAttenuazioneLineareLuce(double value);
-    bool UpdateAttenuazioneQuadraticaLuce(double value);
-    bool UpdateMarkerPunto(int index);
+    // The item setters give one element the value with its refreshes, false for another kind.
     bool changeLightTypeItem(QGraphicsItem* item, int kind);
     bool changeDirezioneLuceOrizzontale(QGraphicsItem* item, double degrees);
     bool changeDirezioneLuceVerticale(QGraphicsItem* item, double degrees);
@@ -667,16 +578,6 @@ public:
     // The light's 3D light takes its values; false when it has none.
     bool aggiornaLuce3D(class CTipoLuceRec* light);
 
-    bool updateTipo2D3DPoligono(int index);
-    bool UpdateSpessoreSolaio(qreal value);
-    bool UpdateQuotaSolaio(qreal value);
-    bool UpdateTipoPendenza(tipoPendenza unit);
-    bool UpdatePendenzaSolaio(qreal degrees);
-    bool UpdateVediParteSolaio(int index, bool value);
-    bool UpdateComplanareita(bool value);
-    bool UpdateSmussa(bool value);
-    bool UpdateMeterialeSolaio(int index, class CTipoMateriale* material);
-    bool UpdateScorriVerticiSolaio(int step);
     bool change2D3DPoligoniItem(QGraphicsItem* item, int index);
     bool changeSpessoreSolaioItem(QGraphicsItem* item, qreal value);
     bool changeQuotaSolaioItem(QGraphicsItem* item, qreal value);
@@ -689,9 +590,6 @@ public:
     bool changeOrdineVerticiSolaioItem(QGraphicsItem* item, int step);
     // A slab or roof rebuilds its 3D object; the default polygon has none.
     void aggiornaSolaio3D(CTipoSolSpezRec* polygon);
-    // Pushes a builder's command; false (and the command dropped) without
-    // a window.
-    bool pushPropertyCommand(class QUndoCommand* command);
 
     // --- objects ---
     // Takes an object and its labels out of the drawing.
@@ -702,30 +600,6 @@ public:
     bool changeFontItem(QGraphicsItem* item, QFont font);
 
     // --- text and dimension properties ---
-    // Each pushes one undo step over the selection; with no text (dimension)
-    // selected the window's default one takes the value. The style setters
-    // answer true when a selected text took it, false when the default did.
-    bool UpdateFontText(QFont font);
-    bool UpdateFontFamilyText(QFont font);
-    bool UpdateFontUnderline(bool underline);
-    bool UpdateFontWeight(QFont::Weight weight);
-    bool UpdateFontInclinazione(QFont::Style style);
-    bool UpdateFontStretch(QFont::Stretch stretch);
-    bool UpdateFontBold(bool bold);
-    bool UpdateFontItalic(bool italic);
-    bool UpdateFontBanned(bool banned);
-    bool UpdateFontBackground(bool on);
-    bool UpdateTextRotation(qreal angle);
-    bool UpdateTextAlignement(Qt::Alignment alignment);
-    bool UpdateFontDimensionText(QFont font);
-    bool UpdateSizeDimensionMarker(qreal size);
-    bool UpdateDistanzaTestoDimension(qreal distance);
-    bool UpdateArrotondamentoDomension(int rounding);
-    bool UpdateMarkerDimension(MarkerType marker);
-    bool UpdateFondoTestoDimension(bool opaque);
-    // The labels of the openings of the selected walls (a selected opening
-    // counts its wall once) take the font, as one undo step.
-    void UpdateFontOpeningsText(QFont font);
     // One value on one element; false, and nothing changed, for an item of
     // another kind.
     bool changeFontFamilyItem(QGraphicsItem* item, QFont font);
@@ -761,9 +635,6 @@ public:
     // Terminator index (0 the first end, any other the second) of a
     // segment, with its marker items made again; false for other items.
     bool changeTerminatoreItem(QGraphicsItem* item, MarkerType marker, int index);
-    // One undo step over the selected segments (the default segment when
-    // none is selected).
-    bool UpdateTerminatore(int index, MarkerType marker);
 
     // --- mouse press ---
     // Closes the "Muovi elementi" step the press opened: gone again when no

@@ -7,7 +7,6 @@
 #include "document/documento.h"
 #include "elements/ctipoarcorec.h"
 #include "scene/tabellaproprieta.h"
-#include "scene/pushonselection.h"
 
 namespace {
 
@@ -31,31 +30,6 @@ bool Scene::raggioArcoValido(qreal raggio)
 bool Scene::angoloArcoValido(qreal angolo)
 {
     return std::isfinite(angolo);
-}
-
-bool Scene::UpdateArcType(ArcType tipo)
-{
-    return pushOnSelection<int>(Proprieta::TipoArco, this, tipo == settore ? 0 : 1);
-}
-
-bool Scene::UpdateTipoArco(ArcType tipo)
-{
-    return pushOnSelection<int>(Proprieta::TipoArco, this, tipo == settore ? 0 : 1);
-}
-
-bool Scene::UpdateRadiusArc(qreal raggio)
-{
-    return pushOnSelection<qreal>(Proprieta::RaggioArco, this, raggio);
-}
-
-bool Scene::UpdateAngoloIniziale(qreal angolo)
-{
-    return pushOnSelection<qreal>(Proprieta::AngoloIniziale, this, angolo);
-}
-
-bool Scene::UpdateAngoloFinale(qreal angolo)
-{
-    return pushOnSelection<qreal>(Proprieta::AngoloFinale, this, angolo);
 }
 
 bool Scene::changeRadiusArcItem(QGraphicsItem* item, qreal raggio)

@@ -8,69 +8,6 @@
 #include "document/vista3d.h"
 #include "scene/tabellaproprieta.h"
 
-bool Scene::UpdateQuotaEllisse(qreal quota)
-{
-    if (!m_mainWin)
-        return false;
-    m_mainWin->pushUndoCommand(
-        new PropertyCommand<qreal>(Proprieta::QuotaEllisse, selectedItems(), quota, m_mainWin));
-    return true;
-}
-
-bool Scene::UpdateAltezzaEllisse(qreal altezza)
-{
-    if (!m_mainWin)
-        return false;
-    m_mainWin->pushUndoCommand(
-        new PropertyCommand<qreal>(Proprieta::AltezzaEllisse, selectedItems(), altezza, m_mainWin));
-    return true;
-}
-
-bool Scene::UpdateRadiusX(qreal raggio)
-{
-    if (!m_mainWin)
-        return false;
-    m_mainWin->pushUndoCommand(
-        new PropertyCommand<qreal>(Proprieta::RaggioX, selectedItems(), raggio, m_mainWin));
-    return true;
-}
-
-bool Scene::UpdateRadiusY(qreal raggio)
-{
-    if (!m_mainWin)
-        return false;
-    m_mainWin->pushUndoCommand(
-        new PropertyCommand<qreal>(Proprieta::RaggioY, selectedItems(), raggio, m_mainWin));
-    return true;
-}
-
-bool Scene::UpdateCollegamentoRaggi(bool collega)
-{
-    if (!m_mainWin)
-        return false;
-    m_mainWin->pushUndoCommand(
-        new PropertyCommand<bool>(Proprieta::Collegamento, selectedItems(), collega, m_mainWin));
-    return true;
-}
-
-bool Scene::UpdateTipoSolidoCerchio(tipoSolido tipo)
-{
-    if (!m_mainWin)
-        return false;
-    m_mainWin->pushUndoCommand(
-        new PropertyCommand<int>(Proprieta::TipoSolidoCerchio, selectedItems(), tipo, m_mainWin));
-    return true;
-}
-
-bool Scene::UpdateMeterialCircle(CTipoMateriale* materiale)
-{
-    if (!m_mainWin)
-        return false;
-    m_mainWin->pushUndoCommand(new PropertyCommand<CTipoMateriale*>(Proprieta::MaterialeCerchio,
-                                                                    selectedItems(), materiale, m_mainWin));
-    return true;
-}
-
 bool Scene::changeQuotaEllisseItem(QGraphicsItem* item, qreal quota)
 {
     auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item);

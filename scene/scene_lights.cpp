@@ -10,15 +10,6 @@
 #include "document/vista3d.h"
 #include "scene/tabellaproprieta.h"
 
-bool Scene::UpdateLightOnOff(bool on)
-{
-    if (!m_mainWin)
-        return false;
-    m_mainWin->pushUndoCommand(
-        new PropertyCommand<bool>(Proprieta::LuceAccesa, selectedItems(), on, m_mainWin));
-    return true;
-}
-
 bool Scene::isLight(const QGraphicsItem* item)
 {
     return qgraphicsitem_cast<const CTipoLuceRec*>(item);
@@ -43,72 +34,6 @@ bool Scene::aggiornaLuce3D(CTipoLuceRec* light)
     if (m_mainWin)
         m_mainWin->finestra()->usaRenderOneFrame();
     return true;
-}
-
-bool Scene::UpdateLightType(int kind)
-{
-    return pushPropertyCommand(
-        new PropertyCommand<int>(Proprieta::TipoLuce, selectedItems(), kind, m_mainWin));
-}
-
-bool Scene::UpdateDirezioneLuceOrizzontale(double degrees)
-{
-    return pushPropertyCommand(
-        new PropertyCommand<qreal>(Proprieta::DirezioneOrizzontale, selectedItems(), degrees, m_mainWin));
-}
-
-bool Scene::UpdateDirezioneLuceVerticale(double degrees)
-{
-    return pushPropertyCommand(
-        new PropertyCommand<qreal>(Proprieta::DirezioneVerticale, selectedItems(), degrees, m_mainWin));
-}
-
-bool Scene::UpdateColoreLuce(QColor colour)
-{
-    return pushPropertyCommand(
-        new PropertyCommand<QColor>(Proprieta::ColoreLuce, selectedItems(), colour, m_mainWin));
-}
-
-bool Scene::UpdateIntensitaLuce(double factor)
-{
-    return pushPropertyCommand(
-        new PropertyCommand<qreal>(Proprieta::IntensitaLuce, selectedItems(), factor, m_mainWin));
-}
-
-bool Scene::UpdateAngoloSpot(double degrees)
-{
-    return pushPropertyCommand(
-        new PropertyCommand<qreal>(Proprieta::AngoloLuce, selectedItems(), degrees, m_mainWin));
-}
-
-bool Scene::UpdateAngoloSpotEsterno(double degrees)
-{
-    return pushPropertyCommand(
-        new PropertyCommand<qreal>(Proprieta::AngoloEsternoLuce, selectedItems(), degrees, m_mainWin));
-}
-
-bool Scene::UpdateAttenuazioneCostanteLuce(double value)
-{
-    return pushPropertyCommand(
-        new PropertyCommand<qreal>(Proprieta::AttenuazioneCostanteLuce, selectedItems(), value, m_mainWin));
-}
-
-bool Scene::UpdateAttenuazioneLineareLuce(double value)
-{
-    return pushPropertyCommand(
-        new PropertyCommand<qreal>(Proprieta::AttenuazioneLineareLuce, selectedItems(), value, m_mainWin));
-}
-
-bool Scene::UpdateAttenuazioneQuadraticaLuce(double value)
-{
-    return pushPropertyCommand(
-        new PropertyCommand<qreal>(Proprieta::AttenuazioneQuadraticaLuce, selectedItems(), value, m_mainWin));
-}
-
-bool Scene::UpdateMarkerPunto(int index)
-{
-    return pushPropertyCommand(
-        new PropertyCommand<int>(Proprieta::MarkerPunto, selectedItems(), index, m_mainWin));
 }
 
 bool Scene::changeLightTypeItem(QGraphicsItem* item, int kind)

@@ -25,54 +25,6 @@ bool Scene::changeMaterialeMeshItem(QGraphicsItem* item, CTipoMateriale* materia
     return true;
 }
 
-namespace {
-
-template <typename V>
-bool spingiMesh(Proprieta id, Scene* scene, Documento* win, V value)
-{
-    if (!win)
-        return false;
-    win->pushUndoCommand(TabellaProprieta::crea<V>(id, scene->selectedItems(), value, win));
-    return true;
-}
-
-} // namespace
-
-bool Scene::UpdateQuotaMesh(qreal level)
-{
-    return spingiMesh<qreal>(Proprieta::QuotaMesh, this, m_mainWin, level);
-}
-
-bool Scene::UpdatePendenzaMesh(qreal slope)
-{
-    return spingiMesh<qreal>(Proprieta::PendenzaMesh, this, m_mainWin, slope);
-}
-
-bool Scene::UpdateBordiVisibiliaMesh(bool visible)
-{
-    return spingiMesh<bool>(Proprieta::BordiVisibiliMesh, this, m_mainWin, visible);
-}
-
-bool Scene::UpdateReticoloVisibileMesh(bool visible)
-{
-    return spingiMesh<bool>(Proprieta::ReticoloVisibileMesh, this, m_mainWin, visible);
-}
-
-bool Scene::UpdateMeterialeMesh(CTipoMateriale* materiale)
-{
-    return spingiMesh<CTipoMateriale*>(Proprieta::MaterialeMesh, this, m_mainWin, materiale);
-}
-
-bool Scene::UpdateMeshSmussa(bool smooth)
-{
-    return spingiMesh<bool>(Proprieta::MeshSmussa, this, m_mainWin, smooth);
-}
-
-bool Scene::UpdateMappaturaMesh(int kind)
-{
-    return spingiMesh<int>(Proprieta::MappaturaMesh, this, m_mainWin, kind);
-}
-
 bool Scene::changeQuotaMeshItem(QGraphicsItem* item, qreal level)
 {
     auto* mesh = qgraphicsitem_cast<CTipoMeshRec*>(item);

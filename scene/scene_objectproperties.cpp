@@ -7,7 +7,6 @@
 #include "document/finestradocumento.h"
 #include "elements/ctipoobjrec.h"
 #include "scene/tabellaproprieta.h"
-#include "scene/pushonselection.h"
 
 namespace {
 
@@ -35,26 +34,6 @@ void scala(CTipoObjRec* object, qreal f, bool alongBase)
 }
 
 } // namespace
-
-bool Scene::UpdateBaseOggetto(qreal base)
-{
-    return pushOnSelection<qreal>(Proprieta::BaseOggetto, this, base);
-}
-
-bool Scene::UpdateLunghezzaOggetto(qreal lunghezza)
-{
-    return pushOnSelection<qreal>(Proprieta::LunghezzaOggetto, this, lunghezza);
-}
-
-bool Scene::UpdateAltezzaOggetto(qreal altezza)
-{
-    return pushOnSelection<qreal>(Proprieta::AltezzaOggetto, this, altezza);
-}
-
-bool Scene::UpdatCollegatiOggetto(bool collegati)
-{
-    return pushOnSelection<bool>(Proprieta::CollegamentoOggetto, this, collegati);
-}
 
 bool Scene::changeBaseOggettoItem(QGraphicsItem* item, qreal base)
 {

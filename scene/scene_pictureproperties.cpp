@@ -10,7 +10,6 @@
 #include "elements/ctipopixmaprec.h"
 #include "elements/ctiposolspezrec.h"
 #include "scene/tabellaproprieta.h"
-#include "scene/pushonselection.h"
 
 namespace {
 
@@ -40,36 +39,6 @@ bool scalaAsse(CTipoPixmapRec* picture, bool vertical, qreal scale)
 }
 
 } // namespace
-
-bool Scene::UpdateBaseImmagine(qreal base)
-{
-    return pushOnSelection<qreal>(Proprieta::BaseImmagine, this, base);
-}
-
-bool Scene::UpdateAltezzaImmagine(qreal altezza)
-{
-    return pushOnSelection<qreal>(Proprieta::AltezzaImmagine, this, altezza);
-}
-
-bool Scene::UpdatCollegatiImmagine(bool collegati)
-{
-    return pushOnSelection<bool>(Proprieta::CollegatiImmagine, this, collegati);
-}
-
-bool Scene::UpdateRisoluzioneXImmagine(qreal dpi)
-{
-    return pushOnSelection<qreal>(Proprieta::RisoluzioneXImmagine, this, dpi);
-}
-
-bool Scene::UpdateRisoluzioneYImmagine(qreal dpi)
-{
-    return pushOnSelection<qreal>(Proprieta::RisoluzioneYImmagine, this, dpi);
-}
-
-bool Scene::UpdateRuotaImmagine(qreal angle)
-{
-    return pushOnSelection<qreal>(Proprieta::RuotaImmagine, this, angle);
-}
 
 bool Scene::changeBaseImmagineItem(QGraphicsItem* item, qreal base)
 {

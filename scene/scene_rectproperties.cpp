@@ -9,42 +9,6 @@
 #include "elements/ctiporetrec.h"
 #include "document/vista3d.h"
 #include "scene/tabellaproprieta.h"
-#include "scene/pushonselection.h"
-
-bool Scene::UpdateQuotaRect3D(qreal quota)
-{
-    return pushOnSelection<qreal>(Proprieta::QuotaRec3D, this, quota);
-}
-
-bool Scene::UpdateAltezzaRect3D(qreal altezza)
-{
-    return pushOnSelection<qreal>(Proprieta::AltezzaRec3D, this, altezza);
-}
-
-bool Scene::UpdateBaseRect(qreal base)
-{
-    return pushOnSelection<qreal>(Proprieta::BaseRec, this, base);
-}
-
-bool Scene::UpdateAltezzaRect(qreal altezza)
-{
-    return pushOnSelection<qreal>(Proprieta::AltezzaRec, this, altezza);
-}
-
-bool Scene::UpdateCollegamentoDimensioni(bool collega)
-{
-    return pushOnSelection<bool>(Proprieta::CollegamentoRec, this, collega);
-}
-
-bool Scene::UpdateTipoSolidoRettangolo(tipoSolido tipo)
-{
-    return pushOnSelection<int>(Proprieta::TipoSolidoRettangolo, this, tipo);
-}
-
-bool Scene::UpdateMeterialRect(CTipoMateriale* materiale)
-{
-    return pushOnSelection<CTipoMateriale*>(Proprieta::MaterialeRettangolo, this, materiale);
-}
 
 bool Scene::changeQuotaRec3DItem(QGraphicsItem* item, qreal quota)
 {

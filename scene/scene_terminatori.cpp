@@ -5,7 +5,6 @@
 #include "elements/ctiposegrec.h"
 #include "elements/mymarkergraphicitem.h"
 #include "scene/tabellaproprieta.h"
-#include "scene/pushonselection.h"
 
 bool Scene::changeTerminatoreItem(QGraphicsItem* item, MarkerType marker, int index)
 {
@@ -19,21 +18,6 @@ bool Scene::changeTerminatoreItem(QGraphicsItem* item, MarkerType marker, int in
     // Drops the old marker items and makes one per end that has a kind.
     seg->addMarkers();
     return true;
-}
-
-bool Scene::UpdateTerminatore(int index, MarkerType marker)
-{
-    if (!m_mainWin)
-        return true;
-    m_mainWin->pushUndoCommand(
-        new PropertyCommand<int>(index == 0 ? Proprieta::Terminatore1 : Proprieta::Terminatore2,
-                                 selectedItems(), int(marker), m_mainWin));
-    return true;
-}
-
-bool Scene::UpdateSizeTerminatore(qreal size)
-{
-    return pushOnSelection<qreal>(Proprieta::DimensioneTerminatore, this, size);
 }
 
 bool Scene::changeSizeTerminatoreItem(QGraphicsItem* item, qreal size)

@@ -7,43 +7,6 @@
 #include "elements/ctipoobjrec.h"
 #include "document/vista3d.h"
 #include "scene/tabellaproprieta.h"
-#include "scene/pushonselection.h"
-
-bool Scene::UpdateQuotaMuro_1(double value)
-{
-    return pushOnSelection<qreal>(Proprieta::QuotaMuro1, this, qreal(value));
-}
-
-bool Scene::UpdateQuotaMuro_2(double value)
-{
-    return pushOnSelection<qreal>(Proprieta::QuotaMuro2, this, qreal(value));
-}
-
-bool Scene::UpdateAltezzaMuro_1(double value)
-{
-    return pushOnSelection<qreal>(Proprieta::AltezzaMuro1, this, qreal(value));
-}
-
-bool Scene::UpdateAltezzaMuro_2(double value)
-{
-    return pushOnSelection<qreal>(Proprieta::AltezzaMuro2, this, qreal(value));
-}
-
-bool Scene::UpdateDistMaxInters_1(double value)
-{
-    return pushOnSelection<qreal>(Proprieta::DistMaxInters1, this, qreal(value));
-}
-
-bool Scene::UpdateDistMaxInters_2(double value)
-{
-    return pushOnSelection<qreal>(Proprieta::DistMaxInters2, this, qreal(value));
-}
-
-bool Scene::UpdateMeterialeMuro(int face, CTipoMateriale* material)
-{
-    return pushOnSelection<CTipoMateriale*>(TabellaProprieta::parte(Proprieta::MaterialeMuroEsterno, face),
-                                            this, material);
-}
 
 bool Scene::changeQuotaMuroItem(QGraphicsItem* item, double value, short end)
 {
