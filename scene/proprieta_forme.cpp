@@ -2,16 +2,208 @@
 #include <cmath>
 
 #include "document/documento.h"
+#include "document/finestradocumento.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctipopixmaprec.h"
 #include "elements/ctiporetrec.h"
-#include "scene/immaginekinds.h"
 #include "scene/raggioellissekind.h"
 #include "scene/scene.h"
 #include "scene/tabellaproprieta.h"
+
+namespace {
+
+// Base (0-1) and length (1-2) of the frame as the plan shows it.
+void misure(const CTipoObjRec* object, qreal& base, qreal& length)
+{
+    const QPolygonF p = object->mapToScene(object->boundingRect());
+    base = QLineF(p.at(0), p.at(1)).length();
+    length = QLineF(p.at(1), p.at(2)).length();
+}
+
+// Scales the object along its own axes; with linked sides both ways.
+void scala(CTipoObjRec* object, qreal f, bool alongBase)
+{
+    QTransform t = object->transform();
+    if (object->collegati())
+        t.scale(f, f);
+    else if (alongBase)
+        t.scale(f, 1);
+    else
+        t.scale(1, f);
+    object->setTransform(t);
+    object->updateLabels();
+    object->update3D();
+}
+
+bool cambiaBaseOggetto(Documento* w, QGraphicsItem* item, qreal base)
+{
+    auto* object = qgraphicsitem_cast<CTipoObjRec*>(item);
+    if (!object)
+        return false;
+    qreal b = 0;
+    qreal l = 0;
+    misure(object, b, l);
+    // An object with no extent has nothing to scale from.
+    if (b > 0)
+        scala(object, base / b, true);
+    if (w)
+        w->finestra()->usaRenderOneFrame();
+    return true;
+}
+
+bool cambiaLunghezzaOggetto(Documento* w, QGraphicsItem* item, qreal lunghezza)
+{
+    auto* object = qgraphicsitem_cast<CTipoObjRec*>(item);
+    if (!object)
+        return false;
+    qreal b = 0;
+    qreal l = 0;
+    misure(object, b, l);
+    if (l > 0)
+        scala(object, lunghezza / l, false);
+    if (w)
+        w->finestra()->usaRenderOneFrame();
+    return true;
+}
+
+bool cambiaAltezzaOggetto(Documento* w, QGraphicsItem* item, qreal altezza)
+{
+    auto* object = qgraphicsitem_cast<CTipoObjRec*>(item);
+    if (!object)
+        return false;
+    // A flat object has no height to stretch from: it only takes the value.
+    if (object->altezza() != 0)
+        object->deformaZeta(altezza / object->altezza());
+    object->setAltezza(altezza);
+    object->update3D();
+    if (w)
+        w->finestra()->usaRenderOneFrame();
+    return true;
+}
+
+bool cambiaCollegatiOggetto(Documento*, QGraphicsItem* item, bool collegati)
+{
+    auto* object = qgraphicsitem_cast<CTipoObjRec*>(item);
+    if (!object)
+        return false;
+    object->setCollegati(collegati);
+    return true;
+}
+
+} // namespace
+
+namespace {
+
+// One axis of the picture takes scale centimetres a pixel; with linked
+// sides the other axis keeps its ratio to it. The scaling acts along the
+// picture's own axes, so that its turn stays.
+bool scalaAsse(CTipoPixmapRec* picture, bool vertical, qreal scale)
+{
+    if (!std::isfinite(scale) || scale <= 0)
+        return false;
+    QTransform t = picture->transform();
+    const qreal now = vertical ? CTipoPixmapRec::scalaYDi(t) : CTipoPixmapRec::scalaXDi(t);
+    if (now <= 0)
+        return false;
+    const qreal f = scale / now;
+    if (picture->collegati())
+        t.scale(f, f);
+    else if (vertical)
+        t.scale(1, f);
+    else
+        t.scale(f, 1);
+    picture->setTransform(t);
+    picture->derivaDaTrasformazione();
+    picture->updateHandles();
+    picture->updateLabels();
+    return true;
+}
+
+bool cambiaBaseImmagine(Documento*, QGraphicsItem* item, qreal base)
+{
+    auto* picture = qgraphicsitem_cast<CTipoPixmapRec*>(item);
+    if (!picture || picture->pixmap().width() <= 0)
+        return false;
+    return scalaAsse(picture, false, base / picture->pixmap().width());
+}
+
+bool cambiaAltezzaImmagine(Documento*, QGraphicsItem* item, qreal altezza)
+{
+    auto* picture = qgraphicsitem_cast<CTipoPixmapRec*>(item);
+    if (!picture || picture->pixmap().height() <= 0)
+        return false;
+    return scalaAsse(picture, true, altezza / picture->pixmap().height());
+}
+
+bool cambiaCollegatiImmagine(Documento*, QGraphicsItem* item, bool collegati)
+{
+    auto* picture = qgraphicsitem_cast<CTipoPixmapRec*>(item);
+    if (!picture)
+        return false;
+    picture->setCollegati(collegati);
+    return true;
+}
+
+bool cambiaRisoluzioneXImmagine(Documento*, QGraphicsItem* item, qreal dpi)
+{
+    auto* picture = qgraphicsitem_cast<CTipoPixmapRec*>(item);
+    Documento* w = picture ? picture->myDocument() : nullptr;
+    if (!picture || !w || dpi <= 0)
+        return false;
+    return scalaAsse(picture, false, 2.54 / dpi * w->gPOF.scalaNaturale);
+}
+
+bool cambiaRisoluzioneYImmagine(Documento*, QGraphicsItem* item, qreal dpi)
+{
+    auto* picture = qgraphicsitem_cast<CTipoPixmapRec*>(item);
+    Documento* w = picture ? picture->myDocument() : nullptr;
+    if (!picture || !w || dpi <= 0)
+        return false;
+    return scalaAsse(picture, true, 2.54 / dpi * w->gPOF.scalaNaturale);
+}
+
+// The size of pictures along one axis (Vertical), given as a length or as a
+// resolution (Change). A record keeps the scale of that axis, and the
+// whole placement so that undo gives back the picture exactly.
+template <bool Vertical, bool (*Change)(Documento*, QGraphicsItem*, qreal)>
+const PropertyCommand<qreal>::Kind& pictureAxisKind()
+{
+    static const PropertyCommand<qreal>::Kind kind = [] {
+        PropertyCommand<qreal>::Kind k;
+        k.types = {TYPE_IMMAGINI};
+        k.read = [](QGraphicsItem* item) {
+            const QTransform t = item->transform();
+            return Vertical ? CTipoPixmapRec::scalaYDi(t) : CTipoPixmapRec::scalaXDi(t);
+        };
+        k.field = &ElaboratedItems::realValue;
+        k.apply = [](Documento* w, QGraphicsItem* item, const qreal& value) {
+            return w->scene() && Change(w, item, value);
+        };
+        k.recordMore = [](QGraphicsItem* item, ElaboratedItems& record) {
+            record.transf = item->transform();
+            record.pos = item->pos();
+        };
+        k.restore = [](Documento*, QGraphicsItem* item, const ElaboratedItems& old) {
+            auto* picture = qgraphicsitem_cast<CTipoPixmapRec*>(item);
+            if (!picture)
+                return;
+            picture->setTransform(old.transf);
+            picture->setPos(old.pos);
+            picture->derivaDaTrasformazione();
+            picture->updateHandles();
+            picture->updateLabels();
+        };
+        k.pending3D = true;
+        k.pannello = kImmaginePanel;
+        return k;
+    }();
+    return kind;
+}
+
+} // namespace
 
 // The solid height of the listed circles and ellipses; with none listed the
 // default circle takes it.
@@ -47,7 +239,7 @@ const PropertyCommand<qreal>::Kind kind = [] {
     k.read = [](QGraphicsItem* item) { return static_cast<CTipoObjRec*>(item)->altezza(); };
     k.field = &ElaboratedItems::realValue;
     k.apply = [](Documento* w, QGraphicsItem* item, const qreal& value) {
-        return w->scene() && w->scene()->changeAltezzaOggettoItem(item, value);
+        return w->scene() && cambiaAltezzaOggetto(w, item, value);
     };
     k.pending3D = true;
     k.pannello = kOggettoPanel;
@@ -144,7 +336,7 @@ const PropertyCommand<qreal>::Kind kind = [] {
     };
     k.field = &ElaboratedItems::realValue;
     k.apply = [](Documento* w, QGraphicsItem* item, const qreal& value) {
-        return w->scene() && w->scene()->changeBaseOggettoItem(item, value);
+        return w->scene() && cambiaBaseOggetto(w, item, value);
     };
     k.pending3D = true;
     k.pannello = kOggettoPanel;
@@ -183,7 +375,7 @@ const PropertyCommand<bool>::Kind kind = [] {
     k.read = [](QGraphicsItem* item) { return static_cast<CTipoObjRec*>(item)->collegati(); };
     k.field = &ElaboratedItems::boolValue;
     k.apply = [](Documento* w, QGraphicsItem* item, const bool& value) {
-        return w->scene() && w->scene()->changeCollegatiOggettoItem(item, value);
+        return w->scene() && cambiaCollegatiOggetto(w, item, value);
     };
     k.pending3D = true;
     k.pannello = kOggettoPanel;
@@ -220,7 +412,7 @@ const PropertyCommand<bool>::Kind kind = [] {
     k.read = [](QGraphicsItem* item) { return static_cast<CTipoPixmapRec*>(item)->collegati(); };
     k.field = &ElaboratedItems::boolValue;
     k.apply = [](Documento* w, QGraphicsItem* item, const bool& collegati) {
-        return w->scene() && w->scene()->changeCollegatiImmagineItem(item, collegati);
+        return w->scene() && cambiaCollegatiImmagine(w, item, collegati);
     };
     k.pending3D = true;
     k.pannello = kImmaginePanel;
@@ -243,7 +435,7 @@ const PropertyCommand<qreal>::Kind kind = [] {
     };
     k.field = &ElaboratedItems::realValue;
     k.apply = [](Documento* w, QGraphicsItem* item, const qreal& value) {
-        return w->scene() && w->scene()->changeLunghezzaOggettoItem(item, value);
+        return w->scene() && cambiaLunghezzaOggetto(w, item, value);
     };
     k.pending3D = true;
     k.pannello = kOggettoPanel;
@@ -536,7 +728,7 @@ void righeForme(TabellaProprieta& t)
     t.aggiungi(Proprieta::AltezzaEllisse, QT_TRANSLATE_NOOP("QObject", "Altezza"), rigaAltezzaEllisse::kind);
     // The height of the listed pictures, in centimetres.
     t.aggiungi(Proprieta::AltezzaImmagine, QT_TRANSLATE_NOOP("QObject", "Altezza immagine"),
-               pictureAxisKind<true, &Scene::changeAltezzaImmagineItem>());
+               pictureAxisKind<true, cambiaAltezzaImmagine>());
     t.aggiungi(Proprieta::AltezzaOggetto, QT_TRANSLATE_NOOP("QObject", "Altezza oggetto"),
                rigaAltezzaOggetto::kind);
     // The height of the listed rectangles.
@@ -549,7 +741,7 @@ void righeForme(TabellaProprieta& t)
                rigaAngoloIniziale::kind);
     // The base of the listed pictures, in centimetres.
     t.aggiungi(Proprieta::BaseImmagine, QT_TRANSLATE_NOOP("QObject", "Base immagine"),
-               pictureAxisKind<false, &Scene::changeBaseImmagineItem>());
+               pictureAxisKind<false, cambiaBaseImmagine>());
     t.aggiungi(Proprieta::BaseOggetto, QT_TRANSLATE_NOOP("QObject", "Base oggetto"), rigaBaseOggetto::kind);
     // The base of the listed rectangles.
     t.aggiungi(Proprieta::BaseRec, QT_TRANSLATE_NOOP("QObject", "Base"), rigaLatoRettangolo::kind<false>());
@@ -579,10 +771,10 @@ void righeForme(TabellaProprieta& t)
     t.aggiungi(Proprieta::RaggioY, QT_TRANSLATE_NOOP("QObject", "Raggio Y"), raggioEllisseKind(false));
     // The horizontal resolution of the listed pictures, dots per inch at the natural scale.
     t.aggiungi(Proprieta::RisoluzioneXImmagine, QT_TRANSLATE_NOOP("QObject", "Risoluzione immagine"),
-               pictureAxisKind<false, &Scene::changeRisoluzioneXImmagineItem>());
+               pictureAxisKind<false, cambiaRisoluzioneXImmagine>());
     // The vertical resolution of the listed pictures, dots per inch at the natural scale.
     t.aggiungi(Proprieta::RisoluzioneYImmagine, QT_TRANSLATE_NOOP("QObject", "Risoluzione immagine"),
-               pictureAxisKind<true, &Scene::changeRisoluzioneYImmagineItem>());
+               pictureAxisKind<true, cambiaRisoluzioneYImmagine>());
     t.aggiungi(Proprieta::TipoArco, QT_TRANSLATE_NOOP("QObject", "Tipo arco"), rigaTipoArco::kind);
     t.aggiungi(Proprieta::TipoComputazione, QT_TRANSLATE_NOOP("QObject", "Tipo di computazione"),
                rigaTipoComputazione::kind);

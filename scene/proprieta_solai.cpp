@@ -1,11 +1,191 @@
 // The rows of the property table for slabs and roofs (polygons).
+#include <OgreEntity.h>
+#include <OgreMesh.h>
+
 #include "document/documento.h"
 #include "document/finestradocumento.h"
+#include "document/vista3d.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctiposolspezrec.h"
 #include "scene/propertykinds.h"
 #include "scene/scene.h"
 #include "scene/tabellaproprieta.h"
+#include "styles/ctipomateriale.h"
+
+namespace {
+
+bool isDefault(const CTipoSolSpezRec* polygon)
+{
+    return polygon->objectName() == QStringLiteral("Default");
+}
+
+bool cambia2D3DPoligoni(Documento* w, QGraphicsItem* item, int index)
+{
+    auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item);
+    if (!polygon)
+        return false;
+    const bool prototype = isDefault(polygon);
+    if (index == 0) {
+        if (polygon->tipo3D() != dueDim && !prototype)
+            polygon->removeFrom3D();
+        polygon->setTipo3D(dueDim);
+        if (w)
+            w->finestra()->mostraPulsantePadiglione(false);
+    } else {
+        polygon->setTipo3D(index == 1 ? solaio : tetto);
+        if (polygon->complanare())
+            polygon->calcolaAltezzeVertici();
+        if (w)
+            w->finestra()->mostraPulsantePadiglione(index != 1);
+        if (!prototype) {
+            w->scene()->aggiornaSolaio3D(polygon);
+            // A body just made shows the polygon's selection.
+            polygon->mostraSelezione3D(polygon->isSelected());
+        }
+    }
+    polygon->update();
+    const tipoSolido kind = polygon->tipo3D();
+    polygon->setToolTip(kind == solaio  ? QCoreApplication::translate("QGraphicsScene", "Solaio")
+                        : kind == tetto ? QCoreApplication::translate("QGraphicsScene", "Tetto")
+                                        : QCoreApplication::translate("QGraphicsScene", "Poligono"));
+    if (w)
+        w->finestra()->usaRenderOneFrame();
+    return true;
+}
+
+bool cambiaSpessoreSolaio(Documento* w, QGraphicsItem* item, qreal value)
+{
+    auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item);
+    if (!polygon)
+        return false;
+    polygon->spessoreSolaio = value;
+    w->scene()->aggiornaSolaio3D(polygon);
+    if (w)
+        w->finestra()->usaRenderOneFrame();
+    return true;
+}
+
+bool cambiaQuotaSolaio(Documento* w, QGraphicsItem* item, qreal value)
+{
+    auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item);
+    if (!polygon)
+        return false;
+    polygon->quota = value;
+    w->scene()->aggiornaSolaio3D(polygon);
+    if (w)
+        w->finestra()->usaRenderOneFrame();
+    return true;
+}
+
+bool cambiaTipoPendenza(Documento*, QGraphicsItem* item, tipoPendenza unit)
+{
+    auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item);
+    if (!polygon)
+        return false;
+    polygon->getTipoPendenza = unit;
+    return true;
+}
+
+bool cambiaPendenzaSolaio(Documento* w, QGraphicsItem* item, qreal degrees)
+{
+    auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item);
+    if (!polygon)
+        return false;
+    polygon->pendenzaSol = degrees;
+    if (polygon->complanare())
+        polygon->calcolaAltezzeVertici();
+    w->scene()->aggiornaSolaio3D(polygon);
+    if (w)
+        w->finestra()->usaRenderOneFrame();
+    return true;
+}
+
+bool cambiaVediParteSolaio(Documento*, QGraphicsItem* item, int index, bool value)
+{
+    auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item);
+    if (!polygon)
+        return false;
+    polygon->setParteVisibile(index, value);
+    return true;
+}
+
+bool cambiaComplanareita(Documento*, QGraphicsItem* item, bool value)
+{
+    auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item);
+    if (!polygon)
+        return false;
+    polygon->setComplanare(value);
+    return true;
+}
+
+bool cambiaSmussa(Documento* w, QGraphicsItem* item, bool value)
+{
+    if (auto* circle = qgraphicsitem_cast<CTipoEllisseRec*>(item)) {
+        circle->setSmussa(value);
+        circle->update3D();
+    } else if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item)) {
+        polygon->setMsmussa(value);
+        polygon->update3D();
+    } else {
+        return false;
+    }
+    if (w)
+        w->finestra()->usaRenderOneFrame();
+    return true;
+}
+
+bool cambiaMaterialeSolaio(Documento*, QGraphicsItem* item, int index, CTipoMateriale* material)
+{
+    auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item);
+    if (!polygon)
+        return false;
+    polygon->setSolaioMat(index, material);
+    QGraphicsItem* parent = polygon->parentItem();
+    auto* entity = dynamic_cast<Ogre::Entity*>(polygon->get3DOgreModel());
+    if (!parent || parent->type() == QGraphicsItem::UserType + TYPE_OGGETTI || !entity)
+        return true;
+    // Built again from its materials: a part's faces may lie in several
+    // sub-meshes (its back with the cast shadows, one per material), and
+    // its 3D material bears the view's own name, so renaming one sub-mesh
+    // by a count of parts gave the wrong faces a material the view has not.
+    if (polygon->parteVisibile(index))
+        polygon->update3D();
+    return true;
+}
+
+bool cambiaOrdineVerticiSolaio(Documento*, QGraphicsItem* item, int step)
+{
+    auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item);
+    if (!polygon)
+        return false;
+    if (step > 0)
+        polygon->scorriVerticiPiu();
+    else
+        polygon->scorriVerticiMeno();
+    return true;
+}
+
+// One length of the polygons kept as a plain member.
+template <qreal CTipoSolSpezRec::*Member, bool (*Change)(Documento*, QGraphicsItem*, qreal)>
+const PropertyCommand<qreal>::Kind& polygonLengthKind()
+{
+    static const PropertyCommand<qreal>::Kind kind = [] {
+        PropertyCommand<qreal>::Kind k;
+        k.types = {TYPE_POLYGON};
+        k.read = [](QGraphicsItem* item) { return static_cast<CTipoSolSpezRec*>(item)->*Member; };
+        k.field = &ElaboratedItems::realValue;
+        k.apply = [](Documento* w, QGraphicsItem* item, const qreal& value) {
+            return Change(w, item, value);
+        };
+        k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultPolygon(); };
+        k.pending3D = true;
+        k.pannello = kPoligonoPanel;
+        return k;
+    }();
+    return kind;
+}
+
+} // namespace
 
 // Closes or opens polygons; with no polygon among the items the window's
 // default polygon takes the choice.
@@ -46,7 +226,7 @@ const PropertyCommand<bool>::Kind kind = [] {
     k.read = [](QGraphicsItem* item) { return static_cast<CTipoSolSpezRec*>(item)->complanare(); };
     k.field = &ElaboratedItems::boolValue;
     k.apply = [](Documento* w, QGraphicsItem* item, const bool& value) {
-        return w->scene()->changeComplanareitaItem(item, value);
+        return cambiaComplanareita(w, item, value);
     };
     k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultPolygon(); };
     k.pending3D = true;
@@ -70,7 +250,7 @@ Command::Kind kindOf()
     k.read = [](QGraphicsItem* item) { return static_cast<CTipoSolSpezRec*>(item)->solaioMat(Face); };
     k.field = &ElaboratedItems::mat;
     k.apply = [](Documento* w, QGraphicsItem* item, CTipoMateriale* const& material) {
-        return w->scene()->changeMaterialeSolaioItem(item, Face, material);
+        return cambiaMaterialeSolaio(w, item, Face, material);
     };
     k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultPolygon(); };
     k.pending3D = true;
@@ -89,7 +269,7 @@ const PropertyCommand<qreal>::Kind kind = [] {
     k.read = [](QGraphicsItem* item) { return static_cast<CTipoSolSpezRec*>(item)->pendenzaSol; };
     k.field = &ElaboratedItems::realValue;
     k.apply = [](Documento* w, QGraphicsItem* item, const qreal& degrees) {
-        return w->scene()->changePendenzaSolaioItem(item, degrees);
+        return cambiaPendenzaSolaio(w, item, degrees);
     };
     // A coplanar roof's heights follow the slope; undo gives back the
     // heights it had, not the ones the old slope would compute.
@@ -129,7 +309,7 @@ const PropertyCommand<int>::Kind kind = [] {
     k.read = [](QGraphicsItem* item) { return int(static_cast<CTipoSolSpezRec*>(item)->tipo3D()); };
     k.field = &ElaboratedItems::intValue;
     k.apply = [](Documento* w, QGraphicsItem* item, const int& index) {
-        return w->scene()->change2D3DPoligoniItem(item, index);
+        return cambia2D3DPoligoni(w, item, index);
     };
     // A slab or roof that keeps its heights to one plane has them computed
     // again; undo gives back the ones it had.
@@ -138,7 +318,7 @@ const PropertyCommand<int>::Kind kind = [] {
     };
     k.restore = [](Documento* w, QGraphicsItem* item, const ElaboratedItems& old) {
         auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item);
-        if (!polygon || !w->scene()->change2D3DPoligoniItem(item, indexOfKind(old.intValue)))
+        if (!polygon || !cambia2D3DPoligoni(w, item, indexOfKind(old.intValue)))
             return;
         polygon->setAltezzeConFori(old.altezze);
         if (polygon->tipo3D() != dueDim)
@@ -162,7 +342,7 @@ const PropertyCommand<int>::Kind kind = [] {
     k.read = [](QGraphicsItem*) { return 0; };
     k.field = &ElaboratedItems::intValue;
     k.apply = [](Documento* w, QGraphicsItem* item, const int& step) {
-        return w->scene()->changeOrdineVerticiSolaioItem(item, step);
+        return cambiaOrdineVerticiSolaio(w, item, step);
     };
     // A coplanar polygon's heights are computed again from its new first
     // side; undo gives back the ones it had.
@@ -172,7 +352,7 @@ const PropertyCommand<int>::Kind kind = [] {
     // A step of 0 shifts back, so its undo shifts on.
     k.undoBy = [](Documento* w, QGraphicsItem* item, const ElaboratedItems& old, const int& step) {
         auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item);
-        if (!polygon || !w->scene()->changeOrdineVerticiSolaioItem(polygon, step > 0 ? -1 : 1))
+        if (!polygon || !cambiaOrdineVerticiSolaio(w, polygon, step > 0 ? -1 : 1))
             return;
         polygon->setAltezzeConFori(old.altezze);
         polygon->updateLabels();
@@ -201,7 +381,7 @@ Command::Kind kindOf(bool slabPage)
     };
     k.field = &ElaboratedItems::boolValue;
     k.apply = [](Documento* w, QGraphicsItem* item, const bool& value) {
-        return w->scene()->changeSmussaItem(item, value);
+        return cambiaSmussa(w, item, value);
     };
     if (slabPage) {
         k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultPolygon(); };
@@ -240,7 +420,7 @@ const PropertyCommand<int>::Kind kind = [] {
     k.read = [](QGraphicsItem* item) { return int(static_cast<CTipoSolSpezRec*>(item)->getTipoPendenza); };
     k.field = &ElaboratedItems::intValue;
     k.apply = [](Documento* w, QGraphicsItem* item, const int& value) {
-        return w->scene()->changeTipoPendenzaItem(item, tipoPendenza(value));
+        return cambiaTipoPendenza(w, item, tipoPendenza(value));
     };
     k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultPolygon(); };
     k.pending3D = true;
@@ -264,11 +444,11 @@ Command::Kind kindOf()
     k.read = [](QGraphicsItem* item) { return static_cast<CTipoSolSpezRec*>(item)->parteVisibile(Part); };
     k.field = &ElaboratedItems::boolValue;
     k.apply = [](Documento* w, QGraphicsItem* item, const bool& value) {
-        return w->scene()->changeVediParteSolaioItem(item, Part, value);
+        return cambiaVediParteSolaio(w, item, Part, value);
     };
     k.recordMore = [](QGraphicsItem*, ElaboratedItems& record) { record.intValue = Part; };
     k.restore = [](Documento* w, QGraphicsItem* item, const ElaboratedItems& old) {
-        w->scene()->changeVediParteSolaioItem(item, old.intValue, old.boolValue);
+        cambiaVediParteSolaio(w, item, old.intValue, old.boolValue);
     };
     k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultPolygon(); };
     k.pending3D = true;
@@ -301,7 +481,7 @@ void righeSolai(TabellaProprieta& t)
                rigaPoligono2D3D::kind);
     // The level of the listed slabs and roofs, or of the default polygon.
     t.aggiungi(Proprieta::QuotaSolaio, QT_TRANSLATE_NOOP("QObject", "Quota solaio"),
-               polygonLengthKind<&CTipoSolSpezRec::quota, &Scene::changeQuotaSolaioItem>());
+               polygonLengthKind<&CTipoSolSpezRec::quota, cambiaQuotaSolaio>());
     t.aggiungi(Proprieta::ScorriSolaio, QT_TRANSLATE_NOOP("QObject", "Scorrimento vertici"),
                rigaScorriSolaio::kind);
     t.aggiungi(Proprieta::SmussaSolaio, QT_TRANSLATE_NOOP("QObject", "Smussa Solaio"),
@@ -317,7 +497,7 @@ void righeSolai(TabellaProprieta& t)
     smussaPagina.variante = rigaSmussa::variante;
     // The body thickness of the listed slabs and roofs, or of the default polygon.
     t.aggiungi(Proprieta::SpessoreSolaio, QT_TRANSLATE_NOOP("QObject", "Spessore solaio"),
-               polygonLengthKind<&CTipoSolSpezRec::spessoreSolaio, &Scene::changeSpessoreSolaioItem>());
+               polygonLengthKind<&CTipoSolSpezRec::spessoreSolaio, cambiaSpessoreSolaio>());
     t.aggiungi(Proprieta::TipoPendenza, QT_TRANSLATE_NOOP("QObject", "Tipo di pendenza"),
                rigaTipoPendenza::kind);
     t.aggiungi(Proprieta::VediParteSolaioSopra, QT_TRANSLATE_NOOP("QObject", "Visibilità parte solaio"),

@@ -11,6 +11,49 @@
 #include "scene/tabellaproprieta.h"
 #include "scene/testoregistrato.h"
 
+namespace {
+
+bool cambiaFontUnderline(Documento* w, QGraphicsItem* item, bool underline)
+{
+    return TestoRegistrato::cambiaFont(w, item, true, [underline](QFont& f) { f.setUnderline(underline); });
+}
+
+bool cambiaFontWeight(Documento* w, QGraphicsItem* item, QFont::Weight weight)
+{
+    return TestoRegistrato::cambiaFont(w, item, true, [weight](QFont& f) { f.setWeight(weight); });
+}
+
+bool cambiaFontItalic(Documento* w, QGraphicsItem* item, bool italic)
+{
+    return TestoRegistrato::cambiaFont(
+        w, item, true, [italic](QFont& f) { f.setStyle(italic ? QFont::StyleItalic : QFont::StyleNormal); });
+}
+
+bool cambiaFontBanned(Documento* w, QGraphicsItem* item, bool banned)
+{
+    return TestoRegistrato::cambiaFont(w, item, true, [banned](QFont& f) { f.setStrikeOut(banned); });
+}
+
+bool cambiaFontBackground(Documento*, QGraphicsItem* item, bool on)
+{
+    auto* text = qgraphicsitem_cast<CTipoTxtRec*>(item);
+    if (!text)
+        return false;
+    text->setBackground(on);
+    text->update();
+    return true;
+}
+
+bool cambiaRotazioneTesto(Documento*, QGraphicsItem* item, qreal angle)
+{
+    if (!qgraphicsitem_cast<CTipoTxtRec*>(item) && !TestoRegistrato::isTestoSemplice(item))
+        return false;
+    item->setRotation(angle);
+    return true;
+}
+
+} // namespace
+
 // The paragraph alignment of texts, each then wrapped in the width of its
 // box as it is; the default text takes the alignment alone when no text is
 // listed.
@@ -129,7 +172,7 @@ const PropertyCommand<qreal>::Kind kind = [] {
     k.read = [](QGraphicsItem* item) { return item->rotation(); };
     k.field = &ElaboratedItems::realValue;
     k.apply = [](Documento* w, QGraphicsItem* item, const qreal& angle) {
-        return w->scene() && w->scene()->changetextRotationItem(item, angle);
+        return w->scene() && cambiaRotazioneTesto(w, item, angle);
     };
     k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultText(); };
     return k;
@@ -147,7 +190,7 @@ const PropertyCommand<bool>::Kind kind = [] {
     k.read = [](QGraphicsItem* item) { return static_cast<CTipoTxtRec*>(item)->background(); };
     k.field = &ElaboratedItems::boolValue;
     k.apply = [](Documento* w, QGraphicsItem* item, const bool& on) {
-        return w->scene() && w->scene()->changeFontBackgroundItem(item, on);
+        return w->scene() && cambiaFontBackground(w, item, on);
     };
     k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultText(); };
     k.repaintScene = true;
@@ -166,7 +209,7 @@ const PropertyCommand<bool, QFont>::Kind kind = [] {
     k.read = TestoRegistrato::font;
     k.field = &ElaboratedItems::m_font;
     k.apply = [](Documento* w, QGraphicsItem* item, const bool& underline) {
-        return w->scene() && w->scene()->changeFontUnderlineItem(item, underline);
+        return w->scene() && cambiaFontUnderline(w, item, underline);
     };
     k.recordMore = TestoRegistrato::registraHtml;
     k.restore = TestoRegistrato::ripristinaFont;
@@ -188,9 +231,9 @@ bool applica(Documento* w, QGraphicsItem* item, Attributo attributo, int value)
 {
     Scene* scene = w->scene();
     switch (attributo) {
-    case Peso: return scene && scene->changeFontWeightItem(item, QFont::Weight(value));
-    case Corsivo: return scene && scene->updateFontItalicItem(item, value != 0);
-    case Barrato: return scene && scene->changeFontBannedItem(item, value != 0);
+    case Peso: return scene && cambiaFontWeight(w, item, QFont::Weight(value));
+    case Corsivo: return scene && cambiaFontItalic(w, item, value != 0);
+    case Barrato: return scene && cambiaFontBanned(w, item, value != 0);
     case Inclinazione:
         return TestoRegistrato::cambiaFont(w, item, true,
                                            [value](QFont& f) { f.setStyle(QFont::Style(value)); });

@@ -179,34 +179,6 @@ public:
 
     // The mesh tool (scene_mesh.cpp): the mesh laid over four clicked corners.
     void creaMesh(CTipoSolSpezRec* outline);
-    // Mesh properties (scene_meshproperties.cpp); false for another kind.
-    bool changeMaterialeMeshItem(QGraphicsItem* item, class CTipoMateriale* materiale);
-    bool changeQuotaMeshItem(QGraphicsItem* item, qreal level);
-    bool changePendenzaMeshItem(QGraphicsItem* item, qreal slope);
-    bool changeBordoVisibiliMeshItem(QGraphicsItem* item, bool visible);
-    bool changeReticoloVisibileMeshItem(QGraphicsItem* item, bool visible);
-    bool changeMeshSmussaItem(QGraphicsItem* item, bool smooth);
-    bool changeMappaturaMeshItem(QGraphicsItem* item, int kind);
-
-    // Stair properties (scene_stairproperties.cpp): each item setter changes
-    // one stair with what follows from the value, false for another kind.
-    bool changeQuotaInizialeItem(QGraphicsItem* item, qreal level);
-    bool changPedataItem(QGraphicsItem* item, qreal depth);
-    bool changPedateVisibiliItem(QGraphicsItem* item, int count);
-    bool changeNumeroPedateItem(QGraphicsItem* item, int count);
-    bool changeDislivelloItem(QGraphicsItem* item, qreal rise);
-    bool changeAlzataItem(QGraphicsItem* item, qreal riser);
-    bool changeSpessoreSolettaItem(QGraphicsItem* item, qreal thickness);
-    bool changeLargezzaScalaItem(QGraphicsItem* item, qreal width);
-    bool changePianerottoloInizialeItem(QGraphicsItem* item, qreal length);
-    bool changePianerottoloFinaleItem(QGraphicsItem* item, qreal length);
-    bool changeVentaglioInizialeItem(QGraphicsItem* item, int kind);
-    bool changeVentaglioFinaleItem(QGraphicsItem* item, int kind);
-    bool changeMostraFrecciaItem(QGraphicsItem* item, bool shown);
-    bool changeSpessorePedataItem(QGraphicsItem* item, qreal thickness);
-    bool changeAggettoPedataItem(QGraphicsItem* item, qreal nosing);
-    bool changeMostraStrutturaItem(QGraphicsItem* item, bool shown);
-
     // Tool state shared by the press, move, release and key handlers.
     bool mouseDoubleCLicked = false;
     Mode sceneMode = kDrawLine;
@@ -481,14 +453,6 @@ public:
     // True only when the 3D view exists to show it.
     bool changeMaterialeCircleItem(QGraphicsItem* item, class CTipoMateriale* materiale);
 
-    // --- object sizes (scene_objectproperties.cpp) ---
-    // Base and length are measured on the plan.
-    // False, and nothing changed, for an item that is not an object.
-    bool changeBaseOggettoItem(QGraphicsItem* item, qreal base);
-    bool changeLunghezzaOggettoItem(QGraphicsItem* item, qreal lunghezza);
-    bool changeAltezzaOggettoItem(QGraphicsItem* item, qreal altezza);
-    bool changeCollegatiOggettoItem(QGraphicsItem* item, bool collegati);
-
     // --- rectangle properties, terminator size, visible edges
     //     (scene_rectproperties.cpp, scene_terminatori.cpp, scene_bordivisibili.cpp) ---
     bool changeQuotaRec3DItem(QGraphicsItem* item, qreal quota);
@@ -512,15 +476,7 @@ public:
     // Any element; false for another item.
     bool changeBordiVisibiliItem(QGraphicsItem* item, bool visible);
 
-    // --- picture properties (scene_pictureproperties.cpp) ---
-    // Base and height in centimetres, resolutions in dots per inch on paper
-    // at the drawing's natural scale; with linked sides the other side keeps
-    // its ratio. False for another item, or a picture with no pixels.
-    bool changeBaseImmagineItem(QGraphicsItem* item, qreal base);
-    bool changeAltezzaImmagineItem(QGraphicsItem* item, qreal altezza);
-    bool changeCollegatiImmagineItem(QGraphicsItem* item, bool collegati);
-    bool changeRisoluzioneXImmagineItem(QGraphicsItem* item, qreal dpi);
-    bool changeRisoluzioneYImmagineItem(QGraphicsItem* item, qreal dpi);
+    // --- turns and opacity (scene_pictureproperties.cpp) ---
     // The element's turn becomes angle degrees (not an increment); false
     // only for an item that is no element.
     bool changeRuotaImmagineItem(QGraphicsItem* item, qreal angle);
@@ -578,16 +534,6 @@ public:
     // The light's 3D light takes its values; false when it has none.
     bool aggiornaLuce3D(class CTipoLuceRec* light);
 
-    bool change2D3DPoligoniItem(QGraphicsItem* item, int index);
-    bool changeSpessoreSolaioItem(QGraphicsItem* item, qreal value);
-    bool changeQuotaSolaioItem(QGraphicsItem* item, qreal value);
-    bool changeTipoPendenzaItem(QGraphicsItem* item, tipoPendenza unit);
-    bool changePendenzaSolaioItem(QGraphicsItem* item, qreal degrees);
-    bool changeVediParteSolaioItem(QGraphicsItem* item, int index, bool value);
-    bool changeComplanareitaItem(QGraphicsItem* item, bool value);
-    bool changeSmussaItem(QGraphicsItem* item, bool value);
-    bool changeMaterialeSolaioItem(QGraphicsItem* item, int index, class CTipoMateriale* material);
-    bool changeOrdineVerticiSolaioItem(QGraphicsItem* item, int step);
     // A slab or roof rebuilds its 3D object; the default polygon has none.
     void aggiornaSolaio3D(CTipoSolSpezRec* polygon);
 
@@ -603,12 +549,6 @@ public:
     // One value on one element; false, and nothing changed, for an item of
     // another kind.
     bool changeFontFamilyItem(QGraphicsItem* item, QFont font);
-    bool changeFontUnderlineItem(QGraphicsItem* item, bool underline);
-    bool changeFontWeightItem(QGraphicsItem* item, QFont::Weight weight);
-    bool updateFontItalicItem(QGraphicsItem* item, bool italic);
-    bool changeFontBannedItem(QGraphicsItem* item, bool banned);
-    bool changeFontBackgroundItem(QGraphicsItem* item, bool on);
-    bool changetextRotationItem(QGraphicsItem* item, qreal angle);
     bool changeFontQuoteItem(QGraphicsItem* item, QFont font);
     bool changeSizeMarkerQuoteItem(QGraphicsItem* item, qreal size);
     bool changeDistanzaTestoQuoteItem(QGraphicsItem* item, qreal distance);

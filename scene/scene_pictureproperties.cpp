@@ -1,87 +1,11 @@
-// The properties of pictures: the builders of their undo steps and the
-// setters that give one picture one value, and the turn of any element.
+// The turn of any element and the opacity of any item, with their refreshes.
 #include "scene/scene.h"
-
-#include <cmath>
 
 #include "document/documento.h"
 #include "document/finestradocumento.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipopixmaprec.h"
 #include "elements/ctiposolspezrec.h"
-#include "scene/tabellaproprieta.h"
-
-namespace {
-
-// One axis of the picture takes scale centimetres a pixel; with linked
-// sides the other axis keeps its ratio to it. The scaling acts along the
-// picture's own axes, so that its turn stays.
-bool scalaAsse(CTipoPixmapRec* picture, bool vertical, qreal scale)
-{
-    if (!std::isfinite(scale) || scale <= 0)
-        return false;
-    QTransform t = picture->transform();
-    const qreal now = vertical ? CTipoPixmapRec::scalaYDi(t) : CTipoPixmapRec::scalaXDi(t);
-    if (now <= 0)
-        return false;
-    const qreal f = scale / now;
-    if (picture->collegati())
-        t.scale(f, f);
-    else if (vertical)
-        t.scale(1, f);
-    else
-        t.scale(f, 1);
-    picture->setTransform(t);
-    picture->derivaDaTrasformazione();
-    picture->updateHandles();
-    picture->updateLabels();
-    return true;
-}
-
-} // namespace
-
-bool Scene::changeBaseImmagineItem(QGraphicsItem* item, qreal base)
-{
-    auto* picture = qgraphicsitem_cast<CTipoPixmapRec*>(item);
-    if (!picture || picture->pixmap().width() <= 0)
-        return false;
-    return scalaAsse(picture, false, base / picture->pixmap().width());
-}
-
-bool Scene::changeAltezzaImmagineItem(QGraphicsItem* item, qreal altezza)
-{
-    auto* picture = qgraphicsitem_cast<CTipoPixmapRec*>(item);
-    if (!picture || picture->pixmap().height() <= 0)
-        return false;
-    return scalaAsse(picture, true, altezza / picture->pixmap().height());
-}
-
-bool Scene::changeCollegatiImmagineItem(QGraphicsItem* item, bool collegati)
-{
-    auto* picture = qgraphicsitem_cast<CTipoPixmapRec*>(item);
-    if (!picture)
-        return false;
-    picture->setCollegati(collegati);
-    return true;
-}
-
-bool Scene::changeRisoluzioneXImmagineItem(QGraphicsItem* item, qreal dpi)
-{
-    auto* picture = qgraphicsitem_cast<CTipoPixmapRec*>(item);
-    Documento* w = picture ? picture->myDocument() : nullptr;
-    if (!picture || !w || dpi <= 0)
-        return false;
-    return scalaAsse(picture, false, 2.54 / dpi * w->gPOF.scalaNaturale);
-}
-
-bool Scene::changeRisoluzioneYImmagineItem(QGraphicsItem* item, qreal dpi)
-{
-    auto* picture = qgraphicsitem_cast<CTipoPixmapRec*>(item);
-    Documento* w = picture ? picture->myDocument() : nullptr;
-    if (!picture || !w || dpi <= 0)
-        return false;
-    return scalaAsse(picture, true, 2.54 / dpi * w->gPOF.scalaNaturale);
-}
 
 bool Scene::changeRuotaImmagineItem(QGraphicsItem* item, qreal angle)
 {
