@@ -23,34 +23,75 @@
 #include "scene/scene.h"
 #include "scene/tabellaproprieta.h"
 
+namespace {
+
+// What one kind of element answers for a row: its type code and how it
+// reads the value. The row's kinds are the codes of its table.
+template <typename T>
+struct PerTipo
+{
+    int code;
+    T (*leggi)(QGraphicsItem* item);
+};
+
+template <typename R, std::size_t N>
+const R* rigaPerTipo(const R (&tabella)[N], const QGraphicsItem* item)
+{
+    const int code = item->type() - QGraphicsItem::UserType;
+    for (const R& r : tabella) {
+        if (r.code == code)
+            return &r;
+    }
+    return nullptr;
+}
+
+template <typename T, std::size_t N>
+T leggiPerTipo(const PerTipo<T> (&tabella)[N], QGraphicsItem* item)
+{
+    const PerTipo<T>* r = rigaPerTipo(tabella, item);
+    return r ? r->leggi(item) : T();
+}
+
+template <typename R, std::size_t N>
+QVector<int> codiciDi(const R (&tabella)[N])
+{
+    QVector<int> codes;
+    for (const R& r : tabella)
+        codes.append(r.code);
+    return codes;
+}
+
+} // namespace
+
 // The area colour of the listed elements (objects: their contents); the
 // whole scene is repainted. The list must not be empty.
 namespace rigaColoreArea {
 
-// The area colour as the element keeps it; undo hands it back through the
-// same applier, so a text without background stays untouched both ways.
-QColor coloreAreaDi(QGraphicsItem* item)
+template <typename E>
+QColor areaDi(QGraphicsItem* item)
 {
-    switch (item->type() - QGraphicsItem::UserType) {
-    case TYPE_SECTOR:
-    case TYPE_CIRCLE: return static_cast<CTipoEllisseRec*>(item)->coloreArea();
-    case TYPE_ARC: return static_cast<CTipoArcoRec*>(item)->coloreArea();
-    case TYPE_POLYGON:
-    case TYPE_DIMENSION: return static_cast<CTipoSolSpezRec*>(item)->coloreArea();
-    case TYPE_RECT: return static_cast<CTipoRetRec*>(item)->coloreArea();
-    case TYPE_MESH: return static_cast<CTipoMeshRec*>(item)->coloreArea();
-    case TYPE_WALL: return static_cast<CTipoMurRec*>(item)->coloreArea();
-    case TYPE_IMMAGINI: return static_cast<CTipoPixmapRec*>(item)->penColor();
-    case TYPE_TEXT: return static_cast<CTipoTxtRec*>(item)->areaColor();
-    default: return QColor();
-    }
+    return static_cast<E*>(item)->coloreArea();
 }
+
+// The area colour as each kind keeps it; undo hands it back through the
+// same applier, so a text without background stays untouched both ways.
+const PerTipo<QColor> kAree[] = {
+    {TYPE_SECTOR, areaDi<CTipoEllisseRec>},
+    {TYPE_CIRCLE, areaDi<CTipoEllisseRec>},
+    {TYPE_ARC, areaDi<CTipoArcoRec>},
+    {TYPE_POLYGON, areaDi<CTipoSolSpezRec>},
+    {TYPE_DIMENSION, areaDi<CTipoSolSpezRec>},
+    {TYPE_RECT, areaDi<CTipoRetRec>},
+    {TYPE_MESH, areaDi<CTipoMeshRec>},
+    {TYPE_WALL, areaDi<CTipoMurRec>},
+    {TYPE_IMMAGINI, [](QGraphicsItem* item) { return static_cast<CTipoPixmapRec*>(item)->penColor(); }},
+    {TYPE_TEXT, [](QGraphicsItem* item) { return static_cast<CTipoTxtRec*>(item)->areaColor(); }},
+};
 
 const PropertyCommand<QColor>::Kind kind = [] {
     PropertyCommand<QColor>::Kind k;
-    k.types = {TYPE_SECTOR, TYPE_CIRCLE, TYPE_ARC,  TYPE_POLYGON,  TYPE_DIMENSION,
-               TYPE_RECT,   TYPE_MESH,   TYPE_WALL, TYPE_IMMAGINI, TYPE_TEXT};
-    k.read = coloreAreaDi;
+    k.types = codiciDi(kAree);
+    k.read = [](QGraphicsItem* item) { return leggiPerTipo(kAree, item); };
     k.field = &ElaboratedItems::m_color;
     k.apply = [](Documento* w, QGraphicsItem* item, const QColor& colour) {
         w->changeColorAreaItem(item, colour);
@@ -119,37 +160,54 @@ namespace rigaRiempimento {
 
 using Command = PropertyCommand<ValoreRiempimento, int>;
 
-// Calls f with the item as the element class that carries a fill; sectors
-// are ellipses.
-template <typename F>
-void conRiempimento(QGraphicsItem* item, F f)
-{
-    switch (item->type() - QGraphicsItem::UserType) {
-    case TYPE_WALL: f(static_cast<CTipoMurRec*>(item)); break;
-    case TYPE_POLYGON: f(static_cast<CTipoSolSpezRec*>(item)); break;
-    case TYPE_SECTOR:
-    case TYPE_CIRCLE: f(static_cast<CTipoEllisseRec*>(item)); break;
-    case TYPE_ARC: f(static_cast<CTipoArcoRec*>(item)); break;
-    case TYPE_RECT: f(static_cast<CTipoRetRec*>(item)); break;
-    case TYPE_MESH: f(static_cast<CTipoMeshRec*>(item)); break;
-    default: break;
-    }
-}
-
 // The element's fill index, the kind of the fill it has (undefined when it
 // has none) and whether it has one.
+template <typename E>
+void leggiDi(QGraphicsItem* item, int& index, int& kind, bool& has)
+{
+    auto* element = static_cast<E*>(item);
+    index = element->indexFill();
+    has = element->fill() != nullptr;
+    kind = has ? int(element->tipoFill()) : int(undefined);
+}
+
+template <typename E>
+void ripristinaDi(QGraphicsItem* item, int index, typefill kind)
+{
+    static_cast<E*>(item)->setIndexFill(index, kind);
+}
+
+// Each kind that carries a fill, as its element class; sectors are
+// ellipses.
+struct RiempimentoPerTipo
+{
+    int code;
+    void (*leggi)(QGraphicsItem* item, int& index, int& kind, bool& has);
+    void (*ripristina)(QGraphicsItem* item, int index, typefill kind);
+};
+
+template <typename E>
+constexpr RiempimentoPerTipo perTipo(int code)
+{
+    return {code, leggiDi<E>, ripristinaDi<E>};
+}
+
+const RiempimentoPerTipo kRiempiti[] = {
+    perTipo<CTipoMurRec>(TYPE_WALL),       perTipo<CTipoSolSpezRec>(TYPE_POLYGON),
+    perTipo<CTipoEllisseRec>(TYPE_SECTOR), perTipo<CTipoEllisseRec>(TYPE_CIRCLE),
+    perTipo<CTipoArcoRec>(TYPE_ARC),       perTipo<CTipoRetRec>(TYPE_RECT),
+    perTipo<CTipoMeshRec>(TYPE_MESH),
+};
+
 void leggi(QGraphicsItem* item, int& index, int& kind, bool& has)
 {
-    conRiempimento(item, [&](auto* element) {
-        index = element->indexFill();
-        has = element->fill() != nullptr;
-        kind = has ? int(element->tipoFill()) : int(undefined);
-    });
+    if (const RiempimentoPerTipo* r = rigaPerTipo(kRiempiti, item))
+        r->leggi(item, index, kind, has);
 }
 
 const Command::Kind kind = [] {
     Command::Kind k;
-    k.types = {TYPE_POLYGON, TYPE_WALL, TYPE_SECTOR, TYPE_CIRCLE, TYPE_ARC, TYPE_RECT, TYPE_MESH};
+    k.types = codiciDi(kRiempiti);
     k.read = [](QGraphicsItem* item) {
         int index = 0, fillKind = 0;
         bool has = false;
@@ -167,7 +225,8 @@ const Command::Kind kind = [] {
     k.restore = [](Documento*, QGraphicsItem* item, const ElaboratedItems& old) {
         const int index = old.boolValue ? old.intValue : 0;
         const typefill fillKind = old.boolValue ? typefill(old.intValue2) : undefined;
-        conRiempimento(item, [&](auto* element) { element->setIndexFill(index, fillKind); });
+        if (const RiempimentoPerTipo* r = rigaPerTipo(kRiempiti, item))
+            r->ripristina(item, index, fillKind);
     };
     k.intoObjects = true;
     k.repaintScene = true;
@@ -246,27 +305,24 @@ QPen penOf(QGraphicsItem* item)
     return QPen();
 }
 
+template <typename E>
 int spessoreDi(QGraphicsItem* item)
 {
-    switch (item->type() - QGraphicsItem::UserType) {
-    case TYPE_SEGMENTI: return static_cast<CTipoSegRec*>(item)->spessore();
-    case TYPE_PUNTO: return static_cast<MyPuntoGraphicItem*>(item)->spessore();
-    case TYPE_SECTOR:
-    case TYPE_CIRCLE: return static_cast<CTipoEllisseRec*>(item)->spessore();
-    case TYPE_ARC: return static_cast<CTipoArcoRec*>(item)->spessore();
-    case TYPE_POLYGON:
-    case TYPE_DIMENSION: return static_cast<CTipoSolSpezRec*>(item)->spessore();
-    case TYPE_RECT: return static_cast<CTipoRetRec*>(item)->spessore();
-    case TYPE_WALL: return static_cast<CTipoMurRec*>(item)->spessore();
-    default: return 0;
-    }
+    return static_cast<E*>(item)->spessore();
 }
+
+const PerTipo<int> kSpessori[] = {
+    {TYPE_SECTOR, spessoreDi<CTipoEllisseRec>},   {TYPE_CIRCLE, spessoreDi<CTipoEllisseRec>},
+    {TYPE_ARC, spessoreDi<CTipoArcoRec>},         {TYPE_SEGMENTI, spessoreDi<CTipoSegRec>},
+    {TYPE_POLYGON, spessoreDi<CTipoSolSpezRec>},  {TYPE_DIMENSION, spessoreDi<CTipoSolSpezRec>},
+    {TYPE_RECT, spessoreDi<CTipoRetRec>},         {TYPE_WALL, spessoreDi<CTipoMurRec>},
+    {TYPE_PUNTO, spessoreDi<MyPuntoGraphicItem>},
+};
 
 const PropertyCommand<int>::Kind kind = [] {
     PropertyCommand<int>::Kind k;
-    k.types = {TYPE_SECTOR,    TYPE_CIRCLE, TYPE_ARC,  TYPE_SEGMENTI, TYPE_POLYGON,
-               TYPE_DIMENSION, TYPE_RECT,   TYPE_WALL, TYPE_PUNTO};
-    k.read = spessoreDi;
+    k.types = codiciDi(kSpessori);
+    k.read = [](QGraphicsItem* item) { return leggiPerTipo(kSpessori, item); };
     k.field = &ElaboratedItems::intValue;
     k.apply = [](Documento* w, QGraphicsItem* item, const int& index) {
         w->changeWidthItem(item, index < 0 ? 1 : index);
@@ -300,23 +356,22 @@ QPen penOf(QGraphicsItem* item)
     return QPen();
 }
 
+template <typename E>
 int indiceDi(QGraphicsItem* item)
 {
-    switch (item->type() - QGraphicsItem::UserType) {
-    case TYPE_SEGMENTI: return static_cast<CTipoSegRec*>(item)->tipoLineaIndex();
-    case TYPE_SECTOR:
-    case TYPE_CIRCLE: return static_cast<CTipoEllisseRec*>(item)->tipoLineaIndex();
-    case TYPE_ARC: return static_cast<CTipoArcoRec*>(item)->tipoLineaIndex();
-    case TYPE_POLYGON:
-    case TYPE_DIMENSION: return static_cast<CTipoSolSpezRec*>(item)->tipoLineaIndex();
-    case TYPE_RECT: return static_cast<CTipoRetRec*>(item)->tipoLineaIndex();
-    default: return 0;
-    }
+    return static_cast<E*>(item)->tipoLineaIndex();
 }
+
+const PerTipo<int> kStili[] = {
+    {TYPE_SECTOR, indiceDi<CTipoEllisseRec>},  {TYPE_CIRCLE, indiceDi<CTipoEllisseRec>},
+    {TYPE_ARC, indiceDi<CTipoArcoRec>},        {TYPE_SEGMENTI, indiceDi<CTipoSegRec>},
+    {TYPE_POLYGON, indiceDi<CTipoSolSpezRec>}, {TYPE_DIMENSION, indiceDi<CTipoSolSpezRec>},
+    {TYPE_RECT, indiceDi<CTipoRetRec>},
+};
 
 const PropertyCommand<int, QPen>::Kind kind = [] {
     PropertyCommand<int, QPen>::Kind k;
-    k.types = {TYPE_SECTOR, TYPE_CIRCLE, TYPE_ARC, TYPE_SEGMENTI, TYPE_POLYGON, TYPE_DIMENSION, TYPE_RECT};
+    k.types = codiciDi(kStili);
     k.read = penOf;
     k.field = &ElaboratedItems::pen;
     k.apply = [](Documento* w, QGraphicsItem* item, const int& index) {
@@ -325,7 +380,9 @@ const PropertyCommand<int, QPen>::Kind kind = [] {
     };
     // The line-type index goes back with the pen, or a saved file would
     // keep the undone line type.
-    k.recordMore = [](QGraphicsItem* item, ElaboratedItems& record) { record.intValue = indiceDi(item); };
+    k.recordMore = [](QGraphicsItem* item, ElaboratedItems& record) {
+        record.intValue = leggiPerTipo(kStili, item);
+    };
     k.restore = [](Documento* w, QGraphicsItem* item, const ElaboratedItems& old) {
         if (qgraphicsitem_cast<CTipoSegRec*>(item))
             static_cast<CTipoSegRec*>(item)->setTipoLineaIndex(old.intValue);
