@@ -164,6 +164,21 @@ struct ChangeArg<bool (Scene::*)(QGraphicsItem*, A)>
 {
     using type = A;
 };
+template <typename A>
+struct ChangeArg<bool (*)(Documento*, QGraphicsItem*, A)>
+{
+    using type = A;
+};
+
+// Calls a scene's setter of one element, or a row's own.
+template <auto Change, typename A>
+bool chiama(Documento* w, QGraphicsItem* item, A value)
+{
+    if constexpr (std::is_member_function_pointer_v<decltype(Change)>)
+        return (w->scene()->*Change)(item, value);
+    else
+        return Change(w, item, value);
+}
 
 // Where a record keeps a value of type V.
 template <typename V>
@@ -217,7 +232,7 @@ const typename PropertyCommand<V>::Kind& lightKind()
         k.field = propertykinds_detail::recordField<V>();
         k.apply = [](Documento* w, QGraphicsItem* item, const V& v) {
             using Arg = typename propertykinds_detail::ChangeArg<decltype(Change)>::type;
-            return (w->scene()->*Change)(item, Arg(v));
+            return propertykinds_detail::chiama<Change>(w, item, Arg(v));
         };
         k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultLight(); };
         k.pending3D = true;
@@ -242,7 +257,7 @@ const typename PropertyCommand<V>::Kind& dimensionKind()
                 (w->defaultDimension()->*Set)(v);
                 return true;
             }
-            return w->scene() && (w->scene()->*Change)(item, v);
+            return w->scene() && propertykinds_detail::chiama<Change>(w, item, v);
         };
         k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultDimension(); };
         return k;

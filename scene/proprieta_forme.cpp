@@ -1,8 +1,11 @@
 // The rows of the property table for circles, arcs, rectangles, objects and pictures.
 #include <cmath>
 
+#include <QCoreApplication>
+
 #include "document/documento.h"
 #include "document/finestradocumento.h"
+#include "document/vista3d.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
@@ -205,6 +208,84 @@ const PropertyCommand<qreal>::Kind& pictureAxisKind()
 
 } // namespace
 
+namespace {
+
+bool cambiaQuotaEllisse(Documento* w, QGraphicsItem* item, qreal quota)
+{
+    auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item);
+    if (!ellipse)
+        return false;
+    ellipse->setQuota(quota);
+    if (w)
+        w->aggiornaSubito3D = true;
+    ellipse->update3D();
+    ellipse->update();
+    return true;
+}
+
+bool cambiaAltezzaEllisse(Documento* w, QGraphicsItem* item, qreal altezza)
+{
+    auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item);
+    if (!ellipse)
+        return false;
+    ellipse->setAltezza(altezza);
+    if (w)
+        w->aggiornaSubito3D = true;
+    ellipse->update3D();
+    ellipse->update();
+    return true;
+}
+
+bool cambiaCollegamentoRaggi(Documento*, QGraphicsItem* item, bool collega)
+{
+    auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item);
+    if (!ellipse)
+        return false;
+    ellipse->setCollegaRaggi(collega);
+    return true;
+}
+
+} // namespace
+
+namespace {
+
+bool cambiaQuotaRec3D(Documento* w, QGraphicsItem* item, qreal quota)
+{
+    auto* r = qgraphicsitem_cast<CTipoRetRec*>(item);
+    if (!r)
+        return false;
+    r->setQuota(quota);
+    r->update();
+    if (w)
+        w->aggiornaSubito3D = true;
+    r->update3D();
+    return true;
+}
+
+bool cambiaAltezzaRec3D(Documento* w, QGraphicsItem* item, qreal altezza)
+{
+    auto* r = qgraphicsitem_cast<CTipoRetRec*>(item);
+    if (!r)
+        return false;
+    r->setAltezza(altezza);
+    r->update();
+    if (w)
+        w->aggiornaSubito3D = true;
+    r->update3D();
+    return true;
+}
+
+bool cambiaCollegamentoDimensioni(Documento*, QGraphicsItem* item, bool collega)
+{
+    auto* r = qgraphicsitem_cast<CTipoRetRec*>(item);
+    if (!r)
+        return false;
+    r->setCollegaDimensioni(collega);
+    return true;
+}
+
+} // namespace
+
 // The solid height of the listed circles and ellipses; with none listed the
 // default circle takes it.
 namespace rigaAltezzaEllisse {
@@ -220,7 +301,7 @@ const PropertyCommand<qreal>::Kind kind = [] {
             w->defaultCircle()->setAltezza(altezza);
             return true;
         }
-        return w->scene()->changeAltezzaEllisseItem(item, altezza);
+        return cambiaAltezzaEllisse(w, item, altezza);
     };
     k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultCircle(); };
     return k;
@@ -262,7 +343,7 @@ const PropertyCommand<qreal>::Kind kind = [] {
             w->defaultRect()->setAltezza(altezza);
             return true;
         }
-        return w->scene()->changeAltezzaRec3DItem(item, altezza);
+        return cambiaAltezzaRec3D(w, item, altezza);
     };
     k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultRect(); };
     k.pending3D = true;
@@ -356,7 +437,7 @@ const PropertyCommand<bool>::Kind kind = [] {
     k.field = &ElaboratedItems::boolValue;
     // The flag alone changes, on the prototype as on an element.
     k.apply = [](Documento* w, QGraphicsItem* item, const bool& collega) {
-        return w->scene()->changeCollegamentoRaggi(item, collega);
+        return cambiaCollegamentoRaggi(w, item, collega);
     };
     k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultCircle(); };
     return k;
@@ -395,7 +476,7 @@ const PropertyCommand<bool>::Kind kind = [] {
     k.field = &ElaboratedItems::boolValue;
     // The flag alone changes, on the prototype as on an element.
     k.apply = [](Documento* w, QGraphicsItem* item, const bool& collega) {
-        return w->scene()->changeCollegamentoDimensioni(item, collega);
+        return cambiaCollegamentoDimensioni(w, item, collega);
     };
     k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultRect(); };
     return k;
@@ -562,7 +643,7 @@ const PropertyCommand<qreal>::Kind kind = [] {
             w->defaultCircle()->setQuota(quota);
             return true;
         }
-        return w->scene()->changeQuotaEllisseItem(item, quota);
+        return cambiaQuotaEllisse(w, item, quota);
     };
     k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultCircle(); };
     return k;
@@ -585,7 +666,7 @@ const PropertyCommand<qreal>::Kind kind = [] {
             w->defaultRect()->setQuota(quota);
             return true;
         }
-        return w->scene()->changeQuotaRec3DItem(item, quota);
+        return cambiaQuotaRec3D(w, item, quota);
     };
     k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultRect(); };
     k.pending3D = true;

@@ -1,10 +1,78 @@
 // The rows of the property table for lights and 3D points.
+#include <QUndoStack>
+
 #include "document/documento.h"
+#include "document/finestradocumento.h"
+#include "document/vista3d.h"
 #include "elements/ctipolucerec.h"
+#include "elements/ctipolucrec.h"
 #include "elements/mypuntographicitem.h"
 #include "scene/propertykinds.h"
 #include "scene/scene.h"
 #include "scene/tabellaproprieta.h"
+
+namespace {
+
+bool cambiaLuceAccesa(Documento* w, QGraphicsItem* item, bool on)
+{
+    auto* light = qgraphicsitem_cast<CTipoLuceRec*>(item);
+    if (!light)
+        return false;
+    light->setAccesa(on);
+    light->update();
+    w->scene()->aggiornaLuce3D(light);
+    return true;
+}
+
+bool cambiaTipoLuce(Documento* w, QGraphicsItem* item, int kind)
+{
+    auto* light = qgraphicsitem_cast<CTipoLuceRec*>(item);
+    if (!light || light->lightType() == kind)
+        return false;
+    light->update();
+    light->setLightType(TipoLuce(kind));
+    if (light->objectName() == QStringLiteral("Default") || !w)
+        return true;
+    // The sun lies over every floor; the other lights on the floor in use.
+    QGraphicsItem* sheet = kind == kDirectionLight ? static_cast<QGraphicsItem*>(w->overlayLayer)
+                                                   : static_cast<QGraphicsItem*>(w->currentLayer());
+    if (sheet)
+        light->setParentItem(sheet);
+    w->scene()->aggiornaLuce3D(light);
+    return true;
+}
+
+bool cambiaColoreLuce(Documento* w, QGraphicsItem* item, QColor colour)
+{
+    auto* light = qgraphicsitem_cast<CTipoLuceRec*>(item);
+    if (!light)
+        return false;
+    light->setLightColor(colour);
+    light->update();
+    w->scene()->vista3D()->updateAllLights();
+    if (w)
+        w->finestra()->usaRenderOneFrame();
+    return true;
+}
+
+bool cambiaMarkerPunto(Documento* w, QGraphicsItem* item, int index)
+{
+    auto* point = qgraphicsitem_cast<MyPuntoGraphicItem*>(item);
+    if (!point)
+        return false;
+    // The page lists quotasolaio in place of freccie.
+    point->setMarkerType(index == freccie ? quotasolaio : MarkerType(index));
+    if (point->objectName() != QStringLiteral("Default") && w) {
+        QGraphicsItem* sheet = index == attacco ? static_cast<QGraphicsItem*>(w->overlayLayer)
+                                                : static_cast<QGraphicsItem*>(w->currentLayer());
+        if (sheet)
+            point->changeParentItem(sheet);
+    }
+    point->update();
+    return true;
+}
+
+} // namespace
 
 // The inner cone angle of the listed spot lights, or of the default light.
 // The outer angle grows with it where it would be smaller; undo gives both
@@ -76,7 +144,7 @@ const PropertyCommand<int>::Kind kind = [] {
     k.read = [](QGraphicsItem* item) { return int(static_cast<MyPuntoGraphicItem*>(item)->markerType()); };
     k.field = &ElaboratedItems::intValue;
     k.apply = [](Documento* w, QGraphicsItem* item, const int& index) {
-        return w->scene()->changeMarkerPunto(item, index);
+        return cambiaMarkerPunto(w, item, index);
     };
     k.recordMore = [](QGraphicsItem* item, ElaboratedItems& record) {
         record.foglio = item->parentItem();
@@ -84,7 +152,7 @@ const PropertyCommand<int>::Kind kind = [] {
     };
     k.restore = [](Documento* w, QGraphicsItem* item, const ElaboratedItems& old) {
         auto* point = qgraphicsitem_cast<MyPuntoGraphicItem*>(item);
-        if (!point || !w->scene()->changeMarkerPunto(item, old.intValue))
+        if (!point || !cambiaMarkerPunto(w, item, old.intValue))
             return;
         // The setter reads the page's list position; the old kind is stored
         // as it was.
@@ -181,7 +249,7 @@ const PropertyCommand<int>::Kind kind = [] {
     k.read = [](QGraphicsItem* item) { return int(static_cast<CTipoLuceRec*>(item)->lightType()); };
     k.field = &ElaboratedItems::intValue;
     k.apply = [](Documento* w, QGraphicsItem* item, const int& value) {
-        return w->scene()->changeLightTypeItem(item, value);
+        return cambiaTipoLuce(w, item, value);
     };
     k.recordMore = [](QGraphicsItem* item, ElaboratedItems& record) {
         record.foglio = item->parentItem();
@@ -189,7 +257,7 @@ const PropertyCommand<int>::Kind kind = [] {
     };
     k.restore = [](Documento* w, QGraphicsItem* item, const ElaboratedItems& old) {
         auto* light = qgraphicsitem_cast<CTipoLuceRec*>(item);
-        if (!light || !w->scene()->changeLightTypeItem(item, old.intValue))
+        if (!light || !cambiaTipoLuce(w, item, old.intValue))
             return;
         if (light->objectName() == QStringLiteral("Default") || !old.foglio)
             return;
@@ -229,7 +297,7 @@ void righeLuci(TabellaProprieta& t)
                              &Scene::changeAttenuazioneQuadraticaLuce, 500000>());
     // The colour of the listed lights, or of the default light.
     t.aggiungi(Proprieta::ColoreLuce, QT_TRANSLATE_NOOP("QObject", "Colore luce"),
-               lightKind<QColor, &CTipoLuceRec::lightColor, &Scene::changeColoreLuce>());
+               lightKind<QColor, &CTipoLuceRec::lightColor, cambiaColoreLuce>());
     t.aggiungi(Proprieta::DirezioneOrizzontale, QT_TRANSLATE_NOOP("QObject", "Direzione luce orizzontale"),
                rigaDirezioneOrizzontale::kind);
     // The vertical direction of the listed lights, or of the default light.
@@ -241,7 +309,7 @@ void righeLuci(TabellaProprieta& t)
     // Switches lights on or off; with no light among the items it switches the
     // window's default light.
     t.aggiungi(Proprieta::LuceAccesa, QT_TRANSLATE_NOOP("QObject", "Luce accesa/spenta"),
-               lightKind<bool, &CTipoLuceRec::accesa, &Scene::changeLightOnOffItem>());
+               lightKind<bool, &CTipoLuceRec::accesa, cambiaLuceAccesa>());
     t.aggiungi(Proprieta::MarkerPunto, QT_TRANSLATE_NOOP("QObject", "tipo marker"), rigaMarkerPunto::kind);
     t.aggiungi(Proprieta::MostraAltezza, QT_TRANSLATE_NOOP("QObject", "Mostra altezza"),
                rigaMostraAltezza::kind);

@@ -1,15 +1,85 @@
 // The rows of the property table for texts and dimensions.
+#include <QDebug>
 #include <QGraphicsScene>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 
+#include "core/tracce.h"
 #include "document/documento.h"
+#include "elements/ctipoaperturarec.h"
+#include "elements/ctipomurrec.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/ctipotxtrec.h"
+#include "elements/labelgraphics.h"
+#include "elements/mymarkergraphicitem.h"
 #include "scene/propertykinds.h"
 #include "scene/scene.h"
 #include "scene/tabellaproprieta.h"
 #include "scene/testoregistrato.h"
+
+namespace {
+
+bool cambiaFontQuote(Documento*, QGraphicsItem* item, QFont font)
+{
+    auto* dimension = qgraphicsitem_cast<CTipoQuoteRec*>(item);
+    if (!dimension)
+        return false;
+    dimension->setFont(font);
+    const QList<QGraphicsItem*> children = dimension->childItems();
+    for (QGraphicsItem* child : children) {
+        if (auto* label = qgraphicsitem_cast<LabelGraphics*>(child)) {
+            qCDebug(lcTraccia) << "font prima" << label->font();
+            label->setFont(font);
+            qCDebug(lcTraccia) << "font dopo" << label->font();
+        }
+    }
+    dimension->updateLabelsPosition();
+    return true;
+}
+
+bool cambiaSizeMarkerQuote(Documento* w, QGraphicsItem* item, qreal size)
+{
+    auto* dimension = qgraphicsitem_cast<CTipoQuoteRec*>(item);
+    if (!dimension)
+        return false;
+    dimension->setTrattini(size);
+    const QList<QGraphicsItem*> children = dimension->childItems();
+    for (QGraphicsItem* child : children) {
+        if (auto* marker = qgraphicsitem_cast<MyMarkerGraphicItem*>(child)) {
+            marker->setMyDocument(w);
+            marker->setRect(QRectF(-size / 2, -size / 2, size, size));
+        }
+    }
+    return true;
+}
+
+bool cambiaDistanzaTestoQuote(Documento*, QGraphicsItem* item, qreal distance)
+{
+    auto* dimension = qgraphicsitem_cast<CTipoQuoteRec*>(item);
+    if (!dimension)
+        return false;
+    dimension->setDistanzaTesto(distance);
+    dimension->updateLabelsPosition();
+    return true;
+}
+
+bool cambiaTipoMarkerQuote(Documento*, QGraphicsItem* item, MarkerType marker)
+{
+    auto* dimension = qgraphicsitem_cast<CTipoQuoteRec*>(item);
+    if (!dimension)
+        return false;
+    dimension->setMarker(marker);
+    const QList<QGraphicsItem*> children = dimension->childItems();
+    for (QGraphicsItem* child : children) {
+        if (auto* m = qgraphicsitem_cast<MyMarkerGraphicItem*>(child)) {
+            m->setMarkerType(marker);
+            m->update();
+        }
+    }
+    return true;
+}
+
+} // namespace
 
 namespace {
 
@@ -341,14 +411,14 @@ void righeTesti(TabellaProprieta& t)
                rigaArrotondamento::kind);
     // The marker size (cm) of dimension chains, or of the default dimension
     // when none is listed.
-    t.aggiungi(Proprieta::DimensioneMarker, QT_TRANSLATE_NOOP("QObject", "Dimensioni marker"),
-               dimensionKind<qreal, &CTipoQuoteRec::trattini, &CTipoQuoteRec::setTrattini,
-                             &Scene::changeSizeMarkerQuoteItem>());
+    t.aggiungi(
+        Proprieta::DimensioneMarker, QT_TRANSLATE_NOOP("QObject", "Dimensioni marker"),
+        dimensionKind<qreal, &CTipoQuoteRec::trattini, &CTipoQuoteRec::setTrattini, cambiaSizeMarkerQuote>());
     // The distance (cm) of the labels of dimension chains from their line, or
     // of the default dimension's when none is listed.
     t.aggiungi(Proprieta::DistanzaTesto, QT_TRANSLATE_NOOP("QObject", "Distanza testo"),
                dimensionKind<qreal, &CTipoQuoteRec::distanzaTesto, &CTipoQuoteRec::setDistanzaTesto,
-                             &Scene::changeDistanzaTestoQuoteItem>());
+                             cambiaDistanzaTestoQuote>());
     // The font of texts (family and size; each keeps its own style), or of the
     // default text, whole, when no text is listed.
     t.aggiungi(Proprieta::Font, QT_TRANSLATE_NOOP("QObject", "Carattere"),
@@ -359,9 +429,8 @@ void righeTesti(TabellaProprieta& t)
                textFontKind<&Scene::changeFontFamilyItem>());
     // The font of dimension chains and their labels, or of the default
     // dimension when none is listed.
-    t.aggiungi(
-        Proprieta::FontQuote, QT_TRANSLATE_NOOP("QObject", "Carattere quote"),
-        dimensionKind<QFont, &CTipoQuoteRec::font, &CTipoQuoteRec::setFont, &Scene::changeFontQuoteItem>());
+    t.aggiungi(Proprieta::FontQuote, QT_TRANSLATE_NOOP("QObject", "Carattere quote"),
+               dimensionKind<QFont, &CTipoQuoteRec::font, &CTipoQuoteRec::setFont, cambiaFontQuote>());
     t.aggiungi(Proprieta::RotazioneTesto, QT_TRANSLATE_NOOP("QObject", "Rotazione testo"),
                rigaRotazioneTesto::kind);
     t.aggiungi(Proprieta::SfondoTesto, QT_TRANSLATE_NOOP("QObject", "Sfondo testo"), rigaSfondoTesto::kind);
@@ -391,7 +460,7 @@ void righeTesti(TabellaProprieta& t)
     // dimension when none is listed.
     t.aggiungi(Proprieta::TipoMarker, QT_TRANSLATE_NOOP("QObject", "Tipo marker"),
                dimensionKind<MarkerType, &CTipoQuoteRec::marker, &CTipoQuoteRec::setMarker,
-                             &Scene::changeTipoMarkerQuoteItem>());
+                             cambiaTipoMarkerQuote>());
     // The text pages tell the user when no selected text takes the change.
     for (Proprieta p :
          {Proprieta::PesoCarattere, Proprieta::InclinazioneCarattere, Proprieta::LarghezzaCarattere,

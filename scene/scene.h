@@ -435,33 +435,24 @@ public:
     bool m_editingText = false;
 
     // --- plan camera and lights ---
-    // Switches one light on or off; false for another kind.
-    bool changeLightOnOffItem(QGraphicsItem* item, bool on);
     static bool isLight(const QGraphicsItem* item);
 
     // --- circle and ellipse properties (scene_circleproperties.cpp) ---
     // The item setters give one ellipse the value with its refreshes; false
-    // for another kind.
-    bool changeQuotaEllisseItem(QGraphicsItem* item, qreal quota);
-    bool changeAltezzaEllisseItem(QGraphicsItem* item, qreal altezza);
-    // False too for a radius that is not positive, or an ellipse shown flat
+    // for another kind, and for a radius that is not positive, or an ellipse shown flat
     // along that axis: its transform is left as it is.
     bool changeRadiusXItem(QGraphicsItem* item, qreal raggio);
     bool changeRadiusYItem(QGraphicsItem* item, qreal raggio);
-    bool changeCollegamentoRaggi(QGraphicsItem* item, bool collega);
     bool changeTipoSolidoCerchio(QGraphicsItem* item, tipoSolido tipo);
     // True only when the 3D view exists to show it.
     bool changeMaterialeCircleItem(QGraphicsItem* item, class CTipoMateriale* materiale);
 
     // --- rectangle properties, terminator size, visible edges
     //     (scene_rectproperties.cpp, scene_terminatori.cpp, scene_bordivisibili.cpp) ---
-    bool changeQuotaRec3DItem(QGraphicsItem* item, qreal quota);
-    bool changeAltezzaRec3DItem(QGraphicsItem* item, qreal altezza);
     // False too, and the rectangle left as it is, for a side that is not
     // positive or a rectangle with nothing to scale from.
     bool changeBaseRecItem(QGraphicsItem* item, qreal base);
     bool changeAltezzaRecItem(QGraphicsItem* item, qreal altezza);
-    bool changeCollegamentoDimensioni(QGraphicsItem* item, bool collega);
     bool changeTipoSolidoRettangolo(QGraphicsItem* item, tipoSolido tipo);
     // True only when the 3D view exists to show it.
     bool changeMaterialeRectItem(QGraphicsItem* item, class CTipoMateriale* materiale);
@@ -520,17 +511,14 @@ public:
 
     // --- light, point, polygon and slab properties ---
     // The item setters give one element the value with its refreshes, false for another kind.
-    bool changeLightTypeItem(QGraphicsItem* item, int kind);
     bool changeDirezioneLuceOrizzontale(QGraphicsItem* item, double degrees);
     bool changeDirezioneLuceVerticale(QGraphicsItem* item, double degrees);
-    bool changeColoreLuce(QGraphicsItem* item, QColor colour);
     bool changeIntensitaLuce(QGraphicsItem* item, double factor);
     bool changeAngoloSpotEsterno(QGraphicsItem* item, double degrees);
     bool changeAngoloSpot(QGraphicsItem* item, double degrees);
     bool changeAttenuazioneCostanteLuce(QGraphicsItem* item, double value);
     bool changeAttenuazioneLineareLuce(QGraphicsItem* item, double value);
     bool changeAttenuazioneQuadraticaLuce(QGraphicsItem* item, double value);
-    bool changeMarkerPunto(QGraphicsItem* item, int index);
     // The light's 3D light takes its values; false when it has none.
     bool aggiornaLuce3D(class CTipoLuceRec* light);
 
@@ -549,10 +537,6 @@ public:
     // One value on one element; false, and nothing changed, for an item of
     // another kind.
     bool changeFontFamilyItem(QGraphicsItem* item, QFont font);
-    bool changeFontQuoteItem(QGraphicsItem* item, QFont font);
-    bool changeSizeMarkerQuoteItem(QGraphicsItem* item, qreal size);
-    bool changeDistanzaTestoQuoteItem(QGraphicsItem* item, qreal distance);
-    bool changeTipoMarkerQuoteItem(QGraphicsItem* item, MarkerType marker);
     bool changeFondoTestoQuoteItem(QGraphicsItem* item, bool opaque);
 
     // --- vertex insertion ---

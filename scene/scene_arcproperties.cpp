@@ -6,7 +6,6 @@
 
 #include "document/documento.h"
 #include "elements/ctipoarcorec.h"
-#include "scene/tabellaproprieta.h"
 
 namespace {
 

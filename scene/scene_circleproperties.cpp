@@ -1,38 +1,10 @@
-// The properties of circles and ellipses: the builders of their undo steps
-// and the setters that give one ellipse one value.
+// The setters that give one ellipse one value.
 #include "scene/scene.h"
 
 #include "document/documento.h"
 #include "document/finestradocumento.h"
 #include "elements/ctipoellisserec.h"
 #include "document/vista3d.h"
-#include "scene/tabellaproprieta.h"
-
-bool Scene::changeQuotaEllisseItem(QGraphicsItem* item, qreal quota)
-{
-    auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item);
-    if (!ellipse)
-        return false;
-    ellipse->setQuota(quota);
-    if (m_mainWin)
-        m_mainWin->aggiornaSubito3D = true;
-    ellipse->update3D();
-    ellipse->update();
-    return true;
-}
-
-bool Scene::changeAltezzaEllisseItem(QGraphicsItem* item, qreal altezza)
-{
-    auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item);
-    if (!ellipse)
-        return false;
-    ellipse->setAltezza(altezza);
-    if (m_mainWin)
-        m_mainWin->aggiornaSubito3D = true;
-    ellipse->update3D();
-    ellipse->update();
-    return true;
-}
 
 bool Scene::changeRadiusXItem(QGraphicsItem* item, qreal raggio)
 {
@@ -51,15 +23,6 @@ bool Scene::changeRadiusYItem(QGraphicsItem* item, qreal raggio)
         return false;
     if (ellipse->collegaRaggi() && m_mainWin)
         m_mainWin->finestra()->mostraRaggioCollegato(false, ellipse->raggioXScena());
-    return true;
-}
-
-bool Scene::changeCollegamentoRaggi(QGraphicsItem* item, bool collega)
-{
-    auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item);
-    if (!ellipse)
-        return false;
-    ellipse->setCollegaRaggi(collega);
     return true;
 }
 

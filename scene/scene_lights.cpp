@@ -8,22 +8,10 @@
 #include "elements/ctipolucrec.h"
 #include "elements/mypuntographicitem.h"
 #include "document/vista3d.h"
-#include "scene/tabellaproprieta.h"
 
 bool Scene::isLight(const QGraphicsItem* item)
 {
     return qgraphicsitem_cast<const CTipoLuceRec*>(item);
-}
-
-bool Scene::changeLightOnOffItem(QGraphicsItem* item, bool on)
-{
-    auto* light = qgraphicsitem_cast<CTipoLuceRec*>(item);
-    if (!light)
-        return false;
-    light->setAccesa(on);
-    light->update();
-    aggiornaLuce3D(light);
-    return true;
 }
 
 bool Scene::aggiornaLuce3D(CTipoLuceRec* light)
@@ -33,24 +21,6 @@ bool Scene::aggiornaLuce3D(CTipoLuceRec* light)
     vista3D()->updateLight(light);
     if (m_mainWin)
         m_mainWin->finestra()->usaRenderOneFrame();
-    return true;
-}
-
-bool Scene::changeLightTypeItem(QGraphicsItem* item, int kind)
-{
-    auto* light = qgraphicsitem_cast<CTipoLuceRec*>(item);
-    if (!light || light->lightType() == kind)
-        return false;
-    light->update();
-    light->setLightType(TipoLuce(kind));
-    if (light->objectName() == QStringLiteral("Default") || !m_mainWin)
-        return true;
-    // The sun lies over every floor; the other lights on the floor in use.
-    QGraphicsItem* sheet = kind == kDirectionLight ? static_cast<QGraphicsItem*>(m_mainWin->overlayLayer)
-                                                   : static_cast<QGraphicsItem*>(m_mainWin->currentLayer());
-    if (sheet)
-        light->setParentItem(sheet);
-    aggiornaLuce3D(light);
     return true;
 }
 
@@ -74,19 +44,6 @@ bool Scene::changeDirezioneLuceVerticale(QGraphicsItem* item, double degrees)
     light->setAngoloVerticale(degrees);
     light->update();
     vista3D()->updateLight(light);
-    return true;
-}
-
-bool Scene::changeColoreLuce(QGraphicsItem* item, QColor colour)
-{
-    auto* light = qgraphicsitem_cast<CTipoLuceRec*>(item);
-    if (!light)
-        return false;
-    light->setLightColor(colour);
-    light->update();
-    vista3D()->updateAllLights();
-    if (m_mainWin)
-        m_mainWin->finestra()->usaRenderOneFrame();
     return true;
 }
 
@@ -155,22 +112,5 @@ bool Scene::changeAttenuazioneQuadraticaLuce(QGraphicsItem* item, double value)
     light->setQuadraticAttenuation(value / 500000);
     light->update();
     aggiornaLuce3D(light);
-    return true;
-}
-
-bool Scene::changeMarkerPunto(QGraphicsItem* item, int index)
-{
-    auto* point = qgraphicsitem_cast<MyPuntoGraphicItem*>(item);
-    if (!point)
-        return false;
-    // The page lists quotasolaio in place of freccie.
-    point->setMarkerType(index == freccie ? quotasolaio : MarkerType(index));
-    if (point->objectName() != QStringLiteral("Default") && m_mainWin) {
-        QGraphicsItem* sheet = index == attacco ? static_cast<QGraphicsItem*>(m_mainWin->overlayLayer)
-                                                : static_cast<QGraphicsItem*>(m_mainWin->currentLayer());
-        if (sheet)
-            point->changeParentItem(sheet);
-    }
-    point->update();
     return true;
 }

@@ -9,7 +9,6 @@
 #include "elements/ctipoinfissorec.h"
 #include "elements/ctipoobjrec.h"
 #include "document/vista3d.h"
-#include "scene/tabellaproprieta.h"
 
 // The opening's own values changed: its wall is cut again in 3D and the
 // render window follows. The prototype has no wall and stays out of 3D.

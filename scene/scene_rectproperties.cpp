@@ -1,5 +1,4 @@
-// The properties of rectangles: the builders of their undo steps and the
-// setters that give one rectangle one value.
+// The setters that give one rectangle one value.
 #include "scene/scene.h"
 
 #include <QCoreApplication>
@@ -8,33 +7,6 @@
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiporetrec.h"
 #include "document/vista3d.h"
-#include "scene/tabellaproprieta.h"
-
-bool Scene::changeQuotaRec3DItem(QGraphicsItem* item, qreal quota)
-{
-    auto* r = qgraphicsitem_cast<CTipoRetRec*>(item);
-    if (!r)
-        return false;
-    r->setQuota(quota);
-    r->update();
-    if (m_mainWin)
-        m_mainWin->aggiornaSubito3D = true;
-    r->update3D();
-    return true;
-}
-
-bool Scene::changeAltezzaRec3DItem(QGraphicsItem* item, qreal altezza)
-{
-    auto* r = qgraphicsitem_cast<CTipoRetRec*>(item);
-    if (!r)
-        return false;
-    r->setAltezza(altezza);
-    r->update();
-    if (m_mainWin)
-        m_mainWin->aggiornaSubito3D = true;
-    r->update3D();
-    return true;
-}
 
 bool Scene::changeBaseRecItem(QGraphicsItem* item, qreal base)
 {
@@ -46,15 +18,6 @@ bool Scene::changeAltezzaRecItem(QGraphicsItem* item, qreal altezza)
 {
     auto* r = qgraphicsitem_cast<CTipoRetRec*>(item);
     return r && r->setAltezzaScena(altezza);
-}
-
-bool Scene::changeCollegamentoDimensioni(QGraphicsItem* item, bool collega)
-{
-    auto* r = qgraphicsitem_cast<CTipoRetRec*>(item);
-    if (!r)
-        return false;
-    r->setCollegaDimensioni(collega);
-    return true;
 }
 
 bool Scene::changeTipoSolidoRettangolo(QGraphicsItem* item, tipoSolido tipo)

@@ -4,7 +4,6 @@
 #include "document/documento.h"
 #include "elements/ctiposegrec.h"
 #include "elements/mymarkergraphicitem.h"
-#include "scene/tabellaproprieta.h"
 
 bool Scene::changeTerminatoreItem(QGraphicsItem* item, MarkerType marker, int index)
 {

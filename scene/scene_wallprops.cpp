@@ -6,7 +6,6 @@
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
 #include "document/vista3d.h"
-#include "scene/tabellaproprieta.h"
 
 bool Scene::changeQuotaMuroItem(QGraphicsItem* item, double value, short end)
 {
