@@ -5,14 +5,7 @@
 
 #include "core/myformatter.h"
 #include "mainwindow.h"
-#include "scene/changeangoloesternolucecommand.h"
-#include "scene/changeangololucecommand.h"
-#include "scene/changeattenuazionecostantelucecommand.h"
-#include "scene/changeattenuazionelinearelucecommand.h"
-#include "scene/changeattenuazionequadraticalucecommand.h"
-#include "scene/changedirezioneorizzontalecommand.h"
-#include "scene/changedirezioneverticalecommand.h"
-#include "scene/changeintensitalucecommand.h"
+#include "scene/tabellaproprieta.h"
 #include "scene/scene.h"
 #include "ui_mainwindow.h"
 
@@ -20,15 +13,9 @@ namespace {
 
 using Comando = PropertyCommand<qreal>;
 
-template <typename C>
-Comando* crea(const QList<QGraphicsItem*>& list, qreal value, MainWindow* w)
-{
-    return new C(list, value, w);
-}
-
 struct Cursore
 {
-    Comando* (*comando)(const QList<QGraphicsItem*>&, qreal, MainWindow*);
+    Proprieta proprieta;
     bool (Scene::*applica)(QGraphicsItem*, double);
     // Slider units per unit of the property: the intensity slider shows
     // hundredths, the others the value the setter takes.
@@ -36,14 +23,14 @@ struct Cursore
 };
 
 const Cursore kCursori[] = {
-    {crea<ChangeDirezioneOrizzontaleCommand>, &Scene::changeDirezioneLuceOrizzontale, 1},
-    {crea<ChangeDirezioneVerticaleCommand>, &Scene::changeDirezioneLuceVerticale, 1},
-    {crea<ChangeIntensitaLuceCommand>, &Scene::changeIntensitaLuce, 100},
-    {crea<ChangeAngoloLuceCommand>, &Scene::changeAngoloSpot, 1},
-    {crea<ChangeAngoloEsternoLuceCommand>, &Scene::changeAngoloSpotEsterno, 1},
-    {crea<ChangeAttenuazioneCostanteLuceCommand>, &Scene::changeAttenuazioneCostanteLuce, 1},
-    {crea<ChangeAttenuazioneLineareLuceCommand>, &Scene::changeAttenuazioneLineareLuce, 1},
-    {crea<ChangeAttenuazioneQuadraticaLuceCommand>, &Scene::changeAttenuazioneQuadraticaLuce, 1},
+    {Proprieta::DirezioneOrizzontale, &Scene::changeDirezioneLuceOrizzontale, 1},
+    {Proprieta::DirezioneVerticale, &Scene::changeDirezioneLuceVerticale, 1},
+    {Proprieta::IntensitaLuce, &Scene::changeIntensitaLuce, 100},
+    {Proprieta::AngoloLuce, &Scene::changeAngoloSpot, 1},
+    {Proprieta::AngoloEsternoLuce, &Scene::changeAngoloSpotEsterno, 1},
+    {Proprieta::AttenuazioneCostanteLuce, &Scene::changeAttenuazioneCostanteLuce, 1},
+    {Proprieta::AttenuazioneLineareLuce, &Scene::changeAttenuazioneLineareLuce, 1},
+    {Proprieta::AttenuazioneQuadraticaLuce, &Scene::changeAttenuazioneQuadraticaLuce, 1},
 };
 
 // In the order of kCursori.
@@ -102,7 +89,7 @@ void CursoriLuce::premuto(int control)
 {
     if (!m_win->scene())
         return;
-    m_tenuto.reset(kCursori[control].comando(m_win->scene()->selectedItems(), 0, m_win));
+    m_tenuto.reset(new Comando(kCursori[control].proprieta, m_win->scene()->selectedItems(), 0, m_win));
     m_controllo = control;
 }
 
@@ -118,7 +105,7 @@ void CursoriLuce::mosso(int control, int value)
         for (QGraphicsItem* item : selected)
             (scene->*c.applica)(item, v);
     } else {
-        m_win->pushUndoCommand(c.comando(scene->selectedItems(), v, m_win));
+        m_win->pushUndoCommand(new Comando(c.proprieta, scene->selectedItems(), v, m_win));
     }
     mostra(control, value);
 }

@@ -28,6 +28,10 @@ namespace Ui {
 class MainWindow;
 }
 
+template <typename V, typename R>
+class PropertyCommand;
+enum class Proprieta;
+
 struct DocumentoLetto;
 struct PredefinitiFinestra;
 class CTipoAperturaRec;
@@ -1555,7 +1559,7 @@ private:
     class CTipoPixmapRec* immagineSelezionata() const;
 
     // The dial's step, from its press to its release; owned until pushed.
-    class ChangeRuotaDialImmagineCommand* m_comandoDialImmagine = nullptr;
+    PropertyCommand<qreal, qreal>* m_comandoDialImmagine = nullptr;
 
 public slots:
     // --- property copy and paste (mainwindow_properties.cpp) ---
@@ -1663,7 +1667,7 @@ private:
     int m_tipoLineaAttualeIndex = 0;
     class CTipoLinea* m_tipoLineaAttuale = nullptr;
     // The slider's step, from its press to its release; owned until pushed.
-    class ChangeOpacityCommand* m_comandoTrasparenza = nullptr;
+    PropertyCommand<qreal, qreal>* m_comandoTrasparenza = nullptr;
     class ChangeQuotaSezioneCloud* m_comandoQuotaSezione = nullptr;
 
 protected:
@@ -1839,7 +1843,7 @@ private:
     // A typed angle between min and max handed to the scene's update, the
     // dial or slider put on it unsignalled.
     void direzioneDaCampo(class QLineEdit* field, class QAbstractSlider* dial, double min, double max,
-                          bool (Scene::*update)(double));
+                          Proprieta proprieta);
 
     // --- saved 3D views (mainwindow_vistesalvate.cpp) ---
 public slots:

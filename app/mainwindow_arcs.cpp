@@ -51,7 +51,7 @@ void MainWindow::on_raggioArco_editingFinished()
     double value = 0;
     if (!CampoDigitato::positivo(ui->raggioArco, FormatLunghezza(), kLimiteLunghezza, value) || !m_scene)
         return;
-    m_scene->UpdateRadiusArc(value);
+    m_scene->applicaProprieta(Proprieta::RaggioArco, value);
 }
 
 void MainWindow::on_angoloIniziale_editingFinished()
@@ -60,7 +60,7 @@ void MainWindow::on_angoloIniziale_editingFinished()
     if (!CampoDigitato::reale(ui->angoloIniziale, FormatAngle(), -kLimiteAngolo, kLimiteAngolo, value)
         || !m_scene)
         return;
-    m_scene->UpdateAngoloIniziale(value);
+    m_scene->applicaProprieta(Proprieta::AngoloIniziale, value);
 }
 
 void MainWindow::on_angoloFinale_editingFinished()
@@ -69,7 +69,7 @@ void MainWindow::on_angoloFinale_editingFinished()
     if (!CampoDigitato::reale(ui->angoloFinale, FormatAngle(), -kLimiteAngolo, kLimiteAngolo, value)
         || !m_scene)
         return;
-    m_scene->UpdateAngoloFinale(value);
+    m_scene->applicaProprieta(Proprieta::AngoloFinale, value);
 }
 
 // The kind of new arcs and of the selected ones, as one undo step.
@@ -80,7 +80,7 @@ void MainWindow::on_toolButton_arcoaperto_clicked()
     if (!m_scene)
         return;
     m_scene->setTipoArco(arco);
-    m_scene->UpdateArcType(arco);
+    m_scene->applicaProprieta(Proprieta::TipoArco, arco);
 }
 
 void MainWindow::on_toolButton_arcoconsettore_clicked()
@@ -90,7 +90,7 @@ void MainWindow::on_toolButton_arcoconsettore_clicked()
     if (!m_scene)
         return;
     m_scene->setTipoArco(settore);
-    m_scene->UpdateArcType(settore);
+    m_scene->applicaProprieta(Proprieta::TipoArco, settore);
 }
 
 void MainWindow::on_checkBox_bordovisibileArco_clicked(bool checked)

@@ -167,7 +167,7 @@ void MainWindow::on_lineEditAngoloRotazione_editingFinished()
     if (!FormatAngle()->lineEditToReal(field, -400, 400, a))
         return;
     field->setModified(false);
-    m_scene->UpdateRuotaImmagine(-a);
+    m_scene->applicaProprieta(Proprieta::RuotaImmagine, -a);
     qreal dial = -a - 90;
     if (dial < 0)
         dial += 360;

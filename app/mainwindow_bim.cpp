@@ -13,7 +13,7 @@
 #include "elements/ctipielementi.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/mypuntographicitem.h"
-#include "scene/changetipocomputazionecommand.h"
+#include "scene/tabellaproprieta.h"
 #include "scene/scene.h"
 
 namespace {
@@ -98,7 +98,7 @@ void MainWindow::on_comboBox_computazione_currentIndexChanged(int index)
     }
     if (items.isEmpty())
         return;
-    pushUndoCommand(new ChangeTipoComputazioneCommand(items, kind, this));
+    pushUndoCommand(new PropertyCommand<int>(Proprieta::TipoComputazione, items, kind, this));
 }
 
 void MainWindow::on_comboBox_categoria_currentIndexChanged(int index)

@@ -26,7 +26,7 @@ void MainWindow::on_lineEditRaggioX_editingFinished()
     double value = 0;
     if (!CampoDigitato::positivo(ui->lineEditRaggioX, FormatLunghezza(), 1e99, value) || !m_scene)
         return;
-    m_scene->UpdateRadiusX(value);
+    m_scene->applicaProprieta(Proprieta::RaggioX, value);
 }
 
 void MainWindow::on_lineEditRaggioY_editingFinished()
@@ -34,13 +34,13 @@ void MainWindow::on_lineEditRaggioY_editingFinished()
     double value = 0;
     if (!CampoDigitato::positivo(ui->lineEditRaggioY, FormatLunghezza(), 1e99, value) || !m_scene)
         return;
-    m_scene->UpdateRadiusY(value);
+    m_scene->applicaProprieta(Proprieta::RaggioY, value);
 }
 
 void MainWindow::on_checkBoxCollegati_clicked(bool checked)
 {
     if (m_scene)
-        m_scene->UpdateCollegamentoRaggi(checked);
+        m_scene->applicaProprieta(Proprieta::Collegamento, checked);
 }
 
 void MainWindow::on_comboBox_currentIndexChanged(int index)
@@ -51,7 +51,9 @@ void MainWindow::on_comboBox_currentIndexChanged(int index)
     if (index > 2)
         return;
     if (m_scene)
-        m_scene->UpdateTipoSolidoCerchio(index == 1 ? cilindro : index == 2 ? cono : dueDim);
+        m_scene->applicaProprieta(Proprieta::TipoSolidoCerchio, int(index == 1   ? cilindro
+                                                                    : index == 2 ? cono
+                                                                                 : dueDim));
 }
 
 void MainWindow::on_lineEditQuotaC_editingFinished()
@@ -59,7 +61,7 @@ void MainWindow::on_lineEditQuotaC_editingFinished()
     double value = 0;
     if (!CampoDigitato::reale(ui->lineEditQuotaC, FormatLunghezza(), -1e99, 1e99, value) || !m_scene)
         return;
-    m_scene->UpdateQuotaEllisse(value);
+    m_scene->applicaProprieta(Proprieta::QuotaEllisse, value);
 }
 
 void MainWindow::on_lineEditAltezzaC_editingFinished()
@@ -67,7 +69,7 @@ void MainWindow::on_lineEditAltezzaC_editingFinished()
     double value = 0;
     if (!CampoDigitato::reale(ui->lineEditAltezzaC, FormatLunghezza(), 0, 1e99, value) || !m_scene)
         return;
-    m_scene->UpdateAltezzaEllisse(value);
+    m_scene->applicaProprieta(Proprieta::AltezzaEllisse, value);
 }
 
 void MainWindow::on_comboBoxMaterialeC_currentIndexChanged(int index)
@@ -78,14 +80,14 @@ void MainWindow::on_comboBoxMaterialeC_currentIndexChanged(int index)
         defaultCircle()->setMateriale(material);
         setWindowModified(true);
     } else if (m_scene) {
-        m_scene->UpdateMeterialCircle(material);
+        m_scene->applicaProprieta(Proprieta::MaterialeCerchio, material);
     }
     usaRenderOneFrame();
 }
 
 void MainWindow::on_checkBox_smussa_cilindro_stateChanged(int state)
 {
-    m_scene->UpdateSmussa(state != 0);
+    m_scene->applicaProprieta(Proprieta::Smussa, state != 0);
 }
 
 void MainWindow::on_checkBox_bordovisibileCerchio_clicked(bool checked)

@@ -22,10 +22,9 @@
 #include "myapplication.h"
 #include "myservices.h"
 #include "platform/installpaths.h"
-#include "scene/changeopacitycommand.h"
+#include "scene/tabellaproprieta.h"
 #include "scene/changequotasezionecloud.h"
 #include "scene/changespessoresezionecloud.h"
-#include "scene/changeruotadialimmaginecommand.h"
 #include "core/tracce.h"
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -33,8 +33,8 @@ void MainWindow::on_fontquote_clicked()
     // Cancelled: nothing changes, the default dimension neither.
     if (!ok)
         return;
-    m_scene->UpdateFontDimensionText(chosen);
-    m_scene->UpdateFontOpeningsText(chosen);
+    m_scene->applicaProprieta(Proprieta::FontQuote, chosen);
+    m_scene->applicaProprieta(Proprieta::FontEtichetteAperture, chosen);
     ui->nomecarattere_quote->setText(chosen.family());
     ui->sizecarattere_2->setText(FormatCoefficienti()->formatInt(chosen.pointSize()));
 }
@@ -47,7 +47,7 @@ void MainWindow::on_lineEditDimensioneMarket_editingFinished()
     if (selezioneVuota())
         defaultDimension()->setTrattini(size);
     else
-        m_scene->UpdateSizeDimensionMarker(size);
+        m_scene->applicaProprieta(Proprieta::DimensioneMarker, size);
 }
 
 void MainWindow::on_lineEditDistanzaTesto_editingFinished()
@@ -58,7 +58,7 @@ void MainWindow::on_lineEditDistanzaTesto_editingFinished()
     if (selezioneVuota())
         defaultDimension()->setDistanzaTesto(distance);
     else
-        m_scene->UpdateDistanzaTestoDimension(distance);
+        m_scene->applicaProprieta(Proprieta::DistanzaTesto, distance);
 }
 
 void MainWindow::on_markercomboBox_currentIndexChanged(int index)
@@ -73,7 +73,7 @@ void MainWindow::on_markercomboBox_currentIndexChanged(int index)
     if (selezioneVuota())
         defaultDimension()->setMarker(marker);
     else
-        m_scene->UpdateMarkerDimension(marker);
+        m_scene->applicaProprieta(Proprieta::TipoMarker, marker);
 }
 
 void MainWindow::on_checkBoxFondo_clicked(bool checked)
@@ -82,24 +82,24 @@ void MainWindow::on_checkBoxFondo_clicked(bool checked)
         defaultDimension()->setSfondoOpaco(checked);
         defaultOpening()->setSfondoOpaco(checked);
     } else {
-        m_scene->UpdateFondoTestoDimension(checked);
+        m_scene->applicaProprieta(Proprieta::FondoTesto, checked);
     }
 }
 
 void MainWindow::on_radioButtonNessuno_clicked()
 {
     if (m_scene)
-        m_scene->UpdateArrotondamentoDomension(kArrNessuno);
+        m_scene->applicaProprieta(Proprieta::Arrotondamento, kArrNessuno);
 }
 
 void MainWindow::on_radioButton5_clicked()
 {
     if (m_scene)
-        m_scene->UpdateArrotondamentoDomension(kArr5);
+        m_scene->applicaProprieta(Proprieta::Arrotondamento, kArr5);
 }
 
 void MainWindow::on_radioButton10_clicked()
 {
     if (m_scene)
-        m_scene->UpdateArrotondamentoDomension(kArr10);
+        m_scene->applicaProprieta(Proprieta::Arrotondamento, kArr10);
 }

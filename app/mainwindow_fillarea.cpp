@@ -4,7 +4,7 @@
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposolspezrec.h"
-#include "scene/changefillareacommand.h"
+#include "scene/tabellaproprieta.h"
 #include "scene/scene.h"
 
 void MainWindow::changeFillAreaSelection(int index, typefill kind)
@@ -16,7 +16,8 @@ void MainWindow::changeFillAreaSelection(int index, typefill kind)
         return;
     // Walls are recorded with the rest, so undo gives them their fill back.
     if (!sospendiUndoRedo()) {
-        pushUndoCommand(new ChangeFillAreaCommand(selected, index, kind));
+        pushUndoCommand(new PropertyCommand<ValoreRiempimento, int>(Proprieta::Riempimento, selected,
+                                                                    ValoreRiempimento{index, kind}));
     } else {
         for (QGraphicsItem* item : selected)
             changeFillAreaItem(item, index, kind);

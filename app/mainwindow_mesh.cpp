@@ -37,7 +37,7 @@ void MainWindow::on_lineEdit_quotamesh_editingFinished()
 {
     double value = 0;
     if (m_scene && CampoDigitato::reale(ui->lineEdit_quotamesh, FormatLunghezza(), -1e99, 1e99, value))
-        m_scene->UpdateQuotaMesh(value);
+        m_scene->applicaProprieta(Proprieta::QuotaMesh, value);
 }
 
 // The slope travels in degrees; the page's own unit button says how it
@@ -50,23 +50,23 @@ void MainWindow::on_lineEdit_meshpendenza_editingFinished()
     if (ui->radioButton_percentualemesh->isChecked()) {
         if (CampoDigitato::reale(ui->lineEdit_meshpendenza, FormatCoefficienti(), -99, 99, value,
                                  CampoDigitato::NonVuoto))
-            m_scene->UpdatePendenzaMesh(qRadiansToDegrees(std::atan(value / 100)));
+            m_scene->applicaProprieta(Proprieta::PendenzaMesh, qRadiansToDegrees(std::atan(value / 100)));
     } else if (CampoDigitato::reale(ui->lineEdit_meshpendenza, FormatAngle(), -89, 89, value,
                                     CampoDigitato::NonVuoto)) {
-        m_scene->UpdatePendenzaMesh(value);
+        m_scene->applicaProprieta(Proprieta::PendenzaMesh, value);
     }
 }
 
 void MainWindow::on_checkBox_meshbordivisibili_clicked(bool checked)
 {
     if (m_scene)
-        m_scene->UpdateBordiVisibiliaMesh(checked);
+        m_scene->applicaProprieta(Proprieta::BordiVisibiliMesh, checked);
 }
 
 void MainWindow::on_checkBox_reticolovisibile_clicked(bool checked)
 {
     if (m_scene)
-        m_scene->UpdateReticoloVisibileMesh(checked);
+        m_scene->applicaProprieta(Proprieta::ReticoloVisibileMesh, checked);
 }
 
 void MainWindow::on_comboBox_materialemesh_currentIndexChanged(int index)
@@ -77,20 +77,20 @@ void MainWindow::on_comboBox_materialemesh_currentIndexChanged(int index)
     if (m_scene->selectedItems().isEmpty())
         defaultMesh()->setMateriale(material);
     else
-        m_scene->UpdateMeterialeMesh(material);
+        m_scene->applicaProprieta(Proprieta::MaterialeMesh, material);
     usaRenderOneFrame();
 }
 
 void MainWindow::on_checkBox_meshsmussa_clicked(bool checked)
 {
     if (m_scene)
-        m_scene->UpdateMeshSmussa(checked);
+        m_scene->applicaProprieta(Proprieta::MeshSmussa, checked);
 }
 
 void MainWindow::on_comboBox_mappaturamesh_currentIndexChanged(int index)
 {
     if (m_scene && index >= 0)
-        m_scene->UpdateMappaturaMesh(index);
+        m_scene->applicaProprieta(Proprieta::MappaturaMesh, index);
 }
 
 // The grid of new meshes: the default mesh only, no undo step.

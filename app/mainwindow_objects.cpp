@@ -31,27 +31,27 @@ void MainWindow::on_lineEditbase_editingFinished()
 {
     double value = 0;
     if (m_scene && misuraDigitata(this, ui->lineEditbase, value))
-        m_scene->UpdateBaseOggetto(value);
+        m_scene->applicaProprieta(Proprieta::BaseOggetto, value);
 }
 
 void MainWindow::on_lineEditalunghezza_editingFinished()
 {
     double value = 0;
     if (m_scene && misuraDigitata(this, ui->lineEditalunghezza, value))
-        m_scene->UpdateLunghezzaOggetto(value);
+        m_scene->applicaProprieta(Proprieta::LunghezzaOggetto, value);
 }
 
 void MainWindow::on_lineEditaltezza_editingFinished()
 {
     double value = 0;
     if (m_scene && misuraDigitata(this, ui->lineEditaltezza, value))
-        m_scene->UpdateAltezzaOggetto(value);
+        m_scene->applicaProprieta(Proprieta::AltezzaOggetto, value);
 }
 
 void MainWindow::on_CheckBoxCollegatiOggetto_clicked(bool checked)
 {
     if (m_scene)
-        m_scene->UpdatCollegatiOggetto(checked);
+        m_scene->applicaProprieta(Proprieta::CollegamentoOggetto, checked);
 }
 
 void MainWindow::on_lineEditquota_editingFinished()

@@ -18,6 +18,7 @@
 #include "scene/movecommand.h"
 #include "scene/scambiaoggettoinfissocommand.h"
 #include "scene/scene.h"
+#include "scene/tabellaproprieta.h"
 #include "ui_mainwindow.h"
 
 namespace {
@@ -221,13 +222,13 @@ void MainWindow::on_checkBox_Mazzette_semplificate_clicked(bool checked)
     ui->scrollArea->setMinimumHeight(checked ? 120 : 160);
     ui->scrollArea->setMaximumHeight(checked ? 120 : 270);
     if (m_scene)
-        m_scene->UpdateAperturaSemplificata(checked);
+        m_scene->applicaProprieta(Proprieta::AperturaSemplificata, checked);
 }
 
 void MainWindow::on_comboBox_tipo_aperture_currentIndexChanged(int row)
 {
     if (row >= 0 && m_scene)
-        m_scene->UpdateTipoApertura(short(row + 1));
+        m_scene->applicaProprieta(Proprieta::TipoApertura, int(short(row + 1)));
 }
 
 void MainWindow::on_comboBox_geometria_aperture_currentIndexChanged(int row)
@@ -237,7 +238,7 @@ void MainWindow::on_comboBox_geometria_aperture_currentIndexChanged(int row)
     // Only the lowered arches have a rise.
     ui->groupBox_Apertura_Freccia->setEnabled(row == 2 || row == 3);
     if (m_scene)
-        m_scene->UpdateGeometriaApertura(short(row));
+        m_scene->applicaProprieta(Proprieta::GeometriaApertura, int(short(row)));
 }
 
 namespace {
@@ -255,58 +256,67 @@ void campoApertura(MainWindow* w, QLineEdit* field, F apply)
 void MainWindow::on_lineEdit_altezza_apertura_editingFinished()
 {
     campoApertura(this, ui->lineEdit_altezza_apertura,
-                  [](Scene* s, double v) { s->UpdateAltezzaApertura(v); });
+                  [](Scene* s, double v) { s->applicaProprieta(Proprieta::AltezzaApertura, v); });
 }
 
 void MainWindow::on_lineEdit_soglia_apertura_editingFinished()
 {
     campoApertura(this, ui->lineEdit_soglia_apertura,
-                  [](Scene* s, double v) { s->UpdateSoglDavApertura(v); });
+                  [](Scene* s, double v) { s->applicaProprieta(Proprieta::SoglDavApertura, v); });
 }
 
 void MainWindow::on_lineEdit_Apertura_Freccia_editingFinished()
 {
     campoApertura(this, ui->lineEdit_Apertura_Freccia,
-                  [](Scene* s, double v) { s->UpdateFrecciaApertura(v); });
+                  [](Scene* s, double v) { s->applicaProprieta(Proprieta::FrecciaApertura, v); });
 }
 
 void MainWindow::on_lineEdit_spessDav_editingFinished()
 {
     campoApertura(this, ui->lineEdit_spessDav,
-                  [](Scene* s, double v) { s->UpdateSpessoreDavanzaleApertura(v); });
+                  [](Scene* s, double v) { s->applicaProprieta(Proprieta::SpessoreDavanzaleApertura, v); });
 }
 
 void MainWindow::on_lineEdit_dimMazL_editingFinished()
 {
-    campoApertura(this, ui->lineEdit_dimMazL, [](Scene* s, double v) { s->UpdateDimMazRLApertura(v, 0); });
+    campoApertura(this, ui->lineEdit_dimMazL, [](Scene* s, double v) {
+        s->applicaProprieta(0 == 0 ? Proprieta::DimMazzettaSinistra : Proprieta::DimMazzettaDestra, v);
+    });
 }
 
 void MainWindow::on_lineEdit_dimMazR_editingFinished()
 {
-    campoApertura(this, ui->lineEdit_dimMazR, [](Scene* s, double v) { s->UpdateDimMazRLApertura(v, 1); });
+    campoApertura(this, ui->lineEdit_dimMazR, [](Scene* s, double v) {
+        s->applicaProprieta(1 == 0 ? Proprieta::DimMazzettaSinistra : Proprieta::DimMazzettaDestra, v);
+    });
 }
 
 void MainWindow::on_lineEdit_ampMazL_editingFinished()
 {
-    campoApertura(this, ui->lineEdit_ampMazL, [](Scene* s, double v) { s->UpdateAmpMazRLApertura(v, 0); });
+    campoApertura(this, ui->lineEdit_ampMazL, [](Scene* s, double v) {
+        s->applicaProprieta(0 == 0 ? Proprieta::AmpMazzettaSinistra : Proprieta::AmpMazzettaDestra, v);
+    });
 }
 
 void MainWindow::on_lineEdit_ampMazR_editingFinished()
 {
-    campoApertura(this, ui->lineEdit_ampMazR, [](Scene* s, double v) { s->UpdateAmpMazRLApertura(v, 1); });
+    campoApertura(this, ui->lineEdit_ampMazR, [](Scene* s, double v) {
+        s->applicaProprieta(1 == 0 ? Proprieta::AmpMazzettaSinistra : Proprieta::AmpMazzettaDestra, v);
+    });
 }
 
 void MainWindow::on_checkBox_Apertura_visibile_clicked(bool checked)
 {
     if (m_scene)
-        m_scene->UpdateIsVisibleApertura(checked);
+        m_scene->applicaProprieta(Proprieta::IsVisibileApertura, checked);
 }
 
 void MainWindow::on_comboBox_Apertura_mat_esterno_currentIndexChanged(int row)
 {
     if (row < 0 || !m_scene)
         return;
-    m_scene->UpdateMeterialeApertura(1, row > 0 ? materiale.value(row, nullptr) : nullptr);
+    m_scene->applicaProprieta(TabellaProprieta::parte(Proprieta::MaterialeAperturaTelaio, 1),
+                              row > 0 ? materiale.value(row, nullptr) : nullptr);
 }
 
 void MainWindow::on_comboBox_Apertura_mat_interno_currentIndexChanged(int row)
@@ -372,7 +382,7 @@ void MainWindow::on_comboBox_porta_fin_currentIndexChanged(int index)
     // With nothing selected the default opening takes the kind, so the next
     // opening placed is a door or a window as chosen.
     if (m_scene && index >= 0)
-        m_scene->UpdateIsPortaApertura(index == 0);
+        m_scene->applicaProprieta(Proprieta::IsPortaApertura, index == 0);
 }
 
 // How new openings are placed; the page shows the fields the mode needs.

@@ -10,8 +10,7 @@
 #include "elements/ctipotxtrec.h"
 #include "palettecontract.h"
 #include "tipodamenu.h"
-#include "scene/changechiusocommand.h"
-#include "scene/changetestorettangolocommand.h"
+#include "scene/tabellaproprieta.h"
 #include "scene/scene.h"
 #include "scene/graphicsview.h"
 
@@ -286,7 +285,8 @@ void MainWindow::on_toolButton_testoinrettangolo_clicked()
 void MainWindow::testiInRettangolo(bool boxed)
 {
     // One undo step, on the default text when no text is selected.
-    pushUndoCommand(new ChangeTestoRettangoloCommand(m_scene->selectedItems(), boxed, this));
+    pushUndoCommand(
+        new PropertyCommand<bool>(Proprieta::TestoRettangolo, m_scene->selectedItems(), boxed, this));
 }
 
 void MainWindow::on_toolButtonPoligonoChiuso_clicked()
@@ -301,7 +301,7 @@ void MainWindow::on_toolButtonPoligonoAperto_clicked()
 
 void MainWindow::chiudiPoligoni(bool closed)
 {
-    pushUndoCommand(new ChangeChiusoCommand(m_scene->selectedItems(), closed, this));
+    pushUndoCommand(new PropertyCommand<bool>(Proprieta::Chiuso, m_scene->selectedItems(), closed, this));
 }
 
 void MainWindow::on_actionStrumento_misura_triggered()

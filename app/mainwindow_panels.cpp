@@ -1,8 +1,8 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "scene/changemmstraaltezzacommand.h"
-#include "scene/changescalapuntocommand.h"
+#include "scene/scene.h"
+#include "scene/tabellaproprieta.h"
 
 // The ">" buttons leave currentPanel alone, so the general page keeps
 // working on the element kind the panel was showing.
@@ -79,10 +79,14 @@ void MainWindow::on_toolButton_indietro_2_clicked()
 
 void MainWindow::on_horizontalSliderScala_sliderReleased()
 {
-    pushUndoCommand(new ChangeScalaPuntoCommand(ui->horizontalSliderScala->value() / 10.0, this));
+    pushUndoCommand(new PropertyCommand<qreal>(Proprieta::ScalaPunto,
+                                               scene() ? scene()->selectedItems() : QList<QGraphicsItem*>(),
+                                               ui->horizontalSliderScala->value() / 10.0, this));
 }
 
 void MainWindow::on_checkBoxMostraALtezza_clicked(bool checked)
 {
-    pushUndoCommand(new ChangemMstraAltezzaCommand(checked, this));
+    pushUndoCommand(new PropertyCommand<bool>(Proprieta::MostraAltezza,
+                                              scene() ? scene()->selectedItems() : QList<QGraphicsItem*>(),
+                                              checked, this));
 }

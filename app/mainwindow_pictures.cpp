@@ -19,7 +19,7 @@
 #include "elements/ctipopixmaprec.h"
 #include "elements/ctiposolspezrec.h"
 #include "scene/changepixmapimmaginecommand.h"
-#include "scene/changeruotadialimmaginecommand.h"
+#include "scene/tabellaproprieta.h"
 #include "scene/scene.h"
 
 namespace {
@@ -50,41 +50,41 @@ void MainWindow::on_lineEditBaseImmagine_editingFinished()
 {
     double value = 0;
     if (m_scene && leggiCampo(FormatLunghezza(), ui->lineEditBaseImmagine, kMinimoImmagine, 1e99, value))
-        m_scene->UpdateBaseImmagine(value);
+        m_scene->applicaProprieta(Proprieta::BaseImmagine, value);
 }
 
 void MainWindow::on_lineEditAltezzaImmagine_editingFinished()
 {
     double value = 0;
     if (m_scene && leggiCampo(FormatLunghezza(), ui->lineEditAltezzaImmagine, kMinimoImmagine, 1e99, value))
-        m_scene->UpdateAltezzaImmagine(value);
+        m_scene->applicaProprieta(Proprieta::AltezzaImmagine, value);
 }
 
 void MainWindow::on_lineEditDPIXImmagine_editingFinished()
 {
     double value = 0;
     if (m_scene && leggiCampo(FormatCoefficienti(), ui->lineEditDPIXImmagine, kMinimoImmagine, 1e99, value))
-        m_scene->UpdateRisoluzioneXImmagine(value);
+        m_scene->applicaProprieta(Proprieta::RisoluzioneXImmagine, value);
 }
 
 void MainWindow::on_lineEditDPIYImmagine_editingFinished()
 {
     double value = 0;
     if (m_scene && leggiCampo(FormatCoefficienti(), ui->lineEditDPIYImmagine, kMinimoImmagine, 1e99, value))
-        m_scene->UpdateRisoluzioneYImmagine(value);
+        m_scene->applicaProprieta(Proprieta::RisoluzioneYImmagine, value);
 }
 
 void MainWindow::on_checkBoxCollegatiDimensioni_clicked(bool checked)
 {
     if (m_scene)
-        m_scene->UpdatCollegatiImmagine(checked);
+        m_scene->applicaProprieta(Proprieta::CollegatiImmagine, checked);
 }
 
 void MainWindow::on_lineEdit_rotazione_editingFinished()
 {
     double value = 0;
     if (m_scene && leggiCampo(FormatAngle(), ui->lineEdit_rotazione, -400, 400, value))
-        m_scene->UpdateRuotaImmagine(value);
+        m_scene->applicaProprieta(Proprieta::RuotaImmagine, value);
 }
 
 void MainWindow::on_dial_sliderPressed()
@@ -93,7 +93,8 @@ void MainWindow::on_dial_sliderPressed()
         return;
     // The old turns are taken before anything moves.
     delete m_comandoDialImmagine;
-    m_comandoDialImmagine = new ChangeRuotaDialImmagineCommand(m_scene->selectedItems(), this);
+    m_comandoDialImmagine =
+        new PropertyCommand<qreal>(Proprieta::RuotaDialImmagine, m_scene->selectedItems(), 0, this);
 }
 
 void MainWindow::on_dial_valueChanged(int value)
@@ -118,13 +119,13 @@ void MainWindow::on_dial_valueChanged(int value)
 
 void MainWindow::on_dial_sliderReleased()
 {
-    ChangeRuotaDialImmagineCommand* command = m_comandoDialImmagine;
+    PropertyCommand<qreal>* command = m_comandoDialImmagine;
     m_comandoDialImmagine = nullptr;
     if (!command)
         return;
     double angle = angoloDelDial(ui->dial->value());
     FormatAngle()->lineEditToReal(ui->lineEdit_rotazione, -400, 400, angle);
-    command->setRotazione(angle);
+    command->setValue(angle);
     pushUndoCommand(command);
 }
 

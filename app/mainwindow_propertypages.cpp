@@ -12,9 +12,7 @@
 #include "app/campodigitato.h"
 #include "app/panels/pannellielementi.h"
 #include "core/myformatter.h"
-#include "scene/changespostamentoxcommand.h"
-#include "scene/changespostamentoycommand.h"
-#include "scene/changespostamentozcommand.h"
+#include "scene/tabellaproprieta.h"
 #include "scene/scene.h"
 
 int MainWindow::paginaPannello() const
@@ -32,14 +30,14 @@ void MainWindow::mostraPulsantePadiglione(bool visible)
 
 void MainWindow::on_comboBox_Poligono_activated(int index)
 {
-    m_scene->updateTipo2D3DPoligono(index);
+    m_scene->applicaProprieta(Proprieta::Poligono2D3D, index);
 }
 
 void MainWindow::on_lineEdit_spessoresolaio_editingFinished()
 {
     double value = 0;
     if (CampoDigitato::reale(ui->lineEdit_spessoresolaio, FormatLunghezza(), 0, 1e9, value))
-        m_scene->UpdateSpessoreSolaio(value);
+        m_scene->applicaProprieta(Proprieta::SpessoreSolaio, value);
 }
 
 void MainWindow::on_lineEdit_quotasolaio_editingFinished()
@@ -47,7 +45,7 @@ void MainWindow::on_lineEdit_quotasolaio_editingFinished()
     double value = 0;
     if (CampoDigitato::reale(ui->lineEdit_quotasolaio, FormatLunghezza(), -1e9, 1e9, value,
                              CampoDigitato::NonVuoto))
-        m_scene->UpdateQuotaSolaio(value);
+        m_scene->applicaProprieta(Proprieta::QuotaSolaio, value);
 }
 
 // The slope travels in degrees whatever unit the page shows.
@@ -57,75 +55,78 @@ void MainWindow::on_lineEdit_solaiopendenza_editingFinished()
     if (ui->radioButton_percentuale->isChecked()) {
         if (CampoDigitato::reale(ui->lineEdit_solaiopendenza, FormatCoefficienti(), -1000, 1000, value,
                                  CampoDigitato::NonVuoto))
-            m_scene->UpdatePendenzaSolaio(qRadiansToDegrees(std::atan(value / 100)));
+            m_scene->applicaProprieta(Proprieta::PendenzaSolaio, qRadiansToDegrees(std::atan(value / 100)));
     } else if (CampoDigitato::reale(ui->lineEdit_solaiopendenza, FormatAngle(), -89, 89, value,
                                     CampoDigitato::NonVuoto)) {
-        m_scene->UpdatePendenzaSolaio(value);
+        m_scene->applicaProprieta(Proprieta::PendenzaSolaio, value);
     }
 }
 
 void MainWindow::on_radioButtongradi_clicked()
 {
-    m_scene->UpdateTipoPendenza(kPenGradi);
+    m_scene->applicaProprieta(Proprieta::TipoPendenza, int(kPenGradi));
 }
 
 void MainWindow::on_radioButton_percentuale_clicked()
 {
-    m_scene->UpdateTipoPendenza(kPenPercent);
+    m_scene->applicaProprieta(Proprieta::TipoPendenza, int(kPenPercent));
 }
 
 void MainWindow::on_checkBox_solaiosopra_clicked(bool checked)
 {
-    m_scene->UpdateVediParteSolaio(0, checked);
+    m_scene->applicaProprieta(TabellaProprieta::parte(Proprieta::VediParteSolaioSopra, 0), checked);
 }
 
 void MainWindow::on_checkBox_solaiofianchi_clicked(bool checked)
 {
-    m_scene->UpdateVediParteSolaio(1, checked);
+    m_scene->applicaProprieta(TabellaProprieta::parte(Proprieta::VediParteSolaioSopra, 1), checked);
 }
 
 void MainWindow::on_checkBox_solaiosotto_clicked(bool checked)
 {
-    m_scene->UpdateVediParteSolaio(2, checked);
+    m_scene->applicaProprieta(TabellaProprieta::parte(Proprieta::VediParteSolaioSopra, 2), checked);
 }
 
 void MainWindow::on_checkBox_solaiosmussa_clicked(bool checked)
 {
-    m_scene->UpdateSmussa(checked);
+    m_scene->applicaProprieta(Proprieta::Smussa, checked);
 }
 
 void MainWindow::on_checkBox_complaneritavertici_clicked(bool checked)
 {
-    m_scene->UpdateComplanareita(checked);
+    m_scene->applicaProprieta(Proprieta::Complanareita, checked);
 }
 
 // Row 0 of the material boxes is "Nessuno".
 void MainWindow::on_comboBox_materialesolaiosopra_currentIndexChanged(int index)
 {
     if (index >= 0)
-        m_scene->UpdateMeterialeSolaio(0, index > 0 ? materiale.value(index, nullptr) : nullptr);
+        m_scene->applicaProprieta(TabellaProprieta::parte(Proprieta::MaterialeSolaioSopra, 0),
+                                  index > 0 ? materiale.value(index, nullptr) : nullptr);
 }
 
 void MainWindow::on_comboBox_materialesolaiofianchi_currentIndexChanged(int index)
 {
     if (index >= 0)
-        m_scene->UpdateMeterialeSolaio(1, index > 0 ? materiale.value(index, nullptr) : nullptr);
+        m_scene->applicaProprieta(TabellaProprieta::parte(Proprieta::MaterialeSolaioSopra, 1),
+                                  index > 0 ? materiale.value(index, nullptr) : nullptr);
 }
 
 void MainWindow::on_comboBox_solaiosotto_currentIndexChanged(int index)
 {
     if (index >= 0)
-        m_scene->UpdateMeterialeSolaio(2, index > 0 ? materiale.value(index, nullptr) : nullptr);
+        m_scene->applicaProprieta(TabellaProprieta::parte(Proprieta::MaterialeSolaioSopra, 2),
+                                  index > 0 ? materiale.value(index, nullptr) : nullptr);
 }
 
 void MainWindow::on_toolButtonscorrimeno_clicked()
 {
-    m_scene->UpdateScorriVerticiSolaio(1);
+    m_scene->applicaProprieta(Proprieta::ScorriSolaio, 1);
 }
 
 void MainWindow::on_toolButtonscorripiu_clicked()
 {
-    m_scene->UpdateScorriVerticiSolaio(-1);
+    m_scene->applicaProprieta(Proprieta::ScorriSolaio, -1);
 }
 
 // --- light page ---
@@ -133,19 +134,20 @@ void MainWindow::on_toolButtonscorripiu_clicked()
 void MainWindow::on_comboBox_tipodiluce_currentIndexChanged(int index)
 {
     PannelliElementi::mostraGruppiLuce(this, index);
-    m_scene->UpdateLightType(index);
+    m_scene->applicaProprieta(Proprieta::TipoLuce, index);
 }
 
 void MainWindow::on_checkBox_luceaccesa_clicked(bool checked)
 {
-    m_scene->UpdateLightOnOff(checked);
+    m_scene->applicaProprieta(Proprieta::LuceAccesa, checked);
 }
 
 void MainWindow::on_lineEdit_x_editingFinished()
 {
     double value = 0;
     if (FormatCoordinate()->lineEditToReal(ui->lineEdit_x, -1e9, 1e9, value))
-        pushUndoCommand(new ChangeSpostamentoXCommand(m_scene->selectedItems(), value, this));
+        pushUndoCommand(
+            new PropertyCommand<qreal>(Proprieta::SpostamentoX, m_scene->selectedItems(), value, this));
 }
 
 // The page shows y growing upwards, the scene downwards.
@@ -153,26 +155,28 @@ void MainWindow::on_lineEdit_y_editingFinished()
 {
     double value = 0;
     if (FormatCoordinate()->lineEditToReal(ui->lineEdit_y, -1e9, 1e9, value))
-        pushUndoCommand(new ChangeSpostamentoYCommand(m_scene->selectedItems(), -value, this));
+        pushUndoCommand(
+            new PropertyCommand<qreal>(Proprieta::SpostamentoY, m_scene->selectedItems(), -value, this));
 }
 
 void MainWindow::on_lineEdit_z_editingFinished()
 {
     double value = 0;
     if (FormatCoordinate()->lineEditToReal(ui->lineEdit_z, -1e9, 1e9, value))
-        pushUndoCommand(new ChangeSpostamentoZCommand(m_scene->selectedItems(), value, this));
+        pushUndoCommand(
+            new PropertyCommand<qreal>(Proprieta::SpostamentoZ, m_scene->selectedItems(), value, this));
 }
 
 // A dial wraps: it shows a negative angle as the same angle plus 360.
 void MainWindow::direzioneDaCampo(QLineEdit* field, QAbstractSlider* dial, double min, double max,
-                                  bool (Scene::*update)(double))
+                                  Proprieta proprieta)
 {
     if (field->text().isEmpty())
         return;
     double value = 0;
     if (!FormatAngle()->lineEditToReal(field, min, max, value))
         return;
-    (m_scene->*update)(value);
+    m_scene->applicaProprieta(proprieta, value);
     const QSignalBlocker quiet(dial);
     dial->setValue(qRound(value < 0 ? value + 360 : value));
 }
@@ -180,24 +184,25 @@ void MainWindow::direzioneDaCampo(QLineEdit* field, QAbstractSlider* dial, doubl
 void MainWindow::on_lineEdit_direzioneLuceOrizzontale_3_editingFinished()
 {
     direzioneDaCampo(ui->lineEdit_direzioneLuceOrizzontale_3, ui->dial_direzioneLuceorizzontale_3, -400, 400,
-                     &Scene::UpdateDirezioneLuceOrizzontale);
+                     Proprieta::DirezioneOrizzontale);
 }
 
 void MainWindow::on_lineEdit_direzioneLuceVerticale_3_editingFinished()
 {
     direzioneDaCampo(ui->lineEdit_direzioneLuceVerticale_3, ui->dial_direzioneLuceVerticale_3, -90, 90,
-                     &Scene::UpdateDirezioneLuceVerticale);
+                     Proprieta::DirezioneVerticale);
 }
 
 void MainWindow::on_lineEdit_angoloSpot_3_editingFinished()
 {
-    direzioneDaCampo(ui->lineEdit_angoloSpot_3, ui->horizontalSlider_angoloSpot_3, 1, 150, &Scene::UpdateAngoloSpot);
+    direzioneDaCampo(ui->lineEdit_angoloSpot_3, ui->horizontalSlider_angoloSpot_3, 1, 150,
+                     Proprieta::AngoloLuce);
 }
 
 void MainWindow::on_lineEdit_angoloSpot_Esterno_editingFinished()
 {
     direzioneDaCampo(ui->lineEdit_angoloSpot_Esterno, ui->horizontalSlider_angoloSpot_Esterno, 1, 150,
-                     &Scene::UpdateAngoloSpotEsterno);
+                     Proprieta::AngoloEsternoLuce);
 }
 
 void MainWindow::on_pushButton_Coloreluce_4_clicked()
@@ -205,7 +210,7 @@ void MainWindow::on_pushButton_Coloreluce_4_clicked()
     const QColor colour = QColorDialog::getColor(ui->pushButton_Coloreluce_4->color(), this, QString());
     if (!colour.isValid())
         return;
-    m_scene->UpdateColoreLuce(colour);
+    m_scene->applicaProprieta(Proprieta::ColoreLuce, colour);
     ui->pushButton_Coloreluce_4->setColor(colour);
     ui->pushButton_Coloreluce_4->update();
 }
@@ -215,5 +220,5 @@ void MainWindow::on_pushButton_Coloreluce_4_clicked()
 void MainWindow::on_comboBox_tipodipunto_currentIndexChanged(int index)
 {
     if (index >= 0)
-        m_scene->UpdateMarkerPunto(index);
+        m_scene->applicaProprieta(Proprieta::MarkerPunto, index);
 }

@@ -56,7 +56,7 @@ void MainWindow::on_comboBoxRettangolo_currentIndexChanged(int index)
     if (solid < 0)
         return;
     if (m_scene)
-        m_scene->UpdateTipoSolidoRettangolo(tipoSolido(solid));
+        m_scene->applicaProprieta(Proprieta::TipoSolidoRettangolo, int(tipoSolido(solid)));
 }
 
 void MainWindow::on_lineEditBase_editingFinished()
@@ -65,7 +65,7 @@ void MainWindow::on_lineEditBase_editingFinished()
     if (!CampoDigitato::positivo(ui->lineEditBase, FormatLunghezza(), 1e99, value))
         return;
     if (m_scene)
-        m_scene->UpdateBaseRect(value);
+        m_scene->applicaProprieta(Proprieta::BaseRec, value);
 }
 
 void MainWindow::on_lineEditAltezza_editingFinished()
@@ -74,13 +74,13 @@ void MainWindow::on_lineEditAltezza_editingFinished()
     if (!CampoDigitato::positivo(ui->lineEditAltezza, FormatLunghezza(), 1e99, value))
         return;
     if (m_scene)
-        m_scene->UpdateAltezzaRect(value);
+        m_scene->applicaProprieta(Proprieta::AltezzaRec, value);
 }
 
 void MainWindow::on_checkBoxCollegati_2_clicked(bool checked)
 {
     if (m_scene)
-        m_scene->UpdateCollegamentoDimensioni(checked);
+        m_scene->applicaProprieta(Proprieta::CollegamentoRec, checked);
 }
 
 void MainWindow::on_checkBox_bordovisibileRettangolo_clicked(bool checked)
@@ -100,7 +100,7 @@ void MainWindow::on_lineEditQuotaR_editingFinished()
     if (!CampoDigitato::reale(ui->lineEditQuotaR, FormatLunghezza(), -1e99, 1e99, value))
         return;
     if (m_scene)
-        m_scene->UpdateQuotaRect3D(value);
+        m_scene->applicaProprieta(Proprieta::QuotaRec3D, value);
 }
 
 void MainWindow::on_lineEditAltezzaR_editingFinished()
@@ -109,7 +109,7 @@ void MainWindow::on_lineEditAltezzaR_editingFinished()
     if (!CampoDigitato::reale(ui->lineEditAltezzaR, FormatLunghezza(), -1e99, 1e99, value))
         return;
     if (m_scene)
-        m_scene->UpdateAltezzaRect3D(value);
+        m_scene->applicaProprieta(Proprieta::AltezzaRec3D, value);
 }
 
 void MainWindow::on_comboBoxMaterialeR_currentIndexChanged(int index)
@@ -118,7 +118,7 @@ void MainWindow::on_comboBoxMaterialeR_currentIndexChanged(int index)
         return;
     CTipoMateriale* material = index > 0 ? materiale.value(index, nullptr) : nullptr;
     if (m_scene && !m_scene->selectedItems().isEmpty())
-        m_scene->UpdateMeterialRect(material);
+        m_scene->applicaProprieta(Proprieta::MaterialeRettangolo, material);
     else
         defaultRect()->setMateriale(material);
     usaRenderOneFrame();

@@ -31,7 +31,7 @@ void MainWindow::on_comboBox_terminatore1_activated(int index)
 {
     const MarkerType marker = terminatoreDellaRiga(ui, index);
     if (m_scene && !m_scene->selectedItems().isEmpty())
-        m_scene->UpdateTerminatore(0, marker);
+        m_scene->applicaProprieta(0 == 0 ? Proprieta::Terminatore1 : Proprieta::Terminatore2, int(marker));
     else
         defaultSegment()->setTerminatore1(marker);
 }
@@ -40,7 +40,7 @@ void MainWindow::on_comboBox_terminatore2_activated(int index)
 {
     const MarkerType marker = terminatoreDellaRiga(ui, index);
     if (m_scene && !m_scene->selectedItems().isEmpty())
-        m_scene->UpdateTerminatore(1, marker);
+        m_scene->applicaProprieta(1 == 0 ? Proprieta::Terminatore1 : Proprieta::Terminatore2, int(marker));
     else
         defaultSegment()->setTerminatore2(marker);
 }
@@ -54,7 +54,7 @@ void MainWindow::on_lineEditDimensioneTerminatore_editingFinished()
     if (!FormatLunghezza()->lineEditToReal(ui->lineEditDimensioneTerminatore, 0.001, 1e99, value))
         return;
     if (m_scene && !m_scene->selectedItems().isEmpty())
-        m_scene->UpdateSizeTerminatore(value);
+        m_scene->applicaProprieta(Proprieta::DimensioneTerminatore, value);
     else
         defaultSegment()->setTerminatoreSize(value);
 }

@@ -10,9 +10,8 @@
 #include "elements/ctipielementi.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposolspezrec.h"
-#include "scene/changeiniziostratigrafiacommand.h"
+#include "scene/tabellaproprieta.h"
 #include "scene/changestratigrafiasolaiocommand.h"
-#include "scene/changetipocomputazionecommand.h"
 #include "scene/scene.h"
 #include "styles/ctipostratigrafia.h"
 
@@ -98,7 +97,7 @@ void MainWindow::on_comboBox_internostratigrafia_activated(int row)
             wall->setInizioStratigrafia(row);
         return;
     }
-    pushUndoCommand(new ChangeInizioStratigrafiaCommand(walls, row, this));
+    pushUndoCommand(new PropertyCommand<int>(Proprieta::InizioStratigrafia, walls, row, this));
 }
 
 void MainWindow::modificaTipoComputazione(TipoComputazione kind)
@@ -120,7 +119,7 @@ void MainWindow::modificaTipoComputazione(TipoComputazione kind)
         mostraMessaggioStato(tr("Gli elementi selezionati hanno già questo tipo di computazione"));
         return;
     }
-    pushUndoCommand(new ChangeTipoComputazioneCommand(items, kind, this));
+    pushUndoCommand(new PropertyCommand<int>(Proprieta::TipoComputazione, items, kind, this));
 }
 
 void MainWindow::on_actionIngora_triggered()

@@ -27,12 +27,8 @@
 #include "elements/ctipotxtrec.h"
 #include "elements/mypuntographicitem.h"
 #include "elements/stilitipo.h"
-#include "scene/changecolorareacommand.h"
-#include "scene/changecolorcommand.h"
-#include "scene/changeopacitycommand.h"
-#include "scene/changestylecommand.h"
-#include "scene/changewidthcommand.h"
 #include "scene/scene.h"
+#include "scene/tabellaproprieta.h"
 #include "styles/ctipolinea.h"
 #include "styles/ctipomateriale.h"
 #include "styles/ctipotexture.h"
@@ -340,7 +336,7 @@ void MainWindow::changeColorSelection(const QColor& colour)
     if (selected.isEmpty())
         return;
     if (!sospendiUndoRedo()) {
-        pushUndoCommand(new ChangeColorCommand(selected, colour));
+        pushUndoCommand(new PropertyCommand<QColor, QPen>(Proprieta::ColoreLinea, selected, colour));
         return;
     }
     // With undo held back the colour still reaches what the button shows.
@@ -355,7 +351,7 @@ void MainWindow::changeColorAreaSelection(const QColor& colour)
     if (selected.isEmpty())
         return;
     if (!sospendiUndoRedo())
-        pushUndoCommand(new ChangeColorAreaCommand(selected, colour));
+        pushUndoCommand(new PropertyCommand<QColor>(Proprieta::ColoreArea, selected, colour));
     else
         perOgniContenuto(selected, [&](QGraphicsItem* item) { changeColorAreaItem(item, colour); });
     m_scene->update();
@@ -367,7 +363,7 @@ void MainWindow::changeStyleSelection(int index)
         return;
     const QList<QGraphicsItem*> selected = m_scene->selectedItems();
     if (!selected.isEmpty())
-        pushUndoCommand(new ChangeStyleCommand(selected, index));
+        pushUndoCommand(new PropertyCommand<int, QPen>(Proprieta::StileLinea, selected, index));
 }
 
 void MainWindow::changeWidthSelection(int index)
@@ -376,7 +372,7 @@ void MainWindow::changeWidthSelection(int index)
         return;
     const QList<QGraphicsItem*> selected = m_scene->selectedItems();
     if (!selected.isEmpty())
-        pushUndoCommand(new ChangeWidthCommand(selected, index));
+        pushUndoCommand(new PropertyCommand<int>(Proprieta::SpessoreLinea, selected, index));
 }
 
 int MainWindow::getMaterialFromTable(const CTipoMateriale* material) const
@@ -428,7 +424,8 @@ void MainWindow::on_horizontalSliderTrasparenza_sliderPressed()
     // With nothing selected the slider only sets a prototype: no step.
     if (!m_scene || m_statoSelezione == kNessuna)
         return;
-    m_comandoTrasparenza = new ChangeOpacityCommand(m_scene->selectedItems(), this);
+    m_comandoTrasparenza =
+        new PropertyCommand<qreal>(Proprieta::Trasparenza, m_scene->selectedItems(), 1.0, this);
 }
 
 void MainWindow::on_horizontalSliderTrasparenza_valueChanged(int value)
@@ -456,11 +453,11 @@ void MainWindow::on_horizontalSliderTrasparenza_valueChanged(int value)
 
 void MainWindow::on_horizontalSliderTrasparenza_sliderReleased()
 {
-    ChangeOpacityCommand* command = m_comandoTrasparenza;
+    PropertyCommand<qreal>* command = m_comandoTrasparenza;
     m_comandoTrasparenza = nullptr;
     if (!command)
         return;
-    command->setOpacity(ui->horizontalSliderTrasparenza->value() / 100.0);
+    command->setValue(ui->horizontalSliderTrasparenza->value() / 100.0);
     pushUndoCommand(command);
 }
 

@@ -11,7 +11,7 @@
 #include "app/panels/pannellielementi.h"
 #include "core/myformatter.h"
 #include "elements/ctipotxtrec.h"
-#include "scene/changefontcommand.h"
+#include "scene/tabellaproprieta.h"
 #include "scene/scene.h"
 
 namespace {
@@ -52,7 +52,7 @@ void MainWindow::on_font_clicked()
                                               QFontDialog::DontUseNativeDialog);
     if (!ok)
         return;
-    m_scene->UpdateFontText(chosen);
+    m_scene->applicaProprieta(Proprieta::Font, chosen);
     PannelliElementi::riempiTesto(this);
     ui->lineEdit_textsize->setText(FormatCoefficienti()->formatReal(chosen.pointSizeF()));
 }
@@ -63,7 +63,7 @@ void MainWindow::on_fontComboBox_currentFontChanged(const QFont& f)
         return;
     QFont font = fontDiPartenza(this);
     font.setFamily(f.family());
-    m_scene->UpdateFontFamilyText(font);
+    m_scene->applicaProprieta(Proprieta::FontFamily, font);
     ui->lineEdit_textsize->setText(FormatCoefficienti()->formatReal(font.pointSizeF()));
 }
 
@@ -79,14 +79,14 @@ void MainWindow::on_lineEdit_textsize_editingFinished()
         for (CTipoTxtRec* text : texts) {
             QFont font = text->font();
             font.setPointSizeF(size);
-            undoStack->push(new ChangeFontCommand({text}, font, this));
+            undoStack->push(new PropertyCommand<QFont>(Proprieta::Font, {text}, font, this));
         }
         undoStack->endMacro();
         return;
     }
     QFont font = fontDiPartenza(this);
     font.setPointSizeF(size);
-    m_scene->UpdateFontText(font);
+    m_scene->applicaProprieta(Proprieta::Font, font);
     ui->lineEdit_textsize->setText(FormatCoefficienti()->formatReal(font.pointSizeF()));
     ui->lineEdit_textsize->setModified(false);
 }
@@ -129,49 +129,51 @@ void MainWindow::on_pushButton_diminuiscitesto_clicked()
 void MainWindow::on_comboBoxWeight_currentIndexChanged(int index)
 {
     if (m_scene)
-        m_scene->UpdateFontWeight(QFont::Weight(PanelChoiceValues::fontWeight(index)));
+        m_scene->applicaProprieta(Proprieta::PesoCarattere,
+                                  int(QFont::Weight(PanelChoiceValues::fontWeight(index))));
 }
 
 void MainWindow::on_inclinazionecomboBox_currentIndexChanged(int index)
 {
     if (m_scene)
-        m_scene->UpdateFontInclinazione(PanelChoiceValues::fontStyle(index));
+        m_scene->applicaProprieta(Proprieta::InclinazioneCarattere, int(PanelChoiceValues::fontStyle(index)));
 }
 
 void MainWindow::on_stretchcomboBox_currentIndexChanged(int index)
 {
     if (m_scene)
-        m_scene->UpdateFontStretch(QFont::Stretch(PanelChoiceValues::fontStretch(index)));
+        m_scene->applicaProprieta(Proprieta::LarghezzaCarattere,
+                                  int(QFont::Stretch(PanelChoiceValues::fontStretch(index))));
 }
 
 void MainWindow::on_checkBoxsottolineato_clicked(bool checked)
 {
     if (m_scene)
-        m_scene->UpdateFontUnderline(checked);
+        m_scene->applicaProprieta(Proprieta::Sottolineato, checked);
 }
 
 void MainWindow::on_checkBoxgrassetto_clicked(bool checked)
 {
     if (m_scene)
-        m_scene->UpdateFontBold(checked);
+        m_scene->applicaProprieta(Proprieta::Grassetto, checked);
 }
 
 void MainWindow::on_checkBoxitalico_clicked(bool checked)
 {
     if (m_scene)
-        m_scene->UpdateFontItalic(checked);
+        m_scene->applicaProprieta(Proprieta::Corsivo, checked);
 }
 
 void MainWindow::on_checkBoxbarrato_clicked(bool checked)
 {
     if (m_scene)
-        m_scene->UpdateFontBanned(checked);
+        m_scene->applicaProprieta(Proprieta::Barrato, checked);
 }
 
 void MainWindow::on_checkBoxsfondo_clicked(bool checked)
 {
     if (m_scene)
-        m_scene->UpdateFontBackground(checked);
+        m_scene->applicaProprieta(Proprieta::SfondoTesto, checked);
 }
 
 // Scene rotations turn clockwise: the y axis points down.
@@ -179,23 +181,23 @@ void MainWindow::on_angoloTesto_editingFinished()
 {
     double angle = 0;
     if (m_scene && CampoDigitato::reale(ui->angoloTesto, FormatAngle(), -360, 360, angle))
-        m_scene->UpdateTextRotation(-angle);
+        m_scene->applicaProprieta(Proprieta::RotazioneTesto, -angle);
 }
 
 void MainWindow::on_radioButtonSinistra_clicked()
 {
     if (m_scene)
-        m_scene->UpdateTextAlignement(Qt::AlignLeft);
+        m_scene->applicaProprieta(Proprieta::AllineamentoTesto, int(Qt::AlignLeft));
 }
 
 void MainWindow::on_radioButtonCentrato_clicked()
 {
     if (m_scene)
-        m_scene->UpdateTextAlignement(Qt::AlignCenter);
+        m_scene->applicaProprieta(Proprieta::AllineamentoTesto, int(Qt::AlignCenter));
 }
 
 void MainWindow::on_radioButtonDestra_clicked()
 {
     if (m_scene)
-        m_scene->UpdateTextAlignement(Qt::AlignRight);
+        m_scene->applicaProprieta(Proprieta::AllineamentoTesto, int(Qt::AlignRight));
 }

@@ -15,6 +15,7 @@
 #include "scene/deletecommand.h"
 #include "scene/invertimuricommand.h"
 #include "scene/scene.h"
+#include "scene/tabellaproprieta.h"
 #include "scene/visibilitafacciamurocommand.h"
 #include "ui_mainwindow.h"
 
@@ -233,38 +234,39 @@ void MainWindow::on_lineEdit_altezzaMuro_1_editingFinished()
 {
     valoreEstremo1(
         this, ui->lineEdit_altezzaMuro_1, ui->lineEdit_altezzaMuro_2, -1e99, tr("Altezza Muro"),
-        [this](double v) { m_scene->UpdateAltezzaMuro_1(v); },
-        [this](double v) { m_scene->UpdateAltezzaMuro_2(v); });
+        [this](double v) { m_scene->applicaProprieta(Proprieta::AltezzaMuro1, v); },
+        [this](double v) { m_scene->applicaProprieta(Proprieta::AltezzaMuro2, v); });
 }
 
 void MainWindow::on_lineEdit_quotaMuro_1_editingFinished()
 {
     valoreEstremo1(
         this, ui->lineEdit_quotaMuro_1, ui->lineEdit_quotaMuro_2, -1e99, tr("Quota Muro"),
-        [this](double v) { m_scene->UpdateQuotaMuro_1(v); },
-        [this](double v) { m_scene->UpdateQuotaMuro_2(v); });
+        [this](double v) { m_scene->applicaProprieta(Proprieta::QuotaMuro1, v); },
+        [this](double v) { m_scene->applicaProprieta(Proprieta::QuotaMuro2, v); });
 }
 
 void MainWindow::on_lineEdit_distMaxIntersezione_1_editingFinished()
 {
     valoreEstremo1(
         this, ui->lineEdit_distMaxIntersezione_1, ui->lineEdit_distMaxIntersezione_2, -1e99,
-        tr("Dist Max Intersezione"), [this](double v) { m_scene->UpdateDistMaxInters_1(v); },
-        [this](double v) { m_scene->UpdateDistMaxInters_2(v); });
+        tr("Dist Max Intersezione"),
+        [this](double v) { m_scene->applicaProprieta(Proprieta::DistMaxInters1, v); },
+        [this](double v) { m_scene->applicaProprieta(Proprieta::DistMaxInters2, v); });
 }
 
 void MainWindow::on_lineEdit_altezzaMuro_2_editingFinished()
 {
     double value = 0;
     if (CampoDigitato::reale(ui->lineEdit_altezzaMuro_2, FormatLunghezza(), -1e99, 1e99, value) && m_scene)
-        m_scene->UpdateAltezzaMuro_2(value);
+        m_scene->applicaProprieta(Proprieta::AltezzaMuro2, value);
 }
 
 void MainWindow::on_lineEdit_quotaMuro_2_editingFinished()
 {
     double value = 0;
     if (CampoDigitato::reale(ui->lineEdit_quotaMuro_2, FormatLunghezza(), -1e99, 1e99, value) && m_scene)
-        m_scene->UpdateQuotaMuro_2(value);
+        m_scene->applicaProprieta(Proprieta::QuotaMuro2, value);
 }
 
 void MainWindow::on_lineEdit_distMaxIntersezione_2_editingFinished()
@@ -274,7 +276,7 @@ void MainWindow::on_lineEdit_distMaxIntersezione_2_editingFinished()
         || !m_scene)
         return;
     const MacroAnnulla macro(this, tr("Dist Max Intersezione"));
-    m_scene->UpdateDistMaxInters_2(value);
+    m_scene->applicaProprieta(Proprieta::DistMaxInters2, value);
 }
 
 void MainWindow::on_lineEdit_distMaxAggancio_1_editingFinished()
@@ -446,7 +448,7 @@ void materialeFaccia(MainWindow* w, int face, int row)
     if (row < 0 || !w->scene())
         return;
     CTipoMateriale* material = row > 0 ? w->materiale.value(row, nullptr) : nullptr;
-    w->scene()->UpdateMeterialeMuro(face, material);
+    w->scene()->applicaProprieta(TabellaProprieta::parte(Proprieta::MaterialeMuroEsterno, face), material);
     w->usaRenderOneFrame();
 }
 

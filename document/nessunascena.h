@@ -35,7 +35,7 @@ public:
     void checkScroll(QPointF) override {}
     void aggiornaCampi(QPointF) override {}
     void clear_list_originWallSelection() override {}
-    bool UpdateLightOnOff(bool) override { return false; }
+    bool accendiLuci(bool) override { return false; }
     MyPuntoGraphicItem* markerAdd(CTipoLucRec*) override { return nullptr; }
     QPointF aggiustaPunto(QPointF, QPointF pend, TipoSelezione&, QGraphicsItem*, int) override
     {

@@ -76,7 +76,8 @@ public:
     virtual void checkScroll(QPointF scenePos) = 0;
     virtual void aggiornaCampi(QPointF p) = 0;
     virtual void clear_list_originWallSelection() = 0;
-    virtual bool UpdateLightOnOff(bool on) = 0;
+    // The selected lights on or off, as one step.
+    virtual bool accendiLuci(bool on) = 0;
     virtual MyPuntoGraphicItem* markerAdd(CTipoLucRec* parentFloor) = 0;
 
     // --- picks and snaps ---

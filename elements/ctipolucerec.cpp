@@ -328,7 +328,7 @@ void CTipoLuceRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
     if (event->modifiers() == Qt::AltModifier) {
         if (auto* s = ScenaDocumento::di(scene()))
-            s->UpdateLightOnOff(!m_accesa);
+            s->accendiLuci(!m_accesa);
         event->accept();
         return;
     }

@@ -6,43 +6,78 @@
 
 #include "document/documento.h"
 #include "elements/ctipoobjrec.h"
-#include "scene/changefillareacommand.h"
 #include "scene/scene.h"
+#include "scene/tabellaproprieta.h"
+
+namespace {
+
+Documento* windowOfFirst(const QList<QGraphicsItem*>& list)
+{
+    QGraphicsItem* first = list.value(0, nullptr);
+    return first ? Scene::mainWin(first->scene()) : nullptr;
+}
+
+// The row that stands for the id when the step is built.
+Proprieta varianteDi(Proprieta id, Documento* win)
+{
+    const RigaProprieta* riga = TabellaProprieta::riga(id);
+    return riga && riga->variante ? riga->variante(win) : id;
+}
+
+} // namespace
 
 template <typename V, typename R>
-PropertyCommand<V, R>::PropertyCommand(const Kind& kind, const QList<QGraphicsItem*>& list, const V& value,
-                                       Documento* mwin, const QString& text, QUndoCommand* parent)
+const typename PropertyCommand<V, R>::Kind& PropertyCommand<V, R>::rigaDi(Proprieta id)
+{
+    if (const auto* riga = dynamic_cast<const Kind*>(TabellaProprieta::riga(id)))
+        return *riga;
+    Q_ASSERT_X(false, "PropertyCommand", "row of other value types");
+    static const Kind vuota;
+    return vuota;
+}
+
+template <typename V, typename R>
+PropertyCommand<V, R>::PropertyCommand(Proprieta id, const QList<QGraphicsItem*>& list, const V& value,
+                                       Documento* mwin, QUndoCommand* parent)
     : PassoProprieta(parent)
+    , m_kind(rigaDi(varianteDi(id, mwin)))
     , myValue(value)
     , win(mwin)
-    , m_kind(kind)
 {
     for (QGraphicsItem* item : list)
         recordItem(item);
-    if (kind.repaintScene && !list.isEmpty() && list.first())
+    if (m_kind.repaintScene && !list.isEmpty() && list.first())
         myGraphicsScene = list.first()->scene();
-    if (win && kind.defaultElement) {
-        if (QGraphicsItem* def = kind.defaultElement(win)) {
-            defaultValue = kind.read(def);
-            m_defaultOld.*(kind.field) = defaultValue;
-            if (kind.recordMore)
-                kind.recordMore(def, m_defaultOld);
+    if (win && m_kind.defaultElement) {
+        if (QGraphicsItem* def = m_kind.defaultElement(win)) {
+            defaultValue = m_kind.read(def);
+            m_defaultOld.*(m_kind.field) = defaultValue;
+            if (m_kind.recordMore)
+                m_kind.recordMore(def, m_defaultOld);
+        }
+    }
+    QString text;
+    if (m_kind.etichettaPer) {
+        // The text of the last element kept stands.
+        for (const auto& record : changedList) {
+            if (record->myItem)
+                text = QObject::tr(m_kind.etichettaPer(record->myItem));
+        }
+    } else if (m_kind.etichetta) {
+        text = QObject::tr(m_kind.etichetta);
+        if constexpr (std::is_arithmetic_v<V>) {
+            if (m_kind.etichettaNo && value == V{})
+                text = QObject::tr(m_kind.etichettaNo);
         }
     }
     setText(text);
 }
 
 template <typename V, typename R>
-Documento* PropertyCommand<V, R>::windowOfFirst(const QList<QGraphicsItem*>& list)
+PropertyCommand<V, R>::PropertyCommand(Proprieta id, const QList<QGraphicsItem*>& list, const V& value,
+                                       QUndoCommand* parent)
+    : PropertyCommand(id, list, value, windowOfFirst(list), parent)
 {
-    QGraphicsItem* first = list.value(0, nullptr);
-    return first ? Scene::mainWin(first->scene()) : nullptr;
-}
-
-template <typename V, typename R>
-QList<QGraphicsItem*> PropertyCommand<V, R>::selectedItemsOf(Documento* window)
-{
-    return window && window->scene() ? window->scene()->selectedItems() : QList<QGraphicsItem*>();
 }
 
 template <typename V, typename R>
@@ -56,7 +91,7 @@ void PropertyCommand<V, R>::recordItem(QGraphicsItem* item)
             recordItem(child);
         return;
     }
-    if (!m_kind.anyType && !m_kind.types.contains(item->type() - QGraphicsItem::UserType))
+    if (!m_kind.raggiunge(item))
         return;
     auto record = std::make_unique<ElaboratedItems>();
     record->myItem = item;
@@ -69,7 +104,9 @@ void PropertyCommand<V, R>::recordItem(QGraphicsItem* item)
 template <typename V, typename R>
 void PropertyCommand<V, R>::applyOld(QGraphicsItem* item, const ElaboratedItems& old)
 {
-    if (m_kind.restore) {
+    if (m_kind.undoBy) {
+        m_kind.undoBy(win, item, old, myValue);
+    } else if (m_kind.restore) {
         m_kind.restore(win, item, old);
     } else if constexpr (std::is_same_v<V, R>) {
         m_kind.apply(win, item, old.*(m_kind.field));
@@ -91,6 +128,8 @@ void PropertyCommand<V, R>::redo()
             m_kind.apply(win, def, myValue);
     }
     finish();
+    if (m_kind.dopoRedo)
+        m_kind.dopoRedo(win);
 }
 
 template <typename V, typename R>
@@ -120,9 +159,11 @@ void PropertyCommand<V, R>::finish()
         Documento::riempiPannello(win, m_kind.pannello);
     if (myGraphicsScene)
         myGraphicsScene->update();
+    if (m_kind.pannelloDopo >= 0 && chiamaUserFill)
+        Documento::riempiPannello(win, m_kind.pannelloDopo);
 }
 
-// Each value and record type a command uses is made here once.
+// Each value and record type a row uses is made here once.
 template class PropertyCommand<bool>;
 template class PropertyCommand<int>;
 template class PropertyCommand<qreal>;

@@ -129,13 +129,6 @@ const PropertyCommand<qreal>::Kind& openingSideKind()
     return kind;
 }
 
-// The same for a side chosen at run time; any side but 0 is the second.
-template <double (CTipoAperturaRec::*Get)(int) const, bool (Scene::*Change)(QGraphicsItem*, double, short)>
-const PropertyCommand<qreal>::Kind& openingSideKind(short side)
-{
-    return side == 0 ? openingSideKind<Get, Change, 0>() : openingSideKind<Get, Change, 1>();
-}
-
 // The font of the texts, or whole of the default text, through one of the
 // scene's font changes.
 template <bool (Scene::*Change)(QGraphicsItem*, QFont)>
@@ -171,6 +164,21 @@ struct ChangeArg<bool (Scene::*)(QGraphicsItem*, A)>
 {
     using type = A;
 };
+template <typename A>
+struct ChangeArg<bool (*)(Documento*, QGraphicsItem*, A)>
+{
+    using type = A;
+};
+
+// Calls a scene's setter of one element, or a row's own.
+template <auto Change, typename A>
+bool chiama(Documento* w, QGraphicsItem* item, A value)
+{
+    if constexpr (std::is_member_function_pointer_v<decltype(Change)>)
+        return (w->scene()->*Change)(item, value);
+    else
+        return Change(w, item, value);
+}
 
 // Where a record keeps a value of type V.
 template <typename V>
@@ -213,26 +221,6 @@ const typename PropertyCommand<V>::Kind& openingKind()
     return kind;
 }
 
-// One length of the polygons kept as a plain member.
-template <qreal CTipoSolSpezRec::*Member, bool (Scene::*Change)(QGraphicsItem*, qreal)>
-const PropertyCommand<qreal>::Kind& polygonLengthKind()
-{
-    static const PropertyCommand<qreal>::Kind kind = [] {
-        PropertyCommand<qreal>::Kind k;
-        k.types = {TYPE_POLYGON};
-        k.read = [](QGraphicsItem* item) { return static_cast<CTipoSolSpezRec*>(item)->*Member; };
-        k.field = &ElaboratedItems::realValue;
-        k.apply = [](Documento* w, QGraphicsItem* item, const qreal& value) {
-            return (w->scene()->*Change)(item, value);
-        };
-        k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultPolygon(); };
-        k.pending3D = true;
-        k.pannello = kPoligonoPanel;
-        return k;
-    }();
-    return kind;
-}
-
 // One plain value of the lights, as openingKind for the openings.
 template <typename V, auto Get, auto Change>
 const typename PropertyCommand<V>::Kind& lightKind()
@@ -244,7 +232,7 @@ const typename PropertyCommand<V>::Kind& lightKind()
         k.field = propertykinds_detail::recordField<V>();
         k.apply = [](Documento* w, QGraphicsItem* item, const V& v) {
             using Arg = typename propertykinds_detail::ChangeArg<decltype(Change)>::type;
-            return (w->scene()->*Change)(item, Arg(v));
+            return propertykinds_detail::chiama<Change>(w, item, Arg(v));
         };
         k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultLight(); };
         k.pending3D = true;
@@ -269,81 +257,9 @@ const typename PropertyCommand<V>::Kind& dimensionKind()
                 (w->defaultDimension()->*Set)(v);
                 return true;
             }
-            return w->scene() && (w->scene()->*Change)(item, v);
+            return w->scene() && propertykinds_detail::chiama<Change>(w, item, v);
         };
         k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultDimension(); };
-        return k;
-    }();
-    return kind;
-}
-
-// What the default stair recomputes after one of its values is written:
-// the riser height from the total rise, or the total rise from the riser.
-enum class SeguitoScala { Nessuno, Alzata, Dislivello };
-
-// One value of the stairs, a plain member. The selected stairs take it
-// through the scene's Change with what follows from it; the default stair
-// is written directly, its rectangle left alone, and recomputes as Then says.
-template <typename V, auto Member, bool (Scene::*Change)(QGraphicsItem*, V), SeguitoScala Then>
-const typename PropertyCommand<V>::Kind& stairKind()
-{
-    static const typename PropertyCommand<V>::Kind kind = [] {
-        typename PropertyCommand<V>::Kind k;
-        k.types = {TYPE_STAIRS};
-        k.read = [](QGraphicsItem* item) { return V(static_cast<CTipoScalaRec*>(item)->*Member); };
-        k.field = propertykinds_detail::recordField<V>();
-        k.apply = [](Documento* w, QGraphicsItem* item, const V& v) {
-            if (CTipoScalaRec* def = w->defaultStairs(); item == def) {
-                using M = std::remove_reference_t<decltype(def->*Member)>;
-                def->*Member = M(v);
-                if constexpr (Then == SeguitoScala::Alzata)
-                    def->calcolaAlzata();
-                else if constexpr (Then == SeguitoScala::Dislivello)
-                    def->calcolaDislivello();
-                return true;
-            }
-            return w->scene() && (w->scene()->*Change)(item, v);
-        };
-        k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultStairs(); };
-        k.pending3D = true;
-        k.pannello = kScalaPanel;
-        return k;
-    }();
-    return kind;
-}
-
-// One value of the meshes, read with Get (a member or a reader) and written
-// on the default mesh with Set; the selected meshes take it through the
-// scene's Change.
-template <typename V, auto Get, auto Set, bool (Scene::*Change)(QGraphicsItem*, V)>
-const typename PropertyCommand<V>::Kind& meshKind()
-{
-    static const typename PropertyCommand<V>::Kind kind = [] {
-        typename PropertyCommand<V>::Kind k;
-        k.types = {TYPE_MESH};
-        k.read = [](QGraphicsItem* item) {
-            auto* mesh = static_cast<CTipoMeshRec*>(item);
-            if constexpr (std::is_member_function_pointer_v<decltype(Get)>)
-                return V((mesh->*Get)());
-            else
-                return V(mesh->*Get);
-        };
-        k.field = propertykinds_detail::recordField<V>();
-        k.apply = [](Documento* w, QGraphicsItem* item, const V& v) {
-            if (CTipoMeshRec* def = w->defaultMesh(); item == def) {
-                if constexpr (std::is_member_function_pointer_v<decltype(Set)>) {
-                    (def->*Set)(v);
-                } else {
-                    using M = std::remove_reference_t<decltype(def->*Set)>;
-                    def->*Set = M(v);
-                }
-                return true;
-            }
-            return w->scene() && (w->scene()->*Change)(item, v);
-        };
-        k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultMesh(); };
-        k.pending3D = true;
-        k.pannello = kMeshPanel;
         return k;
     }();
     return kind;

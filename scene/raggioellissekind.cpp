@@ -32,14 +32,22 @@ PropertyCommand<qreal>::Kind kindOfAxis()
                      : w->scene()->changeRadiusYItem(item, raggio);
     };
     // Scaling back by the recorded radius would leave rounding behind.
-    k.recordMore = [](QGraphicsItem* item, ElaboratedItems& record) { record.transf = item->transform(); };
+    // The default circle takes a new X radius as both: undo gives back its Y
+    // radius too.
+    k.recordMore = [](QGraphicsItem* item, ElaboratedItems& record) {
+        record.transf = item->transform();
+        if constexpr (asseX)
+            record.realValue2 = static_cast<CTipoEllisseRec*>(item)->radius2();
+    };
     k.restore = [](Documento* w, QGraphicsItem* item, const ElaboratedItems& old) {
         auto* ellipse = static_cast<CTipoEllisseRec*>(item);
         if (item == w->defaultCircle()) {
-            if constexpr (asseX)
+            if constexpr (asseX) {
                 ellipse->setRadius(old.realValue);
-            else
+                ellipse->setRadius2(old.realValue2);
+            } else {
                 ellipse->setRadius2(old.realValue);
+            }
             return;
         }
         ellipse->ripristinaTrasformazione(old.transf);

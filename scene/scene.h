@@ -17,6 +17,7 @@
 #include "core/globaliunit.h"
 #include "document/scenadocumento.h"
 #include "scene/guardeditem.h"
+#include "scene/proprieta.h"
 
 class Documento;
 class Vista3D;
@@ -67,6 +68,7 @@ public:
     QUndoCommand* passoMateriale(ParteMateriale parte, QGraphicsItem* element, int indice,
                                  CTipoMateriale* material) override;
     QUndoCommand* passoLinea(CTipoSegRec* seg, QLineF line) override;
+    bool accendiLuci(bool on) override;
     QUndoCommand* passoAggiorna3D(CTipiElementi* element) override;
     bool compatta(const QList<QLineFEx>& lines) override;
     bool soloPredefinito(const QUndoCommand* command) const override;
@@ -181,64 +183,22 @@ public:
     void muoviArcoTrePunti();
     void completaArcoTrePunti(CTipoSolSpezRec* outline);
 
+    // The element panel's one setter (scene_proprieta.cpp): the property, a
+    // row of the property table, given to the selection as one undo step,
+    // or with nothing of its kinds selected to the default element for the
+    // next one drawn. A number, flag or marker takes the row's type. False
+    // without a window, for a value of another type, and for the text
+    // styles when no selected text took it.
+    bool applicaProprieta(Proprieta id, qreal value);
+    bool applicaProprieta(Proprieta id, int value);
+    bool applicaProprieta(Proprieta id, bool value);
+    bool applicaProprieta(Proprieta id, MarkerType value);
+    bool applicaProprieta(Proprieta id, const QColor& value);
+    bool applicaProprieta(Proprieta id, const QFont& value);
+    bool applicaProprieta(Proprieta id, class CTipoMateriale* value);
+
     // The mesh tool (scene_mesh.cpp): the mesh laid over four clicked corners.
     void creaMesh(CTipoSolSpezRec* outline);
-    // Mesh properties (scene_meshproperties.cpp); false for another kind.
-    bool changeMaterialeMeshItem(QGraphicsItem* item, class CTipoMateriale* materiale);
-    bool UpdateQuotaMesh(qreal level);
-    bool UpdatePendenzaMesh(qreal slope);
-    bool UpdateBordiVisibiliaMesh(bool visible);
-    bool UpdateReticoloVisibileMesh(bool visible);
-    bool UpdateMeterialeMesh(class CTipoMateriale* materiale);
-    bool UpdateMeshSmussa(bool smooth);
-    bool UpdateMappaturaMesh(int kind);
-    bool changeQuotaMeshItem(QGraphicsItem* item, qreal level);
-    bool changePendenzaMeshItem(QGraphicsItem* item, qreal slope);
-    bool changeBordoVisibiliMeshItem(QGraphicsItem* item, bool visible);
-    bool changeReticoloVisibileMeshItem(QGraphicsItem* item, bool visible);
-    bool changeMeshSmussaItem(QGraphicsItem* item, bool smooth);
-    bool changeMappaturaMeshItem(QGraphicsItem* item, int kind);
-
-    // Stair properties (scene_stairproperties.cpp): each builder pushes one
-    // step over the selection; each item setter changes one stair with what
-    // follows from the value, false for another kind.
-    bool UpdateQuotaIniziale(qreal level);
-    bool UpdatePedata(qreal depth);
-    bool UpdatePedateVisibili(int count);
-    bool UpdateNumeroPedate(int count);
-    bool UpdateDislivello(qreal rise);
-    bool UpdateAlzata(qreal riser);
-    bool UpdateSpessoreSoletta(qreal thickness);
-    bool UpdateLargezzaScala(qreal width);
-    bool UpdatePianerottoloIniziale(qreal length);
-    bool UpdatePianerottoloFinale(qreal length);
-    bool UpdateVentaglioIniziale(int kind);
-    bool UpdateVentaglioFinale(int kind);
-    bool UpdateMostraFreccia(bool shown);
-    bool UpdateSpessorePedata(qreal thickness);
-    bool UpdateAggettoPedata(qreal nosing);
-    bool UpdateMostraStruttura(bool shown);
-    bool UpdateMeterialPedata(class CTipoMateriale* materiale);
-    bool UpdateMeterialeAlzata(class CTipoMateriale* materiale);
-    bool UpdateMeterialeFianchi(class CTipoMateriale* materiale);
-    bool UpdateMeterialeInferiore(class CTipoMateriale* materiale);
-    bool changeQuotaInizialeItem(QGraphicsItem* item, qreal level);
-    bool changPedataItem(QGraphicsItem* item, qreal depth);
-    bool changPedateVisibiliItem(QGraphicsItem* item, int count);
-    bool changeNumeroPedateItem(QGraphicsItem* item, int count);
-    bool changeDislivelloItem(QGraphicsItem* item, qreal rise);
-    bool changeAlzataItem(QGraphicsItem* item, qreal riser);
-    bool changeSpessoreSolettaItem(QGraphicsItem* item, qreal thickness);
-    bool changeLargezzaScalaItem(QGraphicsItem* item, qreal width);
-    bool changePianerottoloInizialeItem(QGraphicsItem* item, qreal length);
-    bool changePianerottoloFinaleItem(QGraphicsItem* item, qreal length);
-    bool changeVentaglioInizialeItem(QGraphicsItem* item, int kind);
-    bool changeVentaglioFinaleItem(QGraphicsItem* item, int kind);
-    bool changeMostraFrecciaItem(QGraphicsItem* item, bool shown);
-    bool changeSpessorePedataItem(QGraphicsItem* item, qreal thickness);
-    bool changeAggettoPedataItem(QGraphicsItem* item, qreal nosing);
-    bool changeMostraStrutturaItem(QGraphicsItem* item, bool shown);
-
     // Tool state shared by the press, move, release and key handlers.
     bool mouseDoubleCLicked = false;
     Mode previousMode = kNoMode;
@@ -491,68 +451,24 @@ public:
     // --- texts, labels, markers and points ---
 
     // --- plan camera and lights ---
-    // Switches the selected lights (the default light when none is
-    // selected) on or off as one undo step.
-    bool UpdateLightOnOff(bool on);
-    bool changeLightOnOffItem(QGraphicsItem* item, bool on);
     static bool isLight(const QGraphicsItem* item);
 
     // --- circle and ellipse properties (scene_circleproperties.cpp) ---
-    // Each builder makes one undo step over the selected ellipses, or over
-    // the default circle when none is selected. The item setters give one
-    // ellipse the value with its refreshes; false for another kind.
-    bool UpdateQuotaEllisse(qreal quota);
-    bool UpdateAltezzaEllisse(qreal altezza);
-    // Radii as the sheet shows them, through the transform.
-    bool UpdateRadiusX(qreal raggio);
-    bool UpdateRadiusY(qreal raggio);
-    bool UpdateCollegamentoRaggi(bool collega);
-    bool UpdateTipoSolidoCerchio(tipoSolido tipo);
-    bool UpdateMeterialCircle(class CTipoMateriale* materiale);
-    bool changeQuotaEllisseItem(QGraphicsItem* item, qreal quota);
-    bool changeAltezzaEllisseItem(QGraphicsItem* item, qreal altezza);
-    // False too for a radius that is not positive, or an ellipse shown flat
+    // The item setters give one ellipse the value with its refreshes; false
+    // for another kind, and for a radius that is not positive, or an ellipse shown flat
     // along that axis: its transform is left as it is.
     bool changeRadiusXItem(QGraphicsItem* item, qreal raggio);
     bool changeRadiusYItem(QGraphicsItem* item, qreal raggio);
-    bool changeCollegamentoRaggi(QGraphicsItem* item, bool collega);
     bool changeTipoSolidoCerchio(QGraphicsItem* item, tipoSolido tipo);
     // True only when the 3D view exists to show it.
     bool changeMaterialeCircleItem(QGraphicsItem* item, class CTipoMateriale* materiale);
 
-    // --- object sizes (scene_objectproperties.cpp) ---
-    // One undo step each over the selected objects; with none selected the
-    // step changes nothing. Base and length are measured on the plan.
-    bool UpdateBaseOggetto(qreal base);
-    bool UpdateLunghezzaOggetto(qreal lunghezza);
-    bool UpdateAltezzaOggetto(qreal altezza);
-    bool UpdatCollegatiOggetto(bool collegati);
-    // False, and nothing changed, for an item that is not an object.
-    bool changeBaseOggettoItem(QGraphicsItem* item, qreal base);
-    bool changeLunghezzaOggettoItem(QGraphicsItem* item, qreal lunghezza);
-    bool changeAltezzaOggettoItem(QGraphicsItem* item, qreal altezza);
-    bool changeCollegatiOggettoItem(QGraphicsItem* item, bool collegati);
-
     // --- rectangle properties, terminator size, visible edges
     //     (scene_rectproperties.cpp, scene_terminatori.cpp, scene_bordivisibili.cpp) ---
-    // Each builder makes one undo step over the selected rectangles
-    // (segments), or over the default one when none is selected.
-    bool UpdateQuotaRect3D(qreal quota);
-    bool UpdateAltezzaRect3D(qreal altezza);
-    // Base and height as the sheet shows them, through the transform.
-    bool UpdateBaseRect(qreal base);
-    bool UpdateAltezzaRect(qreal altezza);
-    bool UpdateCollegamentoDimensioni(bool collega);
-    bool UpdateTipoSolidoRettangolo(tipoSolido tipo);
-    bool UpdateMeterialRect(class CTipoMateriale* materiale);
-    bool UpdateSizeTerminatore(qreal size);
-    bool changeQuotaRec3DItem(QGraphicsItem* item, qreal quota);
-    bool changeAltezzaRec3DItem(QGraphicsItem* item, qreal altezza);
     // False too, and the rectangle left as it is, for a side that is not
     // positive or a rectangle with nothing to scale from.
     bool changeBaseRecItem(QGraphicsItem* item, qreal base);
     bool changeAltezzaRecItem(QGraphicsItem* item, qreal altezza);
-    bool changeCollegamentoDimensioni(QGraphicsItem* item, bool collega);
     bool changeTipoSolidoRettangolo(QGraphicsItem* item, tipoSolido tipo);
     // True only when the 3D view exists to show it.
     bool changeMaterialeRectItem(QGraphicsItem* item, class CTipoMateriale* materiale);
@@ -567,24 +483,7 @@ public:
     // Any element; false for another item.
     bool changeBordiVisibiliItem(QGraphicsItem* item, bool visible);
 
-    // --- picture properties (scene_pictureproperties.cpp) ---
-    // Each builder makes one undo step over the selected pictures; with none
-    // the step changes nothing but the page and the modified mark.
-    bool UpdateBaseImmagine(qreal base);
-    bool UpdateAltezzaImmagine(qreal altezza);
-    bool UpdatCollegatiImmagine(bool collegati);
-    bool UpdateRisoluzioneXImmagine(qreal dpi);
-    bool UpdateRisoluzioneYImmagine(qreal dpi);
-    // Any element of the selection, turned to angle degrees.
-    bool UpdateRuotaImmagine(qreal angle);
-    // Base and height in centimetres, resolutions in dots per inch on paper
-    // at the drawing's natural scale; with linked sides the other side keeps
-    // its ratio. False for another item, or a picture with no pixels.
-    bool changeBaseImmagineItem(QGraphicsItem* item, qreal base);
-    bool changeAltezzaImmagineItem(QGraphicsItem* item, qreal altezza);
-    bool changeCollegatiImmagineItem(QGraphicsItem* item, bool collegati);
-    bool changeRisoluzioneXImmagineItem(QGraphicsItem* item, qreal dpi);
-    bool changeRisoluzioneYImmagineItem(QGraphicsItem* item, qreal dpi);
+    // --- turns and opacity (scene_pictureproperties.cpp) ---
     // The element's turn becomes angle degrees (not an increment); false
     // only for an item that is no element.
     bool changeRuotaImmagineItem(QGraphicsItem* item, qreal angle);
@@ -594,16 +493,10 @@ public:
     bool changeOpacityItem(QGraphicsItem* item, qreal value);
 
     // --- arc properties (scene_arcproperties.cpp) ---
-    // Each builder makes one undo step over the selected arcs, or over the
-    // default arc when none is selected. The item setters store the value,
+    // The item setters store the value,
     // draw the outline again and refresh grips and labels; false for
     // another kind and for a value the arc cannot take (a radius that is
     // not positive, an angle that is not finite), which changes nothing.
-    bool UpdateArcType(ArcType tipo);
-    bool UpdateTipoArco(ArcType tipo);
-    bool UpdateRadiusArc(qreal raggio);
-    bool UpdateAngoloIniziale(qreal angolo);
-    bool UpdateAngoloFinale(qreal angolo);
     bool changeRadiusArcItem(QGraphicsItem* item, qreal raggio);
     bool changeAngoloInizialeItem(QGraphicsItem* item, qreal angolo);
     bool changeAngoloFinaleItem(QGraphicsItem* item, qreal angolo);
@@ -612,34 +505,13 @@ public:
     static bool angoloArcoValido(qreal angolo);
 
     // --- wall and opening properties ---
-    // Each builder pushes one undo step over the selection (the default wall
-    // or opening when it holds none) and answers true. The item setters give
-    // one element the value with its refreshes and answer false for an item
+    // The item setters give one element the value with its refreshes and answer false for an item
     // of another kind; end and side 0 are the first, any other the second.
-    bool UpdateQuotaMuro_1(double value);
-    bool UpdateQuotaMuro_2(double value);
-    bool UpdateAltezzaMuro_1(double value);
-    bool UpdateAltezzaMuro_2(double value);
-    bool UpdateDistMaxInters_1(double value);
-    bool UpdateDistMaxInters_2(double value);
-    bool UpdateMeterialeMuro(int face, class CTipoMateriale* material);
     bool changeQuotaMuroItem(QGraphicsItem* item, double value, short end);
     bool changeAltezzaMuroItem(QGraphicsItem* item, double value, short end);
     bool changeDistMaxMuroItem(QGraphicsItem* item, double value, short end);
     // True only when the 3D view exists to show it.
     bool changeMaterialeMuroItem(QGraphicsItem* item, int face, CTipoMateriale* material);
-    bool UpdateAltezzaApertura(double value);
-    bool UpdateSoglDavApertura(double value);
-    bool UpdateIsPortaApertura(bool door);
-    bool UpdateTipoApertura(short code);
-    bool UpdateAperturaSemplificata(bool automatic);
-    bool UpdateSpessoreDavanzaleApertura(double value);
-    bool UpdateDimMazRLApertura(double value, short part);
-    bool UpdateAmpMazRLApertura(double value, short part);
-    bool UpdateGeometriaApertura(short code);
-    bool UpdateFrecciaApertura(double value);
-    bool UpdateIsVisibleApertura(bool visible);
-    bool UpdateMeterialeApertura(int index, CTipoMateriale* material);
     bool changeAltezzaAperturaItem(QGraphicsItem* item, double value);
     bool changeSoglDavAperturaItem(QGraphicsItem* item, double value);
     bool changeIsPortaAperturaItem(QGraphicsItem* item, bool door);
@@ -654,59 +526,20 @@ public:
     bool changeMaterialeAperturaItem(QGraphicsItem* item, int index, CTipoMateriale* material);
 
     // --- light, point, polygon and slab properties ---
-    // Builders push one property command over the selection (the default
-    // element of the kind when none carries it); item setters give one
-    // element the value with its refreshes, false for another kind.
-    bool UpdateLightType(int kind);
-    bool UpdateDirezioneLuceOrizzontale(double degrees);
-    bool UpdateDirezioneLuceVerticale(double degrees);
-    bool UpdateColoreLuce(QColor colour);
-    bool UpdateIntensitaLuce(double factor);
-    bool UpdateAngoloSpot(double degrees);
-    bool UpdateAngoloSpotEsterno(double degrees);
-    bool UpdateAttenuazioneCostanteLuce(double value);
-    bool UpdateAttenuazioneLineareLuce(double value);
-    bool UpdateAttenuazioneQuadraticaLuce(double value);
-    bool UpdateMarkerPunto(int index);
-    bool changeLightTypeItem(QGraphicsItem* item, int kind);
+    // The item setters give one element the value with its refreshes, false for another kind.
     bool changeDirezioneLuceOrizzontale(QGraphicsItem* item, double degrees);
     bool changeDirezioneLuceVerticale(QGraphicsItem* item, double degrees);
-    bool changeColoreLuce(QGraphicsItem* item, QColor colour);
     bool changeIntensitaLuce(QGraphicsItem* item, double factor);
     bool changeAngoloSpotEsterno(QGraphicsItem* item, double degrees);
     bool changeAngoloSpot(QGraphicsItem* item, double degrees);
     bool changeAttenuazioneCostanteLuce(QGraphicsItem* item, double value);
     bool changeAttenuazioneLineareLuce(QGraphicsItem* item, double value);
     bool changeAttenuazioneQuadraticaLuce(QGraphicsItem* item, double value);
-    bool changeMarkerPunto(QGraphicsItem* item, int index);
     // The light's 3D light takes its values; false when it has none.
     bool aggiornaLuce3D(class CTipoLuceRec* light);
 
-    bool updateTipo2D3DPoligono(int index);
-    bool UpdateSpessoreSolaio(qreal value);
-    bool UpdateQuotaSolaio(qreal value);
-    bool UpdateTipoPendenza(tipoPendenza unit);
-    bool UpdatePendenzaSolaio(qreal degrees);
-    bool UpdateVediParteSolaio(int index, bool value);
-    bool UpdateComplanareita(bool value);
-    bool UpdateSmussa(bool value);
-    bool UpdateMeterialeSolaio(int index, class CTipoMateriale* material);
-    bool UpdateScorriVerticiSolaio(int step);
-    bool change2D3DPoligoniItem(QGraphicsItem* item, int index);
-    bool changeSpessoreSolaioItem(QGraphicsItem* item, qreal value);
-    bool changeQuotaSolaioItem(QGraphicsItem* item, qreal value);
-    bool changeTipoPendenzaItem(QGraphicsItem* item, tipoPendenza unit);
-    bool changePendenzaSolaioItem(QGraphicsItem* item, qreal degrees);
-    bool changeVediParteSolaioItem(QGraphicsItem* item, int index, bool value);
-    bool changeComplanareitaItem(QGraphicsItem* item, bool value);
-    bool changeSmussaItem(QGraphicsItem* item, bool value);
-    bool changeMaterialeSolaioItem(QGraphicsItem* item, int index, class CTipoMateriale* material);
-    bool changeOrdineVerticiSolaioItem(QGraphicsItem* item, int step);
     // A slab or roof rebuilds its 3D object; the default polygon has none.
     void aggiornaSolaio3D(CTipoSolSpezRec* polygon);
-    // Pushes a builder's command; false (and the command dropped) without
-    // a window.
-    bool pushPropertyCommand(class QUndoCommand* command);
 
     // --- objects ---
     // Takes an object and its labels out of the drawing.
@@ -717,43 +550,9 @@ public:
     bool changeFontItem(QGraphicsItem* item, QFont font);
 
     // --- text and dimension properties ---
-    // Each pushes one undo step over the selection; with no text (dimension)
-    // selected the window's default one takes the value. The style setters
-    // answer true when a selected text took it, false when the default did.
-    bool UpdateFontText(QFont font);
-    bool UpdateFontFamilyText(QFont font);
-    bool UpdateFontUnderline(bool underline);
-    bool UpdateFontWeight(QFont::Weight weight);
-    bool UpdateFontInclinazione(QFont::Style style);
-    bool UpdateFontStretch(QFont::Stretch stretch);
-    bool UpdateFontBold(bool bold);
-    bool UpdateFontItalic(bool italic);
-    bool UpdateFontBanned(bool banned);
-    bool UpdateFontBackground(bool on);
-    bool UpdateTextRotation(qreal angle);
-    bool UpdateTextAlignement(Qt::Alignment alignment);
-    bool UpdateFontDimensionText(QFont font);
-    bool UpdateSizeDimensionMarker(qreal size);
-    bool UpdateDistanzaTestoDimension(qreal distance);
-    bool UpdateArrotondamentoDomension(int rounding);
-    bool UpdateMarkerDimension(MarkerType marker);
-    bool UpdateFondoTestoDimension(bool opaque);
-    // The labels of the openings of the selected walls (a selected opening
-    // counts its wall once) take the font, as one undo step.
-    void UpdateFontOpeningsText(QFont font);
     // One value on one element; false, and nothing changed, for an item of
     // another kind.
     bool changeFontFamilyItem(QGraphicsItem* item, QFont font);
-    bool changeFontUnderlineItem(QGraphicsItem* item, bool underline);
-    bool changeFontWeightItem(QGraphicsItem* item, QFont::Weight weight);
-    bool updateFontItalicItem(QGraphicsItem* item, bool italic);
-    bool changeFontBannedItem(QGraphicsItem* item, bool banned);
-    bool changeFontBackgroundItem(QGraphicsItem* item, bool on);
-    bool changetextRotationItem(QGraphicsItem* item, qreal angle);
-    bool changeFontQuoteItem(QGraphicsItem* item, QFont font);
-    bool changeSizeMarkerQuoteItem(QGraphicsItem* item, qreal size);
-    bool changeDistanzaTestoQuoteItem(QGraphicsItem* item, qreal distance);
-    bool changeTipoMarkerQuoteItem(QGraphicsItem* item, MarkerType marker);
     bool changeFondoTestoQuoteItem(QGraphicsItem* item, bool opaque);
 
     // --- vertex insertion ---
@@ -776,9 +575,6 @@ public:
     // Terminator index (0 the first end, any other the second) of a
     // segment, with its marker items made again; false for other items.
     bool changeTerminatoreItem(QGraphicsItem* item, MarkerType marker, int index);
-    // One undo step over the selected segments (the default segment when
-    // none is selected).
-    bool UpdateTerminatore(int index, MarkerType marker);
 
     // --- mouse press ---
     // Closes the "Muovi elementi" step the press opened: gone again when no

@@ -6,11 +6,6 @@
 
 #include "document/documento.h"
 #include "elements/ctipoarcorec.h"
-#include "scene/changeangolofinalecommand.h"
-#include "scene/changeangoloinizialecommand.h"
-#include "scene/changearctypecommand.h"
-#include "scene/changeradiusarccommand.h"
-#include "scene/pushonselection.h"
 
 namespace {
 
@@ -34,31 +29,6 @@ bool Scene::raggioArcoValido(qreal raggio)
 bool Scene::angoloArcoValido(qreal angolo)
 {
     return std::isfinite(angolo);
-}
-
-bool Scene::UpdateArcType(ArcType tipo)
-{
-    return pushOnSelection<ChangeArcTypeCommand>(this, tipo);
-}
-
-bool Scene::UpdateTipoArco(ArcType tipo)
-{
-    return pushOnSelection<ChangeArcTypeCommand>(this, tipo);
-}
-
-bool Scene::UpdateRadiusArc(qreal raggio)
-{
-    return pushOnSelection<ChangeRadiusArcCommand>(this, raggio);
-}
-
-bool Scene::UpdateAngoloIniziale(qreal angolo)
-{
-    return pushOnSelection<ChangeAngoloInizialeCommand>(this, angolo);
-}
-
-bool Scene::UpdateAngoloFinale(qreal angolo)
-{
-    return pushOnSelection<ChangeAngoloFinaleCommand>(this, angolo);
 }
 
 bool Scene::changeRadiusArcItem(QGraphicsItem* item, qreal raggio)

@@ -1,100 +1,10 @@
-// The properties of circles and ellipses: the builders of their undo steps
-// and the setters that give one ellipse one value.
+// The setters that give one ellipse one value.
 #include "scene/scene.h"
 
 #include "document/documento.h"
 #include "document/finestradocumento.h"
 #include "elements/ctipoellisserec.h"
 #include "document/vista3d.h"
-#include "scene/changealtezzaellissecommand.h"
-#include "scene/changecollegamentocommand.h"
-#include "scene/changematerialcirclecommand.h"
-#include "scene/changequotaellissecommand.h"
-#include "scene/changeradiusxcommand.h"
-#include "scene/changeradiusycommand.h"
-#include "scene/changetiposolidocerchiocommand.h"
-
-bool Scene::UpdateQuotaEllisse(qreal quota)
-{
-    if (!m_mainWin)
-        return false;
-    m_mainWin->pushUndoCommand(new ChangeQuotaEllisseCommand(selectedItems(), quota, m_mainWin));
-    return true;
-}
-
-bool Scene::UpdateAltezzaEllisse(qreal altezza)
-{
-    if (!m_mainWin)
-        return false;
-    m_mainWin->pushUndoCommand(new ChangeAltezzaEllisseCommand(selectedItems(), altezza, m_mainWin));
-    return true;
-}
-
-bool Scene::UpdateRadiusX(qreal raggio)
-{
-    if (!m_mainWin)
-        return false;
-    m_mainWin->pushUndoCommand(new ChangeRadiusXCommand(selectedItems(), raggio, m_mainWin));
-    return true;
-}
-
-bool Scene::UpdateRadiusY(qreal raggio)
-{
-    if (!m_mainWin)
-        return false;
-    m_mainWin->pushUndoCommand(new ChangeRadiusYCommand(selectedItems(), raggio, m_mainWin));
-    return true;
-}
-
-bool Scene::UpdateCollegamentoRaggi(bool collega)
-{
-    if (!m_mainWin)
-        return false;
-    m_mainWin->pushUndoCommand(new ChangeCollegamentoCommand(selectedItems(), collega, m_mainWin));
-    return true;
-}
-
-bool Scene::UpdateTipoSolidoCerchio(tipoSolido tipo)
-{
-    if (!m_mainWin)
-        return false;
-    m_mainWin->pushUndoCommand(new ChangeTipoSolidoCerchioCommand(selectedItems(), tipo, m_mainWin));
-    return true;
-}
-
-bool Scene::UpdateMeterialCircle(CTipoMateriale* materiale)
-{
-    if (!m_mainWin)
-        return false;
-    m_mainWin->pushUndoCommand(new ChangeMaterialCircleCommand(selectedItems(), materiale, m_mainWin));
-    return true;
-}
-
-bool Scene::changeQuotaEllisseItem(QGraphicsItem* item, qreal quota)
-{
-    auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item);
-    if (!ellipse)
-        return false;
-    ellipse->setQuota(quota);
-    if (m_mainWin)
-        m_mainWin->aggiornaSubito3D = true;
-    ellipse->update3D();
-    ellipse->update();
-    return true;
-}
-
-bool Scene::changeAltezzaEllisseItem(QGraphicsItem* item, qreal altezza)
-{
-    auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item);
-    if (!ellipse)
-        return false;
-    ellipse->setAltezza(altezza);
-    if (m_mainWin)
-        m_mainWin->aggiornaSubito3D = true;
-    ellipse->update3D();
-    ellipse->update();
-    return true;
-}
 
 bool Scene::changeRadiusXItem(QGraphicsItem* item, qreal raggio)
 {
@@ -113,15 +23,6 @@ bool Scene::changeRadiusYItem(QGraphicsItem* item, qreal raggio)
         return false;
     if (ellipse->collegaRaggi() && m_mainWin)
         m_mainWin->finestra()->mostraRaggioCollegato(false, ellipse->raggioXScena());
-    return true;
-}
-
-bool Scene::changeCollegamentoRaggi(QGraphicsItem* item, bool collega)
-{
-    auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item);
-    if (!ellipse)
-        return false;
-    ellipse->setCollegaRaggi(collega);
     return true;
 }
 

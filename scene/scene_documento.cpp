@@ -7,30 +7,21 @@
 #include "core/utility.h"
 #include "elements/ctipomurrec.h"
 #include "scene/addcommand.h"
-#include "scene/changematerialalzatacommand.h"
-#include "scene/changematerialaperturacommand.h"
-#include "scene/changematerialcirclecommand.h"
-#include "scene/changematerialfianchicommand.h"
-#include "scene/changematerialinferiorecommand.h"
-#include "scene/changematerialmeshcommand.h"
-#include "scene/changematerialmurocommand.h"
-#include "scene/changematerialpedatacommand.h"
-#include "scene/changematerialrectcommand.h"
-#include "scene/changematerialsolaiocommand.h"
 #include "scene/compattacommand.h"
 #include "scene/deletecommand.h"
 #include "scene/modificalinea.h"
 #include "scene/movecommand.h"
 #include "scene/passoproprieta.h"
+#include "scene/propertycommand.h"
+#include "scene/tabellaproprieta.h"
 #include "scene/update3dcommand.h"
 
 namespace {
 
 // A material step that leaves the element's page as it is.
-template <typename Command, typename... Args>
-QUndoCommand* senzaRiempire(Args&&... args)
+QUndoCommand* senzaRiempire(Proprieta id, QGraphicsItem* element, CTipoMateriale* material, Documento* win)
 {
-    auto* command = new Command(std::forward<Args>(args)...);
+    auto* command = new PropertyCommand<CTipoMateriale*>(id, {element}, material, win);
     command->setChiamaUserFill(false);
     return command;
 }
@@ -57,23 +48,32 @@ QUndoCommand* Scene::passoMateriale(ParteMateriale parte, QGraphicsItem* element
                                     CTipoMateriale* material)
 {
     Documento* win = m_mainWin;
-    const QList<QGraphicsItem*> list{element};
     switch (parte) {
-    case kMaterialeApertura: return senzaRiempire<ChangeMaterialAperturaCommand>(list, indice, material, win);
-    case kMaterialeCerchio: return senzaRiempire<ChangeMaterialCircleCommand>(list, material, win);
-    case kMaterialeMesh: return senzaRiempire<ChangeMaterialMeshCommand>(list, material, win);
+    case kMaterialeApertura:
+        return senzaRiempire(TabellaProprieta::parte(Proprieta::MaterialeAperturaTelaio, indice), element, material,
+                             win);
+    case kMaterialeCerchio: return senzaRiempire(Proprieta::MaterialeCerchio, element, material, win);
+    case kMaterialeMesh: return senzaRiempire(Proprieta::MaterialeMesh, element, material, win);
     case kMaterialeMuro:
-        if (auto* wall = dynamic_cast<CTipoMurRec*>(element))
-            return senzaRiempire<ChangeMaterialMuroCommand>(wall, indice, material, win);
-        return nullptr;
-    case kMaterialeRettangolo: return senzaRiempire<ChangeMaterialRectCommand>(list, material, win);
-    case kMaterialeSolaio: return senzaRiempire<ChangeMaterialSolaioCommand>(list, indice, material, win);
-    case kMaterialeAlzata: return senzaRiempire<ChangeMaterialAlzataCommand>(list, material, win);
-    case kMaterialePedata: return senzaRiempire<ChangeMaterialPedataCommand>(list, material, win);
-    case kMaterialeFianchi: return senzaRiempire<ChangeMaterialFianchiCommand>(list, material, win);
-    case kMaterialeInferiore: return senzaRiempire<ChangeMaterialInferioreCommand>(list, material, win);
+        if (!dynamic_cast<CTipoMurRec*>(element))
+            return nullptr;
+        return senzaRiempire(TabellaProprieta::parte(Proprieta::MaterialeMuroEsterno, indice), element, material,
+                             win);
+    case kMaterialeRettangolo: return senzaRiempire(Proprieta::MaterialeRettangolo, element, material, win);
+    case kMaterialeSolaio:
+        return senzaRiempire(TabellaProprieta::parte(Proprieta::MaterialeSolaioSopra, indice), element, material,
+                             win);
+    case kMaterialeAlzata: return senzaRiempire(Proprieta::MaterialeAlzata, element, material, win);
+    case kMaterialePedata: return senzaRiempire(Proprieta::MaterialePedata, element, material, win);
+    case kMaterialeFianchi: return senzaRiempire(Proprieta::MaterialeFianchi, element, material, win);
+    case kMaterialeInferiore: return senzaRiempire(Proprieta::MaterialeInferiore, element, material, win);
     }
     return nullptr;
+}
+
+bool Scene::accendiLuci(bool on)
+{
+    return applicaProprieta(Proprieta::LuceAccesa, on);
 }
 
 QUndoCommand* Scene::passoLinea(CTipoSegRec* seg, QLineF line)

@@ -8,41 +8,10 @@
 #include "elements/ctipolucrec.h"
 #include "elements/mypuntographicitem.h"
 #include "document/vista3d.h"
-#include "scene/changeangoloesternolucecommand.h"
-#include "scene/changeangololucecommand.h"
-#include "scene/changeattenuazionecostantelucecommand.h"
-#include "scene/changeattenuazionelinearelucecommand.h"
-#include "scene/changeattenuazionequadraticalucecommand.h"
-#include "scene/changecolorelucecommand.h"
-#include "scene/changedirezioneorizzontalecommand.h"
-#include "scene/changedirezioneverticalecommand.h"
-#include "scene/changeintensitalucecommand.h"
-#include "scene/changelightonoffcommand.h"
-#include "scene/changelighttypecommand.h"
-#include "scene/changemarkerpuntocommand.h"
-
-bool Scene::UpdateLightOnOff(bool on)
-{
-    if (!m_mainWin)
-        return false;
-    m_mainWin->pushUndoCommand(new ChangeLightOnOffCommand(selectedItems(), on, m_mainWin));
-    return true;
-}
 
 bool Scene::isLight(const QGraphicsItem* item)
 {
     return qgraphicsitem_cast<const CTipoLuceRec*>(item);
-}
-
-bool Scene::changeLightOnOffItem(QGraphicsItem* item, bool on)
-{
-    auto* light = qgraphicsitem_cast<CTipoLuceRec*>(item);
-    if (!light)
-        return false;
-    light->setAccesa(on);
-    light->update();
-    aggiornaLuce3D(light);
-    return true;
 }
 
 bool Scene::aggiornaLuce3D(CTipoLuceRec* light)
@@ -52,80 +21,6 @@ bool Scene::aggiornaLuce3D(CTipoLuceRec* light)
     vista3D()->updateLight(light);
     if (m_mainWin)
         m_mainWin->finestra()->usaRenderOneFrame();
-    return true;
-}
-
-bool Scene::UpdateLightType(int kind)
-{
-    return pushPropertyCommand(new ChangeLightTypeCommand(selectedItems(), kind, m_mainWin));
-}
-
-bool Scene::UpdateDirezioneLuceOrizzontale(double degrees)
-{
-    return pushPropertyCommand(new ChangeDirezioneOrizzontaleCommand(selectedItems(), degrees, m_mainWin));
-}
-
-bool Scene::UpdateDirezioneLuceVerticale(double degrees)
-{
-    return pushPropertyCommand(new ChangeDirezioneVerticaleCommand(selectedItems(), degrees, m_mainWin));
-}
-
-bool Scene::UpdateColoreLuce(QColor colour)
-{
-    return pushPropertyCommand(new ChangeColoreLuceCommand(selectedItems(), colour, m_mainWin));
-}
-
-bool Scene::UpdateIntensitaLuce(double factor)
-{
-    return pushPropertyCommand(new ChangeIntensitaLuceCommand(selectedItems(), factor, m_mainWin));
-}
-
-bool Scene::UpdateAngoloSpot(double degrees)
-{
-    return pushPropertyCommand(new ChangeAngoloLuceCommand(selectedItems(), degrees, m_mainWin));
-}
-
-bool Scene::UpdateAngoloSpotEsterno(double degrees)
-{
-    return pushPropertyCommand(new ChangeAngoloEsternoLuceCommand(selectedItems(), degrees, m_mainWin));
-}
-
-bool Scene::UpdateAttenuazioneCostanteLuce(double value)
-{
-    return pushPropertyCommand(new ChangeAttenuazioneCostanteLuceCommand(selectedItems(), value, m_mainWin));
-}
-
-bool Scene::UpdateAttenuazioneLineareLuce(double value)
-{
-    return pushPropertyCommand(new ChangeAttenuazioneLineareLuceCommand(selectedItems(), value, m_mainWin));
-}
-
-bool Scene::UpdateAttenuazioneQuadraticaLuce(double value)
-{
-    return pushPropertyCommand(
-        new ChangeAttenuazioneQuadraticaLuceCommand(selectedItems(), value, m_mainWin));
-}
-
-bool Scene::UpdateMarkerPunto(int index)
-{
-    return pushPropertyCommand(new ChangeMarkerPuntoCommand(selectedItems(), index, m_mainWin));
-}
-
-bool Scene::changeLightTypeItem(QGraphicsItem* item, int kind)
-{
-    auto* light = qgraphicsitem_cast<CTipoLuceRec*>(item);
-    if (!light || light->lightType() == kind)
-        return false;
-    light->update();
-    light->setLightType(TipoLuce(kind));
-    if (light->objectName() == QStringLiteral("Default") || !m_mainWin)
-        return true;
-    // The sun lies over every floor; the other lights on the floor in use.
-    QGraphicsItem* sheet = kind == kDirectionLight ? static_cast<QGraphicsItem*>(m_mainWin->overlayLayer)
-                                                   : static_cast<QGraphicsItem*>(m_mainWin->currentLayer());
-    if (sheet)
-        light->setParentItem(sheet);
-    aggiornaLuce3D(light);
     return true;
 }
 
@@ -149,19 +44,6 @@ bool Scene::changeDirezioneLuceVerticale(QGraphicsItem* item, double degrees)
     light->setAngoloVerticale(degrees);
     light->update();
     vista3D()->updateLight(light);
-    return true;
-}
-
-bool Scene::changeColoreLuce(QGraphicsItem* item, QColor colour)
-{
-    auto* light = qgraphicsitem_cast<CTipoLuceRec*>(item);
-    if (!light)
-        return false;
-    light->setLightColor(colour);
-    light->update();
-    vista3D()->updateAllLights();
-    if (m_mainWin)
-        m_mainWin->finestra()->usaRenderOneFrame();
     return true;
 }
 
@@ -230,22 +112,5 @@ bool Scene::changeAttenuazioneQuadraticaLuce(QGraphicsItem* item, double value)
     light->setQuadraticAttenuation(value / 500000);
     light->update();
     aggiornaLuce3D(light);
-    return true;
-}
-
-bool Scene::changeMarkerPunto(QGraphicsItem* item, int index)
-{
-    auto* point = qgraphicsitem_cast<MyPuntoGraphicItem*>(item);
-    if (!point)
-        return false;
-    // The page lists quotasolaio in place of freccie.
-    point->setMarkerType(index == freccie ? quotasolaio : MarkerType(index));
-    if (point->objectName() != QStringLiteral("Default") && m_mainWin) {
-        QGraphicsItem* sheet = index == attacco ? static_cast<QGraphicsItem*>(m_mainWin->overlayLayer)
-                                                : static_cast<QGraphicsItem*>(m_mainWin->currentLayer());
-        if (sheet)
-            point->changeParentItem(sheet);
-    }
-    point->update();
     return true;
 }

@@ -1,5 +1,4 @@
-// The properties of rectangles: the builders of their undo steps and the
-// setters that give one rectangle one value.
+// The setters that give one rectangle one value.
 #include "scene/scene.h"
 
 #include <QCoreApplication>
@@ -8,75 +7,6 @@
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiporetrec.h"
 #include "document/vista3d.h"
-#include "scene/changealtezzarec3dcommand.h"
-#include "scene/changealtezzareccommand.h"
-#include "scene/changebasereccommand.h"
-#include "scene/changecollegamentoreccommand.h"
-#include "scene/changematerialrectcommand.h"
-#include "scene/changequotaarec3dcommand.h"
-#include "scene/changetiposolidorettangolocommand.h"
-#include "scene/pushonselection.h"
-
-bool Scene::UpdateQuotaRect3D(qreal quota)
-{
-    return pushOnSelection<ChangeQuotaaRec3DCommand>(this, quota);
-}
-
-bool Scene::UpdateAltezzaRect3D(qreal altezza)
-{
-    return pushOnSelection<ChangeAltezzaRec3DCommand>(this, altezza);
-}
-
-bool Scene::UpdateBaseRect(qreal base)
-{
-    return pushOnSelection<ChangeBaseRecCommand>(this, base);
-}
-
-bool Scene::UpdateAltezzaRect(qreal altezza)
-{
-    return pushOnSelection<ChangeAltezzaRecCommand>(this, altezza);
-}
-
-bool Scene::UpdateCollegamentoDimensioni(bool collega)
-{
-    return pushOnSelection<ChangeCollegamentoRecCommand>(this, collega);
-}
-
-bool Scene::UpdateTipoSolidoRettangolo(tipoSolido tipo)
-{
-    return pushOnSelection<ChangeTipoSolidoRettangoloCommand>(this, tipo);
-}
-
-bool Scene::UpdateMeterialRect(CTipoMateriale* materiale)
-{
-    return pushOnSelection<ChangeMaterialRectCommand>(this, materiale);
-}
-
-bool Scene::changeQuotaRec3DItem(QGraphicsItem* item, qreal quota)
-{
-    auto* r = qgraphicsitem_cast<CTipoRetRec*>(item);
-    if (!r)
-        return false;
-    r->setQuota(quota);
-    r->update();
-    if (m_mainWin)
-        m_mainWin->aggiornaSubito3D = true;
-    r->update3D();
-    return true;
-}
-
-bool Scene::changeAltezzaRec3DItem(QGraphicsItem* item, qreal altezza)
-{
-    auto* r = qgraphicsitem_cast<CTipoRetRec*>(item);
-    if (!r)
-        return false;
-    r->setAltezza(altezza);
-    r->update();
-    if (m_mainWin)
-        m_mainWin->aggiornaSubito3D = true;
-    r->update3D();
-    return true;
-}
 
 bool Scene::changeBaseRecItem(QGraphicsItem* item, qreal base)
 {
@@ -88,15 +18,6 @@ bool Scene::changeAltezzaRecItem(QGraphicsItem* item, qreal altezza)
 {
     auto* r = qgraphicsitem_cast<CTipoRetRec*>(item);
     return r && r->setAltezzaScena(altezza);
-}
-
-bool Scene::changeCollegamentoDimensioni(QGraphicsItem* item, bool collega)
-{
-    auto* r = qgraphicsitem_cast<CTipoRetRec*>(item);
-    if (!r)
-        return false;
-    r->setCollegaDimensioni(collega);
-    return true;
 }
 
 bool Scene::changeTipoSolidoRettangolo(QGraphicsItem* item, tipoSolido tipo)

@@ -4,9 +4,6 @@
 #include "document/documento.h"
 #include "elements/ctiposegrec.h"
 #include "elements/mymarkergraphicitem.h"
-#include "scene/changeterminatorecommand.h"
-#include "scene/changeterminatoresizecommand.h"
-#include "scene/pushonselection.h"
 
 bool Scene::changeTerminatoreItem(QGraphicsItem* item, MarkerType marker, int index)
 {
@@ -20,19 +17,6 @@ bool Scene::changeTerminatoreItem(QGraphicsItem* item, MarkerType marker, int in
     // Drops the old marker items and makes one per end that has a kind.
     seg->addMarkers();
     return true;
-}
-
-bool Scene::UpdateTerminatore(int index, MarkerType marker)
-{
-    if (!m_mainWin)
-        return true;
-    m_mainWin->pushUndoCommand(new ChangeTerminatoreCommand(selectedItems(), marker, index, m_mainWin));
-    return true;
-}
-
-bool Scene::UpdateSizeTerminatore(qreal size)
-{
-    return pushOnSelection<ChangeTerminatoreSizeCommand>(this, size);
 }
 
 bool Scene::changeSizeTerminatoreItem(QGraphicsItem* item, qreal size)

@@ -6,49 +6,6 @@
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
 #include "document/vista3d.h"
-#include "scene/changealtezzamurocommand_1.h"
-#include "scene/changealtezzamurocommand_2.h"
-#include "scene/changedistmaxinterscommand_1.h"
-#include "scene/changedistmaxinterscommand_2.h"
-#include "scene/changematerialmurocommand.h"
-#include "scene/changequotamurocommand_1.h"
-#include "scene/changequotamurocommand_2.h"
-#include "scene/pushonselection.h"
-
-bool Scene::UpdateQuotaMuro_1(double value)
-{
-    return pushOnSelection<ChangeQuotaMuroCommand_1>(this, qreal(value));
-}
-
-bool Scene::UpdateQuotaMuro_2(double value)
-{
-    return pushOnSelection<ChangeQuotaMuroCommand_2>(this, qreal(value));
-}
-
-bool Scene::UpdateAltezzaMuro_1(double value)
-{
-    return pushOnSelection<ChangeAltezzaMuroCommand_1>(this, qreal(value));
-}
-
-bool Scene::UpdateAltezzaMuro_2(double value)
-{
-    return pushOnSelection<ChangeAltezzaMuroCommand_2>(this, qreal(value));
-}
-
-bool Scene::UpdateDistMaxInters_1(double value)
-{
-    return pushOnSelection<ChangeDistMaxIntersCommand_1>(this, qreal(value));
-}
-
-bool Scene::UpdateDistMaxInters_2(double value)
-{
-    return pushOnSelection<ChangeDistMaxIntersCommand_2>(this, qreal(value));
-}
-
-bool Scene::UpdateMeterialeMuro(int face, CTipoMateriale* material)
-{
-    return pushOnSelection<ChangeMaterialMuroCommand>(this, face, material);
-}
 
 bool Scene::changeQuotaMuroItem(QGraphicsItem* item, double value, short end)
 {

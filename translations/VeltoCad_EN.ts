@@ -5984,6 +5984,10 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Terminator type</translation>
     </message>
     <message>
+        <source>Trasparenza</source>
+        <translation>Transparency</translation>
+    </message>
+    <message>
         <source>Aggiungi punto</source>
         <translation>Add point</translation>
     </message>

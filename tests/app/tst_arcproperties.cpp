@@ -95,10 +95,10 @@ bool TestArcProperties::build(int comando, qreal value)
 {
     Scene* s = m_w->scene();
     switch (comando) {
-    case Raggio: return s->UpdateRadiusArc(value);
-    case Inizio: return s->UpdateAngoloIniziale(value);
-    case Fine: return s->UpdateAngoloFinale(value);
-    default: return s->UpdateArcType(value == 0 ? settore : arco);
+    case Raggio: return s->applicaProprieta(Proprieta::RaggioArco, value);
+    case Inizio: return s->applicaProprieta(Proprieta::AngoloIniziale, value);
+    case Fine: return s->applicaProprieta(Proprieta::AngoloFinale, value);
+    default: return s->applicaProprieta(Proprieta::TipoArco, value == 0 ? settore : arco);
     }
 }
 

@@ -117,13 +117,13 @@ bool TestCircleProperties::build(int comando, qreal value)
 {
     Scene* s = m_w->scene();
     switch (comando) {
-    case Quota: return s->UpdateQuotaEllisse(value);
-    case Altezza: return s->UpdateAltezzaEllisse(value);
-    case RaggioX: return s->UpdateRadiusX(value);
-    case RaggioY: return s->UpdateRadiusY(value);
-    case Collega: return s->UpdateCollegamentoRaggi(value != 0);
-    case TipoSolido: return s->UpdateTipoSolidoCerchio(tipoSolido(int(value)));
-    default: return s->UpdateMeterialCircle(material(value));
+    case Quota: return s->applicaProprieta(Proprieta::QuotaEllisse, value);
+    case Altezza: return s->applicaProprieta(Proprieta::AltezzaEllisse, value);
+    case RaggioX: return s->applicaProprieta(Proprieta::RaggioX, value);
+    case RaggioY: return s->applicaProprieta(Proprieta::RaggioY, value);
+    case Collega: return s->applicaProprieta(Proprieta::Collegamento, value != 0);
+    case TipoSolido: return s->applicaProprieta(Proprieta::TipoSolidoCerchio, int(tipoSolido(int(value))));
+    default: return s->applicaProprieta(Proprieta::MaterialeCerchio, material(value));
     }
 }
 
@@ -271,7 +271,8 @@ void TestCircleProperties::radiusRefusals()
     QVERIFY(!(yAxis ? s->changeRadiusYItem(e, value) : s->changeRadiusXItem(e, value)));
     QCOMPARE(elementRecord(e), before);
     // Through the panel's command: nothing changes either way.
-    QVERIFY(yAxis ? s->UpdateRadiusY(value) : s->UpdateRadiusX(value));
+    QVERIFY(yAxis ? s->applicaProprieta(Proprieta::RaggioY, value)
+                  : s->applicaProprieta(Proprieta::RaggioX, value));
     QCOMPARE(elementRecord(e), before);
     m_w->undoStack->undo();
     QCOMPARE(elementRecord(e), before);
@@ -312,7 +313,8 @@ void TestCircleProperties::linkedRadiusField()
     select(items);
     QLineEdit* other = yAxis ? m_w->ui->lineEditRaggioX : m_w->ui->lineEditRaggioY;
     other->setText(QStringLiteral("-"));
-    QVERIFY(yAxis ? m_w->scene()->UpdateRadiusY(80) : m_w->scene()->UpdateRadiusX(80));
+    QVERIFY(yAxis ? m_w->scene()->applicaProprieta(Proprieta::RaggioY, 80)
+                  : m_w->scene()->applicaProprieta(Proprieta::RaggioX, 80));
     auto* first = static_cast<CTipoEllisseRec*>(items.first());
     QVERIFY(near(yAxis ? first->raggioYScena() : first->raggioXScena(), 80));
     QVERIFY(near(yAxis ? first->raggioXScena() : first->raggioYScena(), otherRadius));
@@ -332,9 +334,9 @@ void TestCircleProperties::rotatedEllipseKeepsCentre()
     select({e});
     const QPointF centre = e->mapToScene(e->rect().center());
     const QByteArray start = elementRecord(e);
-    QVERIFY(m_w->scene()->UpdateRadiusX(80));
+    QVERIFY(m_w->scene()->applicaProprieta(Proprieta::RaggioX, 80));
     const QByteArray at80 = elementRecord(e);
-    QVERIFY(m_w->scene()->UpdateRadiusX(100));
+    QVERIFY(m_w->scene()->applicaProprieta(Proprieta::RaggioX, 100));
     // Measured along its own axis; rotation and centre stay.
     QVERIFY(near(e->raggioXScena(), 100));
     QVERIFY(near(e->raggioYScena(), 20));
@@ -367,7 +369,7 @@ void TestCircleProperties::solidKindTooltip()
     e->setTipo3D(kind == dueDim ? cilindro : dueDim);
     select({e});
     m_w->daAggiornare3D = false;
-    QVERIFY(m_w->scene()->UpdateTipoSolidoCerchio(tipoSolido(kind)));
+    QVERIFY(m_w->scene()->applicaProprieta(Proprieta::TipoSolidoCerchio, int(tipoSolido(kind))));
     QCOMPARE(int(e->tipo3D()), kind);
     QCOMPARE(e->toolTip(), tooltip);
     QVERIFY(m_w->daAggiornare3D);
@@ -406,7 +408,7 @@ void TestCircleProperties::elementMaterialRefillsNoPanel()
     QCOMPARE(e->materiale(), static_cast<CTipoMateriale*>(nullptr));
     QCOMPARE(level->text(), QStringLiteral("-"));
     // The panel's own command shows what it did.
-    QVERIFY(m_w->scene()->UpdateMeterialCircle(m_w->materiale.at(3)));
+    QVERIFY(m_w->scene()->applicaProprieta(Proprieta::MaterialeCerchio, m_w->materiale.at(3)));
     QCOMPARE(level->text(), m_w->FormatLunghezza()->formatReal(7));
 }
 

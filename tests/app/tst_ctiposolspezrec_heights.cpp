@@ -11,7 +11,7 @@
 
 #include "app/mainwindow.h"
 #include "elements/ctipolucrec.h"
-#include "scene/changematerialsolaiocommand.h"
+#include "scene/tabellaproprieta.h"
 #include "styles/ctipomateriale.h"
 #include "testfloor.h"
 #include "testmaterials.h"
@@ -424,7 +424,8 @@ void TestPolygonHeights::faceMaterialOfTheDefault()
     CTipoSolSpezRec* def = w->defaultPolygon();
     CTipoMateriale* before = def->solaioMat(2);
     // No polygon listed: the default takes it, and its page shows it.
-    w->undoStack->push(new ChangeMaterialSolaioCommand({}, 2, w->materiale.at(2), w));
+    w->undoStack->push(
+        new PropertyCommand<CTipoMateriale*>(Proprieta::MaterialeSolaioSotto, {}, w->materiale.at(2), w));
     QCOMPARE(def->solaioMat(2), w->materiale.at(2));
     QCOMPARE(w->ui->comboBox_solaiosotto->currentIndex(), 2);
     w->undoStack->undo();

@@ -206,7 +206,8 @@ void TestFontsTerminators::updateTerminatoreIsOneStepOverSegments()
     const MarkerType defaultBefore = w.defaultSegment()->getTerminatore2();
     w.undoStack->clear();
 
-    QVERIFY(w.scene()->UpdateTerminatore(1, croce));
+    QVERIFY(
+        w.scene()->applicaProprieta(1 == 0 ? Proprieta::Terminatore1 : Proprieta::Terminatore2, int(croce)));
     QCOMPARE(w.undoStack->count(), 1);
     QCOMPARE(w.undoStack->undoText(), QStringLiteral("Tipo terminatore"));
     QVERIFY(w.isWindowModified());
@@ -231,7 +232,8 @@ void TestFontsTerminators::updateTerminatoreWithoutSegmentsSetsDefault()
     w.undoStack->clear();
     w.scene()->clearSelection();
 
-    QVERIFY(w.scene()->UpdateTerminatore(0, freccie));
+    QVERIFY(w.scene()->applicaProprieta(0 == 0 ? Proprieta::Terminatore1 : Proprieta::Terminatore2,
+                                        int(freccie)));
     QCOMPARE(def->getTerminatore1(), freccie);
     // A setting of the tool for the next segment: no step.
     QCOMPARE(w.undoStack->count(), 0);

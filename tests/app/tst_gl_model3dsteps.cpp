@@ -21,14 +21,7 @@
 #include "mainwindow.h"
 #include "modello3daudit.h"
 #include "planscreen.h"
-#include "scene/changealtezzaaperturacommand.h"
-#include "scene/changealtezzamurocommand_1.h"
-#include "scene/changealtezzaoggettocommand.h"
-#include "scene/changealtezzareccommand.h"
-#include "scene/changelarghezzascalacommand.h"
-#include "scene/changequotameshcommand.h"
-#include "scene/changematerialsolaiocommand.h"
-#include "scene/changespessoresolaiocommand.h"
+#include "scene/tabellaproprieta.h"
 #include "scene/movecommand.h"
 #include "scene/scene.h"
 #include "scenemouse.h"
@@ -245,19 +238,19 @@ void TestModel3DSteps::eachStepAndItsUndoShowAsAFreshBuild()
     } else if (step == QLatin1String("property")) {
         QUndoCommand* command = nullptr;
         if (kind == QLatin1String("wall"))
-            command = new ChangeAltezzaMuroCommand_1(list, 350, m_w);
+            command = new PropertyCommand<qreal>(Proprieta::AltezzaMuro1, list, 350, m_w);
         else if (kind == QLatin1String("opening"))
-            command = new ChangeAltezzaAperturaCommand(list, 180, m_w);
+            command = new PropertyCommand<qreal>(Proprieta::AltezzaApertura, list, 180, m_w);
         else if (kind == QLatin1String("slab"))
-            command = new ChangeSpessoreSolaioCommand(list, 45, m_w);
+            command = new PropertyCommand<qreal>(Proprieta::SpessoreSolaio, list, 45, m_w);
         else if (kind == QLatin1String("stair"))
-            command = new ChangeLarghezzaScalaCommand(list, 140, m_w);
+            command = new PropertyCommand<qreal>(Proprieta::LarghezzaScala, list, 140, m_w);
         else if (kind == QLatin1String("box"))
-            command = new ChangeAltezzaRecCommand(list, 260, m_w);
+            command = new PropertyCommand<qreal>(Proprieta::AltezzaRec, list, 260, m_w);
         else if (kind == QLatin1String("mesh"))
-            command = new ChangeQuotaMeshCommand(list, 70, m_w);
+            command = new PropertyCommand<qreal>(Proprieta::QuotaMesh, list, 70, m_w);
         else
-            command = new ChangeAltezzaOggettoCommand(list, 170, m_w);
+            command = new PropertyCommand<qreal>(Proprieta::AltezzaOggetto, list, 170, m_w);
         m_w->undoStack->push(command);
     } else if (step == QLatin1String("delete")) {
         QTest::keyClick(m_w->view()->viewport(), Qt::Key_Delete);
@@ -310,7 +303,8 @@ void TestModel3DSteps::aSlabsFaceMaterialReachesItsFaces()
     });
     m_w->aggiornaModello3D();
     QVERIFY(slab->get3DOgreModel());
-    m_w->undoStack->push(new ChangeMaterialSolaioCommand({slab}, part, material, m_w));
+    m_w->undoStack->push(new PropertyCommand<CTipoMateriale*>(
+        TabellaProprieta::parte(Proprieta::MaterialeSolaioSopra, part), {slab}, material, m_w));
     QCOMPARE(slab->solaioMat(part), material);
     comeRicostruito(QStringLiteral("the material given"));
     m_w->undoStack->undo();

@@ -17,8 +17,7 @@
 #include "modello3daudit.h"
 #include "planscreen.h"
 #include "scene/addcommand.h"
-#include "scene/changealtezzaaperturacommand.h"
-#include "scene/changealtezzamurocommand_1.h"
+#include "scene/tabellaproprieta.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "scenemouse.h"
@@ -312,9 +311,9 @@ void TestWallGripFusion::theStepsBeforeAGripDragUndoOnTheWallShown()
     m_w->findChild<QToolButton*>(QStringLiteral("toolButton_Freccia"))->click();
     settlePaint();
     const QStringList before = assi();
-    m_w->undoStack->push(new ChangeAltezzaMuroCommand_1({wall}, 350, m_w));
+    m_w->undoStack->push(new PropertyCommand<qreal>(Proprieta::AltezzaMuro1, {wall}, 350, m_w));
     if (opening)
-        m_w->undoStack->push(new ChangeAltezzaAperturaCommand({opening}, 180, m_w));
+        m_w->undoStack->push(new PropertyCommand<qreal>(Proprieta::AltezzaApertura, {opening}, 180, m_w));
     const int steps = m_w->undoStack->count();
     comeRicostruito(QStringLiteral("changed"));
 
@@ -383,7 +382,7 @@ void TestWallGripFusion::aStepBeforeAnUndoneGripDragOutlivesItsHistory()
     m_w->view()->centerOn(QPointF(150, 0));
     m_w->findChild<QToolButton*>(QStringLiteral("toolButton_Freccia"))->click();
     settlePaint();
-    m_w->undoStack->push(new ChangeAltezzaMuroCommand_1({wall}, 350, m_w));
+    m_w->undoStack->push(new PropertyCommand<qreal>(Proprieta::AltezzaMuro1, {wall}, 350, m_w));
     viewClickAt(m_w, QPointF(40, 0));
     viewDragPath(m_w, {axis.p2(), axis.p2() + QPointF(30, 0), QPointF(360, 0)});
     settlePaint();
@@ -393,7 +392,7 @@ void TestWallGripFusion::aStepBeforeAnUndoneGripDragOutlivesItsHistory()
     QList<QGraphicsItem*> shown;
     for (CTipoMurRec* w : vivi())
         shown << w;
-    m_w->undoStack->push(new ChangeAltezzaMuroCommand_1(shown, 320, m_w));
+    m_w->undoStack->push(new PropertyCommand<qreal>(Proprieta::AltezzaMuro1, shown, 320, m_w));
     QVERIFY(!m_w->undoStack->canRedo());
     m_w->emptyGarbage();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -10,10 +10,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/mypuntographicitem.h"
-#include "scene/changesmussacommand.h"
-#include "scene/changespostamentoxcommand.h"
-#include "scene/changespostamentoycommand.h"
-#include "scene/changespostamentozcommand.h"
+#include "scene/tabellaproprieta.h"
 #include "scene/scene.h"
 #include "styles/ctipomateriale.h"
 #include "testfloor.h"
@@ -186,31 +183,45 @@ void TestPolygonLightProperties::push(Command c)
 {
     Scene* s = m_w->scene();
     switch (c) {
-    case Tipo2D3D: s->updateTipo2D3DPoligono(2); break;
-    case Spessore: s->UpdateSpessoreSolaio(47.5); break;
-    case Quota: s->UpdateQuotaSolaio(-12.25); break;
-    case TipoPendenza: s->UpdateTipoPendenza(kPenPercent); break;
-    case Pendenza: s->UpdatePendenzaSolaio(12.5); break;
-    case VediParte: s->UpdateVediParteSolaio(0, false); break;
-    case Complanare: s->UpdateComplanareita(false); break;
-    case Smussa: s->UpdateSmussa(true); break;
-    case Materiale: s->UpdateMeterialeSolaio(1, m_w->materiale.at(3)); break;
-    case Scorri: s->UpdateScorriVerticiSolaio(1); break;
-    case LightKind: s->UpdateLightType(kSpotLight); break;
-    case AccesaSpenta: s->UpdateLightOnOff(false); break;
-    case SpostaX: m_w->pushUndoCommand(new ChangeSpostamentoXCommand(s->selectedItems(), 123.5, m_w)); break;
-    case SpostaY: m_w->pushUndoCommand(new ChangeSpostamentoYCommand(s->selectedItems(), -77.25, m_w)); break;
-    case SpostaZ: m_w->pushUndoCommand(new ChangeSpostamentoZCommand(s->selectedItems(), 410, m_w)); break;
-    case DirezioneOrizzontale: s->UpdateDirezioneLuceOrizzontale(95); break;
-    case DirezioneVerticale: s->UpdateDirezioneLuceVerticale(-35); break;
-    case ColoreLuce: s->UpdateColoreLuce(QColor(10, 200, 30)); break;
-    case Intensita: s->UpdateIntensitaLuce(1.75); break;
-    case AngoloSpot: s->UpdateAngoloSpot(55); break;
-    case AngoloEsterno: s->UpdateAngoloSpotEsterno(65); break;
-    case AttenuazioneCostante: s->UpdateAttenuazioneCostanteLuce(60); break;
-    case AttenuazioneLineare: s->UpdateAttenuazioneLineareLuce(50); break;
-    case AttenuazioneQuadratica: s->UpdateAttenuazioneQuadraticaLuce(50); break;
-    case MarkerPunto: s->UpdateMarkerPunto(7); break;
+    case Tipo2D3D: s->applicaProprieta(Proprieta::Poligono2D3D, 2); break;
+    case Spessore: s->applicaProprieta(Proprieta::SpessoreSolaio, 47.5); break;
+    case Quota: s->applicaProprieta(Proprieta::QuotaSolaio, -12.25); break;
+    case TipoPendenza: s->applicaProprieta(Proprieta::TipoPendenza, int(kPenPercent)); break;
+    case Pendenza: s->applicaProprieta(Proprieta::PendenzaSolaio, 12.5); break;
+    case VediParte:
+        s->applicaProprieta(TabellaProprieta::parte(Proprieta::VediParteSolaioSopra, 0), false);
+        break;
+    case Complanare: s->applicaProprieta(Proprieta::Complanareita, false); break;
+    case Smussa: s->applicaProprieta(Proprieta::Smussa, true); break;
+    case Materiale:
+        s->applicaProprieta(TabellaProprieta::parte(Proprieta::MaterialeSolaioSopra, 1),
+                            m_w->materiale.at(3));
+        break;
+    case Scorri: s->applicaProprieta(Proprieta::ScorriSolaio, 1); break;
+    case LightKind: s->applicaProprieta(Proprieta::TipoLuce, kSpotLight); break;
+    case AccesaSpenta: s->applicaProprieta(Proprieta::LuceAccesa, false); break;
+    case SpostaX:
+        m_w->pushUndoCommand(
+            new PropertyCommand<qreal>(Proprieta::SpostamentoX, s->selectedItems(), 123.5, m_w));
+        break;
+    case SpostaY:
+        m_w->pushUndoCommand(
+            new PropertyCommand<qreal>(Proprieta::SpostamentoY, s->selectedItems(), -77.25, m_w));
+        break;
+    case SpostaZ:
+        m_w->pushUndoCommand(
+            new PropertyCommand<qreal>(Proprieta::SpostamentoZ, s->selectedItems(), 410, m_w));
+        break;
+    case DirezioneOrizzontale: s->applicaProprieta(Proprieta::DirezioneOrizzontale, 95); break;
+    case DirezioneVerticale: s->applicaProprieta(Proprieta::DirezioneVerticale, -35); break;
+    case ColoreLuce: s->applicaProprieta(Proprieta::ColoreLuce, QColor(10, 200, 30)); break;
+    case Intensita: s->applicaProprieta(Proprieta::IntensitaLuce, 1.75); break;
+    case AngoloSpot: s->applicaProprieta(Proprieta::AngoloLuce, 55); break;
+    case AngoloEsterno: s->applicaProprieta(Proprieta::AngoloEsternoLuce, 65); break;
+    case AttenuazioneCostante: s->applicaProprieta(Proprieta::AttenuazioneCostanteLuce, 60); break;
+    case AttenuazioneLineare: s->applicaProprieta(Proprieta::AttenuazioneLineareLuce, 50); break;
+    case AttenuazioneQuadratica: s->applicaProprieta(Proprieta::AttenuazioneQuadraticaLuce, 50); break;
+    case MarkerPunto: s->applicaProprieta(Proprieta::MarkerPunto, 7); break;
     }
 }
 
@@ -359,7 +370,7 @@ void TestPolygonLightProperties::lightKindChanges()
     QFETCH(bool, onOverlay);
     QGraphicsItem* light = make(Light, 0, m_other);
     light->setSelected(true);
-    m_w->scene()->UpdateLightType(kind);
+    m_w->scene()->applicaProprieta(Proprieta::TipoLuce, kind);
     QCOMPARE(light->parentItem(), onOverlay ? static_cast<QGraphicsItem*>(m_w->overlayLayer)
                                             : static_cast<QGraphicsItem*>(m_floor));
     m_w->undoStack->undo();
@@ -367,13 +378,13 @@ void TestPolygonLightProperties::lightKindChanges()
     QCOMPARE(static_cast<CTipoLuceRec*>(light)->lightType(), kPointLight);
 
     // The kind it has already: no step changes it.
-    m_w->scene()->UpdateLightType(kPointLight);
+    m_w->scene()->applicaProprieta(Proprieta::TipoLuce, kPointLight);
     QCOMPARE(light->parentItem(), static_cast<QGraphicsItem*>(m_other));
     m_w->undoStack->clear();
 
     // The default light never gets a sheet.
     light->setSelected(false);
-    m_w->scene()->UpdateLightType(kind == kDirectionLight ? kPointLight : kind);
+    m_w->scene()->applicaProprieta(Proprieta::TipoLuce, kind == kDirectionLight ? kPointLight : kind);
     QCOMPARE(m_w->defaultLight()->parentItem(), nullptr);
     m_w->undoStack->undo();
     QCOMPARE(m_w->defaultLight()->parentItem(), nullptr);
@@ -384,9 +395,9 @@ void TestPolygonLightProperties::pointMarkerOnTheOverlay()
 {
     QGraphicsItem* point = make(Point, 0, m_other);
     point->setSelected(true);
-    m_w->scene()->UpdateMarkerPunto(attacco);
+    m_w->scene()->applicaProprieta(Proprieta::MarkerPunto, attacco);
     QCOMPARE(point->parentItem(), static_cast<QGraphicsItem*>(m_w->overlayLayer));
-    m_w->scene()->UpdateMarkerPunto(7);
+    m_w->scene()->applicaProprieta(Proprieta::MarkerPunto, 7);
     QCOMPARE(point->parentItem(), static_cast<QGraphicsItem*>(m_floor));
     QCOMPARE(static_cast<MyPuntoGraphicItem*>(point)->markerType(), quotasolaio);
     m_w->undoStack->undo();
@@ -406,9 +417,11 @@ void TestPolygonLightProperties::positionInTheFloorsCoordinates()
     QGraphicsItem* light = make(Light, 0, m_other);
     light->setSelected(true);
     const QPointF start = light->scenePos();
-    m_w->pushUndoCommand(new ChangeSpostamentoXCommand(m_w->scene()->selectedItems(), 100, m_w));
+    m_w->pushUndoCommand(
+        new PropertyCommand<qreal>(Proprieta::SpostamentoX, m_w->scene()->selectedItems(), 100, m_w));
     QCOMPARE(light->scenePos(), QPointF(100, start.y()));
-    m_w->pushUndoCommand(new ChangeSpostamentoYCommand(m_w->scene()->selectedItems(), -60, m_w));
+    m_w->pushUndoCommand(
+        new PropertyCommand<qreal>(Proprieta::SpostamentoY, m_w->scene()->selectedItems(), -60, m_w));
     QCOMPARE(light->scenePos(), QPointF(100, -60));
     QCOMPARE(light->parentItem(), static_cast<QGraphicsItem*>(m_other));
     m_w->undoStack->undo();
@@ -425,14 +438,14 @@ void TestPolygonLightProperties::innerSpotAngleWidensTheOuter()
     light->setAngolo(30);
     light->setAngoloEsterno(40);
     light->setSelected(true);
-    m_w->scene()->UpdateAngoloSpot(50);
+    m_w->scene()->applicaProprieta(Proprieta::AngoloLuce, 50);
     QCOMPARE(light->angolo(), 50.0);
     QCOMPARE(light->angoloEsterno(), 50.0);
     m_w->undoStack->undo();
     QCOMPARE(light->angolo(), 30.0);
     QCOMPARE(light->angoloEsterno(), 40.0);
     // An outer angle below the inner one is kept as given.
-    m_w->scene()->UpdateAngoloSpotEsterno(20);
+    m_w->scene()->applicaProprieta(Proprieta::AngoloEsternoLuce, 20);
     QCOMPARE(light->angoloEsterno(), 20.0);
     QCOMPARE(light->angolo(), 30.0);
     m_w->undoStack->clear();
@@ -442,9 +455,9 @@ void TestPolygonLightProperties::attenuationInPanelUnits()
 {
     auto* light = static_cast<CTipoLuceRec*>(make(Light, 0, m_other));
     light->setSelected(true);
-    m_w->scene()->UpdateAttenuazioneCostanteLuce(50);
-    m_w->scene()->UpdateAttenuazioneLineareLuce(50);
-    m_w->scene()->UpdateAttenuazioneQuadraticaLuce(50);
+    m_w->scene()->applicaProprieta(Proprieta::AttenuazioneCostanteLuce, 50);
+    m_w->scene()->applicaProprieta(Proprieta::AttenuazioneLineareLuce, 50);
+    m_w->scene()->applicaProprieta(Proprieta::AttenuazioneQuadraticaLuce, 50);
     QCOMPARE(light->constantAttenuation(), 1.0);
     QCOMPARE(light->linearAttenuation(), 0.01);
     QCOMPARE(light->quadraticAttenuation(), 0.0001);
@@ -458,7 +471,7 @@ void TestPolygonLightProperties::kindChangeOfASlab()
     auto* slab = static_cast<CTipoSolSpezRec*>(make(Polygon, 0, m_other));
     auto* roof = static_cast<CTipoSolSpezRec*>(make(Polygon, 1, m_other));
     slab->setSelected(true);
-    m_w->scene()->updateTipo2D3DPoligono(0);
+    m_w->scene()->applicaProprieta(Proprieta::Poligono2D3D, 0);
     QCOMPARE(slab->tipo3D(), dueDim);
     QCOMPARE(slab->toolTip(), QStringLiteral("Poligono"));
     m_w->undoStack->undo();
@@ -466,7 +479,7 @@ void TestPolygonLightProperties::kindChangeOfASlab()
     QCOMPARE(slab->toolTip(), QStringLiteral("Solaio"));
     slab->setSelected(false);
     roof->setSelected(true);
-    m_w->scene()->updateTipo2D3DPoligono(1);
+    m_w->scene()->applicaProprieta(Proprieta::Poligono2D3D, 1);
     QCOMPARE(roof->tipo3D(), solaio);
     m_w->undoStack->undo();
     QCOMPARE(roof->tipo3D(), tetto);
@@ -483,7 +496,7 @@ void TestPolygonLightProperties::slopeOfACoplanarRoof()
     const QVector<qreal> looseHeights = loose->mz;
     roof->setSelected(true);
     loose->setSelected(true);
-    m_w->scene()->UpdatePendenzaSolaio(45);
+    m_w->scene()->applicaProprieta(Proprieta::PendenzaSolaio, 45);
     // Rising from the first side, over the 80 cm of its depth.
     QCOMPARE(roof->mz.size(), 4);
     QCOMPARE(roof->mz.at(0), 0.0);
@@ -499,9 +512,9 @@ void TestPolygonLightProperties::vertexShiftsCancel()
     p->setComplanare(false);
     const QPolygonF vertices = p->polygon();
     p->setSelected(true);
-    m_w->scene()->UpdateScorriVerticiSolaio(1);
+    m_w->scene()->applicaProprieta(Proprieta::ScorriSolaio, 1);
     QVERIFY(p->polygon() != vertices);
-    m_w->scene()->UpdateScorriVerticiSolaio(-1);
+    m_w->scene()->applicaProprieta(Proprieta::ScorriSolaio, -1);
     QCOMPARE(p->polygon(), vertices);
     m_w->undoStack->undo();
     m_w->undoStack->undo();
@@ -528,7 +541,7 @@ void TestPolygonLightProperties::chamferServesCircles()
     const QList<QGraphicsItem*> list =
         circleLast ? QList<QGraphicsItem*>{polygon, circle} : QList<QGraphicsItem*>{circle, polygon};
     const QByteArray before = state(list);
-    m_w->pushUndoCommand(new ChangeSmussaCommand(list, true, m_w));
+    m_w->pushUndoCommand(new PropertyCommand<bool>(Proprieta::Smussa, list, true, m_w));
     QCOMPARE(m_w->undoStack->text(0), text);
     QVERIFY(polygon->getMsmussa());
     QVERIFY(circle->smussa());
@@ -546,7 +559,7 @@ void TestPolygonLightProperties::chamferOfTheDefaultCircle()
     const bool polygonBefore = m_w->defaultPolygon()->getMsmussa();
     const bool before = circle->smussa();
     m_w->scene()->clearSelection();
-    m_w->scene()->UpdateSmussa(!before);
+    m_w->scene()->applicaProprieta(Proprieta::Smussa, !before);
     QCOMPARE(circle->smussa(), !before);
     QCOMPARE(m_w->defaultPolygon()->getMsmussa(), polygonBefore);
     // A setting of the tool, no step.

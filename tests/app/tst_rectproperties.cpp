@@ -171,15 +171,17 @@ bool TestRectProperties::build(int comando, qreal value)
 {
     Scene* s = m_w->scene();
     switch (comando) {
-    case Quota: return s->UpdateQuotaRect3D(value);
-    case Altezza3D: return s->UpdateAltezzaRect3D(value);
-    case Base: return s->UpdateBaseRect(value);
-    case AltezzaRec: return s->UpdateAltezzaRect(value);
-    case Collega: return s->UpdateCollegamentoDimensioni(value != 0);
-    case TipoSolido: return s->UpdateTipoSolidoRettangolo(tipoSolido(int(value)));
-    case Materiale: return s->UpdateMeterialRect(material(value));
-    case SizeTerminatore: return s->UpdateSizeTerminatore(value);
-    default: return s->UpdateTerminatore(1, MarkerType(int(value)));
+    case Quota: return s->applicaProprieta(Proprieta::QuotaRec3D, value);
+    case Altezza3D: return s->applicaProprieta(Proprieta::AltezzaRec3D, value);
+    case Base: return s->applicaProprieta(Proprieta::BaseRec, value);
+    case AltezzaRec: return s->applicaProprieta(Proprieta::AltezzaRec, value);
+    case Collega: return s->applicaProprieta(Proprieta::CollegamentoRec, value != 0);
+    case TipoSolido: return s->applicaProprieta(Proprieta::TipoSolidoRettangolo, int(tipoSolido(int(value))));
+    case Materiale: return s->applicaProprieta(Proprieta::MaterialeRettangolo, material(value));
+    case SizeTerminatore: return s->applicaProprieta(Proprieta::DimensioneTerminatore, value);
+    default:
+        return s->applicaProprieta(1 == 0 ? Proprieta::Terminatore1 : Proprieta::Terminatore2,
+                                   int((MarkerType(int(value)))));
     }
 }
 
@@ -364,7 +366,8 @@ void TestRectProperties::baseAndHeight()
     const qreal angle = std::atan2(transform.m12(), transform.m11());
     const QByteArray before = elementRecord(r);
 
-    QVERIFY(height ? m_w->scene()->UpdateAltezzaRect(value) : m_w->scene()->UpdateBaseRect(value));
+    QVERIFY(height ? m_w->scene()->applicaProprieta(Proprieta::AltezzaRec, value)
+                   : m_w->scene()->applicaProprieta(Proprieta::BaseRec, value));
     QVERIFY(near(r->baseScena(), shown.width()));
     QVERIFY(near(r->altezzaScena(), shown.height()));
     // The scaling is folded into the rectangle itself; centre and turn stay.
@@ -428,7 +431,8 @@ void TestRectProperties::sideRefusals()
     QVERIFY(!(height ? s->changeAltezzaRecItem(r, value) : s->changeBaseRecItem(r, value)));
     QCOMPARE(elementRecord(r), before);
     // Through the panel's command: nothing changes either way.
-    QVERIFY(height ? s->UpdateAltezzaRect(value) : s->UpdateBaseRect(value));
+    QVERIFY(height ? s->applicaProprieta(Proprieta::AltezzaRec, value)
+                   : s->applicaProprieta(Proprieta::BaseRec, value));
     QCOMPARE(elementRecord(r), before);
     m_w->undoStack->undo();
     QCOMPARE(elementRecord(r), before);
@@ -442,7 +446,8 @@ void TestRectProperties::sideRefusals()
     CTipoRetRec* def = m_w->defaultRect();
     const QByteArray defBefore = elementBytes(def);
     if (!std::isfinite(value) || value <= 0) {
-        QVERIFY(height ? s->UpdateAltezzaRect(value) : s->UpdateBaseRect(value));
+        QVERIFY(height ? s->applicaProprieta(Proprieta::AltezzaRec, value)
+                       : s->applicaProprieta(Proprieta::BaseRec, value));
         QCOMPARE(elementBytes(def), defBefore);
         QVERIFY(std::isfinite(def->rect().width()));
     }
@@ -469,7 +474,7 @@ void TestRectProperties::solidKindTooltip()
     r->setTipo3D(kind == dueDim ? prisma : dueDim);
     select({r});
     m_w->daAggiornare3D = false;
-    QVERIFY(m_w->scene()->UpdateTipoSolidoRettangolo(tipoSolido(kind)));
+    QVERIFY(m_w->scene()->applicaProprieta(Proprieta::TipoSolidoRettangolo, int(tipoSolido(kind))));
     QCOMPARE(int(r->tipoSolidoRet()), kind);
     QCOMPARE(r->toolTip(), tooltip);
     QVERIFY(m_w->daAggiornare3D);
@@ -517,7 +522,7 @@ void TestRectProperties::elementMaterialRefillsNoPanel()
     QCOMPARE(r->materiale(), static_cast<CTipoMateriale*>(nullptr));
     QCOMPARE(level->text(), QStringLiteral("-"));
     // The panel's own command shows what it did.
-    QVERIFY(m_w->scene()->UpdateMeterialRect(m_w->materiale.at(3)));
+    QVERIFY(m_w->scene()->applicaProprieta(Proprieta::MaterialeRettangolo, m_w->materiale.at(3)));
     QCOMPARE(level->text(), m_w->FormatLunghezza()->formatReal(7));
 }
 
@@ -534,7 +539,7 @@ void TestRectProperties::terminatorSizeResizesMarkers()
     b->setTerminatore1(quadrato);
     b->addMarkers();
     select({a, b});
-    QVERIFY(m_w->scene()->UpdateSizeTerminatore(20));
+    QVERIFY(m_w->scene()->applicaProprieta(Proprieta::DimensioneTerminatore, 20));
     QCOMPARE(marcatori(a), (QList<QRectF>{QRectF(-10, -10, 20, 20), QRectF(-10, -10, 20, 20)}));
     QCOMPARE(marcatori(b), QList<QRectF>{QRectF(-10, -10, 20, 20)});
     m_w->undoStack->undo();

@@ -221,24 +221,37 @@ void TestTextDimensionProperties::undoRedoExact_data()
         const char* text;
     };
     const QList<Row> rows{
-        {"font", [mono](Scene* s) { s->UpdateFontText(mono); }, "Carattere"},
-        {"family", [mono](Scene* s) { s->UpdateFontFamilyText(mono); }, "Carattere"},
-        {"underline", [](Scene* s) { s->UpdateFontUnderline(true); }, "Sottolineato"},
-        {"weight", [](Scene* s) { s->UpdateFontWeight(QFont::Black); }, "Peso carattere"},
-        {"slant", [](Scene* s) { s->UpdateFontInclinazione(QFont::StyleOblique); }, "Inclinazione carattere"},
-        {"stretch", [](Scene* s) { s->UpdateFontStretch(QFont::Expanded); }, "Larghezza carattere"},
-        {"bold", [](Scene* s) { s->UpdateFontBold(true); }, "Grassetto"},
-        {"italic", [](Scene* s) { s->UpdateFontItalic(true); }, "Corsivo"},
-        {"strike-out", [](Scene* s) { s->UpdateFontBanned(true); }, "Barrato"},
-        {"background", [](Scene* s) { s->UpdateFontBackground(true); }, "Sfondo testo"},
-        {"rotation", [](Scene* s) { s->UpdateTextRotation(-45); }, "Rotazione testo"},
-        {"alignment", [](Scene* s) { s->UpdateTextAlignement(Qt::AlignHCenter); }, "Allineamento testo"},
-        {"dimension font", [mono](Scene* s) { s->UpdateFontDimensionText(mono); }, "Carattere quote"},
-        {"marker size", [](Scene* s) { s->UpdateSizeDimensionMarker(7.5); }, "Dimensioni marker"},
-        {"text distance", [](Scene* s) { s->UpdateDistanzaTestoDimension(12); }, "Distanza testo"},
-        {"rounding", [](Scene* s) { s->UpdateArrotondamentoDomension(kArr5); }, "Arrotondamento"},
-        {"marker kind", [](Scene* s) { s->UpdateMarkerDimension(cerchio); }, "Tipo marker"},
-        {"opaque labels", [](Scene* s) { s->UpdateFondoTestoDimension(true); }, "Fondo testo quote"},
+        {"font", [mono](Scene* s) { s->applicaProprieta(Proprieta::Font, mono); }, "Carattere"},
+        {"family", [mono](Scene* s) { s->applicaProprieta(Proprieta::FontFamily, mono); }, "Carattere"},
+        {"underline", [](Scene* s) { s->applicaProprieta(Proprieta::Sottolineato, true); }, "Sottolineato"},
+        {"weight", [](Scene* s) { s->applicaProprieta(Proprieta::PesoCarattere, int(QFont::Black)); },
+         "Peso carattere"},
+        {"slant",
+         [](Scene* s) { s->applicaProprieta(Proprieta::InclinazioneCarattere, int(QFont::StyleOblique)); },
+         "Inclinazione carattere"},
+        {"stretch",
+         [](Scene* s) { s->applicaProprieta(Proprieta::LarghezzaCarattere, int(QFont::Expanded)); },
+         "Larghezza carattere"},
+        {"bold", [](Scene* s) { s->applicaProprieta(Proprieta::Grassetto, true); }, "Grassetto"},
+        {"italic", [](Scene* s) { s->applicaProprieta(Proprieta::Corsivo, true); }, "Corsivo"},
+        {"strike-out", [](Scene* s) { s->applicaProprieta(Proprieta::Barrato, true); }, "Barrato"},
+        {"background", [](Scene* s) { s->applicaProprieta(Proprieta::SfondoTesto, true); }, "Sfondo testo"},
+        {"rotation", [](Scene* s) { s->applicaProprieta(Proprieta::RotazioneTesto, -45); },
+         "Rotazione testo"},
+        {"alignment",
+         [](Scene* s) { s->applicaProprieta(Proprieta::AllineamentoTesto, int(Qt::AlignHCenter)); },
+         "Allineamento testo"},
+        {"dimension font", [mono](Scene* s) { s->applicaProprieta(Proprieta::FontQuote, mono); },
+         "Carattere quote"},
+        {"marker size", [](Scene* s) { s->applicaProprieta(Proprieta::DimensioneMarker, 7.5); },
+         "Dimensioni marker"},
+        {"text distance", [](Scene* s) { s->applicaProprieta(Proprieta::DistanzaTesto, 12); },
+         "Distanza testo"},
+        {"rounding", [](Scene* s) { s->applicaProprieta(Proprieta::Arrotondamento, kArr5); },
+         "Arrotondamento"},
+        {"marker kind", [](Scene* s) { s->applicaProprieta(Proprieta::TipoMarker, cerchio); }, "Tipo marker"},
+        {"opaque labels", [](Scene* s) { s->applicaProprieta(Proprieta::FondoTesto, true); },
+         "Fondo testo quote"},
     };
     for (const Row& row : rows) {
         for (const auto& sel : selections)
@@ -246,9 +259,11 @@ void TestTextDimensionProperties::undoRedoExact_data()
                 << row.step << sel.second << QString::fromUtf8(row.text);
     }
     QTest::newRow("underline off, only a wall")
-        << Step([](Scene* s) { s->UpdateFontUnderline(false); }) << int(WallOnly) << "Non sottolineato";
-    QTest::newRow("opening labels") << Step([mono](Scene* s) { s->UpdateFontOpeningsText(mono); })
-                                    << int(Several) << "Carattere etichette aperture";
+        << Step([](Scene* s) { s->applicaProprieta(Proprieta::Sottolineato, false); }) << int(WallOnly)
+        << "Non sottolineato";
+    QTest::newRow("opening labels") << Step([mono](Scene* s) {
+        s->applicaProprieta(Proprieta::FontEtichetteAperture, mono);
+    }) << int(Several) << "Carattere etichette aperture";
 }
 
 void TestTextDimensionProperties::undoRedoExact()
@@ -312,7 +327,7 @@ void TestTextDimensionProperties::fontFamilyKeepsEachStyle()
     const QFont before1 = m_text1->font();
     const QString rich = m_text1->toHtml();
     QVERIFY(rich.contains(QStringLiteral("<span")));
-    m_w->scene()->UpdateFontFamilyText(QFont(QStringLiteral("DejaVu Sans Mono"), 30));
+    m_w->scene()->applicaProprieta(Proprieta::FontFamily, QFont(QStringLiteral("DejaVu Sans Mono"), 30));
 
     for (auto [text, size, weight, style, stretch] :
          {std::make_tuple(m_text1, 11.0, int(QFont::Normal), QFont::StyleNormal, int(before1.stretch())),
@@ -339,18 +354,24 @@ void TestTextDimensionProperties::styleSetterAnswers_data()
     QTest::addColumn<Setter>("setter");
     QTest::addColumn<int>("selection");
     QTest::addColumn<bool>("answer");
-    QTest::newRow("bold over texts") << Setter([](Scene* s) { return s->UpdateFontBold(true); })
-                                     << int(Several) << true;
+    QTest::newRow("bold over texts") << Setter([](Scene* s) {
+        return s->applicaProprieta(Proprieta::Grassetto, true);
+    }) << int(Several) << true;
     QTest::newRow("bold with nothing selected")
-        << Setter([](Scene* s) { return s->UpdateFontBold(true); }) << int(Nothing) << false;
-    QTest::newRow("stretch over a bare item only")
-        << Setter([](Scene* s) { return s->UpdateFontStretch(QFont::Expanded); }) << int(PlainOnly) << false;
+        << Setter([](Scene* s) { return s->applicaProprieta(Proprieta::Grassetto, true); }) << int(Nothing)
+        << false;
+    QTest::newRow("stretch over a bare item only") << Setter([](Scene* s) {
+        return s->applicaProprieta(Proprieta::LarghezzaCarattere, int(QFont::Expanded));
+    }) << int(PlainOnly) << false;
     QTest::newRow("rotation over a bare item only")
-        << Setter([](Scene* s) { return s->UpdateTextRotation(90); }) << int(PlainOnly) << true;
-    QTest::newRow("alignment over a wall")
-        << Setter([](Scene* s) { return s->UpdateTextAlignement(Qt::AlignRight); }) << int(WallOnly) << false;
+        << Setter([](Scene* s) { return s->applicaProprieta(Proprieta::RotazioneTesto, 90); })
+        << int(PlainOnly) << true;
+    QTest::newRow("alignment over a wall") << Setter([](Scene* s) {
+        return s->applicaProprieta(Proprieta::AllineamentoTesto, int(Qt::AlignRight));
+    }) << int(WallOnly) << false;
     QTest::newRow("background over texts")
-        << Setter([](Scene* s) { return s->UpdateFontBackground(false); }) << int(Several) << true;
+        << Setter([](Scene* s) { return s->applicaProprieta(Proprieta::SfondoTesto, false); }) << int(Several)
+        << true;
 }
 
 void TestTextDimensionProperties::styleSetterAnswers()
@@ -382,7 +403,7 @@ void TestTextDimensionProperties::styleSetterAnswers()
 void TestTextDimensionProperties::markerSizeResizesMarkers()
 {
     select(Several);
-    m_w->scene()->UpdateSizeDimensionMarker(6);
+    m_w->scene()->applicaProprieta(Proprieta::DimensioneMarker, 6);
     for (CTipoQuoteRec* d : {m_dim1, m_dim2}) {
         QCOMPARE(d->trattini(), 6.0);
         QVERIFY(!markersOf(d).isEmpty());
@@ -401,7 +422,7 @@ void TestTextDimensionProperties::dimensionFontReachesLabels()
     QCOMPARE(labels.size(), 1);
     const QTransform placed = labels.first()->transform();
     const QFont big(QStringLiteral("DejaVu Serif"), 30);
-    m_w->scene()->UpdateFontDimensionText(big);
+    m_w->scene()->applicaProprieta(Proprieta::FontQuote, big);
     QCOMPARE(m_dim2->font(), big);
     QCOMPARE(labels.first()->font(), big);
     // The bigger label is placed again, further from the line.
@@ -433,7 +454,7 @@ void TestTextDimensionProperties::openingLabelsReachTheWall()
     m_wall->setSelected(wall);
     m_opening->setSelected(opening);
     const QFont big(QStringLiteral("DejaVu Serif"), 25);
-    m_w->scene()->UpdateFontOpeningsText(big);
+    m_w->scene()->applicaProprieta(Proprieta::FontEtichetteAperture, big);
     QCOMPARE(m_w->undoStack->count(), 1);
     for (CTipoAperturaRec* o : {m_opening, other}) {
         for (LabelGraphics* label : labelsOf(o)) {
@@ -448,7 +469,8 @@ void TestTextDimensionProperties::openingLabelsReachTheWall()
 void TestTextDimensionProperties::openingLabelsWithoutWallMakeNoStep()
 {
     m_text1->setSelected(true);
-    m_w->scene()->UpdateFontOpeningsText(QFont(QStringLiteral("DejaVu Serif"), 25));
+    m_w->scene()->applicaProprieta(Proprieta::FontEtichetteAperture,
+                                   QFont(QStringLiteral("DejaVu Serif"), 25));
     QCOMPARE(m_w->undoStack->count(), 0);
     QVERIFY(!m_w->isWindowModified());
 }
@@ -458,7 +480,7 @@ void TestTextDimensionProperties::alignmentWrapsInTheBox()
     m_text2->setSelected(true);
     const qreal box = m_text2->boundingRect().width();
     const QByteArray defaults = defaultsSnapshot();
-    QVERIFY(m_w->scene()->UpdateTextAlignement(Qt::AlignRight));
+    QVERIFY(m_w->scene()->applicaProprieta(Proprieta::AllineamentoTesto, int(Qt::AlignRight)));
     QCOMPARE(m_text2->textWidth(), box);
     for (QTextBlock b = m_text2->document()->begin(); b.isValid(); b = b.next())
         QCOMPARE(b.blockFormat().alignment(), Qt::AlignRight);

@@ -17,11 +17,7 @@
 #include "io/cserialize.h"
 #include "mainwindow.h"
 #include "scene/addcommand.h"
-#include "scene/changecolorareacommand.h"
-#include "scene/changecolorcommand.h"
-#include "scene/changelightonoffcommand.h"
-#include "scene/changestylecommand.h"
-#include "scene/changewidthcommand.h"
+#include "scene/tabellaproprieta.h"
 #include "scene/deletecommand.h"
 #include "scene/movecommand.h"
 #include "scene/nullcommand.h"
@@ -446,11 +442,11 @@ void TestUndoCommands::propertyUndoRedo()
     const bool on = kind == Light && !static_cast<CTipoLuceRec*>(item)->accesa();
     QUndoCommand* cmd = nullptr;
     switch (property) {
-    case 0: cmd = new ChangeStyleCommand(list, 2); break;
-    case 1: cmd = new ChangeWidthCommand(list, 3); break;
-    case 2: cmd = new ChangeColorCommand(list, QColor(200, 10, 30)); break;
-    case 3: cmd = new ChangeColorAreaCommand(list, QColor(20, 150, 30)); break;
-    default: cmd = new ChangeLightOnOffCommand(list, on, m_w); break;
+    case 0: cmd = new PropertyCommand<int, QPen>(Proprieta::StileLinea, list, 2); break;
+    case 1: cmd = new PropertyCommand<int>(Proprieta::SpessoreLinea, list, 3); break;
+    case 2: cmd = new PropertyCommand<QColor, QPen>(Proprieta::ColoreLinea, list, QColor(200, 10, 30)); break;
+    case 3: cmd = new PropertyCommand<QColor>(Proprieta::ColoreArea, list, QColor(20, 150, 30)); break;
+    default: cmd = new PropertyCommand<bool>(Proprieta::LuceAccesa, list, on, m_w); break;
     }
     m_w->undoStack->push(cmd);
     QCOMPARE(m_w->undoStack->undoText(), text);
@@ -468,12 +464,13 @@ void TestUndoCommands::propertyReachesObjectContents()
     auto* inner = new CTipoObjRec(outer, m_w);
     auto* seg = new CTipoSegRec(QLineF(0, 0, 10, 0), inner, m_w);
     const QColor old = seg->getColorItem();
-    m_w->undoStack->push(new ChangeColorCommand({outer}, QColor(Qt::blue)));
+    m_w->undoStack->push(
+        new PropertyCommand<QColor, QPen>(Proprieta::ColoreLinea, {outer}, QColor(Qt::blue)));
     QCOMPARE(seg->getColorItem(), QColor(Qt::blue));
     m_w->undoStack->undo();
     QCOMPARE(seg->getColorItem(), old);
     // The thickness does not reach into objects.
-    m_w->undoStack->push(new ChangeWidthCommand({outer}, 3));
+    m_w->undoStack->push(new PropertyCommand<int>(Proprieta::SpessoreLinea, {outer}, 3));
     QCOMPARE(seg->spessore(), 1);
 }
 
@@ -481,7 +478,7 @@ void TestUndoCommands::propertyDefaultElement()
 {
     // No light listed: the default light takes the state, and gives it back.
     const bool was = m_w->defaultLight()->accesa();
-    m_w->undoStack->push(new ChangeLightOnOffCommand({make(Segment)}, !was, m_w));
+    m_w->undoStack->push(new PropertyCommand<bool>(Proprieta::LuceAccesa, {make(Segment)}, !was, m_w));
     QCOMPARE(m_w->defaultLight()->accesa(), !was);
     m_w->undoStack->undo();
     QCOMPARE(m_w->defaultLight()->accesa(), was);
@@ -498,7 +495,8 @@ void TestUndoCommands::macroUndoesAsOne()
     m_w->undoStack->push(new DeleteCommand(gone));
     m_w->undoStack->push(new MoveCommand(m_w->scene(), {dynamic_cast<CTipiElementi*>(kept)}));
     kept->moveBy(10, 10);
-    m_w->undoStack->push(new ChangeColorCommand({kept, added}, QColor(Qt::green)));
+    m_w->undoStack->push(
+        new PropertyCommand<QColor, QPen>(Proprieta::ColoreLinea, {kept, added}, QColor(Qt::green)));
     m_w->undoStack->endMacro();
     const QByteArray after = floorRecord(m_floor);
     QCOMPARE(m_w->undoStack->count(), 1);
@@ -567,7 +565,7 @@ void TestUndoCommands::suspendedUndoAppliesDirectly()
     auto* light = static_cast<CTipoLuceRec*>(make(Light));
     const bool was = light->accesa();
     m_w->setSospendiUndoRedo(true);
-    m_w->pushUndoCommand(new ChangeLightOnOffCommand({light}, !was, m_w));
+    m_w->pushUndoCommand(new PropertyCommand<bool>(Proprieta::LuceAccesa, {light}, !was, m_w));
     m_w->setSospendiUndoRedo(false);
     QCOMPARE(light->accesa(), !was);
     QCOMPARE(m_w->undoStack->count(), 0);
@@ -743,7 +741,8 @@ void TestUndoCommands::freedElementIsSkipped()
     QGraphicsItem* text = make(Text);
     m_w->undoStack->push(new AddCommand(seg, m_w->scene(), m_floor));
     m_w->undoStack->push(new MoveCommand(m_w->scene(), {dynamic_cast<CTipiElementi*>(seg)}));
-    m_w->undoStack->push(new ChangeColorCommand({seg, text}, QColor(Qt::red)));
+    m_w->undoStack->push(
+        new PropertyCommand<QColor, QPen>(Proprieta::ColoreLinea, {seg, text}, QColor(Qt::red)));
     m_w->undoStack->push(new DeleteCommand(seg));
     m_w->scene()->removeItem(seg);
     delete seg;

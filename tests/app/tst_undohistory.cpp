@@ -14,10 +14,7 @@
 #include "io/cserialize.h"
 #include "mainwindow.h"
 #include "scene/addcommand.h"
-#include "scene/changecolorcommand.h"
-#include "scene/changelightonoffcommand.h"
-#include "scene/changestylecommand.h"
-#include "scene/changewidthcommand.h"
+#include "scene/tabellaproprieta.h"
 #include "scene/deletecommand.h"
 #include "scene/movecommand.h"
 #include "scene/scene.h"
@@ -117,12 +114,21 @@ void TestUndoHistory::randomEdit()
         break;
     }
     case 3:
-        m_w->undoStack->push(new ChangeColorCommand(
-            items, QColor::fromRgb(m_random.bounded(256), m_random.bounded(256), m_random.bounded(256))));
+        m_w->undoStack->push(new PropertyCommand<QColor, QPen>(
+            Proprieta::ColoreLinea, items,
+            QColor::fromRgb(m_random.bounded(256), m_random.bounded(256), m_random.bounded(256))));
         break;
-    case 4: m_w->undoStack->push(new ChangeWidthCommand(items, m_random.bounded(4))); break;
-    case 5: m_w->undoStack->push(new ChangeStyleCommand(items, m_random.bounded(3))); break;
-    default: m_w->undoStack->push(new ChangeLightOnOffCommand(items, m_random.bounded(2) == 0, m_w)); break;
+    case 4:
+        m_w->undoStack->push(new PropertyCommand<int>(Proprieta::SpessoreLinea, items, m_random.bounded(4)));
+        break;
+    case 5:
+        m_w->undoStack->push(
+            new PropertyCommand<int, QPen>(Proprieta::StileLinea, items, m_random.bounded(3)));
+        break;
+    default:
+        m_w->undoStack->push(
+            new PropertyCommand<bool>(Proprieta::LuceAccesa, items, m_random.bounded(2) == 0, m_w));
+        break;
     }
 }
 

@@ -12,8 +12,7 @@
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposegrec.h"
 #include "mainwindow.h"
-#include "scene/changematerialaperturacommand.h"
-#include "scene/changematerialmurocommand.h"
+#include "scene/tabellaproprieta.h"
 #include "scene/scene.h"
 #include "styles/ctipomateriale.h"
 #include "testenvironment.h"
@@ -55,79 +54,100 @@ const QHash<QString, Step>& steps()
 {
     static const QHash<QString, Step> table = {
         {"quota 1",
-         {true, [](MainWindow* w) { return w->scene()->UpdateQuotaMuro_1(37.5); },
+         {true, [](MainWindow* w) { return w->scene()->applicaProprieta(Proprieta::QuotaMuro1, 37.5); },
           [](MainWindow*, QGraphicsItem* i) { return asWall(i)->quotaP(0); }, 37.5, "Quota Muro Estremo 1"}},
         {"quota 2",
-         {true, [](MainWindow* w) { return w->scene()->UpdateQuotaMuro_2(12.25); },
+         {true, [](MainWindow* w) { return w->scene()->applicaProprieta(Proprieta::QuotaMuro2, 12.25); },
           [](MainWindow*, QGraphicsItem* i) { return asWall(i)->quotaP(1); }, 12.25, "Quota Muro Estremo 2"}},
         {"altezza 1",
-         {true, [](MainWindow* w) { return w->scene()->UpdateAltezzaMuro_1(315); },
+         {true, [](MainWindow* w) { return w->scene()->applicaProprieta(Proprieta::AltezzaMuro1, 315); },
           [](MainWindow*, QGraphicsItem* i) { return asWall(i)->altezP(0); }, 315, "Altezza Muro Estremo 1"}},
         // Low enough to make the wall a low one: its pen changes too.
         {"altezza 2",
-         {true, [](MainWindow* w) { return w->scene()->UpdateAltezzaMuro_2(20); },
+         {true, [](MainWindow* w) { return w->scene()->applicaProprieta(Proprieta::AltezzaMuro2, 20); },
           [](MainWindow*, QGraphicsItem* i) { return asWall(i)->altezP(1); }, 20, "Altezza Muro Estremo 2"}},
         {"intersezione 1",
-         {true, [](MainWindow* w) { return w->scene()->UpdateDistMaxInters_1(42); },
+         {true, [](MainWindow* w) { return w->scene()->applicaProprieta(Proprieta::DistMaxInters1, 42); },
           [](MainWindow*, QGraphicsItem* i) { return asWall(i)->distMaxInters(0); }, 42,
           "Dist. Max intersezione 1"}},
         {"intersezione 2",
-         {true, [](MainWindow* w) { return w->scene()->UpdateDistMaxInters_2(75); },
+         {true, [](MainWindow* w) { return w->scene()->applicaProprieta(Proprieta::DistMaxInters2, 75); },
           [](MainWindow*, QGraphicsItem* i) { return asWall(i)->distMaxInters(1); }, 75,
           "Dist. Max intersezione 2"}},
         {"materiale muro",
-         {true, [](MainWindow* w) { return w->scene()->UpdateMeterialeMuro(3, w->materiale.at(1)); },
+         {true,
+          [](MainWindow* w) {
+              return w->scene()->applicaProprieta(TabellaProprieta::parte(Proprieta::MaterialeMuroEsterno, 3),
+                                                  w->materiale.at(1));
+          },
           [](MainWindow* w, QGraphicsItem* i) { return indexOf(w, asWall(i)->muroMat(3)); }, 1,
           "Materiale muro"}},
         {"altezza apertura",
-         {false, [](MainWindow* w) { return w->scene()->UpdateAltezzaApertura(170); },
+         {false, [](MainWindow* w) { return w->scene()->applicaProprieta(Proprieta::AltezzaApertura, 170); },
           [](MainWindow*, QGraphicsItem* i) { return asOpening(i)->getAltezza(); }, 170, "Altezza apertura"}},
         {"davanzale",
-         {false, [](MainWindow* w) { return w->scene()->UpdateSoglDavApertura(95); },
+         {false, [](MainWindow* w) { return w->scene()->applicaProprieta(Proprieta::SoglDavApertura, 95); },
           [](MainWindow*, QGraphicsItem* i) { return asOpening(i)->getDavSoglia(); }, 95,
           "Davanzale/Soglia apertura"}},
         {"porta",
-         {false, [](MainWindow* w) { return w->scene()->UpdateIsPortaApertura(true); },
+         {false, [](MainWindow* w) { return w->scene()->applicaProprieta(Proprieta::IsPortaApertura, true); },
           [](MainWindow*, QGraphicsItem* i) { return double(asOpening(i)->getPortaSI()); }, 1,
           "Porta/Finestra"}},
         {"tipo",
-         {false, [](MainWindow* w) { return w->scene()->UpdateTipoApertura(3); },
+         {false, [](MainWindow* w) { return w->scene()->applicaProprieta(Proprieta::TipoApertura, 3); },
           [](MainWindow*, QGraphicsItem* i) { return double(asOpening(i)->getTipoPF()); }, 3,
           "Tipo Apertura"}},
         {"semplificata",
-         {false, [](MainWindow* w) { return w->scene()->UpdateAperturaSemplificata(false); },
+         {false,
+          [](MainWindow* w) { return w->scene()->applicaProprieta(Proprieta::AperturaSemplificata, false); },
           [](MainWindow*, QGraphicsItem* i) { return double(asOpening(i)->getDimAutoPF()); }, 0,
           "Aperture Semplificate"}},
         {"spessore davanzale",
-         {false, [](MainWindow* w) { return w->scene()->UpdateSpessoreDavanzaleApertura(22); },
+         {false,
+          [](MainWindow* w) {
+              return w->scene()->applicaProprieta(Proprieta::SpessoreDavanzaleApertura, 22);
+          },
           [](MainWindow*, QGraphicsItem* i) { return asOpening(i)->getSpessDavPF(); }, 22,
           "Spessore davanzale"}},
         // The other side keeps its value: both sides are read.
         {"dimensione mazzetta destra",
-         {false, [](MainWindow* w) { return w->scene()->UpdateDimMazRLApertura(11, 1); },
+         {false,
+          [](MainWindow* w) {
+              return w->scene()->applicaProprieta(
+                  1 == 0 ? Proprieta::DimMazzettaSinistra : Proprieta::DimMazzettaDestra, 11);
+          },
           [](MainWindow*, QGraphicsItem* i) {
               return asOpening(i)->getDimMazzPF(1) * 1000 + asOpening(i)->getDimMazzPF(0);
           },
           11 * 1000 + 8, "Dimensioni mazzette"}},
         {"ampiezza mazzetta sinistra",
-         {false, [](MainWindow* w) { return w->scene()->UpdateAmpMazRLApertura(13, 0); },
+         {false,
+          [](MainWindow* w) {
+              return w->scene()->applicaProprieta(
+                  0 == 0 ? Proprieta::AmpMazzettaSinistra : Proprieta::AmpMazzettaDestra, 13);
+          },
           [](MainWindow*, QGraphicsItem* i) {
               return asOpening(i)->getAmpMazzPF(0) * 1000 + asOpening(i)->getAmpMazzPF(1);
           },
           13 * 1000 + 8, "Dimensioni mazzette"}},
         {"geometria",
-         {false, [](MainWindow* w) { return w->scene()->UpdateGeometriaApertura(2); },
+         {false, [](MainWindow* w) { return w->scene()->applicaProprieta(Proprieta::GeometriaApertura, 2); },
           [](MainWindow*, QGraphicsItem* i) { return double(asOpening(i)->getFormaPF()); }, 2,
           "Geometria Apertura"}},
         {"freccia",
-         {false, [](MainWindow* w) { return w->scene()->UpdateFrecciaApertura(33); },
+         {false, [](MainWindow* w) { return w->scene()->applicaProprieta(Proprieta::FrecciaApertura, 33); },
           [](MainWindow*, QGraphicsItem* i) { return asOpening(i)->getValPF(); }, 33, "Freccia arco"}},
         {"visibile",
-         {false, [](MainWindow* w) { return w->scene()->UpdateIsVisibleApertura(true); },
+         {false,
+          [](MainWindow* w) { return w->scene()->applicaProprieta(Proprieta::IsVisibileApertura, true); },
           [](MainWindow*, QGraphicsItem* i) { return double(asOpening(i)->getTipoVisibilita()); }, 1,
           "Apertura Visibile"}},
         {"materiale apertura",
-         {false, [](MainWindow* w) { return w->scene()->UpdateMeterialeApertura(1, w->materiale.at(2)); },
+         {false,
+          [](MainWindow* w) {
+              return w->scene()->applicaProprieta(
+                  TabellaProprieta::parte(Proprieta::MaterialeAperturaTelaio, 1), w->materiale.at(2));
+          },
           [](MainWindow* w, QGraphicsItem* i) { return indexOf(w, asOpening(i)->getMateriale(1)); }, 2,
           "Materiale Aperture"}},
     };
@@ -285,16 +305,16 @@ void TestWallOpeningProps::levelMovesTheFrameObject()
     m_walls[0]->setQuotaP2(25);
     select({m_walls[0]});
 
-    QVERIFY(m_w->scene()->UpdateQuotaMuro_1(60));
+    QVERIFY(m_w->scene()->applicaProprieta(Proprieta::QuotaMuro1, 60));
     QCOMPARE(object->quotaElemento(), 25.0 + 90);
-    QVERIFY(m_w->scene()->UpdateQuotaMuro_1(10));
+    QVERIFY(m_w->scene()->applicaProprieta(Proprieta::QuotaMuro1, 10));
     QCOMPARE(object->quotaElemento(), 10.0 + 90);
     m_w->getUndoStack()->undo();
     QCOMPARE(object->quotaElemento(), 25.0 + 90);
 
     // The crossing distance is only stored: the frame object stays put.
     object->setQuotaELemento(-7);
-    QVERIFY(m_w->scene()->UpdateDistMaxInters_1(5));
+    QVERIFY(m_w->scene()->applicaProprieta(Proprieta::DistMaxInters1, 5));
     QCOMPARE(object->quotaElemento(), -7.0);
 }
 
@@ -318,7 +338,7 @@ void TestWallOpeningProps::defaultOpeningHeightByKind()
     select({m_segment});
     const QByteArray openingBefore = elementRecord(m_openings[0]);
 
-    QVERIFY(m_w->scene()->UpdateAltezzaApertura(123));
+    QVERIFY(m_w->scene()->applicaProprieta(Proprieta::AltezzaApertura, 123));
     QCOMPARE(def->getAltezzaPorta(), door ? 123.0 : doorHeight);
     QCOMPARE(def->getAltezzaFinestra(), door ? windowHeight : 123.0);
     QCOMPARE(elementRecord(m_openings[0]), openingBefore);
@@ -331,7 +351,7 @@ void TestWallOpeningProps::defaultOpeningHeightByKind()
     // The sill goes where the prototype's kind reads it.
     const double sill = def->getDavanzale();
     const double threshold = def->getSoglia();
-    QVERIFY(m_w->scene()->UpdateSoglDavApertura(44));
+    QVERIFY(m_w->scene()->applicaProprieta(Proprieta::SoglDavApertura, 44));
     QCOMPARE(def->getDavanzale(), door ? sill : 44.0);
     QCOMPARE(def->getSoglia(), door ? 44.0 : threshold);
     QCOMPARE(m_w->getUndoStack()->count(), 0);
@@ -347,11 +367,11 @@ void TestWallOpeningProps::doorFlagKeepsSillAndThreshold()
     o->setDavanzale(88);
     o->setSoglia(3);
     select({o});
-    QVERIFY(m_w->scene()->UpdateIsPortaApertura(true));
+    QVERIFY(m_w->scene()->applicaProprieta(Proprieta::IsPortaApertura, true));
     QCOMPARE(o->getDavanzale(), 88.0);
     QCOMPARE(o->getSoglia(), 3.0);
     QCOMPARE(o->getDavSoglia(), 3.0);
-    QVERIFY(m_w->scene()->UpdateSoglDavApertura(6));
+    QVERIFY(m_w->scene()->applicaProprieta(Proprieta::SoglDavApertura, 6));
     QCOMPARE(o->getSoglia(), 6.0);
     QCOMPARE(o->getDavanzale(), 88.0);
     m_w->getUndoStack()->undo();
@@ -418,7 +438,8 @@ void TestWallOpeningProps::materialStepsWithoutPanelRefill()
     QCOMPARE(elementBytes(m_w->defaultWall()), shown);
 
     // The single-wall step records that wall whatever the selection.
-    auto* command = new ChangeMaterialMuroCommand(m_walls[1], 4, m_w->materiale.at(3), m_w);
+    auto* command = new PropertyCommand<CTipoMateriale*>(Proprieta::MaterialeMuroTestate, {m_walls[1]},
+                                                         m_w->materiale.at(3), m_w);
     stack->push(command);
     QCOMPARE(m_walls[1]->muroMat(4), m_w->materiale.at(3));
     QCOMPARE(m_w->defaultWall()->muroMat(4), nullptr);
@@ -434,7 +455,7 @@ void TestWallOpeningProps::doorReachIsFoundByThePointer()
     auto hit = [&] { return m_w->scene()->items(across).contains(o); };
     QVERIFY(!hit());
     select({o});
-    QVERIFY(m_w->scene()->UpdateIsPortaApertura(true));
+    QVERIFY(m_w->scene()->applicaProprieta(Proprieta::IsPortaApertura, true));
     QVERIFY(hit());
     m_w->getUndoStack()->undo();
     QVERIFY(!hit());

@@ -17,9 +17,10 @@
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
 #include "scene/addcommand.h"
-#include "scene/changematerialmurocommand.h"
 #include "scene/deletecommand.h"
+#include "scene/propertycommand.h"
 #include "scene/scene.h"
+#include "scene/tabellaproprieta.h"
 #include "testenvironment.h"
 #include "testfloor.h"
 
@@ -114,13 +115,13 @@ void TestScenaDocumento::aWallsMaterialIsOneStepASlot()
     auto* wall = new CTipoMurRec(floor, &doc);
     wall->setAxe(QPointF(0, 0), QPointF(500, 0));
     CTipoMateriale* material = doc.materiale.constLast();
-    ChangeMaterialMuroCommand own(wall, 0, material, &doc);
+    PropertyCommand<CTipoMateriale*> own(Proprieta::MaterialeMuroEsterno, {wall}, material, &doc);
     const int before = doc.undoStack->count();
     wall->modificaMateriali(doc.materiale.size() - 1);
     QCOMPARE(doc.undoStack->count(), before + 5);
     for (int i = before; i < before + 5; ++i) {
         QCOMPARE(doc.undoStack->command(i)->text(), own.text());
-        QVERIFY(dynamic_cast<const ChangeMaterialMuroCommand*>(doc.undoStack->command(i)));
+        QVERIFY(dynamic_cast<const PropertyCommand<CTipoMateriale*>*>(doc.undoStack->command(i)));
     }
     for (int slot = 0; slot < 5; ++slot)
         QCOMPARE(wall->muroMat(slot), material);

@@ -1,0 +1,866 @@
+// The rows of the property table for circles, arcs, rectangles, objects and pictures.
+#include <cmath>
+
+#include <QCoreApplication>
+
+#include "document/documento.h"
+#include "document/finestradocumento.h"
+#include "document/vista3d.h"
+#include "elements/ctipielementi.h"
+#include "elements/ctipoarcorec.h"
+#include "elements/ctipoellisserec.h"
+#include "elements/ctipoobjrec.h"
+#include "elements/ctipopixmaprec.h"
+#include "elements/ctiporetrec.h"
+#include "scene/raggioellissekind.h"
+#include "scene/scene.h"
+#include "scene/tabellaproprieta.h"
+
+namespace {
+
+// Base (0-1) and length (1-2) of the frame as the plan shows it.
+void misure(const CTipoObjRec* object, qreal& base, qreal& length)
+{
+    const QPolygonF p = object->mapToScene(object->boundingRect());
+    base = QLineF(p.at(0), p.at(1)).length();
+    length = QLineF(p.at(1), p.at(2)).length();
+}
+
+// Scales the object along its own axes; with linked sides both ways.
+void scala(CTipoObjRec* object, qreal f, bool alongBase)
+{
+    QTransform t = object->transform();
+    if (object->collegati())
+        t.scale(f, f);
+    else if (alongBase)
+        t.scale(f, 1);
+    else
+        t.scale(1, f);
+    object->setTransform(t);
+    object->updateLabels();
+    object->update3D();
+}
+
+bool cambiaBaseOggetto(Documento* w, QGraphicsItem* item, qreal base)
+{
+    auto* object = qgraphicsitem_cast<CTipoObjRec*>(item);
+    if (!object)
+        return false;
+    qreal b = 0;
+    qreal l = 0;
+    misure(object, b, l);
+    // An object with no extent has nothing to scale from.
+    if (b > 0)
+        scala(object, base / b, true);
+    if (w)
+        w->finestra()->usaRenderOneFrame();
+    return true;
+}
+
+bool cambiaLunghezzaOggetto(Documento* w, QGraphicsItem* item, qreal lunghezza)
+{
+    auto* object = qgraphicsitem_cast<CTipoObjRec*>(item);
+    if (!object)
+        return false;
+    qreal b = 0;
+    qreal l = 0;
+    misure(object, b, l);
+    if (l > 0)
+        scala(object, lunghezza / l, false);
+    if (w)
+        w->finestra()->usaRenderOneFrame();
+    return true;
+}
+
+bool cambiaAltezzaOggetto(Documento* w, QGraphicsItem* item, qreal altezza)
+{
+    auto* object = qgraphicsitem_cast<CTipoObjRec*>(item);
+    if (!object)
+        return false;
+    // A flat object has no height to stretch from: it only takes the value.
+    if (object->altezza() != 0)
+        object->deformaZeta(altezza / object->altezza());
+    object->setAltezza(altezza);
+    object->update3D();
+    if (w)
+        w->finestra()->usaRenderOneFrame();
+    return true;
+}
+
+bool cambiaCollegatiOggetto(Documento*, QGraphicsItem* item, bool collegati)
+{
+    auto* object = qgraphicsitem_cast<CTipoObjRec*>(item);
+    if (!object)
+        return false;
+    object->setCollegati(collegati);
+    return true;
+}
+
+} // namespace
+
+namespace {
+
+// One axis of the picture takes scale centimetres a pixel; with linked
+// sides the other axis keeps its ratio to it. The scaling acts along the
+// picture's own axes, so that its turn stays.
+bool scalaAsse(CTipoPixmapRec* picture, bool vertical, qreal scale)
+{
+    if (!std::isfinite(scale) || scale <= 0)
+        return false;
+    QTransform t = picture->transform();
+    const qreal now = vertical ? CTipoPixmapRec::scalaYDi(t) : CTipoPixmapRec::scalaXDi(t);
+    if (now <= 0)
+        return false;
+    const qreal f = scale / now;
+    if (picture->collegati())
+        t.scale(f, f);
+    else if (vertical)
+        t.scale(1, f);
+    else
+        t.scale(f, 1);
+    picture->setTransform(t);
+    picture->derivaDaTrasformazione();
+    picture->updateHandles();
+    picture->updateLabels();
+    return true;
+}
+
+bool cambiaBaseImmagine(Documento*, QGraphicsItem* item, qreal base)
+{
+    auto* picture = qgraphicsitem_cast<CTipoPixmapRec*>(item);
+    if (!picture || picture->pixmap().width() <= 0)
+        return false;
+    return scalaAsse(picture, false, base / picture->pixmap().width());
+}
+
+bool cambiaAltezzaImmagine(Documento*, QGraphicsItem* item, qreal altezza)
+{
+    auto* picture = qgraphicsitem_cast<CTipoPixmapRec*>(item);
+    if (!picture || picture->pixmap().height() <= 0)
+        return false;
+    return scalaAsse(picture, true, altezza / picture->pixmap().height());
+}
+
+bool cambiaCollegatiImmagine(Documento*, QGraphicsItem* item, bool collegati)
+{
+    auto* picture = qgraphicsitem_cast<CTipoPixmapRec*>(item);
+    if (!picture)
+        return false;
+    picture->setCollegati(collegati);
+    return true;
+}
+
+bool cambiaRisoluzioneXImmagine(Documento*, QGraphicsItem* item, qreal dpi)
+{
+    auto* picture = qgraphicsitem_cast<CTipoPixmapRec*>(item);
+    Documento* w = picture ? picture->myDocument() : nullptr;
+    if (!picture || !w || dpi <= 0)
+        return false;
+    return scalaAsse(picture, false, 2.54 / dpi * w->gPOF.scalaNaturale);
+}
+
+bool cambiaRisoluzioneYImmagine(Documento*, QGraphicsItem* item, qreal dpi)
+{
+    auto* picture = qgraphicsitem_cast<CTipoPixmapRec*>(item);
+    Documento* w = picture ? picture->myDocument() : nullptr;
+    if (!picture || !w || dpi <= 0)
+        return false;
+    return scalaAsse(picture, true, 2.54 / dpi * w->gPOF.scalaNaturale);
+}
+
+// The size of pictures along one axis (Vertical), given as a length or as a
+// resolution (Change). A record keeps the scale of that axis, and the
+// whole placement so that undo gives back the picture exactly.
+template <bool Vertical, bool (*Change)(Documento*, QGraphicsItem*, qreal)>
+const PropertyCommand<qreal>::Kind& pictureAxisKind()
+{
+    static const PropertyCommand<qreal>::Kind kind = [] {
+        PropertyCommand<qreal>::Kind k;
+        k.types = {TYPE_IMMAGINI};
+        k.read = [](QGraphicsItem* item) {
+            const QTransform t = item->transform();
+            return Vertical ? CTipoPixmapRec::scalaYDi(t) : CTipoPixmapRec::scalaXDi(t);
+        };
+        k.field = &ElaboratedItems::realValue;
+        k.apply = [](Documento* w, QGraphicsItem* item, const qreal& value) {
+            return w->scene() && Change(w, item, value);
+        };
+        k.recordMore = [](QGraphicsItem* item, ElaboratedItems& record) {
+            record.transf = item->transform();
+            record.pos = item->pos();
+        };
+        k.restore = [](Documento*, QGraphicsItem* item, const ElaboratedItems& old) {
+            auto* picture = qgraphicsitem_cast<CTipoPixmapRec*>(item);
+            if (!picture)
+                return;
+            picture->setTransform(old.transf);
+            picture->setPos(old.pos);
+            picture->derivaDaTrasformazione();
+            picture->updateHandles();
+            picture->updateLabels();
+        };
+        k.pending3D = true;
+        k.pannello = kImmaginePanel;
+        return k;
+    }();
+    return kind;
+}
+
+} // namespace
+
+namespace {
+
+bool cambiaQuotaEllisse(Documento* w, QGraphicsItem* item, qreal quota)
+{
+    auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item);
+    if (!ellipse)
+        return false;
+    ellipse->setQuota(quota);
+    if (w)
+        w->aggiornaSubito3D = true;
+    ellipse->update3D();
+    ellipse->update();
+    return true;
+}
+
+bool cambiaAltezzaEllisse(Documento* w, QGraphicsItem* item, qreal altezza)
+{
+    auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item);
+    if (!ellipse)
+        return false;
+    ellipse->setAltezza(altezza);
+    if (w)
+        w->aggiornaSubito3D = true;
+    ellipse->update3D();
+    ellipse->update();
+    return true;
+}
+
+bool cambiaCollegamentoRaggi(Documento*, QGraphicsItem* item, bool collega)
+{
+    auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item);
+    if (!ellipse)
+        return false;
+    ellipse->setCollegaRaggi(collega);
+    return true;
+}
+
+} // namespace
+
+namespace {
+
+bool cambiaQuotaRec3D(Documento* w, QGraphicsItem* item, qreal quota)
+{
+    auto* r = qgraphicsitem_cast<CTipoRetRec*>(item);
+    if (!r)
+        return false;
+    r->setQuota(quota);
+    r->update();
+    if (w)
+        w->aggiornaSubito3D = true;
+    r->update3D();
+    return true;
+}
+
+bool cambiaAltezzaRec3D(Documento* w, QGraphicsItem* item, qreal altezza)
+{
+    auto* r = qgraphicsitem_cast<CTipoRetRec*>(item);
+    if (!r)
+        return false;
+    r->setAltezza(altezza);
+    r->update();
+    if (w)
+        w->aggiornaSubito3D = true;
+    r->update3D();
+    return true;
+}
+
+bool cambiaCollegamentoDimensioni(Documento*, QGraphicsItem* item, bool collega)
+{
+    auto* r = qgraphicsitem_cast<CTipoRetRec*>(item);
+    if (!r)
+        return false;
+    r->setCollegaDimensioni(collega);
+    return true;
+}
+
+} // namespace
+
+// The solid height of the listed circles and ellipses; with none listed the
+// default circle takes it.
+namespace rigaAltezzaEllisse {
+
+const PropertyCommand<qreal>::Kind kind = [] {
+    PropertyCommand<qreal>::Kind k;
+    k.types = {TYPE_CIRCLE};
+    k.read = [](QGraphicsItem* item) { return static_cast<CTipoEllisseRec*>(item)->altezza(); };
+    k.field = &ElaboratedItems::realValue;
+    k.apply = [](Documento* w, QGraphicsItem* item, const qreal& altezza) {
+        // The prototype only keeps the value: it has no 3D body to follow.
+        if (item == w->defaultCircle()) {
+            w->defaultCircle()->setAltezza(altezza);
+            return true;
+        }
+        return cambiaAltezzaEllisse(w, item, altezza);
+    };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultCircle(); };
+    return k;
+}();
+
+} // namespace rigaAltezzaEllisse
+
+// The 3D height of the listed objects; their contents stretch along z.
+// There is no default object: with none listed the step changes nothing
+// but still refreshes the page.
+namespace rigaAltezzaOggetto {
+
+const PropertyCommand<qreal>::Kind kind = [] {
+    PropertyCommand<qreal>::Kind k;
+    k.types = {TYPE_OGGETTI};
+    k.read = [](QGraphicsItem* item) { return static_cast<CTipoObjRec*>(item)->altezza(); };
+    k.field = &ElaboratedItems::realValue;
+    k.apply = [](Documento* w, QGraphicsItem* item, const qreal& value) {
+        return w->scene() && cambiaAltezzaOggetto(w, item, value);
+    };
+    k.pending3D = true;
+    k.pannello = kOggettoPanel;
+    return k;
+}();
+
+} // namespace rigaAltezzaOggetto
+
+// The height of the listed rectangles' boxes and pyramids; with none listed
+// the default rectangle takes it.
+namespace rigaAltezzaRec3D {
+
+const PropertyCommand<qreal>::Kind kind = [] {
+    PropertyCommand<qreal>::Kind k;
+    k.types = {TYPE_RECT};
+    k.read = [](QGraphicsItem* item) { return static_cast<CTipoRetRec*>(item)->altezza(); };
+    k.field = &ElaboratedItems::realValue;
+    k.apply = [](Documento* w, QGraphicsItem* item, const qreal& altezza) {
+        if (item == w->defaultRect()) {
+            w->defaultRect()->setAltezza(altezza);
+            return true;
+        }
+        return cambiaAltezzaRec3D(w, item, altezza);
+    };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultRect(); };
+    k.pending3D = true;
+    k.pannello = kRettangoloPanel;
+    return k;
+}();
+
+} // namespace rigaAltezzaRec3D
+
+// The end angle of the listed arcs, degrees counter-clockwise; with none
+// listed the default arc takes it.
+namespace rigaAngoloFinale {
+
+const PropertyCommand<qreal>::Kind kind = [] {
+    PropertyCommand<qreal>::Kind k;
+    k.types = {TYPE_ARC};
+    k.read = [](QGraphicsItem* item) { return static_cast<CTipoArcoRec*>(item)->angoloFinale(); };
+    k.field = &ElaboratedItems::realValue;
+    k.apply = [](Documento* w, QGraphicsItem* item, const qreal& value) {
+        // The prototype only keeps the value: it draws nothing.
+        if (item == w->defaultArcPat()) {
+            if (!Scene::angoloArcoValido(value))
+                return false;
+            w->defaultArcPat()->setAngoloFinale(value);
+            return true;
+        }
+        return w->scene()->changeAngoloFinaleItem(item, value);
+    };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultArcPat(); };
+    return k;
+}();
+
+} // namespace rigaAngoloFinale
+
+// The start angle of the listed arcs, degrees counter-clockwise; with none
+// listed the default arc takes it.
+namespace rigaAngoloIniziale {
+
+const PropertyCommand<qreal>::Kind kind = [] {
+    PropertyCommand<qreal>::Kind k;
+    k.types = {TYPE_ARC};
+    k.read = [](QGraphicsItem* item) { return static_cast<CTipoArcoRec*>(item)->angoloIniziale(); };
+    k.field = &ElaboratedItems::realValue;
+    k.apply = [](Documento* w, QGraphicsItem* item, const qreal& value) {
+        // The prototype only keeps the value: it draws nothing.
+        if (item == w->defaultArcPat()) {
+            if (!Scene::angoloArcoValido(value))
+                return false;
+            w->defaultArcPat()->setAngoloIniziale(value);
+            return true;
+        }
+        return w->scene()->changeAngoloInizialeItem(item, value);
+    };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultArcPat(); };
+    return k;
+}();
+
+} // namespace rigaAngoloIniziale
+
+// The base of the listed objects, as the plan measures it.
+// There is no default object: with none listed the step changes nothing
+// but still refreshes the page.
+namespace rigaBaseOggetto {
+
+const PropertyCommand<qreal>::Kind kind = [] {
+    PropertyCommand<qreal>::Kind k;
+    k.types = {TYPE_OGGETTI};
+    k.read = [](QGraphicsItem* item) {
+        const QPolygonF p = item->mapToScene(item->boundingRect());
+        return QLineF(p.at(0), p.at(1)).length();
+    };
+    k.field = &ElaboratedItems::realValue;
+    k.apply = [](Documento* w, QGraphicsItem* item, const qreal& value) {
+        return w->scene() && cambiaBaseOggetto(w, item, value);
+    };
+    k.pending3D = true;
+    k.pannello = kOggettoPanel;
+    return k;
+}();
+
+} // namespace rigaBaseOggetto
+
+// Whether a change of one radius of the listed ellipses scales the other
+// too; with none listed the default circle takes it.
+namespace rigaCollegamento {
+
+const PropertyCommand<bool>::Kind kind = [] {
+    PropertyCommand<bool>::Kind k;
+    k.types = {TYPE_CIRCLE};
+    k.read = [](QGraphicsItem* item) { return static_cast<CTipoEllisseRec*>(item)->collegaRaggi(); };
+    k.field = &ElaboratedItems::boolValue;
+    // The flag alone changes, on the prototype as on an element.
+    k.apply = [](Documento* w, QGraphicsItem* item, const bool& collega) {
+        return cambiaCollegamentoRaggi(w, item, collega);
+    };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultCircle(); };
+    return k;
+}();
+
+} // namespace rigaCollegamento
+
+// Whether base and length of the listed objects change together.
+// There is no default object: with none listed the step changes nothing
+// but still refreshes the page.
+namespace rigaCollegamentoOggetto {
+
+const PropertyCommand<bool>::Kind kind = [] {
+    PropertyCommand<bool>::Kind k;
+    k.types = {TYPE_OGGETTI};
+    k.read = [](QGraphicsItem* item) { return static_cast<CTipoObjRec*>(item)->collegati(); };
+    k.field = &ElaboratedItems::boolValue;
+    k.apply = [](Documento* w, QGraphicsItem* item, const bool& value) {
+        return w->scene() && cambiaCollegatiOggetto(w, item, value);
+    };
+    k.pending3D = true;
+    k.pannello = kOggettoPanel;
+    return k;
+}();
+
+} // namespace rigaCollegamentoOggetto
+
+// Whether a change of one side of the listed rectangles scales the other
+// too; with none listed the default rectangle takes it.
+namespace rigaCollegamentoRec {
+
+const PropertyCommand<bool>::Kind kind = [] {
+    PropertyCommand<bool>::Kind k;
+    k.types = {TYPE_RECT};
+    k.read = [](QGraphicsItem* item) { return static_cast<CTipoRetRec*>(item)->collegaDimensioni(); };
+    k.field = &ElaboratedItems::boolValue;
+    // The flag alone changes, on the prototype as on an element.
+    k.apply = [](Documento* w, QGraphicsItem* item, const bool& collega) {
+        return cambiaCollegamentoDimensioni(w, item, collega);
+    };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultRect(); };
+    return k;
+}();
+
+} // namespace rigaCollegamentoRec
+
+// Whether a change of one side of the listed pictures scales the other too.
+namespace rigaCollegatiImmagine {
+
+const PropertyCommand<bool>::Kind kind = [] {
+    PropertyCommand<bool>::Kind k;
+    k.types = {TYPE_IMMAGINI};
+    k.read = [](QGraphicsItem* item) { return static_cast<CTipoPixmapRec*>(item)->collegati(); };
+    k.field = &ElaboratedItems::boolValue;
+    k.apply = [](Documento* w, QGraphicsItem* item, const bool& collegati) {
+        return w->scene() && cambiaCollegatiImmagine(w, item, collegati);
+    };
+    k.pending3D = true;
+    k.pannello = kImmaginePanel;
+    return k;
+}();
+
+} // namespace rigaCollegatiImmagine
+
+// The length of the listed objects, as the plan measures it.
+// There is no default object: with none listed the step changes nothing
+// but still refreshes the page.
+namespace rigaLunghezzaOggetto {
+
+const PropertyCommand<qreal>::Kind kind = [] {
+    PropertyCommand<qreal>::Kind k;
+    k.types = {TYPE_OGGETTI};
+    k.read = [](QGraphicsItem* item) {
+        const QPolygonF p = item->mapToScene(item->boundingRect());
+        return QLineF(p.at(1), p.at(2)).length();
+    };
+    k.field = &ElaboratedItems::realValue;
+    k.apply = [](Documento* w, QGraphicsItem* item, const qreal& value) {
+        return w->scene() && cambiaLunghezzaOggetto(w, item, value);
+    };
+    k.pending3D = true;
+    k.pannello = kOggettoPanel;
+    return k;
+}();
+
+} // namespace rigaLunghezzaOggetto
+
+// The solid material of the listed circles and ellipses. With no ellipse
+// listed the default circle takes it.
+namespace rigaMaterialeCerchio {
+
+using Command = PropertyCommand<CTipoMateriale*>;
+
+Command::Kind kindOfCircle()
+{
+    Command::Kind k;
+    k.types = {TYPE_CIRCLE};
+    k.read = [](QGraphicsItem* item) { return static_cast<CTipoEllisseRec*>(item)->materiale(); };
+    k.field = &ElaboratedItems::mat;
+    // The prototype goes through the setter too: with no floor and no 3D
+    // body only its material changes.
+    k.apply = [](Documento* w, QGraphicsItem* item, CTipoMateriale* const& material) {
+        return w->scene()->changeMaterialeCircleItem(item, material);
+    };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultCircle(); };
+    k.pending3D = true;
+    return k;
+}
+
+const Command::Kind kCerchio = kindOfCircle();
+
+} // namespace rigaMaterialeCerchio
+
+// The solid material of the listed rectangles. With no rectangle listed the
+// default rectangle takes it.
+namespace rigaMaterialeRettangolo {
+
+using Command = PropertyCommand<CTipoMateriale*>;
+
+const Command::Kind kind = [] {
+    Command::Kind k;
+    k.types = {TYPE_RECT};
+    k.read = [](QGraphicsItem* item) { return static_cast<CTipoRetRec*>(item)->materiale(); };
+    k.field = &ElaboratedItems::mat;
+    // The prototype goes through the setter too: with no floor and no 3D
+    // body only its material changes.
+    k.apply = [](Documento* w, QGraphicsItem* item, CTipoMateriale* const& material) {
+        return w->scene()->changeMaterialeRectItem(item, material);
+    };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultRect(); };
+    k.pending3D = true;
+    return k;
+}();
+
+} // namespace rigaMaterialeRettangolo
+
+// One side (base or height) the sheet shows of the listed rectangles, their
+// scaling folded into their own size; with none listed the default
+// rectangle's own side, its top-left corner in place.
+namespace rigaLatoRettangolo {
+
+using Kind = PropertyCommand<qreal>::Kind;
+
+template <bool Height>
+Kind kind()
+{
+    Kind k;
+    k.types = {TYPE_RECT};
+    // The prototype is in no scene: its own size is the one it keeps.
+    k.read = [](QGraphicsItem* item) {
+        auto* r = static_cast<CTipoRetRec*>(item);
+        if (r->objectName() == QLatin1String("Default"))
+            return Height ? r->rect().height() : r->rect().width();
+        return Height ? r->altezzaScena() : r->baseScena();
+    };
+    k.field = &ElaboratedItems::realValue;
+    k.apply = [](Documento* w, QGraphicsItem* item, const qreal& value) {
+        if (item == w->defaultRect()) {
+            if (!std::isfinite(value) || value <= 0)
+                return false;
+            const QRectF r = w->defaultRect()->rect();
+            w->defaultRect()->setRect(Height ? QRectF(r.left(), r.top(), r.width(), value)
+                                             : QRectF(r.left(), r.top(), value, r.height()));
+            return true;
+        }
+        return Height ? w->scene()->changeAltezzaRecItem(item, value)
+                      : w->scene()->changeBaseRecItem(item, value);
+    };
+    // Resizing back by the recorded side would lose the scaling it folded
+    // and leave rounding behind.
+    k.recordMore = [](QGraphicsItem* item, ElaboratedItems& record) {
+        record.rec = static_cast<CTipoRetRec*>(item)->rect();
+        record.transf = item->transform();
+        record.pos = item->pos();
+    };
+    k.restore = [](Documento* w, QGraphicsItem* item, const ElaboratedItems& old) {
+        auto* r = static_cast<CTipoRetRec*>(item);
+        if (item == w->defaultRect())
+            r->setRect(old.rec);
+        else
+            r->ripristinaForma(old.rec, old.transf, old.pos);
+    };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultRect(); };
+    k.pending3D = true;
+    k.pannello = kRettangoloPanel;
+    return k;
+}
+
+} // namespace rigaLatoRettangolo
+
+// The base level of the listed circles and ellipses; with none listed the
+// default circle takes it.
+namespace rigaQuotaEllisse {
+
+const PropertyCommand<qreal>::Kind kind = [] {
+    PropertyCommand<qreal>::Kind k;
+    k.types = {TYPE_CIRCLE};
+    k.read = [](QGraphicsItem* item) { return static_cast<CTipoEllisseRec*>(item)->quota(); };
+    k.field = &ElaboratedItems::realValue;
+    k.apply = [](Documento* w, QGraphicsItem* item, const qreal& quota) {
+        // The prototype only keeps the value: it has no 3D body to follow.
+        if (item == w->defaultCircle()) {
+            w->defaultCircle()->setQuota(quota);
+            return true;
+        }
+        return cambiaQuotaEllisse(w, item, quota);
+    };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultCircle(); };
+    return k;
+}();
+
+} // namespace rigaQuotaEllisse
+
+// The level of the base of the listed rectangles' solids; with none listed
+// the default rectangle takes it.
+namespace rigaQuotaRec3D {
+
+const PropertyCommand<qreal>::Kind kind = [] {
+    PropertyCommand<qreal>::Kind k;
+    k.types = {TYPE_RECT};
+    k.read = [](QGraphicsItem* item) { return static_cast<CTipoRetRec*>(item)->quota(); };
+    k.field = &ElaboratedItems::realValue;
+    k.apply = [](Documento* w, QGraphicsItem* item, const qreal& quota) {
+        // The prototype only keeps the value: it has no 3D body to follow.
+        if (item == w->defaultRect()) {
+            w->defaultRect()->setQuota(quota);
+            return true;
+        }
+        return cambiaQuotaRec3D(w, item, quota);
+    };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultRect(); };
+    k.pending3D = true;
+    k.pannello = kRettangoloPanel;
+    return k;
+}();
+
+} // namespace rigaQuotaRec3D
+
+// The radius of the listed arcs about their own centres; with none listed the
+// default arc takes it.
+namespace rigaRaggioArco {
+
+const PropertyCommand<qreal>::Kind kind = [] {
+    PropertyCommand<qreal>::Kind k;
+    k.types = {TYPE_ARC};
+    k.read = [](QGraphicsItem* item) { return static_cast<CTipoArcoRec*>(item)->radius(); };
+    k.field = &ElaboratedItems::realValue;
+    k.apply = [](Documento* w, QGraphicsItem* item, const qreal& value) {
+        // The prototype only keeps the value: it draws nothing. A radius the
+        // arcs would refuse is refused here too.
+        if (item == w->defaultArcPat()) {
+            if (!Scene::raggioArcoValido(value))
+                return false;
+            w->defaultArcPat()->setRadius(value);
+            return true;
+        }
+        return w->scene()->changeRadiusArcItem(item, value);
+    };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultArcPat(); };
+    return k;
+}();
+
+} // namespace rigaRaggioArco
+
+// Sector or open arc for the listed arcs; with none listed the default arc
+// takes the kind.
+namespace rigaTipoArco {
+
+const PropertyCommand<int>::Kind kind = [] {
+    PropertyCommand<int>::Kind k;
+    k.types = {TYPE_ARC};
+    k.read = [](QGraphicsItem* item) {
+        return static_cast<CTipoArcoRec*>(item)->TipoArco() == settore ? 0 : 1;
+    };
+    k.field = &ElaboratedItems::intValue;
+    k.apply = [](Documento* w, QGraphicsItem* item, const int& tipo) {
+        const ArcType kind = tipo == 0 ? settore : arco;
+        // The prototype draws nothing: it only keeps the kind.
+        if (item == w->defaultArcPat()) {
+            w->defaultArcPat()->setTipoArco(kind);
+            return true;
+        }
+        return w->scene()->changeTipoArco(item, kind);
+    };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultArcPat(); };
+    return k;
+}();
+
+} // namespace rigaTipoArco
+
+// The computation kind (a TipoComputazione) of the listed elements of any
+// kind, for the bill of quantities.
+namespace rigaTipoComputazione {
+
+const PropertyCommand<int>::Kind kind = [] {
+    PropertyCommand<int>::Kind k;
+    k.anyType = true;
+    k.read = [](QGraphicsItem* item) {
+        const auto* element = dynamic_cast<CTipiElementi*>(item);
+        return element ? int(element->tipoDiComputazione()) : int(kNiente);
+    };
+    k.field = &ElaboratedItems::intValue;
+    k.apply = [](Documento*, QGraphicsItem* item, const int& value) {
+        auto* element = dynamic_cast<CTipiElementi*>(item);
+        if (!element)
+            return false;
+        element->setTipoDiComputazione(TipoComputazione(value));
+        return true;
+    };
+    return k;
+}();
+
+} // namespace rigaTipoComputazione
+
+// Flat, cylinder or cone for the listed circles and ellipses; with none
+// listed the default circle takes it.
+namespace rigaTipoSolidoCerchio {
+
+const PropertyCommand<int>::Kind kind = [] {
+    PropertyCommand<int>::Kind k;
+    k.types = {TYPE_CIRCLE};
+    k.read = [](QGraphicsItem* item) {
+        return int(static_cast<CTipoEllisseRec*>(item)->tipoSolidoCorrente());
+    };
+    k.field = &ElaboratedItems::intValue;
+    k.apply = [](Documento* w, QGraphicsItem* item, const int& tipo) {
+        // The prototype has no 3D body nor a tooltip to show.
+        if (item == w->defaultCircle()) {
+            w->defaultCircle()->setTipo3D(tipoSolido(tipo));
+            return true;
+        }
+        return w->scene()->changeTipoSolidoCerchio(item, tipoSolido(tipo));
+    };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultCircle(); };
+    k.pending3D = true;
+    k.pannello = kCerchioPanel;
+    return k;
+}();
+
+} // namespace rigaTipoSolidoCerchio
+
+// The solid the listed rectangles stand as: flat, box or pyramid; with none
+// listed the default rectangle takes it.
+namespace rigaTipoSolidoRettangolo {
+
+const PropertyCommand<int>::Kind kind = [] {
+    PropertyCommand<int>::Kind k;
+    k.types = {TYPE_RECT};
+    k.read = [](QGraphicsItem* item) { return int(static_cast<CTipoRetRec*>(item)->tipoSolidoRet()); };
+    k.field = &ElaboratedItems::intValue;
+    k.apply = [](Documento* w, QGraphicsItem* item, const int& tipo) {
+        // The prototype has no 3D body nor a tooltip to show.
+        if (item == w->defaultRect()) {
+            w->defaultRect()->setTipo3D(tipoSolido(tipo));
+            return true;
+        }
+        return w->scene()->changeTipoSolidoRettangolo(item, tipoSolido(tipo));
+    };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultRect(); };
+    k.pending3D = true;
+    k.pannello = kRettangoloPanel;
+    return k;
+}();
+
+} // namespace rigaTipoSolidoRettangolo
+
+void righeForme(TabellaProprieta& t)
+{
+    t.aggiungi(Proprieta::AltezzaEllisse, QT_TRANSLATE_NOOP("QObject", "Altezza"), rigaAltezzaEllisse::kind);
+    // The height of the listed pictures, in centimetres.
+    t.aggiungi(Proprieta::AltezzaImmagine, QT_TRANSLATE_NOOP("QObject", "Altezza immagine"),
+               pictureAxisKind<true, cambiaAltezzaImmagine>());
+    t.aggiungi(Proprieta::AltezzaOggetto, QT_TRANSLATE_NOOP("QObject", "Altezza oggetto"),
+               rigaAltezzaOggetto::kind);
+    // The height of the listed rectangles.
+    t.aggiungi(Proprieta::AltezzaRec, QT_TRANSLATE_NOOP("QObject", "Altezza"),
+               rigaLatoRettangolo::kind<true>());
+    t.aggiungi(Proprieta::AltezzaRec3D, QT_TRANSLATE_NOOP("QObject", "Altezza"), rigaAltezzaRec3D::kind);
+    t.aggiungi(Proprieta::AngoloFinale, QT_TRANSLATE_NOOP("QObject", "Angolo finale"),
+               rigaAngoloFinale::kind);
+    t.aggiungi(Proprieta::AngoloIniziale, QT_TRANSLATE_NOOP("QObject", "Angolo iniziale"),
+               rigaAngoloIniziale::kind);
+    // The base of the listed pictures, in centimetres.
+    t.aggiungi(Proprieta::BaseImmagine, QT_TRANSLATE_NOOP("QObject", "Base immagine"),
+               pictureAxisKind<false, cambiaBaseImmagine>());
+    t.aggiungi(Proprieta::BaseOggetto, QT_TRANSLATE_NOOP("QObject", "Base oggetto"), rigaBaseOggetto::kind);
+    // The base of the listed rectangles.
+    t.aggiungi(Proprieta::BaseRec, QT_TRANSLATE_NOOP("QObject", "Base"), rigaLatoRettangolo::kind<false>());
+    t.aggiungi(Proprieta::Collegamento, QT_TRANSLATE_NOOP("QObject", "Collegamento"), rigaCollegamento::kind);
+    t.aggiungi(Proprieta::CollegamentoOggetto, QT_TRANSLATE_NOOP("QObject", "Dimensioni collegate"),
+               rigaCollegamentoOggetto::kind);
+    t.aggiungi(Proprieta::CollegamentoRec, QT_TRANSLATE_NOOP("QObject", "Collegamento"),
+               rigaCollegamentoRec::kind);
+    t.aggiungi(Proprieta::CollegatiImmagine, QT_TRANSLATE_NOOP("QObject", "Dimensioni collegate"),
+               rigaCollegatiImmagine::kind);
+    t.aggiungi(Proprieta::LunghezzaOggetto, QT_TRANSLATE_NOOP("QObject", "Lunghezza oggetto"),
+               rigaLunghezzaOggetto::kind);
+    t.aggiungi(Proprieta::MaterialeCerchio, QT_TRANSLATE_NOOP("QObject", "Materiale"),
+               rigaMaterialeCerchio::kCerchio)
+        .pannelloDopo = kCerchioPanel;
+    t.aggiungi(Proprieta::MaterialeRettangolo, QT_TRANSLATE_NOOP("QObject", "Materiale"),
+               rigaMaterialeRettangolo::kind)
+        .pannelloDopo = kRettangoloPanel;
+    t.aggiungi(Proprieta::QuotaEllisse, QT_TRANSLATE_NOOP("QObject", "Quota"), rigaQuotaEllisse::kind);
+    t.aggiungi(Proprieta::QuotaRec3D, QT_TRANSLATE_NOOP("QObject", "Quota"), rigaQuotaRec3D::kind);
+    t.aggiungi(Proprieta::RaggioArco, QT_TRANSLATE_NOOP("QObject", "Raggio"), rigaRaggioArco::kind);
+    // The X radius the sheet shows of the listed ellipses, by scaling their
+    // transforms; with none listed the default circle takes it as both radii.
+    t.aggiungi(Proprieta::RaggioX, QT_TRANSLATE_NOOP("QObject", "Raggio X"), raggioEllisseKind(true));
+    // The Y radius the sheet shows of the listed ellipses, by scaling their
+    // transforms; with none listed the default circle takes it.
+    t.aggiungi(Proprieta::RaggioY, QT_TRANSLATE_NOOP("QObject", "Raggio Y"), raggioEllisseKind(false));
+    // The horizontal resolution of the listed pictures, dots per inch at the natural scale.
+    t.aggiungi(Proprieta::RisoluzioneXImmagine, QT_TRANSLATE_NOOP("QObject", "Risoluzione immagine"),
+               pictureAxisKind<false, cambiaRisoluzioneXImmagine>());
+    // The vertical resolution of the listed pictures, dots per inch at the natural scale.
+    t.aggiungi(Proprieta::RisoluzioneYImmagine, QT_TRANSLATE_NOOP("QObject", "Risoluzione immagine"),
+               pictureAxisKind<true, cambiaRisoluzioneYImmagine>());
+    t.aggiungi(Proprieta::TipoArco, QT_TRANSLATE_NOOP("QObject", "Tipo arco"), rigaTipoArco::kind);
+    t.aggiungi(Proprieta::TipoComputazione, QT_TRANSLATE_NOOP("QObject", "Tipo di computazione"),
+               rigaTipoComputazione::kind);
+    t.aggiungi(Proprieta::TipoSolidoCerchio, QT_TRANSLATE_NOOP("QObject", "Tipo"),
+               rigaTipoSolidoCerchio::kind);
+    t.aggiungi(Proprieta::TipoSolidoRettangolo, QT_TRANSLATE_NOOP("QObject", "Tipo"),
+               rigaTipoSolidoRettangolo::kind);
+}

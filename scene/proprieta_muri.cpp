@@ -1,0 +1,90 @@
+// The rows of the property table for walls.
+#include "document/documento.h"
+#include "elements/ctipomurrec.h"
+#include "scene/propertykinds.h"
+#include "scene/scene.h"
+#include "scene/tabellaproprieta.h"
+
+// The side where the stratigraphy of the listed walls starts (0 inside on
+// the right, 1 inside on the left).
+namespace rigaInizioStratigrafia {
+
+const PropertyCommand<int>::Kind kind = [] {
+    PropertyCommand<int>::Kind k;
+    k.types = {TYPE_WALL};
+    k.read = [](QGraphicsItem* item) { return static_cast<CTipoMurRec*>(item)->inizioStratigrafia(); };
+    k.field = &ElaboratedItems::intValue;
+    k.apply = [](Documento*, QGraphicsItem* item, const int& side) {
+        auto* wall = qgraphicsitem_cast<CTipoMurRec*>(item);
+        if (!wall)
+            return false;
+        wall->setInizioStratigrafia(side);
+        wall->update();
+        return true;
+    };
+    k.repaintScene = true;
+    return k;
+}();
+
+} // namespace rigaInizioStratigrafia
+
+// One face material of the listed walls: 0 exterior, 1 top, 2 interior,
+// 3 bottom, 4 both ends. With no wall listed the default wall takes it.
+namespace rigaMaterialeMuro {
+
+using Command = PropertyCommand<CTipoMateriale*>;
+
+template <int Face>
+Command::Kind kindOf()
+{
+    Command::Kind k;
+    k.types = {TYPE_WALL};
+    k.read = [](QGraphicsItem* item) { return static_cast<CTipoMurRec*>(item)->muroMat(Face); };
+    k.field = &ElaboratedItems::mat;
+    k.apply = [](Documento* w, QGraphicsItem* item, CTipoMateriale* const& material) {
+        return w->scene() && w->scene()->changeMaterialeMuroItem(item, Face, material);
+    };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultWall(); };
+    k.pending3D = true;
+    k.pannelloDopo = kMuroPanel;
+    return k;
+}
+
+} // namespace rigaMaterialeMuro
+
+void righeMuri(TabellaProprieta& t)
+{
+    // The height of the first end of the listed walls; with none listed the default wall takes it.
+    t.aggiungi(Proprieta::AltezzaMuro1, QT_TRANSLATE_NOOP("QObject", "Altezza Muro Estremo 1"),
+               wallEndKind<int, &CTipoMurRec::altezP, &Scene::changeAltezzaMuroItem, 0>());
+    // The height of the second end of the listed walls; with none listed the default wall takes it.
+    t.aggiungi(Proprieta::AltezzaMuro2, QT_TRANSLATE_NOOP("QObject", "Altezza Muro Estremo 2"),
+               wallEndKind<int, &CTipoMurRec::altezP, &Scene::changeAltezzaMuroItem, 1>());
+    // How far the first end of the listed walls reaches for a crossing; with none listed the default wall
+    // takes it.
+    t.aggiungi(Proprieta::DistMaxInters1, QT_TRANSLATE_NOOP("QObject", "Dist. Max intersezione 1"),
+               wallEndKind<short, &CTipoMurRec::distMaxInters, &Scene::changeDistMaxMuroItem, 0>());
+    // How far the second end of the listed walls reaches for a crossing; with none listed the default wall
+    // takes it.
+    t.aggiungi(Proprieta::DistMaxInters2, QT_TRANSLATE_NOOP("QObject", "Dist. Max intersezione 2"),
+               wallEndKind<short, &CTipoMurRec::distMaxInters, &Scene::changeDistMaxMuroItem, 1>());
+    t.aggiungi(Proprieta::InizioStratigrafia, QT_TRANSLATE_NOOP("QObject", "Inizio stratigrafia"),
+               rigaInizioStratigrafia::kind);
+    t.aggiungi(Proprieta::MaterialeMuroEsterno, QT_TRANSLATE_NOOP("QObject", "Materiale muro"),
+               rigaMaterialeMuro::kindOf<0>())
+        .parti = 5;
+    t.aggiungi(Proprieta::MaterialeMuroSopra, QT_TRANSLATE_NOOP("QObject", "Materiale muro"),
+               rigaMaterialeMuro::kindOf<1>());
+    t.aggiungi(Proprieta::MaterialeMuroInterno, QT_TRANSLATE_NOOP("QObject", "Materiale muro"),
+               rigaMaterialeMuro::kindOf<2>());
+    t.aggiungi(Proprieta::MaterialeMuroSotto, QT_TRANSLATE_NOOP("QObject", "Materiale muro"),
+               rigaMaterialeMuro::kindOf<3>());
+    t.aggiungi(Proprieta::MaterialeMuroTestate, QT_TRANSLATE_NOOP("QObject", "Materiale muro"),
+               rigaMaterialeMuro::kindOf<4>());
+    // The level of the first end of the listed walls; with none listed the default wall takes it.
+    t.aggiungi(Proprieta::QuotaMuro1, QT_TRANSLATE_NOOP("QObject", "Quota Muro Estremo 1"),
+               wallEndKind<int, &CTipoMurRec::quotaP, &Scene::changeQuotaMuroItem, 0>());
+    // The level of the second end of the listed walls; with none listed the default wall takes it.
+    t.aggiungi(Proprieta::QuotaMuro2, QT_TRANSLATE_NOOP("QObject", "Quota Muro Estremo 2"),
+               wallEndKind<int, &CTipoMurRec::quotaP, &Scene::changeQuotaMuroItem, 1>());
+}
