@@ -12,6 +12,7 @@
 
 class CTipiElementi;
 class CTipoMateriale;
+class Documento;
 class MainWindow;
 class MyFormatter;
 class QComboBox;
@@ -35,6 +36,28 @@ public:
     private:
         std::vector<std::unique_ptr<QSignalBlocker>> m_blockers;
     };
+
+    // The opening of a page's filling: the window and its form, with the
+    // page's widgets (widgetPagina) kept from signalling while it lives;
+    // false for a document that is no window with a scene, which has no
+    // page to fill.
+    class Pagina
+    {
+    public:
+        Pagina(Documento* documento, int pannello);
+        explicit operator bool() const { return win != nullptr; }
+
+        MainWindow* win = nullptr;
+        Ui::MainWindow* ui = nullptr;
+
+    private:
+        std::unique_ptr<Blocco> m_blocco;
+    };
+
+    // The widgets of page pannello that would start an edit if they
+    // signalled while the page only shows values; none for a page that
+    // quiets its widgets itself.
+    static QList<QWidget*> widgetPagina(Ui::MainWindow* ui, int pannello);
 
     // The material's row in the material combos (row 0: none).
     static int rigaMateriale(const MainWindow* win, const CTipoMateriale* material);

@@ -18,27 +18,11 @@
 
 void PannelliElementi::riempiCerchio(Documento* documento)
 {
-    // Only a window has pages to fill.
-    auto* win = dynamic_cast<MainWindow*>(documento);
-    if (!win || !win->ui || !win->scene())
+    const CampiPannello::Pagina pagina(documento, kCerchioPanel);
+    if (!pagina)
         return;
-    Ui::MainWindow* ui = win->ui;
-    // Filling the page only shows: no widget may start an edit.
-    const QList<QWidget*> widgets = {ui->comboBox_computazione,
-                                     ui->stackedWidgetCerchio,
-                                     ui->lineEditRaggioX,
-                                     ui->lineEditRaggioY,
-                                     ui->checkBoxCollegati,
-                                     ui->lineEditQuotaC,
-                                     ui->lineEditAltezzaC,
-                                     ui->checkBox_bordovisibileCerchio,
-                                     ui->checkBox_sfondoopacocerchio,
-                                     ui->checkBox_smussa_cilindro,
-                                     ui->materiali,
-                                     ui->comboBoxMaterialeC,
-                                     ui->comboBox};
-    const CampiPannello::Blocco blocked(widgets + CampiPannello::widgetComuni(ui)
-                                        + CampiPannello::widgetStile(ui));
+    MainWindow* win = pagina.win;
+    Ui::MainWindow* ui = pagina.ui;
 
     CampiPannello::abilitaComputazione(
         ui->comboBox_computazione, [](int i) { return i < 12; },

@@ -17,31 +17,11 @@
 
 void PannelliElementi::riempiMesh(Documento* documento)
 {
-    // Only a window has pages to fill.
-    auto* win = dynamic_cast<MainWindow*>(documento);
-    if (!win || !win->ui || !win->scene() || !win->defaultMesh())
+    const CampiPannello::Pagina pagina(documento, kMeshPanel);
+    if (!pagina || !pagina.win->defaultMesh())
         return;
-    Ui::MainWindow* ui = win->ui;
-    // Filling the page shows values: none of its widgets may start an edit.
-    const QList<QWidget*> widgets = {ui->comboBox_computazione,
-                                     ui->lineEdit_quotamesh,
-                                     ui->radioButtongradimesh,
-                                     ui->radioButton_percentualemesh,
-                                     ui->lineEdit_meshpendenza,
-                                     ui->checkBox_meshsmussa,
-                                     ui->checkBox_meshbordivisibili,
-                                     ui->checkBox_reticolovisibile,
-                                     ui->comboBox_materialemesh,
-                                     ui->comboBox_mappaturamesh,
-                                     ui->lineEdit_numerorighemesh,
-                                     ui->lineEdit_numerocolonnemesh,
-                                     ui->materiali,
-                                     ui->sceltaColore,
-                                     ui->sceltaColoreAree,
-                                     ui->colori,
-                                     ui->coloriAree,
-                                     ui->fillAree};
-    const CampiPannello::Blocco blocked(widgets + CampiPannello::widgetComuni(ui));
+    MainWindow* win = pagina.win;
+    Ui::MainWindow* ui = pagina.ui;
 
     // A surface has no length, perimeter, volume or content.
     CampiPannello::abilitaComputazione(

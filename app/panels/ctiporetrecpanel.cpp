@@ -19,27 +19,11 @@
 
 void PannelliElementi::riempiRettangolo(Documento* documento)
 {
-    // Only a window has pages to fill.
-    auto* win = dynamic_cast<MainWindow*>(documento);
-    if (!win || !win->ui || !win->scene())
+    const CampiPannello::Pagina pagina(documento, kRettangoloPanel);
+    if (!pagina)
         return;
-    Ui::MainWindow* ui = win->ui;
-    // Filling the page shows values: none of its widgets may start an edit.
-    const QList<QWidget*> widgets = {ui->comboBox_computazione,
-                                     ui->checkBox_visualizzapoligoni_2,
-                                     ui->comboBoxRettangolo,
-                                     ui->stackedWidget_Rettangolo,
-                                     ui->lineEditBase,
-                                     ui->lineEditAltezza,
-                                     ui->checkBoxCollegati_2,
-                                     ui->lineEditQuotaR,
-                                     ui->lineEditAltezzaR,
-                                     ui->checkBox_bordovisibileRettangolo,
-                                     ui->checkBox_sfondoopacorett,
-                                     ui->comboBox_tipologia_rettangoli,
-                                     ui->materiali};
-    const CampiPannello::Blocco blocked(widgets + CampiPannello::widgetComuni(ui)
-                                        + CampiPannello::widgetStile(ui));
+    MainWindow* win = pagina.win;
+    Ui::MainWindow* ui = pagina.ui;
 
     CampiPannello::abilitaComputazione(
         ui->comboBox_computazione, [](int row) { return row <= 11; },
