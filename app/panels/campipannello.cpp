@@ -11,6 +11,7 @@
 #include "core/myformatter.h"
 #include "core/utility.h"
 #include "elements/ctipielementi.h"
+#include "styles/colorbutton.h"
 #include "styles/stileforma.h"
 #include "ui_mainwindow.h"
 
@@ -228,6 +229,26 @@ QList<QWidget*> CampiPannello::widgetComuni(Ui::MainWindow* ui)
 QList<QWidget*> CampiPannello::widgetStile(Ui::MainWindow* ui)
 {
     return {ui->sceltaColore, ui->sceltaColoreAree, ui->tipilinea, ui->spessori, ui->fillAree};
+}
+
+void CampiPannello::elementoMostrato(MainWindow* win, QLabel* label, bool predefinito,
+                                     const CTipoMateriale* material)
+{
+    if (!predefinito) {
+        label->setText(win->stSingolo);
+        return;
+    }
+    label->setText(QCoreApplication::translate("CTipiElementi", "predefinito"));
+    win->ui->materiali->setCurrentIndex(rigaMateriale(win, material));
+    win->ui->mostraMateriale->update();
+}
+
+void CampiPannello::colori(MainWindow* win, const QColor& linea, const QColor& area)
+{
+    win->ui->sceltaColore->setColor(linea);
+    win->ui->sceltaColoreAree->setColor(area);
+    win->checkFavoriteColor(linea);
+    win->checkFavoriteAreaColor(area);
 }
 
 void CampiPannello::aspettoNeutro(Ui::MainWindow* ui, MyFormatter* angle)

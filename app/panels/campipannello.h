@@ -15,7 +15,9 @@ class CTipoMateriale;
 class Documento;
 class MainWindow;
 class MyFormatter;
+class QColor;
 class QComboBox;
+class QLabel;
 class QTransform;
 class QWidget;
 
@@ -81,6 +83,15 @@ public:
     // The pen and fill widgets of the shapes: colour, area colour, line
     // type, thickness and fill.
     static QList<QWidget*> widgetStile(Ui::MainWindow* ui);
+
+    // The selection label of a page that shows one element: the selected
+    // one, or (predefinito) the default element, whose material the
+    // material list then shows.
+    static void elementoMostrato(MainWindow* win, QLabel* label, bool predefinito,
+                                 const CTipoMateriale* material);
+    // The pen and area colours in their buttons, each checked against the
+    // favourite colours.
+    static void colori(MainWindow* win, const QColor& linea, const QColor& area);
 
     // Transparency and turn as a selection of several elements shows them.
     static void aspettoNeutro(Ui::MainWindow* ui, MyFormatter* angle);

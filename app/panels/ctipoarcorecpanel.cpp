@@ -65,10 +65,7 @@ void PannelliElementi::riempiArco(Documento* documento)
     ui->checkBox_bordovisibileArco->setChecked(arc->bordiVisibili());
     ui->checkBox_sfondoopacoarco->setChecked(arc->sfondoOpaco());
 
-    ui->sceltaColore->setColor(arc->pen().color());
-    ui->sceltaColoreAree->setColor(arc->coloreArea());
-    win->checkFavoriteColor(arc->pen().color());
-    win->checkFavoriteAreaColor(arc->coloreArea());
+    CampiPannello::colori(win, arc->pen().color(), arc->coloreArea());
     ui->tipilinea->setCurrentIndex(arc->tipoLineaIndex());
     ui->spessori->setCurrentIndex(arc->spessore());
     ui->fillAree->update();

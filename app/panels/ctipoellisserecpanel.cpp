@@ -54,13 +54,7 @@ void PannelliElementi::riempiCerchio(Documento* documento)
     }
 
     ui->stackedWidgetCerchio->setCurrentIndex(shown->isSolid() ? 1 : 0);
-    if (count == 0) {
-        ui->tiposelezione_poligoni_2->setText(CTipoEllisseRec::tr("predefinito"));
-        ui->materiali->setCurrentIndex(CampiPannello::rigaMateriale(win, shown->materiale()));
-        ui->mostraMateriale->update();
-    } else {
-        ui->tiposelezione_poligoni_2->setText(win->stSingolo);
-    }
+    CampiPannello::elementoMostrato(win, ui->tiposelezione_poligoni_2, count == 0, shown->materiale());
 
     ui->lineEditRaggioX->setText(length->formatReal(shown->raggioXScena()));
     ui->lineEditRaggioY->setText(length->formatReal(shown->raggioYScena()));
@@ -71,10 +65,7 @@ void PannelliElementi::riempiCerchio(Documento* documento)
     ui->checkBox_sfondoopacocerchio->setChecked(shown->sfondoOpaco());
     ui->checkBox_smussa_cilindro->setChecked(shown->smussa());
 
-    ui->sceltaColore->setColor(shown->pen().color());
-    ui->sceltaColoreAree->setColor(shown->coloreArea());
-    win->checkFavoriteColor(shown->pen().color());
-    win->checkFavoriteAreaColor(shown->coloreArea());
+    CampiPannello::colori(win, shown->pen().color(), shown->coloreArea());
 
     ui->spessori->setCurrentIndex(shown->spessore());
     ui->comboBoxMaterialeC->setCurrentIndex(CampiPannello::rigaMateriale(win, shown->materiale()));

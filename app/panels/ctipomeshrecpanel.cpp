@@ -70,12 +70,7 @@ void PannelliElementi::riempiMesh(Documento* documento)
     ui->lineEdit_numerorighemesh->setText(win->FormatCoefficienti()->formatInt(shown->numPartiY));
     ui->lineEdit_numerocolonnemesh->setText(win->FormatCoefficienti()->formatInt(shown->numPartiX));
 
-    ui->sceltaColore->setColor(shown->pen().color());
-    ui->sceltaColoreAree->setColor(shown->coloreArea());
-    ui->sceltaColore->update();
-    ui->sceltaColoreAree->update();
-    win->checkFavoriteColor(shown->pen().color());
-    win->checkFavoriteAreaColor(shown->coloreArea());
+    CampiPannello::colori(win, shown->pen().color(), shown->coloreArea());
     ui->fillAree->update();
     ui->horizontalSliderTrasparenza->setValue(int(shown->opacity() * 100));
     CampiPannello::rotazione(ui, angle, shown->transform());

@@ -119,10 +119,7 @@ void PannelliElementi::riempiMuro(Documento* documento)
     CampiPannello::campiComuni(ui, wall);
     if (single)
         CampiPannello::coordinate(win, wall->pos(), wall->quotaP(0));
-    ui->sceltaColore->setColor(wall->pen().color());
-    ui->sceltaColoreAree->setColor(wall->coloreArea());
-    win->checkFavoriteColor(wall->pen().color());
-    win->checkFavoriteAreaColor(wall->coloreArea());
+    CampiPannello::colori(win, wall->pen().color(), wall->coloreArea());
     ui->spessori->setCurrentIndex(thickness);
     ui->horizontalSliderTrasparenza->setValue(int(wall->opacity() * 100));
 }

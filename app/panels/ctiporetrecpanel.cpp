@@ -63,13 +63,7 @@ void PannelliElementi::riempiRettangolo(Documento* documento)
         ui->comboBoxRettangolo->setCurrentIndex(0);
     }
 
-    if (count == 0) {
-        ui->tiposelezione_poligoni_5->setText(QCoreApplication::translate("CTipiElementi", "predefinito"));
-        ui->materiali->setCurrentIndex(CampiPannello::rigaMateriale(win, shown->materiale()));
-        ui->mostraMateriale->update();
-    } else {
-        ui->tiposelezione_poligoni_5->setText(win->stSingolo);
-    }
+    CampiPannello::elementoMostrato(win, ui->tiposelezione_poligoni_5, count == 0, shown->materiale());
 
     ui->lineEditBase->setText(length->formatReal(shown->baseScena()));
     ui->lineEditAltezza->setText(length->formatReal(shown->altezzaScena()));
@@ -80,12 +74,7 @@ void PannelliElementi::riempiRettangolo(Documento* documento)
     ui->checkBox_sfondoopacorett->setChecked(shown->sfondoOpaco());
     ui->comboBox_tipologia_rettangoli->setCurrentIndex(shown->tipologia());
 
-    ui->sceltaColore->setColor(shown->pen().color());
-    ui->sceltaColoreAree->setColor(shown->coloreArea());
-    ui->sceltaColore->update();
-    ui->sceltaColoreAree->update();
-    win->checkFavoriteColor(shown->pen().color());
-    win->checkFavoriteAreaColor(shown->coloreArea());
+    CampiPannello::colori(win, shown->pen().color(), shown->coloreArea());
     ui->tipilinea->setCurrentIndex(shown->tipoLineaIndex());
     ui->spessori->setCurrentIndex(shown->spessore());
     ui->fillAree->update();

@@ -127,10 +127,7 @@ void PannelliElementi::riempiPoligono(Documento* documento)
     ui->toolBox_Poligono3D->setVisible(!flat);
     ui->page_Tetto->setEnabled(kind == tetto);
 
-    ui->sceltaColore->setColor(polygon->pen().color());
-    ui->sceltaColoreAree->setColor(polygon->coloreArea());
-    win->checkFavoriteColor(polygon->pen().color());
-    win->checkFavoriteAreaColor(polygon->coloreArea());
+    CampiPannello::colori(win, polygon->pen().color(), polygon->coloreArea());
     ui->tipilinea->setCurrentIndex(polygon->tipoLineaIndex());
     ui->spessori->setCurrentIndex(polygon->spessore());
     ui->fillAree->update();
