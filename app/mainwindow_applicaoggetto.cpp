@@ -3,6 +3,7 @@
 // door and window, as one undo step.
 #include "mainwindow.h"
 
+#include <functional>
 #include <memory>
 
 #include <QDir>
@@ -26,6 +27,23 @@ namespace {
 
 // The folder the library objects ship in; a folder name, not a text.
 const char kCartellaApplica[] = "/Applica Oggetto";
+
+// The library object oggetto applied by applica in one undo step named
+// etichetta; false, and no step, without an object (none chosen).
+bool applicaInUnPasso(MainWindow* win, CTipoObjRec* oggetto, const QString& etichetta,
+                      const std::function<void(ApplicaOggetto&)>& applica)
+{
+    ApplicaOggetto tool(win);
+    tool.setOggetto(oggetto);
+    if (!tool.oggetto())
+        return false;
+    {
+        const MacroAnnulla macro(win, etichetta);
+        applica(tool);
+    }
+    tool.rilasciaOggetto();
+    return true;
+}
 
 } // namespace
 
@@ -85,16 +103,9 @@ void MainWindow::on_actionApplica_Oggetto_triggered()
         utility::alertMessage(tr("Non ci sono elementi selezionati validi"));
         return;
     }
-    // A file not chosen, or no object, leaves no step behind.
-    ApplicaOggetto tool(this);
-    tool.setOggetto(scegliOggettoDaApplicare());
-    if (!tool.oggetto())
+    if (!applicaInUnPasso(this, scegliOggettoDaApplicare(), tr("Applica Oggetto"),
+                          [&](ApplicaOggetto& tool) { tool.applicaOggetto(targets); }))
         return;
-    {
-        const MacroAnnulla macro(this, tr("Applica Oggetto"));
-        tool.applicaOggetto(targets);
-    }
-    tool.rilasciaOggetto();
     m_list_currentSelection = m_scene->listSelectedItem(true, false);
     usaRenderOneFrame();
 }
@@ -108,16 +119,9 @@ void MainWindow::on_toolButton_applicaInfisso_clicked()
         utility::alertMessage(tr("Non ci sono aperture selezionate"));
         return;
     }
-    // A file not chosen, or no object, leaves no step behind.
-    ApplicaOggetto tool(this);
-    tool.setOggetto(scegliOggettoDaApplicare());
-    if (!tool.oggetto())
+    if (!applicaInUnPasso(this, scegliOggettoDaApplicare(), tr("Applica Infisso"),
+                          [&](ApplicaOggetto& tool) { tool.applicaInfisso(openings); }))
         return;
-    {
-        const MacroAnnulla macro(this, tr("Applica Infisso"));
-        tool.applicaInfisso(openings);
-    }
-    tool.rilasciaOggetto();
     m_list_currentSelection = m_scene->listSelectedItem(true, false);
     usaRenderOneFrame();
 }

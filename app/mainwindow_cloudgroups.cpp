@@ -31,6 +31,22 @@ QCheckBox* spunta(QTableWidget* table, int row)
     return qobject_cast<QCheckBox*>(table->cellWidget(row, 0));
 }
 
+// Whether rows names some groups of table and leaves one out; ultimo says
+// why not when the table has one group or rows takes them all.
+bool lasciaUnGruppo(const QTableWidget* table, const QList<int>& rows, const QString& ultimo)
+{
+    if (table->rowCount() < 2 || rows.size() == table->rowCount()) {
+        utility::alertMessage(ultimo);
+        return false;
+    }
+    if (rows.isEmpty()) {
+        utility::alertMessage(
+            QCoreApplication::translate("MainWindow", "Devi selezionare almeno un gruppo \n"));
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void MainWindow::on_toolButton_deletecloudpoints_clicked()
@@ -214,18 +230,8 @@ void MainWindow::on_pushButton_cancellagruppi_clicked()
 {
     QTableWidget* table = ui->tableWidget_cloud;
     const QList<int> rows = righeGruppiSelezionate();
-    if (table->rowCount() < 2) {
-        utility::alertMessage(tr("Non puoi cancellare l'ultimo gruppo \n"));
+    if (!lasciaUnGruppo(table, rows, tr("Non puoi cancellare l'ultimo gruppo \n")))
         return;
-    }
-    if (rows.isEmpty()) {
-        utility::alertMessage(tr("Devi selezionare almeno un gruppo \n"));
-        return;
-    }
-    if (rows.size() == table->rowCount()) {
-        utility::alertMessage(tr("Non puoi cancellare l'ultimo gruppo \n"));
-        return;
-    }
     CTipoCloudRec* cloud = nuvolaGruppi();
     QMessageBox box;
     box.setInformativeText(tr("Se prosegui le modifiche effettuate saranno definitive e l'operazione non è "
@@ -258,18 +264,8 @@ void MainWindow::on_pushButton_nuovanuvola_clicked()
 {
     QTableWidget* table = ui->tableWidget_cloud;
     const QList<int> rows = righeGruppiSelezionate();
-    if (table->rowCount() < 2) {
-        utility::alertMessage(tr("Non puoi creare una nuova nuvola con l'ultimo gruppo \n"));
+    if (!lasciaUnGruppo(table, rows, tr("Non puoi creare una nuova nuvola con l'ultimo gruppo \n")))
         return;
-    }
-    if (rows.isEmpty()) {
-        utility::alertMessage(tr("Devi selezionare almeno un gruppo \n"));
-        return;
-    }
-    if (rows.size() == table->rowCount()) {
-        utility::alertMessage(tr("Non puoi creare una nuova nuvola con l'ultimo gruppo \n"));
-        return;
-    }
     CTipoCloudRec* old = nuvolaGruppi();
     if (!old)
         return;

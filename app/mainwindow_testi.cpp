@@ -25,6 +25,27 @@ void chiudiMacro(QUndoStack* stack, int indexBefore)
     }
 }
 
+// The attributes of each selected T made texts, in one undo step named
+// etichetta; false, and no step, when none is selected.
+template <class T>
+bool attributiInTesti(const QGraphicsScene* scene, QUndoStack* stack, const QString& etichetta)
+{
+    QList<T*> elements;
+    const QList<QGraphicsItem*> selected = scene->selectedItems();
+    for (QGraphicsItem* item : selected) {
+        if (auto* element = qgraphicsitem_cast<T*>(item))
+            elements << element;
+    }
+    if (elements.isEmpty())
+        return false;
+    const int at = stack->index();
+    stack->beginMacro(etichetta);
+    for (T* element : qAsConst(elements))
+        element->convertAttrToTextGen();
+    chiudiMacro(stack, at);
+    return true;
+}
+
 } // namespace
 
 void MainWindow::on_actionQuote_automatiche_triggered()
@@ -74,39 +95,13 @@ void MainWindow::on_actionConverti_geometria_in_testo_triggered()
 
 void MainWindow::on_actionConverti_Attributi_aperture_in_testi_triggered()
 {
-    const QList<QGraphicsItem*> selected = m_scene->selectedItems();
-    QList<CTipoAperturaRec*> openings;
-    for (QGraphicsItem* item : selected) {
-        if (auto* opening = qgraphicsitem_cast<CTipoAperturaRec*>(item))
-            openings << opening;
-    }
-    if (openings.isEmpty()) {
-        mostraMessaggioStato(tr("Non ci sono aperture selezionate"));
-        return;
-    }
     // One step for all the texts, not one for each.
-    const int at = undoStack->index();
-    undoStack->beginMacro(tr("Converti Attributi aperture in testi"));
-    for (CTipoAperturaRec* opening : qAsConst(openings))
-        opening->convertAttrToTextGen();
-    chiudiMacro(undoStack, at);
+    if (!attributiInTesti<CTipoAperturaRec>(m_scene, undoStack, tr("Converti Attributi aperture in testi")))
+        mostraMessaggioStato(tr("Non ci sono aperture selezionate"));
 }
 
 void MainWindow::on_actionConverti_quote_in_testo_triggered()
 {
-    const QList<QGraphicsItem*> selected = m_scene->selectedItems();
-    QList<CTipoQuoteRec*> dimensions;
-    for (QGraphicsItem* item : selected) {
-        if (auto* dimension = qgraphicsitem_cast<CTipoQuoteRec*>(item))
-            dimensions << dimension;
-    }
-    if (dimensions.isEmpty()) {
+    if (!attributiInTesti<CTipoQuoteRec>(m_scene, undoStack, tr("Scomponi le quote")))
         mostraMessaggioStato(tr("Non ci sono quote selezionate"));
-        return;
-    }
-    const int at = undoStack->index();
-    undoStack->beginMacro(tr("Scomponi le quote"));
-    for (CTipoQuoteRec* dimension : qAsConst(dimensions))
-        dimension->convertAttrToTextGen();
-    chiudiMacro(undoStack, at);
 }

@@ -16,6 +16,32 @@
 #include "scene/scene.h"
 #include "core/tracce.h"
 
+namespace {
+
+// The flags of the modifiers mods holds, each set to premuto; the others
+// keep theirs.
+void segnaModificatori(Qt::KeyboardModifiers mods, bool premuto, bool& ctrl, bool& command, bool& alt,
+                       bool& shift)
+{
+    const struct
+    {
+        Qt::KeyboardModifier modificatore;
+        bool* flag;
+        const char* nome;
+    } tasti[] = {{Qt::ControlModifier, &ctrl, "Ctrl"},
+                 {Qt::MetaModifier, &command, "Command"},
+                 {Qt::AltModifier, &alt, "Alt"},
+                 {Qt::ShiftModifier, &shift, "shift"}};
+    for (const auto& tasto : tasti) {
+        if (!(mods & tasto.modificatore))
+            continue;
+        *tasto.flag = premuto;
+        qCDebug(lcTraccia) << tasto.nome << (premuto ? "è premuto" : "è rilasciato");
+    }
+}
+
+} // namespace
+
 void MainWindow::setupWindows(bool finish)
 {
     if (!m_needSetupWindows)
@@ -336,23 +362,8 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
         return;
     if (event->key() == Qt::Key_Escape)
         m_scene->setMode(m_scene->previousMode);
-    const Qt::KeyboardModifiers mods = event->modifiers();
-    if (mods & Qt::ControlModifier) {
-        m_ControlPremuto = true;
-        qCDebug(lcTraccia) << "Ctrl è premuto";
-    }
-    if (mods & Qt::MetaModifier) {
-        m_CommandPremuto = true;
-        qCDebug(lcTraccia) << "Command è premuto";
-    }
-    if (mods & Qt::AltModifier) {
-        m_OptionPremuto = true;
-        qCDebug(lcTraccia) << "Alt è premuto";
-    }
-    if (mods & Qt::ShiftModifier) {
-        m_ShiftPremuto = true;
-        qCDebug(lcTraccia) << "shift è premuto";
-    }
+    segnaModificatori(event->modifiers(), true, m_ControlPremuto, m_CommandPremuto, m_OptionPremuto,
+                      m_ShiftPremuto);
     QMainWindow::keyPressEvent(event);
 }
 
@@ -377,23 +388,8 @@ void MainWindow::keyReleaseEvent(QKeyEvent* event)
         break;
     default: break;
     }
-    const Qt::KeyboardModifiers mods = event->modifiers();
-    if (mods & Qt::ControlModifier) {
-        m_ControlPremuto = false;
-        qCDebug(lcTraccia) << "Ctrl è rilasciato";
-    }
-    if (mods & Qt::MetaModifier) {
-        m_CommandPremuto = false;
-        qCDebug(lcTraccia) << "Command è rilasciato";
-    }
-    if (mods & Qt::AltModifier) {
-        m_OptionPremuto = false;
-        qCDebug(lcTraccia) << "Alt è rilasciato";
-    }
-    if (mods & Qt::ShiftModifier) {
-        m_ShiftPremuto = false;
-        qCDebug(lcTraccia) << "shift è rilasciato";
-    }
+    segnaModificatori(event->modifiers(), false, m_ControlPremuto, m_CommandPremuto, m_OptionPremuto,
+                      m_ShiftPremuto);
     QMainWindow::keyReleaseEvent(event);
 }
 

@@ -21,10 +21,6 @@ class CTipoRetRec : public RecordElemento<CTipoRetRec>, public QGraphicsRectItem
 public:
     CTipoRetRec(QGraphicsItem* parent, Documento* window);
     CTipoRetRec(const QRectF& rect, QGraphicsItem* parent);
-    CTipoRetRec(qreal x, qreal y, qreal w, qreal h, QGraphicsItem* parent)
-        : CTipoRetRec(QRectF(x, y, w, h), parent)
-    {
-    }
     // Every property of other, through its record.
     CTipoRetRec(CTipoRetRec* other, QGraphicsItem* parent);
     ~CTipoRetRec() override;

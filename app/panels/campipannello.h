@@ -12,9 +12,12 @@
 
 class CTipiElementi;
 class CTipoMateriale;
+class Documento;
 class MainWindow;
 class MyFormatter;
+class QColor;
 class QComboBox;
+class QLabel;
 class QTransform;
 class QWidget;
 
@@ -35,6 +38,28 @@ public:
     private:
         std::vector<std::unique_ptr<QSignalBlocker>> m_blockers;
     };
+
+    // The opening of a page's filling: the window and its form, with the
+    // page's widgets (widgetPagina) kept from signalling while it lives;
+    // false for a document that is no window with a scene, which has no
+    // page to fill.
+    class Pagina
+    {
+    public:
+        Pagina(Documento* documento, int pannello);
+        explicit operator bool() const { return win != nullptr; }
+
+        MainWindow* win = nullptr;
+        Ui::MainWindow* ui = nullptr;
+
+    private:
+        std::unique_ptr<Blocco> m_blocco;
+    };
+
+    // The widgets of page pannello that would start an edit if they
+    // signalled while the page only shows values; none for a page that
+    // quiets its widgets itself.
+    static QList<QWidget*> widgetPagina(Ui::MainWindow* ui, int pannello);
 
     // The material's row in the material combos (row 0: none).
     static int rigaMateriale(const MainWindow* win, const CTipoMateriale* material);
@@ -58,6 +83,15 @@ public:
     // The pen and fill widgets of the shapes: colour, area colour, line
     // type, thickness and fill.
     static QList<QWidget*> widgetStile(Ui::MainWindow* ui);
+
+    // The selection label of a page that shows one element: the selected
+    // one, or (predefinito) the default element, whose material the
+    // material list then shows.
+    static void elementoMostrato(MainWindow* win, QLabel* label, bool predefinito,
+                                 const CTipoMateriale* material);
+    // The pen and area colours in their buttons, each checked against the
+    // favourite colours.
+    static void colori(MainWindow* win, const QColor& linea, const QColor& area);
 
     // Transparency and turn as a selection of several elements shows them.
     static void aspettoNeutro(Ui::MainWindow* ui, MyFormatter* angle);

@@ -13,45 +13,18 @@
 
 void PannelliElementi::riempiApertura(Documento* documento)
 {
-    // Only a window has pages to fill.
-    auto* win = dynamic_cast<MainWindow*>(documento);
-    if (!win || !win->ui || !win->scene())
+    const CampiPannello::Pagina pagina(documento, kAperturaPanel);
+    if (!pagina)
         return;
-    Ui::MainWindow* ui = win->ui;
+    MainWindow* win = pagina.win;
+    Ui::MainWindow* ui = pagina.ui;
     // Only the contents and the volume of an opening are measured.
     CampiPannello::abilitaComputazione(
-        ui->comboBox_computazione, [](int i) { return i <= 4 || i == 11; }, CTipoAperturaRec::tr("Contenuto"));
+        ui->comboBox_computazione, [](int i) { return i <= 4 || i == 11; },
+        CTipoAperturaRec::tr("Contenuto"));
 
     int count = 0;
     CTipoAperturaRec* found = CampiPannello::primoSelezionato<CTipoAperturaRec>(win->scene(), count);
-
-    // Filling the page must not trigger any edit.
-    const QList<QWidget*> widgets = {ui->comboBox_computazione,
-                                     ui->comboBox_porta_fin,
-                                     ui->lineEdit_altezza_apertura,
-                                     ui->lineEdit_soglia_apertura,
-                                     ui->comboBox_2,
-                                     ui->lineEdit_larghezza_apertura,
-                                     ui->lineEdit_distanza_estremo_1,
-                                     ui->comboBox_tipo_aperture,
-                                     ui->checkBox_Mazzette_semplificate,
-                                     ui->lineEdit_spessDav,
-                                     ui->lineEdit_dimMazL,
-                                     ui->lineEdit_dimMazR,
-                                     ui->lineEdit_ampMazL,
-                                     ui->lineEdit_ampMazR,
-                                     ui->comboBox_geometria_aperture,
-                                     ui->lineEdit_Apertura_Freccia,
-                                     ui->checkBox_Apertura_visibile,
-                                     ui->comboBox_Apertura_mat_esterno,
-                                     ui->comboBox_Apertura_mat_interno,
-                                     ui->materiali,
-                                     ui->lineEdit_codice,
-                                     ui->lineEdit_classeifc,
-                                     ui->checkBox_obj_invisibile_stampa,
-                                     ui->comboBox_categoria,
-                                     ui->comboBox_insieme};
-    const CampiPannello::Blocco blocked(widgets);
 
     ui->pushButton_staccainfisso->setEnabled(count >= 1);
     mostraCampiInserimento(win);

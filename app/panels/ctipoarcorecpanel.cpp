@@ -18,22 +18,11 @@
 
 void PannelliElementi::riempiArco(Documento* documento)
 {
-    // Only a window has pages to fill.
-    auto* win = dynamic_cast<MainWindow*>(documento);
-    if (!win || !win->ui || !win->scene())
+    const CampiPannello::Pagina pagina(documento, kArcoPanel);
+    if (!pagina)
         return;
-    Ui::MainWindow* ui = win->ui;
-    // Filling the page must not trigger any edit.
-    const QList<QWidget*> widgets = {ui->comboBox_computazione,
-                                     ui->raggioArco,
-                                     ui->angoloIniziale,
-                                     ui->angoloFinale,
-                                     ui->toolButton_arcoaperto,
-                                     ui->toolButton_arcoconsettore,
-                                     ui->checkBox_bordovisibileArco,
-                                     ui->checkBox_sfondoopacoarco};
-    const CampiPannello::Blocco blocked(widgets + CampiPannello::widgetComuni(ui)
-                                        + CampiPannello::widgetStile(ui));
+    MainWindow* win = pagina.win;
+    Ui::MainWindow* ui = pagina.ui;
 
     CampiPannello::abilitaComputazione(
         ui->comboBox_computazione, [](int row) { return row <= 8; }, CTipoArcoRec::tr("Contenuto"));
@@ -76,10 +65,7 @@ void PannelliElementi::riempiArco(Documento* documento)
     ui->checkBox_bordovisibileArco->setChecked(arc->bordiVisibili());
     ui->checkBox_sfondoopacoarco->setChecked(arc->sfondoOpaco());
 
-    ui->sceltaColore->setColor(arc->pen().color());
-    ui->sceltaColoreAree->setColor(arc->coloreArea());
-    win->checkFavoriteColor(arc->pen().color());
-    win->checkFavoriteAreaColor(arc->coloreArea());
+    CampiPannello::colori(win, arc->pen().color(), arc->coloreArea());
     ui->tipilinea->setCurrentIndex(arc->tipoLineaIndex());
     ui->spessori->setCurrentIndex(arc->spessore());
     ui->fillAree->update();

@@ -18,27 +18,11 @@
 
 void PannelliElementi::riempiCerchio(Documento* documento)
 {
-    // Only a window has pages to fill.
-    auto* win = dynamic_cast<MainWindow*>(documento);
-    if (!win || !win->ui || !win->scene())
+    const CampiPannello::Pagina pagina(documento, kCerchioPanel);
+    if (!pagina)
         return;
-    Ui::MainWindow* ui = win->ui;
-    // Filling the page only shows: no widget may start an edit.
-    const QList<QWidget*> widgets = {ui->comboBox_computazione,
-                                     ui->stackedWidgetCerchio,
-                                     ui->lineEditRaggioX,
-                                     ui->lineEditRaggioY,
-                                     ui->checkBoxCollegati,
-                                     ui->lineEditQuotaC,
-                                     ui->lineEditAltezzaC,
-                                     ui->checkBox_bordovisibileCerchio,
-                                     ui->checkBox_sfondoopacocerchio,
-                                     ui->checkBox_smussa_cilindro,
-                                     ui->materiali,
-                                     ui->comboBoxMaterialeC,
-                                     ui->comboBox};
-    const CampiPannello::Blocco blocked(widgets + CampiPannello::widgetComuni(ui)
-                                        + CampiPannello::widgetStile(ui));
+    MainWindow* win = pagina.win;
+    Ui::MainWindow* ui = pagina.ui;
 
     CampiPannello::abilitaComputazione(
         ui->comboBox_computazione, [](int i) { return i < 12; },
@@ -70,13 +54,7 @@ void PannelliElementi::riempiCerchio(Documento* documento)
     }
 
     ui->stackedWidgetCerchio->setCurrentIndex(shown->isSolid() ? 1 : 0);
-    if (count == 0) {
-        ui->tiposelezione_poligoni_2->setText(CTipoEllisseRec::tr("predefinito"));
-        ui->materiali->setCurrentIndex(CampiPannello::rigaMateriale(win, shown->materiale()));
-        ui->mostraMateriale->update();
-    } else {
-        ui->tiposelezione_poligoni_2->setText(win->stSingolo);
-    }
+    CampiPannello::elementoMostrato(win, ui->tiposelezione_poligoni_2, count == 0, shown->materiale());
 
     ui->lineEditRaggioX->setText(length->formatReal(shown->raggioXScena()));
     ui->lineEditRaggioY->setText(length->formatReal(shown->raggioYScena()));
@@ -87,10 +65,7 @@ void PannelliElementi::riempiCerchio(Documento* documento)
     ui->checkBox_sfondoopacocerchio->setChecked(shown->sfondoOpaco());
     ui->checkBox_smussa_cilindro->setChecked(shown->smussa());
 
-    ui->sceltaColore->setColor(shown->pen().color());
-    ui->sceltaColoreAree->setColor(shown->coloreArea());
-    win->checkFavoriteColor(shown->pen().color());
-    win->checkFavoriteAreaColor(shown->coloreArea());
+    CampiPannello::colori(win, shown->pen().color(), shown->coloreArea());
 
     ui->spessori->setCurrentIndex(shown->spessore());
     ui->comboBoxMaterialeC->setCurrentIndex(CampiPannello::rigaMateriale(win, shown->materiale()));

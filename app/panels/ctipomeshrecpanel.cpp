@@ -17,31 +17,11 @@
 
 void PannelliElementi::riempiMesh(Documento* documento)
 {
-    // Only a window has pages to fill.
-    auto* win = dynamic_cast<MainWindow*>(documento);
-    if (!win || !win->ui || !win->scene() || !win->defaultMesh())
+    const CampiPannello::Pagina pagina(documento, kMeshPanel);
+    if (!pagina || !pagina.win->defaultMesh())
         return;
-    Ui::MainWindow* ui = win->ui;
-    // Filling the page shows values: none of its widgets may start an edit.
-    const QList<QWidget*> widgets = {ui->comboBox_computazione,
-                                     ui->lineEdit_quotamesh,
-                                     ui->radioButtongradimesh,
-                                     ui->radioButton_percentualemesh,
-                                     ui->lineEdit_meshpendenza,
-                                     ui->checkBox_meshsmussa,
-                                     ui->checkBox_meshbordivisibili,
-                                     ui->checkBox_reticolovisibile,
-                                     ui->comboBox_materialemesh,
-                                     ui->comboBox_mappaturamesh,
-                                     ui->lineEdit_numerorighemesh,
-                                     ui->lineEdit_numerocolonnemesh,
-                                     ui->materiali,
-                                     ui->sceltaColore,
-                                     ui->sceltaColoreAree,
-                                     ui->colori,
-                                     ui->coloriAree,
-                                     ui->fillAree};
-    const CampiPannello::Blocco blocked(widgets + CampiPannello::widgetComuni(ui));
+    MainWindow* win = pagina.win;
+    Ui::MainWindow* ui = pagina.ui;
 
     // A surface has no length, perimeter, volume or content.
     CampiPannello::abilitaComputazione(
@@ -90,12 +70,7 @@ void PannelliElementi::riempiMesh(Documento* documento)
     ui->lineEdit_numerorighemesh->setText(win->FormatCoefficienti()->formatInt(shown->numPartiY));
     ui->lineEdit_numerocolonnemesh->setText(win->FormatCoefficienti()->formatInt(shown->numPartiX));
 
-    ui->sceltaColore->setColor(shown->pen().color());
-    ui->sceltaColoreAree->setColor(shown->coloreArea());
-    ui->sceltaColore->update();
-    ui->sceltaColoreAree->update();
-    win->checkFavoriteColor(shown->pen().color());
-    win->checkFavoriteAreaColor(shown->coloreArea());
+    CampiPannello::colori(win, shown->pen().color(), shown->coloreArea());
     ui->fillAree->update();
     ui->horizontalSliderTrasparenza->setValue(int(shown->opacity() * 100));
     CampiPannello::rotazione(ui, angle, shown->transform());

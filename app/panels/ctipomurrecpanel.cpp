@@ -24,45 +24,11 @@ double inGiro(double a)
 
 void PannelliElementi::riempiMuro(Documento* documento)
 {
-    // Only a window has pages to fill.
-    auto* win = dynamic_cast<MainWindow*>(documento);
-    if (!win || !win->ui || !win->scene())
+    const CampiPannello::Pagina pagina(documento, kMuroPanel);
+    if (!pagina)
         return;
-    Ui::MainWindow* ui = win->ui;
-    // Filling the page must not trigger any edit.
-    const QList<QWidget*> widgets = {ui->comboBox_computazione,
-                                     ui->comboBox_estremodamodificare,
-                                     ui->lineEdit_lunghezzamuro,
-                                     ui->lineEdit_angolomuro,
-                                     ui->comboBox_spessoreMuro,
-                                     ui->lineEdit_spessoreMuro,
-                                     ui->lineEdit_quotaMuro_1,
-                                     ui->lineEdit_quotaMuro_2,
-                                     ui->lineEdit_altezzaMuro_1,
-                                     ui->lineEdit_altezzaMuro_2,
-                                     ui->lineEdit_distMaxAggancio_1,
-                                     ui->lineEdit_distMaxAggancio_2,
-                                     ui->lineEdit_distMaxIntersezione_1,
-                                     ui->lineEdit_distMaxIntersezione_2,
-                                     ui->checkBox_vis_ext1,
-                                     ui->checkBox_vis_ext2,
-                                     ui->checkBox_vis_sopra,
-                                     ui->checkBox_vis_sotto,
-                                     ui->checkBox_vis_esterno,
-                                     ui->checkBox_vis_interno,
-                                     ui->checkBox_muro_alto,
-                                     ui->comboBox_materialeMuroEsterno,
-                                     ui->comboBox_materialeMuroSopra,
-                                     ui->comboBox_materialeMuroInterno,
-                                     ui->comboBox_materialeMuroSotto,
-                                     ui->comboBox_materialeMuroEstremi,
-                                     ui->comboBox_stratigrafiamuro,
-                                     ui->comboBox_internostratigrafia,
-                                     ui->sceltaColore,
-                                     ui->sceltaColoreAree,
-                                     ui->spessori,
-                                     ui->materiali};
-    const CampiPannello::Blocco blocked(widgets + CampiPannello::widgetComuni(ui));
+    MainWindow* win = pagina.win;
+    Ui::MainWindow* ui = pagina.ui;
 
     // On the wall page the last kind of the shared list is the build-up.
     CampiPannello::abilitaComputazione(
@@ -153,10 +119,7 @@ void PannelliElementi::riempiMuro(Documento* documento)
     CampiPannello::campiComuni(ui, wall);
     if (single)
         CampiPannello::coordinate(win, wall->pos(), wall->quotaP(0));
-    ui->sceltaColore->setColor(wall->pen().color());
-    ui->sceltaColoreAree->setColor(wall->coloreArea());
-    win->checkFavoriteColor(wall->pen().color());
-    win->checkFavoriteAreaColor(wall->coloreArea());
+    CampiPannello::colori(win, wall->pen().color(), wall->coloreArea());
     ui->spessori->setCurrentIndex(thickness);
     ui->horizontalSliderTrasparenza->setValue(int(wall->opacity() * 100));
 }

@@ -18,13 +18,11 @@
 
 void PannelliElementi::riempiOggetto(Documento* documento)
 {
-    // Only a window has pages to fill.
-    auto* win = dynamic_cast<MainWindow*>(documento);
-    if (!win || !win->ui || !win->scene())
+    const CampiPannello::Pagina pagina(documento, kOggettoPanel);
+    if (!pagina)
         return;
-    Ui::MainWindow* ui = win->ui;
-    const QList<QWidget*> widgets = {ui->comboBox_computazione, ui->checkBox_visible_3D};
-    const CampiPannello::Blocco blocked(widgets + CampiPannello::widgetComuni(ui));
+    MainWindow* win = pagina.win;
+    Ui::MainWindow* ui = pagina.ui;
 
     // An object has no single solid to measure along one edge.
     CampiPannello::abilitaComputazione(

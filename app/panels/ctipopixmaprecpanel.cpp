@@ -17,17 +17,11 @@
 
 void PannelliElementi::riempiImmagine(Documento* documento)
 {
-    // Only a window has pages to fill.
-    auto* win = dynamic_cast<MainWindow*>(documento);
-    if (!win || !win->ui || !win->scene())
+    const CampiPannello::Pagina pagina(documento, kImmaginePanel);
+    if (!pagina)
         return;
-    Ui::MainWindow* ui = win->ui;
-    // Filling the page shows values: none of its widgets may start an edit.
-    const CampiPannello::Blocco blocked({ui->comboBox_computazione, ui->lineEdit_rotazione, ui->dial,
-                                         ui->lineEditDPIXImmagine, ui->lineEditDPIYImmagine,
-                                         ui->horizontalSliderTrasparenza, ui->lineEditBaseImmagine,
-                                         ui->lineEditAltezzaImmagine, ui->checkBoxCollegatiDimensioni,
-                                         ui->textEditInfo, ui->xassolute, ui->yassolute, ui->zassolute});
+    MainWindow* win = pagina.win;
+    Ui::MainWindow* ui = pagina.ui;
 
     CampiPannello::abilitaComputazione(
         ui->comboBox_computazione, [](int row) { return row <= 8 || row == 10; },

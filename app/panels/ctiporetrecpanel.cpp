@@ -19,27 +19,11 @@
 
 void PannelliElementi::riempiRettangolo(Documento* documento)
 {
-    // Only a window has pages to fill.
-    auto* win = dynamic_cast<MainWindow*>(documento);
-    if (!win || !win->ui || !win->scene())
+    const CampiPannello::Pagina pagina(documento, kRettangoloPanel);
+    if (!pagina)
         return;
-    Ui::MainWindow* ui = win->ui;
-    // Filling the page shows values: none of its widgets may start an edit.
-    const QList<QWidget*> widgets = {ui->comboBox_computazione,
-                                     ui->checkBox_visualizzapoligoni_2,
-                                     ui->comboBoxRettangolo,
-                                     ui->stackedWidget_Rettangolo,
-                                     ui->lineEditBase,
-                                     ui->lineEditAltezza,
-                                     ui->checkBoxCollegati_2,
-                                     ui->lineEditQuotaR,
-                                     ui->lineEditAltezzaR,
-                                     ui->checkBox_bordovisibileRettangolo,
-                                     ui->checkBox_sfondoopacorett,
-                                     ui->comboBox_tipologia_rettangoli,
-                                     ui->materiali};
-    const CampiPannello::Blocco blocked(widgets + CampiPannello::widgetComuni(ui)
-                                        + CampiPannello::widgetStile(ui));
+    MainWindow* win = pagina.win;
+    Ui::MainWindow* ui = pagina.ui;
 
     CampiPannello::abilitaComputazione(
         ui->comboBox_computazione, [](int row) { return row <= 11; },
@@ -79,13 +63,7 @@ void PannelliElementi::riempiRettangolo(Documento* documento)
         ui->comboBoxRettangolo->setCurrentIndex(0);
     }
 
-    if (count == 0) {
-        ui->tiposelezione_poligoni_5->setText(QCoreApplication::translate("CTipiElementi", "predefinito"));
-        ui->materiali->setCurrentIndex(CampiPannello::rigaMateriale(win, shown->materiale()));
-        ui->mostraMateriale->update();
-    } else {
-        ui->tiposelezione_poligoni_5->setText(win->stSingolo);
-    }
+    CampiPannello::elementoMostrato(win, ui->tiposelezione_poligoni_5, count == 0, shown->materiale());
 
     ui->lineEditBase->setText(length->formatReal(shown->baseScena()));
     ui->lineEditAltezza->setText(length->formatReal(shown->altezzaScena()));
@@ -96,12 +74,7 @@ void PannelliElementi::riempiRettangolo(Documento* documento)
     ui->checkBox_sfondoopacorett->setChecked(shown->sfondoOpaco());
     ui->comboBox_tipologia_rettangoli->setCurrentIndex(shown->tipologia());
 
-    ui->sceltaColore->setColor(shown->pen().color());
-    ui->sceltaColoreAree->setColor(shown->coloreArea());
-    ui->sceltaColore->update();
-    ui->sceltaColoreAree->update();
-    win->checkFavoriteColor(shown->pen().color());
-    win->checkFavoriteAreaColor(shown->coloreArea());
+    CampiPannello::colori(win, shown->pen().color(), shown->coloreArea());
     ui->tipilinea->setCurrentIndex(shown->tipoLineaIndex());
     ui->spessori->setCurrentIndex(shown->spessore());
     ui->fillAree->update();

@@ -17,36 +17,11 @@
 
 void PannelliElementi::riempiScala(Documento* documento)
 {
-    // Only a window has pages to fill.
-    auto* win = dynamic_cast<MainWindow*>(documento);
-    if (!win || !win->ui || !win->scene())
+    const CampiPannello::Pagina pagina(documento, kScalaPanel);
+    if (!pagina)
         return;
-    Ui::MainWindow* ui = win->ui;
-    // Filling the page shows values: none of its widgets may start an edit.
-    const QList<QWidget*> widgets = {ui->comboBox_computazione,
-                                     ui->lineEdit_numeropedate,
-                                     ui->lineEdit_pedatevisibili,
-                                     ui->lineEdit_pedata,
-                                     ui->lineEdit_quotainiziale,
-                                     ui->lineEdit_alzata,
-                                     ui->lineEdit_dislivello,
-                                     ui->lineEdit_largezza,
-                                     ui->lineEdit_pianerottoloiniziale,
-                                     ui->comboBox_ventaglioiniziale,
-                                     ui->lineEdit_pianerottolofine,
-                                     ui->comboBox_ventagliofinale,
-                                     ui->checkBox_mostrafreccia,
-                                     ui->lineEdit_spessoresoletta,
-                                     ui->lineEdit_spessorepedata,
-                                     ui->lineEdit_aggettopedata,
-                                     ui->checkBox_mostrastruttura,
-                                     ui->comboBox_materialepedate,
-                                     ui->comboBox_materialealzate,
-                                     ui->comboBox_materialefianchi,
-                                     ui->comboBox_materialeinferiore,
-                                     ui->materiali,
-                                     ui->sceltaColore};
-    const CampiPannello::Blocco blocked(widgets + CampiPannello::widgetComuni(ui));
+    MainWindow* win = pagina.win;
+    Ui::MainWindow* ui = pagina.ui;
 
     CampiPannello::abilitaComputazione(
         ui->comboBox_computazione, [](int row) { return row <= 11; },

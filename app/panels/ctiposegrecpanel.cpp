@@ -28,24 +28,11 @@ void PannelliElementi::apriSegmento(MainWindow* win, const std::function<void()>
 
 void PannelliElementi::riempiSegmento(Documento* documento)
 {
-    // Only a window has pages to fill.
-    auto* win = dynamic_cast<MainWindow*>(documento);
-    if (!win || !win->ui || !win->scene())
+    const CampiPannello::Pagina pagina(documento, kSegmentiPanel);
+    if (!pagina)
         return;
-    Ui::MainWindow* ui = win->ui;
-    // Filling the panel must not trigger any edit.
-    const QList<QWidget*> widgets = {ui->comboBox_computazione,
-                                     ui->tiposelezione_seg,
-                                     ui->comboBox_modificaestremo,
-                                     ui->lineEdit_lunghezzasegmento,
-                                     ui->lineEdit_angolosegmento,
-                                     ui->lineEditDimensioneTerminatore,
-                                     ui->comboBox_terminatore1,
-                                     ui->comboBox_terminatore2,
-                                     ui->sceltaColore,
-                                     ui->tipilinea,
-                                     ui->spessori};
-    const CampiPannello::Blocco blocked(widgets + CampiPannello::widgetComuni(ui));
+    MainWindow* win = pagina.win;
+    Ui::MainWindow* ui = pagina.ui;
 
     CampiPannello::abilitaComputazione(
         ui->comboBox_computazione, [](int i) { return i < 4; }, CTipoSegRec::tr("Contenuto"));

@@ -30,42 +30,11 @@ void PannelliElementi::apriPoligono(MainWindow* win, const std::function<void()>
 
 void PannelliElementi::riempiPoligono(Documento* documento)
 {
-    // Only a window has pages to fill.
-    auto* win = dynamic_cast<MainWindow*>(documento);
-    if (!win || !win->ui || !win->scene())
+    const CampiPannello::Pagina pagina(documento, kPoligonoPanel);
+    if (!pagina)
         return;
-    Ui::MainWindow* ui = win->ui;
-    // Filling the page must not trigger any edit.
-    const QList<QWidget*> widgets = {ui->comboBox_computazione,
-                                     ui->tiposelezione_poligoni,
-                                     ui->toolButtonscorrimeno,
-                                     ui->toolButtonscorripiu,
-                                     ui->comboBox_Poligono,
-                                     ui->comboBox_tipologia,
-                                     ui->checkBox_visualizzapoligoni,
-                                     ui->toolButtonPoligonoChiuso,
-                                     ui->toolButtonPoligonoAperto,
-                                     ui->arrotondaCheckBox,
-                                     ui->arrotondaSlider,
-                                     ui->checkBoxbordivisibili,
-                                     ui->checkBox_sfondoopacopol,
-                                     ui->lineEdit_spessoresolaio,
-                                     ui->lineEdit_quotasolaio,
-                                     ui->lineEdit_solaiopendenza,
-                                     ui->radioButtongradi,
-                                     ui->radioButton_percentuale,
-                                     ui->checkBox_solaiosopra,
-                                     ui->checkBox_solaiofianchi,
-                                     ui->checkBox_solaiosotto,
-                                     ui->comboBox_materialesolaiosopra,
-                                     ui->comboBox_materialesolaiofianchi,
-                                     ui->comboBox_solaiosotto,
-                                     ui->checkBox_solaiosmussa,
-                                     ui->checkBox_complaneritavertici,
-                                     ui->comboBox_stratigrafiasolai,
-                                     ui->materiali};
-    const CampiPannello::Blocco blocked(widgets + CampiPannello::widgetComuni(ui)
-                                        + CampiPannello::widgetStile(ui));
+    MainWindow* win = pagina.win;
+    Ui::MainWindow* ui = pagina.ui;
 
     CampiPannello::abilitaComputazione(
         ui->comboBox_computazione, [](int) { return true; }, CTipoSolSpezRec::tr("Stratigrafia"));
@@ -158,10 +127,7 @@ void PannelliElementi::riempiPoligono(Documento* documento)
     ui->toolBox_Poligono3D->setVisible(!flat);
     ui->page_Tetto->setEnabled(kind == tetto);
 
-    ui->sceltaColore->setColor(polygon->pen().color());
-    ui->sceltaColoreAree->setColor(polygon->coloreArea());
-    win->checkFavoriteColor(polygon->pen().color());
-    win->checkFavoriteAreaColor(polygon->coloreArea());
+    CampiPannello::colori(win, polygon->pen().color(), polygon->coloreArea());
     ui->tipilinea->setCurrentIndex(polygon->tipoLineaIndex());
     ui->spessori->setCurrentIndex(polygon->spessore());
     ui->fillAree->update();

@@ -14,12 +14,11 @@
 
 void PannelliElementi::riempiDisegno(Documento* documento)
 {
-    // Only a window has pages to fill.
-    auto* win = dynamic_cast<MainWindow*>(documento);
-    if (!win || !win->ui || !win->scene())
+    const CampiPannello::Pagina pagina(documento, kDWGDXFPanel);
+    if (!pagina)
         return;
-    Ui::MainWindow* ui = win->ui;
-    const CampiPannello::Blocco blocked({ui->checkBox_DXF_3D_Visibility, ui->tableWidget});
+    MainWindow* win = pagina.win;
+    Ui::MainWindow* ui = pagina.ui;
     QTableWidget* table = ui->tableWidget;
     table->clearSelection();
     table->setRowCount(0);

@@ -376,7 +376,7 @@ void TestPaletteTools::menuKindIsTheToolsOnly()
         c->setMyDocument(&w);
         element = c;
     } else if (selected && rect) {
-        auto* r = new CTipoRetRec(0, 0, 100, 100, w.currentLayer());
+        auto* r = new CTipoRetRec(QRectF(0, 0, 100, 100), w.currentLayer());
         r->setMyDocument(&w);
         element = r;
     }

@@ -115,7 +115,7 @@ CTipiElementi* TestRecordElemento::element(Kind kind)
         break;
     }
     case Rettangolo: {
-        auto* r = new CTipoRetRec(-30, -15, 60, 30, m_floor);
+        auto* r = new CTipoRetRec(QRectF(-30, -15, 60, 30), m_floor);
         e = r;
         item = r;
         break;
