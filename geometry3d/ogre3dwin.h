@@ -3,6 +3,7 @@
 #include <QPointF>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <functional>
@@ -370,6 +371,13 @@ private:
         PartiElemento(CTipiElementi* element, QGraphicsItem* at, bool inObject, int parti,
                       std::function<int(const QString&)> parte)
             : element(element), at(at), inObject(inObject), parti(parti), parte(std::move(parte))
+        {
+        }
+        // The parts in the order of their faces' roles: a face of another
+        // role is of none.
+        PartiElemento(CTipiElementi* element, QGraphicsItem* at, bool inObject, const QStringList& ruoli)
+            : PartiElemento(element, at, inObject, ruoli.size(),
+                            [ruoli](const QString& role) { return int(ruoli.indexOf(role)); })
         {
         }
         CTipiElementi* element;

@@ -9,23 +9,6 @@
 #include "elements/ctiposcalarec.h"
 #include "geometry3d/tipopolyrec.h"
 
-namespace {
-
-int parteScala(const QString& role)
-{
-    if (role == SCAL_MAT)
-        return 0;
-    if (role == SCAL_ALZATE_MAT)
-        return 1;
-    if (role == SCAL_FIANCHI_MAT)
-        return 2;
-    if (role == SCAL_INF_MAT)
-        return 3;
-    return -1;
-}
-
-} // namespace
-
 Ogre::Entity* Ogre3DWin::addStairs(CTipoScalaRec* stair)
 {
     if (!ammesso(stair))
@@ -46,5 +29,5 @@ void Ogre3DWin::addStairsMesh(CTipoScalaRec* stair, Ogre::MeshPtr& mesh, bool in
 void Ogre3DWin::addStairsFacce(CTipoScalaRec* stair, const QVector<tipoPolyRec>& faces, Ogre::MeshPtr& mesh,
                                bool inObject)
 {
-    addElementMesh(PartiElemento(stair, stair, inObject, 4, parteScala), faces, mesh);
+    addElementMesh(PartiElemento(stair, stair, inObject, {SCAL_MAT, SCAL_ALZATE_MAT, SCAL_FIANCHI_MAT, SCAL_INF_MAT}), faces, mesh);
 }

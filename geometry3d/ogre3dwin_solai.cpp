@@ -9,21 +9,6 @@
 #include "elements/ctiposolspezrec.h"
 #include "geometry3d/tipopolyrec.h"
 
-namespace {
-
-int parteDi(const QString& role)
-{
-    if (role == SLAB_TOP)
-        return 0;
-    if (role == SLAB_EDGE)
-        return 1;
-    if (role == SLAB_BOTTOM)
-        return 2;
-    return -1;
-}
-
-} // namespace
-
 Ogre::Entity* Ogre3DWin::addSlab(CTipoSolSpezRec* slab)
 {
     if (!ammesso(slab))
@@ -37,7 +22,7 @@ Ogre::Entity* Ogre3DWin::addSlab(CTipoSolSpezRec* slab)
 Ogre3DWin::PartiElemento Ogre3DWin::partiSolaio(CTipiElementi* element, QGraphicsItem* at, bool inObject,
                                                 bool share, CTipoMateriale* band)
 {
-    PartiElemento spec(element, at, inObject, 3, parteDi);
+    PartiElemento spec(element, at, inObject, {SLAB_TOP, SLAB_EDGE, SLAB_BOTTOM});
     spec.condividi = share;
     // The edge band goes to the photoreal buckets whole.
     spec.parteInMesh = 1;
