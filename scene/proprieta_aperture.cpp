@@ -50,39 +50,17 @@ bool cambiaAltezza(Documento* w, QGraphicsItem* item, double value)
     return dopoModifica(w, opening);
 }
 
-bool cambiaSoglDav(Documento* w, QGraphicsItem* item, double value)
-{
-    auto* opening = apertura(item);
-    if (!opening)
-        return false;
-    opening->setDavSoglia(value);
-    if (opening != w->m_defaultOpening)
-        opening->updateLabels();
-    return dopoModifica(w, opening);
-}
-
-bool cambiaIsPorta(Documento* w, QGraphicsItem* item, bool door)
-{
-    auto* opening = apertura(item);
-    if (!opening)
-        return false;
-    opening->setPortaSI(door);
-    // A door's symbol and labels are not a window's; the prototype has none.
-    if (opening != w->m_defaultOpening)
-        opening->updateLabels();
-    opening->update();
-    return dopoModifica(w, opening);
-}
-
-// One value the opening's Set takes as it is; Ridisegna where the plan
-// symbol shows it at once.
-template <typename A, auto Set, bool Ridisegna>
+// One value the opening's Set takes as it is; Etichette where its labels
+// show it (the prototype has none), Ridisegna where the plan symbol does.
+template <typename A, auto Set, bool Ridisegna, bool Etichette = false>
 bool cambiaValore(Documento* w, QGraphicsItem* item, A value)
 {
     auto* opening = apertura(item);
     if (!opening)
         return false;
     (opening->*Set)(value);
+    if (Etichette && opening != w->m_defaultOpening)
+        opening->updateLabels();
     if (Ridisegna)
         opening->update();
     return dopoModifica(w, opening);
@@ -339,8 +317,10 @@ void righeAperture(TabellaProprieta& t)
                openingKind<int, &CTipoAperturaRec::getFormaPF,
                            cambiaValore<short, &CTipoAperturaRec::setFormaPF, false>>());
     // Door (true) or window (false) for the listed openings; with none listed the default opening takes it.
+    // A door's symbol and labels are not a window's.
     t.aggiungi(Proprieta::IsPortaApertura, QT_TRANSLATE_NOOP("QObject", "Porta/Finestra"),
-               openingKind<bool, &CTipoAperturaRec::getPortaSI, cambiaIsPorta>());
+               openingKind<bool, &CTipoAperturaRec::getPortaSI,
+                           cambiaValore<bool, &CTipoAperturaRec::setPortaSI, true, true>>());
     t.aggiungi(Proprieta::IsVisibileApertura, QT_TRANSLATE_NOOP("QObject", "Apertura Visibile"),
                rigaIsVisibileApertura::kind);
     t.aggiungi(Proprieta::MaterialeAperturaTelaio, QT_TRANSLATE_NOOP("QObject", "Materiale Aperture"),
@@ -351,7 +331,8 @@ void righeAperture(TabellaProprieta& t)
     // The threshold of the listed doors, the sill of the listed windows; with none listed the default opening
     // takes it.
     t.aggiungi(Proprieta::SoglDavApertura, QT_TRANSLATE_NOOP("QObject", "Davanzale/Soglia apertura"),
-               openingKind<qreal, &CTipoAperturaRec::getDavSoglia, cambiaSoglDav>());
+               openingKind<qreal, &CTipoAperturaRec::getDavSoglia,
+                           cambiaValore<double, &CTipoAperturaRec::setDavSoglia, false, true>>());
     // The sill thickness of the listed openings; with none listed the default opening takes it.
     t.aggiungi(Proprieta::SpessoreDavanzaleApertura, QT_TRANSLATE_NOOP("QObject", "Spessore davanzale"),
                openingKind<qreal, &CTipoAperturaRec::getSpessDavPF,
