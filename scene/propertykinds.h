@@ -54,9 +54,9 @@ const PropertyCommand<qreal>::Kind& lightAttenuationKind()
     return kind;
 }
 
-// One value of one end (0 or 1) of the walls.
+// One value of one end (0 or 1) of the walls, given by the row's Change.
 template <typename Index, double (CTipoMurRec::*Get)(Index) const,
-          bool (Scene::*Change)(QGraphicsItem*, double, short), short End>
+          bool (*Change)(Documento*, QGraphicsItem*, double, short), short End>
 const PropertyCommand<qreal>::Kind& wallEndKind()
 {
     static const PropertyCommand<qreal>::Kind kind = [] {
@@ -65,7 +65,7 @@ const PropertyCommand<qreal>::Kind& wallEndKind()
         k.read = [](QGraphicsItem* item) { return qreal((static_cast<CTipoMurRec*>(item)->*Get)(End)); };
         k.field = &ElaboratedItems::realValue;
         k.apply = [](Documento* w, QGraphicsItem* item, const qreal& v) {
-            return w->scene() && (w->scene()->*Change)(item, v, End);
+            return w->scene() && Change(w, item, v, End);
         };
         k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultWall(); };
         k.pending3D = true;
@@ -106,9 +106,10 @@ const PropertyCommand<qreal>::Kind& lightScenePositionKind()
     return kind;
 }
 
-// One value of one side (0 or 1) of the openings' mazzette.
-template <double (CTipoAperturaRec::*Get)(int) const, bool (Scene::*Change)(QGraphicsItem*, double, short),
-          short Side>
+// One value of one side (0 or 1) of the openings' mazzette, given by the
+// row's Change.
+template <double (CTipoAperturaRec::*Get)(int) const,
+          bool (*Change)(Documento*, QGraphicsItem*, double, short), short Side>
 const PropertyCommand<qreal>::Kind& openingSideKind()
 {
     static const PropertyCommand<qreal>::Kind kind = [] {
@@ -119,7 +120,7 @@ const PropertyCommand<qreal>::Kind& openingSideKind()
         };
         k.field = &ElaboratedItems::realValue;
         k.apply = [](Documento* w, QGraphicsItem* item, const qreal& v) {
-            return w->scene() && (w->scene()->*Change)(item, v, Side);
+            return w->scene() && Change(w, item, v, Side);
         };
         k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultOpening(); };
         k.pending3D = true;
@@ -199,7 +200,7 @@ constexpr V ElaboratedItems::*recordField()
 }
 } // namespace propertykinds_detail
 
-// One plain value of the openings: read with Get, given through the scene's
+// One plain value of the openings: read with Get, given through the row's
 // Change, kept in the record's field of its type.
 template <typename V, auto Get, auto Change>
 const typename PropertyCommand<V>::Kind& openingKind()
@@ -211,7 +212,7 @@ const typename PropertyCommand<V>::Kind& openingKind()
         k.field = propertykinds_detail::recordField<V>();
         k.apply = [](Documento* w, QGraphicsItem* item, const V& v) {
             using Arg = typename propertykinds_detail::ChangeArg<decltype(Change)>::type;
-            return w->scene() && (w->scene()->*Change)(item, Arg(v));
+            return w->scene() && Change(w, item, Arg(v));
         };
         k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultOpening(); };
         k.pending3D = true;

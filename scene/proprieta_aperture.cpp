@@ -5,12 +5,92 @@
 #include "document/finestradocumento.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoinfissorec.h"
+#include "document/vista3d.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctipoobjrec.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/labelgraphics.h"
 #include "scene/propertykinds.h"
 #include "scene/scene.h"
 #include "scene/tabellaproprieta.h"
+
+// The rows' own changes of one opening. Its own values changed, its wall is
+// cut again in 3D and the render window follows; the prototype has no wall
+// and stays out of 3D.
+namespace {
+
+CTipoAperturaRec* apertura(QGraphicsItem* item)
+{
+    return qgraphicsitem_cast<CTipoAperturaRec*>(item);
+}
+
+bool dopoModifica(Documento* w, CTipoAperturaRec* opening)
+{
+    opening->update3D();
+    w->finestra()->usaRenderOneFrame();
+    return true;
+}
+
+bool cambiaAltezza(Documento* w, QGraphicsItem* item, double value)
+{
+    auto* opening = apertura(item);
+    if (!opening)
+        return false;
+    if (opening == w->m_defaultOpening) {
+        // The prototype keeps the height of each kind; the page copies the
+        // one of its kind into its own height when it shows it.
+        if (opening->getPortaSI())
+            opening->setAltezzaPorta(value);
+        else
+            opening->setAltezzaFinestra(value);
+    } else {
+        opening->setAltezza(value);
+        opening->updateLabels();
+    }
+    return dopoModifica(w, opening);
+}
+
+// One value the opening's Set takes as it is; Etichette where its labels
+// show it (the prototype has none), Ridisegna where the plan symbol does.
+template <typename A, auto Set, bool Ridisegna, bool Etichette = false>
+bool cambiaValore(Documento* w, QGraphicsItem* item, A value)
+{
+    auto* opening = apertura(item);
+    if (!opening)
+        return false;
+    (opening->*Set)(value);
+    if (Etichette && opening != w->m_defaultOpening)
+        opening->updateLabels();
+    if (Ridisegna)
+        opening->update();
+    return dopoModifica(w, opening);
+}
+
+template <void (CTipoAperturaRec::*Set)(int, double)>
+bool cambiaMazzetta(Documento* w, QGraphicsItem* item, double value, short side)
+{
+    auto* opening = apertura(item);
+    if (!opening)
+        return false;
+    (opening->*Set)(side, value);
+    opening->update();
+    return dopoModifica(w, opening);
+}
+
+bool cambiaMateriale(Documento* w, QGraphicsItem* item, int index, CTipoMateriale* material)
+{
+    auto* opening = apertura(item);
+    if (!opening)
+        return false;
+    opening->setMateriale(index, material);
+    QGraphicsItem* parent = opening->parentItem();
+    if (parent && !qgraphicsitem_cast<CTipoObjRec*>(parent) && w->scene()->vista3D()->presente()
+        && opening->objectName() != QStringLiteral("Default"))
+        opening->update3D();
+    return true;
+}
+
+} // namespace
 
 // The height of the listed doors and windows; with none listed the default opening takes it.
 namespace rigaAltezzaApertura {
@@ -30,7 +110,7 @@ const Command::Kind kind = [] {
     };
     k.field = &ElaboratedItems::realValue;
     k.apply = [](Documento* w, QGraphicsItem* item, const qreal& v) {
-        return w->scene() && w->scene()->changeAltezzaAperturaItem(item, v);
+        return w->scene() && cambiaAltezza(w, item, v);
     };
     k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultOpening(); };
     k.pending3D = true;
@@ -136,7 +216,7 @@ const Command::Kind kind = [] {
     };
     k.field = &ElaboratedItems::boolValue;
     k.apply = [](Documento* w, QGraphicsItem* item, const bool& v) {
-        return w->scene() && w->scene()->changeIsVisibileAperturaItem(item, v);
+        return w->scene() && cambiaValore<bool, &CTipoAperturaRec::setTipoVisibilita, false>(w, item, v);
     };
     k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultOpening(); };
     k.pending3D = true;
@@ -160,7 +240,7 @@ Command::Kind kindOf()
     k.read = [](QGraphicsItem* item) { return static_cast<CTipoAperturaRec*>(item)->getMateriale(Slot); };
     k.field = &ElaboratedItems::mat;
     k.apply = [](Documento* w, QGraphicsItem* item, CTipoMateriale* const& material) {
-        return w->scene() && w->scene()->changeMaterialeAperturaItem(item, Slot, material);
+        return w->scene() && cambiaMateriale(w, item, Slot, material);
     };
     k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultOpening(); };
     k.pending3D = true;
@@ -204,34 +284,43 @@ void righeAperture(TabellaProprieta& t)
     // The jamb width of one side (0 left, 1 right) of the listed openings; with none listed the default
     // opening takes it.
     t.aggiungi(Proprieta::AmpMazzettaSinistra, QT_TRANSLATE_NOOP("QObject", "Dimensioni mazzette"),
-               openingSideKind<&CTipoAperturaRec::getAmpMazzPF, &Scene::changeAmpMazRLAperturaItem, 0>())
+               openingSideKind<&CTipoAperturaRec::getAmpMazzPF,
+                               cambiaMazzetta<&CTipoAperturaRec::setAmpMazzPF>, 0>())
         .parti = 2;
     t.aggiungi(Proprieta::AmpMazzettaDestra, QT_TRANSLATE_NOOP("QObject", "Dimensioni mazzette"),
-               openingSideKind<&CTipoAperturaRec::getAmpMazzPF, &Scene::changeAmpMazRLAperturaItem, 1>());
+               openingSideKind<&CTipoAperturaRec::getAmpMazzPF,
+                               cambiaMazzetta<&CTipoAperturaRec::setAmpMazzPF>, 1>());
     // Whether the jambs of the listed openings take automatic sizes; with none listed the default opening
     // takes it.
     t.aggiungi(Proprieta::AperturaSemplificata, QT_TRANSLATE_NOOP("QObject", "Aperture Semplificate"),
-               openingKind<bool, &CTipoAperturaRec::getDimAutoPF, &Scene::changeAperturaSemplificataItem>());
+               openingKind<bool, &CTipoAperturaRec::getDimAutoPF,
+                           cambiaValore<bool, &CTipoAperturaRec::setDimAutoPF, true>>());
     // The jamb size of one side (0 left, 1 right) of the listed openings; with none listed the default
     // opening takes it.
     t.aggiungi(Proprieta::DimMazzettaSinistra, QT_TRANSLATE_NOOP("QObject", "Dimensioni mazzette"),
-               openingSideKind<&CTipoAperturaRec::getDimMazzPF, &Scene::changeDimMazRLAperturaItem, 0>())
+               openingSideKind<&CTipoAperturaRec::getDimMazzPF,
+                               cambiaMazzetta<&CTipoAperturaRec::setDimMazzPF>, 0>())
         .parti = 2;
     t.aggiungi(Proprieta::DimMazzettaDestra, QT_TRANSLATE_NOOP("QObject", "Dimensioni mazzette"),
-               openingSideKind<&CTipoAperturaRec::getDimMazzPF, &Scene::changeDimMazRLAperturaItem, 1>());
+               openingSideKind<&CTipoAperturaRec::getDimMazzPF,
+                               cambiaMazzetta<&CTipoAperturaRec::setDimMazzPF>, 1>());
     t.aggiungi(Proprieta::FondoTesto, QT_TRANSLATE_NOOP("QObject", "Fondo testo quote"),
                rigaFondoTesto::kind);
     t.aggiungi(Proprieta::FontEtichetteAperture, QT_TRANSLATE_NOOP("QObject", "Carattere etichette aperture"),
                rigaFontEtichetteAperture::kind);
     // The arch rise of the listed openings; with none listed the default opening takes it.
     t.aggiungi(Proprieta::FrecciaApertura, QT_TRANSLATE_NOOP("QObject", "Freccia arco"),
-               openingKind<qreal, &CTipoAperturaRec::getValPF, &Scene::changeFrecciaAperturaItem>());
+               openingKind<qreal, &CTipoAperturaRec::getValPF,
+                           cambiaValore<double, &CTipoAperturaRec::setValPF, false>>());
     // The head shape code of the listed openings; with none listed the default opening takes it.
     t.aggiungi(Proprieta::GeometriaApertura, QT_TRANSLATE_NOOP("QObject", "Geometria Apertura"),
-               openingKind<int, &CTipoAperturaRec::getFormaPF, &Scene::changeGeometriaAperturaItem>());
+               openingKind<int, &CTipoAperturaRec::getFormaPF,
+                           cambiaValore<short, &CTipoAperturaRec::setFormaPF, false>>());
     // Door (true) or window (false) for the listed openings; with none listed the default opening takes it.
+    // A door's symbol and labels are not a window's.
     t.aggiungi(Proprieta::IsPortaApertura, QT_TRANSLATE_NOOP("QObject", "Porta/Finestra"),
-               openingKind<bool, &CTipoAperturaRec::getPortaSI, &Scene::changeIsPortaAperturaItem>());
+               openingKind<bool, &CTipoAperturaRec::getPortaSI,
+                           cambiaValore<bool, &CTipoAperturaRec::setPortaSI, true, true>>());
     t.aggiungi(Proprieta::IsVisibileApertura, QT_TRANSLATE_NOOP("QObject", "Apertura Visibile"),
                rigaIsVisibileApertura::kind);
     t.aggiungi(Proprieta::MaterialeAperturaTelaio, QT_TRANSLATE_NOOP("QObject", "Materiale Aperture"),
@@ -242,14 +331,16 @@ void righeAperture(TabellaProprieta& t)
     // The threshold of the listed doors, the sill of the listed windows; with none listed the default opening
     // takes it.
     t.aggiungi(Proprieta::SoglDavApertura, QT_TRANSLATE_NOOP("QObject", "Davanzale/Soglia apertura"),
-               openingKind<qreal, &CTipoAperturaRec::getDavSoglia, &Scene::changeSoglDavAperturaItem>());
+               openingKind<qreal, &CTipoAperturaRec::getDavSoglia,
+                           cambiaValore<double, &CTipoAperturaRec::setDavSoglia, false, true>>());
     // The sill thickness of the listed openings; with none listed the default opening takes it.
-    t.aggiungi(
-        Proprieta::SpessoreDavanzaleApertura, QT_TRANSLATE_NOOP("QObject", "Spessore davanzale"),
-        openingKind<qreal, &CTipoAperturaRec::getSpessDavPF, &Scene::changeSpessoreDavanzaleAperturaItem>());
+    t.aggiungi(Proprieta::SpessoreDavanzaleApertura, QT_TRANSLATE_NOOP("QObject", "Spessore davanzale"),
+               openingKind<qreal, &CTipoAperturaRec::getSpessDavPF,
+                           cambiaValore<double, &CTipoAperturaRec::setSpessDavPF, true>>());
     // The plan type code of the listed openings; with none listed the default opening takes it.
     t.aggiungi(Proprieta::TipoApertura, QT_TRANSLATE_NOOP("QObject", "Tipo Apertura"),
-               openingKind<int, &CTipoAperturaRec::getTipoPF, &Scene::changeTipoAperturaItem>());
+               openingKind<int, &CTipoAperturaRec::getTipoPF,
+                           cambiaValore<short, &CTipoAperturaRec::setTipoPF, true>>());
     // Their frames follow them in the same step.
     for (Proprieta p :
          {Proprieta::AltezzaApertura, Proprieta::SoglDavApertura, Proprieta::IsPortaApertura,

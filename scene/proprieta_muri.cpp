@@ -1,9 +1,74 @@
 // The rows of the property table for walls.
 #include "document/documento.h"
+#include "document/finestradocumento.h"
+#include "document/vista3d.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctipoobjrec.h"
 #include "scene/propertykinds.h"
 #include "scene/scene.h"
 #include "scene/tabellaproprieta.h"
+
+// The rows' own changes of one wall: end 0 is the first, any other the
+// second.
+namespace {
+
+bool cambiaQuotaMuro(Documento* w, QGraphicsItem* item, double value, short end)
+{
+    auto* wall = qgraphicsitem_cast<CTipoMurRec*>(item);
+    if (!wall)
+        return false;
+    if (end != 0)
+        wall->setQuotaP2(value);
+    else
+        wall->setQuotaP1(value);
+    // The frames stand on the lower end: they follow it.
+    wall->aggiornaQuotaInfissi();
+    if (w->scene()->vista3D()->presente())
+        wall->update3D();
+    return true;
+}
+
+bool cambiaAltezzaMuro(Documento* w, QGraphicsItem* item, double value, short end)
+{
+    auto* wall = qgraphicsitem_cast<CTipoMurRec*>(item);
+    if (!wall)
+        return false;
+    if (end != 0)
+        wall->setAltezP2(value);
+    else
+        wall->setAltezP1(value);
+    if (w->scene()->vista3D()->presente())
+        wall->update3D();
+    w->finestra()->usaRenderOneFrame();
+    return true;
+}
+
+bool cambiaDistMaxMuro(Documento*, QGraphicsItem* item, double value, short end)
+{
+    auto* wall = qgraphicsitem_cast<CTipoMurRec*>(item);
+    if (!wall)
+        return false;
+    wall->setDistMaxInters(end != 0 ? 1 : 0, value);
+    return true;
+}
+
+// True only when the 3D view exists to show it.
+bool cambiaMaterialeMuro(Documento* w, QGraphicsItem* item, int face, CTipoMateriale* material)
+{
+    auto* wall = qgraphicsitem_cast<CTipoMurRec*>(item);
+    if (!wall)
+        return false;
+    wall->setMuroMat(face, material);
+    // The whole wall is built again: its faces are not sub-objects one can
+    // rename safely, and a wall inside an object is built with the object.
+    const bool presente = w->scene()->vista3D()->presente();
+    QGraphicsItem* parent = wall->parentItem();
+    if (parent && !qgraphicsitem_cast<CTipoObjRec*>(parent) && presente)
+        wall->update3D();
+    return presente;
+}
+
+} // namespace
 
 // The side where the stratigraphy of the listed walls starts (0 inside on
 // the right, 1 inside on the left).
@@ -42,7 +107,7 @@ Command::Kind kindOf()
     k.read = [](QGraphicsItem* item) { return static_cast<CTipoMurRec*>(item)->muroMat(Face); };
     k.field = &ElaboratedItems::mat;
     k.apply = [](Documento* w, QGraphicsItem* item, CTipoMateriale* const& material) {
-        return w->scene() && w->scene()->changeMaterialeMuroItem(item, Face, material);
+        return w->scene() && cambiaMaterialeMuro(w, item, Face, material);
     };
     k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultWall(); };
     k.pending3D = true;
@@ -56,18 +121,20 @@ void righeMuri(TabellaProprieta& t)
 {
     // The height of the first end of the listed walls; with none listed the default wall takes it.
     t.aggiungi(Proprieta::AltezzaMuro1, QT_TRANSLATE_NOOP("QObject", "Altezza Muro Estremo 1"),
-               wallEndKind<int, &CTipoMurRec::altezP, &Scene::changeAltezzaMuroItem, 0>());
+               wallEndKind<int, &CTipoMurRec::altezP, cambiaAltezzaMuro, 0>())
+        .parti = 2;
     // The height of the second end of the listed walls; with none listed the default wall takes it.
     t.aggiungi(Proprieta::AltezzaMuro2, QT_TRANSLATE_NOOP("QObject", "Altezza Muro Estremo 2"),
-               wallEndKind<int, &CTipoMurRec::altezP, &Scene::changeAltezzaMuroItem, 1>());
+               wallEndKind<int, &CTipoMurRec::altezP, cambiaAltezzaMuro, 1>());
     // How far the first end of the listed walls reaches for a crossing; with none listed the default wall
     // takes it.
     t.aggiungi(Proprieta::DistMaxInters1, QT_TRANSLATE_NOOP("QObject", "Dist. Max intersezione 1"),
-               wallEndKind<short, &CTipoMurRec::distMaxInters, &Scene::changeDistMaxMuroItem, 0>());
+               wallEndKind<short, &CTipoMurRec::distMaxInters, cambiaDistMaxMuro, 0>())
+        .parti = 2;
     // How far the second end of the listed walls reaches for a crossing; with none listed the default wall
     // takes it.
     t.aggiungi(Proprieta::DistMaxInters2, QT_TRANSLATE_NOOP("QObject", "Dist. Max intersezione 2"),
-               wallEndKind<short, &CTipoMurRec::distMaxInters, &Scene::changeDistMaxMuroItem, 1>());
+               wallEndKind<short, &CTipoMurRec::distMaxInters, cambiaDistMaxMuro, 1>());
     t.aggiungi(Proprieta::InizioStratigrafia, QT_TRANSLATE_NOOP("QObject", "Inizio stratigrafia"),
                rigaInizioStratigrafia::kind);
     t.aggiungi(Proprieta::MaterialeMuroEsterno, QT_TRANSLATE_NOOP("QObject", "Materiale muro"),
@@ -83,8 +150,9 @@ void righeMuri(TabellaProprieta& t)
                rigaMaterialeMuro::kindOf<4>());
     // The level of the first end of the listed walls; with none listed the default wall takes it.
     t.aggiungi(Proprieta::QuotaMuro1, QT_TRANSLATE_NOOP("QObject", "Quota Muro Estremo 1"),
-               wallEndKind<int, &CTipoMurRec::quotaP, &Scene::changeQuotaMuroItem, 0>());
+               wallEndKind<int, &CTipoMurRec::quotaP, cambiaQuotaMuro, 0>())
+        .parti = 2;
     // The level of the second end of the listed walls; with none listed the default wall takes it.
     t.aggiungi(Proprieta::QuotaMuro2, QT_TRANSLATE_NOOP("QObject", "Quota Muro Estremo 2"),
-               wallEndKind<int, &CTipoMurRec::quotaP, &Scene::changeQuotaMuroItem, 1>());
+               wallEndKind<int, &CTipoMurRec::quotaP, cambiaQuotaMuro, 1>());
 }

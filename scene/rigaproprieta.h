@@ -68,6 +68,9 @@ struct RigaProprieta
     const std::type_info* tipoValore = nullptr;
     PassoProprieta* (*crea)(Proprieta id, const QList<QGraphicsItem*>& list, const void* valore,
                             Documento* win, QUndoCommand* parent) = nullptr;
+    // Gives one element a value of that type as the row's apply does, with
+    // no step.
+    bool (*dai)(const RigaProprieta& riga, Documento* win, QGraphicsItem* item, const void* valore) = nullptr;
 
     // Whether the item's type code is one the property reaches.
     bool raggiunge(const QGraphicsItem* item) const;

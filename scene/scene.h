@@ -504,27 +504,6 @@ public:
     static bool raggioArcoValido(qreal raggio);
     static bool angoloArcoValido(qreal angolo);
 
-    // --- wall and opening properties ---
-    // The item setters give one element the value with its refreshes and answer false for an item
-    // of another kind; end and side 0 are the first, any other the second.
-    bool changeQuotaMuroItem(QGraphicsItem* item, double value, short end);
-    bool changeAltezzaMuroItem(QGraphicsItem* item, double value, short end);
-    bool changeDistMaxMuroItem(QGraphicsItem* item, double value, short end);
-    // True only when the 3D view exists to show it.
-    bool changeMaterialeMuroItem(QGraphicsItem* item, int face, CTipoMateriale* material);
-    bool changeAltezzaAperturaItem(QGraphicsItem* item, double value);
-    bool changeSoglDavAperturaItem(QGraphicsItem* item, double value);
-    bool changeIsPortaAperturaItem(QGraphicsItem* item, bool door);
-    bool changeTipoAperturaItem(QGraphicsItem* item, short code);
-    bool changeAperturaSemplificataItem(QGraphicsItem* item, bool automatic);
-    bool changeSpessoreDavanzaleAperturaItem(QGraphicsItem* item, double value);
-    bool changeDimMazRLAperturaItem(QGraphicsItem* item, double value, short part);
-    bool changeAmpMazRLAperturaItem(QGraphicsItem* item, double value, short part);
-    bool changeGeometriaAperturaItem(QGraphicsItem* item, short code);
-    bool changeFrecciaAperturaItem(QGraphicsItem* item, double value);
-    bool changeIsVisibileAperturaItem(QGraphicsItem* item, bool visible);
-    bool changeMaterialeAperturaItem(QGraphicsItem* item, int index, CTipoMateriale* material);
-
     // --- light, point, polygon and slab properties ---
     // The item setters give one element the value with its refreshes, false for another kind.
     bool changeDirezioneLuceOrizzontale(QGraphicsItem* item, double degrees);

@@ -43,19 +43,19 @@ public:
         const RigaProprieta* r = riga(id);
         if (!r || !r->crea || !r->tipoValore)
             return nullptr;
-        if (*r->tipoValore == typeid(V))
-            return r->crea(id, list, &value, win, parent);
-        if constexpr (std::is_arithmetic_v<V> || std::is_enum_v<V>) {
-            if (*r->tipoValore == typeid(qreal))
-                return creaCome<qreal>(*r, id, list, qreal(value), win, parent);
-            if (*r->tipoValore == typeid(int))
-                return creaCome<int>(*r, id, list, int(value), win, parent);
-            if (*r->tipoValore == typeid(bool))
-                return creaCome<bool>(*r, id, list, bool(value), win, parent);
-            if (*r->tipoValore == typeid(MarkerType))
-                return creaCome<MarkerType>(*r, id, list, MarkerType(int(value)), win, parent);
-        }
-        return nullptr;
+        return comeRiga(*r, value, [&](const void* v) { return r->crea(id, list, v, win, parent); });
+    }
+
+    // Gives one item the value as the row does, refreshes included, with no
+    // undo step: the row's answer, false for an item of another kind and for
+    // a value of a type crea refuses.
+    template <typename V>
+    static bool dai(Proprieta id, Documento* win, QGraphicsItem* item, const V& value)
+    {
+        const RigaProprieta* r = riga(id);
+        if (!r || !r->dai || !r->tipoValore)
+            return false;
+        return comeRiga(*r, value, [&](const void* v) { return r->dai(*r, win, item, v); });
     }
 
     // Rows are added by the concern files while the table is built.
@@ -70,6 +70,10 @@ public:
                         QUndoCommand* parent) -> PassoProprieta* {
             return new PropertyCommand<V, R>(p, list, *static_cast<const V*>(valore), win, parent);
         };
+        riga->dai = [](const RigaProprieta& r, Documento* win, QGraphicsItem* item, const void* valore) {
+            const auto& k = static_cast<const RigaValore<V, R>&>(r);
+            return k.apply && k.apply(win, item, *static_cast<const V*>(valore));
+        };
         RigaValore<V, R>& ref = *riga;
         m_righe[std::size_t(id)] = std::move(riga);
         return ref;
@@ -79,11 +83,29 @@ public:
     RigaProprieta& completa(Proprieta id) { return *m_righe[std::size_t(id)]; }
 
 private:
-    template <typename T>
-    static PassoProprieta* creaCome(const RigaProprieta& r, Proprieta id, const QList<QGraphicsItem*>& list,
-                                    const T& value, Documento* win, QUndoCommand* parent)
+    // The value as the row's type takes it, handed to f; f's empty answer
+    // for a type the row cannot take.
+    template <typename V, typename F>
+    static auto comeRiga(const RigaProprieta& r, const V& value, F f) -> decltype(f(nullptr))
     {
-        return r.crea(id, list, &value, win, parent);
+        if (*r.tipoValore == typeid(V))
+            return f(&value);
+        if constexpr (std::is_arithmetic_v<V> || std::is_enum_v<V>) {
+            if (*r.tipoValore == typeid(qreal))
+                return come<qreal>(qreal(value), f);
+            if (*r.tipoValore == typeid(int))
+                return come<int>(int(value), f);
+            if (*r.tipoValore == typeid(bool))
+                return come<bool>(bool(value), f);
+            if (*r.tipoValore == typeid(MarkerType))
+                return come<MarkerType>(MarkerType(int(value)), f);
+        }
+        return {};
+    }
+    template <typename T, typename F>
+    static auto come(const T& value, F f)
+    {
+        return f(&value);
     }
 
     TabellaProprieta();

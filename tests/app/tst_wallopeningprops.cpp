@@ -383,29 +383,34 @@ void TestWallOpeningProps::doorFlagKeepsSillAndThreshold()
 
 void TestWallOpeningProps::itemSettersRefuseOtherKinds()
 {
-    Scene* s = m_w->scene();
     const QByteArray segment = elementRecord(m_segment);
-    QVERIFY(!s->changeQuotaMuroItem(m_segment, 1, 0));
-    QVERIFY(!s->changeAltezzaMuroItem(m_openings[0], 1, 1));
-    QVERIFY(!s->changeDistMaxMuroItem(m_segment, 1, 0));
-    QVERIFY(!s->changeMaterialeMuroItem(m_openings[0], 0, nullptr));
-    QVERIFY(!s->changeAltezzaAperturaItem(m_walls[0], 1));
-    QVERIFY(!s->changeSoglDavAperturaItem(m_segment, 1));
-    QVERIFY(!s->changeIsPortaAperturaItem(m_walls[0], true));
-    QVERIFY(!s->changeTipoAperturaItem(m_segment, 2));
-    QVERIFY(!s->changeAperturaSemplificataItem(m_walls[0], false));
-    QVERIFY(!s->changeSpessoreDavanzaleAperturaItem(m_segment, 1));
-    QVERIFY(!s->changeDimMazRLAperturaItem(m_walls[0], 1, 0));
-    QVERIFY(!s->changeAmpMazRLAperturaItem(m_segment, 1, 1));
-    QVERIFY(!s->changeGeometriaAperturaItem(m_walls[0], 1));
-    QVERIFY(!s->changeFrecciaAperturaItem(m_segment, 1));
-    QVERIFY(!s->changeIsVisibileAperturaItem(m_walls[0], true));
-    QVERIFY(!s->changeMaterialeAperturaItem(nullptr, 0, nullptr));
+    QVERIFY(!TabellaProprieta::dai(Proprieta::QuotaMuro1, m_w, m_segment, 1));
+    QVERIFY(!TabellaProprieta::dai(Proprieta::AltezzaMuro2, m_w, m_openings[0], 1));
+    QVERIFY(!TabellaProprieta::dai(Proprieta::DistMaxInters1, m_w, m_segment, 1));
+    QVERIFY(!TabellaProprieta::dai(Proprieta::MaterialeMuroEsterno, m_w, m_openings[0],
+                                   static_cast<CTipoMateriale*>(nullptr)));
+    QVERIFY(!TabellaProprieta::dai(Proprieta::AltezzaApertura, m_w, m_walls[0], 1));
+    QVERIFY(!TabellaProprieta::dai(Proprieta::SoglDavApertura, m_w, m_segment, 1));
+    QVERIFY(!TabellaProprieta::dai(Proprieta::IsPortaApertura, m_w, m_walls[0], true));
+    QVERIFY(!TabellaProprieta::dai(Proprieta::TipoApertura, m_w, m_segment, 2));
+    QVERIFY(!TabellaProprieta::dai(Proprieta::AperturaSemplificata, m_w, m_walls[0], false));
+    QVERIFY(!TabellaProprieta::dai(Proprieta::SpessoreDavanzaleApertura, m_w, m_segment, 1));
+    QVERIFY(!TabellaProprieta::dai(Proprieta::DimMazzettaSinistra, m_w, m_walls[0], 1));
+    QVERIFY(!TabellaProprieta::dai(Proprieta::AmpMazzettaDestra, m_w, m_segment, 1));
+    QVERIFY(!TabellaProprieta::dai(Proprieta::GeometriaApertura, m_w, m_walls[0], 1));
+    QVERIFY(!TabellaProprieta::dai(Proprieta::FrecciaApertura, m_w, m_segment, 1));
+    QVERIFY(!TabellaProprieta::dai(Proprieta::IsVisibileApertura, m_w, m_walls[0], true));
+    QVERIFY(!TabellaProprieta::dai(Proprieta::MaterialeAperturaTelaio, m_w, nullptr,
+                                   static_cast<CTipoMateriale*>(nullptr)));
     QCOMPARE(elementRecord(m_segment), segment);
-    // Any end but 0 is the second one.
-    QVERIFY(s->changeQuotaMuroItem(m_walls[0], 9, 7));
-    QCOMPARE(m_walls[0]->quotaP(1), 9.0);
-    QCOMPARE(m_walls[0]->quotaP(0), 0.0);
+    // An end past the second is the first one; the second is end 1.
+    const double second = m_walls[0]->quotaP(1);
+    QVERIFY(TabellaProprieta::dai(TabellaProprieta::parte(Proprieta::QuotaMuro1, 7), m_w, m_walls[0], 9));
+    QCOMPARE(m_walls[0]->quotaP(0), 9.0);
+    QCOMPARE(m_walls[0]->quotaP(1), second);
+    QVERIFY(TabellaProprieta::dai(TabellaProprieta::parte(Proprieta::QuotaMuro1, 1), m_w, m_walls[0], 4));
+    QCOMPARE(m_walls[0]->quotaP(1), 4.0);
+    QCOMPARE(m_walls[0]->quotaP(0), 9.0);
 }
 
 void TestWallOpeningProps::wallMaterialInsideObjectIsStored()
@@ -415,7 +420,7 @@ void TestWallOpeningProps::wallMaterialInsideObjectIsStored()
     inner->setParentItem(object);
     CTipoMateriale* material = m_w->materiale.at(1);
     // No 3D view here: the material is stored all the same.
-    QVERIFY(!m_w->scene()->changeMaterialeMuroItem(inner, 2, material));
+    QVERIFY(!TabellaProprieta::dai(Proprieta::MaterialeMuroInterno, m_w, inner, material));
     QCOMPARE(inner->muroMat(2), material);
 }
 

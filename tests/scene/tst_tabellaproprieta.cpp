@@ -84,6 +84,11 @@ private slots:
             << int(Proprieta::MaterialeAperturaTelaio) << 2 << int(Proprieta::MaterialeAperturaTelaio);
         QTest::newRow("slab bottom") << int(Proprieta::VediParteSolaioSopra) << 2
                                      << int(Proprieta::VediParteSolaioSotto);
+        QTest::newRow("wall second end") << int(Proprieta::QuotaMuro1) << 1 << int(Proprieta::QuotaMuro2);
+        QTest::newRow("wall height past the ends")
+            << int(Proprieta::AltezzaMuro1) << 2 << int(Proprieta::AltezzaMuro1);
+        QTest::newRow("second reach")
+            << int(Proprieta::DistMaxInters1) << 1 << int(Proprieta::DistMaxInters2);
         QTest::newRow("one part") << int(Proprieta::Pedata) << 1 << int(Proprieta::Pedata);
     }
 
@@ -101,6 +106,8 @@ private slots:
     {
         QVERIFY(!TabellaProprieta::crea<QColor>(Proprieta::Pedata, {}, QColor(Qt::red), nullptr));
         QVERIFY(!TabellaProprieta::crea<qreal>(Proprieta::ColoreLuce, {}, 3.0, nullptr));
+        QVERIFY(!TabellaProprieta::dai<QColor>(Proprieta::Pedata, nullptr, nullptr, QColor(Qt::red)));
+        QVERIFY(!TabellaProprieta::dai<qreal>(Proprieta::ColoreLuce, nullptr, nullptr, 3.0));
         std::unique_ptr<PassoProprieta> passo(
             TabellaProprieta::crea<qreal>(Proprieta::Pedata, {}, 30.0, nullptr));
         QVERIFY(passo);
