@@ -265,3 +265,25 @@ const typename PropertyCommand<V>::Kind& dimensionKind()
     }();
     return kind;
 }
+
+// One material slot of the listed elements of kind K (a face of a wall or a
+// slab, the frame or glass of an opening), read by the element's Get and
+// given by Give; with none listed the element the document's Default gives
+// takes it. The 3D model is flagged and the page refilled after undo and
+// redo.
+template <typename K, int Slot, CTipoMateriale* (K::*Get)(int) const,
+          bool (*Give)(Documento*, QGraphicsItem*, int, CTipoMateriale*), K* (Documento::*Default)()>
+PropertyCommand<CTipoMateriale*>::Kind materialSlotKind(int pagina)
+{
+    PropertyCommand<CTipoMateriale*>::Kind k;
+    k.types = {K::Type - QGraphicsItem::UserType};
+    k.read = [](QGraphicsItem* item) { return (static_cast<K*>(item)->*Get)(Slot); };
+    k.field = &ElaboratedItems::mat;
+    k.apply = [](Documento* w, QGraphicsItem* item, CTipoMateriale* const& material) {
+        return Give(w, item, Slot, material);
+    };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return (w->*Default)(); };
+    k.pending3D = true;
+    k.pannelloDopo = pagina;
+    return k;
+}

@@ -230,22 +230,17 @@ const Command::Kind kind = [] {
 // glass or panel. With no opening listed the default opening takes it.
 namespace rigaMaterialeApertura {
 
-using Command = PropertyCommand<CTipoMateriale*>;
+// The scene is asked, as every opening row asks it.
+bool daiMateriale(Documento* w, QGraphicsItem* item, int slot, CTipoMateriale* material)
+{
+    return w->scene() && cambiaMateriale(w, item, slot, material);
+}
 
 template <int Slot>
-Command::Kind kindOf()
+PropertyCommand<CTipoMateriale*>::Kind kindOf()
 {
-    Command::Kind k;
-    k.types = {TYPE_OPENING};
-    k.read = [](QGraphicsItem* item) { return static_cast<CTipoAperturaRec*>(item)->getMateriale(Slot); };
-    k.field = &ElaboratedItems::mat;
-    k.apply = [](Documento* w, QGraphicsItem* item, CTipoMateriale* const& material) {
-        return w->scene() && cambiaMateriale(w, item, Slot, material);
-    };
-    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultOpening(); };
-    k.pending3D = true;
-    k.pannelloDopo = kAperturaPanel;
-    return k;
+    return materialSlotKind<CTipoAperturaRec, Slot, &CTipoAperturaRec::getMateriale, daiMateriale,
+                            &Documento::defaultOpening>(kAperturaPanel);
 }
 
 } // namespace rigaMaterialeApertura

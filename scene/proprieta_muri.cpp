@@ -97,22 +97,16 @@ const PropertyCommand<int>::Kind kind = [] {
 // 3 bottom, 4 both ends. With no wall listed the default wall takes it.
 namespace rigaMaterialeMuro {
 
-using Command = PropertyCommand<CTipoMateriale*>;
+bool daiMateriale(Documento* w, QGraphicsItem* item, int face, CTipoMateriale* material)
+{
+    return w->scene() && cambiaMaterialeMuro(w, item, face, material);
+}
 
 template <int Face>
-Command::Kind kindOf()
+PropertyCommand<CTipoMateriale*>::Kind kindOf()
 {
-    Command::Kind k;
-    k.types = {TYPE_WALL};
-    k.read = [](QGraphicsItem* item) { return static_cast<CTipoMurRec*>(item)->muroMat(Face); };
-    k.field = &ElaboratedItems::mat;
-    k.apply = [](Documento* w, QGraphicsItem* item, CTipoMateriale* const& material) {
-        return w->scene() && cambiaMaterialeMuro(w, item, Face, material);
-    };
-    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultWall(); };
-    k.pending3D = true;
-    k.pannelloDopo = kMuroPanel;
-    return k;
+    return materialSlotKind<CTipoMurRec, Face, &CTipoMurRec::muroMat, daiMateriale, &Documento::defaultWall>(
+        kMuroPanel);
 }
 
 } // namespace rigaMaterialeMuro

@@ -240,22 +240,11 @@ const PropertyCommand<bool>::Kind kind = [] {
 // 2 the bottom. With no polygon listed the default polygon takes it.
 namespace rigaMaterialeSolaio {
 
-using Command = PropertyCommand<CTipoMateriale*>;
-
 template <int Face>
-Command::Kind kindOf()
+PropertyCommand<CTipoMateriale*>::Kind kindOf()
 {
-    Command::Kind k;
-    k.types = {TYPE_POLYGON};
-    k.read = [](QGraphicsItem* item) { return static_cast<CTipoSolSpezRec*>(item)->solaioMat(Face); };
-    k.field = &ElaboratedItems::mat;
-    k.apply = [](Documento* w, QGraphicsItem* item, CTipoMateriale* const& material) {
-        return cambiaMaterialeSolaio(w, item, Face, material);
-    };
-    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultPolygon(); };
-    k.pending3D = true;
-    k.pannelloDopo = kPoligonoPanel;
-    return k;
+    return materialSlotKind<CTipoSolSpezRec, Face, &CTipoSolSpezRec::solaioMat, cambiaMaterialeSolaio,
+                            &Documento::defaultPolygon>(kPoligonoPanel);
 }
 
 } // namespace rigaMaterialeSolaio
