@@ -54,22 +54,14 @@ bool cambiaPendenzaMesh(Documento* w, QGraphicsItem* item, qreal slope)
     return true;
 }
 
-bool cambiaBordiVisibiliMesh(Documento*, QGraphicsItem* item, bool visible)
+// A flag of one mesh that changes only how it is drawn.
+template <auto Set>
+bool cambiaDisegnoMesh(Documento*, QGraphicsItem* item, bool visible)
 {
     auto* mesh = qgraphicsitem_cast<CTipoMeshRec*>(item);
     if (!mesh)
         return false;
-    mesh->setBordiVisibili(visible);
-    mesh->update();
-    return true;
-}
-
-bool cambiaReticoloVisibileMesh(Documento*, QGraphicsItem* item, bool visible)
-{
-    auto* mesh = qgraphicsitem_cast<CTipoMeshRec*>(item);
-    if (!mesh)
-        return false;
-    mesh->setReticoloVisibile(visible);
+    (mesh->*Set)(visible);
     mesh->update();
     return true;
 }
@@ -167,7 +159,7 @@ void righeMesh(TabellaProprieta& t)
     // Whether the listed meshes draw their edges, or of the default mesh when none is listed.
     t.aggiungi(Proprieta::BordiVisibiliMesh, QT_TRANSLATE_NOOP("QObject", "Bordi visibili"),
                meshKind<bool, &CTipoMeshRec::bordiVisibili, &CTipoMeshRec::setBordiVisibili,
-                        cambiaBordiVisibiliMesh>());
+                        cambiaDisegnoMesh<&CTipoMeshRec::setBordiVisibili>>());
     // The texture mapping of the listed meshes (0 along Z, 1 along X, 2 along Y), or of the default mesh when
     // none is listed.
     t.aggiungi(
@@ -189,5 +181,5 @@ void righeMesh(TabellaProprieta& t)
     // Whether the listed meshes draw their grid, or of the default mesh when none is listed.
     t.aggiungi(Proprieta::ReticoloVisibileMesh, QT_TRANSLATE_NOOP("QObject", "Reticolo visibile"),
                meshKind<bool, &CTipoMeshRec::reticoloVisibile, &CTipoMeshRec::setReticoloVisibile,
-                        cambiaReticoloVisibileMesh>());
+                        cambiaDisegnoMesh<&CTipoMeshRec::setReticoloVisibile>>());
 }
