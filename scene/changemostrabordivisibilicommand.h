@@ -27,6 +27,9 @@ public:
     void redo() override;
     bool mergeWith(const QUndoCommand*) override { return false; }
 
+    // Gives one element the flag and repaints it; false for another item.
+    static bool dai(QGraphicsItem* item, bool visible);
+
 private:
     std::vector<std::unique_ptr<ElaboratedItems>> changedList;
     bool myValue;

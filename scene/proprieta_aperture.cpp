@@ -11,6 +11,7 @@
 #include "scene/propertykinds.h"
 #include "scene/scene.h"
 #include "scene/tabellaproprieta.h"
+#include "scene/testoregistrato.h"
 
 // The height of the listed doors and windows; with none listed the default opening takes it.
 namespace rigaAltezzaApertura {
@@ -44,6 +45,22 @@ const Command::Kind kind = [] {
 // opaque background; the default dimension takes it when none is listed.
 namespace rigaFondoTesto {
 
+// The labels paint the background: they are repainted with it.
+bool daiFondo(QGraphicsItem* item, bool opaque)
+{
+    if (!qgraphicsitem_cast<CTipoQuoteRec*>(item) && !qgraphicsitem_cast<CTipoAperturaRec*>(item))
+        return false;
+    auto* element = dynamic_cast<CTipiElementi*>(item);
+    element->setSfondoOpaco(opaque);
+    item->update();
+    const QList<QGraphicsItem*> children = item->childItems();
+    for (QGraphicsItem* child : children) {
+        if (qgraphicsitem_cast<LabelGraphics*>(child))
+            child->update();
+    }
+    return true;
+}
+
 const PropertyCommand<bool>::Kind kind = [] {
     PropertyCommand<bool>::Kind k;
     k.types = {TYPE_DIMENSION, TYPE_OPENING};
@@ -57,7 +74,7 @@ const PropertyCommand<bool>::Kind kind = [] {
             w->defaultDimension()->setSfondoOpaco(opaque);
             return true;
         }
-        return w->scene() && w->scene()->changeFondoTestoQuoteItem(item, opaque);
+        return w->scene() && daiFondo(item, opaque);
     };
     k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultDimension(); };
     return k;
@@ -106,7 +123,7 @@ const PropertyCommand<QFont>::Kind kind = [] {
             return false;
         // The whole font first: the rebuild keeps the style it finds.
         label->setFont(font);
-        return w->scene()->changeFontItem(label, font);
+        return TestoRegistrato::cambiaCarattere(label, font);
     };
     k.recordMore = [](QGraphicsItem* item, ElaboratedItems& record) {
         record.testo = static_cast<LabelGraphics*>(item)->toHtml();

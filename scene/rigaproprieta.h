@@ -68,6 +68,9 @@ struct RigaProprieta
     const std::type_info* tipoValore = nullptr;
     PassoProprieta* (*crea)(Proprieta id, const QList<QGraphicsItem*>& list, const void* valore,
                             Documento* win, QUndoCommand* parent) = nullptr;
+    // Gives one element the value with its refreshes and no undo step;
+    // valore points to a value of that type.
+    bool (*dai)(const RigaProprieta& riga, Documento* win, QGraphicsItem* item, const void* valore) = nullptr;
 
     // Whether the item's type code is one the property reaches.
     bool raggiunge(const QGraphicsItem* item) const;

@@ -58,6 +58,30 @@ public:
         return nullptr;
     }
 
+    // The row gives one item the value with its refreshes, no undo step:
+    // false for an item of another kind, for none, and for a value type the
+    // row cannot take (converted as crea converts it).
+    template <typename V>
+    static bool dai(Proprieta id, Documento* win, QGraphicsItem* item, const V& value)
+    {
+        const RigaProprieta* r = riga(id);
+        if (!r || !r->dai || !r->tipoValore || !item)
+            return false;
+        if (*r->tipoValore == typeid(V))
+            return r->dai(*r, win, item, &value);
+        if constexpr (std::is_arithmetic_v<V> || std::is_enum_v<V>) {
+            if (*r->tipoValore == typeid(qreal))
+                return daiCome<qreal>(*r, win, item, qreal(value));
+            if (*r->tipoValore == typeid(int))
+                return daiCome<int>(*r, win, item, int(value));
+            if (*r->tipoValore == typeid(bool))
+                return daiCome<bool>(*r, win, item, bool(value));
+            if (*r->tipoValore == typeid(MarkerType))
+                return daiCome<MarkerType>(*r, win, item, MarkerType(int(value)));
+        }
+        return false;
+    }
+
     // Rows are added by the concern files while the table is built.
     template <typename V, typename R>
     RigaValore<V, R>& aggiungi(Proprieta id, const char* etichetta, const RigaValore<V, R>& kind)
@@ -70,6 +94,10 @@ public:
                         QUndoCommand* parent) -> PassoProprieta* {
             return new PropertyCommand<V, R>(p, list, *static_cast<const V*>(valore), win, parent);
         };
+        riga->dai = [](const RigaProprieta& r, Documento* win, QGraphicsItem* item, const void* valore) {
+            const auto& typed = static_cast<const RigaValore<V, R>&>(r);
+            return typed.apply && typed.apply(win, item, *static_cast<const V*>(valore));
+        };
         RigaValore<V, R>& ref = *riga;
         m_righe[std::size_t(id)] = std::move(riga);
         return ref;
@@ -79,6 +107,12 @@ public:
     RigaProprieta& completa(Proprieta id) { return *m_righe[std::size_t(id)]; }
 
 private:
+    template <typename T>
+    static bool daiCome(const RigaProprieta& r, Documento* win, QGraphicsItem* item, const T& value)
+    {
+        return r.dai(r, win, item, &value);
+    }
+
     template <typename T>
     static PassoProprieta* creaCome(const RigaProprieta& r, Proprieta id, const QList<QGraphicsItem*>& list,
                                     const T& value, Documento* win, QUndoCommand* parent)
