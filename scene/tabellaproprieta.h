@@ -59,13 +59,13 @@ public:
     }
 
     // The row gives one item the value with its refreshes, no undo step:
-    // false for an item of another kind, for none, and for a value type the
-    // row cannot take (converted as crea converts it).
+    // false for an item of another kind, for none or no window, and for a
+    // value type the row cannot take (converted as crea converts it).
     template <typename V>
     static bool dai(Proprieta id, Documento* win, QGraphicsItem* item, const V& value)
     {
         const RigaProprieta* r = riga(id);
-        if (!r || !r->dai || !r->tipoValore || !item)
+        if (!r || !r->dai || !r->tipoValore || !item || !win)
             return false;
         if (*r->tipoValore == typeid(V))
             return r->dai(*r, win, item, &value);
