@@ -460,8 +460,8 @@ public:
     bool changeTipoSolidoRettangolo(QGraphicsItem* item, tipoSolido tipo);
 
     // --- arc properties (scene_arcproperties.cpp) ---
-    // The values an arc takes: a positive finite radius, a finite angle.
     bool changeTipoArco(QGraphicsItem* item, ArcType tipo);
+    // The values an arc takes: a positive finite radius, a finite angle.
     static bool raggioArcoValido(qreal raggio);
     static bool angoloArcoValido(qreal angolo);
 

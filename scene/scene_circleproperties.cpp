@@ -1,10 +1,7 @@
 // The setters that give one ellipse one value.
 #include "scene/scene.h"
 
-#include "document/documento.h"
-#include "document/finestradocumento.h"
 #include "elements/ctipoellisserec.h"
-#include "document/vista3d.h"
 
 bool Scene::changeTipoSolidoCerchio(QGraphicsItem* item, tipoSolido tipo)
 {

@@ -4,9 +4,7 @@
 #include <QCoreApplication>
 
 #include "document/documento.h"
-#include "elements/ctipoobjrec.h"
 #include "elements/ctiporetrec.h"
-#include "document/vista3d.h"
 
 bool Scene::changeTipoSolidoRettangolo(QGraphicsItem* item, tipoSolido tipo)
 {
