@@ -96,7 +96,7 @@ void MainWindow::on_toolButton_arcoconsettore_clicked()
 void MainWindow::on_checkBox_bordovisibileArco_clicked(bool checked)
 {
     if (m_scene)
-        m_scene->UpdateBordiVisibiliArchi(checked);
+        m_scene->applicaProprieta(Proprieta::BordiVisibiliArco, checked);
 }
 
 void MainWindow::on_checkBox_sfondoopacoarco_clicked(bool checked)

@@ -20,6 +20,7 @@
 #include "scene/movecommand.h"
 #include "scene/sbloccacommand.h"
 #include "scene/scene.h"
+#include "scene/tabellaproprieta.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ void MainWindow::on_dial_Rotazione_valueChanged(int value)
     const QList<QGraphicsItem*> selected = m_scene->listSelectedItemPrincipali();
     for (QGraphicsItem* item : selected) {
         if (dynamic_cast<CTipiElementi*>(item))
-            turned = m_scene->changeRuotaImmagineItem(item, -a) || turned;
+            turned = TabellaProprieta::dai(Proprieta::RuotaImmagine, this, item, -a) || turned;
     }
     // No undo step for the dial, but the turn is saved with the drawing.
     if (turned)

@@ -93,7 +93,7 @@ void MainWindow::on_checkBox_smussa_cilindro_stateChanged(int state)
 void MainWindow::on_checkBox_bordovisibileCerchio_clicked(bool checked)
 {
     if (m_scene)
-        m_scene->UpdateBordiVisibiliCerchi(checked);
+        m_scene->applicaProprieta(Proprieta::BordiVisibiliCerchio, checked);
 }
 
 void MainWindow::on_checkBox_sfondoopacocerchio_clicked(bool checked)

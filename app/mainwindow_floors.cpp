@@ -24,6 +24,7 @@
 #include "scene/scene.h"
 #include "ui_mainwindow.h"
 #include "app/panels/pannellielementi.h"
+#include "scene/tabellaproprieta.h"
 
 namespace {
 
@@ -191,7 +192,7 @@ void MainWindow::stepPiano(int step)
             auto* text = static_cast<CTipoTxtRec*>(item);
             QFont font = text->font();
             font.setPointSizeF(std::max(1.0, font.pointSizeF() + step));
-            m_scene->changeFontItem(text, font);
+            TabellaProprieta::dai(Proprieta::Font, this, text, font);
             anyText = true;
         }
         if (selected.size() == 1)

@@ -111,7 +111,7 @@ void MainWindow::on_dial_valueChanged(int value)
     const QList<QGraphicsItem*> selected = m_scene->selectedItems();
     for (QGraphicsItem* item : selected) {
         if (qgraphicsitem_cast<CTipoPixmapRec*>(item))
-            m_scene->changeRuotaImmagineItem(item, angle);
+            TabellaProprieta::dai(Proprieta::RuotaDialImmagine, this, item, angle);
     }
     if (alone)
         on_dial_sliderReleased();

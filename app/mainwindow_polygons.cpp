@@ -6,7 +6,7 @@
 void MainWindow::on_checkBoxbordivisibili_clicked(bool checked)
 {
     if (m_scene)
-        m_scene->UpdateBordiVisibiliPoligono(checked);
+        m_scene->applicaProprieta(Proprieta::BordiVisibiliPoligono, checked);
 }
 
 // Drawn at once, not an undo step; with no polygon selected the default

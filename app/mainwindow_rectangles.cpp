@@ -86,7 +86,7 @@ void MainWindow::on_checkBoxCollegati_2_clicked(bool checked)
 void MainWindow::on_checkBox_bordovisibileRettangolo_clicked(bool checked)
 {
     if (m_scene)
-        m_scene->UpdateBordiVisibiliRettangoli(checked);
+        m_scene->applicaProprieta(Proprieta::BordiVisibiliRettangolo, checked);
 }
 
 void MainWindow::on_checkBox_sfondoopacorett_clicked(bool checked)

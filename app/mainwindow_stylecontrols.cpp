@@ -446,7 +446,7 @@ void MainWindow::on_horizontalSliderTrasparenza_valueChanged(int value)
         on_horizontalSliderTrasparenza_sliderPressed();
     const QList<QGraphicsItem*> selected = m_scene->selectedItems();
     for (QGraphicsItem* item : selected)
-        m_scene->changeOpacityItem(item, opacity);
+        TabellaProprieta::dai(Proprieta::Trasparenza, this, item, opacity);
     if (alone)
         on_horizontalSliderTrasparenza_sliderReleased();
 }

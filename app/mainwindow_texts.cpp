@@ -109,7 +109,7 @@ static void cambiaDimensioneTesti(MainWindow* win, qreal step)
         if (font.pointSizeF() + step <= 0)
             continue;
         font.setPointSizeF(font.pointSizeF() + step);
-        scene->changeFontItem(text, font);
+        TabellaProprieta::dai(Proprieta::Font, win, text, font);
         if (selected.size() == 1)
             PannelliElementi::riempiTesto(win);
     }

@@ -22,6 +22,16 @@ ChangeMostraBordiVisibiliCommand::ChangeMostraBordiVisibiliCommand(QList<QGraphi
     setText(QObject::tr("Bordi visibili"));
 }
 
+bool ChangeMostraBordiVisibiliCommand::dai(QGraphicsItem* item, bool visible)
+{
+    auto* element = dynamic_cast<CTipiElementi*>(item);
+    if (!element)
+        return false;
+    element->setBordiVisibili(visible);
+    item->update();
+    return true;
+}
+
 // The modified mark follows the undo stack's clean state.
 void ChangeMostraBordiVisibiliCommand::redo()
 {
@@ -29,7 +39,7 @@ void ChangeMostraBordiVisibiliCommand::redo()
         return;
     for (const auto& record : changedList) {
         if (QGraphicsItem* item = record->myItem)
-            win->scene()->changeBordiVisibiliItem(item, myValue);
+            dai(item, myValue);
     }
 }
 
@@ -39,6 +49,6 @@ void ChangeMostraBordiVisibiliCommand::undo()
         return;
     for (const auto& record : changedList) {
         if (QGraphicsItem* item = record->myItem)
-            win->scene()->changeBordiVisibiliItem(item, record->boolValue);
+            dai(item, record->boolValue);
     }
 }

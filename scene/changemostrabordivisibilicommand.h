@@ -14,9 +14,10 @@
 class Documento;
 class QGraphicsItem;
 
-// The visible-edges flag of whatever elements it is given, of any kind. It
-// has no default element: its builders take the selected elements of their
-// kind and set the default one themselves when there are none.
+// The visible-edges flag of whatever elements it is given, of any kind, and
+// a step even when given none. The pages' switches go through the rows of
+// the property table, one a kind with its default element, which give each
+// element the flag through dai.
 class ChangeMostraBordiVisibiliCommand : public QUndoCommand
 {
 public:
@@ -26,6 +27,9 @@ public:
     void undo() override;
     void redo() override;
     bool mergeWith(const QUndoCommand*) override { return false; }
+
+    // Gives one element the flag and repaints it; false for another item.
+    static bool dai(QGraphicsItem* item, bool visible);
 
 private:
     std::vector<std::unique_ptr<ElaboratedItems>> changedList;

@@ -131,8 +131,8 @@ const PropertyCommand<qreal>::Kind& openingSideKind()
 }
 
 // The font of the texts, or whole of the default text, through one of the
-// scene's font changes.
-template <bool (Scene::*Change)(QGraphicsItem*, QFont)>
+// texts' font changes.
+template <bool (*Change)(QGraphicsItem*, const QFont&)>
 const PropertyCommand<QFont>::Kind& textFontKind()
 {
     static const PropertyCommand<QFont>::Kind kind = [] {
@@ -145,7 +145,7 @@ const PropertyCommand<QFont>::Kind& textFontKind()
                 w->defaultText()->setFont(font);
                 return true;
             }
-            return w->scene() && (w->scene()->*Change)(item, font);
+            return w->scene() && Change(item, font);
         };
         // The new font drops the rich text: undo gives it back.
         k.recordMore = TestoRegistrato::registraHtml;

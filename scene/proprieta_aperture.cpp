@@ -13,6 +13,7 @@
 #include "scene/propertykinds.h"
 #include "scene/scene.h"
 #include "scene/tabellaproprieta.h"
+#include "scene/testoregistrato.h"
 
 // The rows' own changes of one opening. Its own values changed, its wall is
 // cut again in 3D and the render window follows; the prototype has no wall
@@ -124,6 +125,22 @@ const Command::Kind kind = [] {
 // opaque background; the default dimension takes it when none is listed.
 namespace rigaFondoTesto {
 
+// The labels paint the background: they are repainted with it.
+bool daiFondo(QGraphicsItem* item, bool opaque)
+{
+    if (!qgraphicsitem_cast<CTipoQuoteRec*>(item) && !qgraphicsitem_cast<CTipoAperturaRec*>(item))
+        return false;
+    auto* element = dynamic_cast<CTipiElementi*>(item);
+    element->setSfondoOpaco(opaque);
+    item->update();
+    const QList<QGraphicsItem*> children = item->childItems();
+    for (QGraphicsItem* child : children) {
+        if (qgraphicsitem_cast<LabelGraphics*>(child))
+            child->update();
+    }
+    return true;
+}
+
 const PropertyCommand<bool>::Kind kind = [] {
     PropertyCommand<bool>::Kind k;
     k.types = {TYPE_DIMENSION, TYPE_OPENING};
@@ -137,7 +154,7 @@ const PropertyCommand<bool>::Kind kind = [] {
             w->defaultDimension()->setSfondoOpaco(opaque);
             return true;
         }
-        return w->scene() && w->scene()->changeFondoTestoQuoteItem(item, opaque);
+        return w->scene() && daiFondo(item, opaque);
     };
     k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultDimension(); };
     return k;
@@ -186,7 +203,7 @@ const PropertyCommand<QFont>::Kind kind = [] {
             return false;
         // The whole font first: the rebuild keeps the style it finds.
         label->setFont(font);
-        return w->scene()->changeFontItem(label, font);
+        return TestoRegistrato::cambiaCarattere(label, font);
     };
     k.recordMore = [](QGraphicsItem* item, ElaboratedItems& record) {
         record.testo = static_cast<LabelGraphics*>(item)->toHtml();

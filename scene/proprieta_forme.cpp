@@ -12,9 +12,87 @@
 #include "elements/ctipoobjrec.h"
 #include "elements/ctipopixmaprec.h"
 #include "elements/ctiporetrec.h"
+#include "elements/ctiposolspezrec.h"
+#include "scene/changemostrabordivisibilicommand.h"
 #include "scene/raggioellissekind.h"
 #include "scene/scene.h"
 #include "scene/tabellaproprieta.h"
+
+namespace {
+
+// The outline follows the stored geometry; a sector stays closed through
+// its centre.
+void ridisegnaArco(CTipoArcoRec* arc)
+{
+    arc->rebuildPath();
+    arc->updateHandles();
+    arc->updateLabels();
+    arc->update();
+}
+
+// A zero or negative radius would draw the arc as a point, or mirrored.
+bool cambiaRaggioArco(QGraphicsItem* item, qreal raggio)
+{
+    auto* arc = qgraphicsitem_cast<CTipoArcoRec*>(item);
+    if (!arc || !Scene::raggioArcoValido(raggio))
+        return false;
+    arc->setRadius(raggio);
+    ridisegnaArco(arc);
+    return true;
+}
+
+template <bool Finale>
+bool cambiaAngoloArco(QGraphicsItem* item, qreal angolo)
+{
+    auto* arc = qgraphicsitem_cast<CTipoArcoRec*>(item);
+    if (!arc || !Scene::angoloArcoValido(angolo))
+        return false;
+    if constexpr (Finale)
+        arc->setAngoloFinale(angolo);
+    else
+        arc->setAngoloIniziale(angolo);
+    ridisegnaArco(arc);
+    return true;
+}
+
+// True only when the 3D view exists to show it.
+bool cambiaMaterialeCerchio(Documento* w, QGraphicsItem* item, CTipoMateriale* materiale)
+{
+    auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item);
+    if (!ellipse)
+        return false;
+    ellipse->setMateriale(materiale);
+    // A solid left without a material shows the neutral one, not the last.
+    if (ellipse->parentItem() && ellipse->get3DOgreModel())
+        ellipse->applicaMeteriali(materiale);
+    return w->scene()->vista3D()->presente();
+}
+
+bool cambiaMaterialeRettangolo(Documento* w, QGraphicsItem* item, CTipoMateriale* materiale)
+{
+    auto* r = qgraphicsitem_cast<CTipoRetRec*>(item);
+    if (!r)
+        return false;
+    r->setMateriale(materiale);
+    // Grouped in an object, the 3D body keeps the object's material name; a
+    // solid left without a material shows the neutral one, not the last.
+    QGraphicsItem* parent = r->parentItem();
+    const bool presente = w->scene()->vista3D()->presente();
+    if (parent && !qgraphicsitem_cast<CTipoObjRec*>(parent) && presente && r->get3DOgreModel())
+        r->applicaMeteriali(materiale);
+    return presente;
+}
+
+// False too, and the rectangle left as it is, for a side that is not
+// positive or a rectangle with nothing to scale from.
+template <bool Height>
+bool cambiaLatoRettangolo(QGraphicsItem* item, qreal lato)
+{
+    auto* r = qgraphicsitem_cast<CTipoRetRec*>(item);
+    return r && (Height ? r->setAltezzaScena(lato) : r->setBaseScena(lato));
+}
+
+} // namespace
 
 namespace {
 
@@ -370,7 +448,7 @@ const PropertyCommand<qreal>::Kind kind = [] {
             w->defaultArcPat()->setAngoloFinale(value);
             return true;
         }
-        return w->scene()->changeAngoloFinaleItem(item, value);
+        return cambiaAngoloArco<true>(item, value);
     };
     k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultArcPat(); };
     return k;
@@ -395,7 +473,7 @@ const PropertyCommand<qreal>::Kind kind = [] {
             w->defaultArcPat()->setAngoloIniziale(value);
             return true;
         }
-        return w->scene()->changeAngoloInizialeItem(item, value);
+        return cambiaAngoloArco<false>(item, value);
     };
     k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultArcPat(); };
     return k;
@@ -540,7 +618,7 @@ Command::Kind kindOfCircle()
     // The prototype goes through the setter too: with no floor and no 3D
     // body only its material changes.
     k.apply = [](Documento* w, QGraphicsItem* item, CTipoMateriale* const& material) {
-        return w->scene()->changeMaterialeCircleItem(item, material);
+        return cambiaMaterialeCerchio(w, item, material);
     };
     k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultCircle(); };
     k.pending3D = true;
@@ -565,7 +643,7 @@ const Command::Kind kind = [] {
     // The prototype goes through the setter too: with no floor and no 3D
     // body only its material changes.
     k.apply = [](Documento* w, QGraphicsItem* item, CTipoMateriale* const& material) {
-        return w->scene()->changeMaterialeRectItem(item, material);
+        return cambiaMaterialeRettangolo(w, item, material);
     };
     k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultRect(); };
     k.pending3D = true;
@@ -603,8 +681,7 @@ Kind kind()
                                              : QRectF(r.left(), r.top(), value, r.height()));
             return true;
         }
-        return Height ? w->scene()->changeAltezzaRecItem(item, value)
-                      : w->scene()->changeBaseRecItem(item, value);
+        return cambiaLatoRettangolo<Height>(item, value);
     };
     // Resizing back by the recorded side would lose the scaling it folded
     // and leave rounding behind.
@@ -694,7 +771,7 @@ const PropertyCommand<qreal>::Kind kind = [] {
             w->defaultArcPat()->setRadius(value);
             return true;
         }
-        return w->scene()->changeRadiusArcItem(item, value);
+        return cambiaRaggioArco(item, value);
     };
     k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultArcPat(); };
     return k;
@@ -804,8 +881,43 @@ const PropertyCommand<int>::Kind kind = [] {
 
 } // namespace rigaTipoSolidoRettangolo
 
+// Whether the selected elements of exactly one kind draw their edges (a
+// dimension is no polygon here, a sector no ellipse); with none selected the
+// kind's default element takes the flag at once and its page is refilled.
+namespace rigaBordiVisibili {
+
+template <typename Element, Element* (Documento::*Predefinito)(), int Pannello>
+PropertyCommand<bool>::Kind kind()
+{
+    PropertyCommand<bool>::Kind k;
+    k.types = {Element::Type - QGraphicsItem::UserType};
+    k.read = [](QGraphicsItem* item) { return static_cast<Element*>(item)->bordiVisibili(); };
+    k.field = &ElaboratedItems::boolValue;
+    k.apply = [](Documento* w, QGraphicsItem* item, const bool& visible) {
+        if (item == (w->*Predefinito)()) {
+            (w->*Predefinito)()->setBordiVisibili(visible);
+            Documento::riempiPannello(w, Pannello);
+            return true;
+        }
+        return ChangeMostraBordiVisibiliCommand::dai(item, visible);
+    };
+    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return (w->*Predefinito)(); };
+    k.diceSeRaggiunge = true;
+    return k;
+}
+
+} // namespace rigaBordiVisibili
+
 void righeForme(TabellaProprieta& t)
 {
+    t.aggiungi(Proprieta::BordiVisibiliArco, QT_TRANSLATE_NOOP("QObject", "Bordi visibili"),
+               rigaBordiVisibili::kind<CTipoArcoRec, &Documento::defaultArcPat, kArcoPanel>());
+    t.aggiungi(Proprieta::BordiVisibiliCerchio, QT_TRANSLATE_NOOP("QObject", "Bordi visibili"),
+               rigaBordiVisibili::kind<CTipoEllisseRec, &Documento::defaultCircle, kCerchioPanel>());
+    t.aggiungi(Proprieta::BordiVisibiliPoligono, QT_TRANSLATE_NOOP("QObject", "Bordi visibili"),
+               rigaBordiVisibili::kind<CTipoSolSpezRec, &Documento::defaultPolygon, kPoligonoPanel>());
+    t.aggiungi(Proprieta::BordiVisibiliRettangolo, QT_TRANSLATE_NOOP("QObject", "Bordi visibili"),
+               rigaBordiVisibili::kind<CTipoRetRec, &Documento::defaultRect, kRettangoloPanel>());
     t.aggiungi(Proprieta::AltezzaEllisse, QT_TRANSLATE_NOOP("QObject", "Altezza"), rigaAltezzaEllisse::kind);
     // The height of the listed pictures, in centimetres.
     t.aggiungi(Proprieta::AltezzaImmagine, QT_TRANSLATE_NOOP("QObject", "Altezza immagine"),

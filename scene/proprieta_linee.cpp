@@ -8,6 +8,7 @@
 
 #include "core/utility.h"
 #include "document/documento.h"
+#include "document/finestradocumento.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
@@ -19,9 +20,83 @@
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
 #include "elements/elementkinds.h"
+#include "elements/mymarkergraphicitem.h"
 #include "elements/mypuntographicitem.h"
 #include "scene/scene.h"
 #include "scene/tabellaproprieta.h"
+
+namespace {
+
+// Drops the old marker items and makes one per end that has a kind; end 0
+// is the first, any other the second.
+bool cambiaTerminatore(QGraphicsItem* item, MarkerType marker, int end)
+{
+    auto* seg = qgraphicsitem_cast<CTipoSegRec*>(item);
+    if (!seg)
+        return false;
+    if (end == 0)
+        seg->setTerminatore1(marker);
+    else
+        seg->setTerminatore2(marker);
+    seg->addMarkers();
+    return true;
+}
+
+bool cambiaDimensioneTerminatore(QGraphicsItem* item, qreal size)
+{
+    auto* seg = qgraphicsitem_cast<CTipoSegRec*>(item);
+    if (!seg)
+        return false;
+    seg->setTerminatoreSize(size);
+    const QList<QGraphicsItem*> children = seg->childItems();
+    for (QGraphicsItem* child : children) {
+        if (auto* marker = qgraphicsitem_cast<MyMarkerGraphicItem*>(child))
+            marker->setRect(-size / 2, -size / 2, size, size);
+    }
+    return true;
+}
+
+// The element's turn becomes angle degrees (not an increment); false only
+// for an item that is no element.
+bool ruotaElemento(Documento* w, QGraphicsItem* item, qreal angle)
+{
+    auto* element = dynamic_cast<CTipiElementi*>(item);
+    if (!element)
+        return false;
+    QPointF point(0, 0);
+    if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item)) {
+        const QPolygonF vertices = polygon->polygon();
+        if (!vertices.isEmpty())
+            point = vertices.first();
+    } else if (auto* arc = qgraphicsitem_cast<CTipoArcoRec*>(item)) {
+        point = arc->center();
+    } else if (item->type() == QGraphicsItem::UserType + TYPE_DXFGRAPHICITEM) {
+        point = item->boundingRect().center();
+    }
+    element->ruota(point, angle, true, false);
+    if (auto* picture = qgraphicsitem_cast<CTipoPixmapRec*>(item))
+        picture->derivaDaTrasformazione();
+    item->update();
+    if (w && w->aggiornaSubito3D)
+        w->finestra()->usaRenderOneFrame();
+    return true;
+}
+
+// Above 0.05 the opacity is taken as it is and an element's print-only
+// mark cleared; at 0.05 or less the item keeps a faint 0.049 on screen and
+// an element is marked to show in print only.
+bool cambiaOpacita(QGraphicsItem* item, qreal value)
+{
+    if (!item)
+        return false;
+    const bool printOnly = !(value > 0.05);
+    item->setOpacity(printOnly ? 0.049 : value);
+    if (auto* element = dynamic_cast<CTipiElementi*>(item))
+        element->setVisibileSoloInStampa(printOnly);
+    return true;
+}
+
+} // namespace
 
 namespace {
 
@@ -144,8 +219,8 @@ const PropertyCommand<qreal>::Kind kind = [] {
     k.read = [](QGraphicsItem* item) { return qreal(static_cast<CTipoSegRec*>(item)->terminatoreSize()); };
     k.field = &ElaboratedItems::realValue;
     // The prototype has no marker items: the setter resizes none.
-    k.apply = [](Documento* w, QGraphicsItem* item, const qreal& size) {
-        return w->scene()->changeSizeTerminatoreItem(item, size);
+    k.apply = [](Documento*, QGraphicsItem* item, const qreal& size) {
+        return cambiaDimensioneTerminatore(item, size);
     };
     k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultSegment(); };
     return k;
@@ -264,7 +339,7 @@ const PropertyCommand<qreal>::Kind& kind()
         k.read = &angoloDi;
         k.field = &ElaboratedItems::realValue;
         k.apply = [](Documento* w, QGraphicsItem* item, const qreal& angle) {
-            return w->scene() && w->scene()->changeRuotaImmagineItem(item, angle);
+            return w->scene() && ruotaElemento(w, item, angle);
         };
         return k;
     }();
@@ -283,7 +358,7 @@ const PropertyCommand<qreal>::Kind kind = [] {
     k.read = &rigaRuotaImmagine::angoloDi;
     k.field = &ElaboratedItems::realValue;
     k.apply = [](Documento* w, QGraphicsItem* item, const qreal& angle) {
-        return w->scene() && w->scene()->changeRuotaImmagineItem(item, angle);
+        return w->scene() && ruotaElemento(w, item, angle);
     };
     k.pending3D = true;
     k.pannello = kImmaginePanel;
@@ -417,15 +492,17 @@ const PropertyCommand<int>::Kind& kindOfEnd()
             return int(second ? seg->getTerminatore2() : seg->getTerminatore1());
         };
         kind.field = &ElaboratedItems::intValue;
-        kind.apply = [](Documento* w, QGraphicsItem* item, const int& marker) {
+        kind.apply = [](Documento*, QGraphicsItem* item, const int& marker) {
             // The default segment lives outside the scene: it keeps the
             // kind for the next segment and needs no marker items.
             if (!item->scene()) {
-                auto* seg = static_cast<CTipoSegRec*>(item);
+                auto* seg = qgraphicsitem_cast<CTipoSegRec*>(item);
+                if (!seg)
+                    return false;
                 second ? seg->setTerminatore2(MarkerType(marker)) : seg->setTerminatore1(MarkerType(marker));
                 return true;
             }
-            return w->scene()->changeTerminatoreItem(item, MarkerType(marker), second ? 1 : 0);
+            return cambiaTerminatore(item, MarkerType(marker), second ? 1 : 0);
         };
         kind.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultSegment(); };
         return kind;
@@ -446,7 +523,7 @@ const PropertyCommand<qreal>::Kind kind = [] {
     k.read = [](QGraphicsItem* item) { return item->opacity(); };
     k.field = &ElaboratedItems::realValue;
     k.apply = [](Documento* w, QGraphicsItem* item, const qreal& opacity) {
-        return w->scene() && w->scene()->changeOpacityItem(item, opacity);
+        return w->scene() && cambiaOpacita(item, opacity);
     };
     k.pending3D = true;
     // The picture page, whatever was listed: its slider shows the value.

@@ -422,11 +422,11 @@ void righeTesti(TabellaProprieta& t)
     // The font of texts (family and size; each keeps its own style), or of the
     // default text, whole, when no text is listed.
     t.aggiungi(Proprieta::Font, QT_TRANSLATE_NOOP("QObject", "Carattere"),
-               textFontKind<&Scene::changeFontItem>());
+               textFontKind<&TestoRegistrato::cambiaCarattere>());
     // The font family of texts, each keeping its size and style; the default
     // text, when no text is listed, takes the font whole.
     t.aggiungi(Proprieta::FontFamily, QT_TRANSLATE_NOOP("QObject", "Carattere"),
-               textFontKind<&Scene::changeFontFamilyItem>());
+               textFontKind<&TestoRegistrato::cambiaFamiglia>());
     // The font of dimension chains and their labels, or of the default
     // dimension when none is listed.
     t.aggiungi(Proprieta::FontQuote, QT_TRANSLATE_NOOP("QObject", "Carattere quote"),

@@ -28,8 +28,14 @@ PropertyCommand<qreal>::Kind kindOfAxis()
                 w->defaultCircle()->setRadius2(raggio);
             return true;
         }
-        return asseX ? w->scene()->changeRadiusXItem(item, raggio)
-                     : w->scene()->changeRadiusYItem(item, raggio);
+        // False for a radius that is not positive, or an ellipse shown flat
+        // along that axis: its transform is left as it is.
+        auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item);
+        if (!ellipse || !(asseX ? ellipse->cambiaRaggioXScena(raggio) : ellipse->cambiaRaggioYScena(raggio)))
+            return false;
+        if (ellipse->collegaRaggi() && w)
+            w->finestra()->mostraRaggioCollegato(asseX, asseX ? ellipse->raggioYScena() : ellipse->raggioXScena());
+        return true;
     };
     // Scaling back by the recorded radius would leave rounding behind.
     // The default circle takes a new X radius as both: undo gives back its Y

@@ -17,6 +17,7 @@
 #include "elements/ctipotxtrec.h"
 #include "elements/labelgraphics.h"
 #include "scene/scene.h"
+#include "scene/testoregistrato.h"
 
 namespace {
 
@@ -179,7 +180,7 @@ void RicalcolaTestiCommand::redo()
     for (const Etichetta& record : qAsConst(m_etichette)) {
         record.label->setTransform(record.dopo);
         if (scene)
-            scene->changeFontItem(record.label, record.fontDopo);
+            TestoRegistrato::cambiaCarattere(record.label, record.fontDopo);
         else
             record.label->setFont(record.fontDopo);
         if (record.quota)

@@ -454,53 +454,14 @@ public:
     static bool isLight(const QGraphicsItem* item);
 
     // --- circle and ellipse properties (scene_circleproperties.cpp) ---
-    // The item setters give one ellipse the value with its refreshes; false
-    // for another kind, and for a radius that is not positive, or an ellipse shown flat
-    // along that axis: its transform is left as it is.
-    bool changeRadiusXItem(QGraphicsItem* item, qreal raggio);
-    bool changeRadiusYItem(QGraphicsItem* item, qreal raggio);
     bool changeTipoSolidoCerchio(QGraphicsItem* item, tipoSolido tipo);
-    // True only when the 3D view exists to show it.
-    bool changeMaterialeCircleItem(QGraphicsItem* item, class CTipoMateriale* materiale);
 
-    // --- rectangle properties, terminator size, visible edges
-    //     (scene_rectproperties.cpp, scene_terminatori.cpp, scene_bordivisibili.cpp) ---
-    // False too, and the rectangle left as it is, for a side that is not
-    // positive or a rectangle with nothing to scale from.
-    bool changeBaseRecItem(QGraphicsItem* item, qreal base);
-    bool changeAltezzaRecItem(QGraphicsItem* item, qreal altezza);
+    // --- rectangle properties (scene_rectproperties.cpp) ---
     bool changeTipoSolidoRettangolo(QGraphicsItem* item, tipoSolido tipo);
-    // True only when the 3D view exists to show it.
-    bool changeMaterialeRectItem(QGraphicsItem* item, class CTipoMateriale* materiale);
-    bool changeSizeTerminatoreItem(QGraphicsItem* item, qreal size);
-    // One undo step over the selected elements of exactly that kind; with
-    // none, the default element takes the flag at once and false is the
-    // answer.
-    bool UpdateBordiVisibiliPoligono(bool visible);
-    bool UpdateBordiVisibiliRettangoli(bool visible);
-    bool UpdateBordiVisibiliCerchi(bool visible);
-    bool UpdateBordiVisibiliArchi(bool visible);
-    // Any element; false for another item.
-    bool changeBordiVisibiliItem(QGraphicsItem* item, bool visible);
-
-    // --- turns and opacity (scene_pictureproperties.cpp) ---
-    // The element's turn becomes angle degrees (not an increment); false
-    // only for an item that is no element.
-    bool changeRuotaImmagineItem(QGraphicsItem* item, qreal angle);
-    // Any item: above 0.05 the opacity is taken as it is and an element's
-    // print-only mark cleared; at 0.05 or less the item keeps a faint 0.049
-    // on screen and an element is marked to show in print only.
-    bool changeOpacityItem(QGraphicsItem* item, qreal value);
 
     // --- arc properties (scene_arcproperties.cpp) ---
-    // The item setters store the value,
-    // draw the outline again and refresh grips and labels; false for
-    // another kind and for a value the arc cannot take (a radius that is
-    // not positive, an angle that is not finite), which changes nothing.
-    bool changeRadiusArcItem(QGraphicsItem* item, qreal raggio);
-    bool changeAngoloInizialeItem(QGraphicsItem* item, qreal angolo);
-    bool changeAngoloFinaleItem(QGraphicsItem* item, qreal angolo);
     bool changeTipoArco(QGraphicsItem* item, ArcType tipo);
+    // The values an arc takes: a positive finite radius, a finite angle.
     static bool raggioArcoValido(qreal raggio);
     static bool angoloArcoValido(qreal angolo);
 
@@ -524,16 +485,6 @@ public:
     // Takes an object and its labels out of the drawing.
     void removeObjFromScene(class CTipoObjRec* object);
 
-    // --- text fonts ---
-    // A new family and size for a text or label, keeping its style.
-    bool changeFontItem(QGraphicsItem* item, QFont font);
-
-    // --- text and dimension properties ---
-    // One value on one element; false, and nothing changed, for an item of
-    // another kind.
-    bool changeFontFamilyItem(QGraphicsItem* item, QFont font);
-    bool changeFondoTestoQuoteItem(QGraphicsItem* item, bool opaque);
-
     // --- vertex insertion ---
     // One "Aggiungi punto" step per selected grip of a polygon, in one macro.
     void addVertexSelectedElements();
@@ -549,11 +500,6 @@ public:
     // index given: the last vertex looks back, never over the closing side.
     static int verticeInizioLato(int index, int count);
     void dxfGraphicsPathAddHndles(class QGraphicsPathItem* path);
-
-    // --- segment terminators ---
-    // Terminator index (0 the first end, any other the second) of a
-    // segment, with its marker items made again; false for other items.
-    bool changeTerminatoreItem(QGraphicsItem* item, MarkerType marker, int index);
 
     // --- mouse press ---
     // Closes the "Muovi elementi" step the press opened: gone again when no

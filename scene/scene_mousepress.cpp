@@ -43,6 +43,7 @@
 #include "scene/addvertexelementcommand.h"
 #include "scene/movecommand.h"
 #include "scene/nullcommand.h"
+#include "scene/testoregistrato.h"
 
 namespace {
 
@@ -507,7 +508,7 @@ void Scene::premiTesto(CTipoLucRec* floor)
     mzValueMassimo += 0.1;
     text->setMyDocument(win);
     text->setBackground(def->background());
-    changeFontItem(text, font);
+    TestoRegistrato::cambiaCarattere(text, font);
     text->setIsTracing(true);
 
     win->pushUndoCommand(new AddCommand(text, this, floor, true));

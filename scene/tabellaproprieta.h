@@ -47,13 +47,13 @@ public:
     }
 
     // Gives one item the value as the row does, refreshes included, with no
-    // undo step: the row's answer, false for an item of another kind and for
-    // a value of a type crea refuses.
+    // undo step: the row's answer, false for an item of another kind, for no
+    // item or no window, and for a value of a type crea refuses.
     template <typename V>
     static bool dai(Proprieta id, Documento* win, QGraphicsItem* item, const V& value)
     {
         const RigaProprieta* r = riga(id);
-        if (!r || !r->dai || !r->tipoValore)
+        if (!r || !r->dai || !r->tipoValore || !item || !win)
             return false;
         return comeRiga(*r, value, [&](const void* v) { return r->dai(*r, win, item, v); });
     }

@@ -2,6 +2,7 @@
 
 #include "document/documento.h"
 #include "elements/ctipotxtrec.h"
+#include "elements/labelgraphics.h"
 #include "scene/elaborateditems.h"
 
 bool TestoRegistrato::isTestoSemplice(const QGraphicsItem* item)
@@ -57,4 +58,45 @@ bool TestoRegistrato::cambiaFont(Documento* win, QGraphicsItem* item, bool conSe
         return true;
     }
     return false;
+}
+
+bool TestoRegistrato::cambiaCarattere(QGraphicsItem* item, const QFont& font)
+{
+    if (!item)
+        return false;
+    if (item->type() == QGraphicsTextItem::Type) {
+        static_cast<QGraphicsTextItem*>(item)->setFont(font);
+        return true;
+    }
+    if (!qgraphicsitem_cast<CTipoTxtRec*>(item) && !qgraphicsitem_cast<LabelGraphics*>(item))
+        return false;
+    auto* text = static_cast<CTipoTxtRec*>(item);
+    text->annullaHtml();
+    const QFont current = text->font();
+    QFont next(font.family());
+    next.setPointSizeF(font.pointSizeF());
+    next.setStretch(current.stretch());
+    next.setStrikeOut(current.strikeOut());
+    next.setStyle(current.style());
+    next.setUnderline(current.underline());
+    next.setWeight(current.weight() > QFont::Medium ? QFont::Bold : QFont::Normal);
+    text->setFont(next);
+    return true;
+}
+
+bool TestoRegistrato::cambiaFamiglia(QGraphicsItem* item, const QFont& font)
+{
+    if (isTestoSemplice(item)) {
+        auto* plain = static_cast<QGraphicsTextItem*>(item);
+        QFont f = plain->font();
+        f.setFamily(font.family());
+        plain->setFont(f);
+        return true;
+    }
+    auto* text = qgraphicsitem_cast<CTipoTxtRec*>(item);
+    if (!text)
+        return false;
+    QFont given(font.family());
+    given.setPointSizeF(text->font().pointSizeF());
+    return cambiaCarattere(text, given);
 }

@@ -34,4 +34,11 @@ public:
     // conSemplici is false.
     static bool cambiaFont(Documento* win, QGraphicsItem* item, bool conSemplici,
                            const std::function<void(QFont&)>& change);
+    // A new family and size for a text or label (a label too here), keeping
+    // its style; a bare text item takes the font whole. False for another
+    // item.
+    static bool cambiaCarattere(QGraphicsItem* item, const QFont& font);
+    // The family alone of a text, its size and style kept; false for
+    // another item.
+    static bool cambiaFamiglia(QGraphicsItem* item, const QFont& font);
 };

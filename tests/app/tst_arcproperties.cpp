@@ -15,6 +15,7 @@
 #include "elements/ctiposegrec.h"
 #include "elements/labelgraphics.h"
 #include "scene/scene.h"
+#include "scene/tabellaproprieta.h"
 #include "testenvironment.h"
 #include "testfloor.h"
 #include "undorecord.h"
@@ -238,9 +239,10 @@ void TestArcProperties::refusedValues()
     select({arc});
     const QByteArray before = elementRecord(arc);
     Scene* s = m_w->scene();
-    const bool taken = comando == Raggio   ? s->changeRadiusArcItem(arc, value)
-                       : comando == Inizio ? s->changeAngoloInizialeItem(arc, value)
-                                           : s->changeAngoloFinaleItem(arc, value);
+    const bool taken = TabellaProprieta::dai(comando == Raggio   ? Proprieta::RaggioArco
+                                             : comando == Inizio ? Proprieta::AngoloIniziale
+                                                                 : Proprieta::AngoloFinale,
+                                             m_w, arc, value);
     QVERIFY(!taken);
     QCOMPARE(elementRecord(arc), before);
     // Through the panel's command: nothing changes either way.
@@ -255,7 +257,7 @@ void TestArcProperties::refusedValues()
     QCOMPARE(elementBytes(m_w->defaultArcPat()), defaultBefore);
     // Another kind of item is passed over.
     auto* segment = new CTipoSegRec(QLineF(0, 0, 10, 0), m_floor, m_w);
-    QVERIFY(!s->changeRadiusArcItem(segment, 10));
+    QVERIFY(!TabellaProprieta::dai(Proprieta::RaggioArco, m_w, segment, 10));
     QVERIFY(!s->changeTipoArco(segment, settore));
 }
 

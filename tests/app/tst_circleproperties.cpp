@@ -16,6 +16,7 @@
 #include "elements/ctiposegrec.h"
 #include "document/vista3d.h"
 #include "scene/scene.h"
+#include "scene/tabellaproprieta.h"
 #include "styles/ctipomateriale.h"
 #include "testenvironment.h"
 #include "testfloor.h"
@@ -268,7 +269,7 @@ void TestCircleProperties::radiusRefusals()
     select({e});
     const QByteArray before = elementRecord(e);
     Scene* s = m_w->scene();
-    QVERIFY(!(yAxis ? s->changeRadiusYItem(e, value) : s->changeRadiusXItem(e, value)));
+    QVERIFY(!TabellaProprieta::dai(yAxis ? Proprieta::RaggioY : Proprieta::RaggioX, m_w, e, value));
     QCOMPARE(elementRecord(e), before);
     // Through the panel's command: nothing changes either way.
     QVERIFY(yAxis ? s->applicaProprieta(Proprieta::RaggioY, value)
@@ -382,16 +383,15 @@ void TestCircleProperties::materialSetter()
 {
     CTipoEllisseRec* e = make(10, 10);
     e->setTipo3D(cilindro);
-    Scene* s = m_w->scene();
     // Stored with no 3D view as with one, which the answer tells; none is a
     // material too.
     const bool shown = m_w->vista3D()->presente();
-    QCOMPARE(s->changeMaterialeCircleItem(e, m_w->materiale.at(1)), shown);
+    QCOMPARE(TabellaProprieta::dai(Proprieta::MaterialeCerchio, m_w, e, m_w->materiale.at(1)), shown);
     QCOMPARE(e->materiale(), m_w->materiale.at(1));
-    QCOMPARE(s->changeMaterialeCircleItem(e, nullptr), shown);
+    QCOMPARE(TabellaProprieta::dai(Proprieta::MaterialeCerchio, m_w, e, static_cast<CTipoMateriale*>(nullptr)), shown);
     QCOMPARE(e->materiale(), static_cast<CTipoMateriale*>(nullptr));
     auto* segment = new CTipoSegRec(QLineF(0, 0, 10, 0), m_floor, m_w);
-    QVERIFY(!s->changeMaterialeCircleItem(segment, m_w->materiale.at(1)));
+    QVERIFY(!TabellaProprieta::dai(Proprieta::MaterialeCerchio, m_w, segment, m_w->materiale.at(1)));
 }
 
 void TestCircleProperties::elementMaterialRefillsNoPanel()

@@ -12,6 +12,7 @@
 #include "mainwindow.h"
 #include "scene/scene.h"
 #include "testenvironment.h"
+#include "scene/tabellaproprieta.h"
 
 Q_DECLARE_METATYPE(MarkerType)
 
@@ -106,7 +107,7 @@ void TestFontsTerminators::fontKeepsStyle()
     QFont wanted(QStringLiteral("Monospace"), 23);
     wanted.setItalic(!italic);
     wanted.setWeight(QFont::Thin);
-    QVERIFY(w.scene()->changeFontItem(text, wanted));
+    QVERIFY(TabellaProprieta::dai(Proprieta::Font, &w, text, wanted));
 
     const QFont f = text->font();
     QCOMPARE(f.family(), QStringLiteral("Monospace"));
@@ -127,7 +128,7 @@ void TestFontsTerminators::fontOfPlainTextItemIsTakenWhole()
     w.scene()->addItem(item);
     QFont wanted(QStringLiteral("Monospace"), 17);
     wanted.setWeight(QFont::Light);
-    QVERIFY(w.scene()->changeFontItem(item, wanted));
+    QVERIFY(TabellaProprieta::dai(Proprieta::Font, &w, item, wanted));
     QCOMPARE(item->font(), wanted);
 }
 
@@ -135,8 +136,8 @@ void TestFontsTerminators::fontLeavesOtherItems()
 {
     MainWindow w;
     CTipoSegRec* seg = segmentOn(w, QLineF(0, 0, 10, 0), nessuno, nessuno);
-    QVERIFY(!w.scene()->changeFontItem(seg, QFont(QStringLiteral("Monospace"))));
-    QVERIFY(!w.scene()->changeFontItem(nullptr, QFont()));
+    QVERIFY(!TabellaProprieta::dai(Proprieta::Font, &w, seg, QFont(QStringLiteral("Monospace"))));
+    QVERIFY(!TabellaProprieta::dai(Proprieta::Font, &w, static_cast<QGraphicsItem*>(nullptr), QFont()));
 }
 
 void TestFontsTerminators::terminatorRebuildsMarkers_data()
@@ -168,7 +169,7 @@ void TestFontsTerminators::terminatorRebuildsMarkers()
     MainWindow w;
     const QLineF line(5, 5, 80, 40);
     CTipoSegRec* seg = segmentOn(w, line, t1, t2);
-    QVERIFY(w.scene()->changeTerminatoreItem(seg, marker, index));
+    QVERIFY(TabellaProprieta::dai(index == 0 ? Proprieta::Terminatore1 : Proprieta::Terminatore2, &w, seg, marker));
 
     QList<MarkerRow> expected;
     for (int end = 0; end < 2; ++end) {
@@ -184,8 +185,8 @@ void TestFontsTerminators::terminatorLeavesOtherItems()
 {
     MainWindow w;
     auto* text = new CTipoTxtRec(w.currentLayer(), &w);
-    QVERIFY(!w.scene()->changeTerminatoreItem(text, croce, 0));
-    QVERIFY(!w.scene()->changeTerminatoreItem(nullptr, croce, 0));
+    QVERIFY(!TabellaProprieta::dai(Proprieta::Terminatore1, &w, text, croce));
+    QVERIFY(!TabellaProprieta::dai(Proprieta::Terminatore1, &w, static_cast<QGraphicsItem*>(nullptr), croce));
 }
 
 void TestFontsTerminators::updateTerminatoreIsOneStepOverSegments()

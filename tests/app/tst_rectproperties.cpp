@@ -24,6 +24,7 @@
 #include "document/vista3d.h"
 #include "scene/changemostrabordivisibilicommand.h"
 #include "scene/scene.h"
+#include "scene/tabellaproprieta.h"
 #include "styles/ctipomateriale.h"
 #include "testenvironment.h"
 #include "testfloor.h"
@@ -428,7 +429,7 @@ void TestRectProperties::sideRefusals()
     select({r});
     const QByteArray before = elementRecord(r);
     Scene* s = m_w->scene();
-    QVERIFY(!(height ? s->changeAltezzaRecItem(r, value) : s->changeBaseRecItem(r, value)));
+    QVERIFY(!TabellaProprieta::dai(height ? Proprieta::AltezzaRec : Proprieta::BaseRec, m_w, r, value));
     QCOMPARE(elementRecord(r), before);
     // Through the panel's command: nothing changes either way.
     QVERIFY(height ? s->applicaProprieta(Proprieta::AltezzaRec, value)
@@ -487,22 +488,21 @@ void TestRectProperties::materialSetter()
 {
     CTipoRetRec* r = make(QRectF(-10, -10, 20, 20));
     r->setTipo3D(prisma);
-    Scene* s = m_w->scene();
     // Stored with no 3D view as with one, which the answer tells; none is a
     // material too.
     const bool shown = m_w->vista3D()->presente();
-    QCOMPARE(s->changeMaterialeRectItem(r, m_w->materiale.at(1)), shown);
+    QCOMPARE(TabellaProprieta::dai(Proprieta::MaterialeRettangolo, m_w, r, m_w->materiale.at(1)), shown);
     QCOMPARE(r->materiale(), m_w->materiale.at(1));
-    QCOMPARE(s->changeMaterialeRectItem(r, nullptr), shown);
+    QCOMPARE(TabellaProprieta::dai(Proprieta::MaterialeRettangolo, m_w, r, static_cast<CTipoMateriale*>(nullptr)), shown);
     QCOMPARE(r->materiale(), static_cast<CTipoMateriale*>(nullptr));
     // Grouped in an object it takes the material all the same.
     auto* object = new CTipoObjRec(m_floor, m_w);
     auto* inside = new CTipoRetRec(QRectF(-5, -5, 10, 10), object);
     inside->setMyDocument(m_w);
-    QCOMPARE(s->changeMaterialeRectItem(inside, m_w->materiale.at(2)), shown);
+    QCOMPARE(TabellaProprieta::dai(Proprieta::MaterialeRettangolo, m_w, inside, m_w->materiale.at(2)), shown);
     QCOMPARE(inside->materiale(), m_w->materiale.at(2));
     auto* seg = segment(QLineF(0, 0, 10, 0));
-    QVERIFY(!s->changeMaterialeRectItem(seg, m_w->materiale.at(1)));
+    QVERIFY(!TabellaProprieta::dai(Proprieta::MaterialeRettangolo, m_w, seg, m_w->materiale.at(1)));
 }
 
 void TestRectProperties::elementMaterialRefillsNoPanel()
@@ -547,7 +547,7 @@ void TestRectProperties::terminatorSizeResizesMarkers()
     QCOMPARE(marcatori(a), (QList<QRectF>{QRectF(-7.5, -7.5, 15, 15), QRectF(-7.5, -7.5, 15, 15)}));
     QCOMPARE(b->terminatoreSize(), 6.0);
     QCOMPARE(marcatori(b), QList<QRectF>{QRectF(-3, -3, 6, 6)});
-    QVERIFY(!m_w->scene()->changeSizeTerminatoreItem(make(QRectF(0, 0, 5, 5)), 20));
+    QVERIFY(!TabellaProprieta::dai(Proprieta::DimensioneTerminatore, m_w, make(QRectF(0, 0, 5, 5)), 20));
 }
 
 void TestRectProperties::segmentPageSlots_data()
@@ -695,10 +695,10 @@ void TestRectProperties::visibleEdges()
     Scene* s = m_w->scene();
     bool answer = false;
     switch (type) {
-    case TYPE_RECT: answer = s->UpdateBordiVisibiliRettangoli(flag); break;
-    case TYPE_POLYGON: answer = s->UpdateBordiVisibiliPoligono(flag); break;
-    case TYPE_CIRCLE: answer = s->UpdateBordiVisibiliCerchi(flag); break;
-    default: answer = s->UpdateBordiVisibiliArchi(flag); break;
+    case TYPE_RECT: answer = s->applicaProprieta(Proprieta::BordiVisibiliRettangolo, flag); break;
+    case TYPE_POLYGON: answer = s->applicaProprieta(Proprieta::BordiVisibiliPoligono, flag); break;
+    case TYPE_CIRCLE: answer = s->applicaProprieta(Proprieta::BordiVisibiliCerchio, flag); break;
+    default: answer = s->applicaProprieta(Proprieta::BordiVisibiliArco, flag); break;
     }
     QCOMPARE(answer, withKind);
     QCOMPARE(dynamic_cast<CTipiElementi*>(other)->bordiVisibili(), !flag);
@@ -745,7 +745,7 @@ void TestRectProperties::visibleEdgesCommandTakesAnyElement()
     QCOMPARE(m_w->undoStack->count(), 2);
     QVERIFY(!r->bordiVisibili());
     QVERIFY(m_w->isWindowModified());
-    QVERIFY(!m_w->scene()->changeBordiVisibiliItem(nullptr, true));
+    QVERIFY(!ChangeMostraBordiVisibiliCommand::dai(nullptr, true));
 }
 
 void TestRectProperties::edgeBoxesOfThePages_data()

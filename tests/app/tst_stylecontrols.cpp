@@ -44,6 +44,7 @@
 #include "testwall.h"
 #include "ui_mainwindow.h"
 #include "undorecord.h"
+#include "scene/tabellaproprieta.h"
 
 namespace {
 
@@ -685,7 +686,7 @@ void TestStyleControls::printOnlyRule()
     QFETCH(bool, printOnly);
     MainWindow* w = m_fixture.window();
     auto* segment = new CTipoSegRec(QLineF(0, 0, 100, 0), m_floor, w);
-    w->scene()->changeOpacityItem(segment, old);
+    TabellaProprieta::dai(Proprieta::Trasparenza, w, segment, old);
     const bool oldMark = segment->visibileSoloInStampa();
     selezionaSolo(w, {segment});
     QSlider* slider = w->ui->horizontalSliderTrasparenza;

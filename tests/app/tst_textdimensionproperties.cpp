@@ -24,6 +24,7 @@
 #include "testfloor.h"
 #include "testwall.h"
 #include "undorecord.h"
+#include "scene/tabellaproprieta.h"
 
 namespace {
 
@@ -500,10 +501,10 @@ void TestTextDimensionProperties::draftingAngleTurnsTheAxes()
 void TestTextDimensionProperties::opaqueLabelsOfOpeningsAnswerTrue()
 {
     QVERIFY(!m_opening->sfondoOpaco());
-    QVERIFY(m_w->scene()->changeFondoTestoQuoteItem(m_opening, true));
+    QVERIFY(TabellaProprieta::dai(Proprieta::FondoTesto, m_w, m_opening, true));
     QVERIFY(m_opening->sfondoOpaco());
-    QVERIFY(m_w->scene()->changeFondoTestoQuoteItem(m_dim1, true));
-    QVERIFY(!m_w->scene()->changeFondoTestoQuoteItem(m_text1, true));
+    QVERIFY(TabellaProprieta::dai(Proprieta::FondoTesto, m_w, m_dim1, true));
+    QVERIFY(!TabellaProprieta::dai(Proprieta::FondoTesto, m_w, m_text1, true));
 }
 
 VELTOCAD_TEST_MAIN(TestTextDimensionProperties)

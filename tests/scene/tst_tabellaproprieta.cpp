@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QtTest>
 #include <QGraphicsItem>
+#include <QGraphicsRectItem>
 #include <QSet>
 #include <QXmlStreamReader>
 
@@ -121,6 +122,19 @@ private slots:
             TabellaProprieta::crea<int>(Proprieta::Grassetto, {}, 0, nullptr));
         QVERIFY(spento);
         QCOMPARE(spento->text(), QStringLiteral("Non grassetto"));
+    }
+
+    // One item's value with no step needs the item and the window its
+    // rows refresh: without either nothing is given.
+    void valueToOneItemNeedsItemAndWindow()
+    {
+        QGraphicsRectItem item(0, 0, 10, 10);
+        item.setOpacity(0.7);
+        QVERIFY(!TabellaProprieta::dai(Proprieta::Trasparenza, nullptr, &item, 0.3));
+        QCOMPARE(item.opacity(), 0.7);
+        QVERIFY(!TabellaProprieta::dai<qreal>(Proprieta::Trasparenza, nullptr, nullptr, 0.3));
+        for (int i = 0; i < int(Proprieta::Numero); ++i)
+            QVERIFY2(TabellaProprieta::riga(Proprieta(i))->dai, QByteArray::number(i).constData());
     }
 };
 
