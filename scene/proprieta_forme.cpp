@@ -783,6 +783,19 @@ const PropertyCommand<qreal>::Kind kind = [] {
 // takes the kind.
 namespace rigaTipoArco {
 
+bool cambiaTipoArco(QGraphicsItem* item, ArcType tipo)
+{
+    auto* arc = qgraphicsitem_cast<CTipoArcoRec*>(item);
+    if (!arc)
+        return false;
+    arc->setTipoArco(tipo);
+    // Setting the outline repaints it; the labels tell the area, which the
+    // two radii of a sector change.
+    arc->rebuildPath();
+    arc->updateLabels();
+    return true;
+}
+
 const PropertyCommand<int>::Kind kind = [] {
     PropertyCommand<int>::Kind k;
     k.types = {TYPE_ARC};
@@ -797,7 +810,7 @@ const PropertyCommand<int>::Kind kind = [] {
             w->defaultArcPat()->setTipoArco(kind);
             return true;
         }
-        return w->scene()->changeTipoArco(item, kind);
+        return cambiaTipoArco(item, kind);
     };
     k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultArcPat(); };
     return k;
@@ -833,6 +846,15 @@ const PropertyCommand<int>::Kind kind = [] {
 // listed the default circle takes it.
 namespace rigaTipoSolidoCerchio {
 
+bool cambiaTipoSolido(QGraphicsItem* item, tipoSolido tipo)
+{
+    auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item);
+    if (!ellipse)
+        return false;
+    ellipse->cambiaTipoSolido(tipo);
+    return true;
+}
+
 const PropertyCommand<int>::Kind kind = [] {
     PropertyCommand<int>::Kind k;
     k.types = {TYPE_CIRCLE};
@@ -846,7 +868,7 @@ const PropertyCommand<int>::Kind kind = [] {
             w->defaultCircle()->setTipo3D(tipoSolido(tipo));
             return true;
         }
-        return w->scene()->changeTipoSolidoCerchio(item, tipoSolido(tipo));
+        return cambiaTipoSolido(item, tipoSolido(tipo));
     };
     k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultCircle(); };
     k.pending3D = true;
@@ -860,6 +882,23 @@ const PropertyCommand<int>::Kind kind = [] {
 // listed the default rectangle takes it.
 namespace rigaTipoSolidoRettangolo {
 
+bool cambiaTipoSolido(Documento* w, QGraphicsItem* item, tipoSolido tipo)
+{
+    auto* r = qgraphicsitem_cast<CTipoRetRec*>(item);
+    if (!r)
+        return false;
+    r->setTipo3D(tipo);
+    r->update();
+    w->aggiornaSubito3D = true;
+    r->update3D();
+    switch (r->tipoSolidoRet()) {
+    case prisma: r->setToolTip(QCoreApplication::translate("QGraphicsScene", "Parallelepipedo")); break;
+    case piramide: r->setToolTip(QCoreApplication::translate("QGraphicsScene", "Piramide")); break;
+    default: r->setToolTip(QCoreApplication::translate("QGraphicsScene", "Retangolo")); break;
+    }
+    return true;
+}
+
 const PropertyCommand<int>::Kind kind = [] {
     PropertyCommand<int>::Kind k;
     k.types = {TYPE_RECT};
@@ -871,7 +910,7 @@ const PropertyCommand<int>::Kind kind = [] {
             w->defaultRect()->setTipo3D(tipoSolido(tipo));
             return true;
         }
-        return w->scene()->changeTipoSolidoRettangolo(item, tipoSolido(tipo));
+        return cambiaTipoSolido(w, item, tipoSolido(tipo));
     };
     k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultRect(); };
     k.pending3D = true;

@@ -453,14 +453,7 @@ public:
     // --- plan camera and lights ---
     static bool isLight(const QGraphicsItem* item);
 
-    // --- circle and ellipse properties (scene_circleproperties.cpp) ---
-    bool changeTipoSolidoCerchio(QGraphicsItem* item, tipoSolido tipo);
-
-    // --- rectangle properties (scene_rectproperties.cpp) ---
-    bool changeTipoSolidoRettangolo(QGraphicsItem* item, tipoSolido tipo);
-
-    // --- arc properties (scene_arcproperties.cpp) ---
-    bool changeTipoArco(QGraphicsItem* item, ArcType tipo);
+    // --- arc values (scene_arcproperties.cpp) ---
     // The values an arc takes: a positive finite radius, a finite angle.
     static bool raggioArcoValido(qreal raggio);
     static bool angoloArcoValido(qreal angolo);

@@ -238,7 +238,6 @@ void TestArcProperties::refusedValues()
     CTipoArcoRec* arc = make(20, 10, 100, settore, QPointF(30, 30));
     select({arc});
     const QByteArray before = elementRecord(arc);
-    Scene* s = m_w->scene();
     const bool taken = TabellaProprieta::dai(comando == Raggio   ? Proprieta::RaggioArco
                                              : comando == Inizio ? Proprieta::AngoloIniziale
                                                                  : Proprieta::AngoloFinale,
@@ -258,7 +257,7 @@ void TestArcProperties::refusedValues()
     // Another kind of item is passed over.
     auto* segment = new CTipoSegRec(QLineF(0, 0, 10, 0), m_floor, m_w);
     QVERIFY(!TabellaProprieta::dai(Proprieta::RaggioArco, m_w, segment, 10));
-    QVERIFY(!s->changeTipoArco(segment, settore));
+    QVERIFY(!TabellaProprieta::dai(Proprieta::TipoArco, m_w, segment, 0));
 }
 
 // --- the outline ---

@@ -376,7 +376,7 @@ void TestCircleProperties::solidKindTooltip()
     QVERIFY(m_w->daAggiornare3D);
     // The page follows: the solid page for a solid.
     QCOMPARE(m_w->ui->comboBox->currentIndex(), kind == cilindro ? 1 : kind == cono ? 2 : 0);
-    QVERIFY(!m_w->scene()->changeTipoSolidoCerchio(m_w->defaultSegment(), tipoSolido(kind)));
+    QVERIFY(!TabellaProprieta::dai(Proprieta::TipoSolidoCerchio, m_w, m_w->defaultSegment(), int(kind)));
 }
 
 void TestCircleProperties::materialSetter()

@@ -481,7 +481,7 @@ void TestRectProperties::solidKindTooltip()
     QVERIFY(m_w->daAggiornare3D);
     // The page follows the solid.
     QCOMPARE(m_w->ui->comboBoxRettangolo->currentIndex(), row);
-    QVERIFY(!m_w->scene()->changeTipoSolidoRettangolo(m_w->defaultSegment(), tipoSolido(kind)));
+    QVERIFY(!TabellaProprieta::dai(Proprieta::TipoSolidoRettangolo, m_w, m_w->defaultSegment(), int(kind)));
 }
 
 void TestRectProperties::materialSetter()
