@@ -88,7 +88,7 @@ public:
     Vista3D* vista3D() const;
 
     TipoScena type() const { return m_tipoScena; }
-    TipoScena getType() const { return m_tipoScena; }
+    TipoScena getType() const override { return m_tipoScena; }
     void setType(TipoScena kind) { m_tipoScena = kind; }
 
     // The one place a tool change goes through: it leaves the measure tool
@@ -155,19 +155,19 @@ public:
     void setTipoScale(int kind) { m_tipoScale = kind; }
     bool faseInserimento() const { return m_faseInserimento; }
     void setFaseInserimento(bool on) { m_faseInserimento = on; }
-    void setMurToDraw(QGraphicsItem* wall) { murToDraw = wall; }
-    void setAperToDraw(CTipoAperturaRec* opening) { aperToDraw = opening; }
+    void setMurToDraw(QGraphicsItem* wall) override { murToDraw = wall; }
+    void setAperToDraw(CTipoAperturaRec* opening) override { aperToDraw = opening; }
     void setPolyToDraw(QGraphicsItem* poly) { polyToDraw = poly; }
     CTipoArcoRec* getArcPathToDraw() const { return arcPathToDraw; }
     void setArcPathToDraw(CTipoArcoRec* arc) { arcPathToDraw = arc; }
     void setLineToDraw(QGraphicsLineItem* line) { lineToDraw = line; }
     QGraphicsItem* getItemFromSnap() const { return itemFromSnap; }
     void setItemFromSnap(QGraphicsItem* item) { itemFromSnap = item; }
-    double zValueMinimo() const { return mzValueMinimo; }
-    void setzValueMinimo(double z) { mzValueMinimo = z; }
-    double zValueMassimo() const { return mzValueMassimo; }
-    void setzValueMassimo(double z) { mzValueMassimo = z; }
-    void setUndoMuoviElementi(bool open) { m_undoEndMuoviElementi = open; }
+    double zValueMinimo() const override { return mzValueMinimo; }
+    void setzValueMinimo(double z) override { mzValueMinimo = z; }
+    double zValueMassimo() const override { return mzValueMassimo; }
+    void setzValueMassimo(double z) override { mzValueMassimo = z; }
+    void setUndoMuoviElementi(bool open) override { m_undoEndMuoviElementi = open; }
     bool getMiddleButtonPressed() const { return m_MiddleButtonPressed; }
     void setMiddleButtonPressed(bool pressed) { m_MiddleButtonPressed = pressed; }
     bool movimentoMinimo() const { return m_movimentoMinimo; }
@@ -269,7 +269,7 @@ public:
     // The point snapped to the drawing (5 screen pixels of tolerance);
     // current is the item being edited, which never snaps to itself.
     QPointF aggiustaPunto(QPointF pstart, QPointF pend, TipoSelezione& tipoSel, QGraphicsItem* currentItem,
-                          int indexVert = 1);
+                          int indexVert = 1) override;
     // pend kept on the edited element's direction through pstart or on its
     // perpendicular.
     QPointF deformazioneAssiale(QPointF pstart, QPointF pend, QGraphicsItem* currentItem, int index = 1);
@@ -282,7 +282,7 @@ public:
     bool snapIsValid(QGraphicsItem* item);
     // The items whose shape holds p, topmost first. Items' bounds carry no
     // pick tolerance: the query is widened by it (screen pixels) instead.
-    QList<QGraphicsItem*> itemsAtPick(QPointF p);
+    QList<QGraphicsItem*> itemsAtPick(QPointF p) override;
     static constexpr int kPickMarginPixels = 16;
     // What the toolkit's items(rect, mode, order, deviceTransform) gives,
     // the same items in the same order, with the floors' records of their
@@ -292,21 +292,21 @@ public:
     // The same for items(p, mode, order, deviceTransform).
     QList<QGraphicsItem*> itemsAt(QPointF p, Qt::ItemSelectionMode mode = Qt::IntersectsItemShape,
                                   Qt::SortOrder order = Qt::DescendingOrder,
-                                  const QTransform& deviceTransform = QTransform());
+                                  const QTransform& deviceTransform = QTransform()) override;
     // The segment being traced or edited (null when none).
-    void setSegToDraw(class CTipoSegRec* seg) { segToDraw = seg; }
-    CTipoSegRec* getSegToDraw() const { return segToDraw; }
-    QGraphicsItem* getPolyToDraw() const { return polyToDraw; }
-    QGraphicsItem* getMurToDraw() const { return murToDraw; }
-    void setSelectedLine(QLineF line) { m_selectedLine = line; }
+    void setSegToDraw(class CTipoSegRec* seg) override { segToDraw = seg; }
+    CTipoSegRec* getSegToDraw() const override { return segToDraw; }
+    QGraphicsItem* getPolyToDraw() const override { return polyToDraw; }
+    QGraphicsItem* getMurToDraw() const override { return murToDraw; }
+    void setSelectedLine(QLineF line) override { m_selectedLine = line; }
     QLineF selectedLine() const { return m_selectedLine; }
-    bool stocreandoOggetto() const { return m_stocreandoOggetto; }
-    void setStocreandoOggetto(bool b) { m_stocreandoOggetto = b; }
-    bool faseTracRect() const { return m_faseTracRect; }
-    void setFaseTracRect(bool b) { m_faseTracRect = b; }
-    bool undoEndMuoviElementi() const { return m_undoEndMuoviElementi; }
+    bool stocreandoOggetto() const override { return m_stocreandoOggetto; }
+    void setStocreandoOggetto(bool b) override { m_stocreandoOggetto = b; }
+    bool faseTracRect() const override { return m_faseTracRect; }
+    void setFaseTracRect(bool b) override { m_faseTracRect = b; }
+    bool undoEndMuoviElementi() const override { return m_undoEndMuoviElementi; }
     QPointF previousPoint() const { return m_previousPoint; }
-    void setPreviousPoint(QPointF p) { m_previousPoint = p; }
+    void setPreviousPoint(QPointF p) override { m_previousPoint = p; }
     // --- stacking order of the selection ---
     // To the bottom, to the top, one step down, one step up; each change is
     // one undo step. A step down or up is false when nothing overlapped.
@@ -343,7 +343,7 @@ public:
     // of selected elements, holes, camera lines or deleted items twice or at
     // all; with ancheHandle the selected grips, a complete set of an
     // element's grips standing for the element.
-    QList<class CTipiElementi*> listSelectedItem(bool ancheAperture = true, bool ancheHandle = false);
+    QList<class CTipiElementi*> listSelectedItem(bool ancheAperture = true, bool ancheHandle = false) override;
     QList<QGraphicsItem*> listSelectedItemPrincipali();
     // The mouse axes turned by angle degrees (the drafting-machine angle).
     void setAngleMouseAxes(qreal angle);
@@ -361,15 +361,15 @@ public:
     void annullaElementiInSospeso();
     // The selection deleted as one undo step; walls leave their joints.
     void deleteSelectedElements();
-    QCursor AggEstremitaCur() const;
+    QCursor AggEstremitaCur() const override;
     // Grips of an element that no longer needs them go at the next turn of
     // the event loop, unless one is in use by then.
-    void programmaControlloManiglie(CTipiElementi* element);
+    void programmaControlloManiglie(CTipiElementi* element) override;
     // An element whose selection changes asks for its page (pannello); once
     // the change is over, the page is filled when that element is the one
     // item selected. A band over many elements fills it once, not once each,
     // and elements leaving the selection one by one ask nothing.
-    void riempiPannelloDopoSelezione(const QGraphicsItem* item, int pannello);
+    void riempiPannelloDopoSelezione(const QGraphicsItem* item, int pannello) override;
     // Makes the grips of the elements with an end near p (hover and press
     // on an unselected element's end work as before) and drops those made
     // earlier for elements the pointer has left.
@@ -381,13 +381,13 @@ public:
     // here). Made and, inside the band, selected at once while the
     // gesture's grip limit is not reached; past it they would neither take
     // the selection nor paint, so the element waits for the next press.
-    bool maniglieDellaBanda(CTipiElementi* element);
+    bool maniglieDellaBanda(CTipiElementi* element) override;
     // After a press, which starts the count again: the grips of the waiting
     // elements still selected.
     void faiManiglieRimandate();
-    void checkScroll(QPointF scenePos);
-    void aggiornaCampi(QPointF p);
-    void clear_list_originWallSelection() { m_list_originWallSelection.clear(); }
+    void checkScroll(QPointF scenePos) override;
+    void aggiornaCampi(QPointF p) override;
+    void clear_list_originWallSelection() override { m_list_originWallSelection.clear(); }
     CTipoSegRec* segToDraw = nullptr;
     QGraphicsItem* polyToDraw = nullptr;
     QGraphicsItem* murToDraw = nullptr;
@@ -421,11 +421,11 @@ public:
     static void togliComeNascosto(QGraphicsItem* item);
     // While the toolkit changes many selections in one go (a clear, a band)
     // and tells of them once, at the end.
-    bool selezioneInCorso() const;
+    bool selezioneInCorso() const override;
     // The selected items, as the toolkit's own call gives them, without its
     // making its table of them again at every call: a window asks for them
     // several times after each change, and a floor's selection is large.
-    QList<QGraphicsItem*> selectedItems() const;
+    QList<QGraphicsItem*> selectedItems() const override;
     // While it lives, items (top-level) and all they hold are left out of
     // the toolkit's paints, and of nothing else: their state is untouched.
     class NascostiPerUnaPittura
@@ -539,7 +539,7 @@ public:
     // --- points on elements ---
     // A new point, copied from the window's default point, at the current
     // origin point under the given floor; recorded as one undo step.
-    class MyPuntoGraphicItem* markerAdd(class CTipoLucRec* parentFloor);
+    class MyPuntoGraphicItem* markerAdd(class CTipoLucRec* parentFloor) override;
 
     // --- dimension chains ---
     // The trace of a chain takes the default dimension's look.
