@@ -17,7 +17,7 @@
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiporetrec.h"
-#include "documentoprova.h"
+#include "documentosenzascena.h"
 #include "messagerecord.h"
 #include "scene/scene.h"
 #include "styles/ctipomateriale.h"

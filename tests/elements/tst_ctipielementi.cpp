@@ -15,7 +15,7 @@
 #include "elements/ctiporetrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctipotxtrec.h"
-#include "documentoprova.h"
+#include "documentosenzascena.h"
 #include "testenvironment.h"
 #include "testfloor.h"
 
@@ -45,7 +45,7 @@ private slots:
 // cross-cast's, for elements, plain items and a class sharing a kind's code.
 void TestCTipiElementi::elementOfAnItemAsTheCast()
 {
-    DocumentoProva doc;
+    DocumentoSenzaScena doc;
     CTipoLucRec* floor = addTestFloor(&doc);
     std::vector<std::unique_ptr<QGraphicsItem>> items;
     items.emplace_back(new CTipoSegRec(QLineF(0, 0, 10, 10), floor, &doc));
@@ -93,7 +93,7 @@ void TestCTipiElementi::placedWhereAsked()
 {
     QFETCH(QPointF, from);
     QFETCH(QPointF, to);
-    DocumentoProva doc;
+    DocumentoSenzaScena doc;
     CTipoLucRec* floor = addTestFloor(&doc);
     auto* rect = new CTipoRetRec(floor, &doc);
     rect->setPosNoSignal(from);

@@ -17,7 +17,7 @@
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "scene/trasformaselezione.h"
-#include "documentoprova.h"
+#include "documentosenzascena.h"
 #include "testenvironment.h"
 #include "testfloor.h"
 #include "undorecord.h"

@@ -15,7 +15,7 @@
 #include "scene/geometrysnapshot.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
-#include "documentoprova.h"
+#include "documentosenzascena.h"
 #include "testenvironment.h"
 #include "testfloor.h"
 

@@ -17,7 +17,7 @@
 #include "elements/ctipotxtrec.h"
 #include "geometry3d/ogre3dwin.h"
 #include "scene/scene.h"
-#include "documentoprova.h"
+#include "documentosenzascena.h"
 #include "testenvironment.h"
 #include "testfloor.h"
 #include "testmaterials.h"

@@ -14,7 +14,7 @@
 #include "elements/ctipoobjrec.h"
 #include "elements/shapetransforms.h"
 #include "styles/ctipofill.h"
-#include "documentoprova.h"
+#include "documentosenzascena.h"
 #include "testenvironment.h"
 #include "testfloor.h"
 #include "testmesh.h"

@@ -12,7 +12,7 @@
 #include "elements/ctipoinfissorec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
-#include "documentoprova.h"
+#include "documentosenzascena.h"
 #include "testfloor.h"
 #include "testwall.h"
 

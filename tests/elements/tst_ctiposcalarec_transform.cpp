@@ -14,7 +14,7 @@
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
 #include "document/vista3d.h"
-#include "documentoprova.h"
+#include "documentosenzascena.h"
 #include "plainlengths.h"
 #include "scene/trasformaselezione.h"
 #include "testenvironment.h"

@@ -34,7 +34,7 @@
 #include "print/picturegraphicsitem.h"
 #include "scene/geometrysnapshot.h"
 #include "scene/scene.h"
-#include "documentoprova.h"
+#include "documentosenzascena.h"
 #include "testenvironment.h"
 
 namespace {

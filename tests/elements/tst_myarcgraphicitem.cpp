@@ -14,7 +14,7 @@
 #include "elements/recthandle.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
-#include "documentoprova.h"
+#include "documentosenzascena.h"
 #include "testenvironment.h"
 #include "testfloor.h"
 
