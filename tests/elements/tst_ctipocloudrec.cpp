@@ -20,7 +20,6 @@
 #include "core/xgeometriaunit.h"
 #include "elements/razedpointcloud.h"
 #include "io/cserialize.h"
-#include "scene/scene.h"
 #include "documentload.h"
 #include "documentoprova.h"
 #include "firstelement.h"
@@ -178,7 +177,7 @@ private slots:
     void sectionAsTheFullScanChains();
 
 private:
-    FloorFixture m_fixture;
+    FloorFixture m_fixture{FloorFixture::SenzaScena};
     CTipoLucRec* m_floor = nullptr;
     QTemporaryDir m_dir;
 };

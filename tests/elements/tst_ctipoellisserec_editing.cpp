@@ -14,7 +14,6 @@
 #include "elements/recthandle.h"
 #include "scene/geometrysnapshot.h"
 #include "scene/graphicsview.h"
-#include "scene/scene.h"
 #include "documentosenzascena.h"
 #include "testenvironment.h"
 #include "testfloor.h"

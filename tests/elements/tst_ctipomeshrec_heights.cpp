@@ -61,7 +61,7 @@ private slots:
 private:
     CTipoMeshRec* make(Kind kind, QGraphicsItem* parent = nullptr);
 
-    FloorFixture m_fixture;
+    FloorFixture m_fixture{FloorFixture::SenzaScena};
     CTipoLucRec* m_floor = nullptr;
     Documento* m_w = nullptr;
 };

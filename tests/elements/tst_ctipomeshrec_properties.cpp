@@ -16,7 +16,6 @@
 #include "elements/ctiposegrec.h"
 #include "elements/ctipotxtrec.h"
 #include "geometry3d/ogre3dwin.h"
-#include "scene/scene.h"
 #include "documentosenzascena.h"
 #include "testenvironment.h"
 #include "testfloor.h"

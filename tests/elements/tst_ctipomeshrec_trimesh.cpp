@@ -162,7 +162,7 @@ private:
     CTipoMeshRec* tri(const QVector<QPointF>& vertices, const QVector<double>& heights,
                       const Triangles& list);
 
-    FloorFixture m_fixture;
+    FloorFixture m_fixture{FloorFixture::SenzaScena};
     CTipoLucRec* m_floor = nullptr;
     Documento* m_w = nullptr;
 };

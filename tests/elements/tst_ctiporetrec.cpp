@@ -11,7 +11,6 @@
 #include "elements/elementkinds.h"
 #include "io/cserialize.h"
 #include "styles/ctipomateriale.h"
-#include "scene/scene.h"
 #include "defaultsblock.h"
 #include "documentoprova.h"
 #include "documentload.h"
@@ -54,7 +53,7 @@ private slots:
 private:
     CTipoRetRec* rectangle(const QRectF& r);
 
-    FloorFixture m_fixture;
+    FloorFixture m_fixture{FloorFixture::SenzaScena};
     CTipoLucRec* m_floor = nullptr;
     QTemporaryDir m_dir;
 };

@@ -72,7 +72,7 @@ private slots:
 private:
     CTipoScalaRec* stair(const QRectF& r);
 
-    FloorFixture m_fixture;
+    FloorFixture m_fixture{FloorFixture::SenzaScena};
     CTipoLucRec* m_floor = nullptr;
     QTemporaryDir m_dir;
 };

@@ -14,7 +14,6 @@
 #include "elements/labelgraphics.h"
 #include "elements/recthandle.h"
 #include "scene/deletecommand.h"
-#include "scene/scene.h"
 #include "testfloor.h"
 
 namespace {
@@ -109,7 +108,7 @@ private slots:
 private:
     CTipoSolSpezRec* make(const QPolygonF& vertices, bool closed = true);
 
-    FloorFixture m_fixture;
+    FloorFixture m_fixture{FloorFixture::SenzaScena};
     CTipoLucRec* m_floor = nullptr;
 };
 

@@ -39,7 +39,7 @@ private:
     // A window in a wall, with a frame of one box.
     CTipoInfissoRec* finestraIncorniciata(CTipoMurRec* wall, CTipoAperturaRec** opening = nullptr);
 
-    FloorFixture m_fixture;
+    FloorFixture m_fixture{FloorFixture::SenzaScena};
     CTipoLucRec* m_floor = nullptr;
 };
 

@@ -13,7 +13,6 @@
 #include "elements/elementkinds.h"
 #include "elements/recthandle.h"
 #include "scene/graphicsview.h"
-#include "scene/scene.h"
 #include "documentosenzascena.h"
 #include "testenvironment.h"
 #include "testfloor.h"
@@ -68,7 +67,7 @@ private slots:
 private:
     MyArcGraphicItem* makeSector(qreal start, qreal end, qreal r = 10);
 
-    FloorFixture m_fixture;
+    FloorFixture m_fixture{FloorFixture::SenzaScena};
     CTipoLucRec* m_floor = nullptr;
 };
 

@@ -65,7 +65,7 @@ private:
     // at (100, 50), its scene box within 60 of it.
     CTipiElementi* element(Kind kind);
 
-    FloorFixture m_fixture;
+    FloorFixture m_fixture{FloorFixture::SenzaScena};
     CTipoLucRec* m_floor = nullptr;
 };
 

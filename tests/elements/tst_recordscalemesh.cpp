@@ -27,7 +27,7 @@ private slots:
 private:
     CTipiElementi* build(const QString& what);
 
-    FloorFixture m_fixture;
+    FloorFixture m_fixture{FloorFixture::SenzaScena};
     CTipoLucRec* m_floor = nullptr;
 };
 

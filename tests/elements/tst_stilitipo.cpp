@@ -62,7 +62,7 @@ private slots:
     void aKindTakesOnlyItsOwnRow();
 
 private:
-    FloorFixture m_fixture;
+    FloorFixture m_fixture{FloorFixture::SenzaScena};
     CTipoLucRec* m_floor = nullptr;
 };
 

@@ -8,6 +8,7 @@
 
 #include "elements/ctipolucrec.h"
 #include "documentoprova.h"
+#include "documentosenzascena.h"
 #include "mainwindow.h"
 #include "elements/cameraitem.h"
 #include "io/cserialize.h"
@@ -71,7 +72,12 @@ void clearStartupFloors(Documento* window)
 }
 
 FloorFixture::FloorFixture(bool conFinestra)
-    : m_conFinestra(conFinestra)
+    : m_sede(conFinestra ? InUnaFinestra : InUnaScena)
+{
+}
+
+FloorFixture::FloorFixture(Sede sede)
+    : m_sede(sede)
 {
 }
 
@@ -83,17 +89,18 @@ FloorFixture::~FloorFixture()
 Documento* FloorFixture::document()
 {
     if (!m_document) {
-        if (m_conFinestra)
-            m_document = std::make_unique<MainWindow>();
-        else
-            m_document = std::make_unique<DocumentoProva>();
+        switch (m_sede) {
+        case InUnaFinestra: m_document = std::make_unique<MainWindow>(); break;
+        case InUnaScena: m_document = std::make_unique<DocumentoProva>(); break;
+        case SenzaScena: m_document = std::make_unique<DocumentoSenzaScena>(); break;
+        }
     }
     return m_document.get();
 }
 
 MainWindow* FloorFixture::window()
 {
-    Q_ASSERT(m_conFinestra);
+    Q_ASSERT(m_sede == InUnaFinestra);
     return static_cast<MainWindow*>(document());
 }
 

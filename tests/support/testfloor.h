@@ -41,7 +41,11 @@ void removePointerTestFloor(MainWindow* window, CTipoLucRec*& floor);
 class FloorFixture
 {
 public:
+    // What the document stands in: a scene of its own (the default), the
+    // main window, or nothing, for the tests of an element alone.
+    enum Sede { InUnaScena, InUnaFinestra, SenzaScena };
     explicit FloorFixture(bool conFinestra = false);
+    explicit FloorFixture(Sede sede);
     ~FloorFixture();
 
     // Made on first use, kept until the fixture goes.
@@ -58,7 +62,7 @@ public:
     void end();
 
 private:
-    bool m_conFinestra = false;
+    Sede m_sede = InUnaScena;
     std::unique_ptr<Documento> m_document;
     QList<CTipoLucRec*> m_floors;
     int m_active = 0;
