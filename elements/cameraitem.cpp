@@ -381,3 +381,10 @@ void cameraItem::aggiornaCampi()
     if (Documento* win = myDocument())
         win->finestra()->mostraCampiCamera(this);
 }
+
+namespace {
+
+// The camera's record reader, registered in the table of kinds.
+const ElementKinds::Registrazione registrazione(TYPE_CAMERA, &cameraItem::readRecord);
+
+} // namespace

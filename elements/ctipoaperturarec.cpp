@@ -20,6 +20,7 @@
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/labelgraphics.h"
+#include "elements/nuovoprototipo.h"
 #include "document/vista3d.h"
 #include "document/scenadocumento.h"
 #include "styles/materialicombobox.h"
@@ -669,3 +670,13 @@ CTipiElementi* CTipoAperturaRec::newclone()
     copy->clone(this);
     return copy;
 }
+
+namespace {
+
+// Openings, which their wall's record reads: the window's prototype,
+// registered in the table of kinds.
+const ElementKinds::Registrazione registrazione(
+    TYPE_OPENING, nullptr, [](Documento* window) -> CTipiElementi* { return window->defaultOpening(); },
+    &nuovoPrototipoDi<CTipoAperturaRec>);
+
+} // namespace

@@ -16,6 +16,7 @@
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
 #include "elements/formacomune.h"
+#include "elements/nuovoprototipo.h"
 #include "document/scenadocumento.h"
 #include "styles/ctipofill.h"
 #include "styles/disegnoriempimenti.h"
@@ -449,3 +450,20 @@ void CTipoArcoRec::incollaProprieta()
         setIndexFill(0, undefined);
     setOpacity(def->opacity());
 }
+
+namespace {
+
+// Arcs: the record reader and the window's prototype,
+// registered in the table of kinds.
+CTipiElementi* nuovoArco(Documento* window)
+{
+    auto* def = nuovoPrototipo<CTipoArcoRec>(window, nullptr, window);
+    def->setPenSpessore(1);
+    return def;
+}
+
+const ElementKinds::Registrazione registrazione(
+    TYPE_ARC, &CTipoArcoRec::readRecord,
+    [](Documento* window) -> CTipiElementi* { return window->defaultArcPat(); }, &nuovoArco);
+
+} // namespace

@@ -444,3 +444,10 @@ CTipiElementi* CTipoCloudRec::newclone()
     copy->setFlags(flags());
     return copy;
 }
+
+namespace {
+
+// Point clouds' record reader, registered in the table of kinds.
+const ElementKinds::Registrazione registrazione(TYPE_CLOUD, &CTipoCloudRec::readRecord);
+
+} // namespace

@@ -19,6 +19,7 @@
 #include "elements/formacomune.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/elementkinds.h"
+#include "elements/nuovoprototipo.h"
 #include "document/vista3d.h"
 #include "document/scenadocumento.h"
 #include "styles/ctipofill.h"
@@ -492,3 +493,14 @@ void CTipoEllisseRec::setPenSpessore(int index)
 {
     m_stile.setPenSpessore(myDocument(), this, index);
 }
+
+namespace {
+
+// Circles: the record reader and the window's prototype,
+// registered in the table of kinds.
+const ElementKinds::Registrazione registrazione(
+    TYPE_CIRCLE, &CTipoEllisseRec::readRecord,
+    [](Documento* window) -> CTipiElementi* { return window->defaultCircle(); },
+    &nuovoPrototipoDi<CTipoEllisseRec>);
+
+} // namespace

@@ -26,6 +26,7 @@
 #include "elements/copiacampi.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
+#include "elements/nuovoprototipo.h"
 #include "elements/recordelemento.h"
 #include "document/vista3d.h"
 #include "core/streamio.h"
@@ -341,3 +342,18 @@ void CTipoLuceRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
     Documento::apriPannello(myDocument(), kLucePanel,
                             [this, event] { QGraphicsRectItem::mousePressEvent(event); });
 }
+
+namespace {
+
+// Lights: the record reader and the window's prototype,
+// registered in the table of kinds.
+CTipiElementi* nuovaLuce(Documento* window)
+{
+    return nuovoPrototipo<CTipoLuceRec>(window, kDirectionLight, nullptr);
+}
+
+const ElementKinds::Registrazione registrazione(
+    TYPE_LIGHT, &CTipoLuceRec::readRecord,
+    [](Documento* window) -> CTipiElementi* { return window->defaultLight(); }, &nuovaLuce);
+
+} // namespace

@@ -485,3 +485,10 @@ CTipiElementi* CTipoLucRec::newclone()
     copy->setFlags(flags());
     return copy;
 }
+
+namespace {
+
+// Floors' record reader, registered in the table of kinds.
+const ElementKinds::Registrazione registrazione(TYPE_PIANI, &CTipoLucRec::readRecord);
+
+} // namespace

@@ -12,6 +12,7 @@
 #include "core/streamio.h"
 #include "elements/elementkinds.h"
 #include "elements/formacomune.h"
+#include "elements/nuovoprototipo.h"
 #include "core/tracce.h"
 
 namespace {
@@ -449,3 +450,21 @@ void CTipoMeshRec::deserialize(QDataStream& in)
     if (!puntiCoerenti(*this))
         in.setStatus(QDataStream::ReadCorruptData);
 }
+
+namespace {
+
+// Meshes: the record reader and the window's prototype,
+// registered in the table of kinds.
+CTipiElementi* nuovaMesh(Documento* window)
+{
+    auto* def = nuovoPrototipo<CTipoMeshRec>(window, nullptr, window, kGridMesh);
+    // Never in a scene: nothing listens to its geometry.
+    def->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+    return def;
+}
+
+const ElementKinds::Registrazione registrazione(
+    TYPE_MESH, &CTipoMeshRec::readRecord,
+    [](Documento* window) -> CTipiElementi* { return window->defaultMesh(); }, &nuovaMesh);
+
+} // namespace

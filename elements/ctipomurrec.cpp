@@ -1,4 +1,5 @@
 #include "elements/ctipomurrec.h"
+#include "elements/elementkinds.h"
 #include "elements/floorpainteffect.h"
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/floorwalls.h"
 #include "elements/ctiposegrec.h"
+#include "elements/nuovoprototipo.h"
 #include "elements/recthandle.h"
 #include "document/scenadocumento.h"
 #include "styles/cspessorelinee.h"
@@ -928,3 +930,14 @@ bool CTipoMurRec::findFromSnap(TipoSelezione& kind, QPointF origin, QPointF& poi
     }
     return false;
 }
+
+namespace {
+
+// Walls: the record reader and the window's prototype,
+// registered in the table of kinds.
+const ElementKinds::Registrazione registrazione(
+    TYPE_WALL, &CTipoMurRec::readRecord,
+    [](Documento* window) -> CTipiElementi* { return window->defaultWall(); },
+    &nuovoPrototipoDi<CTipoMurRec>);
+
+} // namespace

@@ -407,3 +407,10 @@ CTipoLucRec* CTipoObjRec::getLayer(QGraphicsItem* item)
     }
     return nullptr;
 }
+
+namespace {
+
+// Library objects' record reader, registered in the table of kinds.
+const ElementKinds::Registrazione registrazione(TYPE_OGGETTI, &CTipoObjRec::readRecord);
+
+} // namespace

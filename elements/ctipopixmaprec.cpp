@@ -541,3 +541,10 @@ QDataStream& operator>>(QDataStream& in, CTipoPixmapRec& picture)
     picture.deserialize(in);
     return in;
 }
+
+namespace {
+
+// Pictures' record reader, registered in the table of kinds.
+const ElementKinds::Registrazione registrazione(TYPE_IMMAGINI, &CTipoPixmapRec::readRecord);
+
+} // namespace

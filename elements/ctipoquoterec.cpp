@@ -17,6 +17,7 @@
 #include "elements/formacomune.h"
 #include "elements/labelgraphics.h"
 #include "elements/mymarkergraphicitem.h"
+#include "elements/nuovoprototipo.h"
 #include "document/scenadocumento.h"
 #include "core/tracce.h"
 
@@ -430,3 +431,20 @@ QRectF CTipoQuoteRec::getBox()
     }
     return box;
 }
+
+namespace {
+
+// Dimension chains: the record reader and the window's prototype,
+// registered in the table of kinds.
+CTipiElementi* nuovaQuota(Documento* window)
+{
+    auto* def = nuovoPrototipo<CTipoQuoteRec>(window, nullptr);
+    def->setFont(QFont(QStringLiteral("Arial"), 9));
+    return def;
+}
+
+const ElementKinds::Registrazione registrazione(
+    TYPE_DIMENSION, &CTipoQuoteRec::readRecord,
+    [](Documento* window) -> CTipiElementi* { return window->defaultDimension(); }, &nuovaQuota);
+
+} // namespace

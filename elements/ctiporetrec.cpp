@@ -18,6 +18,7 @@
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
 #include "elements/formacomune.h"
+#include "elements/nuovoprototipo.h"
 #include "document/vista3d.h"
 #include "document/scenadocumento.h"
 #include "styles/ctipofill.h"
@@ -431,3 +432,14 @@ void CTipoRetRec::modificaMateriali(int index)
     win->pushUndoCommand(win->scena()->passoMateriale(ScenaDocumento::kMaterialeRettangolo, this, 0,
                                                       win->materiale.value(index, nullptr)));
 }
+
+namespace {
+
+// Rectangles: the record reader and the window's prototype,
+// registered in the table of kinds.
+const ElementKinds::Registrazione registrazione(
+    TYPE_RECT, &CTipoRetRec::readRecord,
+    [](Documento* window) -> CTipiElementi* { return window->defaultRect(); },
+    &nuovoPrototipoDi<CTipoRetRec>);
+
+} // namespace

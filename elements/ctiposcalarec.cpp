@@ -12,6 +12,7 @@
 #include "elements/copiacampi.h"
 #include "elements/elementkinds.h"
 #include "elements/formacomune.h"
+#include "elements/nuovoprototipo.h"
 #include "styles/stileforma.h"
 #include "core/tracce.h"
 
@@ -288,3 +289,23 @@ void CTipoScalaRec::deserialize(QDataStream& in)
     setInvisibileInStampa(!listaBool.isEmpty() && listaBool.at(0));
     calcPedata();
 }
+
+namespace {
+
+// Stairs: the record reader and the window's prototype,
+// registered in the table of kinds.
+CTipiElementi* nuovaScala(Documento* window)
+{
+    auto* def = nuovoPrototipo<CTipoScalaRec>(window, nullptr, window);
+    // The record keeps no tread depth and derives the width from the
+    // rectangle: the prototype's must hold its flight, or reading the
+    // defaults block would give new stairs no treads and no width.
+    def->setRect(def->rettangoloDaCampi());
+    return def;
+}
+
+const ElementKinds::Registrazione registrazione(
+    TYPE_STAIRS, &CTipoScalaRec::readRecord,
+    [](Documento* window) -> CTipiElementi* { return window->defaultStairs(); }, &nuovaScala);
+
+} // namespace

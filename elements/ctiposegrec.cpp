@@ -28,6 +28,7 @@
 #include "elements/labelgraphics.h"
 #include "elements/mymarkergraphicitem.h"
 #include "elements/mypuntographicitem.h"
+#include "elements/nuovoprototipo.h"
 #include "elements/recthandle.h"
 #include "elements/shapetransforms.h"
 #include "core/streamio.h"
@@ -1249,3 +1250,14 @@ bool CTipoSegRec::SubGeneraMuriSuSegmenti()
     doc->NuovoSpezzone(p1, p2, before, false, 0, 0, false, false);
     return true;
 }
+
+namespace {
+
+// Segments: the record reader and the window's prototype,
+// registered in the table of kinds.
+const ElementKinds::Registrazione registrazione(
+    TYPE_SEGMENTI, &CTipoSegRec::readRecord,
+    [](Documento* window) -> CTipiElementi* { return window->defaultSegment(); },
+    &nuovoPrototipoDi<CTipoSegRec>);
+
+} // namespace

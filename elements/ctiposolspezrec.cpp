@@ -13,6 +13,7 @@
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
 #include "elements/formacomune.h"
+#include "elements/nuovoprototipo.h"
 #include "elements/tagliobuchi.h"
 #include "elements/trattomemorizzato.h"
 #include "elements/ctipoquoterec.h"
@@ -802,3 +803,14 @@ void CTipoSolSpezRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
         painter->drawRect(boundingRect());
     }
 }
+
+namespace {
+
+// Polygons: the record reader and the window's prototype,
+// registered in the table of kinds.
+const ElementKinds::Registrazione registrazione(
+    TYPE_POLYGON, &CTipoSolSpezRec::readRecord,
+    [](Documento* window) -> CTipiElementi* { return window->defaultPolygon(); },
+    &nuovoPrototipoDi<CTipoSolSpezRec>);
+
+} // namespace

@@ -1433,3 +1433,24 @@ void CTipoTxtRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
     Documento::apriPannello(myDocument(), kTestoPanel,
                             [this, event] { QGraphicsTextItem::mousePressEvent(event); });
 }
+
+namespace {
+
+// Texts: the record reader and the window's prototype,
+// registered in the table of kinds.
+CTipiElementi* nuovoTesto(Documento* window)
+{
+    auto* def = new CTipoTxtRec(nullptr, window);
+    // Freed with the window.
+    static_cast<QGraphicsTextItem*>(def)->setParent(window->oggetto());
+    def->setRotation(0);
+    def->setDefaultTextColor(Qt::black);
+    def->setFont(QFont(QStringLiteral("Arial"), 14));
+    return def;
+}
+
+const ElementKinds::Registrazione registrazione(
+    TYPE_TEXT, &CTipoTxtRec::readRecord,
+    [](Documento* window) -> CTipiElementi* { return window->defaultText(); }, &nuovoTesto);
+
+} // namespace

@@ -1,17 +1,5 @@
 #include "document/documento.h"
 
-#include <QAction>
-#include <QDebug>
-#include <QGraphicsItem>
-#include <QGuiApplication>
-#include <QLineEdit>
-#include <QSignalBlocker>
-#include <QSlider>
-#include <QSplitter>
-#include <QToolButton>
-#include <QUndoStack>
-#include <functional>
-
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
@@ -23,129 +11,110 @@
 #include "elements/ctiposcalarec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctipotxtrec.h"
+#include "elements/elementkinds.h"
 #include "elements/mypuntographicitem.h"
 
 namespace {
 
-// A kind's prototype, made at its first use from its constructor's
-// arguments: named "Default", of this document and freed with its object.
-template <class K, class... A>
-K* nuovoPrototipo(Documento* documento, A... args)
+// The window's prototype of slot, made by the maker its kind registered in
+// the table of kinds.
+template <class K>
+K* nuovoPrototipo(Documento* window, ElementKinds::PrototypeSlot slot)
 {
-    auto* def = new K(args...);
-    def->setObjectName(QStringLiteral("Default"));
-    def->setMyDocument(documento);
-    def->QObject::setParent(documento->oggetto());
-    return def;
+    CTipiElementi* made = ElementKinds::makePrototype(slot, window);
+    Q_ASSERT_X(made, "Documento", "a kind with prototype slots registered no maker");
+    return static_cast<K*>(made);
 }
 
 } // namespace
 
 CTipoArcoRec* Documento::defaultArcPat()
 {
-    if (!m_defaultArcPat) {
-        m_defaultArcPat = nuovoPrototipo<CTipoArcoRec>(this, nullptr, this);
-        m_defaultArcPat->setPenSpessore(1);
-    }
+    if (!m_defaultArcPat)
+        m_defaultArcPat = nuovoPrototipo<CTipoArcoRec>(this, ElementKinds::ProtoArc);
     return m_defaultArcPat;
 }
 
 CTipoLuceRec* Documento::defaultLight()
 {
     if (!m_defaultLight)
-        m_defaultLight = nuovoPrototipo<CTipoLuceRec>(this, kDirectionLight, nullptr);
+        m_defaultLight = nuovoPrototipo<CTipoLuceRec>(this, ElementKinds::ProtoLight);
     return m_defaultLight;
 }
 
 CTipoEllisseRec* Documento::defaultCircle()
 {
     if (!m_defaultCircle)
-        m_defaultCircle = nuovoPrototipo<CTipoEllisseRec>(this, nullptr, this);
+        m_defaultCircle = nuovoPrototipo<CTipoEllisseRec>(this, ElementKinds::ProtoCircle);
     return m_defaultCircle;
 }
 
 CTipoMeshRec* Documento::defaultMesh()
 {
-    if (!m_defaultMesh) {
-        m_defaultMesh = nuovoPrototipo<CTipoMeshRec>(this, nullptr, this, kGridMesh);
-        // Never in a scene: nothing listens to its geometry.
-        m_defaultMesh->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
-    }
+    if (!m_defaultMesh)
+        m_defaultMesh = nuovoPrototipo<CTipoMeshRec>(this, ElementKinds::ProtoMesh);
     return m_defaultMesh;
 }
 
 CTipoQuoteRec* Documento::defaultDimension()
 {
-    if (!m_defaultDimension) {
-        m_defaultDimension = nuovoPrototipo<CTipoQuoteRec>(this, nullptr);
-        m_defaultDimension->setFont(QFont(QStringLiteral("Arial"), 9));
-    }
+    if (!m_defaultDimension)
+        m_defaultDimension = nuovoPrototipo<CTipoQuoteRec>(this, ElementKinds::ProtoDimension);
     return m_defaultDimension;
 }
 
 CTipoAperturaRec* Documento::defaultOpening()
 {
     if (!m_defaultOpening)
-        m_defaultOpening = nuovoPrototipo<CTipoAperturaRec>(this, nullptr, this);
+        m_defaultOpening = nuovoPrototipo<CTipoAperturaRec>(this, ElementKinds::ProtoOpening);
     return m_defaultOpening;
 }
 
 CTipoSolSpezRec* Documento::defaultPolygon()
 {
     if (!m_defaultPolygon)
-        m_defaultPolygon = nuovoPrototipo<CTipoSolSpezRec>(this, nullptr, this);
+        m_defaultPolygon = nuovoPrototipo<CTipoSolSpezRec>(this, ElementKinds::ProtoPolygon);
     return m_defaultPolygon;
 }
 
 CTipoRetRec* Documento::defaultRect()
 {
     if (!m_defaultRect)
-        m_defaultRect = nuovoPrototipo<CTipoRetRec>(this, nullptr, this);
+        m_defaultRect = nuovoPrototipo<CTipoRetRec>(this, ElementKinds::ProtoRect);
     return m_defaultRect;
 }
 
 CTipoSegRec* Documento::defaultSegment()
 {
     if (!m_defaultSegment)
-        m_defaultSegment = nuovoPrototipo<CTipoSegRec>(this, nullptr, this);
+        m_defaultSegment = nuovoPrototipo<CTipoSegRec>(this, ElementKinds::ProtoSegment);
     return m_defaultSegment;
 }
 
 CTipoScalaRec* Documento::defaultStairs()
 {
-    if (!m_defaultStair) {
-        m_defaultStair = nuovoPrototipo<CTipoScalaRec>(this, nullptr, this);
-        // The record keeps no tread depth and derives the width from the
-        // rectangle: the prototype's must hold its flight, or reading the
-        // defaults block would give new stairs no treads and no width.
-        m_defaultStair->setRect(m_defaultStair->rettangoloDaCampi());
-    }
+    if (!m_defaultStair)
+        m_defaultStair = nuovoPrototipo<CTipoScalaRec>(this, ElementKinds::ProtoStair);
     return m_defaultStair;
 }
 
 CTipoTxtRec* Documento::defaultText()
 {
-    if (!m_defaultText) {
-        m_defaultText = new CTipoTxtRec(nullptr, this);
-        // Freed with the window.
-        static_cast<QGraphicsTextItem*>(m_defaultText)->setParent(oggetto());
-        m_defaultText->setRotation(0);
-        m_defaultText->setDefaultTextColor(Qt::black);
-        m_defaultText->setFont(QFont(QStringLiteral("Arial"), 14));
-    }
+    if (!m_defaultText)
+        m_defaultText = nuovoPrototipo<CTipoTxtRec>(this, ElementKinds::ProtoText);
     return m_defaultText;
 }
 
 MyPuntoGraphicItem* Documento::defaultPunto()
 {
     if (!m_defaultPunto)
-        m_defaultPunto = nuovoPrototipo<MyPuntoGraphicItem>(this, static_cast<QGraphicsItem*>(nullptr));
+        m_defaultPunto = nuovoPrototipo<MyPuntoGraphicItem>(this, ElementKinds::ProtoPoint);
     return m_defaultPunto;
 }
 
 CTipoMurRec* Documento::defaultWall()
 {
     if (!m_defaultWall)
-        m_defaultWall = nuovoPrototipo<CTipoMurRec>(this, nullptr, this);
+        m_defaultWall = nuovoPrototipo<CTipoMurRec>(this, ElementKinds::ProtoWall);
     return m_defaultWall;
 }

@@ -374,3 +374,10 @@ void DXFGraphicsItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 {
     QGraphicsRectItem::mouseDoubleClickEvent(event);
 }
+
+namespace {
+
+// DWG/DXF blocks' record reader, registered in the table of kinds.
+const ElementKinds::Registrazione registrazione(TYPE_DXFGRAPHICITEM, &DXFGraphicsItem::readRecord);
+
+} // namespace

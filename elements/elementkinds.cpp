@@ -9,31 +9,8 @@
 #include <cmath>
 #include <iterator>
 
-#include "document/documento.h"
 #include "core/globaliunit.h"
 #include "core/streamio.h"
-#include "elements/cameraitem.h"
-#include "elements/ctipoaperturarec.h"
-#include "elements/ctipoarcorec.h"
-#include "elements/ctipoellisserec.h"
-#include "elements/ctipolucerec.h"
-#include "elements/ctipolucrec.h"
-#include "elements/ctipomeshrec.h"
-#include "elements/ctipomurrec.h"
-#include "elements/ctipoobjrec.h"
-#include "elements/ctipopixmaprec.h"
-#include "elements/ctipocloudrec.h"
-#include "elements/ctipoquoterec.h"
-#include "elements/ctiporetrec.h"
-#include "elements/ctiposcalarec.h"
-#include "elements/ctiposegrec.h"
-#include "elements/ctiposolspezrec.h"
-#include "elements/ctipotxtrec.h"
-#include "elements/dxfgraphicsitem.h"
-#include "elements/labelgraphics.h"
-#include "elements/myarcgraphicitem.h"
-#include "elements/mymarkergraphicitem.h"
-#include "elements/mypuntographicitem.h"
 
 namespace {
 
@@ -51,169 +28,146 @@ constexpr unsigned kDrawing = K::InFile | K::InBlock | K::InObject;
 
 #define NOME(text) QT_TRANSLATE_NOOP("CSerialize", text)
 
-// One row per type code, in code order.
-K::Kind g_kinds[] = {
-    {TYPE_PIANI, "CTipoLucRec", NOME("piano"), &CTipoLucRec::readRecord, K::InFile | K::InBlock,
-     K::ChildrenListed, 0, 0, nullptr, nullptr, -1, K::PickByButton,
-     K::Sheet | K::Groupable | K::HoldsLengthLabels, K::RepairLinear, 0},
-    {TYPE_OGGETTI, "CTipoObjRec", NOME("oggetto"), &CTipoObjRec::readRecord, kDrawing | K::OnClipboard,
-     K::ChildrenInRecord, 0, 0, nullptr, "toolButton_Oggetti", kOggettoPanel, K::PickByButton,
-     K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices | K::Stackable | K::Principal
-         | K::Listed | K::SplitsIntoSegments | K::HoldsLengthLabels | K::OutlinesForBucket,
-     K::RepairLinear, TYPE_INFISSO},
-    {TYPE_IMMAGINI, "CTipoPixmapRec", NOME("immagine"), &CTipoPixmapRec::readRecord,
-     kDrawing | K::OnClipboard, K::ChildrenListed, 0, 0, nullptr, "toolButton_Immagini", kImmaginePanel,
-     K::PickByButton,
-     K::Drawing | K::Groupable | K::GripsWithoutVertices | K::Stackable | K::Principal | K::Listed,
-     K::RepairLinear, 0},
-    {TYPE_SEGMENTI, "CTipoSegRec", NOME("segmento"), &CTipoSegRec::readRecord, kDrawing | K::OnClipboard,
-     K::ChildrenListed, TYPE_MARKER, slot(K::ProtoSegment),
-     [](Documento* w) -> CTipiElementi* { return w->defaultSegment(); }, "toolButton_Linea", kSegmentiPanel,
-     K::PickByButton,
-     K::Drawing | K::GripsOnDemand | K::GripsReshape | K::Groupable | K::GripsWithoutVertices | K::Stackable
-         | K::Principal | K::Listed | K::OutlinesForBucket,
-     K::RepairEnds, 0},
-    // Never written any more, but older files list labels as children.
-    {TYPE_LABEL, "LabelGraphics", NOME("etichetta"), &LabelGraphics::readRecord, K::OnClipboard,
-     K::ChildrenListed, 0, 0, nullptr, nullptr, -1, K::PickAsOwner,
-     K::LabelOfOwner | K::Adornment | K::Listed | K::FollowsOwner, K::RepairLinear, 0},
-    {TYPE_HANDLE, "RectHandle", NOME("maniglia"), nullptr, 0, K::ChildrenListed, 0, 0, nullptr, nullptr, -1,
-     K::PickAsOwner, K::Adornment | K::FollowsOwner, K::RepairLinear, 0},
-    // Holes travel inside the polygon record.
-    {TYPE_POLYGON, "CTipoSolSpezRec", NOME("poligono"), &CTipoSolSpezRec::readRecord,
-     kDrawing | K::OnClipboard, K::ChildrenNone, 0, slot(K::ProtoPolygon),
-     [](Documento* w) -> CTipiElementi* { return w->defaultPolygon(); }, "toolButton_Poligoni",
-     kPoligonoPanel, K::PickByButton,
-     K::Drawing | K::GripsReshape | K::Groupable | K::Stackable | K::Principal | K::Listed
-         | K::SplitsIntoSegments | K::OutlinesForBucket,
-     K::RepairRebuild, TYPE_WALL},
-    {TYPE_CIRCLE, "CTipoEllisseRec", NOME("cerchio"), &CTipoEllisseRec::readRecord, kDrawing | K::OnClipboard,
-     K::ChildrenListed, 0, slot(K::ProtoCircle),
-     [](Documento* w) -> CTipiElementi* { return w->defaultCircle(); }, "toolButton_Cerchi", kCerchioPanel,
-     K::PickByButton,
-     K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices | K::Stackable | K::Principal
-         | K::Listed | K::SplitsIntoSegments | K::OutlinesForBucket,
-     K::RepairRebuild, TYPE_WALL},
-    // The defaults block holds the arc prototype twice.
-    {TYPE_ARC, "CTipoArcoRec", NOME("arco"), &CTipoArcoRec::readRecord, kDrawing | K::OnClipboard,
-     K::ChildrenListed, 0, slot(K::ProtoArc) | slot(K::ProtoArcAgain),
-     [](Documento* w) -> CTipiElementi* { return w->defaultArcPat(); }, "toolButton_Archi", kArcoPanel,
-     K::PickByButton,
-     K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices | K::Stackable | K::Principal
-         | K::Listed | K::SplitsIntoSegments | K::OutlinesForBucket,
-     K::RepairLinear, 0},
-    // Read from stored files and the clipboard only: no tool draws one.
-    {TYPE_SECTOR, "MyArcGraphicItem", NOME("settore"), &MyArcGraphicItem::readRecord,
-     kDrawing | K::OnClipboard, K::ChildrenListed, 0, 0, nullptr, "toolButton_Archi", kArcoPanel,
-     K::PickByButton, K::Drawing | K::GripsReshape | K::Groupable | K::Stackable | K::Listed, K::RepairLinear,
-     0},
-    {TYPE_POLYGON_EXT, nullptr, NOME("poligono esteso"), nullptr, 0, K::ChildrenListed, 0, 0, nullptr,
-     nullptr, -1, K::PickByButton, 0, K::RepairLinear, 0},
-    {TYPE_TEXT, "CTipoTxtRec", NOME("testo"), &CTipoTxtRec::readRecord, kDrawing | K::OnClipboard,
-     K::ChildrenListed, 0, slot(K::ProtoText),
-     [](Documento* w) -> CTipiElementi* { return w->defaultText(); }, "toolButton_Testo", kTestoPanel,
-     K::PickByButton,
-     K::Drawing | K::GripsOnDemand | K::GripsReshape | K::Groupable | K::GripsWithoutVertices | K::Stackable
-         | K::Principal | K::Listed,
-     K::RepairLinear, 0},
-    // Its labels are in its record; its markers, listed after it in a
-    // document and nowhere else, are rebuilt from its points.
-    {TYPE_DIMENSION, "CTipoQuoteRec", NOME("quota"), &CTipoQuoteRec::readRecord, kDrawing | K::OnClipboard,
-     K::ChildrenListed, TYPE_MARKER, slot(K::ProtoDimension),
-     [](Documento* w) -> CTipiElementi* { return w->defaultDimension(); }, "toolButton_Dimension",
-     kQuotePanel, K::PickByButton,
-     K::Drawing | K::EditableLabels | K::GripsReshape | K::Groupable | K::Stackable | K::Principal | K::Listed
-         | K::SplitsIntoSegments | K::LengthLabels,
-     K::RepairLinear, 0},
-    // End marks belong to their segment or dimension: no block lists them.
-    {TYPE_MARKER, "MyMarkerGraphicItem", NOME("marcatore"), &MyMarkerGraphicItem::readRecord,
-     K::InFile | K::InObject | K::OnClipboard, K::ChildrenListed, 0, 0, nullptr, "toolButton_Marker",
-     kMarkerPanel, K::PickAsOwner, K::Drawing | K::Stackable | K::FollowsOwner, K::RepairLinear, 0},
-    {TYPE_SNAP_POINT, nullptr, NOME("punto di aggancio"), nullptr, 0, K::ChildrenListed, 0, 0, nullptr,
-     nullptr, -1, K::PickByButton, K::FollowsOwner, K::RepairLinear, 0},
-    // A document's camera record goes into the window's own camera.
-    {TYPE_CAMERA, "cameraItem", NOME("camera"), &cameraItem::readRecord, K::OnOverlayAlways | K::OnClipboard,
-     K::ChildrenListed, 0, 0, nullptr, nullptr, kCameraoPanel, K::PickAlways, K::GripsReshape,
-     K::RepairLinear, 0},
-    {TYPE_RECT, "CTipoRetRec", NOME("rettangolo"), &CTipoRetRec::readRecord, kDrawing | K::OnClipboard,
-     K::ChildrenListed, 0, slot(K::ProtoRect),
-     [](Documento* w) -> CTipiElementi* { return w->defaultRect(); }, "toolButton_Rettangolo",
-     kRettangoloPanel, K::PickByButton,
-     K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices | K::Stackable | K::Principal
-         | K::Listed | K::SplitsIntoSegments | K::OutlinesForBucket,
-     K::RepairLinear, 0},
-    {TYPE_STAIRS, "CTipoScalaRec", NOME("scala"), &CTipoScalaRec::readRecord, kDrawing | K::OnClipboard,
-     K::ChildrenListed, 0, slot(K::ProtoStair),
-     [](Documento* w) -> CTipiElementi* { return w->defaultStairs(); }, "toolButton_Scale", kScalaPanel,
-     K::PickByButton,
-     K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices | K::Stackable | K::Principal
-         | K::Listed | K::SplitsIntoSegments | K::OutlinesForBucket,
-     K::RepairLinear, 0},
-    {TYPE_MESH, "CTipoMeshRec", NOME("mesh"), &CTipoMeshRec::readRecord, kDrawing | K::OnClipboard,
-     K::ChildrenListed, 0, slot(K::ProtoMesh),
-     [](Documento* w) -> CTipiElementi* { return w->defaultMesh(); }, "toolButton_Mesh", kMeshPanel,
-     K::PickByButton,
-     K::Drawing | K::GripsReshape | K::Groupable | K::Stackable | K::Principal | K::Listed
-         | K::SplitsIntoSegments | K::OutlinesForBucket,
-     K::RepairPosition, 0},
-    // A floor shown on a print sheet: no drawing holds it.
-    {TYPE_PICT, "PictureGraphicsItem", NOME("immagine di impaginazione"), nullptr, 0, K::ChildrenListed, 0, 0,
-     nullptr, "toolButton_Immagini", -1, K::PickByButton,
-     K::GripsReshape | K::GripsWithoutVertices | K::Principal | K::Listed, K::RepairLinear, 0},
-    {TYPE_CAMERAHANDLE, "cameraHandle", NOME("maniglia della camera"), nullptr, 0, K::ChildrenListed, 0, 0,
-     nullptr, nullptr, -1, K::PickAlways, K::FollowsOwner, K::RepairLinear, 0},
-    {TYPE_NEARFAR, "NearFarGraphicEement", NOME("piani di ritaglio della camera"), nullptr, 0,
-     K::ChildrenListed, 0, 0, nullptr, nullptr, -1, K::PickAlways, K::FollowsOwner, K::RepairLinear, 0},
-    // Older library objects held lights; they are read and no longer written there.
-    {TYPE_LIGHT, "CTipoLuceRec", NOME("luce"), &CTipoLuceRec::readRecord,
-     K::InFile | K::InBlock | K::InOlderObject | K::OnClipboard | K::OnOverlay, K::ChildrenListed, 0,
-     slot(K::ProtoLight), [](Documento* w) -> CTipiElementi* { return w->defaultLight(); }, "toolButton_Luci",
-     kLucePanel, K::PickByButton, K::GivesWayOnOpen | K::Principal | K::Listed, K::RepairLinear, 0},
-    {TYPE_WALL, "CTipoMurRec", NOME("muro"), &CTipoMurRec::readRecord, kDrawing | K::OnClipboard,
-     K::ChildrenInRecord, 0, slot(K::ProtoWall),
-     [](Documento* w) -> CTipiElementi* { return w->defaultWall(); }, "toolButton_Muri", kMuroPanel,
-     K::PickByButton,
-     K::Drawing | K::GripsOnDemand | K::GripsReshape | K::Groupable | K::GripsWithoutVertices | K::Stackable
-         | K::Principal | K::Listed | K::SplitsIntoSegments | K::HoldsLengthLabels | K::OutlinesForBucket,
-     K::RepairLinear, 0},
-    // Openings travel inside their wall's record.
-    {TYPE_OPENING, "CTipoAperturaRec", NOME("porta o finestra"), nullptr, 0, K::ChildrenListed, 0,
-     slot(K::ProtoOpening), [](Documento* w) -> CTipiElementi* { return w->defaultOpening(); },
-     "toolButton_Aperture", kAperturaPanel, K::PickByButton,
-     K::Drawing | K::EditableLabels | K::GripsReshape | K::GripsWithoutVertices | K::Principal | K::Listed
-         | K::SplitsIntoSegments | K::LengthLabels,
-     K::RepairLinear, 0},
-    {TYPE_PUNTO, "MyPuntoGraphicItem", NOME("punto 3D"), &MyPuntoGraphicItem::readRecord,
-     kDrawing | K::OnClipboard | K::OnOverlay, K::ChildrenListed, 0, slot(K::ProtoPoint),
-     [](Documento* w) -> CTipiElementi* { return w->defaultPunto(); }, "toolButton_Marker", kMarkerPanel,
-     K::PickByButton, K::Drawing | K::Groupable | K::Stackable | K::Principal | K::Listed, K::RepairLinear,
-     0},
-    {TYPE_DXFGRAPHICITEM, "DXFGraphicsItem", NOME("blocco DWG/DXF"), &DXFGraphicsItem::readRecord,
-     kDrawing | K::OnClipboard, K::ChildrenInRecord, 0, 0, nullptr, "toolButton_dxf", kDWGDXFPanel,
-     K::PickByButton,
-     K::OpacityAfterRecord | K::Drawing | K::Groupable | K::GripsWithoutVertices | K::Stackable | K::Principal
-         | K::Listed | K::HoldsLengthLabels,
-     K::RepairLinear, 0},
-    // Block grips answer the bare code.
-    {TYPE_HANDLEDXF, "dxfHandle", NOME("maniglia DWG/DXF"), nullptr, 0, K::ChildrenListed, 0, 0, nullptr,
-     nullptr, -1, K::PickByButton, 0, K::RepairLinear, 0},
-    // A frame travels inside its opening's record.
-    {TYPE_INFISSO, "CTipoInfissoRec", NOME("infisso"), nullptr, 0, K::ChildrenListed, 0, 0, nullptr, nullptr,
-     -1, K::PickNever, K::GripsWithoutVertices, K::RepairLinear, 0},
-    {TYPE_CLOUD, "CTipoCloudRec", NOME("nuvola di punti"), &CTipoCloudRec::readRecord,
-     K::InFile | K::InBlock | K::OnClipboard, K::ChildrenListed, 0, 0, nullptr, "toolButton_cloud",
-     kCloudPanel, K::PickByButton,
-     K::Drawing | K::Groupable | K::GripsWithoutVertices | K::Principal | K::Listed, K::RepairLinear, 0},
-};
+// One row per type code, in code order; a function's static, so that a
+// kind's registration in another file finds it whatever the order the
+// files' statics are made in.
+auto& rows()
+{
+    static K::Kind kinds[] = {
+        {TYPE_PIANI, "CTipoLucRec", NOME("piano"), K::InFile | K::InBlock, K::ChildrenListed, 0, 0, nullptr,
+         -1, K::PickByButton, K::Sheet | K::Groupable | K::HoldsLengthLabels, K::RepairLinear, 0},
+        {TYPE_OGGETTI, "CTipoObjRec", NOME("oggetto"), kDrawing | K::OnClipboard, K::ChildrenInRecord, 0, 0,
+         "toolButton_Oggetti", kOggettoPanel, K::PickByButton,
+         K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices | K::Stackable | K::Principal
+             | K::Listed | K::SplitsIntoSegments | K::HoldsLengthLabels | K::OutlinesForBucket,
+         K::RepairLinear, TYPE_INFISSO},
+        {TYPE_IMMAGINI, "CTipoPixmapRec", NOME("immagine"), kDrawing | K::OnClipboard, K::ChildrenListed, 0,
+         0, "toolButton_Immagini", kImmaginePanel, K::PickByButton,
+         K::Drawing | K::Groupable | K::GripsWithoutVertices | K::Stackable | K::Principal | K::Listed,
+         K::RepairLinear, 0},
+        {TYPE_SEGMENTI, "CTipoSegRec", NOME("segmento"), kDrawing | K::OnClipboard, K::ChildrenListed,
+         TYPE_MARKER, slot(K::ProtoSegment), "toolButton_Linea", kSegmentiPanel, K::PickByButton,
+         K::Drawing | K::GripsOnDemand | K::GripsReshape | K::Groupable | K::GripsWithoutVertices
+             | K::Stackable | K::Principal | K::Listed | K::OutlinesForBucket,
+         K::RepairEnds, 0},
+        // Never written any more, but older files list labels as children.
+        {TYPE_LABEL, "LabelGraphics", NOME("etichetta"), K::OnClipboard, K::ChildrenListed, 0, 0, nullptr, -1,
+         K::PickAsOwner, K::LabelOfOwner | K::Adornment | K::Listed | K::FollowsOwner, K::RepairLinear, 0},
+        {TYPE_HANDLE, "RectHandle", NOME("maniglia"), 0, K::ChildrenListed, 0, 0, nullptr, -1, K::PickAsOwner,
+         K::Adornment | K::FollowsOwner, K::RepairLinear, 0},
+        // Holes travel inside the polygon record.
+        {TYPE_POLYGON, "CTipoSolSpezRec", NOME("poligono"), kDrawing | K::OnClipboard, K::ChildrenNone, 0,
+         slot(K::ProtoPolygon), "toolButton_Poligoni", kPoligonoPanel, K::PickByButton,
+         K::Drawing | K::GripsReshape | K::Groupable | K::Stackable | K::Principal | K::Listed
+             | K::SplitsIntoSegments | K::OutlinesForBucket,
+         K::RepairRebuild, TYPE_WALL},
+        {TYPE_CIRCLE, "CTipoEllisseRec", NOME("cerchio"), kDrawing | K::OnClipboard, K::ChildrenListed, 0,
+         slot(K::ProtoCircle), "toolButton_Cerchi", kCerchioPanel, K::PickByButton,
+         K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices | K::Stackable | K::Principal
+             | K::Listed | K::SplitsIntoSegments | K::OutlinesForBucket,
+         K::RepairRebuild, TYPE_WALL},
+        // The defaults block holds the arc prototype twice.
+        {TYPE_ARC, "CTipoArcoRec", NOME("arco"), kDrawing | K::OnClipboard, K::ChildrenListed, 0,
+         slot(K::ProtoArc) | slot(K::ProtoArcAgain), "toolButton_Archi", kArcoPanel, K::PickByButton,
+         K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices | K::Stackable | K::Principal
+             | K::Listed | K::SplitsIntoSegments | K::OutlinesForBucket,
+         K::RepairLinear, 0},
+        // Read from stored files and the clipboard only: no tool draws one.
+        {TYPE_SECTOR, "MyArcGraphicItem", NOME("settore"), kDrawing | K::OnClipboard, K::ChildrenListed, 0, 0,
+         "toolButton_Archi", kArcoPanel, K::PickByButton,
+         K::Drawing | K::GripsReshape | K::Groupable | K::Stackable | K::Listed, K::RepairLinear, 0},
+        {TYPE_POLYGON_EXT, nullptr, NOME("poligono esteso"), 0, K::ChildrenListed, 0, 0, nullptr, -1,
+         K::PickByButton, 0, K::RepairLinear, 0},
+        {TYPE_TEXT, "CTipoTxtRec", NOME("testo"), kDrawing | K::OnClipboard, K::ChildrenListed, 0,
+         slot(K::ProtoText), "toolButton_Testo", kTestoPanel, K::PickByButton,
+         K::Drawing | K::GripsOnDemand | K::GripsReshape | K::Groupable | K::GripsWithoutVertices
+             | K::Stackable | K::Principal | K::Listed,
+         K::RepairLinear, 0},
+        // Its labels are in its record; its markers, listed after it in a
+        // document and nowhere else, are rebuilt from its points.
+        {TYPE_DIMENSION, "CTipoQuoteRec", NOME("quota"), kDrawing | K::OnClipboard, K::ChildrenListed,
+         TYPE_MARKER, slot(K::ProtoDimension), "toolButton_Dimension", kQuotePanel, K::PickByButton,
+         K::Drawing | K::EditableLabels | K::GripsReshape | K::Groupable | K::Stackable | K::Principal
+             | K::Listed | K::SplitsIntoSegments | K::LengthLabels,
+         K::RepairLinear, 0},
+        // End marks belong to their segment or dimension: no block lists them.
+        {TYPE_MARKER, "MyMarkerGraphicItem", NOME("marcatore"), K::InFile | K::InObject | K::OnClipboard,
+         K::ChildrenListed, 0, 0, "toolButton_Marker", kMarkerPanel, K::PickAsOwner,
+         K::Drawing | K::Stackable | K::FollowsOwner, K::RepairLinear, 0},
+        {TYPE_SNAP_POINT, nullptr, NOME("punto di aggancio"), 0, K::ChildrenListed, 0, 0, nullptr, -1,
+         K::PickByButton, K::FollowsOwner, K::RepairLinear, 0},
+        // A document's camera record goes into the window's own camera.
+        {TYPE_CAMERA, "cameraItem", NOME("camera"), K::OnOverlayAlways | K::OnClipboard, K::ChildrenListed, 0,
+         0, nullptr, kCameraoPanel, K::PickAlways, K::GripsReshape, K::RepairLinear, 0},
+        {TYPE_RECT, "CTipoRetRec", NOME("rettangolo"), kDrawing | K::OnClipboard, K::ChildrenListed, 0,
+         slot(K::ProtoRect), "toolButton_Rettangolo", kRettangoloPanel, K::PickByButton,
+         K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices | K::Stackable | K::Principal
+             | K::Listed | K::SplitsIntoSegments | K::OutlinesForBucket,
+         K::RepairLinear, 0},
+        {TYPE_STAIRS, "CTipoScalaRec", NOME("scala"), kDrawing | K::OnClipboard, K::ChildrenListed, 0,
+         slot(K::ProtoStair), "toolButton_Scale", kScalaPanel, K::PickByButton,
+         K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices | K::Stackable | K::Principal
+             | K::Listed | K::SplitsIntoSegments | K::OutlinesForBucket,
+         K::RepairLinear, 0},
+        {TYPE_MESH, "CTipoMeshRec", NOME("mesh"), kDrawing | K::OnClipboard, K::ChildrenListed, 0,
+         slot(K::ProtoMesh), "toolButton_Mesh", kMeshPanel, K::PickByButton,
+         K::Drawing | K::GripsReshape | K::Groupable | K::Stackable | K::Principal | K::Listed
+             | K::SplitsIntoSegments | K::OutlinesForBucket,
+         K::RepairPosition, 0},
+        // A floor shown on a print sheet: no drawing holds it.
+        {TYPE_PICT, "PictureGraphicsItem", NOME("immagine di impaginazione"), 0, K::ChildrenListed, 0, 0,
+         "toolButton_Immagini", -1, K::PickByButton,
+         K::GripsReshape | K::GripsWithoutVertices | K::Principal | K::Listed, K::RepairLinear, 0},
+        {TYPE_CAMERAHANDLE, "cameraHandle", NOME("maniglia della camera"), 0, K::ChildrenListed, 0, 0,
+         nullptr, -1, K::PickAlways, K::FollowsOwner, K::RepairLinear, 0},
+        {TYPE_NEARFAR, "NearFarGraphicEement", NOME("piani di ritaglio della camera"), 0, K::ChildrenListed,
+         0, 0, nullptr, -1, K::PickAlways, K::FollowsOwner, K::RepairLinear, 0},
+        // Older library objects held lights; they are read and no longer written there.
+        {TYPE_LIGHT, "CTipoLuceRec", NOME("luce"),
+         K::InFile | K::InBlock | K::InOlderObject | K::OnClipboard | K::OnOverlay, K::ChildrenListed, 0,
+         slot(K::ProtoLight), "toolButton_Luci", kLucePanel, K::PickByButton,
+         K::GivesWayOnOpen | K::Principal | K::Listed, K::RepairLinear, 0},
+        {TYPE_WALL, "CTipoMurRec", NOME("muro"), kDrawing | K::OnClipboard, K::ChildrenInRecord, 0,
+         slot(K::ProtoWall), "toolButton_Muri", kMuroPanel, K::PickByButton,
+         K::Drawing | K::GripsOnDemand | K::GripsReshape | K::Groupable | K::GripsWithoutVertices
+             | K::Stackable | K::Principal | K::Listed | K::SplitsIntoSegments | K::HoldsLengthLabels
+             | K::OutlinesForBucket,
+         K::RepairLinear, 0},
+        // Openings travel inside their wall's record.
+        {TYPE_OPENING, "CTipoAperturaRec", NOME("porta o finestra"), 0, K::ChildrenListed, 0,
+         slot(K::ProtoOpening), "toolButton_Aperture", kAperturaPanel, K::PickByButton,
+         K::Drawing | K::EditableLabels | K::GripsReshape | K::GripsWithoutVertices | K::Principal | K::Listed
+             | K::SplitsIntoSegments | K::LengthLabels,
+         K::RepairLinear, 0},
+        {TYPE_PUNTO, "MyPuntoGraphicItem", NOME("punto 3D"), kDrawing | K::OnClipboard | K::OnOverlay,
+         K::ChildrenListed, 0, slot(K::ProtoPoint), "toolButton_Marker", kMarkerPanel, K::PickByButton,
+         K::Drawing | K::Groupable | K::Stackable | K::Principal | K::Listed, K::RepairLinear, 0},
+        {TYPE_DXFGRAPHICITEM, "DXFGraphicsItem", NOME("blocco DWG/DXF"), kDrawing | K::OnClipboard,
+         K::ChildrenInRecord, 0, 0, "toolButton_dxf", kDWGDXFPanel, K::PickByButton,
+         K::OpacityAfterRecord | K::Drawing | K::Groupable | K::GripsWithoutVertices | K::Stackable
+             | K::Principal | K::Listed | K::HoldsLengthLabels,
+         K::RepairLinear, 0},
+        // Block grips answer the bare code.
+        {TYPE_HANDLEDXF, "dxfHandle", NOME("maniglia DWG/DXF"), 0, K::ChildrenListed, 0, 0, nullptr, -1,
+         K::PickByButton, 0, K::RepairLinear, 0},
+        // A frame travels inside its opening's record.
+        {TYPE_INFISSO, "CTipoInfissoRec", NOME("infisso"), 0, K::ChildrenListed, 0, 0, nullptr, -1,
+         K::PickNever, K::GripsWithoutVertices, K::RepairLinear, 0},
+        {TYPE_CLOUD, "CTipoCloudRec", NOME("nuvola di punti"), K::InFile | K::InBlock | K::OnClipboard,
+         K::ChildrenListed, 0, 0, "toolButton_cloud", kCloudPanel, K::PickByButton,
+         K::Drawing | K::Groupable | K::GripsWithoutVertices | K::Principal | K::Listed, K::RepairLinear, 0},
+    };
+    return kinds;
+}
 
 #undef NOME
 
 // The row of a bare code; the rows run from code 1 without gaps.
 K::Kind* bareRow(int kind)
 {
-    if (kind < 1 || kind > int(std::size(g_kinds)))
+    if (kind < 1 || kind > int(std::size(rows())))
         return nullptr;
-    return &g_kinds[kind - 1];
+    return &rows()[kind - 1];
 }
 
 K::Kind* row(int code)
@@ -246,12 +200,12 @@ const ElementKinds::Kind* ElementKinds::of(const QGraphicsItem* item)
 
 const ElementKinds::Kind* ElementKinds::begin()
 {
-    return std::begin(g_kinds);
+    return std::begin(rows());
 }
 
 const ElementKinds::Kind* ElementKinds::end()
 {
-    return std::end(g_kinds);
+    return std::end(rows());
 }
 
 const ElementKinds::Kind* ElementKinds::ofPrototypeSlot(int slot)
@@ -298,6 +252,20 @@ bool ElementKinds::isPartOfParent(const QGraphicsItem* item)
     return kind && kind->partOf && is(item->parentItem(), kind->partOf);
 }
 
+ElementKinds::Registrazione::Registrazione(int kind, Reader reader, Prototype prototype, PrototypeMaker maker)
+{
+    // Only a kind the table declares with a class of its own, once; the
+    // kind's prototype with its maker, for its slots.
+    Kind* row = bareRow(kind);
+    Q_ASSERT(row && row->className && !row->reader && !row->prototype);
+    Q_ASSERT(!prototype == !maker && !prototype == !row->prototypeSlots);
+    if (!row)
+        return;
+    row->reader = reader;
+    row->prototype = prototype;
+    row->maker = maker;
+}
+
 bool ElementKinds::canRead(int code)
 {
     const Kind* kind = row(code);
@@ -313,9 +281,10 @@ QGraphicsItem* ElementKinds::read(int code, QDataStream& in, QGraphicsItem* pare
     // What every kind places and sizes alike; the kinds check their own
     // points. A refused item goes as a failed read's does.
     if (item && in.status() == QDataStream::Ok && !verificaMisure(in, item, code)) {
-        // Only what the reader made goes: the window's camera stays the
-        // document's, and the read's rollback puts its record back.
-        if (window && item == window->mycamera)
+        // Only what the reader made goes: a camera record goes into the
+        // window's own camera, which stays the document's, and the read's
+        // rollback puts its record back.
+        if (kind->code == TYPE_CAMERA)
             return nullptr;
         item->setParentItem(nullptr);
         if (item->scene())
@@ -346,6 +315,12 @@ ElementKinds::Reader ElementKinds::replaceReader(int code, Reader reader)
     const Reader before = kind->reader;
     kind->reader = reader;
     return before;
+}
+
+CTipiElementi* ElementKinds::makePrototype(int slot, Documento* window)
+{
+    const Kind* kind = ofPrototypeSlot(slot);
+    return kind && kind->maker ? kind->maker(window) : nullptr;
 }
 
 QString ElementKinds::nomeTipo(int code)

@@ -8,14 +8,16 @@ class QDataStream;
 class QGraphicsItem;
 
 // Every element kind the file format defines, one row each: its type code,
-// its class, its record reader, where it may be held, its prototype in the
-// defaults block, its palette button and its panel page. The lists of kinds
-// and the per-kind choices of the readers, writers and the window read this
-// table; adding a kind means its own files and one row here.
+// its class, where it may be held, its prototype in the defaults block, its
+// palette button and its panel page. The lists of kinds and the per-kind
+// choices of the readers, writers and the window read this table; adding a
+// kind means its own files and one row here.
 //
 // The rows are plain values: the palette button is the object name of a
 // button of the main form and the panel page an index of its property
-// panel, which only the window interprets.
+// panel, which only the window interprets. What a kind does, its record's
+// reader and the maker of its prototype, its own class registers at load
+// time (Registrazione), so that the table calls no kind.
 class ElementKinds
 {
 public:
@@ -23,8 +25,20 @@ public:
     // creates it under parent (null for a top-level item) with window as
     // its document and finishes it. Null when the record could not be read.
     using Reader = QGraphicsItem* (*)(QDataStream& in, QGraphicsItem* parent, Documento* window);
-    // The window's prototype of the kind, written in the defaults block.
+    // The window's prototype of the kind, which the document keeps and
+    // writes in the defaults block.
     using Prototype = CTipiElementi* (*)(Documento* window);
+    // A new prototype of the kind for the window, as the document keeps it:
+    // what the document makes at the prototype's first use.
+    using PrototypeMaker = CTipiElementi* (*)(Documento* window);
+
+    // What a kind's own class registers in its row (bare code TYPE_…), one
+    // static object at the end of its .cpp: the reader of its record, and
+    // for a kind with prototype slots the window's prototype and its maker.
+    struct Registrazione
+    {
+        Registrazione(int kind, Reader reader, Prototype prototype = nullptr, PrototypeMaker maker = nullptr);
+    };
 
     // Where an element of the kind may be held.
     enum Holder : unsigned {
@@ -106,18 +120,20 @@ public:
         int code;              // TYPE_…: the item answers UserType + code
         const char* className; // null for a kind this program does not build yet
         const char* name;      // what the user is told, translated in "CSerialize"
-        Reader reader;         // null: this build cannot read the kind
         unsigned holders;      // Holder
         Children children;
         int rebuiltChild;          // children of this kind are dropped on reading: the record rebuilds them
         unsigned prototypeSlots;   // bit per PrototypeSlot
-        Prototype prototype;       // null: the slots are written as absent
         const char* paletteButton; // object name, null for none
         int panelPage;             // page of the property panel, -1 for none
         Pick pick;
         unsigned traits; // Trait
         Repair repair;
         int partOf; // under an element of this kind it is a part of it, never grouped apart
+        // What the kind's class registered, null without:
+        Reader reader = nullptr;       // null: this build cannot read the kind
+        Prototype prototype = nullptr; // null: the slots are written as absent
+        PrototypeMaker maker = nullptr;
     };
 
     // The row of a type code (UserType + n), or null for any other code.
@@ -142,8 +158,8 @@ public:
     // Whether the item is part of its parent element and stays with it.
     static bool isPartOfParent(const QGraphicsItem* item);
 
-    // Reading through the rows' readers. Whether the kind can be read; one
-    // item read (null, the stream marked corrupt when it was still good,
+    // Reading through the registered readers. Whether the kind can be read;
+    // one item read (null, the stream marked corrupt when it was still good,
     // when the kind has no reader or its record failed).
     static bool canRead(int code);
     static QGraphicsItem* read(int code, QDataStream& in, QGraphicsItem* parent, Documento* window);
@@ -153,9 +169,12 @@ public:
     static bool verificaMisure(QDataStream& in, const QGraphicsItem* item, int code);
     // The same check on an item made otherwise (an import).
     static bool misureValide(const QGraphicsItem* item);
-    // Puts another reader in a row's place (a test's stand-in); answers the
-    // one it replaces.
+    // Puts another reader in the registered one's place (a test's
+    // stand-in); answers the one it replaces.
     static Reader replaceReader(int code, Reader reader);
+    // A new prototype for the window's slot, made by the maker its kind
+    // registered; null when it registered none.
+    static CTipiElementi* makePrototype(int slot, Documento* window);
 
     // The element name of a kind the format defines (type code UserType + n
     // or the bare n), empty for any other code.

@@ -169,3 +169,10 @@ QVariant LabelGraphics::itemChange(GraphicsItemChange change, const QVariant& va
     }
     return CTipoTxtRec::itemChange(change, value);
 }
+
+namespace {
+
+// Labels' record reader, for older files, registered in the table of kinds.
+const ElementKinds::Registrazione registrazione(TYPE_LABEL, &LabelGraphics::readRecord);
+
+} // namespace

@@ -497,3 +497,10 @@ void MyArcGraphicItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent*)
         win->currentPanel = kArcoPanel;
     }
 }
+
+namespace {
+
+// Sectors' record reader, registered in the table of kinds.
+const ElementKinds::Registrazione registrazione(TYPE_SECTOR, &MyArcGraphicItem::readRecord);
+
+} // namespace

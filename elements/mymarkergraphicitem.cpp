@@ -397,3 +397,10 @@ QDataStream& operator>>(QDataStream& in, MyMarkerGraphicItem& marker)
     marker.deserialize(in);
     return in;
 }
+
+namespace {
+
+// End marks' record reader, registered in the table of kinds.
+const ElementKinds::Registrazione registrazione(TYPE_MARKER, &MyMarkerGraphicItem::readRecord);
+
+} // namespace

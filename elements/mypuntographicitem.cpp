@@ -16,6 +16,7 @@
 #include "core/myformatter.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipotxtrec.h"
+#include "elements/nuovoprototipo.h"
 #include "elements/recordelemento.h"
 #include "elements/elementkinds.h"
 #include "core/streamio.h"
@@ -391,3 +392,18 @@ void MyPuntoGraphicItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 {
     Documento::apriPannello(myDocument(), kMarkerPanel, [this, event] { pressione(event); });
 }
+
+namespace {
+
+// 3D points: the record reader and the window's prototype,
+// registered in the table of kinds.
+CTipiElementi* nuovoPunto(Documento* window)
+{
+    return nuovoPrototipo<MyPuntoGraphicItem>(window, static_cast<QGraphicsItem*>(nullptr));
+}
+
+const ElementKinds::Registrazione registrazione(
+    TYPE_PUNTO, &MyPuntoGraphicItem::readRecord,
+    [](Documento* window) -> CTipiElementi* { return window->defaultPunto(); }, &nuovoPunto);
+
+} // namespace

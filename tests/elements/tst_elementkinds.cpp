@@ -35,6 +35,8 @@
 #include "scene/geometrysnapshot.h"
 #include "scene/scene.h"
 #include "documentosenzascena.h"
+#include "documentoprova.h"
+#include "testfloor.h"
 #include "testenvironment.h"
 
 namespace {
@@ -175,6 +177,9 @@ private slots:
     void holders_data();
     void holders();
     void readersOnlyForBuiltKinds();
+    void classesRegisterTheirParts();
+    void prototypesAreTheirKinds_data();
+    void prototypesAreTheirKinds();
     void prototypeSlots();
     void panelPagesMatchThePalette();
     void names_data();
@@ -299,6 +304,56 @@ void TestElementKinds::readersOnlyForBuiltKinds()
     // A kind without a reader is refused by name (above); the cloud has its own.
     QVERIFY(K::canRead(QGraphicsItem::UserType + TYPE_CLOUD));
     QVERIFY(K::canRead(QGraphicsItem::UserType + TYPE_LIGHT));
+}
+
+// The table declares each kind; its class registers what it does. A row
+// whose class registered nothing fails here, before a document is made.
+void TestElementKinds::classesRegisterTheirParts()
+{
+    for (const K::Kind* k = K::begin(); k != K::end(); ++k) {
+        const char* row = k->className ? k->className : k->name;
+        // What a file or the clipboard may hold is read by its own class.
+        QVERIFY2((k->reader != nullptr) == (k->holders != 0), row);
+        QVERIFY2((k->prototype != nullptr) == (k->prototypeSlots != 0), row);
+        QVERIFY2((k->maker != nullptr) == (k->prototypeSlots != 0), row);
+        QVERIFY2(k->className || !k->holders, row);
+    }
+}
+
+void TestElementKinds::prototypesAreTheirKinds_data()
+{
+    QTest::addColumn<int>("code");
+    for (const K::Kind* k = K::begin(); k != K::end(); ++k) {
+        if (k->prototypeSlots)
+            QTest::newRow(k->className) << k->code;
+    }
+}
+
+// A class that registered for another code gives the window a prototype
+// of the wrong kind.
+void TestElementKinds::prototypesAreTheirKinds()
+{
+    QFETCH(int, code);
+    const K::Kind* k = K::of(QGraphicsItem::UserType + code);
+    QVERIFY(k && k->prototype);
+    FloorFixture fixture;
+    Documento* document = fixture.document();
+    CTipiElementi* kept = k->prototype(document);
+    auto* item = dynamic_cast<QGraphicsItem*>(kept);
+    QVERIFY(item);
+    QCOMPARE(item->type(), QGraphicsItem::UserType + code);
+    QCOMPARE(k->prototype(document), kept);
+    // Each slot of the kind makes one more of the kind, not the one kept.
+    for (int slot = 0; slot < K::NumPrototypeSlots; ++slot) {
+        if (!(k->prototypeSlots & (1u << slot)))
+            continue;
+        std::unique_ptr<CTipiElementi> made(K::makePrototype(slot, document));
+        auto* madeItem = dynamic_cast<QGraphicsItem*>(made.get());
+        QVERIFY(madeItem);
+        QVERIFY(made.get() != kept);
+        QCOMPARE(madeItem->type(), QGraphicsItem::UserType + code);
+        QVERIFY(!madeItem->scene());
+    }
 }
 
 void TestElementKinds::prototypeSlots()
