@@ -1,4 +1,5 @@
 #include "elements/ctipomurrec.h"
+#include "elements/figlielemento.h"
 #include "elements/floorpainteffect.h"
 
 #include <algorithm>
@@ -415,6 +416,12 @@ QPolygonF CTipoMurRec::getDrawPolygon() const
     return poly;
 }
 
+QRectF CTipoMurRec::limitiInOgniModo() const
+{
+    const QLineF axis = line();
+    return boundingRect() | getDrawPolygon().boundingRect() | QRectF(axis.p1(), axis.p2()).normalized();
+}
+
 QPolygonF CTipoMurRec::getDrawWall() const
 {
     if (!scene() || scene()->views().isEmpty())
@@ -720,7 +727,7 @@ void CTipoMurRec::updateHandles()
 
 void CTipoMurRec::removeAllHandles()
 {
-    utility::removeChildGrips(this);
+    FigliElemento::removeChildGrips(this);
 }
 
 void CTipoMurRec::handlePositionChange(QPointF snapStart, QPointF newScenePos, RectHandle* grip)
