@@ -6,6 +6,7 @@
 #include <QUndoStack>
 
 #include "core/utility.h"
+#include "elements/ctipielementi.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
@@ -53,7 +54,7 @@ void MainWindow::on_actionTest_picture_triggered()
     if (CTipoLucRec* floor = currentLayer()) {
         const QList<QGraphicsItem*> children = floor->childItems();
         for (QGraphicsItem* child : children)
-            utility::recalculateGeometry(child);
+            CTipiElementi::recalculateGeometry(child);
     }
     const QList<QGraphicsItem*> prototypes = {
         defaultDimension(), defaultPolygon(), defaultSegment(), defaultText(), defaultWall(),

@@ -199,13 +199,8 @@ public:
     static void scaleTrasformazione(QTransform transform, double& scaleX, double& scaleY);
     static bool transformHasNaN(const QTransform& transform);
     static QTransform sanitizeTransform(const QTransform& transform);
-    static void recalculateGeometry(QGraphicsItem* item);
 
-    // Child items (elements/utility_items.cpp). A detached item is out of
-    // its scene and off its parent; the caller owns it. The label and grip
-    // children are freed once the event loop runs: a grip may be removing
-    // its own siblings from one of its events.
-    static void detachItem(QGraphicsItem* item);
+    // Items
     // The toolkit keeps the old rectangle for one within its rounding of
     // it: this one is taken as it is.
     static void setRectEsatto(QGraphicsRectItem* item, const QRectF& rect);
@@ -214,18 +209,6 @@ public:
     // the drawings and objects holding it, shear included) goes into the
     // copy's position and transform.
     static void collocaNelPiano(QGraphicsItem* copy, const QGraphicsItem* original, QGraphicsItem* floor);
-    static void removeChildLabels(QGraphicsItem* owner);
-    static void removeChildGrips(QGraphicsItem* owner);
-    // Runs gather, in which removeChildGrips only notes the grips, then
-    // detaches and frees all of them at once (the outermost call does, when
-    // nested): never from an event of one of those grips.
-    static void removeGripsTogether(const std::function<void()>& gather);
-    // What the item and its children cover in the scene, a pixel wider, to
-    // repaint it and nothing else.
-    static QRectF sceneArea(const QGraphicsItem* item);
-    // The levels of the objects that hold an element, nested ones too, and
-    // with floor the level of the floor they stand on.
-    static double quotaContenitori(QGraphicsItem* parent, bool floor);
 
     // 3D boxes (y is the height)
     static QRectF projectToZ0(const Ogre::AxisAlignedBox& box);
@@ -262,6 +245,10 @@ public:
     // fraction of the corner pixels' ink, and only a square or flat cap
     // takes the engine's line path instead of stroking the line's outline.
     static QPen pennaLinee(const QPainter& painter, const QPen& pen);
+    // How far past its points a stroke of pen reaches along either axis, in
+    // the pen's units: past half its width at a square cap's corner, and at
+    // a miter join as far as the miter's limit lets it.
+    static qreal portataTratto(const QPen& pen);
     // Cuts lines to area, a null one leaving them whole; lines outside it
     // leave the list. A line's end inside area is kept exactly.
     static void tagliaLinee(QVector<QLineF>& lines, const QRectF& area);

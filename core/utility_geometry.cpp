@@ -7,6 +7,7 @@
 
 #include <QDebug>
 #include <QGraphicsLineItem>
+#include <QGraphicsRectItem>
 #include <QGraphicsView>
 #include <QRegion>
 #include <QVector2D>
@@ -108,6 +109,31 @@ QLineF utility::mapToParentLine(QLineF line, QGraphicsItem* item)
 QLineF utility::mapFromParentLine(QLineF line, QGraphicsItem* item)
 {
     return QLineF(item->mapFromParent(line.p1()), item->mapFromParent(line.p2()));
+}
+
+void utility::setRectEsatto(QGraphicsRectItem* item, const QRectF& rect)
+{
+    const QRectF old = item->rect();
+    if (old == rect
+        && (old.x() != rect.x() || old.y() != rect.y() || old.width() != rect.width()
+            || old.height() != rect.height()))
+        item->setRect(QRectF());
+    item->setRect(rect);
+}
+
+void utility::collocaNelPiano(QGraphicsItem* copy, const QGraphicsItem* original, QGraphicsItem* floor)
+{
+    if (!copy || !original)
+        return;
+    // Item to floor coordinates, as the scene shows the original.
+    const QTransform toFloor =
+        floor ? original->sceneTransform() * floor->sceneTransform().inverted() : original->sceneTransform();
+    copy->setParentItem(floor);
+    copy->setRotation(0);
+    copy->setScale(1);
+    copy->setTransformOriginPoint(0, 0);
+    copy->setTransform(QTransform(toFloor.m11(), toFloor.m12(), toFloor.m21(), toFloor.m22(), 0, 0));
+    copy->setPos(toFloor.dx(), toFloor.dy());
 }
 
 QLineF utility::orthogonalSegment(const QLineF& segment, const QPointF& p)

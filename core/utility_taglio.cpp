@@ -48,6 +48,22 @@ QRectF utility::areaLinee(const QPainter& painter, const QPen& pen)
     return area;
 }
 
+qreal utility::portataTratto(const QPen& pen)
+{
+    const qreal width = std::max<qreal>(pen.widthF(), 1);
+    qreal reach = width * M_SQRT1_2;
+    const Qt::PenJoinStyle join = pen.joinStyle();
+    if (join == Qt::MiterJoin || join == Qt::SvgMiterJoin) {
+        // The tip of the sharpest miter the limit keeps, a pen's width
+        // across, turned to lie along an axis.
+        const qreal limit = pen.miterLimit();
+        const qreal miter = width * std::sqrt(limit * limit + 0.25);
+        if (std::isfinite(miter))
+            reach = std::max(reach, miter);
+    }
+    return reach;
+}
+
 QPen utility::pennaLinee(const QPainter& painter, const QPen& pen)
 {
     const QPaintEngine* engine = painter.paintEngine();

@@ -9,6 +9,7 @@
 #include <QGraphicsScene>
 #include <QDebug>
 #include <QGraphicsItem>
+#include <QGraphicsLineItem>
 #include <QWindow>
 
 #include <OgreEntity.h>
@@ -28,9 +29,8 @@
 #include "styles/ctipomateriale.h"
 #include "styles/cspessorelinee.h"
 #include "styles/pennastile.h"
-#include "elements/ctipomurrec.h"
-#include "elements/ctipoobjrec.h"
 #include "elements/elementkinds.h"
+#include "elements/figlielemento.h"
 #include "elements/shapetransforms.h"
 #include "core/tracce.h"
 
@@ -200,7 +200,51 @@ void CTipiElementi::deforma(QPointF centre, Ogre::Vector3, qreal fx, qreal fy, q
     // land elsewhere, mirrored across the other axis.
     ShapeTransforms::applicaInScena(*item, ShapeTransforms::scalaIntorno(centre, fx, fy));
     deformaZeta(fz);
-    utility::recalculateGeometry(item);
+    recalculateGeometry(item);
+}
+
+void CTipiElementi::recalculateGeometry(QGraphicsItem* item)
+{
+    CTipiElementi* element = dynamic_cast<CTipiElementi*>(item);
+    if (!element)
+        return;
+
+    if (utility::transformHasNaN(item->transform())) {
+        qCDebug(lcTraccia) << "Transform has NaN, sanitizing";
+        item->setTransform(utility::sanitizeTransform(item->transform()));
+    }
+
+    switch (ElementKinds::repairOf(item)) {
+    case ElementKinds::RepairRebuild:
+        element->setSelectableMovable();
+        element->aggiornaPos();
+        element->updateHandles();
+        element->updateLabels();
+        break;
+    case ElementKinds::RepairEnds:
+        // The segment keeps its ends where they are in the scene and drops
+        // its transform and position.
+        if (QGraphicsLineItem* segment = dynamic_cast<QGraphicsLineItem*>(item)) {
+            const QPointF p1 = segment->mapToScene(segment->line().p1());
+            const QPointF p2 = segment->mapToScene(segment->line().p2());
+            segment->setScale(1);
+            segment->setRotation(0);
+            segment->setTransform(QTransform());
+            element->setPosNoSignal(QPointF(0, 0));
+            segment->setLine(QLineF(p1, p2));
+            element->updateHandles();
+            element->updateLabels();
+        }
+        break;
+    case ElementKinds::RepairPosition: element->aggiornaPos(); break;
+    case ElementKinds::RepairLinear: {
+        const QTransform t = item->transform();
+        const QTransform linear(t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), 0, 0, t.m33());
+        item->setTransform(linear);
+        item->setPos(item->pos() + QPointF(t.m31(), t.m32()));
+        break;
+    }
+    }
 }
 
 void CTipiElementi::inverti(QPointF, Ogre::Vector3, bool, bool) {}
@@ -394,8 +438,8 @@ void CTipiElementi::updateLabels() {}
 
 void CTipiElementi::removeFrom3D()
 {
-    CTipoLucRec* floor = lucido();
-    if (!floor || !floor->pianoVisibileSu3D())
+    const CTipiElementi* floor = lucido();
+    if (!floor || !floor->contenutoSu3D())
         return;
     if (!m_myDocument || !m_myDocument->gPOG.elaborazioneInterattiva3D)
         return;
@@ -412,8 +456,8 @@ void CTipiElementi::updatePositionChanged()
     QGraphicsItem* item = graphicsItem();
     if (!item)
         return;
-    CTipoLucRec* floor = lucido();
-    if (floor && !floor->pianoVisibileSu3D())
+    const CTipiElementi* floor = lucido();
+    if (floor && !floor->contenutoSu3D())
         return;
     if (!vista3DAttiva())
         return;
@@ -427,7 +471,7 @@ void CTipiElementi::updatePositionChanged()
             QGraphicsItem* reference = frame->parentItem();
             QGraphicsItem* wall = reference ? reference->parentItem() : nullptr;
             if (reference && ElementKinds::is(reference, TYPE_OPENING) && wall
-                && qgraphicsitem_cast<CTipoMurRec*>(wall))
+                && wall->type() == QGraphicsItem::UserType + TYPE_WALL)
                 p = wall->transform().map(wall->mapFromItem(reference, QPointF(0, 0)));
         }
         if (m_ogre3DModel) {
@@ -486,8 +530,8 @@ void CTipiElementi::deselectItem()
 Ogre::SceneNode* CTipiElementi::nodo3DDaAggiornare() const
 {
     // Only an element shown in a live 3D view has a node worth moving.
-    CTipoLucRec* floor = lucido();
-    if (!graphicsItem() || (floor && !floor->pianoVisibileSu3D()) || !vista3DAttiva() || !m_ogre3DModel)
+    const CTipiElementi* floor = lucido();
+    if (!graphicsItem() || (floor && !floor->contenutoSu3D()) || !vista3DAttiva() || !m_ogre3DModel)
         return nullptr;
     return m_ogre3DModel->getParentSceneNode();
 }
@@ -531,7 +575,8 @@ void CTipiElementi::applicaMeteriali() {}
 void CTipiElementi::applicaMeteriali(CTipoMateriale* material)
 {
     QGraphicsItem* item = graphicsItem();
-    const bool inObject = item && item->parentItem() && qgraphicsitem_cast<CTipoObjRec*>(item->parentItem());
+    const QGraphicsItem* holder = item ? item->parentItem() : nullptr;
+    const bool inObject = holder && holder->type() == QGraphicsItem::UserType + TYPE_OGGETTI;
     Ogre::Entity* entity = dynamic_cast<Ogre::Entity*>(m_ogre3DModel);
     if (inObject || !m_ogre3DModel || !entity) {
         update3D();
@@ -572,7 +617,7 @@ void CTipiElementi::removeAllHandles()
     // list of every item, thousands of times after a join or a deselection.
     // Alone, they go at once.
     if (QGraphicsItem* item = graphicsItem())
-        utility::removeGripsTogether([item] { utility::removeChildGrips(item); });
+        FigliElemento::removeGripsTogether([item] { FigliElemento::removeChildGrips(item); });
 }
 
 bool CTipiElementi::findAttachPoint(QPointF, QPointF, QPointF&)
@@ -586,6 +631,22 @@ CTipiElementi* CTipiElementi::copiaSenzaVertici(const QVector<int>&)
 }
 
 void CTipiElementi::formaRipristinata() {}
+
+bool CTipiElementi::contenutoSu3D() const
+{
+    return true;
+}
+
+bool CTipiElementi::soloLinea(QPen&) const
+{
+    return false;
+}
+
+QRectF CTipiElementi::limitiInOgniModo() const
+{
+    const QGraphicsItem* item = graphicsItem();
+    return item ? item->boundingRect() : QRectF();
+}
 
 // --- Common operations ------------------------------------------------------
 
@@ -638,8 +699,8 @@ void CTipiElementi::mostraSelezione3D(bool on)
     auto* entity = dynamic_cast<Ogre::Entity*>(get3DOgreModel());
     if (!entity || !vista3D()->presente())
         return;
-    const CTipoLucRec* floor = lucido();
-    if (!floor || !floor->pianoVisibileSu3D())
+    const CTipiElementi* floor = lucido();
+    if (!floor || !floor->contenutoSu3D())
         return;
     vista3D()->setSelectionEntity3D(entity, on);
 }

@@ -58,6 +58,10 @@ public:
     // would free the child elements at once; they leave item first and are
     // freed by the event loop, so that deferred deletion is the only one.
     static void liberaElementiFigli(QGraphicsItem* item);
+    // Settles an element whose placement went wrong (a transform with NaN,
+    // a segment's ends off its line) the way its kind is repaired; any
+    // other item is left as it is.
+    static void recalculateGeometry(QGraphicsItem* item);
     virtual void trasla(qreal dx, qreal dy);
     // Degrees. inPlace turns the element about its own origin; relative adds
     // the angle to its current rotation instead of setting it.
@@ -140,6 +144,17 @@ public:
     // from it (selection outline, rounded path, openings), before its grips
     // and labels follow.
     virtual void formaRipristinata();
+    // Whether the elements standing on this one show in the 3D view: a
+    // floor can be hidden there, every other element shows what it holds.
+    virtual bool contenutoSu3D() const;
+    // Whether paint() would draw nothing but the element's line with its
+    // pen (given in pen), so that a floor may draw it in a batch with
+    // others; false for the kinds that are more than a line.
+    virtual bool soloLinea(QPen& pen) const;
+    // What the element may paint in any mode of the scene, in its own
+    // coordinates: its bounds, where a kind bounds only part of itself in
+    // some modes.
+    virtual QRectF limitiInOgniModo() const;
 
     // --- Common data ---
     Documento* myDocument() const { return m_myDocument; }

@@ -3,6 +3,7 @@
 // under the mouse, never past its neighbours or the wall's ends.
 #include "document/finestradocumento.h"
 #include "elements/ctipoaperturarec.h"
+#include "elements/figlielemento.h"
 #include "elements/shapegrips.h"
 
 #include <algorithm>
@@ -147,7 +148,7 @@ bool CTipoAperturaRec::etichetteRuotate(double lineAngle, bool biPF)
 
 void CTipoAperturaRec::removeAllLabel()
 {
-    utility::removeChildLabels(this);
+    FigliElemento::removeChildLabels(this);
     std::fill(std::begin(m_etichette), std::end(m_etichette), nullptr);
 }
 
@@ -306,7 +307,7 @@ void CTipoAperturaRec::updateHandles()
 
 void CTipoAperturaRec::removeAllHandle()
 {
-    utility::removeChildGrips(this);
+    FigliElemento::removeChildGrips(this);
 }
 
 void CTipoAperturaRec::handlePositionChange(QPointF oldPos, QPointF newPos, RectHandle* grip)
@@ -481,7 +482,7 @@ QVariant CTipoAperturaRec::itemChange(GraphicsItemChange change, const QVariant&
                 || !win->currentStateId(this)))
             return QVariant(false);
         if (s)
-            s->grafica()->update(utility::sceneArea(this));
+            s->grafica()->update(FigliElemento::sceneArea(this));
         win->annotaSelezione(this, selecting, kApertura);
         ShapeGrips::riempiDopoSelezione(win, ScenaDocumento::graficaDi(s), this, kAperturaPanel);
     } else if (change == ItemSelectedHasChanged && win) {

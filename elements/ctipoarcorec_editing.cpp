@@ -13,6 +13,7 @@
 #include "core/myformatter.h"
 #include "core/utility.h"
 #include "elements/ctipoobjrec.h"
+#include "elements/figlielemento.h"
 #include "elements/labelgraphics.h"
 #include "elements/recthandle.h"
 #include "elements/shapegrips.h"
@@ -41,7 +42,7 @@ qreal direzione(QPointF c, QPointF p)
 void CTipoArcoRec::addHandles()
 {
     // One set only: a copy arrives with its grips and readers add them again.
-    utility::removeChildGrips(this);
+    FigliElemento::removeChildGrips(this);
     auto* centre = new RectHandle(0, m_center, this);
     QPen p = centre->pen();
     p.setColor(handleOriginColor);
@@ -190,7 +191,7 @@ void CTipoArcoRec::updateLabels()
 
 void CTipoArcoRec::removeAllLabel()
 {
-    utility::removeChildLabels(this);
+    FigliElemento::removeChildLabels(this);
 }
 
 // --- mouse and selection ---
@@ -198,7 +199,7 @@ void CTipoArcoRec::removeAllLabel()
 void CTipoArcoRec::repaintArea()
 {
     if (QGraphicsScene* s = scene())
-        s->update(utility::sceneArea(this));
+        s->update(FigliElemento::sceneArea(this));
 }
 
 void CTipoArcoRec::mousePressEvent(QGraphicsSceneMouseEvent* event)

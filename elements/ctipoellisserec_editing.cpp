@@ -17,6 +17,7 @@
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
+#include "elements/figlielemento.h"
 #include "elements/labelgraphics.h"
 #include "elements/recthandle.h"
 #include "elements/shapegrips.h"
@@ -56,7 +57,7 @@ QPointF CTipoEllisseRec::posizioneManiglia(int index) const
 void CTipoEllisseRec::addHandles()
 {
     // A second set would leave the first behind, unmoved.
-    utility::removeChildGrips(this);
+    FigliElemento::removeChildGrips(this);
     for (int i = 0; i < kManiglie; ++i) {
         auto* grip = new RectHandle(i, posizioneManiglia(i), this);
         grip->setZValue(10000);
@@ -138,7 +139,7 @@ void CTipoEllisseRec::updateCustomItem(int index, QPointF pos)
 
 void CTipoEllisseRec::removeAllLabel()
 {
-    utility::removeChildLabels(this);
+    FigliElemento::removeChildLabels(this);
 }
 
 void CTipoEllisseRec::scalaEtichette(qreal& sx, qreal& sy) const

@@ -12,7 +12,6 @@
 
 #include "document/documento.h"
 #include "core/utility.h"
-#include "elements/ctipoobjrec.h"
 #include "elements/elementkinds.h"
 #include "document/vista3d.h"
 #include "core/streamio.h"
@@ -344,12 +343,28 @@ int CTipoLucRec::NumOfElements() const
     return n;
 }
 
+double CTipoLucRec::quotaContenitori(QGraphicsItem* parent, bool floor)
+{
+    double q = 0;
+    for (QGraphicsItem* item = parent; item; item = item->parentItem()) {
+        if (item->type() == QGraphicsItem::UserType + TYPE_OGGETTI) {
+            if (CTipiElementi* object = CTipiElementi::di(item))
+                q += object->quotaElemento();
+        } else if (auto* sheet = qgraphicsitem_cast<CTipoLucRec*>(item)) {
+            if (floor)
+                q += sheet->getQuotaLuc();
+            break;
+        }
+    }
+    return q;
+}
+
 int CTipoLucRec::totObj() const
 {
     int n = 0;
     const QList<QGraphicsItem*> children = childItems();
     for (QGraphicsItem* child : children) {
-        if (qgraphicsitem_cast<CTipoObjRec*>(child))
+        if (child->type() == QGraphicsItem::UserType + TYPE_OGGETTI)
             ++n;
     }
     return n;

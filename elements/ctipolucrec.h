@@ -37,6 +37,9 @@ public:
     // Makes container the child's parent again without geometry-change
     // notifications, keeping the child's flags.
     static void reparentChild(QGraphicsItem* child, QGraphicsItem* container);
+    // The levels of the objects that hold an element, nested ones too, and
+    // with floor the level of the floor they stand on.
+    static double quotaContenitori(QGraphicsItem* parent, bool floor);
 
     QList<CTipiElementi*> listItem() override;
     // child as one of the elements listItem() gives: of a kind a block
@@ -56,6 +59,7 @@ public:
     void acceptMouseLayer(bool on);
     void setItemAcceptMouse(QList<QGraphicsItem*> items, bool on);
     bool pianoVisibileSu3D() const;
+    bool contenutoSu3D() const override { return pianoVisibileSu3D(); }
     void printList() const;
 
     void setDeleted(bool d) override;

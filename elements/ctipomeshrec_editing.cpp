@@ -15,6 +15,7 @@
 #include "document/documento.h"
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
+#include "elements/figlielemento.h"
 #include "elements/nogeometrysignals.h"
 #include "elements/recthandle.h"
 #include "elements/shapegrips.h"
@@ -87,7 +88,7 @@ void CTipoMeshRec::addHandles()
 {
     const NoGeometrySignals quiet(this);
     lasciaManiglieDipinte();
-    utility::removeChildGrips(this);
+    FigliElemento::removeChildGrips(this);
     const auto add = [this](int index, QPointF at) {
         auto* grip = new RectHandle(index, at, this);
         grip->setZValue(kZManiglia);
@@ -147,7 +148,7 @@ void CTipoMeshRec::maniglieVicinoA(QPointF p, qreal margin)
         }
     }
     for (RectHandle* grip : away) {
-        utility::detachItem(grip);
+        FigliElemento::detachItem(grip);
         grip->deleteLater();
     }
     for (int i = 0; i < count; ++i) {

@@ -81,10 +81,10 @@ qreal CTipoMeshRec::maxZ()
 
 qreal CTipoMeshRec::getAbsoluteQuote()
 {
-    return m_meshQuota + utility::quotaContenitori(parentItem(), true);
+    return m_meshQuota + CTipoLucRec::quotaContenitori(parentItem(), true);
 }
 
 double CTipoMeshRec::getAbsoluteQuoteNoLayer()
 {
-    return m_meshQuota + utility::quotaContenitori(parentItem(), false);
+    return m_meshQuota + CTipoLucRec::quotaContenitori(parentItem(), false);
 }

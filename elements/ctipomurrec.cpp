@@ -1,5 +1,6 @@
 #include "elements/ctipomurrec.h"
 #include "elements/elementkinds.h"
+#include "elements/figlielemento.h"
 #include "elements/floorpainteffect.h"
 
 #include <algorithm>
@@ -417,6 +418,12 @@ QPolygonF CTipoMurRec::getDrawPolygon() const
     return poly;
 }
 
+QRectF CTipoMurRec::limitiInOgniModo() const
+{
+    const QLineF axis = line();
+    return boundingRect() | getDrawPolygon().boundingRect() | QRectF(axis.p1(), axis.p2()).normalized();
+}
+
 QPolygonF CTipoMurRec::getDrawWall() const
 {
     if (!scene() || scene()->views().isEmpty())
@@ -722,7 +729,7 @@ void CTipoMurRec::updateHandles()
 
 void CTipoMurRec::removeAllHandles()
 {
-    utility::removeChildGrips(this);
+    FigliElemento::removeChildGrips(this);
 }
 
 void CTipoMurRec::handlePositionChange(QPointF snapStart, QPointF newScenePos, RectHandle* grip)

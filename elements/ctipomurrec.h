@@ -228,6 +228,9 @@ public:
     void refreshSelectionPolygon(short end = -1);
     // The closed outline, corners shared by consecutive lines written once.
     QPolygonF getDrawPolygon() const;
+    // The outline alone while a rectangle is traced or an object made, the
+    // full bounds otherwise; and the axis, which fusion looks along.
+    QRectF limitiInOgniModo() const override;
     // The axis stroked 2 x spessP(0) wide with flat caps.
     QPolygonF getDrawWall() const;
     // The plan drawing with the openings cut in, item coordinates: returns

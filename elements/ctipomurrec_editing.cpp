@@ -3,6 +3,7 @@
 #include "document/finestradocumento.h"
 #include "core/utility.h"
 #include "elements/ctipomurrec.h"
+#include "elements/figlielemento.h"
 #include "elements/floorpainteffect.h"
 #include "elements/floorwalls.h"
 
@@ -66,7 +67,7 @@ void CTipoMurRec::aggiustaLineaPerp(int k, QPointF& p)
 
 void CTipoMurRec::removeAllLabel()
 {
-    utility::removeChildLabels(this);
+    FigliElemento::removeChildLabels(this);
     m_label = nullptr;
 }
 
@@ -173,7 +174,7 @@ QVariant CTipoMurRec::itemChange(GraphicsItemChange change, const QVariant& valu
                 || !win->currentStateId(this)))
             return QVariant(false);
         if (s)
-            s->grafica()->update(utility::sceneArea(this));
+            s->grafica()->update(FigliElemento::sceneArea(this));
         if (m_itemChangeSelection)
             win->annotaSelezione(this, selecting, kMuro);
         // The page shows the wall when it is the one item selected.

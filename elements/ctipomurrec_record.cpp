@@ -3,6 +3,7 @@
 #include "document/scenadocumento.h"
 #include "core/utility.h"
 #include "elements/ctipomurrec.h"
+#include "elements/figlielemento.h"
 #include "elements/floorpainteffect.h"
 
 #include <algorithm>
@@ -216,7 +217,7 @@ void CTipoMurRec::deserialize(QDataStream& in)
             opening->setParentItem(this);
             in >> *opening;
             if (in.status() != QDataStream::Ok) {
-                utility::detachItem(opening);
+                FigliElemento::detachItem(opening);
                 delete opening;
                 break;
             }
@@ -260,7 +261,7 @@ void CTipoMurRec::deserialize(QDataStream& in)
                 auto* slab = new CTipoSolSpezRec(this, win);
                 slab->deserialize(in);
                 if (in.status() != QDataStream::Ok) {
-                    utility::detachItem(slab);
+                    FigliElemento::detachItem(slab);
                     delete slab;
                     break;
                 }
@@ -295,7 +296,7 @@ void CTipoMurRec::eliminaPolSolai()
     for (CTipoSolSpezRec* old : qAsConst(m_polSolai)) {
         if (!old)
             continue;
-        utility::detachItem(old);
+        FigliElemento::detachItem(old);
         old->deleteLater();
     }
     m_polSolai.clear();
@@ -368,12 +369,12 @@ double CTipoMurRec::getRelativeWallQuote(short e) const
 
 double CTipoMurRec::getAbsoluteWallQuote(short e) const
 {
-    return m_quotaP[end(e)] + utility::quotaContenitori(parentItem(), true);
+    return m_quotaP[end(e)] + CTipoLucRec::quotaContenitori(parentItem(), true);
 }
 
 double CTipoMurRec::getAbsoluteQuoteNoLayer(short e) const
 {
-    return m_quotaP[end(e)] + utility::quotaContenitori(parentItem(), false);
+    return m_quotaP[end(e)] + CTipoLucRec::quotaContenitori(parentItem(), false);
 }
 
 qreal CTipoMurRec::getAbsoluteQuote()

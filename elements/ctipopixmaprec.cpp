@@ -16,6 +16,7 @@
 
 #include "document/documento.h"
 #include "elements/ctipolucrec.h"
+#include "elements/figlielemento.h"
 #include "elements/formacomune.h"
 #include "elements/recthandle.h"
 #include "document/scenadocumento.h"
@@ -457,7 +458,7 @@ QVariant CTipoPixmapRec::itemChange(GraphicsItemChange change, const QVariant& v
                 || (w && !w->currentStateId(this))))
             return QVariant(false);
         if (s) {
-            s->grafica()->update(utility::sceneArea(this));
+            s->grafica()->update(FigliElemento::sceneArea(this));
         }
         if (w) {
             w->aggiornaSubito3D = false;

@@ -14,6 +14,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctipotxtrec.h"
+#include "elements/figlielemento.h"
 #include "elements/labelgraphics.h"
 #include "elements/recthandle.h"
 #include "elements/shapetransforms.h"
@@ -120,7 +121,7 @@ QVariant CTipoQuoteRec::itemChange(GraphicsItemChange change, const QVariant& va
             return QVariant(false);
         win->aggiornaSubito3D = false;
         if (s)
-            s->grafica()->update(utility::sceneArea(this));
+            s->grafica()->update(FigliElemento::sceneArea(this));
         win->annotaSelezione(this, selecting, kDimension);
         if (selecting) {
             if (zValue() < kSelectionThreshold)

@@ -12,6 +12,7 @@
 #include "core/xgeometriaunit.h"
 #include "elements/ctipolucrec.h"
 #include "elements/elementkinds.h"
+#include "elements/figlielemento.h"
 #include "elements/labelgraphics.h"
 #include "elements/mymarkergraphicitem.h"
 
@@ -107,7 +108,7 @@ void CTipoQuoteRec::posizionaEtichetta(LabelGraphics* label) const
 
 void CTipoQuoteRec::removeAllLabel()
 {
-    utility::removeChildLabels(this);
+    FigliElemento::removeChildLabels(this);
 }
 
 void CTipoQuoteRec::addLabels()

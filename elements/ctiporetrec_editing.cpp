@@ -14,6 +14,7 @@
 #include "core/myformatter.h"
 #include "core/utility.h"
 #include "elements/ctipoobjrec.h"
+#include "elements/figlielemento.h"
 #include "elements/labelgraphics.h"
 #include "elements/recthandle.h"
 #include "elements/shapegrips.h"
@@ -68,7 +69,7 @@ private:
 void CTipoRetRec::addHandles()
 {
     const SenzaNotifiche quiet(this);
-    utility::removeChildGrips(this);
+    FigliElemento::removeChildGrips(this);
     const QRectF r = rect();
     const QPointF at[] = {m_origine,
                           QPointF(r.x(), r.y() + r.height() / 2),
@@ -218,7 +219,7 @@ void CTipoRetRec::placeLabel(LabelGraphics* label) const
 
 void CTipoRetRec::addLabels()
 {
-    utility::removeChildLabels(this);
+    FigliElemento::removeChildLabels(this);
     areaPerimetro();
     Documento* win = myDocument();
     for (int i = 0; i < 3; ++i) {
@@ -249,7 +250,7 @@ void CTipoRetRec::updateLabels()
 
 void CTipoRetRec::removeAllLabel()
 {
-    utility::removeChildLabels(this);
+    FigliElemento::removeChildLabels(this);
 }
 
 // --- mouse and selection ---
@@ -257,7 +258,7 @@ void CTipoRetRec::removeAllLabel()
 void CTipoRetRec::ridisegnaConFigli()
 {
     if (QGraphicsScene* s = scene())
-        s->update(utility::sceneArea(this));
+        s->update(FigliElemento::sceneArea(this));
 }
 
 void CTipoRetRec::mousePressEvent(QGraphicsSceneMouseEvent* event)

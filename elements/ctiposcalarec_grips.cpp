@@ -12,6 +12,7 @@
 #include "core/myformatter.h"
 #include "core/utility.h"
 #include "core/xgeometriaunit.h"
+#include "elements/figlielemento.h"
 #include "elements/formacomune.h"
 #include "elements/labelgraphics.h"
 #include "elements/nogeometrysignals.h"
@@ -50,7 +51,7 @@ QPointF posizioneManiglia(int i, const QRectF& r)
 void CTipoScalaRec::addHandles()
 {
     const NoGeometrySignals quiet(this);
-    utility::removeChildGrips(this);
+    FigliElemento::removeChildGrips(this);
     const QRectF r = rect();
     for (int i = 0; i <= kUltimaManiglia; ++i) {
         auto* grip = new RectHandle(i, posizioneManiglia(i, r), this);
@@ -179,7 +180,7 @@ void CTipoScalaRec::updateLabels()
 
 void CTipoScalaRec::removeAllLabel()
 {
-    utility::removeChildLabels(this);
+    FigliElemento::removeChildLabels(this);
 }
 
 // --- tracing aid ---
@@ -190,7 +191,8 @@ bool CTipoScalaRec::findFromSnap(TipoSelezione& sel, QPointF start, QPointF& poi
     if (!win)
         return false;
     const tipoPOG& o = win->gPOG;
-    const QPolygonF outline = mapToScene(utility::curveToPolygon(this, 20, true));
+    const QRectF r = rect();
+    const QPolygonF outline = mapToScene(QPolygonF({r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()}));
     if (outline.size() < 2)
         return false;
     QPainterPathStroker stroker;

@@ -7,13 +7,14 @@
 
 #include "document/documento.h"
 #include "core/utility.h"
+#include "elements/figlielemento.h"
 #include "elements/shapegrips.h"
 #include "document/scenadocumento.h"
 
 void CTipoScalaRec::ridisegnaConFigli()
 {
     if (QGraphicsScene* s = scene())
-        s->update(utility::sceneArea(this));
+        s->update(FigliElemento::sceneArea(this));
 }
 
 void CTipoScalaRec::mousePressEvent(QGraphicsSceneMouseEvent* event)

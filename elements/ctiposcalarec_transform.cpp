@@ -121,12 +121,12 @@ void CTipoScalaRec::aggiornaPos()
 
 qreal CTipoScalaRec::getAbsoluteQuote()
 {
-    return scalaQuota + utility::quotaContenitori(parentItem(), true);
+    return scalaQuota + CTipoLucRec::quotaContenitori(parentItem(), true);
 }
 
 qreal CTipoScalaRec::getAbsoluteQuoteNoLayer()
 {
-    return scalaQuota + utility::quotaContenitori(parentItem(), false);
+    return scalaQuota + CTipoLucRec::quotaContenitori(parentItem(), false);
 }
 
 // --- conversions ---

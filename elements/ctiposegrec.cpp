@@ -25,6 +25,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipotxtrec.h"
+#include "elements/figlielemento.h"
 #include "elements/labelgraphics.h"
 #include "elements/mymarkergraphicitem.h"
 #include "elements/mypuntographicitem.h"
@@ -376,7 +377,7 @@ void CTipoSegRec::updateMarkers()
 
 void CTipoSegRec::removeAllLabel()
 {
-    utility::removeChildLabels(this);
+    FigliElemento::removeChildLabels(this);
     m_label = nullptr;
 }
 
@@ -1157,7 +1158,7 @@ QVariant CTipoSegRec::itemChange(GraphicsItemChange change, const QVariant& valu
                 return false;
         }
         if (s)
-            s->grafica()->update(utility::sceneArea(this));
+            s->grafica()->update(FigliElemento::sceneArea(this));
         win->aggiornaSubito3D = false;
         win->annotaSelezione(this, selecting, kSegmento);
         if (selecting) {

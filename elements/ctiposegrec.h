@@ -105,9 +105,7 @@ public:
     // these; past them, a light tint instead.
     static constexpr int kMaxConAlone = 9;
 
-    // Whether paint() would draw nothing but the line with its pen (given
-    // in pen), so that a floor may draw it in a batch with others.
-    bool soloLinea(QPen& pen) const;
+    bool soloLinea(QPen& pen) const override;
 
     // The toolkit's setters, which also tell the floor that paints from its
     // record of its children.

@@ -15,6 +15,7 @@
 #include "core/myformatter.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/etichettealbisogno.h"
+#include "elements/figlielemento.h"
 #include "elements/labelgraphics.h"
 #include "elements/recthandle.h"
 #include "elements/shapegrips.h"
@@ -48,7 +49,7 @@ void placeGrips(QGraphicsItem* owner, const QPolygonF& v)
         if (grip->index() >= 0 && grip->index() < v.size()) {
             grip->setPosNoSignal(v.at(grip->index()));
         } else {
-            utility::detachItem(grip);
+            FigliElemento::detachItem(grip);
             grip->deleteLater();
         }
     }
@@ -78,9 +79,9 @@ void CTipoSolSpezRec::updateHandles()
 
 void CTipoSolSpezRec::removeAllHandles()
 {
-    utility::removeChildGrips(this);
+    FigliElemento::removeChildGrips(this);
     for (CTipoSolSpezRec* hole : holes())
-        utility::removeChildGrips(hole);
+        FigliElemento::removeChildGrips(hole);
 }
 
 bool CTipoSolSpezRec::handles_exist() const
@@ -213,7 +214,7 @@ void CTipoSolSpezRec::removeAllLabel()
     for (CTipoSolSpezRec* hole : holes())
         owners.append(hole);
     for (QGraphicsItem* owner : qAsConst(owners))
-        utility::removeChildLabels(owner);
+        FigliElemento::removeChildLabels(owner);
 }
 
 // --- vertex editing ---

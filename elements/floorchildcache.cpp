@@ -1,6 +1,7 @@
 #include "elements/floorchildcache.h"
 
 #include <QGraphicsItem>
+#include <QGraphicsLineItem>
 #include <QHash>
 
 #include <algorithm>
@@ -10,10 +11,7 @@
 #include <numeric>
 
 #include "core/globaliunit.h"
-#include "elements/ctipoaperturarec.h"
-#include "elements/ctipoinfissorec.h"
-#include "elements/ctipomurrec.h"
-#include "elements/ctiposegrec.h"
+#include "elements/ctipielementi.h"
 #include "elements/labelgraphics.h"
 #include "elements/recthandle.h"
 
@@ -595,7 +593,7 @@ void FloorChildCache::describeEntry(int i)
             continue;
         // A wall's door or window, with its own grips and labels: what it
         // paints lies in its bounds, and a change of it is reported by area.
-        if (type != QGraphicsItem::UserType + TYPE_WALL || g->type() != CTipoAperturaRec::Type
+        if (type != QGraphicsItem::UserType + TYPE_WALL || g->type() != QGraphicsItem::UserType + TYPE_OPENING
             || (g->flags() & (kOwnPlace | QGraphicsItem::ItemClipsToShape | QGraphicsItem::ItemClipsChildrenToShape)))
             return;
         const QList<QGraphicsItem*> own = g->childItems();
@@ -604,7 +602,7 @@ void FloorChildCache::describeEntry(int i)
                 continue;
             // Its frame: every member paints within the frame's bounds, and
             // a change of it is reported by area as the opening's is.
-            if (o->type() != CTipoInfissoRec::Type || !inProprio(o, grips))
+            if (o->type() != QGraphicsItem::UserType + TYPE_INFISSO || !inProprio(o, grips))
                 return;
             const QRectF r = g->mapRectToParent(o->mapRectToParent(o->boundingRect() | o->childrenBoundingRect()));
             adornments = adorned ? adornments.united(r) : r;
@@ -616,13 +614,9 @@ void FloorChildCache::describeEntry(int i)
     }
     const Kind adornedKind = grips ? Adorned : Labelled;
     if (type == QGraphicsItem::UserType + TYPE_WALL) {
-        auto* wall = static_cast<CTipoMurRec*>(child);
-        // The bounds in every mode of the scene: the outline alone while a
-        // rectangle is traced or an object made, the full bounds otherwise;
-        // and the axis, which fusion looks along.
-        const QLineF axis = wall->line();
-        QRectF box = wall->boundingRect() | wall->getDrawPolygon().boundingRect()
-                     | QRectF(axis.p1(), axis.p2()).normalized();
+        // The bounds in every mode of the scene.
+        const CTipiElementi* wall = CTipiElementi::di(child);
+        QRectF box = wall ? wall->limitiInOgniModo() : child->boundingRect();
         if (adorned)
             box |= adornments;
         box = child->mapRectToParent(box).adjusted(-0.01, -0.01, 0.01, 0.01);
@@ -632,7 +626,7 @@ void FloorChildCache::describeEntry(int i)
         kind = adorned ? adornedKind : Wall;
         return;
     }
-    auto* segment = static_cast<CTipoSegRec*>(child);
+    auto* segment = static_cast<QGraphicsLineItem*>(child);
     // Wider than the bounds of any drawing mode: the segment's bounds now,
     // and the line with its pen and a little more, for the modes that give a
     // line without pen a minimum width.

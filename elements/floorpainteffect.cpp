@@ -1,6 +1,7 @@
 #include "elements/floorpainteffect.h"
 
 #include <QGraphicsItem>
+#include <QGraphicsLineItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QMarginsF>
@@ -24,11 +25,9 @@
 #include "core/globaliunit.h"
 #include "core/utility.h"
 #include "elements/bandedlines.h"
-#include "elements/ctiposegrec.h"
 #include "elements/recthandle.h"
 #include "document/documento.h"
 #include "elements/ctipielementi.h"
-#include "elements/formacomune.h"
 #include "document/scenadocumento.h"
 #include "styles/pennastile.h"
 
@@ -613,7 +612,7 @@ qreal FloorPaintEffect::sporgenzaPenne(const Documento* document, const QTransfo
     if (bare) {
         QPen pen(Qt::black, widest);
         pen.setJoinStyle(Qt::MiterJoin);
-        return std::ceil(FormaComune::portataTratto(pen));
+        return std::ceil(utility::portataTratto(pen));
     }
     return std::ceil(widest * (1 - std::max<qreal>(scale, 0)));
 }
@@ -758,10 +757,10 @@ bool FloorPaintEffect::paintRecorded(QPainter* painter, const QTransform& view, 
             continue;
         // A segment drawn as a bare line: not selected, nothing of print
         // about it, a pen the raster engine draws line by line.
-        auto* segment = static_cast<CTipoSegRec*>(child);
+        const CTipiElementi* segment = CTipiElementi::di(child);
         QPen pen;
         const QTransform toScene = child->sceneTransform();
-        if (!runs || !segment->soloLinea(pen) || pen.style() == Qt::NoPen
+        if (!runs || !segment || !segment->soloLinea(pen) || pen.style() == Qt::NoPen
             || !lineeUnaAUna(pen, toScene * pass.view, pass.hints & QPainter::Antialiasing)) {
             drawRun(pass, run);
             paintElement(pass, child, opacity, back);
@@ -775,7 +774,7 @@ bool FloorPaintEffect::paintRecorded(QPainter* painter, const QTransform& view, 
             run.toScene = toScene;
             run.sottile = lineaSottile(pen, toScene * pass.view);
         }
-        run.lines.push_back(segment->line());
+        run.lines.push_back(static_cast<QGraphicsLineItem*>(child)->line());
     }
     drawRun(pass, run);
     painter->restore();

@@ -152,22 +152,6 @@ QPen FormaComune::pennaContorno(QPainter* painter, const CTipiElementi* element,
     return guide;
 }
 
-qreal FormaComune::portataTratto(const QPen& pen)
-{
-    const qreal width = std::max<qreal>(pen.widthF(), 1);
-    qreal reach = width * M_SQRT1_2;
-    const Qt::PenJoinStyle join = pen.joinStyle();
-    if (join == Qt::MiterJoin || join == Qt::SvgMiterJoin) {
-        // The tip of the sharpest miter the limit keeps, a pen's width
-        // across, turned to lie along an axis.
-        const qreal limit = pen.miterLimit();
-        const qreal miter = width * std::sqrt(limit * limit + 0.25);
-        if (std::isfinite(miter))
-            reach = std::max(reach, miter);
-    }
-    return reach;
-}
-
 CTipoTxtRec* FormaComune::testoMisura(Documento* window, QGraphicsItem* parent, const QString& value)
 {
     auto* text = new CTipoTxtRec(window->defaultText(), parent);

@@ -47,10 +47,6 @@ public:
     // Whether the path's points are all finite and within what a drawing
     // holds: the toolkit's path clipper must not be handed any other.
     static bool percorsoDisegnabile(const QPainterPath& path);
-    // How far past its points a stroke of pen reaches along either axis, in
-    // the pen's units: past half its width at a square cap's corner, and at
-    // a miter join as far as the miter's limit lets it.
-    static qreal portataTratto(const QPen& pen);
     // The outline's pen: the item's own, widened for print or for a picture;
     // with borders hidden none off screen, else a faint dashed guide.
     // A text showing value, a copy of the window's default text under parent

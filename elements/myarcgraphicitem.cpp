@@ -1,3 +1,4 @@
+#include "elements/figlielemento.h"
 #include "elements/myarcgraphicitem.h"
 #include "document/finestradocumento.h"
 
@@ -280,7 +281,7 @@ void MyArcGraphicItem::deserialize(QDataStream& in)
 void MyArcGraphicItem::addHandles()
 {
     // One set: the readers of documents add grips again to what they read.
-    utility::removeChildGrips(this);
+    FigliElemento::removeChildGrips(this);
     auto* centre = new RectHandle(0, m_centro, this);
     centre->setEnabled(false);
     centre->setZValue(kZManiglie);
@@ -367,7 +368,7 @@ void MyArcGraphicItem::updateLabels()
 
 void MyArcGraphicItem::removeAllLabel()
 {
-    utility::removeChildLabels(this);
+    FigliElemento::removeChildLabels(this);
 }
 
 void MyArcGraphicItem::handlePositionChange(QPointF start, QPointF point, RectHandle* grip)

@@ -1,15 +1,12 @@
-// The utility toolbox's helpers that work on the drawing elements.
+// The utility toolbox's conversions of drawing elements, and its census of
+// them.
 
 #include "core/utility.h"
 
 #include <algorithm>
-#include <functional>
-#include <vector>
 
-#include <QGraphicsScene>
 #include <QDebug>
 #include <QGraphicsLineItem>
-#include <QGraphicsRectItem>
 #include <QUndoStack>
 
 #include "document/documento.h"
@@ -18,62 +15,14 @@
 #include "elements/ctipielementi.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
-#include "elements/ctipoobjrec.h"
 #include "elements/myarcgraphicitem.h"
 #include "elements/ctiporetrec.h"
 #include "elements/ctiposcalarec.h"
 #include "elements/mymarkergraphicitem.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
-#include "elements/elementkinds.h"
-#include "elements/labelgraphics.h"
-#include "elements/recthandle.h"
 #include "document/scenadocumento.h"
 #include "core/tracce.h"
-
-void utility::recalculateGeometry(QGraphicsItem* item)
-{
-    CTipiElementi* element = dynamic_cast<CTipiElementi*>(item);
-    if (!element)
-        return;
-
-    if (transformHasNaN(item->transform())) {
-        qCDebug(lcTraccia) << "Transform has NaN, sanitizing";
-        item->setTransform(sanitizeTransform(item->transform()));
-    }
-
-    switch (ElementKinds::repairOf(item)) {
-    case ElementKinds::RepairRebuild:
-        element->setSelectableMovable();
-        element->aggiornaPos();
-        element->updateHandles();
-        element->updateLabels();
-        break;
-    case ElementKinds::RepairEnds:
-        // The segment keeps its ends where they are in the scene and drops
-        // its transform and position.
-        if (QGraphicsLineItem* segment = dynamic_cast<QGraphicsLineItem*>(item)) {
-            const QPointF p1 = segment->mapToScene(segment->line().p1());
-            const QPointF p2 = segment->mapToScene(segment->line().p2());
-            segment->setScale(1);
-            segment->setRotation(0);
-            segment->setTransform(QTransform());
-            element->setPosNoSignal(QPointF(0, 0));
-            segment->setLine(QLineF(p1, p2));
-            element->updateHandles();
-            element->updateLabels();
-        }
-        break;
-    case ElementKinds::RepairPosition: element->aggiornaPos(); break;
-    case ElementKinds::RepairLinear: {
-        const QTransform t = item->transform();
-        const QTransform linear(t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), 0, 0, t.m33());
-        item->setTransform(linear);
-        item->setPos(item->pos() + QPointF(t.m31(), t.m32()));
-        break;
-    }
-    }
-}
 
 namespace {
 
@@ -95,117 +44,6 @@ QPolygonF flattenedPolygon(const CTipoSolSpezRec* polygon)
 }
 
 } // namespace
-
-void utility::setRectEsatto(QGraphicsRectItem* item, const QRectF& rect)
-{
-    const QRectF old = item->rect();
-    if (old == rect
-        && (old.x() != rect.x() || old.y() != rect.y() || old.width() != rect.width()
-            || old.height() != rect.height()))
-        item->setRect(QRectF());
-    item->setRect(rect);
-}
-
-void utility::detachItem(QGraphicsItem* item)
-{
-    // A grip of ours leaves as a hidden item once it has repainted what it
-    // drew: a shown item taken out repaints the whole scene.
-    if (auto* grip = dynamic_cast<RectHandle*>(item)) {
-        grip->esciDallaScena();
-        return;
-    }
-    if (item->scene())
-        item->scene()->removeItem(item);
-    item->setParentItem(nullptr);
-}
-
-void utility::collocaNelPiano(QGraphicsItem* copy, const QGraphicsItem* original, QGraphicsItem* floor)
-{
-    if (!copy || !original)
-        return;
-    // Item to floor coordinates, as the scene shows the original.
-    const QTransform toFloor =
-        floor ? original->sceneTransform() * floor->sceneTransform().inverted() : original->sceneTransform();
-    copy->setParentItem(floor);
-    copy->setRotation(0);
-    copy->setScale(1);
-    copy->setTransformOriginPoint(0, 0);
-    copy->setTransform(QTransform(toFloor.m11(), toFloor.m12(), toFloor.m21(), toFloor.m22(), 0, 0));
-    copy->setPos(toFloor.dx(), toFloor.dy());
-}
-
-void utility::removeChildLabels(QGraphicsItem* owner)
-{
-    const QList<QGraphicsItem*> children = owner->childItems();
-    for (QGraphicsItem* child : children) {
-        auto* label = qgraphicsitem_cast<LabelGraphics*>(child);
-        if (!label)
-            continue;
-        detachItem(label);
-        label->QGraphicsTextItem::deleteLater();
-    }
-}
-
-QRectF utility::sceneArea(const QGraphicsItem* item)
-{
-    QRectF area = item->boundingRect() | item->childrenBoundingRect();
-    // A grip writes its number past its box. Floors (the top level) have
-    // no grips, and too many children to look at.
-    if (const auto* grip = dynamic_cast<const RectHandle*>(item))
-        area |= grip->areaDipinta();
-    if (item->parentItem()) {
-        for (const QGraphicsItem* child : item->childItems()) {
-            if (const auto* grip = dynamic_cast<const RectHandle*>(child))
-                area |= grip->mapRectToParent(grip->areaDipinta());
-        }
-    }
-    return item->mapRectToScene(area).adjusted(-1, -1, 1, 1);
-}
-
-namespace {
-
-// The grips noted while removeGripsTogether gathers; null otherwise.
-std::vector<RectHandle*>* gathered = nullptr;
-
-} // namespace
-
-void utility::removeChildGrips(QGraphicsItem* owner)
-{
-    const QList<QGraphicsItem*> children = owner->childItems();
-    for (QGraphicsItem* child : children) {
-        auto* grip = qgraphicsitem_cast<RectHandle*>(child);
-        if (!grip)
-            continue;
-        if (gathered) {
-            gathered->push_back(grip);
-            continue;
-        }
-        detachItem(grip);
-        grip->deleteLater();
-    }
-}
-
-void utility::removeGripsTogether(const std::function<void()>& gather)
-{
-    if (gathered) {
-        gather();
-        return;
-    }
-    std::vector<RectHandle*> grips;
-    gathered = &grips;
-    gather();
-    gathered = nullptr;
-    // The toolkit keeps its items in address order and closes the gap after
-    // each removal: from the highest address down, the grips (made last)
-    // leave little behind them to move. An owner noted twice notes its grips
-    // twice.
-    std::sort(grips.begin(), grips.end(), std::greater<>());
-    grips.erase(std::unique(grips.begin(), grips.end()), grips.end());
-    for (RectHandle* grip : grips) {
-        detachItem(grip);
-        delete grip;
-    }
-}
 
 QPolygonF utility::curveToPolygon(QGraphicsItem* item, int n, bool)
 {
@@ -458,19 +296,4 @@ QString utility::printList(QList<QGraphicsItem*> items)
         text += QStringLiteral("List Altri:\n") + others;
     }
     return text;
-}
-
-double utility::quotaContenitori(QGraphicsItem* parent, bool floor)
-{
-    double q = 0;
-    for (QGraphicsItem* item = parent; item; item = item->parentItem()) {
-        if (auto* object = qgraphicsitem_cast<CTipoObjRec*>(item)) {
-            q += object->quotaElemento();
-        } else if (auto* sheet = qgraphicsitem_cast<CTipoLucRec*>(item)) {
-            if (floor)
-                q += sheet->getQuotaLuc();
-            break;
-        }
-    }
-    return q;
 }

@@ -8,6 +8,7 @@
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipoinfissorec.h"
+#include "elements/ctipolucrec.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
@@ -266,7 +267,7 @@ std::unique_ptr<CTipoSolSpezRec> CSpliFace::copiaLisciata(CTipoSolSpezRec* polyg
     copy->setPolygon(outline);
     copy->mz = QVector<qreal>(outline.size(), 0);
     copy->createSelectionPolygon();
-    copy->quota += utility::quotaContenitori(polygon->parentItem(), false);
+    copy->quota += CTipoLucRec::quotaContenitori(polygon->parentItem(), false);
     copy->setTipo3D(polygon->tipo3D());
     copy->calcolaAltezzeVerticiReferenza(polygon);
     return copy;

@@ -10,6 +10,7 @@
 #include "core/globaliunit.h"
 #include "core/utility.h"
 #include "elements/ctipoellisserec.h"
+#include "elements/ctipolucrec.h"
 #include "elements/ctiporetrec.h"
 #include "geometry3d/cspliface.h"
 #include "geometry3d/faccetutte.h"
@@ -136,7 +137,7 @@ void Ogre3DWin::addVentaglioMesh(CTipiElementi* element, QGraphicsItem* item, co
     }
     CSpliFace split(2, true);
     split.SFTriangoliToSol(fan, item->sceneTransform(),
-                           element->quotaElemento() + utility::quotaContenitori(item->parentItem(), false),
+                           element->quotaElemento() + CTipoLucRec::quotaContenitori(item->parentItem(), false),
                            material, item->mapToScene(QPointF(0, 0)));
     addElementMesh(PartiElemento(element, item, inObject, 1, [](const QString&) { return 0; }), split.facce(), mesh);
 }

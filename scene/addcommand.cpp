@@ -8,6 +8,7 @@
 #include "scene/undokindsteps.h"
 #include "scene/scene.h"
 #include "elements/ctiposegrec.h"
+#include "elements/figlielemento.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ void AddCommand::redo()
         restored(item, win, false);
     if (m_clearSelection)
         myGraphicsScene->clearSelection();
-    myGraphicsScene->update(utility::sceneArea(item));
+    myGraphicsScene->update(FigliElemento::sceneArea(item));
 }
 
 void AddCommand::undo()
@@ -81,5 +82,5 @@ void AddCommand::undo()
         e->setDeleted(true);
     if (const auto withdrawn = UndoKindSteps::of(item).withdrawn)
         withdrawn(item, Scene::mainWin(myGraphicsScene), false);
-    myGraphicsScene->update(utility::sceneArea(item));
+    myGraphicsScene->update(FigliElemento::sceneArea(item));
 }

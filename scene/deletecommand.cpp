@@ -9,6 +9,7 @@
 #include "document/bloccoselezione.h"
 #include "document/documento.h"
 #include "elements/ctipielementi.h"
+#include "elements/figlielemento.h"
 #include "elements/recthandle.h"
 #include "scene/undokindsteps.h"
 #include "scene/scene.h"
@@ -159,12 +160,12 @@ QRectF DeleteCommand::area() const
     QRectF area;
     for (const GuardedItem& guarded : list) {
         if (const QGraphicsItem* item = guarded)
-            area |= utility::sceneArea(item);
+            area |= FigliElemento::sceneArea(item);
     }
     for (const VertexDeletion& v : m_vertexDeletions) {
         for (const QGraphicsItem* item : {v.old.get(), v.modified.get()}) {
             if (item)
-                area |= utility::sceneArea(item);
+                area |= FigliElemento::sceneArea(item);
         }
     }
     return area;

@@ -9,6 +9,7 @@
 #include "elements/ctipomeshrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/figlielemento.h"
 #include "elements/recthandle.h"
 #include "scene/undokindsteps.h"
 #include "scene/scene.h"
@@ -194,7 +195,7 @@ void MoveCommand::step(bool isUndo)
         if (!item || item->scene() != myGraphicsScene)
             continue;
         const QGraphicsItem::GraphicsItemFlags flags = item->flags();
-        changed |= utility::sceneArea(item);
+        changed |= FigliElemento::sceneArea(item);
         if (isUndo)
             item->show();
         if (auto* e = dynamic_cast<CTipiElementi*>(item))
@@ -238,7 +239,7 @@ void MoveCommand::step(bool isUndo)
         if (refreshed && !refresh.contains(refreshed))
             refresh.append(refreshed);
         item->setFlags(flags);
-        changed |= utility::sceneArea(item);
+        changed |= FigliElemento::sceneArea(item);
     }
     // Redo refreshes the 3D objects too: a redone move must not leave the
     // 3D view at the undone place.
@@ -249,7 +250,7 @@ void MoveCommand::step(bool isUndo)
         e->update3D();
         const auto* item = dynamic_cast<const QGraphicsItem*>(e);
         if (item && !(gripOwners.contains(e) && UndoKindSteps::of(item).gripsRepaintTheirPart))
-            changed |= utility::sceneArea(item);
+            changed |= FigliElemento::sceneArea(item);
     }
     for (CTipiElementi* e : qAsConst(movedIn3D))
         if (!refresh.contains(e))

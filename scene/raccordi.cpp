@@ -16,6 +16,7 @@
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
+#include "elements/figlielemento.h"
 #include "elements/rarchiviounit.h"
 #include "scene/addcommand.h"
 #include "scene/deletecommand.h"
@@ -470,7 +471,7 @@ void generaCurva(CTipoMurRec* modello, QPointF c, double r, double inizio, doubl
     guida->setQuotaELemento(modello->quotaP(0));
     guida->setArrayQuote(QVector<qreal>(kPunti, 0));
     guida->SubGeneraMuriSuSolaio(modello, CTipoMurRec::kCentrato);
-    utility::detachItem(guida);
+    FigliElemento::detachItem(guida);
     delete guida;
 }
 

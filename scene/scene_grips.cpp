@@ -16,6 +16,7 @@
 #include "styles/fillbutton.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctipomeshrec.h"
+#include "elements/figlielemento.h"
 #include "elements/recthandle.h"
 #include "elements/elementkinds.h"
 
@@ -114,7 +115,7 @@ void Scene::controllaManiglie()
     const QList<QPointer<CTipiElementi>> pending = std::move(m_maniglieDaControllare);
     m_maniglieDaControllare.clear();
     // A selection of thousands leaves as many elements to strip at once.
-    utility::removeGripsTogether([&] {
+    FigliElemento::removeGripsTogether([&] {
         for (const QPointer<CTipiElementi>& element : pending) {
             QGraphicsItem* item = element ? dynamic_cast<QGraphicsItem*>(element.data()) : nullptr;
             if (!item || item->scene() != this || item->isSelected() || m_maniglieVicine.contains(element))

@@ -31,6 +31,7 @@
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/elementkinds.h"
+#include "elements/figlielemento.h"
 #include "elements/floorwalls.h"
 #include "elements/myarcgraphicitem.h"
 #include "scene/addcommand.h"
@@ -800,7 +801,7 @@ CTipiElementi* sostituisciStirato(Documento* win, CTipiElementi* e, QLineF axis,
     else if (auto* sector = dynamic_cast<MyArcGraphicItem*>(copy))
         poly = sector->sostitutoStirato();
     if (poly) {
-        utility::detachItem(item);
+        FigliElemento::detachItem(item);
         copy->deleteLater();
         copy = poly;
         item = poly;

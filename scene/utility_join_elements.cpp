@@ -14,6 +14,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
+#include "elements/figlielemento.h"
 #include "scene/addcommand.h"
 #include "scene/deletecommand.h"
 #include "scene/scene.h"
@@ -193,7 +194,7 @@ CTipoSolSpezRec* materialiseSegments(const QVector<utility::Catena>& chains, QLi
     // toolkit keeps its items in address order and closes the gap at each
     // removal, and the grips, made last, leave almost nothing behind them
     // to move until the polylines and their grips are made above them.
-    utility::removeGripsTogether([&] {
+    FigliElemento::removeGripsTogether([&] {
         for (const utility::Catena& chain : chains) {
             for (int i : chain.usati) {
                 CTipoSegRec* s = segments.at(i);

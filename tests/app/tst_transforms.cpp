@@ -23,6 +23,7 @@
 #include "core/utility.h"
 #include "elements/cameraitem.h"
 #include "elements/ctipocloudrec.h"
+#include "elements/figlielemento.h"
 #include "elements/razedpointcloud.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoarcorec.h"
@@ -776,7 +777,7 @@ void TestTransforms::originClick()
         overlay->trasla(100, 50);
         m_w->mycamera->trasla(100, 50);
     }
-    utility::detachItem(overlay);
+    FigliElemento::detachItem(overlay);
     delete overlay;
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }

@@ -1,7 +1,7 @@
 // The toolbox's helpers that know the drawing elements: thickness lookups,
 // the floor of an item, the census of items, transparent colours, the red
-// material, the marks added to a scene while tracing and the removal of
-// grips.
+// material and the marks added to a scene while tracing; and the removal of
+// an element's grips.
 #include <QGraphicsEllipseItem>
 #include <QGraphicsLineItem>
 #include <QGraphicsPolygonItem>
@@ -18,6 +18,7 @@
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/figlielemento.h"
 #include "elements/mypuntographicitem.h"
 #include "elements/recthandle.h"
 #include "styles/cspessorelinee.h"
@@ -243,12 +244,12 @@ void TestElementHelpers::gripsRemovedTogether()
         return n;
     };
 
-    utility::removeGripsTogether([&] {
+    FigliElemento::removeGripsTogether([&] {
         // The first owner twice, and a nested gathering that leaves its
         // grips to the outer one.
-        utility::removeChildGrips(owners.at(0));
-        utility::removeChildGrips(owners.at(0));
-        utility::removeGripsTogether([&] { utility::removeChildGrips(owners.at(1)); });
+        FigliElemento::removeChildGrips(owners.at(0));
+        FigliElemento::removeChildGrips(owners.at(0));
+        FigliElemento::removeGripsTogether([&] { FigliElemento::removeChildGrips(owners.at(1)); });
         QCOMPARE(gripsIn(owners.at(0)), 4);
         QCOMPARE(gripsIn(owners.at(1)), 4);
     });
@@ -262,7 +263,7 @@ void TestElementHelpers::gripsRemovedTogether()
 
     // Alone, a removal takes the grips out at once and frees them when the
     // event loop runs.
-    utility::removeChildGrips(owners.at(2));
+    FigliElemento::removeChildGrips(owners.at(2));
     QCOMPARE(gripsIn(owners.at(2)), 0);
     QCOMPARE(scene.items().size(), 3 + 1);
     for (int i = 8; i < 12; ++i)

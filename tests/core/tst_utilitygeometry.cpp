@@ -278,7 +278,7 @@ void TestUtilityGeometry::repairSegment()
     const QPointF p1 = segment->mapToScene(segment->line().p1());
     const QPointF p2 = segment->mapToScene(segment->line().p2());
 
-    utility::recalculateGeometry(segment);
+    CTipiElementi::recalculateGeometry(segment);
 
     QCOMPARE(segment->pos(), QPointF(0, 0));
     QCOMPARE(segment->rotation(), 0.0);
@@ -296,7 +296,7 @@ void TestUtilityGeometry::repairOtherElements()
 
     auto* polygon = new PolygonElement;
     scene.addItem(polygon);
-    utility::recalculateGeometry(polygon);
+    CTipiElementi::recalculateGeometry(polygon);
     QCOMPARE(polygon->calls, QStringList({"aggiornaPos", "updateHandles", "updateLabels"}));
     QVERIFY(polygon->flags() & QGraphicsItem::ItemIsSelectable);
     QVERIFY(polygon->flags() & QGraphicsItem::ItemIsMovable);
@@ -308,7 +308,7 @@ void TestUtilityGeometry::repairOtherElements()
     box->setPos(1, 1);
     box->setTransform(QTransform(2, 0, 0, 2, 10, 20));
     const QPointF corner = box->mapToScene(4, 2);
-    utility::recalculateGeometry(box);
+    CTipiElementi::recalculateGeometry(box);
     QCOMPARE(box->pos(), QPointF(11, 21));
     QCOMPARE(box->transform(), QTransform(2, 0, 0, 2, 0, 0));
     QVERIFY(near(box->mapToScene(4, 2), corner, 1e-9));
@@ -317,14 +317,14 @@ void TestUtilityGeometry::repairOtherElements()
     const double nan = std::numeric_limits<double>::quiet_NaN();
     box->setTransform(QTransform(nan, 0, 0, 1, 0, 0));
     // Quietly: the note of it goes to the trace category, off by default.
-    utility::recalculateGeometry(box);
+    CTipiElementi::recalculateGeometry(box);
     QVERIFY(!utility::transformHasNaN(box->transform()));
     QCOMPARE(box->transform(), QTransform());
 
     // Not an element: left alone.
     QGraphicsRectItem plain(0, 0, 1, 1);
     plain.setTransform(QTransform::fromTranslate(3, 3));
-    utility::recalculateGeometry(&plain);
+    CTipiElementi::recalculateGeometry(&plain);
     QCOMPARE(plain.transform(), QTransform::fromTranslate(3, 3));
 }
 

@@ -1,0 +1,95 @@
+#include "elements/figlielemento.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <QGraphicsScene>
+
+#include "elements/labelgraphics.h"
+#include "elements/recthandle.h"
+
+void FigliElemento::detachItem(QGraphicsItem* item)
+{
+    // A grip of ours leaves as a hidden item once it has repainted what it
+    // drew: a shown item taken out repaints the whole scene.
+    if (auto* grip = dynamic_cast<RectHandle*>(item)) {
+        grip->esciDallaScena();
+        return;
+    }
+    if (item->scene())
+        item->scene()->removeItem(item);
+    item->setParentItem(nullptr);
+}
+
+void FigliElemento::removeChildLabels(QGraphicsItem* owner)
+{
+    const QList<QGraphicsItem*> children = owner->childItems();
+    for (QGraphicsItem* child : children) {
+        auto* label = qgraphicsitem_cast<LabelGraphics*>(child);
+        if (!label)
+            continue;
+        detachItem(label);
+        label->QGraphicsTextItem::deleteLater();
+    }
+}
+
+QRectF FigliElemento::sceneArea(const QGraphicsItem* item)
+{
+    QRectF area = item->boundingRect() | item->childrenBoundingRect();
+    // A grip writes its number past its box. Floors (the top level) have
+    // no grips, and too many children to look at.
+    if (const auto* grip = dynamic_cast<const RectHandle*>(item))
+        area |= grip->areaDipinta();
+    if (item->parentItem()) {
+        for (const QGraphicsItem* child : item->childItems()) {
+            if (const auto* grip = dynamic_cast<const RectHandle*>(child))
+                area |= grip->mapRectToParent(grip->areaDipinta());
+        }
+    }
+    return item->mapRectToScene(area).adjusted(-1, -1, 1, 1);
+}
+
+namespace {
+
+// The grips noted while removeGripsTogether gathers; null otherwise.
+std::vector<RectHandle*>* gathered = nullptr;
+
+} // namespace
+
+void FigliElemento::removeChildGrips(QGraphicsItem* owner)
+{
+    const QList<QGraphicsItem*> children = owner->childItems();
+    for (QGraphicsItem* child : children) {
+        auto* grip = qgraphicsitem_cast<RectHandle*>(child);
+        if (!grip)
+            continue;
+        if (gathered) {
+            gathered->push_back(grip);
+            continue;
+        }
+        detachItem(grip);
+        grip->deleteLater();
+    }
+}
+
+void FigliElemento::removeGripsTogether(const std::function<void()>& gather)
+{
+    if (gathered) {
+        gather();
+        return;
+    }
+    std::vector<RectHandle*> grips;
+    gathered = &grips;
+    gather();
+    gathered = nullptr;
+    // The toolkit keeps its items in address order and closes the gap after
+    // each removal: from the highest address down, the grips (made last)
+    // leave little behind them to move. An owner noted twice notes its grips
+    // twice.
+    std::sort(grips.begin(), grips.end(), std::greater<>());
+    grips.erase(std::unique(grips.begin(), grips.end()), grips.end());
+    for (RectHandle* grip : grips) {
+        detachItem(grip);
+        delete grip;
+    }
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+
+#include <QRectF>
+
+class QGraphicsItem;
+
+// The grips and labels an element holds as child items, and the items taken
+// out of the drawing. A detached item is out of its scene and off its
+// parent; the caller owns it. The label and grip children are freed once the
+// event loop runs: a grip may be removing its own siblings from one of its
+// events.
+class FigliElemento
+{
+public:
+    FigliElemento() = delete;
+
+    static void detachItem(QGraphicsItem* item);
+    static void removeChildLabels(QGraphicsItem* owner);
+    static void removeChildGrips(QGraphicsItem* owner);
+    // Runs gather, in which removeChildGrips only notes the grips, then
+    // detaches and frees all of them at once (the outermost call does, when
+    // nested): never from an event of one of those grips.
+    static void removeGripsTogether(const std::function<void()>& gather);
+    // What the item and its children cover in the scene, a pixel wider, to
+    // repaint it and nothing else.
+    static QRectF sceneArea(const QGraphicsItem* item);
+};
