@@ -10,8 +10,6 @@
 #include <type_traits>
 
 #include "elements/ctipoobjrec.h"
-#include "elements/ctipoquoterec.h"
-#include "elements/stilitipo.h"
 #include "core/streamio.h"
 #include "styles/ctipomateriale.h"
 #include "styles/ctipodiagonalefill.h"
@@ -248,44 +246,6 @@ bool readLibrary(QDataStream& in, QObject* window, QVector<T*>& library, QVector
 }
 
 } // namespace
-
-void Documento::changeFillAreaItem(QGraphicsItem* item, int index, typefill kind)
-{
-    const StiliTipo::Riga* stili = StiliTipo::di(item);
-    if (stili && stili->riempimento)
-        stili->riempimento(item, index, kind);
-}
-
-void Documento::changeStyleItem(QGraphicsItem* item, int index)
-{
-    const StiliTipo::Riga* stili = StiliTipo::di(item);
-    if (stili && stili->tratteggio)
-        stili->tratteggio(item, index);
-}
-
-void Documento::changeWidthItem(QGraphicsItem* item, int index)
-{
-    const StiliTipo::Riga* stili = StiliTipo::di(item);
-    if (stili && stili->spessore)
-        stili->spessore(item, index);
-}
-
-void Documento::changeColorItem(QGraphicsItem* item, const QColor& colour)
-{
-    auto* element = dynamic_cast<CTipiElementi*>(item);
-    if (!element)
-        return;
-    element->setColorItem(colour);
-    if (item->type() == CTipoQuoteRec::Type)
-        static_cast<CTipoQuoteRec*>(item)->updateLabelsColor();
-}
-
-void Documento::changeColorAreaItem(QGraphicsItem* item, const QColor& colour)
-{
-    const StiliTipo::Riga* stili = StiliTipo::di(item);
-    if (stili && stili->coloreArea)
-        stili->coloreArea(item, colour);
-}
 
 void Documento::fillsSerialize(QDataStream& stream)
 {
