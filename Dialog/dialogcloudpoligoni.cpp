@@ -96,7 +96,7 @@ void DialogCloudPoligoni::costruisci()
     if (stack)
         stack->beginMacro(tr("Poligoni da cloud"));
     scene->clearSelection();
-    m_oggetto = m_document->createObjFromList(polygons, floor, true);
+    m_oggetto = CTipoObjRec::createObjFromList(m_document, polygons, floor, true);
     if (m_oggetto) {
         m_oggetto->setSelectableMovable();
         if (stack && !m_document->sospendiUndoRedo())

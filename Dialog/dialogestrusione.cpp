@@ -111,7 +111,7 @@ void DialogEstrusione::posiziona()
         for (QGraphicsItem* item : qAsConst(m_listaElementiCreati))
             if (auto* element = dynamic_cast<CTipiElementi*>(item))
                 element->traslaZ(-lowest, false);
-        CTipoObjRec* object = win->createObjFromList(m_listaElementiCreati, floor, true);
+        CTipoObjRec* object = CTipoObjRec::createObjFromList(win, m_listaElementiCreati, floor, true);
         if (!object)
             return;
         object->setFlag(QGraphicsItem::ItemIsSelectable, true);

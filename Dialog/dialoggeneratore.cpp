@@ -184,7 +184,7 @@ void DialogGeneratore::posiziona()
     if (raggruppa() && floor) {
         if (scene)
             scene->clearSelection();
-        CTipoObjRec* object = win->createObjFromList(m_listaElementiCreati, floor, true);
+        CTipoObjRec* object = CTipoObjRec::createObjFromList(win, m_listaElementiCreati, floor, true);
         if (object) {
             object->setFlag(QGraphicsItem::ItemIsSelectable, true);
             object->setFlag(QGraphicsItem::ItemIsMovable, true);

@@ -188,7 +188,7 @@ void DialogIsoipse::on_buttonBox_accepted()
             stack->beginMacro(tr("Isoipse"));
         if (m_raggruppa) {
             scene->clearSelection();
-            if (CTipoObjRec* object = win->createObjFromList(polygons, floor, true)) {
+            if (CTipoObjRec* object = CTipoObjRec::createObjFromList(win, polygons, floor, true)) {
                 object->setSelectableMovable();
                 if (record)
                     stack->push(new AddCommand(object, scene, object->parentItem(), true));

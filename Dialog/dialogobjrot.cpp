@@ -167,7 +167,7 @@ bool DialogObjRot::CreaRotazione()
     for (CTipoMeshRec* m : qAsConst(m_mesh))
         items.append(m);
     CTipoLucRec* floor = win->currentLayer();
-    m_nuovo = win->createObjFromList(items, floor, true);
+    m_nuovo = CTipoObjRec::createObjFromList(win, items, floor, true);
     return m_nuovo != nullptr;
 }
 

@@ -152,7 +152,7 @@ void DialogRiempimenti::importaTassello(const QList<QGraphicsItem*>& items)
     if (!win || items.isEmpty() || !win->scene())
         return;
     win->scene()->clearSelection();
-    CTipoObjRec* object = win->createNewObjFromList(items, win->currentLayer(), true);
+    CTipoObjRec* object = CTipoObjRec::createNewObjFromList(win, items, win->currentLayer());
     if (!object)
         return;
     object->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
@@ -222,7 +222,7 @@ void DialogRiempimenti::on_esportapianoattivo_clicked()
     }
     if (copies.isEmpty())
         return;
-    win->createObjFromList(copies, floor, false);
+    CTipoObjRec::createObjFromList(win, copies, floor, false);
     // Copies the new object did not take would stay inside the tile.
     for (QGraphicsItem* copy : qAsConst(copies)) {
         if (copy->parentItem() == object) {

@@ -98,7 +98,8 @@ void DialogSuperRailing::posiziona()
     CTipoLucRec* floor = win->currentLayer();
     if (scene)
         scene->clearSelection();
-    CTipoObjRec* object = floor ? win->createObjFromList(m_listaElementiCreati, floor, true) : nullptr;
+    CTipoObjRec* object =
+        floor ? CTipoObjRec::createObjFromList(win, m_listaElementiCreati, floor, true) : nullptr;
     if (!object)
         return;
     object->setFlag(QGraphicsItem::ItemIsSelectable, true);

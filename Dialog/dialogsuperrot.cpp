@@ -126,7 +126,7 @@ void DialogSuperRot::posiziona()
     if (m_p.raggruppa && floor) {
         if (scene)
             scene->clearSelection();
-        CTipoObjRec* object = win->createObjFromList(m_listaElementiCreati, floor, true);
+        CTipoObjRec* object = CTipoObjRec::createObjFromList(win, m_listaElementiCreati, floor, true);
         if (object) {
             object->setMyDocument(win);
             object->setFlag(QGraphicsItem::ItemIsSelectable, true);

@@ -197,7 +197,7 @@ void MainWindow::on_actionSalva_oggetto_triggered()
                                               || qgraphicsitem_cast<cameraItem*>(item->parentItem());
                                    }),
                     items.end());
-        object = createObjFromList(items, currentLayer(), false);
+        object = CTipoObjRec::createObjFromList(this, items, currentLayer(), false);
         temporary = object != nullptr;
         if (object) {
             object->calcolaAltezza();

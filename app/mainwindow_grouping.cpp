@@ -102,7 +102,7 @@ void MainWindow::on_actionRaggruppa_in_oggetto_triggered()
         aggiornaSubito3D = true;
         daAggiornare3D = false;
         m_scene->clearSelection();
-        CTipoObjRec* obj = createObjFromList(copies, currentLayer(), true);
+        CTipoObjRec* obj = CTipoObjRec::createObjFromList(this, copies, currentLayer(), true);
         if (obj) {
             obj->setSelectableMovable();
             obj->setMyDocument(this);

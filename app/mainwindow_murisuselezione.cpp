@@ -135,7 +135,7 @@ void MainWindow::on_actionGenera_muri_su_selezione_triggered()
     const auto tracciaConvertito = [&](QGraphicsItem* copy, int vertici) {
         CTipoSolSpezRec* converted = utility::itemToSol(copy, vertici, floor, true);
         if (converted)
-            converted->SubGeneraMuriSuSolaio(nullptr, kCentrato);
+            CTipoMurRec::muriSuPoligono(converted, nullptr, kCentrato);
         pushUndoCommand(new DeleteCommand(copy));
         if (converted)
             pushUndoCommand(new DeleteCommand(converted));
@@ -143,7 +143,7 @@ void MainWindow::on_actionGenera_muri_su_selezione_triggered()
 
     for (QGraphicsItem* item : selected) {
         if (auto* segment = qgraphicsitem_cast<CTipoSegRec*>(item)) {
-            segment->SubGeneraMuriSuSegmenti();
+            CTipoMurRec::muriSuSegmento(segment);
         } else if (qgraphicsitem_cast<CTipoSolSpezRec*>(item)) {
             auto* copy = static_cast<CTipoSolSpezRec*>(copia(item));
             if (!copy)
@@ -155,7 +155,7 @@ void MainWindow::on_actionGenera_muri_su_selezione_triggered()
                 copy->createSmothedPath();
                 tracciaConvertito(copy, gPOE.maxSegSpezzata);
             } else {
-                copy->SubGeneraMuriSuSolaio(nullptr, kCentrato);
+                CTipoMurRec::muriSuPoligono(copy, nullptr, kCentrato);
                 pushUndoCommand(new DeleteCommand(copy));
             }
         } else if (qgraphicsitem_cast<CTipoEllisseRec*>(item) || qgraphicsitem_cast<CTipoArcoRec*>(item)) {

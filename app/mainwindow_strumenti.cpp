@@ -12,6 +12,7 @@
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomeshrec.h"
+#include "elements/ctipoobjrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/mypuntographicitem.h"
@@ -280,7 +281,7 @@ void tagliaCon(MainWindow& w, CTipoSegRec* cutter, bool tutti)
     CTipoLucRec* floor = w.currentLayer();
     const int steps = w.undoStack->count();
     const int at = w.undoStack->index();
-    w.ritaglia(floor, floor, floor, cutter, tutti);
+    CTipoObjRec::ritaglia(&w, floor, floor, floor, cutter, tutti);
     if (w.undoStack->count() == steps && w.undoStack->index() == at)
         w.mostraMessaggioStato(MainWindow::tr("Il segmento di taglio non attraversa alcun elemento"));
 }

@@ -185,7 +185,7 @@ bool scriviLibreria(const QString& path)
         const QPointF b(rng.bounded(100.0) - 50, rng.bounded(40.0) - 20);
         items << new CTipoSegRec(QLineF(a, b), floor, &lib);
     }
-    CTipoObjRec* object = lib.createObjFromList(items, floor, false);
+    CTipoObjRec* object = CTipoObjRec::createObjFromList(&lib, items, floor, false);
     return object && CSerialize::saveLibraryObject(path, object, &lib, nullptr);
 }
 

@@ -156,7 +156,7 @@ bool writeMeshObject(const QString& path, int rows, int columns)
                                         100 * std::sin(r / 7.0) * std::cos(c / 9.0));
     mesh->aggiornaPos();
     UtilityMesh::closeMesh(mesh, false);
-    CTipoObjRec* object = w.createObjFromList({mesh}, floor, true);
+    CTipoObjRec* object = CTipoObjRec::createObjFromList(&w, {mesh}, floor, true);
     if (!object)
         return false;
     object->setSelectableMovable();

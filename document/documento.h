@@ -175,6 +175,9 @@ public:
     bool sospendiUndoRedo() const { return m_SospendiUndoRedo; }
     void setSospendiUndoRedo(bool on) { m_SospendiUndoRedo = on; }
     bool m_SospendiUndoRedo = false;
+    // Off while an edit of many elements runs: the 3D view waits for its end.
+    bool renderOgniPasso() const { return m_usaRenderOneFrame; }
+    void setRenderOgniPasso(bool on) { m_usaRenderOneFrame = on; }
     // The item pointer is still one of the scene's. The pointer is never
     // followed, so one to a freed item answers false; the check walks the
     // scene's items, so callers holding many pointers guard them instead.
@@ -227,18 +230,10 @@ public:
     // the wall page shows with nothing selected. Made on first use.
     class CTipoMurRec* defaultWall();
     CTipoMurRec* m_defaultWall = nullptr;
-    // One wall piece from p1 to p2 (floor coordinates) on the active floor:
-    // a copy of modello (the default wall when null) placed by modo (0
-    // right, 1 centred, 2 left; the window's tracing mode when negative),
-    // its ends at those heights and extended to meet the piece before
-    // (precedente, read only); epsPropria1/2 give that end the model's own
-    // extension. Added as its own undo step, fused with the floor's walls,
-    // and remembered as the last piece (documento_spezzoni.cpp).
-    CTipoMurRec* NuovoSpezzone(QPointF p1, QPointF p2, const class QLineF& precedente, bool, double quotaP1,
-                               double quotaP2, bool epsPropria1, bool epsPropria2, CTipoMurRec* modello = nullptr,
-                               int modo = -1);
-    // The last wall piece, null before the first or once it is freed.
+    // The last wall piece, null before the first or once it is freed
+    // (CTipoMurRec::nuovoSpezzone remembers it).
     CTipoMurRec* muroPrecedente() const;
+    void setMuroPrecedente(CTipoMurRec* wall);
     // The next piece starts on its own, joined to no earlier one.
     void dimenticaMuroPrecedente() { m_muroPrecedente.clear(); }
     // Prototype of new doors and windows; what the opening page shows with
@@ -371,11 +366,6 @@ public:
     QPointF m_tmpointVal3;
     bool rotoTraslaInteroDisegno = false;
     QList<class CTipiElementi*> listaPerRototrala4Punti;
-
-    // The cut of origine's elements along seg, the pieces into parent1 and
-    // parent2; with tagliaTutto false only the active element kind.
-    void ritaglia(QGraphicsItem* origine, QGraphicsItem* parent1, QGraphicsItem* parent2,
-                  class CTipoSegRec* seg, bool tagliaTutto);
 
     // The polygon sub-mode a lasso outline replaced, back when it ends.
     tipoModoOperativo mdoOperativoCorrente = modoPoligono;
@@ -530,14 +520,6 @@ public:
     // --- floor files and library objects ---
     // Materials used by the piece being written or read; entry 0 is "none".
     QVector<int> indiceMateriali;
-    // Moves items into a new object on floor; null when none could be grouped.
-    // The object is named after number, or after the floor's objects counted
-    // when number is 0: a caller making many on one floor counts them itself.
-    class CTipoObjRec* createObjFromList(QList<QGraphicsItem*> items, CTipoLucRec* floor, bool clean,
-                                         int number = 0);
-    // A new object, in no scene, holding copies of the elements among items;
-    // floor only numbers its name. The last argument is not read.
-    class CTipoObjRec* createNewObjFromList(QList<QGraphicsItem*> items, CTipoLucRec* floor, bool);
 
     // --- rectangles ---
     // Prototype of new rectangles, boxes and pyramids and store of their

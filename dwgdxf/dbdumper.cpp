@@ -390,7 +390,9 @@ void DbDumper::recalculateDXFObj(QGraphicsItem* drawing)
                     continue;
                 auto* insert = static_cast<CTipoLucRec*>(o);
                 createObjFromLuc(insert, nullptr, true);
-                CTipoObjRec* obj = doc ? doc->createObjFromList(insert->childItems(), sheet, true, objects + 1) : nullptr;
+                CTipoObjRec* obj =
+                    doc ? CTipoObjRec::createObjFromList(doc, insert->childItems(), sheet, true, objects + 1)
+                        : nullptr;
                 if (obj) {
                     obj->setSelectableMovable();
                     ++objects;
@@ -421,7 +423,7 @@ void DbDumper::createObjFromLuc(CTipoLucRec* sheet, QGraphicsItem* unused, bool 
         testo(QCoreApplication::translate("DbDumper", "Crea Oggetto:%1").arg(sheet->getNomeLuc()));
         eventi();
         if (doc)
-            doc->createObjFromList(c->childItems(), sheet, clean);
+            CTipoObjRec::createObjFromList(doc, c->childItems(), sheet, clean);
         elimina(c);
     }
 }

@@ -341,7 +341,7 @@ void creaInfisso(CTipoAperturaRec* opening, bool ruota)
     CTipoLucRec* floor = win ? win->currentLayer() : nullptr;
     if (costruisce && floor) {
         Costruttore costruttore(win, floor, m, opening->getMatInterno());
-        CTipoObjRec* object = win->createObjFromList(costruttore.parti(), floor, true);
+        CTipoObjRec* object = CTipoObjRec::createObjFromList(win, costruttore.parti(), floor, true);
         if (object) {
             object->setQuotaELemento(base + opening->getDavSoglia());
             object->setParentItem(frame);

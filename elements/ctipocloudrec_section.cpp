@@ -343,7 +343,7 @@ CTipoObjRec* CTipoCloudRec::creaOggetto()
         object = new CTipoObjRec(floor, win);
         object->setNomeObj(QStringLiteral("Obj_%1").arg(number));
     } else {
-        object = win->createObjFromList(list, floor, true);
+        object = CTipoObjRec::createObjFromList(win, list, floor, true);
     }
     if (!object)
         return nullptr;

@@ -151,6 +151,21 @@ public:
     // Area or perimeter of the frame as a text beside the object.
     void convertAttrToText() override;
 
+    // --- objects made of elements ---
+    // Moves items into a new object on floor; null when none could be grouped.
+    // The object is named after number, or after the floor's objects counted
+    // when number is 0: a caller making many on one floor counts them itself.
+    static CTipoObjRec* createObjFromList(Documento* window, QList<QGraphicsItem*> items, CTipoLucRec* floor,
+                                          bool clean, int number = 0);
+    // A new object, in no scene, holding copies of the elements among items;
+    // floor only numbers its name.
+    static CTipoObjRec* createNewObjFromList(Documento* window, QList<QGraphicsItem*> items,
+                                             CTipoLucRec* floor);
+    // The cut of origine's elements along seg, the pieces into parent1 and
+    // parent2; with tagliaTutto false only the active element kind.
+    static void ritaglia(Documento* window, QGraphicsItem* origine, QGraphicsItem* parent1,
+                         QGraphicsItem* parent2, CTipoSegRec* seg, bool tagliaTutto);
+
     // --- cut, re-centring and outlines through points ---
     // Splits the contents along seg into two copies, under side1 and side2.
     bool Taglia(QGraphicsItem* side1, QGraphicsItem* side2, CTipoSegRec* seg);

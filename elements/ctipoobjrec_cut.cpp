@@ -26,7 +26,7 @@ bool CTipoObjRec::Taglia(QGraphicsItem* side1, QGraphicsItem* side2, CTipoSegRec
     auto* second = new CTipoObjRec(this, side2, win);
     for (CTipoObjRec* copy : {first, second})
         copy->removeContents();
-    win->ritaglia(this, first, second, seg, true);
+    ritaglia(win, this, first, second, seg, true);
     for (CTipoObjRec* copy : {first, second}) {
         copy->removeAllLabel();
         copy->removeHandles();

@@ -1238,20 +1238,6 @@ void CTipoSegRec::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
                             [this, event] { QGraphicsLineItem::mousePressEvent(event); });
 }
 
-bool CTipoSegRec::SubGeneraMuriSuSegmenti()
-{
-    Documento* doc = myDocument();
-    if (!doc)
-        return true;
-    const QLineF l = getLineaScene();
-    QGraphicsItem* parent = parentItem();
-    const QPointF p1 = parent ? parent->mapFromScene(l.p1()) : l.p1();
-    const QPointF p2 = parent ? parent->mapFromScene(l.p2()) : l.p2();
-    const QLineF before = doc->muroPrecedente() ? doc->muroPrecedente()->getAxeScene() : QLineF();
-    doc->NuovoSpezzone(p1, p2, before, false, 0, 0, false, false);
-    return true;
-}
-
 namespace {
 
 // Segments: the record reader and the window's prototype,

@@ -152,8 +152,6 @@ public:
     void annullaTrasformaRotazione();
     void transforma(const QTransform& t);
     bool Taglia(QGraphicsItem* parentA, QGraphicsItem* parentB, QLineF cut);
-    // A wall piece along the segment, after the document's last one.
-    bool SubGeneraMuriSuSegmenti();
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;

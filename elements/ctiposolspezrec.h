@@ -176,10 +176,6 @@ public:
     QList<QLineFEx> convertToLines() override;
     void convertToSegments(CTipoLucRec* floor) override;
     void suddividiInPorzioni(bool markers) override;
-    // One wall piece along each edge, the closing one too when the polygon
-    // is closed (Documento::NuovoSpezzone: modello and modo as there); the
-    // polygon keeps its vertices.
-    void SubGeneraMuriSuSolaio(class CTipoMurRec* modello = nullptr, int modo = -1);
     // Measure texts (ctiposolspezrec_computo.cpp): the quantity of the
     // computation kind as text elements beside the element, no undo step.
     void convertAttrToText() override;

@@ -772,33 +772,3 @@ void CTipoSolSpezRec::suddividiInPorzioni(bool markers)
         }
     }
 }
-
-void CTipoSolSpezRec::SubGeneraMuriSuSolaio(CTipoMurRec* modello, int modo)
-{
-    Documento* doc = myDocument();
-    if (!doc)
-        return;
-    QGraphicsItem* parent = parentItem();
-    QPolygonF p = parent ? mapToItem(parent, polygon()) : mapToScene(polygon());
-    QVector<double> z(mz.begin(), mz.end());
-    z.resize(p.size());
-    const bool chiusa = chiuso();
-    eliminaPuntiSuperflui(p, z, !chiusa);
-    const int m = p.size();
-    if (m < 2)
-        return;
-    const bool solido = tipo3D() != dueDim;
-    const double base = quotaElemento();
-    const auto quota = [&](int i) { return solido ? base + z.value(i) : 0.0; };
-    const auto precedente = [doc] {
-        CTipoMurRec* w = doc->muroPrecedente();
-        return w ? w->getAxeScene() : QLineF();
-    };
-    for (int i = 1; i < m; ++i) {
-        doc->NuovoSpezzone(p[i - 1], p[i], precedente(), false, quota(i - 1), quota(i), !chiusa && i == 1,
-                           !chiusa && i == m - 1, modello, modo);
-    }
-    if (chiusa)
-        doc->NuovoSpezzone(p[m - 1], p[0], precedente(), false, quota(m - 1), quota(0), false, false, modello,
-                           modo);
-}

@@ -1,5 +1,5 @@
 // The document's start-up style libraries: favourite colours, materials,
-// pen thicknesses, line types, fills, strata and stratigraphies, from the
+// pen thicknesses, line types, strata and stratigraphies, from the
 // settings files or built in.
 
 #include "document/documento.h"
@@ -19,21 +19,12 @@
 #include "document/finestradocumento.h"
 #include "styles/coloripreferiti.h"
 #include "styles/cspessorelinee.h"
-#include "styles/ctipodiagonalefill.h"
-#include "styles/ctipofillbitmap.h"
-#include "styles/ctipofillimage.h"
-#include "styles/ctipogradientefill.h"
-#include "styles/ctipohatchrecfill.h"
 #include "styles/ctipolinea.h"
 #include "styles/ctipomateriale.h"
 #include "styles/filemateriali.h"
 #include "styles/ctipostrato.h"
-#include "styles/ctipotassellofill.h"
 
 namespace {
-
-// Series numbers start here: a smaller first number is no series.
-constexpr qint32 kSerieRiempimentiMinima = 100;
 
 struct ColorePreferito
 {
@@ -66,29 +57,6 @@ const SpessoreBase kSpessori[] = {
     {"8", 8, 1.6},
     {"9", 9, 1.9},
 };
-
-template <typename T>
-void libera(QVector<T*>& list)
-{
-    qDeleteAll(list);
-    list.clear();
-}
-
-void liberaRiempimenti(Documento& document)
-{
-    libera(document.bitmapFill);
-    libera(document.bitmapImage);
-    libera(document.diagonaleFill);
-    for (CTipoTasselloFill* tile : qAsConst(document.tasselloFill)) {
-        if (tile) {
-            delete tile->oggetto;
-            tile->oggetto = nullptr;
-        }
-    }
-    libera(document.tasselloFill);
-    libera(document.gradienteFill);
-    libera(document.hatchFill);
-}
 
 } // namespace
 
@@ -229,41 +197,6 @@ void Documento::lineeDefault()
     m_listTipoLinea = tipiLineaPredefiniti(oggetto());
     mTipoLineaIndex = 0;
     finestra()->aggiornaMenuTipiLinea();
-}
-
-bool Documento::leggiFileRiempimenti(QFile& file)
-{
-    QDataStream in(&file);
-    in.setVersion(_DataStream_);
-    // The file's date tells whether a series leads it, never its content.
-    qint32 serie = CartelleImpostazioni::kSerieSenzaSerie;
-    if (CartelleImpostazioni::portaSerie(CartelleImpostazioni::annoModifica(file.fileName())))
-        in >> serie;
-    if (in.status() != QDataStream::Ok || serie < kSerieRiempimentiMinima)
-        return false;
-    setFileVersion(serie);
-    fillsDeserialize(in);
-    return in.status() == QDataStream::Ok;
-}
-
-void Documento::leggiRiempimentiDefault()
-{
-    QFile file(CartelleImpostazioni::lookupB(LINGUAGGIO_SAVE, FILLS_SAVE));
-    if (file.open(QIODevice::ReadOnly)) {
-        if (leggiFileRiempimenti(file)) {
-            finestra()->aggiustaMenu(m_statoSelezione);
-            return;
-        }
-        utility::alertMessage(QCoreApplication::translate(
-            "MainWindow", "File riempimenti di default incompatibili.\nCancella dalle preferenze i "
-                          "riempimenti di default e fai ripartire il programma"));
-        // Nothing holds the fills of a file read at start: the built-ins
-        // take their place whole.
-        liberaRiempimenti(*this);
-    }
-    creamenuRiempimenti();
-    riempimentiDiagonali();
-    riempimentiHatch();
 }
 
 void Documento::stratiDefault()

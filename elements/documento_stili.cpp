@@ -7,21 +7,11 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <type_traits>
 
-#include "elements/ctipoobjrec.h"
-#include "elements/ctipoquoterec.h"
-#include "elements/stilitipo.h"
 #include "core/streamio.h"
 #include "styles/ctipomateriale.h"
-#include "styles/ctipodiagonalefill.h"
-#include "styles/ctipofillbitmap.h"
-#include "styles/ctipofillimage.h"
-#include "styles/ctipogradientefill.h"
-#include "styles/ctipohatchrecfill.h"
 #include "styles/ctipostratigrafia.h"
 #include "styles/ctipostrato.h"
-#include "styles/ctipotassellofill.h"
 #include "styles/indicemateriali.h"
 
 namespace {
@@ -154,163 +144,6 @@ void readRecords(QDataStream& stream, Documento* window, QVector<T*>& list, qint
 }
 
 } // namespace
-
-namespace {
-
-// Hatch patterns follow the other five libraries from this series on.
-constexpr int kSerieHatch = 108;
-// Smallest fill record: version, empty name, plain brush, style.
-constexpr qint64 kFillBytes = 4 + 4 + 1 + 11 + 4;
-
-template <typename T>
-void writeLibrary(QDataStream& out, const QVector<T*>& library, const QVector<int>& used, bool subset)
-{
-    if (!subset) {
-        out << qint32(library.size());
-        for (T* fill : library)
-            fill->serialize(out);
-        return;
-    }
-    out << qint32(used.size());
-    for (int index : used) {
-        // The caller lists only valid indices; a stale one must not crash.
-        if (index < 0 || index >= library.size()) {
-            out.setStatus(QDataStream::WriteFailed);
-            return;
-        }
-        library[index]->serialize(out);
-    }
-}
-
-// A fill read and not kept; a tile's object goes with it, since no one
-// else knows it.
-template <typename T>
-void discard(T* fill)
-{
-    if constexpr (std::is_same<T, CTipoTasselloFill>::value)
-        delete fill->oggetto;
-    delete fill;
-}
-
-// A fill to read into; a tile reads its drawing into a library object.
-template <typename T>
-T* nuovoRiempimento(QObject* window)
-{
-    if constexpr (std::is_same<T, CTipoTasselloFill>::value)
-        return new T(window, &CTipoObjRec::nuovoTassello);
-    else
-        return new T(window);
-}
-
-template <typename T>
-bool readLibrary(QDataStream& in, QObject* window, QVector<T*>& library, QVector<int>& used, bool merge)
-{
-    qint32 n = 0;
-    if (!StreamIO::readCount(in, n, kFillBytes))
-        return false;
-    // Replaced fills stay children of the window: elements may point to them.
-    if (!merge)
-        library.clear();
-    // Candidates of a merge by a hash of what equal fills share.
-    QHash<uint, QVector<int>> candidates;
-    if (merge) {
-        for (int k = 0; k < library.size(); ++k)
-            candidates[library[k]->chiaveUnione()].append(k);
-    }
-    for (qint32 i = 0; i < n; ++i) {
-        T* fill = nuovoRiempimento<T>(window);
-        fill->deserialize(in);
-        if (in.status() != QDataStream::Ok) {
-            discard(fill);
-            return false;
-        }
-        if (!merge) {
-            library.append(fill);
-            continue;
-        }
-        // The last equal entry, as the walk over the library found it.
-        QVector<int>& bucket = candidates[fill->chiaveUnione()];
-        int match = -1;
-        for (int j = bucket.size() - 1; j >= 0 && match < 0; --j) {
-            if (*fill == *library[bucket.at(j)])
-                match = bucket.at(j);
-        }
-        if (match >= 0) {
-            discard(fill);
-            used.append(match);
-        } else {
-            bucket.append(library.size());
-            used.append(library.size());
-            library.append(fill);
-        }
-    }
-    return true;
-}
-
-} // namespace
-
-void Documento::changeFillAreaItem(QGraphicsItem* item, int index, typefill kind)
-{
-    const StiliTipo::Riga* stili = StiliTipo::di(item);
-    if (stili && stili->riempimento)
-        stili->riempimento(item, index, kind);
-}
-
-void Documento::changeStyleItem(QGraphicsItem* item, int index)
-{
-    const StiliTipo::Riga* stili = StiliTipo::di(item);
-    if (stili && stili->tratteggio)
-        stili->tratteggio(item, index);
-}
-
-void Documento::changeWidthItem(QGraphicsItem* item, int index)
-{
-    const StiliTipo::Riga* stili = StiliTipo::di(item);
-    if (stili && stili->spessore)
-        stili->spessore(item, index);
-}
-
-void Documento::changeColorItem(QGraphicsItem* item, const QColor& colour)
-{
-    auto* element = dynamic_cast<CTipiElementi*>(item);
-    if (!element)
-        return;
-    element->setColorItem(colour);
-    if (item->type() == CTipoQuoteRec::Type)
-        static_cast<CTipoQuoteRec*>(item)->updateLabelsColor();
-}
-
-void Documento::changeColorAreaItem(QGraphicsItem* item, const QColor& colour)
-{
-    const StiliTipo::Riga* stili = StiliTipo::di(item);
-    if (stili && stili->coloreArea)
-        stili->coloreArea(item, colour);
-}
-
-void Documento::fillsSerialize(QDataStream& stream)
-{
-    const bool subset = salvaApriOggetto;
-    writeLibrary(stream, bitmapFill, riempimentiBitMap, subset);
-    writeLibrary(stream, bitmapImage, riempimentiImage, subset);
-    writeLibrary(stream, diagonaleFill, riempimentiDiagonale, subset);
-    writeLibrary(stream, tasselloFill, riempimentiTassello, subset);
-    writeLibrary(stream, gradienteFill, riempimentiGradiente, subset);
-    writeLibrary(stream, hatchFill, riempimentiAutocad, subset);
-}
-
-void Documento::fillsDeserialize(QDataStream& stream)
-{
-    const bool merge = salvaApriOggetto;
-    if (!readLibrary(stream, oggetto(), bitmapFill, riempimentiBitMap, merge)
-        || !readLibrary(stream, oggetto(), bitmapImage, riempimentiImage, merge)
-        || !readLibrary(stream, oggetto(), diagonaleFill, riempimentiDiagonale, merge)
-        || !readLibrary(stream, oggetto(), tasselloFill, riempimentiTassello, merge)
-        || !readLibrary(stream, oggetto(), gradienteFill, riempimentiGradiente, merge))
-        return;
-    if (fileVersion() < kSerieHatch || (!merge && stream.atEnd()))
-        return;
-    readLibrary(stream, oggetto(), hatchFill, riempimentiAutocad, merge);
-}
 
 void Documento::saveStratigrafie(QDataStream& stream)
 {

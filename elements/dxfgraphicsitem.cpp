@@ -257,7 +257,7 @@ void DXFGraphicsItem::comeOggetto(Operazione operazione)
     // Inside an object the drawing goes with the object's own transforms.
     if (!w || !w->scene() || !floor)
         return;
-    CTipoObjRec* object = w->createObjFromList({this}, floor, false);
+    CTipoObjRec* object = CTipoObjRec::createObjFromList(w, {this}, floor, false);
     if (!object)
         return;
     operazione(object);

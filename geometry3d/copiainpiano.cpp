@@ -297,7 +297,7 @@ void Copia::cloudPoints()
         point->setPenSpessore(2);
         points.append(point);
     }
-    m_cloud = m_doc->createObjFromList(points, m_floor, true);
+    m_cloud = CTipoObjRec::createObjFromList(m_doc, points, m_floor, true);
     if (m_cloud)
         m_made.push_back({m_cloud, false});
 }

@@ -711,7 +711,7 @@ bool BinaryInterpretsFile::leggiPiano(int i, int count, CTipoLucRec* scratch, bo
     if (!isFloor && master - kQuotaSpostamento >= 0 && master - kQuotaSpostamento < m_piani.size()
         && m_mainWin && m_mainWin->scene()) {
         CTipoLucRec* floor = m_piani.at(int(master - kQuotaSpostamento));
-        CTipoObjRec* object = m_mainWin->createObjFromList(scratch->childItems(), floor, false);
+        CTipoObjRec* object = CTipoObjRec::createObjFromList(m_mainWin, scratch->childItems(), floor, false);
         if (object) {
             object->setMyDocument(m_mainWin);
             object->setQuotaELemento(level);

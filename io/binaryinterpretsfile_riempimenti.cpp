@@ -252,7 +252,7 @@ CTipoObjRec* BinaryInterpretsFile::disegnoTassello(const QList<QGraphicsItem*>& 
 {
     if (segments.isEmpty() || !m_mainWin || !m_mainWin->scene())
         return nullptr;
-    CTipoObjRec* object = m_mainWin->createObjFromList(segments, scratch, true);
+    CTipoObjRec* object = CTipoObjRec::createObjFromList(m_mainWin, segments, scratch, true);
     if (!object)
         return nullptr;
     object->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);

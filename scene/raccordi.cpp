@@ -470,7 +470,7 @@ void generaCurva(CTipoMurRec* modello, QPointF c, double r, double inizio, doubl
     guida->setTipo3D(solaio);
     guida->setQuotaELemento(modello->quotaP(0));
     guida->setArrayQuote(QVector<qreal>(kPunti, 0));
-    guida->SubGeneraMuriSuSolaio(modello, CTipoMurRec::kCentrato);
+    CTipoMurRec::muriSuPoligono(guida, modello, CTipoMurRec::kCentrato);
     FigliElemento::detachItem(guida);
     delete guida;
 }

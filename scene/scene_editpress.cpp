@@ -408,7 +408,7 @@ void Scene::rilasciaTaglio()
     const auto* add = stack ? dynamic_cast<const AddCommand*>(stack->command(stack->index() - 1)) : nullptr;
     if (add && add->item() == line && floor) {
         stack->undo();
-        win->ritaglia(floor, floor, floor, line, sceneMode == kTaglia);
+        CTipoObjRec::ritaglia(win, floor, floor, floor, line, sceneMode == kTaglia);
     }
     segToDraw = nullptr;
     m_faseInserimento = false;

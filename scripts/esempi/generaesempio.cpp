@@ -85,7 +85,7 @@ int main(int argc, char** argv)
     const QVector<QPointF> corners{{100, 150}, {260, 150}, {260, 240}, {100, 240}, {100, 150}};
     for (int i = 0; i + 1 < corners.size(); ++i)
         table.append(new CTipoSegRec(QLineF(corners.at(i), corners.at(i + 1)), floor, &window));
-    window.createObjFromList(table, floor, true);
+    CTipoObjRec::createObjFromList(&window, table, floor, true);
 
     auto* living = new CTipoTxtRec(floor, &window);
     living->setPlainText(QStringLiteral("Soggiorno"));

@@ -151,7 +151,7 @@ void TestDialogObjRot::cleanup()
 
 CTipoObjRec* TestDialogObjRot::group(const QList<QGraphicsItem*>& items)
 {
-    CTipoObjRec* object = m_w->createObjFromList(items, m_floor, true);
+    CTipoObjRec* object = CTipoObjRec::createObjFromList(m_w, items, m_floor, true);
     object->setSelectableMovable();
     object->setSelected(false);
     return object;

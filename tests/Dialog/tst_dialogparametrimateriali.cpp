@@ -604,7 +604,7 @@ void TestDialogParametriMateriali::objectButtonTakesTheRowsMaterial()
     box->setMyDocument(m_win);
     box->setTipo3D(prisma);
     box->setMateriale(made[0]);
-    CTipoObjRec* object = m_win->createObjFromList({box}, floor, true);
+    CTipoObjRec* object = CTipoObjRec::createObjFromList(m_win, {box}, floor, true);
     QVERIFY(object);
     object->setSelected(true);
     m_win->riempiPannello(kOggettoPanel);

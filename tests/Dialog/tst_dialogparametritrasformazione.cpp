@@ -157,7 +157,7 @@ private slots:
         MainWindow* w = m_fixture.window();
         auto* s1 = new CTipoSegRec(QLineF(0, 0, 200, 0), m_floor, w);
         auto* s2 = new CTipoSegRec(QLineF(0, 0, 0, 100), m_floor, w);
-        CTipoObjRec* object = w->createObjFromList({s1, s2}, m_floor, false);
+        CTipoObjRec* object = CTipoObjRec::createObjFromList(w, {s1, s2}, m_floor, false);
         QVERIFY(object);
         const QTransform before = object->transform();
         const QPointF at = object->pos();

@@ -397,7 +397,7 @@ void TestOverlayGeneration::kinds()
     auto oggetto = [this](CTipoLucRec* floor, QRectF r) {
         auto* rect = new CTipoRetRec(r, floor);
         rect->setMyDocument(m_w);
-        return m_w->createObjFromList({rect}, floor, true);
+        return CTipoObjRec::createObjFromList(m_w, {rect}, floor, true);
     };
     auto nuovoArco = [this](CTipoLucRec* floor, ArcType kind) {
         auto* a = new CTipoArcoRec(floor, m_w);

@@ -142,7 +142,7 @@ void TestApplicaOggettoWindow::initTestCase()
     box->setTipo3D(prisma);
     box->setAltezza(50);
     auto* seg = new CTipoSegRec(QLineF(-50, -20, 50, -20), floor, m_w);
-    CTipoObjRec* object = m_w->createObjFromList({box, seg}, floor, false);
+    CTipoObjRec* object = CTipoObjRec::createObjFromList(m_w, {box, seg}, floor, false);
     m_library = m_dir.filePath(QStringLiteral("libreria/infisso.vlto"));
     QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("libreria"))));
     QVERIFY(CSerialize::saveLibraryObject(m_library, object, m_w, nullptr));

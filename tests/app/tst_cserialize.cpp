@@ -1075,7 +1075,7 @@ void TestCSerialize::reopenedPlanPaintsAsSaved()
         parts << stackedSegment(floor, &source, across, 2);
         parts << opaqueSquare(floor, &source, QRectF(0, 0, 180, 180), 4);
         parts << stackedSegment(floor, &source, QLineF(90, -40, 90, 220), 7);
-        CTipoObjRec* object = source.createObjFromList(parts, floor, true);
+        CTipoObjRec* object = CTipoObjRec::createObjFromList(&source, parts, floor, true);
         QVERIFY(object);
         QList<qreal> heights;
         for (CTipiElementi* child : object->listItem())

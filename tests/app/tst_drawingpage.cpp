@@ -15,6 +15,7 @@
 
 #include "app/mainwindow.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipoobjrec.h"
 #include "elements/ctiposegrec.h"
 #include "firstelement.h"
 #include "io/cserialize.h"
@@ -300,7 +301,7 @@ void TestDrawingPage::selectionKind()
         segment->setSelected(true);
         QVERIFY(segment->isSelected());
     } else if (before == 2) {
-        QVERIFY(m_w->createObjFromList({drawing}, m_floor, false));
+        QVERIFY(CTipoObjRec::createObjFromList(m_w, {drawing}, m_floor, false));
         drawing->setFlag(QGraphicsItem::ItemIsSelectable, true);
     }
     const qreal z = drawing->zValue();

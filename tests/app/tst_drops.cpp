@@ -127,7 +127,7 @@ void TestDrops::initTestCase()
     QVERIFY(floor);
     auto* s1 = new CTipoSegRec(QLineF(0, 0, 100, 0), floor, &a);
     auto* s2 = new CTipoSegRec(QLineF(0, 0, 0, 50), floor, &a);
-    CTipoObjRec* obj = a.createObjFromList({s1, s2}, floor, false);
+    CTipoObjRec* obj = CTipoObjRec::createObjFromList(&a, {s1, s2}, floor, false);
     QVERIFY(obj);
     QVERIFY(CSerialize::saveLibraryObject(path("o.vlto"), obj, &a, nullptr));
 

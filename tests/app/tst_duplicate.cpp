@@ -564,7 +564,7 @@ void TestDuplicate::expandAnObjectAlongX()
 {
     auto* s1 = new CTipoSegRec(QLineF(0, 0, 100, 0), m_floor, m_w);
     auto* s2 = new CTipoSegRec(QLineF(0, 50, 100, 50), m_floor, m_w);
-    CTipoObjRec* object = m_w->createObjFromList({s1, s2}, m_floor, true);
+    CTipoObjRec* object = CTipoObjRec::createObjFromList(m_w, {s1, s2}, m_floor, true);
     QVERIFY(object);
     object->setMyDocument(m_w);
     m_w->undoStack->clear();

@@ -157,8 +157,8 @@ void TestFloorFiles::libraryObjectOpensAtViewCentre()
     {
         MainWindow a;
         CTipoLucRec* floor = a.currentLayer();
-        CTipoObjRec* object =
-            a.createObjFromList({segment(floor, &a, 1000), segment(floor, &a, 1200)}, floor, false);
+        CTipoObjRec* object = CTipoObjRec::createObjFromList(
+            &a, {segment(floor, &a, 1000), segment(floor, &a, 1200)}, floor, false);
         QVERIFY(object);
         QVERIFY(CSerialize::saveLibraryObject(file, object, &a, nullptr, Qt::white));
     }

@@ -434,7 +434,7 @@ void TestModel3D::libraryObjectPlacedMovedAndTurned()
         box->setMyDocument(&a);
         box->setTipo3D(prisma);
         box->setAltezza(200);
-        CTipoObjRec* object = a.createObjFromList({box}, floor, false);
+        CTipoObjRec* object = CTipoObjRec::createObjFromList(&a, {box}, floor, false);
         QVERIFY(object);
         QVERIFY(CSerialize::saveLibraryObject(file, object, &a, nullptr, Qt::white));
     }

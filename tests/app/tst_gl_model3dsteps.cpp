@@ -158,7 +158,7 @@ QGraphicsItem* TestModel3DSteps::crea(const QString& kind)
     a->setTipo3D(prisma);
     CTipoRetRec* b = addTestRectangle(m_floor, m_w, QRectF(150, 0, 80, 120));
     b->setTipo3D(prisma);
-    CTipoObjRec* object = m_w->createObjFromList({a, b}, m_floor, false);
+    CTipoObjRec* object = CTipoObjRec::createObjFromList(m_w, {a, b}, m_floor, false);
     if (object)
         object->setSelectableMovable();
     return object;

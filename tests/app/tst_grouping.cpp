@@ -193,7 +193,7 @@ void TestGrouping::separatesAPolygonWithAHole()
     auto* hole = new CTipoSolSpezRec(QPolygonF({{100, 100}, {200, 100}, {200, 200}, {100, 200}}), m_floor);
     hole->setMyDocument(m_w);
     outer->addHole(hole);
-    CTipoObjRec* obj = m_w->createObjFromList({outer}, m_floor, true);
+    CTipoObjRec* obj = CTipoObjRec::createObjFromList(m_w, {outer}, m_floor, true);
     QVERIFY(obj);
     obj->setSelectableMovable();
     QCOMPARE(shownOn<CTipoSolSpezRec>(obj).size(), 1);

@@ -93,7 +93,7 @@ CTipoObjRec* TestObjectFrame::makeObject()
           << new CTipoSegRec(QLineF(r.topRight(), r.bottomRight()), m_floor, m_w)
           << new CTipoSegRec(QLineF(r.bottomRight(), r.bottomLeft()), m_floor, m_w)
           << new CTipoSegRec(QLineF(r.bottomLeft(), r.topLeft()), m_floor, m_w);
-    return m_w->createObjFromList(items, m_floor, true);
+    return CTipoObjRec::createObjFromList(m_w, items, m_floor, true);
 }
 
 CTipoObjRec* TestObjectFrame::makeCross()
@@ -101,7 +101,7 @@ CTipoObjRec* TestObjectFrame::makeCross()
     QList<QGraphicsItem*> items;
     items << new CTipoSegRec(QLineF(100, 150, 300, 150), m_floor, m_w)
           << new CTipoSegRec(QLineF(200, 100, 200, 200), m_floor, m_w);
-    return m_w->createObjFromList(items, m_floor, true);
+    return CTipoObjRec::createObjFromList(m_w, items, m_floor, true);
 }
 
 // The grip pressed just inside its corner, the pointer let go at the end
@@ -326,7 +326,7 @@ void TestObjectFrame::heightFieldLeftToThePage()
 {
     m_w->ui->lineEditaltezza->setText(QStringLiteral("123"));
     QGraphicsItem* mesh = addTestMesh(m_floor, m_w, kGridMesh);
-    CTipoObjRec* object = m_w->createObjFromList({mesh}, m_floor, false);
+    CTipoObjRec* object = CTipoObjRec::createObjFromList(m_w, {mesh}, m_floor, false);
     QVERIFY(object);
     QVERIFY(object->altezza() > 0);
     object->calcolaAltezza();

@@ -103,7 +103,7 @@ void TestObjectMaterialReplace::replacementIsOneExactUndoStep()
     opening->setInfisso(frame);
     box(frameObject, m_w, 0, a);
     box(frameObject, m_w, 10, c);
-    CTipoObjRec* object = m_w->createObjFromList({plain, wall}, m_floor, true);
+    CTipoObjRec* object = CTipoObjRec::createObjFromList(m_w, {plain, wall}, m_floor, true);
     QVERIFY(object);
     object->setSelected(true);
     m_w->riempiPannello(kOggettoPanel);
@@ -151,7 +151,8 @@ void TestObjectMaterialReplace::replacementIsOneExactUndoStep()
 
 void TestObjectMaterialReplace::noRowShowsItsMessage()
 {
-    CTipoObjRec* object = m_w->createObjFromList({box(m_floor, m_w, 0, m_lib[0])}, m_floor, true);
+    CTipoObjRec* object =
+        CTipoObjRec::createObjFromList(m_w, {box(m_floor, m_w, 0, m_lib[0])}, m_floor, true);
     QVERIFY(object);
     object->setSelected(true);
     m_w->riempiPannello(kOggettoPanel);

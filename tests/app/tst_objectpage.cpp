@@ -95,7 +95,7 @@ CTipoObjRec* TestObjectPage::makeObject(const QRectF& r)
           << new CTipoSegRec(QLineF(r.topRight(), r.bottomRight()), m_floor, m_w)
           << new CTipoSegRec(QLineF(r.bottomRight(), r.bottomLeft()), m_floor, m_w)
           << new CTipoSegRec(QLineF(r.bottomLeft(), r.topLeft()), m_floor, m_w);
-    return m_w->createObjFromList(items, m_floor, true);
+    return CTipoObjRec::createObjFromList(m_w, items, m_floor, true);
 }
 
 void TestObjectPage::click(QPointF p, bool shift)
@@ -191,7 +191,7 @@ void TestObjectPage::materialsListedByName()
     auto* bare = new CTipoRetRec(QRectF(100, 20, 50, 50), m_floor);
     bare->setMyDocument(m_w);
     bare->setTipo3D(prisma);
-    CTipoObjRec* object = m_w->createObjFromList({box, bare}, m_floor, true);
+    CTipoObjRec* object = CTipoObjRec::createObjFromList(m_w, {box, bare}, m_floor, true);
     QVERIFY(object);
     click(QPointF(20, 20));
     QVERIFY(object->isSelected());
@@ -261,7 +261,7 @@ void TestObjectPage::nestedObjectNotPicked()
     CTipoObjRec* inner = makeObject(QRectF(40, 40, 60, 30));
     QVERIFY(inner);
     auto* edge = new CTipoSegRec(QLineF(20, 120, 180, 120), m_floor, m_w);
-    CTipoObjRec* outer = m_w->createObjFromList({inner, edge}, m_floor, true);
+    CTipoObjRec* outer = CTipoObjRec::createObjFromList(m_w, {inner, edge}, m_floor, true);
     QVERIFY(outer);
     click(QPointF(40, 40));
     QVERIFY(!inner->isSelected());

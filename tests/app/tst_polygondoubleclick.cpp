@@ -139,7 +139,7 @@ void TestPolygonDoubleClick::doubleClickEnds()
                                     new CTipoSegRec(QLineF(r.topRight(), r.bottomRight()), m_floor, m_w),
                                     new CTipoSegRec(QLineF(r.bottomRight(), r.bottomLeft()), m_floor, m_w),
                                     new CTipoSegRec(QLineF(r.bottomLeft(), r.topLeft()), m_floor, m_w)};
-        QVERIFY(m_w->createObjFromList(sides, m_floor, true));
+        QVERIFY(CTipoObjRec::createObjFromList(m_w, sides, m_floor, true));
         m_w->scene()->clearSelection();
         m_w->undoStack->clear();
     }

@@ -221,13 +221,13 @@ void TestResave::nestedObjectsKeepTheirHeights()
         slab->quota = 20;
         slab->spessoreSolaio = 30;
         auto* seg = new CTipoSegRec(QLineF(0, 300, 400, 300), floor, &w);
-        CTipoObjRec* inner = w.createObjFromList({wall, slab}, floor, false);
+        CTipoObjRec* inner = CTipoObjRec::createObjFromList(&w, {wall, slab}, floor, false);
         QVERIFY(inner);
         inner->setQuotaELemento(step);
-        CTipoObjRec* middle = w.createObjFromList({inner, seg}, floor, false);
+        CTipoObjRec* middle = CTipoObjRec::createObjFromList(&w, {inner, seg}, floor, false);
         QVERIFY(middle);
         middle->setQuotaELemento(2 * step);
-        CTipoObjRec* outer = w.createObjFromList({middle}, floor, false);
+        CTipoObjRec* outer = CTipoObjRec::createObjFromList(&w, {middle}, floor, false);
         QVERIFY(outer);
         outer->setQuotaELemento(3 * step);
         outer->calcolaAltezza();

@@ -418,7 +418,7 @@ void TestMeshCut::selectionCutUndoes()
     CTipoMeshRec* mesh = square(grid);
     auto* seg = new CTipoSegRec(QLineF(kAt + QPointF(30, -60), kAt + QPointF(30, 160)), m_floor, m_w);
     const QByteArray before = floorRecord(m_floor);
-    m_w->ritaglia(m_floor, m_floor, m_floor, seg, true);
+    CTipoObjRec::ritaglia(m_w, m_floor, m_floor, m_floor, seg, true);
     QCOMPARE(m_w->undoStack->count(), 1);
     QCOMPARE(m_w->undoStack->undoText(), QStringLiteral("Ritaglia selezione"));
     QVERIFY(mesh->deleted());

@@ -537,7 +537,7 @@ void TestWallTransforms::cutParallelInAGroup()
     QFETCH(bool, objectSides);
     QFETCH(int, parent);
     CTipoMurRec* wall = makeWall(QLineF(0, 0, 400, 0));
-    CTipoObjRec* group = m_w->createObjFromList({wall}, m_floor, true);
+    CTipoObjRec* group = CTipoObjRec::createObjFromList(m_w, {wall}, m_floor, true);
     QVERIFY(group);
     QCOMPARE(wall->parentItem(), static_cast<QGraphicsItem*>(group));
     auto* first = new CTipoObjRec(m_floor, m_w);

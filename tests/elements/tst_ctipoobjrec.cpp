@@ -79,7 +79,7 @@ CTipoObjRec* TestCTipoObjRec::groupedRect(const QRectF& r)
         items << new CTipoSegRec(QLineF(r.bottomRight(), r.bottomLeft()), floor, &w);
         items << new CTipoSegRec(QLineF(r.bottomLeft(), r.topLeft()), floor, &w);
     }
-    return w.createObjFromList(items, floor, false);
+    return CTipoObjRec::createObjFromList(&w, items, floor, false);
 }
 
 void TestCTipoObjRec::recordRoundTrip()
@@ -218,7 +218,7 @@ void TestCTipoObjRec::groupingKeepsPlaceAndNames()
         auto* a = new CTipoSegRec(QLineF(100, 100, 300, 100), floor, &w);
         auto* b = new CTipoSegRec(QLineF(300, 100, 300, 400), floor, &w);
         const QPointF end = b->mapToScene(b->line().p2());
-        CTipoObjRec* object = w.createObjFromList({a, b}, floor, false);
+        CTipoObjRec* object = CTipoObjRec::createObjFromList(&w, {a, b}, floor, false);
         QVERIFY(object);
         QCOMPARE(object->getNomeObj(), QStringLiteral("Obj_%1").arg(round));
         QCOMPARE(object->pos(), QPointF(200, 250));
@@ -228,7 +228,7 @@ void TestCTipoObjRec::groupingKeepsPlaceAndNames()
     // Nothing groupable: no object.
     auto* plain = new QGraphicsRectItem(0, 0, 10, 10, floor);
     const int objects = floor->totObj();
-    QCOMPARE(w.createObjFromList({plain}, floor, false), static_cast<CTipoObjRec*>(nullptr));
+    QCOMPARE(CTipoObjRec::createObjFromList(&w, {plain}, floor, false), static_cast<CTipoObjRec*>(nullptr));
     QCOMPARE(floor->totObj(), objects);
     QCOMPARE(plain->parentItem(), static_cast<QGraphicsItem*>(floor));
 }
@@ -331,7 +331,7 @@ void TestCTipoObjRec::levelsAndHeights()
     CTipoLucRec* floor = w.currentLayer();
     floor->setQuotaLuc(300);
     CTipoMeshRec* mesh = addTestMesh(floor, &w, kGridMesh);
-    CTipoObjRec* inner = w.createObjFromList({mesh}, floor, false);
+    CTipoObjRec* inner = CTipoObjRec::createObjFromList(&w, {mesh}, floor, false);
     QVERIFY(inner);
     // Heights 20 + 0 ... 20 + 23 above the object.
     QCOMPARE(inner->minZ(), mesh->minZ());
@@ -340,7 +340,7 @@ void TestCTipoObjRec::levelsAndHeights()
     QVERIFY(height > 0);
     QCOMPARE(inner->altezza(), height);
     inner->setQuotaELemento(10);
-    CTipoObjRec* outer = w.createObjFromList({inner}, floor, false);
+    CTipoObjRec* outer = CTipoObjRec::createObjFromList(&w, {inner}, floor, false);
     QVERIFY(outer);
     outer->setQuotaELemento(20);
     QCOMPARE(inner->getAbsoluteQuote(), 330.0);
@@ -376,11 +376,11 @@ void TestCTipoObjRec::nestedLevelsSurviveLibraryFile()
     stair->setRect(QRectF(0, 0, 300, 100));
     stair->calcPedata();
     CTipoMeshRec* mesh = addTestMesh(floor, &w, kTriMesh);
-    CTipoObjRec* inner = w.createObjFromList({stair, mesh}, floor, false);
+    CTipoObjRec* inner = CTipoObjRec::createObjFromList(&w, {stair, mesh}, floor, false);
     QVERIFY(inner);
     QCOMPARE(inner->getNomeObj(), QStringLiteral("Obj_1"));
     inner->setQuotaELemento(10);
-    CTipoObjRec* outer = w.createObjFromList({inner}, floor, false);
+    CTipoObjRec* outer = CTipoObjRec::createObjFromList(&w, {inner}, floor, false);
     QVERIFY(outer);
     outer->setQuotaELemento(20);
     QCOMPARE(inner->getAbsoluteQuote(), 330.0);
@@ -465,7 +465,7 @@ void TestCTipoObjRec::groupingPicksKinds()
         items = {a, light, b};
     }
     const QPointF lightAt = light->scenePos();
-    CTipoObjRec* object = w.createObjFromList(items, floor, false);
+    CTipoObjRec* object = CTipoObjRec::createObjFromList(&w, items, floor, false);
     QCOMPARE(light->parentItem(), static_cast<QGraphicsItem*>(floor));
     QCOMPARE(light->scenePos(), lightAt);
     QCOMPARE(a->parentItem(), static_cast<QGraphicsItem*>(wall));
@@ -490,7 +490,7 @@ void TestCTipoObjRec::newObjectHoldsCopiesOutsideScenes()
     new CTipoObjRec(floor, &w);
     new CTipoObjRec(floor, &w);
     const int onFloor = floor->childItems().size();
-    std::unique_ptr<CTipoObjRec> object(w.createNewObjFromList({a, plain, b}, floor, true));
+    std::unique_ptr<CTipoObjRec> object(CTipoObjRec::createNewObjFromList(&w, {a, plain, b}, floor));
     QVERIFY(object);
     QCOMPARE(object->scene(), static_cast<QGraphicsScene*>(nullptr));
     QCOMPARE(object->objectName(), QStringLiteral("Obj_3"));

@@ -81,7 +81,7 @@ private:
     CTipoSegRec* seg(QPointF a, QPointF b) { return new CTipoSegRec(QLineF(a, b), m_floor, m_w); }
     CTipoObjRec* group(const QList<QGraphicsItem*>& items)
     {
-        return m_w->createObjFromList(items, m_floor, true);
+        return CTipoObjRec::createObjFromList(m_w, items, m_floor, true);
     }
     // The rectangle (0, 0, 200, 100) of segments and the test triangle mesh.
     CTipoObjRec* segmentsAndMesh();
@@ -286,7 +286,7 @@ void TestObjectOps::cutGivesTwoRecentredHalves()
     m_w->undoStack->clear();
     CTipoSegRec* cutter = seg({x, box.top() - 50}, {x, box.bottom() + 50});
 
-    m_w->ritaglia(m_floor, m_floor, m_floor, cutter, true);
+    CTipoObjRec::ritaglia(m_w, m_floor, m_floor, m_floor, cutter, true);
     QCOMPARE(m_w->undoStack->count(), 1);
     QCOMPARE(m_w->undoStack->undoText(), QStringLiteral("Ritaglia selezione"));
     QVERIFY(object->deleted());
@@ -322,7 +322,7 @@ void TestObjectOps::nestedCopiesGetNoGrips()
     QVERIFY(inner);
     CTipoObjRec* outer = group({inner, seg({0, 100}, {100, 100})});
     QVERIFY(outer);
-    m_w->ritaglia(m_floor, m_floor, m_floor, seg({50, -50}, {50, 150}), true);
+    CTipoObjRec::ritaglia(m_w, m_floor, m_floor, m_floor, seg({50, -50}, {50, 150}), true);
     const QList<CTipoObjRec*> halves = oggettiVisibili(m_floor);
     QCOMPARE(halves.size(), 2);
     int nested = 0;

@@ -358,7 +358,7 @@ void TestDXFGraphicsItem::placedAsAnObject()
     DXFGraphicsItem* d = drawing();
     auto* inDrawing = firstChildOf<CTipoSegRec>(layerOf(d, "Muri"));
     auto* loose = new CTipoSegRec(QLineF(100, 0, 200, 50), m_floor, m_w);
-    CTipoObjRec* object = m_w->createObjFromList({loose}, m_floor, false);
+    CTipoObjRec* object = CTipoObjRec::createObjFromList(m_w, {loose}, m_floor, false);
     QVERIFY(object);
     const QPointF o(0, 0);
     const Ogre::Vector3 v(0, 0, 0);

@@ -150,7 +150,7 @@ Disegno disegna(Documento* w)
     new CTipoLuceRec(w->defaultLight(), w->overlayLayer);
     auto* c = new CTipoSegRec(QLineF(0, 100, 80, 100), d.floor, w);
     auto* e = new CTipoSegRec(QLineF(80, 100, 80, 160), d.floor, w);
-    d.object = w->createObjFromList({c, e}, d.floor, true);
+    d.object = CTipoObjRec::createObjFromList(w, {c, e}, d.floor, true);
     // The default opening as after copying a framed door's properties: the
     // defaults block then holds an opening, its frame and the frame's object.
     CTipoAperturaRec* opening = w->defaultOpening();
@@ -662,11 +662,11 @@ bool scriviFilePunti(const QDir& root)
 CTipoObjRec* annida(Documento* w, CTipoLucRec* floor)
 {
     CTipoObjRec* object =
-        w->createObjFromList({new CTipoSegRec(QLineF(500, 0, 560, 40), floor, w)}, floor, true);
+        CTipoObjRec::createObjFromList(w, {new CTipoSegRec(QLineF(500, 0, 560, 40), floor, w)}, floor, true);
     for (int level = 1; object && level < 3; ++level) {
         auto* side = new CTipoSegRec(QLineF(500, -20 * level, 600, -20 * level), floor, w);
         object->setQuotaELemento(10 * level);
-        object = w->createObjFromList({object, side}, floor, true);
+        object = CTipoObjRec::createObjFromList(w, {object, side}, floor, true);
     }
     if (object) {
         object->rototrasla(object->pos(), QPointF(0, 0), 30, 1);
@@ -736,7 +736,7 @@ bool scriviTasselli(const QDir& root)
     arc->setAngoloFinale(90);
     arc->rebuildPath();
     items << arc;
-    CTipoObjRec* object = w.createNewObjFromList(items, floor, true);
+    CTipoObjRec* object = CTipoObjRec::createNewObjFromList(&w, items, floor);
     if (!object)
         return false;
     object->setPos(0, 0);
@@ -1833,7 +1833,7 @@ int main(int argc, char** argv)
         box->setTipo3D(prisma);
         box->setAltezza(50);
         auto* top = new CTipoSegRec(QLineF(-50, -20, 50, -20), d.floor, &w);
-        CTipoObjRec* fitted = w.createObjFromList({box, top}, d.floor, false);
+        CTipoObjRec* fitted = CTipoObjRec::createObjFromList(&w, {box, top}, d.floor, false);
         ok = ok && fitted && CSerialize::saveLibraryObject(path("oggetto/applica.vlto"), fitted, &w, &small);
     }
     // A lone window: its entry goes on with its place and its axis midpoint.
@@ -1886,7 +1886,7 @@ int main(int argc, char** argv)
         ok = ok && inside
              && scrivi(path("appunti/elemento-dxf.rec"), CSerialize::copiaAppunti({inside}, &dxf));
         drawing->setTransform(QTransform().rotate(15));
-        CTipoObjRec* holder = dxf.createObjFromList({drawing}, floor, true);
+        CTipoObjRec* holder = CTipoObjRec::createObjFromList(&dxf, {drawing}, floor, true);
         ok = ok && holder
              && CSerialize::saveLibraryObject(path("oggetto/disegno-dxf.vlto"), holder, &dxf, &small);
     }

@@ -565,7 +565,7 @@ void TestCSerializePieces::libraryObjectRoundTrip()
     const int lineType = addLineType(&a, QStringLiteral("OggettoFF"), {2.0, 1.0});
     CTipoSegRec* s1 = segmentOn(floor, &a, lineType, 2, 0);
     CTipoSegRec* s2 = segmentOn(floor, &a, 0, 1, 300);
-    CTipoObjRec* obj = a.createObjFromList({s1, s2}, floor, false);
+    CTipoObjRec* obj = CTipoObjRec::createObjFromList(&a, {s1, s2}, floor, false);
     QVERIFY(obj);
     QCOMPARE(obj->getNomeObj(), QStringLiteral("Obj_1"));
     obj->setQuotaELemento(42);

@@ -119,7 +119,7 @@ CTipoObjRec* TestApplicaOggetto::library(bool solid)
         marker->setAltezza(50);
     }
     auto* seg = new CTipoSegRec(QLineF(180, 290, 330, 290), m_floor, w);
-    return w->createObjFromList({marker, seg}, m_floor, false);
+    return CTipoObjRec::createObjFromList(w, {marker, seg}, m_floor, false);
 }
 
 CTipoAperturaRec* TestApplicaOggetto::window(CTipoMurRec* wall, double start, double width)
@@ -230,7 +230,7 @@ void TestApplicaOggetto::wholeBoundingRectWithoutMarker()
     items << new CTipoSegRec(QLineF(r.topLeft(), r.topRight()), m_floor, w)
           << new CTipoSegRec(QLineF(r.topRight(), r.bottomRight()), m_floor, w)
           << new CTipoSegRec(QLineF(r.bottomRight(), r.bottomLeft()), m_floor, w);
-    CTipoObjRec* object = w->createObjFromList(items, m_floor, false);
+    CTipoObjRec* object = CTipoObjRec::createObjFromList(w, items, m_floor, false);
     CTipoRetRec* target = new CTipoRetRec(QRectF(1000, 500, 240, 60), m_floor);
     target->setMyDocument(w);
     ApplicaOggetto tool(w);
@@ -261,7 +261,7 @@ void TestApplicaOggetto::laterMarkerDecides()
         r->setMyDocument(w);
         r->setAREF(kAREFRAPP);
     }
-    CTipoObjRec* object = w->createObjFromList({first, later}, m_floor, false);
+    CTipoObjRec* object = CTipoObjRec::createObjFromList(w, {first, later}, m_floor, false);
     auto* target = new CTipoRetRec(QRectF(0, 1000, 200, 60), m_floor);
     target->setMyDocument(w);
     ApplicaOggetto tool(w);
@@ -302,7 +302,7 @@ void TestApplicaOggetto::markerOfAlmostNothingScalesByNothing()
     r->setTipo3D(prisma);
     r->setAltezza(height);
     auto* line = new CTipoSegRec(QLineF(0, 0, 100, 40), m_floor, w);
-    CTipoObjRec* object = w->createObjFromList({r, line}, m_floor, false);
+    CTipoObjRec* object = CTipoObjRec::createObjFromList(w, {r, line}, m_floor, false);
     auto* target = new CTipoRetRec(QRectF(0, 1000, 200, 60), m_floor);
     target->setMyDocument(w);
     target->setTipo3D(prisma);

@@ -8,6 +8,7 @@
 #include "document/documento.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctipoobjrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/floorpainteffect.h"
@@ -228,9 +229,9 @@ void TestDocumentoRitaglia::comeOgniFiglio()
 
     QUndoStack* stack = doc->undoStack;
     stack->clear();
-    doc->ritaglia(conRecord, conRecord, conRecord, cutterA, true);
+    CTipoObjRec::ritaglia(doc, conRecord, conRecord, conRecord, cutterA, true);
     const int passiA = stack->count();
-    doc->ritaglia(senza, senza, senza, cutterB, true);
+    CTipoObjRec::ritaglia(doc, senza, senza, senza, cutterB, true);
     QCOMPARE(stack->count() - passiA, passiA);
     QCOMPARE(passiA, passi);
     QCOMPARE(vivi(conRecord) - viviPrima, aggiunti);

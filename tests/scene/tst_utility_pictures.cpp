@@ -246,7 +246,7 @@ private slots:
         QFETCH(QPointF, offsetIni);
         QFETCH(QPointF, offsetObj);
         auto* seg = new CTipoSegRec(QLineF(0, 0, 254, 127), m_floor, m_w);
-        CTipoObjRec* obj = m_w->createObjFromList({seg}, m_floor, false);
+        CTipoObjRec* obj = CTipoObjRec::createObjFromList(m_w, {seg}, m_floor, false);
         QVERIFY(obj);
         obj->setPos(30, 40);
         const QPointF pos = obj->pos();

@@ -39,7 +39,7 @@ DXFGraphicsItem* addTestDrawing(QGraphicsItem* parent, Documento* window)
 
     CTipoLucRec* furniture = addLayer(drawing, window, "Arredi");
     auto* table = new CTipoSegRec(QLineF(0, 40, 60, 40), furniture, window);
-    window->createObjFromList({table}, furniture, false);
+    CTipoObjRec::createObjFromList(window, {table}, furniture, false);
 
     addLayer(drawing, window, "Vuoto");
     return drawing;

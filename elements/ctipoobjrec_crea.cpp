@@ -1,3 +1,8 @@
+// Objects made of elements: the elements moved into a new object, copies of
+// them into a pattern's, and a cut along a segment of what a floor or an
+// object holds.
+#include "elements/ctipoobjrec.h"
+
 #include "document/documento.h"
 #include "document/finestradocumento.h"
 
@@ -14,7 +19,6 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/ctipomurrec.h"
-#include "elements/ctipoobjrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/elementkinds.h"
@@ -72,15 +76,15 @@ void copiaInOggetto(CTipiElementi* element, QGraphicsItem* container, Documento*
 
 } // namespace
 
-CTipoObjRec* Documento::createObjFromList(QList<QGraphicsItem*> items, CTipoLucRec* floor, bool clean,
-                                          int number)
+CTipoObjRec* CTipoObjRec::createObjFromList(Documento* window, QList<QGraphicsItem*> items,
+                                            CTipoLucRec* floor, bool clean, int number)
 {
     if (!floor)
         return nullptr;
-    scena()->setStocreandoOggetto(true);
+    window->scena()->setStocreandoOggetto(true);
     if (number <= 0)
         number = floor->totObj() + 1;
-    auto* object = new CTipoObjRec(floor, this);
+    auto* object = new CTipoObjRec(floor, window);
     object->setNomeObj(QStringLiteral("Obj_%1").arg(number));
 
     const QList<QGraphicsItem*> walk = items;
@@ -120,7 +124,7 @@ CTipoObjRec* Documento::createObjFromList(QList<QGraphicsItem*> items, CTipoLucR
         }
     }
     if (object->childItems().isEmpty()) {
-        scena()->setStocreandoOggetto(false);
+        window->scena()->setStocreandoOggetto(false);
         if (object->scene())
             object->scene()->removeItem(object);
         delete object;
@@ -148,21 +152,22 @@ CTipoObjRec* Documento::createObjFromList(QList<QGraphicsItem*> items, CTipoLucR
     // place: scalings about its centre then keep the object where it is.
     object->setboundinginit(box.normalized());
     // Its grips come with its selection, as on every large drawing.
-    scena()->setStocreandoOggetto(false);
+    window->scena()->setStocreandoOggetto(false);
     object->calcolaAltezza();
     object->setSelectableMovable();
     return object;
 }
 
-CTipoObjRec* Documento::createNewObjFromList(QList<QGraphicsItem*> items, CTipoLucRec* floor, bool)
+CTipoObjRec* CTipoObjRec::createNewObjFromList(Documento* window, QList<QGraphicsItem*> items,
+                                               CTipoLucRec* floor)
 {
-    scena()->setFaseTracRect(true);
+    window->scena()->setFaseTracRect(true);
     // Copies for a pattern, not for the drawing: the object stays out of
     // every scene, so nothing appears twice on the sheet without an undo step.
     const int number = floor ? floor->totObj() + 1 : 1;
     // Built on the floor, so that the members measure their bare geometry
     // while the tracing flag is on; taken out of the scene at the end.
-    auto* object = new CTipoObjRec(floor, this);
+    auto* object = new CTipoObjRec(floor, window);
     object->addLabels();
     object->setObjectName(QStringLiteral("Obj_%1").arg(number));
     for (QGraphicsItem* item : qAsConst(items)) {
@@ -183,31 +188,32 @@ CTipoObjRec* Documento::createNewObjFromList(QList<QGraphicsItem*> items, CTipoL
     const QRectF rect = shift.mapRect(box);
     object->setBoundingRect(rect);
     object->setboundinginit(box);
-    scena()->setFaseTracRect(false);
+    window->scena()->setFaseTracRect(false);
     object->setParentItem(nullptr);
     if (object->scene())
         object->scene()->removeItem(object);
     return object;
 }
 
-void Documento::ritaglia(QGraphicsItem* origine, QGraphicsItem* parent1, QGraphicsItem* parent2,
-                         CTipoSegRec* seg, bool tagliaTutto)
+void CTipoObjRec::ritaglia(Documento* window, QGraphicsItem* origine, QGraphicsItem* parent1,
+                           QGraphicsItem* parent2, CTipoSegRec* seg, bool tagliaTutto)
 {
-    if (!origine || !seg || !undoStack)
+    if (!window || !origine || !seg || !window->undoStack)
         return;
-    const bool savedRender = m_usaRenderOneFrame;
-    m_usaRenderOneFrame = false;
+    QUndoStack* undoStack = window->undoStack;
+    const bool savedRender = window->renderOgniPasso();
+    window->setRenderOgniPasso(false);
     const QLineF own = seg->getLineaScene();
     // Cut a little beyond the drawn ends, so that an end on an edge still cuts.
     QLineF cut = own;
     RiduciEspandiLinea(cut, 5);
     OrdinaSegmentoCm(cut);
-    const int active = finestra()->tipoElementiAttivo();
+    const int active = window->finestra()->tipoElementiAttivo();
     const bool intoObjects =
         ElementKinds::is(parent1, TYPE_OGGETTI) && ElementKinds::is(parent2, TYPE_OGGETTI);
 
     // With undo suspended every piece is made at once: no step to hold them.
-    const bool macro = !sospendiUndoRedo();
+    const bool macro = !window->sospendiUndoRedo();
     const int indexBefore = undoStack->index();
     if (macro)
         undoStack->beginMacro(QCoreApplication::translate("MainWindow", "Ritaglia selezione"));
@@ -253,7 +259,7 @@ void Documento::ritaglia(QGraphicsItem* origine, QGraphicsItem* parent1, QGraphi
             // Whole into the side it lies on, as a copy: the cut object
             // keeps its contents for undo.
             const QPointF at = through ? item->scenePos() : item->mapToScene(item->boundingRect().center());
-            copiaInOggetto(element, Destra(at, cut) ? parent1 : parent2, this);
+            copiaInOggetto(element, Destra(at, cut) ? parent1 : parent2, window);
         }
     }
     if (macro) {
@@ -266,5 +272,5 @@ void Documento::ritaglia(QGraphicsItem* origine, QGraphicsItem* parent1, QGraphi
             undoStack->undo();
         }
     }
-    m_usaRenderOneFrame = savedRender;
+    window->setRenderOgniPasso(savedRender);
 }
