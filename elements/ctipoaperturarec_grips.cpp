@@ -22,8 +22,8 @@ class ModificaApertura : public RectHandle::Trascinamento
 {
 public:
     ModificaApertura(CTipoAperturaRec* opening, RectHandle* grip)
-        : m_opening(opening)
-        , m_grip(grip)
+        : Trascinamento(grip)
+        , m_opening(opening)
     {
     }
 
@@ -38,7 +38,6 @@ private:
     void commit();
 
     CTipoAperturaRec* m_opening;
-    RectHandle* m_grip;
 };
 
 bool ModificaApertura::fine(QGraphicsSceneMouseEvent* event, bool moved)

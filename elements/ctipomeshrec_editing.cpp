@@ -187,15 +187,9 @@ namespace {
 class PuntiMossi : public RectHandle::Trascinamento
 {
 public:
-    explicit PuntiMossi(RectHandle* grip)
-        : m_grip(grip)
-    {
-    }
+    using Trascinamento::Trascinamento;
     // The cells a drag moved cover a new region: the fill follows it.
     void selezioneAlPosto() override { CTipoMeshRec::rinnovaMeshModificate(m_grip->myDocument()); }
-
-private:
-    RectHandle* m_grip;
 };
 
 } // namespace

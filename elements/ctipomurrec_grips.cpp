@@ -48,8 +48,8 @@ class ModificaVertice : public RectHandle::Trascinamento
 {
 public:
     ModificaVertice(CTipoMurRec* wall, RectHandle* grip)
-        : m_wall(wall)
-        , m_grip(grip)
+        : Trascinamento(grip)
+        , m_wall(wall)
     {
     }
     ~ModificaVertice() override { delete m_altriMossi; }
@@ -65,7 +65,6 @@ private:
     void commitWall();
 
     CTipoMurRec* m_wall;
-    RectHandle* m_grip;
     bool m_wallSaved = false;
     CTipoMurRec* m_murCopy = nullptr;
     bool oldvfront = false;

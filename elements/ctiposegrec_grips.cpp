@@ -16,8 +16,8 @@ class EstremoSegmento : public RectHandle::Trascinamento
 {
 public:
     EstremoSegmento(CTipoSegRec* seg, RectHandle* grip)
-        : m_seg(seg)
-        , m_grip(grip)
+        : Trascinamento(grip)
+        , m_seg(seg)
     {
     }
 
@@ -34,7 +34,6 @@ public:
 
 private:
     CTipoSegRec* m_seg;
-    RectHandle* m_grip;
 };
 
 } // namespace

@@ -29,6 +29,10 @@ public:
     class Trascinamento
     {
     public:
+        explicit Trascinamento(RectHandle* grip)
+            : m_grip(grip)
+        {
+        }
         virtual ~Trascinamento() = default;
         // Before each step of the drag moves the element.
         virtual void passo() {}
@@ -40,6 +44,9 @@ public:
         virtual void nessunaModifica() {}
         // The end of the release: true when the drag ended it itself.
         virtual bool fine(QGraphicsSceneMouseEvent*, bool /*moved*/) { return false; }
+
+    protected:
+        RectHandle* const m_grip;
     };
 
     RectHandle(int index, QPointF pos, QGraphicsItem* parent);
