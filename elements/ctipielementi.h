@@ -156,6 +156,18 @@ public:
     // some modes.
     virtual QRectF limitiInOgniModo() const;
 
+    // --- A drag of its grips: the element's own work, the grip knows no kind ---
+    // A press on one of its grips, once the grip holds the selection: the
+    // element may hand the grip a drag of its own (RectHandle::affida);
+    // false refuses the press.
+    virtual bool manigliaPremuta(RectHandle*) { return true; }
+    // The point of the element a grip refers to (a segment's end its own,
+    // a wall's the one across): none unless the kind says.
+    virtual QPointF puntoRiferimentoManiglia(const RectHandle*) const { return {}; }
+    // The height of the vertex of grip index, for the kinds that keep one.
+    virtual qreal quotaManiglia(int) const { return 0; }
+    virtual void setQuotaManiglia(int, qreal) {}
+
     // --- Common data ---
     Documento* myDocument() const { return m_myDocument; }
     void setMyDocument(Documento* window) { m_myDocument = window; }

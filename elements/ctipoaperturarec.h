@@ -196,6 +196,11 @@ public:
     void removeAllHandle();
     void removeAllHandles() override { removeAllHandle(); }
     void handlePositionChange(QPointF oldPos, QPointF newPos, RectHandle* grip) override;
+    // A drag of one of its grips (ctipoaperturarec_grips.cpp), only while
+    // the openings tool is on: grips 0 and 1 resize the opening along its
+    // wall, grip 2 flips it, each as one undo step.
+    bool manigliaPremuta(RectHandle* grip) override;
+    QPointF puntoRiferimentoManiglia(const RectHandle* grip) const override;
     // While a drag pushes the opening past a neighbour or a wall end.
     bool oltreLimite() const { return m_oltreInizio || m_oltreFine; }
     QLineF lineaLimite() const { return m_lineaLimite; }

@@ -140,6 +140,9 @@ public:
     RectHandle* manigliaPunto(int i);
     int totalHandles() override { return numeroPunti(); }
     void handlePositionChange(QPointF previous, QPointF current, RectHandle* grip) override;
+    // The drag of one of its grips: the release renews the region where
+    // the drag moved points (rinnovaMeshModificate).
+    bool manigliaPremuta(RectHandle* grip) override;
     bool findSnap(TipoSelezione& kind, QPointF start, QPointF& probe, qreal eps) override;
     // The point of grip index i (item coordinates); false when there is none.
     bool puntoIndice(int i, QPointF& p) const;

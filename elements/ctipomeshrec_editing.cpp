@@ -5,6 +5,7 @@
 #include "elements/ctipomeshrec.h"
 
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -180,6 +181,24 @@ RectHandle* CTipoMeshRec::manigliaPunto(int i)
     auto* grip = new RectHandle(i, at, this);
     grip->setZValue(kZManiglia);
     return grip;
+}
+
+namespace {
+
+class PuntiMossi : public RectHandle::Trascinamento
+{
+public:
+    using Trascinamento::Trascinamento;
+    // The cells a drag moved cover a new region: the fill follows it.
+    void selezioneAlPosto() override { CTipoMeshRec::rinnovaMeshModificate(m_grip->myDocument()); }
+};
+
+} // namespace
+
+bool CTipoMeshRec::manigliaPremuta(RectHandle* grip)
+{
+    grip->affida(std::make_unique<PuntiMossi>(grip));
+    return true;
 }
 
 void CTipoMeshRec::handlePositionChange(QPointF previous, QPointF current, RectHandle* grip)

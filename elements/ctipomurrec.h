@@ -68,6 +68,11 @@ public:
     void setColorItem(const QColor& colour) override;
     QColor getColorItem() override { return pen().color(); }
     void handlePositionChange(QPointF snapStart, QPointF newScenePos, RectHandle* grip) override;
+    // A drag of one of its grips (ctipomurrec_grips.cpp): in selection mode
+    // it edits the wall as one undo step. An end's grip refers to the
+    // other end, a corner's to the corner across the wall.
+    bool manigliaPremuta(RectHandle* grip) override;
+    QPointF puntoRiferimentoManiglia(const RectHandle* grip) const override;
     void updateCustomItem(int index, QPointF p) override;
     // Corner grip k + 2 moved to the item point p: one end along the axis,
     // one face across it. A drag past the opposite face puts p back.

@@ -49,6 +49,12 @@ public:
     void addLabels() override;
     void updateHandles() override;
     void handlePositionChange(QPointF snapStart, QPointF newScenePos, RectHandle* grip) override;
+    // Its end grips (ctiposegrec_grips.cpp): each stands for its end and
+    // that end's height; a drag measures from the other end.
+    bool manigliaPremuta(RectHandle* grip) override;
+    QPointF puntoRiferimentoManiglia(const RectHandle* grip) const override;
+    qreal quotaManiglia(int index) const override;
+    void setQuotaManiglia(int index, qreal level) override;
     bool findSnap(TipoSelezione& kind, QPointF start, QPointF& p, qreal eps) override;
     bool findFromSnap(TipoSelezione& kind, QPointF start, QPointF& p, qreal eps) override;
     QList<QLineFEx> convertToLines() override;

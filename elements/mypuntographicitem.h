@@ -45,6 +45,8 @@ public:
     void setColorItem(const QColor& colour) override;
     QColor getColorItem() override { return pen().color(); }
     void deformaZeta(qreal fz) override { m_quota *= fz; }
+    // Its grip sets the point's own height.
+    void setQuotaManiglia(int, qreal level) override { setQuotaELemento(level); }
     qreal minZ() override { return m_quota; }
     qreal maxZ() override { return m_quota; }
     void changeParentItem(QGraphicsItem* parent) override { setParentItem(parent); }

@@ -15,16 +15,9 @@
 #include "document/documento.h"
 #include "core/myformatter.h"
 #include "core/utility.h"
-#include "elements/ctipoaperturarec.h"
-#include "elements/ctipomeshrec.h"
-#include "elements/ctiposegrec.h"
 #include "document/scenadocumento.h"
-#include "elements/cameraitem.h"
-#include "elements/ctipomurrec.h"
 #include "elements/floorpainteffect.h"
-#include "elements/ctiposolspezrec.h"
 #include "elements/labelgraphics.h"
-#include "elements/mypuntographicitem.h"
 #include "elements/elementkinds.h"
 #include "elements/segnomaniglia.h"
 #include "core/tracce.h"
@@ -92,7 +85,6 @@ RectHandle::~RectHandle()
 {
     if (scene())
         qCDebug(lcTraccia) << "Dtor RecHandle con scene!";
-    delete m_altriMossi;
     ridisegnaArea();
 }
 
@@ -240,11 +232,10 @@ void RectHandle::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
         ElementKinds::is(parent, TYPE_OPENING) && parentElement() && parentElement()->isTracing();
     bool numberShown = false;
     if (SegnoManiglia::numeriMostrati(win, scene())) {
-        const bool numbered = qgraphicsitem_cast<CTipoSolSpezRec*>(parent)
-                              || ElementKinds::is(parent, TYPE_MESH)
-                              || qgraphicsitem_cast<CTipoSegRec*>(parent);
+        const bool numbered = ElementKinds::is(parent, TYPE_POLYGON) || ElementKinds::is(parent, TYPE_MESH)
+                              || ElementKinds::is(parent, TYPE_SEGMENTI);
         numberShown = (numbered && (indexParent < 20 || isSelected()))
-                      || (qgraphicsitem_cast<CTipoMurRec*>(parent) && indexParent < 2);
+                      || (ElementKinds::is(parent, TYPE_WALL) && indexParent < 2);
     }
     SegnoManiglia::disegna(painter, rect(), indexParent, indexParent == 0 && !tracingOpening, pen(), brush(),
                            numberShown);
@@ -268,55 +259,20 @@ QPointF RectHandle::handlePos(int index) const
 
 QPointF RectHandle::getParentPoint() const
 {
-    QGraphicsItem* parent = parentItem();
-    if (qgraphicsitem_cast<CTipoSegRec*>(parent)) {
-        auto* seg = static_cast<CTipoSegRec*>(parent);
-        if (indexParent == 0)
-            return seg->getP1Scene();
-        if (indexParent == 1)
-            return seg->getP2Scene();
-        return QPointF();
-    }
-    if (qgraphicsitem_cast<CTipoMurRec*>(parent)) {
-        static const int opposite[] = {1, 0, 3, 2, 5, 4};
-        if (indexParent >= 0 && indexParent < 6)
-            return handlePos(opposite[indexParent]);
-        return QPointF();
-    }
-    if (auto* opening = qgraphicsitem_cast<CTipoAperturaRec*>(parent)) {
-        const QLineF axis = opening->getAxeScene();
-        return indexParent == 0 ? axis.p2() : axis.p1();
-    }
-    // The other parent kinds answer here once their elements exist.
-    return QPointF();
+    const CTipiElementi* owner = CTipiElementi::di(parentItem());
+    return owner ? owner->puntoRiferimentoManiglia(this) : QPointF();
 }
 
 double RectHandle::getZParent()
 {
-    QGraphicsItem* parent = parentItem();
-    if (qgraphicsitem_cast<CTipoSegRec*>(parent)) {
-        auto* seg = static_cast<CTipoSegRec*>(parent);
-        if (indexParent == 0)
-            return seg->z1();
-        if (indexParent == 1)
-            return seg->z2();
-    }
-    return 0;
+    const CTipiElementi* owner = CTipiElementi::di(parentItem());
+    return owner ? owner->quotaManiglia(indexParent) : 0;
 }
 
 void RectHandle::setZParent(double value)
 {
-    QGraphicsItem* parent = parentItem();
-    if (qgraphicsitem_cast<CTipoSegRec*>(parent)) {
-        auto* seg = static_cast<CTipoSegRec*>(parent);
-        if (indexParent == 0)
-            seg->setZ1(value);
-        else if (indexParent == 1)
-            seg->setZ2(value);
-    } else if (qgraphicsitem_cast<MyPuntoGraphicItem*>(parent)) {
-        if (CTipiElementi* e = parentElement())
-            e->setQuotaELemento(value);
-    }
+    if (CTipiElementi* owner = CTipiElementi::di(parentItem()))
+        owner->setQuotaManiglia(indexParent, value);
 }
 
 // --- snapping ---
@@ -434,10 +390,10 @@ QVariant RectHandle::itemChange(GraphicsItemChange change, const QVariant& value
         const QPointF newScene = parent->mapToScene(value.toPointF());
         CTipiElementi* element = parentElement();
         if (ElementKinds::hasTrait(parent, ElementKinds::GripsReshape) && element && !element->bloccato()) {
-            if (m_canMove)
-                keepWallCopy();
+            if (m_canMove && m_trascinamento)
+                m_trascinamento->passo();
             element->handlePositionChange(snapStart, newScene, this);
-            if (qgraphicsitem_cast<cameraItem*>(parent))
+            if (ElementKinds::is(parent, TYPE_CAMERA))
                 return QGraphicsRectItem::itemChange(change, value);
         }
         if (m_canMove && win) {
@@ -485,8 +441,12 @@ void RectHandle::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
     Documento* win = myDocument();
     m_canMove = true;
-    m_invertiAperture = false;
     m_orthoSwitched = false;
+    // A drag the last press left open (its release never came) goes.
+    if (m_trascinamento) {
+        m_trascinamento->nessunaModifica();
+        m_trascinamento.reset();
+    }
     if (win) {
         win->setMovingPhase(true);
         m_oldDefAxe = win->gPOE.deformazAssialeSegMur;
@@ -547,31 +507,9 @@ void RectHandle::mousePressEvent(QGraphicsSceneMouseEvent* event)
             }
         }
     }
-    if (qgraphicsitem_cast<CTipoSegRec*>(parent) && win) {
-        auto* seg = static_cast<CTipoSegRec*>(parent);
-        if (indexParent == 0) {
-            pstart = seg->getPScene(1);
-            pend = seg->getPScene(0);
-        } else {
-            pstart = seg->getPScene(0);
-            pend = seg->getPScene(1);
-        }
-        seg->setAngle0(seg->line().angle());
-        snapStart = pstart;
-        if (listaSelezionata.size() <= 1) {
-            if (s) {
-                s->setPreviousPoint(pstart);
-                s->aggiornaCampi(pend);
-            }
-        } else {
-            m_oldorth = win->gPOG.aggancioOrtogonale;
-            m_orthoSwitched = true;
-            win->gPOG.aggancioOrtogonale = false;
-        }
-    }
-    if (qgraphicsitem_cast<CTipoMurRec*>(parent) && win && !win->modoDisegno)
-        pressWall(s);
-    if (ElementKinds::is(parent, TYPE_OPENING) && win && !pressOpening()) {
+    // The parent's own part of the press: it may refuse it, or hand this
+    // grip a drag of its own.
+    if (CTipiElementi* owner = parentElement(); owner && win && !owner->manigliaPremuta(this)) {
         event->ignore();
         return;
     }
@@ -624,9 +562,10 @@ void RectHandle::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         win->setMovingPhase(false);
     }
     CTipiElementi* element = parentElement();
-    // The outline the press replaced by a plain band comes back; a commit
-    // works it out again.
-    restoreWallOutline();
+    // The parent's drag ends with this release, whichever way it goes.
+    const std::unique_ptr<Trascinamento> drag = std::move(m_trascinamento);
+    if (drag)
+        drag->rilascio();
     if (listaSelezionata.size() < 2) {
         if (element && indexParent == 0) {
             element->aggiornaPos();
@@ -654,18 +593,14 @@ void RectHandle::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
             }
         }
     }
-    if (win) {
+    if (win)
         win->listaSelezionata.clear();
-        // The cells a drag moved cover a new region: the fill follows it.
-        CTipoMeshRec::rinnovaMeshModificate(win);
-    }
+    if (drag)
+        drag->selezioneAlPosto();
     const bool moved = !utility::comparePointFuzzy(event->scenePos(), puntoInizio);
-    // A press that ends where it began edits nothing: the copy of the wall
-    // as it was is not needed.
-    if (!m_canMove || !moved || (win && win->modoDisegno)) {
-        discardWallCopy();
-        m_wallSaved = false;
-    }
+    // A press that ends where it began edits nothing.
+    if (drag && (!m_canMove || !moved || (win && win->modoDisegno)))
+        drag->nessunaModifica();
     if (!m_canMove)
         return;
     if (movesAsWholeItem()) {
@@ -687,44 +622,13 @@ void RectHandle::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
             parent->setSelected(false);
     }
     m_canMove = false;
-    if (qgraphicsitem_cast<CTipoSegRec*>(parent)) {
-        if (m_orthoSwitched && win) {
-            win->gPOG.aggancioOrtogonale = m_oldorth;
-            m_orthoSwitched = false;
-        }
-        if (auto* s = ScenaDocumento::di(scene()))
-            s->setSegToDraw(nullptr);
-        if (!moved && !m_invertiAperture)
-            return;
-        if (element)
-            element->selectedIfHandles();
-        QGraphicsRectItem::mouseReleaseEvent(event);
-        return;
+    if (m_orthoSwitched && win) {
+        win->gPOG.aggancioOrtogonale = m_oldorth;
+        m_orthoSwitched = false;
     }
-    // The wall whose end was dragged is no longer the one in progress.
-    if (qgraphicsitem_cast<CTipoMurRec*>(parent)) {
-        if (m_orthoSwitched && win) {
-            win->gPOG.aggancioOrtogonale = m_oldorth;
-            m_orthoSwitched = false;
-        }
-        auto* s = ScenaDocumento::di(scene());
-        if (s && s->getMurToDraw() == parent)
-            s->setMurToDraw(nullptr);
-        if (moved && m_murCopy) {
-            QGraphicsRectItem::mouseReleaseEvent(event);
-            // The wall edited goes on as a new wall, which the scene's
-            // release shows selected in 3D; this grip's wall has left.
-            commitWall();
-            if (win && win->finestra()->mainOgre3D() && win->gPOG.elaborazioneInterattiva3D)
-                win->finestra()->usaRenderOneFrame();
-            return;
-        }
-        m_wallSaved = false;
-        if (moved)
-            commonEnd(event);
+    if (drag && drag->fine(event, moved))
         return;
-    }
-    if (!moved && !m_invertiAperture)
+    if (!moved)
         return;
     if (ElementKinds::is(parent, TYPE_RECT) || ElementKinds::is(parent, TYPE_CIRCLE)
         || ElementKinds::is(parent, TYPE_STAIRS)) {
@@ -740,12 +644,6 @@ void RectHandle::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         QGraphicsRectItem::mouseReleaseEvent(event);
         return;
     }
-    if (ElementKinds::is(parent, TYPE_OPENING)) {
-        if (win && !win->modoDisegno)
-            commitOpening();
-        QGraphicsRectItem::mouseReleaseEvent(event);
-        return;
-    }
     commonEnd(event);
 }
 
@@ -753,4 +651,25 @@ void RectHandle::mouseDoubleClickEvent(QGraphicsSceneMouseEvent*)
 {
     if (parentItem())
         parentItem()->setSelected(true);
+}
+
+void RectHandle::affida(std::unique_ptr<Trascinamento> drag)
+{
+    m_trascinamento = std::move(drag);
+}
+
+void RectHandle::trascinaEstremo()
+{
+    Documento* win = myDocument();
+    if (listaSelezionata.size() <= 1) {
+        snapStart = pstart;
+        if (ScenaDocumento* s = ScenaDocumento::di(scene())) {
+            s->setPreviousPoint(pstart);
+            s->aggiornaCampi(pend);
+        }
+    } else if (win) {
+        m_oldorth = win->gPOG.aggancioOrtogonale;
+        m_orthoSwitched = true;
+        win->gPOG.aggancioOrtogonale = false;
+    }
 }

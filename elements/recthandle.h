@@ -2,27 +2,53 @@
 
 #include <QCoreApplication>
 #include <QGraphicsRectItem>
-#include <QLineF>
 #include <QHash>
 #include <QList>
 #include <QPointF>
 #include <QPointer>
 
+#include <memory>
+
 #include "elements/ctipielementi.h"
 
-class CTipoMurRec;
-class QUndoCommand;
-class ScenaDocumento;
 class QGraphicsSceneHoverEvent;
 class QGraphicsSceneMouseEvent;
 
 // The small square an element shows at each of its editable points while it
 // is selected. Its size is in screen pixels; dragging it edits the parent.
+// The grip knows no kind: what a drag does beyond moving the grip's point
+// is the parent's own work, asked through its element's virtuals.
 class RectHandle : public QGraphicsRectItem, public CTipiElementi
 {
     Q_DECLARE_TR_FUNCTIONS(RectHandle)
 
 public:
+    // What an element does while one of its grips is dragged: made by the
+    // element at the press (CTipiElementi::manigliaPremuta), kept by the
+    // grip until the release.
+    class Trascinamento
+    {
+    public:
+        explicit Trascinamento(RectHandle* grip)
+            : m_grip(grip)
+        {
+        }
+        virtual ~Trascinamento() = default;
+        // Before each step of the drag moves the element.
+        virtual void passo() {}
+        // The release, before the selection's elements take their places.
+        virtual void rilascio() {}
+        // The release, once they have.
+        virtual void selezioneAlPosto() {}
+        // The release edits nothing: no move, a stopped grip, or drawing mode.
+        virtual void nessunaModifica() {}
+        // The end of the release: true when the drag ended it itself.
+        virtual bool fine(QGraphicsSceneMouseEvent*, bool /*moved*/) { return false; }
+
+    protected:
+        RectHandle* const m_grip;
+    };
+
     RectHandle(int index, QPointF pos, QGraphicsItem* parent);
     RectHandle(QGraphicsItem* parent, QPointF scenePoint);
     explicit RectHandle(QGraphicsItem* parent);
@@ -58,6 +84,18 @@ public:
     QPointF handlePos(int index) const;
     bool hover() const { return mhover; }
 
+    // For the element's part of a press (CTipiElementi::manigliaPremuta):
+    // the selection the press found, and the element's own drag.
+    const QList<QGraphicsItem*>& selezioneAllaPressione() const { return listaSelezionata; }
+    void affida(std::unique_ptr<Trascinamento> drag);
+    // The drag of a line's end, pstart and pend set: alone in the selection
+    // the fields show the end and snapping starts from pstart; with others
+    // selected, orthogonal snapping is off until the release.
+    void trascinaEstremo();
+    void setSnapStart(QPointF p) { snapStart = p; }
+    // The toolkit's own part of a release, for a drag that ends it itself.
+    void rilascioDiBase(QGraphicsSceneMouseEvent* event) { QGraphicsRectItem::mouseReleaseEvent(event); }
+
     QPointF pend;
     QPointF pstart;
 
@@ -85,8 +123,6 @@ protected:
     bool m_dipinta = false;
     QPointF snapStart;
     bool m_canMove = false;
-    double m_dist_opening = 0;
-    CTipoMurRec* m_murCopy = nullptr;
     bool m_oldDefAxe = false;
     QPointF puntoInizio;
     QPointF pointAdjLast;
@@ -96,39 +132,15 @@ protected:
     // items (grips come and go), and a freed one is never touched.
     QHash<QGraphicsItem*, QPointer<QObject>> m_guardieSelezione;
     bool selezionatoVivo(QGraphicsItem* item) const;
-    bool oldvfront = false;
-    bool oldvback = false;
-    bool oldvleft = false;
-    bool oldvright = false;
-    QLineF oldfront;
-    QLineF oldback;
-    QLineF oldleft;
-    QLineF oldright;
     bool m_oldorth = false;
-    bool m_invertiAperture = false;
 
 private:
     QRectF daSchermo(const QRectF& box) const;
     // The same, unless a plain grip drew nothing since it last asked.
     void ridisegnaArea();
     void commonEnd(QGraphicsSceneMouseEvent* event);
-    // Wall grips in selection mode: the press saves the wall's outline, the
-    // first drag step keeps the wall as it was in a hidden copy, and a
-    // release after a drag commits the edit against it.
-    void pressWall(ScenaDocumento* s);
-    void keepWallCopy();
-    void restoreWallOutline();
-    void discardWallCopy();
-    void commitWall();
-    bool m_wallSaved = false;
-    // With other items selected the drag moves them too: where they stood
-    // at the press, for the commit's step to take them back.
-    QUndoCommand* m_altriMossi = nullptr;
-    // Door and window grips: the press flips the opening (grip 2) or keeps
-    // its distance; false when the openings tool is off. A release after a
-    // resize or a flip replaces the opening by one the wall makes anew.
-    bool pressOpening();
-    void commitOpening();
+    // The parent's drag, from the press to the release.
+    std::unique_ptr<Trascinamento> m_trascinamento;
     // Set when this press switched orthogonal snapping off.
     bool m_orthoSwitched = false;
 };

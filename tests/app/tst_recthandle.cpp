@@ -81,6 +81,7 @@ private slots:
     void constantPixelSize();
     void selectionLimit();
     void referencePointAndHeight();
+    void cameraGripsAreNoSegmentEnds();
     void snapOntoGrip();
     void dragEndSnapsAndUndoes();
     void dragWithSeveralSelectedRestoresOrtho();
@@ -234,6 +235,26 @@ void TestRectHandle::referencePointAndHeight()
     grip(seg, 1)->setZParent(7);
     QCOMPARE(seg->z2(), 7.0);
     QCOMPARE(grip(seg, 0)->handlePos(1), QPointF(110, 60));
+}
+
+void TestRectHandle::cameraGripsAreNoSegmentEnds()
+{
+    // The camera is built on a segment, but its grips stand for no end of
+    // one: they refer to no point and carry no height.
+    auto* camera = new cameraItem(QLineF(0, 0, 100, 0), m_floor);
+    camera->setMyDocument(m_w);
+    camera->addHandles();
+    camera->setZ1(3);
+    camera->setZ2(4);
+    for (int index : {0, 1}) {
+        RectHandle* h = grip(camera, index);
+        QVERIFY(h);
+        QCOMPARE(h->getParentPoint(), QPointF());
+        QCOMPARE(h->getZParent(), 0.0);
+        h->setZParent(7);
+    }
+    QCOMPARE(camera->z1(), 3.0);
+    QCOMPARE(camera->z2(), 4.0);
 }
 
 void TestRectHandle::snapOntoGrip()

@@ -1,18 +1,20 @@
-// The wall grips' own steps: what a press saves, the copy of the wall as it
-// was, and the commit of an edited wall as one undo step.
+// The wall's grips' own steps: what a press saves, the copy of the wall as
+// it was, and the commit of an edited wall as one undo step.
 #include "document/finestradocumento.h"
-#include "elements/recthandle.h"
+#include "elements/ctipomurrec.h"
 
+#include <memory>
 #include <utility>
 
 #include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
 #include <QUndoStack>
 
 #include "document/documento.h"
-#include "elements/ctipoaperturarec.h"
-#include "elements/ctipomurrec.h"
-#include "elements/floorwalls.h"
 #include "document/scenadocumento.h"
+#include "elements/ctipoaperturarec.h"
+#include "elements/floorwalls.h"
+#include "elements/recthandle.h"
 
 namespace {
 
@@ -38,43 +40,70 @@ void riportaMuro(CTipoMurRec* wall, const CTipoMurRec* was)
     FloorWalls::aggiorna(wall);
 }
 
-} // namespace
-
-void RectHandle::pressWall(ScenaDocumento* s)
+// The drag of a wall's grip. In selection mode the press saves the wall's
+// outline, the first step keeps the wall as it was in a hidden copy, and a
+// release after a drag commits the edit against it; in drawing mode the
+// drag only ends the wall in progress.
+class ModificaVertice : public RectHandle::Trascinamento
 {
-    auto* wall = static_cast<CTipoMurRec*>(parentItem());
-    Documento* win = myDocument();
-    if (!wall || !win)
-        return;
+public:
+    ModificaVertice(CTipoMurRec* wall, RectHandle* grip)
+        : Trascinamento(grip)
+        , m_wall(wall)
+    {
+    }
+    ~ModificaVertice() override { delete m_altriMossi; }
+
+    void premi(ScenaDocumento* s);
+    void passo() override;
+    void rilascio() override;
+    void nessunaModifica() override { discardWallCopy(); }
+    bool fine(QGraphicsSceneMouseEvent* event, bool moved) override;
+
+private:
+    void discardWallCopy();
+    void commitWall();
+
+    CTipoMurRec* m_wall;
+    bool m_wallSaved = false;
+    CTipoMurRec* m_murCopy = nullptr;
+    bool oldvfront = false;
+    bool oldvback = false;
+    bool oldvleft = false;
+    bool oldvright = false;
+    QLineF oldfront;
+    QLineF oldback;
+    QLineF oldleft;
+    QLineF oldright;
+    // With other items selected the drag moves them too: where they stood
+    // at the press, for the commit's step to take them back.
+    QUndoCommand* m_altriMossi = nullptr;
+};
+
+void ModificaVertice::premi(ScenaDocumento* s)
+{
+    CTipoMurRec* wall = m_wall;
+    Documento* win = m_grip->myDocument();
+    const int index = m_grip->index();
+    const QList<QGraphicsItem*>& selected = m_grip->selezioneAllaPressione();
     // Corner grips move their corner freely.
-    if (indexParent >= 2)
+    if (index >= 2)
         win->gPOE.deformazAssialeSegMur = false;
     wall->m_noChange = true;
-    if (indexParent == 0) {
-        pstart = wall->getP2Scene();
-        pend = wall->getP1Scene();
-    } else if (indexParent == 1) {
-        pstart = wall->getP1Scene();
-        pend = wall->getP2Scene();
+    if (index == 0) {
+        m_grip->pstart = wall->getP2Scene();
+        m_grip->pend = wall->getP1Scene();
+    } else if (index == 1) {
+        m_grip->pstart = wall->getP1Scene();
+        m_grip->pend = wall->getP2Scene();
     }
     wall->setAngle0(wall->line().angle());
-    if (listaSelezionata.size() <= 1) {
-        snapStart = pstart;
-        if (s) {
-            s->setPreviousPoint(pstart);
-            s->aggiornaCampi(pend);
-        }
-    } else {
-        m_oldorth = win->gPOG.aggancioOrtogonale;
-        m_orthoSwitched = true;
-        win->gPOG.aggancioOrtogonale = false;
-    }
-    discardWallCopy();
-    if (listaSelezionata.size() > 1 && s) {
+    m_grip->trascinaEstremo();
+    if (selected.size() > 1 && s) {
         // The drag moves the rest of the selection by its steps.
         QList<CTipiElementi*> others;
-        for (QGraphicsItem* item : qAsConst(listaSelezionata)) {
-            if (item == this || item->parentItem() == wall)
+        for (QGraphicsItem* item : selected) {
+            if (item == m_grip || item->parentItem() == wall)
                 continue;
             if (auto* e = dynamic_cast<CTipiElementi*>(item))
                 others.append(e);
@@ -91,7 +120,7 @@ void RectHandle::pressWall(ScenaDocumento* s)
     oldleft = wall->getLeftScene();
     oldright = wall->getRightScene();
     m_wallSaved = true;
-    wall->m_currentIndex = short(indexParent);
+    wall->m_currentIndex = short(index);
     // The drag shows the wall as a plain band with all its faces.
     wall->refreshSelectionPolygon(-1);
     wall->setVis_Front(true);
@@ -100,11 +129,11 @@ void RectHandle::pressWall(ScenaDocumento* s)
     wall->setVis_Right(true);
 }
 
-void RectHandle::keepWallCopy()
+void ModificaVertice::passo()
 {
-    if (!m_wallSaved || m_murCopy || !qgraphicsitem_cast<CTipoMurRec*>(parentItem()))
+    if (!m_wallSaved || m_murCopy)
         return;
-    auto* wall = static_cast<CTipoMurRec*>(parentItem());
+    CTipoMurRec* wall = m_wall;
     // Made before the first step moves anything: the wall as it stood.
     m_murCopy = new CTipoMurRec(wall, wall->parentItem());
     m_murCopy->setVisible(false);
@@ -126,11 +155,13 @@ void RectHandle::keepWallCopy()
     m_murCopy->setVis_Right(oldvright);
 }
 
-void RectHandle::restoreWallOutline()
+void ModificaVertice::rilascio()
 {
-    if (!m_wallSaved || !qgraphicsitem_cast<CTipoMurRec*>(parentItem()))
+    // The outline the press replaced by a plain band comes back; a commit
+    // works it out again.
+    if (!m_wallSaved)
         return;
-    auto* wall = static_cast<CTipoMurRec*>(parentItem());
+    CTipoMurRec* wall = m_wall;
     wall->setVis_Front(oldvfront);
     wall->setVis_Back(oldvback);
     wall->setVis_Left(oldvleft);
@@ -144,8 +175,9 @@ void RectHandle::restoreWallOutline()
     wall->m_noChange = false;
 }
 
-void RectHandle::discardWallCopy()
+void ModificaVertice::discardWallCopy()
 {
+    m_wallSaved = false;
     delete m_altriMossi;
     m_altriMossi = nullptr;
     if (!m_murCopy)
@@ -158,15 +190,35 @@ void RectHandle::discardWallCopy()
     m_murCopy = nullptr;
 }
 
-void RectHandle::commitWall()
+bool ModificaVertice::fine(QGraphicsSceneMouseEvent* event, bool moved)
 {
-    auto* wall = static_cast<CTipoMurRec*>(parentItem());
-    Documento* win = myDocument();
+    // The wall whose end was dragged is no longer the one in progress.
+    auto* s = ScenaDocumento::di(m_grip->scene());
+    if (s && s->getMurToDraw() == m_wall)
+        s->setMurToDraw(nullptr);
+    if (!moved)
+        return true;
+    m_grip->rilascioDiBase(event);
+    // The wall edited goes on as a new wall, which the scene's release
+    // shows selected in 3D; this grip's wall has left.
+    if (m_murCopy)
+        commitWall();
+    Documento* win = m_grip->myDocument();
+    if (win && win->finestra()->mainOgre3D() && win->gPOG.elaborazioneInterattiva3D)
+        win->finestra()->usaRenderOneFrame();
+    return true;
+}
+
+void ModificaVertice::commitWall()
+{
+    CTipoMurRec* wall = m_wall;
+    Documento* win = m_grip->myDocument();
     const CTipoMurRec* old = m_murCopy;
+    const int index = m_grip->index();
     m_wallSaved = false;
-    if (!wall || !win || !old)
+    if (!win)
         return;
-    auto* s = ScenaDocumento::di(scene());
+    auto* s = ScenaDocumento::di(m_grip->scene());
     QUndoStack* stack = win->sospendiUndoRedo() ? nullptr : win->undoStack;
     if (stack)
         stack->beginMacro(QObject::tr("Modifica Vertice Muro"));
@@ -198,9 +250,9 @@ void RectHandle::commitWall()
             stack->push(step);
     } else
         edited->setDeleted(false);
-    if (indexParent == 0 && edited->m_agganciaAsse[0])
+    if (index == 0 && edited->m_agganciaAsse[0])
         edited->setAxeP2Scene(edited->m_ptAggancia[0]);
-    else if (indexParent == 1 && edited->m_agganciaAsse[1])
+    else if (index == 1 && edited->m_agganciaAsse[1])
         edited->setAxeP1Scene(edited->m_ptAggancia[1]);
 
     QList<QGraphicsItem*> list = CTipoMurRec::listaFusione(edited);
@@ -218,4 +270,23 @@ void RectHandle::commitWall()
         stack->endMacro();
     if (s)
         s->setMurToDraw(nullptr);
+}
+
+} // namespace
+
+bool CTipoMurRec::manigliaPremuta(RectHandle* grip)
+{
+    auto drag = std::make_unique<ModificaVertice>(this, grip);
+    Documento* win = grip->myDocument();
+    if (win && !win->modoDisegno)
+        drag->premi(ScenaDocumento::di(grip->scene()));
+    grip->affida(std::move(drag));
+    return true;
+}
+
+QPointF CTipoMurRec::puntoRiferimentoManiglia(const RectHandle* grip) const
+{
+    static const int opposite[] = {1, 0, 3, 2, 5, 4};
+    const int index = grip->index();
+    return index >= 0 && index < 6 ? grip->handlePos(opposite[index]) : QPointF();
 }
