@@ -8,10 +8,10 @@
 #include "core/utility.h"
 #include "document/bloccoselezione.h"
 #include "document/documento.h"
+#include "document/scenadocumento.h"
 #include "elements/ctipielementi.h"
 #include "elements/recthandle.h"
 #include "scene/undokindsteps.h"
-#include "scene/scene.h"
 #include "elements/labelgraphics.h"
 #include "elements/mymarkergraphicitem.h"
 
@@ -121,14 +121,14 @@ void DeleteCommand::prepareVertexDeletions()
 
 DeleteCommand::~DeleteCommand()
 {
-    Documento* win = Scene::mainWin(myGraphicsScene);
+    Documento* win = ScenaDocumento::documentoDi(myGraphicsScene);
     // Undone, its items are live or belong to an undone add.
     auto discard = [win, this](QGraphicsItem* item) {
         CTipiElementi* e = elementOf(item);
         if (!m_done || !win || !e || !e->deleted())
             return;
-        auto* owner = qobject_cast<Scene*>(item->scene());
-        if (owner && Scene::mainWin(owner) == win) {
+        ScenaDocumento* owner = ScenaDocumento::di(item->scene());
+        if (owner && owner->mainWin() == win) {
             owner->scarta(item);
             return;
         }
@@ -172,7 +172,7 @@ QRectF DeleteCommand::area() const
 
 bool DeleteCommand::repaintWhole() const
 {
-    auto* s = qobject_cast<Scene*>(myGraphicsScene.data());
+    ScenaDocumento* s = ScenaDocumento::di(myGraphicsScene);
     return s && s->ridisegnaTuttoPer(list.size(), [this] { return area(); });
 }
 
@@ -184,7 +184,7 @@ void DeleteCommand::redo()
         setShown(v.old, false);
     for (const VertexDeletion& v : qAsConst(m_vertexDeletions))
         setShown(v.modified, true);
-    Documento* win = Scene::mainWin(myGraphicsScene);
+    Documento* win = ScenaDocumento::documentoDi(myGraphicsScene);
     // The items leave the selection together: the window's list and page
     // follow once, not at each item's own change.
     QSet<CTipiElementi*> gone;
@@ -222,7 +222,7 @@ void DeleteCommand::undo()
         setShown(v.old, true);
     for (const VertexDeletion& v : qAsConst(m_vertexDeletions))
         setShown(v.modified, false);
-    Documento* win = Scene::mainWin(myGraphicsScene);
+    Documento* win = ScenaDocumento::documentoDi(myGraphicsScene);
     for (int i = list.size() - 1; i >= 0; --i) {
         QGraphicsItem* item = list.at(i);
         if (!item)

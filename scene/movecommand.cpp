@@ -4,6 +4,7 @@
 
 #include "core/utility.h"
 #include "document/documento.h"
+#include "document/scenadocumento.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipomeshrec.h"
@@ -11,7 +12,6 @@
 #include "elements/ctiposegrec.h"
 #include "elements/recthandle.h"
 #include "scene/undokindsteps.h"
-#include "scene/scene.h"
 #include "elements/labelgraphics.h"
 
 namespace {
@@ -174,7 +174,7 @@ void MoveCommand::placeItem(ElaboratedItems* rec, QGraphicsItem* item, bool isUn
 
 void MoveCommand::step(bool isUndo)
 {
-    Documento* win = Scene::mainWin(myGraphicsScene);
+    Documento* win = ScenaDocumento::documentoDi(myGraphicsScene);
     const bool oldAll = win ? win->selezionaTutto : false;
     if (win)
         win->selezionaTutto = true;

@@ -74,8 +74,6 @@ public:
     bool soloPredefinito(const QUndoCommand* command) const override;
     QImage immagineOggetto(CTipoObjRec* obj, double offsetIniX, double offsetIniY, double offsetObjX,
                            double offsetObjY, double scaleX, double scaleY, QPointF point) override;
-    // The window of any scene: null for a scene that is not a window's.
-    static Documento* mainWin(const QGraphicsScene* scene);
     void setMainWin(Documento* window) { m_mainWin = window; }
     // Asks for the whole scene to be repainted, before or just after count
     // elements within area change at once, when they are at least half of
@@ -83,7 +81,7 @@ public:
     // items costs more than a repaint of everything, which then holds at
     // most as much again. Never when area reaches past the scene's rect,
     // the part a whole repaint takes in. Whether it asked.
-    bool ridisegnaTuttoPer(qint64 count, const std::function<QRectF()>& area);
+    bool ridisegnaTuttoPer(qint64 count, const std::function<QRectF()>& area) override;
     // Never null: the 3D view of the scene's document, else a quiet one.
     Vista3D* vista3D() const;
 
@@ -94,7 +92,7 @@ public:
     // The one place a tool change goes through: it leaves the measure tool
     // unless the new mode is the measure itself.
     void setMode(Mode mode);
-    void setModoDisegno(bool disegno);
+    void setModoDisegno(bool disegno) override;
     void makeItemsControllable(bool areControllable);
 
     void setDefaultCursor();
@@ -137,7 +135,7 @@ public:
     void updateStatusBar(QPointF p1, QPointF p2);
     void createLabelMeasure();
     void setMeasureScale(float sc);
-    void resetMisure();
+    void resetMisure() override;
     QGraphicsTextItem* label_Measure() const;
 
     // Nudge step of the arrow keys for the event's modifiers, cm.
@@ -559,7 +557,7 @@ public:
     // a share of the floor's children waits with it, and they leave
     // together: one by one, each would have the toolkit number every child
     // of the floor again when the next one came.
-    void scarta(QGraphicsItem* item);
+    void scarta(QGraphicsItem* item) override;
     // The waiting ones leave now.
     void staccaScarti();
 

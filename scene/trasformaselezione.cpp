@@ -56,7 +56,7 @@ Documento* windowOf(const QList<CTipiElementi*>& list)
         if (Documento* w = e->myDocument())
             return w;
         if (QGraphicsItem* item = itemOf(e); item && item->scene())
-            return Scene::mainWin(item->scene());
+            return ScenaDocumento::documentoDi(item->scene());
     }
     return nullptr;
 }
