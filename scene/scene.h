@@ -479,17 +479,8 @@ public:
     // --- vertex insertion ---
     // One "Aggiungi punto" step per selected grip of a polygon, in one macro.
     void addVertexSelectedElements();
-    // A vertex in the middle of the grip's side; tCompl takes the contour
-    // ends as they were, for undo.
-    void addVertexItem(QGraphicsItem* grip, QVector<int>& tCompl);
     // One undo step putting the scene point on the side after vertex index.
     void addVertexElement(QGraphicsItem* element, int index, QPointF point);
-    void addVertexItemPoint(QGraphicsItem* element, int index, QPointF point);
-    // Takes back the vertex an insertion put at index at, with its grip.
-    void rimuoviVerticeInserito(QGraphicsItem* element, int at);
-    // The first vertex of the side a new vertex goes on, for the vertex
-    // index given: the last vertex looks back, never over the closing side.
-    static int verticeInizioLato(int index, int count);
     void dxfGraphicsPathAddHndles(class QGraphicsPathItem* path);
 
     // --- mouse press ---
