@@ -74,6 +74,11 @@ public:
     bool soloPredefinito(const QUndoCommand* command) const override;
     QImage immagineOggetto(CTipoObjRec* obj, double offsetIniX, double offsetIniY, double offsetObjX,
                            double offsetObjY, double scaleX, double scaleY, QPointF point) override;
+    // The tile of a tile fill: obj rendered transparent in an image scene of
+    // its own, repeated with the offsets so that the tile joins seamlessly,
+    // at the scale of win, whose painting flags are put back after.
+    static QImage immagineTassello(CTipoObjRec* obj, Documento* win, double offsetIniX, double offsetIniY,
+                                   double offsetObjX, double offsetObjY, double scaleX, double scaleY);
     void setMainWin(Documento* window) { m_mainWin = window; }
     // Asks for the whole scene to be repainted, before or just after count
     // elements within area change at once, when they are at least half of
