@@ -35,6 +35,8 @@ public:
     void checkScroll(QPointF) override {}
     void aggiornaCampi(QPointF) override {}
     void clear_list_originWallSelection() override {}
+    void resetMisure() override {}
+    void setModoDisegno(bool) override {}
     bool accendiLuci(bool) override { return false; }
     MyPuntoGraphicItem* markerAdd(CTipoLucRec*) override { return nullptr; }
     QPointF aggiustaPunto(QPointF, QPointF pend, TipoSelezione&, QGraphicsItem*, int) override
@@ -53,6 +55,8 @@ public:
     void riempiPannelloDopoSelezione(const QGraphicsItem*, int) override {}
     bool maniglieDellaBanda(CTipiElementi*) override { return false; }
     void togliNascosto(QGraphicsItem*) override {}
+    void scarta(QGraphicsItem*) override {}
+    bool ridisegnaTuttoPer(qint64, const std::function<QRectF()>&) override { return false; }
     QUndoCommand* passoAggiungi(QGraphicsItem*, QGraphicsScene*, QGraphicsItem*, bool) override
     {
         return nullptr;

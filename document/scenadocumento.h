@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QCursor>
 #include <QLineF>
 #include <QList>
@@ -20,6 +22,7 @@ class QGraphicsItem;
 class QGraphicsScene;
 class QImage;
 class QLineFEx;
+class QRectF;
 class QUndoCommand;
 
 // The plan's scene as its elements reach it: the state of the tool at work,
@@ -76,6 +79,10 @@ public:
     virtual void checkScroll(QPointF scenePos) = 0;
     virtual void aggiornaCampi(QPointF p) = 0;
     virtual void clear_list_originWallSelection() = 0;
+    // The measure shown hides; the pointer and the drag follow drawing
+    // (true) or selecting.
+    virtual void resetMisure() = 0;
+    virtual void setModoDisegno(bool disegno) = 0;
     // The selected lights on or off, as one step.
     virtual bool accendiLuci(bool on) = 0;
     virtual MyPuntoGraphicItem* markerAdd(CTipoLucRec* parentFloor) = 0;
@@ -98,6 +105,12 @@ public:
     // item leaves its scene as a hidden item would, so that the scene
     // repaints only its box.
     virtual void togliNascosto(QGraphicsItem* item) = 0;
+    // item, a deleted element of this scene that no undo step can bring
+    // back, leaves its floor and the scene for the document's garbage.
+    virtual void scarta(QGraphicsItem* item) = 0;
+    // Asks for the whole scene to be repainted when count elements within
+    // area change at once and are most of the drawing. Whether it asked.
+    virtual bool ridisegnaTuttoPer(qint64 count, const std::function<QRectF()>& area) = 0;
 
     // --- undo steps, each made for the caller to push; null from the quiet one ---
     virtual QUndoCommand* passoAggiungi(QGraphicsItem* item, QGraphicsScene* scene, QGraphicsItem* parentItem,

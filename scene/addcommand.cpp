@@ -4,9 +4,9 @@
 
 #include "core/utility.h"
 #include "document/documento.h"
+#include "document/scenadocumento.h"
 #include "elements/ctipielementi.h"
 #include "scene/undokindsteps.h"
-#include "scene/scene.h"
 #include "elements/ctiposegrec.h"
 #include "elements/figlielemento.h"
 
@@ -62,7 +62,7 @@ void AddCommand::redo()
     item->setEnabled(true);
     if (auto* e = dynamic_cast<CTipiElementi*>(item))
         e->setDeleted(false);
-    Documento* win = Scene::mainWin(myGraphicsScene);
+    Documento* win = ScenaDocumento::documentoDi(myGraphicsScene);
     if (const auto restored = UndoKindSteps::of(item).restored)
         restored(item, win, false);
     if (m_clearSelection)
@@ -81,6 +81,6 @@ void AddCommand::undo()
     if (auto* e = dynamic_cast<CTipiElementi*>(item))
         e->setDeleted(true);
     if (const auto withdrawn = UndoKindSteps::of(item).withdrawn)
-        withdrawn(item, Scene::mainWin(myGraphicsScene), false);
+        withdrawn(item, ScenaDocumento::documentoDi(myGraphicsScene), false);
     myGraphicsScene->update(FigliElemento::sceneArea(item));
 }

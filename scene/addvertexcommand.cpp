@@ -2,11 +2,10 @@
 
 #include "elements/ctiposolspezrec.h"
 #include "elements/recthandle.h"
-#include "scene/scene.h"
+#include "scene/verticilato.h"
 
-AddVertexCommand::AddVertexCommand(QGraphicsItem* grip, Scene* scene, QUndoCommand* parent)
+AddVertexCommand::AddVertexCommand(QGraphicsItem* grip, QUndoCommand* parent)
     : QUndoCommand(parent)
-    , m_scene(scene)
 {
     setText(QObject::tr("Aggiungi punto"));
     auto* handle = qgraphicsitem_cast<RectHandle*>(grip);
@@ -26,7 +25,7 @@ QGraphicsItem* AddVertexCommand::element() const
 void AddVertexCommand::redo()
 {
     QGraphicsItem* item = element();
-    if (!item || !m_scene)
+    if (!item)
         return;
     auto* polygon = dynamic_cast<CTipoSolSpezRec*>(m_element.data());
     const int count = polygon ? polygon->polygon().size() : 0;
@@ -43,21 +42,22 @@ void AddVertexCommand::redo()
     const bool standIn = !grip;
     if (standIn)
         grip = new RectHandle(m_gripIndex, QPointF(), item);
-    m_scene->addVertexItem(grip, tCompl);
+    VerticiLato::inserisciAlCentro(grip, tCompl);
     if (standIn) {
-        m_scene->removeItem(grip);
+        if (grip->scene())
+            grip->scene()->removeItem(grip);
         delete grip;
     }
     m_inserted =
-        polygon && polygon->polygon().size() > count ? Scene::verticeInizioLato(m_gripIndex, count) + 1 : -1;
+        polygon && polygon->polygon().size() > count ? VerticiLato::inizioLato(m_gripIndex, count) + 1 : -1;
 }
 
 void AddVertexCommand::undo()
 {
     QGraphicsItem* item = element();
-    if (!item || !m_scene || m_inserted < 0)
+    if (!item || m_inserted < 0)
         return;
-    m_scene->rimuoviVerticeInserito(item, m_inserted);
+    VerticiLato::ritira(item, m_inserted);
     if (auto* polygon = dynamic_cast<CTipoSolSpezRec*>(m_element.data()))
         polygon->m_listCountour = tCompl;
     m_inserted = -1;

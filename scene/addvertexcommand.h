@@ -6,7 +6,6 @@
 
 class CTipiElementi;
 class QGraphicsItem;
-class Scene;
 
 // A vertex in the middle of the side that starts at a polygon's grip. The
 // grip is kept as its element and index: grips come and go with the
@@ -14,7 +13,7 @@ class Scene;
 class AddVertexCommand : public QUndoCommand
 {
 public:
-    AddVertexCommand(QGraphicsItem* grip, Scene* scene, QUndoCommand* parent = nullptr);
+    AddVertexCommand(QGraphicsItem* grip, QUndoCommand* parent = nullptr);
 
     void undo() override;
     void redo() override;
@@ -23,7 +22,6 @@ private:
     QGraphicsItem* element() const;
 
     QPointer<CTipiElementi> m_element;
-    Scene* m_scene = nullptr;
     int m_gripIndex = -1;
     // The index the new vertex takes.
     int m_inserted = -1;

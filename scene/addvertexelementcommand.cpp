@@ -1,13 +1,12 @@
 #include "scene/addvertexelementcommand.h"
 
 #include "elements/ctiposolspezrec.h"
-#include "scene/scene.h"
+#include "scene/verticilato.h"
 
 AddVertexElementCommand::AddVertexElementCommand(QGraphicsItem* element, int index, QPointF point,
-                                                 Scene* scene, QUndoCommand* parent)
+                                                 QUndoCommand* parent)
     : QUndoCommand(parent)
     , m_element(dynamic_cast<CTipiElementi*>(element))
-    , m_scene(scene)
     , m_index(index)
     , m_point(point)
 {
@@ -23,18 +22,18 @@ void AddVertexElementCommand::redo()
 {
     QGraphicsItem* item = element();
     auto* polygon = dynamic_cast<CTipoSolSpezRec*>(m_element.data());
-    if (!item || !polygon || !m_scene)
+    if (!item || !polygon)
         return;
     const int count = polygon->polygon().size();
-    m_scene->addVertexItemPoint(item, m_index, m_point);
-    m_inserted = polygon->polygon().size() > count ? Scene::verticeInizioLato(m_index, count) + 1 : -1;
+    VerticiLato::inserisciNelPunto(item, m_index, m_point);
+    m_inserted = polygon->polygon().size() > count ? VerticiLato::inizioLato(m_index, count) + 1 : -1;
 }
 
 void AddVertexElementCommand::undo()
 {
     QGraphicsItem* item = element();
-    if (!item || !m_scene || m_inserted < 0)
+    if (!item || m_inserted < 0)
         return;
-    m_scene->rimuoviVerticeInserito(item, m_inserted);
+    VerticiLato::ritira(item, m_inserted);
     m_inserted = -1;
 }

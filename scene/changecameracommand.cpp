@@ -7,7 +7,6 @@
 #include "document/documento.h"
 #include "elements/cameraitem.h"
 #include "document/vista3d.h"
-#include "scene/scene.h"
 
 namespace {
 
@@ -65,8 +64,8 @@ void ChangeCameraCommand::makeCurrent(cameraItem* shown, cameraItem* hidden)
     if (!shown->scene()) {
         if (m_sheet && m_sheet->scene())
             shown->setParentItem(m_sheet);
-        else if (win && win->scene())
-            win->scene()->addItem(shown);
+        else if (QGraphicsScene* scene = win ? win->scenaGrafica() : nullptr)
+            scene->addItem(shown);
     }
     if (!win)
         return;

@@ -2,7 +2,6 @@
 
 #include "document/documento.h"
 #include "elements/ctipielementi.h"
-#include "scene/scene.h"
 
 ChangeMostraBordiVisibiliCommand::ChangeMostraBordiVisibiliCommand(QList<QGraphicsItem*> list, bool visible,
                                                                    Documento* mwin, QUndoCommand* parent)
@@ -35,7 +34,7 @@ bool ChangeMostraBordiVisibiliCommand::dai(QGraphicsItem* item, bool visible)
 // The modified mark follows the undo stack's clean state.
 void ChangeMostraBordiVisibiliCommand::redo()
 {
-    if (!win || !win->scene())
+    if (!win || !win->scenaGrafica())
         return;
     for (const auto& record : changedList) {
         if (QGraphicsItem* item = record->myItem)
@@ -45,7 +44,7 @@ void ChangeMostraBordiVisibiliCommand::redo()
 
 void ChangeMostraBordiVisibiliCommand::undo()
 {
-    if (!win || !win->scene())
+    if (!win || !win->scenaGrafica())
         return;
     for (const auto& record : changedList) {
         if (QGraphicsItem* item = record->myItem)

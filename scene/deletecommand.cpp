@@ -8,11 +8,11 @@
 #include "core/utility.h"
 #include "document/bloccoselezione.h"
 #include "document/documento.h"
+#include "document/scenadocumento.h"
 #include "elements/ctipielementi.h"
 #include "elements/figlielemento.h"
 #include "elements/recthandle.h"
 #include "scene/undokindsteps.h"
-#include "scene/scene.h"
 #include "elements/labelgraphics.h"
 #include "elements/mymarkergraphicitem.h"
 
@@ -122,14 +122,14 @@ void DeleteCommand::prepareVertexDeletions()
 
 DeleteCommand::~DeleteCommand()
 {
-    Documento* win = Scene::mainWin(myGraphicsScene);
+    Documento* win = ScenaDocumento::documentoDi(myGraphicsScene);
     // Undone, its items are live or belong to an undone add.
     auto discard = [win, this](QGraphicsItem* item) {
         CTipiElementi* e = elementOf(item);
         if (!m_done || !win || !e || !e->deleted())
             return;
-        auto* owner = qobject_cast<Scene*>(item->scene());
-        if (owner && Scene::mainWin(owner) == win) {
+        ScenaDocumento* owner = ScenaDocumento::di(item->scene());
+        if (owner && owner->mainWin() == win) {
             owner->scarta(item);
             return;
         }
@@ -173,7 +173,7 @@ QRectF DeleteCommand::area() const
 
 bool DeleteCommand::repaintWhole() const
 {
-    auto* s = qobject_cast<Scene*>(myGraphicsScene.data());
+    ScenaDocumento* s = ScenaDocumento::di(myGraphicsScene);
     return s && s->ridisegnaTuttoPer(list.size(), [this] { return area(); });
 }
 
@@ -185,7 +185,7 @@ void DeleteCommand::redo()
         setShown(v.old, false);
     for (const VertexDeletion& v : qAsConst(m_vertexDeletions))
         setShown(v.modified, true);
-    Documento* win = Scene::mainWin(myGraphicsScene);
+    Documento* win = ScenaDocumento::documentoDi(myGraphicsScene);
     // The items leave the selection together: the window's list and page
     // follow once, not at each item's own change.
     QSet<CTipiElementi*> gone;
@@ -223,7 +223,7 @@ void DeleteCommand::undo()
         setShown(v.old, true);
     for (const VertexDeletion& v : qAsConst(m_vertexDeletions))
         setShown(v.modified, false);
-    Documento* win = Scene::mainWin(myGraphicsScene);
+    Documento* win = ScenaDocumento::documentoDi(myGraphicsScene);
     for (int i = list.size() - 1; i >= 0; --i) {
         QGraphicsItem* item = list.at(i);
         if (!item)

@@ -7,8 +7,8 @@
 #include <QObject>
 
 #include "document/documento.h"
+#include "document/scenadocumento.h"
 #include "elements/ctipolucrec.h"
-#include "scene/scene.h"
 
 DeleteLayer::DeleteLayer(CTipoLucRec* layer, QGraphicsScene* scene, int index, QUndoCommand* parent)
     : QUndoCommand(parent)
@@ -25,7 +25,7 @@ DeleteLayer::~DeleteLayer()
         return;
     if (myLayer->scene())
         myLayer->scene()->removeItem(myLayer);
-    Documento* win = Scene::mainWin(myGraphicsScene);
+    Documento* win = ScenaDocumento::documentoDi(myGraphicsScene);
     if (win)
         win->m_garbageCollector.insert(myLayer);
 }
@@ -40,7 +40,7 @@ void DeleteLayer::redo()
     myLayer->setEnabled(false);
     if (myGraphicsScene)
         myGraphicsScene->update();
-    Documento* win = Scene::mainWin(myGraphicsScene);
+    Documento* win = ScenaDocumento::documentoDi(myGraphicsScene);
     if (!win)
         return;
     if (indice >= 0 && indice < win->mainHdl.size()) {
@@ -68,7 +68,7 @@ void DeleteLayer::undo()
     myLayer->setEnabled(true);
     if (myGraphicsScene)
         myGraphicsScene->update();
-    Documento* win = Scene::mainWin(myGraphicsScene);
+    Documento* win = ScenaDocumento::documentoDi(myGraphicsScene);
     if (!win)
         return;
     const int at = std::clamp(indice, 0, int(win->mainHdl.size()));

@@ -4,8 +4,8 @@
 #include <QGraphicsItem>
 
 #include "core/tracce.h"
+#include "document/scenadocumento.h"
 #include "elements/mymarkergraphicitem.h"
-#include "scene/scene.h"
 
 void Documento::setPuntoOriginePos(QPointF p)
 {
@@ -16,9 +16,7 @@ void Documento::setPuntoOriginePos(QPointF p)
 void Documento::setIsEscapePressed(bool pressed)
 {
     m_isEscapePressed = pressed;
-    if (m_scene) {
-        m_scene->resetMisure();
-        m_scene->setModoDisegno(modoDisegno);
-    }
+    scena()->resetMisure();
+    scena()->setModoDisegno(modoDisegno);
     qCDebug(lcTraccia) << "ECAPE premuto";
 }

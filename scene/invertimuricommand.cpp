@@ -1,9 +1,10 @@
 #include "scene/invertimuricommand.h"
-#include "document/finestradocumento.h"
+
+#include <QGraphicsScene>
 
 #include "document/documento.h"
+#include "document/finestradocumento.h"
 #include "elements/ctipomurrec.h"
-#include "scene/scene.h"
 
 InvertiMuriCommand::InvertiMuriCommand(const QList<CTipoMurRec*>& walls, Documento* window,
                                        QUndoCommand* parent)
@@ -34,7 +35,7 @@ void InvertiMuriCommand::inverti(bool backwards)
     }
     if (m_window) {
         m_window->finestra()->usaRenderOneFrame();
-        if (m_window->scene())
-            m_window->scene()->update();
+        if (QGraphicsScene* scene = m_window->scenaGrafica())
+            scene->update();
     }
 }

@@ -4,6 +4,7 @@
 
 #include "core/utility.h"
 #include "document/documento.h"
+#include "document/scenadocumento.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipomeshrec.h"
@@ -12,7 +13,6 @@
 #include "elements/figlielemento.h"
 #include "elements/recthandle.h"
 #include "scene/undokindsteps.h"
-#include "scene/scene.h"
 #include "elements/labelgraphics.h"
 
 namespace {
@@ -175,7 +175,7 @@ void MoveCommand::placeItem(ElaboratedItems* rec, QGraphicsItem* item, bool isUn
 
 void MoveCommand::step(bool isUndo)
 {
-    Documento* win = Scene::mainWin(myGraphicsScene);
+    Documento* win = ScenaDocumento::documentoDi(myGraphicsScene);
     const bool oldAll = win ? win->selezionaTutto : false;
     if (win)
         win->selezionaTutto = true;

@@ -5,8 +5,8 @@
 #include <QGraphicsScene>
 
 #include "document/documento.h"
+#include "document/scenadocumento.h"
 #include "elements/ctipoobjrec.h"
-#include "scene/scene.h"
 #include "scene/tabellaproprieta.h"
 
 namespace {
@@ -14,7 +14,7 @@ namespace {
 Documento* windowOfFirst(const QList<QGraphicsItem*>& list)
 {
     QGraphicsItem* first = list.value(0, nullptr);
-    return first ? Scene::mainWin(first->scene()) : nullptr;
+    return first ? ScenaDocumento::documentoDi(first->scene()) : nullptr;
 }
 
 // The row that stands for the id when the step is built.

@@ -6,7 +6,6 @@
 #include "document/documento.h"
 #include "document/finestradocumento.h"
 #include "elements/ctipocloudrec.h"
-#include "scene/scene.h"
 
 QuotaCloudCommand::QuotaCloudCommand(QList<CTipoCloudRec*> clouds, qreal level, Documento* window,
                                      QUndoCommand* parent)
@@ -35,8 +34,8 @@ void QuotaCloudCommand::applica(bool isUndo)
         return;
     m_window->finestra()->riempiPannello(kCloudPanel);
     m_window->finestra()->usaRenderOneFrame();
-    if (m_window->scene())
-        m_window->scene()->update();
+    if (QGraphicsScene* scene = m_window->scenaGrafica())
+        scene->update();
     m_window->finestra()->setModificato(true);
 }
 

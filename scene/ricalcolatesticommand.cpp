@@ -16,7 +16,6 @@
 #include "elements/ctipoquoterec.h"
 #include "elements/ctipotxtrec.h"
 #include "elements/labelgraphics.h"
-#include "scene/scene.h"
 #include "scene/testoregistrato.h"
 
 namespace {
@@ -176,10 +175,10 @@ void RicalcolaTestiCommand::redo()
     }
     for (const Quota& record : qAsConst(m_quote))
         record.quota->setFont(record.dopo);
-    Scene* scene = m_win ? m_win->scene() : nullptr;
+    const bool inScena = m_win && m_win->scenaGrafica();
     for (const Etichetta& record : qAsConst(m_etichette)) {
         record.label->setTransform(record.dopo);
-        if (scene)
+        if (inScena)
             TestoRegistrato::cambiaCarattere(record.label, record.fontDopo);
         else
             record.label->setFont(record.fontDopo);

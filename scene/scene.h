@@ -74,8 +74,11 @@ public:
     bool soloPredefinito(const QUndoCommand* command) const override;
     QImage immagineOggetto(CTipoObjRec* obj, double offsetIniX, double offsetIniY, double offsetObjX,
                            double offsetObjY, double scaleX, double scaleY, QPointF point) override;
-    // The window of any scene: null for a scene that is not a window's.
-    static Documento* mainWin(const QGraphicsScene* scene);
+    // The tile of a tile fill: obj rendered transparent in an image scene of
+    // its own, repeated with the offsets so that the tile joins seamlessly,
+    // at the scale of win, whose painting flags are put back after.
+    static QImage immagineTassello(CTipoObjRec* obj, Documento* win, double offsetIniX, double offsetIniY,
+                                   double offsetObjX, double offsetObjY, double scaleX, double scaleY);
     void setMainWin(Documento* window) { m_mainWin = window; }
     // Asks for the whole scene to be repainted, before or just after count
     // elements within area change at once, when they are at least half of
@@ -83,7 +86,7 @@ public:
     // items costs more than a repaint of everything, which then holds at
     // most as much again. Never when area reaches past the scene's rect,
     // the part a whole repaint takes in. Whether it asked.
-    bool ridisegnaTuttoPer(qint64 count, const std::function<QRectF()>& area);
+    bool ridisegnaTuttoPer(qint64 count, const std::function<QRectF()>& area) override;
     // Never null: the 3D view of the scene's document, else a quiet one.
     Vista3D* vista3D() const;
 
@@ -94,7 +97,7 @@ public:
     // The one place a tool change goes through: it leaves the measure tool
     // unless the new mode is the measure itself.
     void setMode(Mode mode);
-    void setModoDisegno(bool disegno);
+    void setModoDisegno(bool disegno) override;
     void makeItemsControllable(bool areControllable);
 
     void setDefaultCursor();
@@ -137,7 +140,7 @@ public:
     void updateStatusBar(QPointF p1, QPointF p2);
     void createLabelMeasure();
     void setMeasureScale(float sc);
-    void resetMisure();
+    void resetMisure() override;
     QGraphicsTextItem* label_Measure() const;
 
     // Nudge step of the arrow keys for the event's modifiers, cm.
@@ -481,17 +484,8 @@ public:
     // --- vertex insertion ---
     // One "Aggiungi punto" step per selected grip of a polygon, in one macro.
     void addVertexSelectedElements();
-    // A vertex in the middle of the grip's side; tCompl takes the contour
-    // ends as they were, for undo.
-    void addVertexItem(QGraphicsItem* grip, QVector<int>& tCompl);
     // One undo step putting the scene point on the side after vertex index.
     void addVertexElement(QGraphicsItem* element, int index, QPointF point);
-    void addVertexItemPoint(QGraphicsItem* element, int index, QPointF point);
-    // Takes back the vertex an insertion put at index at, with its grip.
-    void rimuoviVerticeInserito(QGraphicsItem* element, int at);
-    // The first vertex of the side a new vertex goes on, for the vertex
-    // index given: the last vertex looks back, never over the closing side.
-    static int verticeInizioLato(int index, int count);
     void dxfGraphicsPathAddHndles(class QGraphicsPathItem* path);
 
     // --- mouse press ---
@@ -559,7 +553,7 @@ public:
     // a share of the floor's children waits with it, and they leave
     // together: one by one, each would have the toolkit number every child
     // of the floor again when the next one came.
-    void scarta(QGraphicsItem* item);
+    void scarta(QGraphicsItem* item) override;
     // The waiting ones leave now.
     void staccaScarti();
 

@@ -67,12 +67,6 @@ QBitmap loadBitmap(const char* name)
 
 } // namespace
 
-Documento* Scene::mainWin(const QGraphicsScene* scene)
-{
-    const Scene* own = qobject_cast<const Scene*>(scene);
-    return own ? own->mainWin() : nullptr;
-}
-
 bool Scene::ridisegnaTuttoPer(qint64 count, const std::function<QRectF()>& area)
 {
     if (!m_mainWin || count <= 0)
@@ -132,7 +126,7 @@ Scene::Scene(Documento* parent)
 
 void Scene::ridisegnaPenneSpesse(const QList<QRectF>& areas)
 {
-    const Documento* win = mainWin(this);
+    const Documento* win = m_mainWin;
     if (!win || areas.isEmpty())
         return;
     const QList<QGraphicsView*> shown = views();

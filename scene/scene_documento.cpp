@@ -4,8 +4,8 @@
 
 #include <QImage>
 
-#include "core/utility.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctipoobjrec.h"
 #include "scene/addcommand.h"
 #include "scene/compattacommand.h"
 #include "scene/deletecommand.h"
@@ -98,8 +98,8 @@ bool Scene::soloPredefinito(const QUndoCommand* command) const
 }
 
 QImage Scene::immagineOggetto(CTipoObjRec* obj, double offsetIniX, double offsetIniY, double offsetObjX,
-                              double offsetObjY, double scaleX, double scaleY, QPointF point)
+                              double offsetObjY, double scaleX, double scaleY, QPointF)
 {
-    return utility::imageFromObject(obj, this, offsetIniX, offsetIniY, offsetObjX, offsetObjY, scaleX, scaleY,
-                                    point);
+    Documento* win = m_mainWin ? m_mainWin : obj ? obj->myDocument() : nullptr;
+    return immagineTassello(obj, win, offsetIniX, offsetIniY, offsetObjX, offsetObjY, scaleX, scaleY);
 }

@@ -220,8 +220,7 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
         findItemFromSnap(morigPoint, nullptr);
         if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(itemFromSnap)) {
             if (polygon->foundIndex >= 0)
-                win->pushUndoCommand(
-                    new AddVertexElementCommand(polygon, polygon->foundIndex, morigPoint, this));
+                win->pushUndoCommand(new AddVertexElementCommand(polygon, polygon->foundIndex, morigPoint));
         }
     }
 

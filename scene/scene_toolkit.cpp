@@ -76,7 +76,7 @@ void Scene::scarta(QGraphicsItem* item)
     if (!item)
         return;
     auto* floor = dynamic_cast<CTipoLucRec*>(item->parentItem());
-    if (!floor || item->scene() != this || !mainWin(this)) {
+    if (!floor || item->scene() != this || !m_mainWin) {
         staccaDalGenitore(item->parentItem(), {item});
         return;
     }
@@ -101,7 +101,7 @@ void Scene::staccaDalGenitore(QGraphicsItem* parent, const QVector<QGraphicsItem
 {
     if (items.isEmpty())
         return;
-    if (Documento* win = mainWin(this)) {
+    if (Documento* win = m_mainWin) {
         for (QGraphicsItem* item : items)
             win->m_garbageCollector.insert(item);
     }

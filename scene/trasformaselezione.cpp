@@ -12,12 +12,14 @@
 #include <optional>
 
 #include <QGraphicsItem>
+#include <QGraphicsScene>
 #include <QObject>
 #include <QSet>
 #include <QUndoStack>
 
 #include "document/bloccoselezione.h"
 #include "document/documento.h"
+#include "document/scenadocumento.h"
 #include "core/messagehook.h"
 #include "core/utility.h"
 #include "elements/cameraitem.h"
@@ -42,7 +44,6 @@
 #include "scene/movecommand.h"
 #include "scene/rototraslaselezione.h"
 #include "scene/ruotaselezione.h"
-#include "scene/scene.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ Documento* windowOf(const QList<CTipiElementi*>& list)
         if (Documento* w = e->myDocument())
             return w;
         if (QGraphicsItem* item = itemOf(e); item && item->scene())
-            return Scene::mainWin(item->scene());
+            return ScenaDocumento::documentoDi(item->scene());
     }
     return nullptr;
 }
@@ -78,8 +79,8 @@ void riseleziona(Documento* win, const QList<CTipiElementi*>& list)
     const bool saved = win->selezionaTutto;
     win->selezionaTutto = true;
     const auto elenca = [win] {
-        if (Scene* scene = win->scene())
-            win->m_list_currentSelection = scene->listSelectedItem(true, false);
+        if (win->scenaGrafica())
+            win->m_list_currentSelection = win->scena()->listSelectedItem(true, false);
     };
     if (list.size() > 1) {
         // Many at once: the list is read once at the end, not the whole
@@ -153,7 +154,7 @@ void rifondiMuri(Documento* win, const QList<CTipiElementi*>& list, bool changed
     }
     if (axes.isEmpty())
         return;
-    Scene* scene = win->scene();
+    QGraphicsScene* scene = win->scenaGrafica();
     const bool saved = win->selezionaTutto;
     win->selezionaTutto = true;
     // Each copy takes its wall's selection: with many walls the list is
@@ -184,7 +185,7 @@ void rifondiMuri(Documento* win, const QList<CTipiElementi*>& list, bool changed
     blocco.reset();
     win->selezionaTutto = saved;
     if (scene)
-        win->m_list_currentSelection = scene->listSelectedItem(true, false);
+        win->m_list_currentSelection = win->scena()->listSelectedItem(true, false);
 }
 
 namespace {
@@ -204,7 +205,7 @@ void sostituisciConCopie(QList<CTipiElementi*> list, const QString& text,
         win->finestra()->setModificato(true);
         return;
     }
-    Scene* scene = win->scene();
+    QGraphicsScene* scene = win->scenaGrafica();
     QList<CTipiElementi*> copies;
     win->undoStack->beginMacro(text);
     for (CTipiElementi* e : qAsConst(list)) {
@@ -345,7 +346,7 @@ void elaBoraParalleloSelezioneCm(QList<CTipiElementi*> list, qreal offset, bool 
     list = elementiModificabili(list);
     if (list.isEmpty())
         return;
-    Scene* scene = win->scene();
+    QGraphicsScene* scene = win->scenaGrafica();
     QSet<CTipiElementi*> inList(list.cbegin(), list.cend());
     win->undoStack->beginMacro(QObject::tr("Duplicazione parallelo"));
     QList<CTipiElementi*> walls;
@@ -428,7 +429,7 @@ void elaBoraParalleloSelezioneCm(QList<CTipiElementi*> list, qreal offset, bool 
     win->undoStack->endMacro();
     win->finestra()->verificaSelezione(false, false);
     if (scene)
-        win->m_list_currentSelection = scene->listSelectedItem(true, false);
+        win->m_list_currentSelection = win->scena()->listSelectedItem(true, false);
 }
 
 namespace {
@@ -575,7 +576,7 @@ void espandiRiduciSelezioneCm(QList<CTipiElementi*> list, QPointF amount)
         whole.append(e);
     }
     if (!apart.isEmpty()) {
-        Scene* scene = win->scene();
+        QGraphicsScene* scene = win->scenaGrafica();
         win->undoStack->beginMacro(QObject::tr("Espandi-Riduci"));
         if (!whole.isEmpty())
             win->pushUndoCommand(new EspandiRiduci(whole, amount));
@@ -691,7 +692,7 @@ void ruotaDisegnoCm(Documento* win, QPointF pivot, Ogre::Vector3 centre, double 
     for (CTipoLucRec* floor : qAsConst(win->mainHdl))
         ruotaPianoCm(floor, pivot, centre, angle);
     win->undoStack->endMacro();
-    if (Scene* scene = win->scene())
+    if (QGraphicsScene* scene = win->scenaGrafica())
         scene->clearSelection();
     win->m_list_currentSelection.clear();
 }
@@ -700,7 +701,7 @@ void subFissaOrigine(Documento* win, QPointF point)
 {
     if (!win)
         return;
-    Scene* scene = win->scene();
+    QGraphicsScene* scene = win->scenaGrafica();
     if (win->gPOX.origineLocale) {
         win->gPOF.origLocX = point.x();
         win->gPOF.origLocY = point.y();
@@ -809,12 +810,12 @@ CTipiElementi* sostituisciStirato(Documento* win, CTipiElementi* e, QLineF axis,
     copy->addLabels();
     copy->addHandles();
     copy->setSelectableMovable();
-    win->pushUndoCommand(new AddCommand(item, win->scene(), item->parentItem(), false));
+    win->pushUndoCommand(new AddCommand(item, win->scenaGrafica(), item->parentItem(), false));
     // A stair the line crosses stays, with its stretched outline beside it:
     // that outline goes in the same step, so that undo takes it away too.
     if (auto* stair = dynamic_cast<CTipoScalaRec*>(copy)) {
         if (CTipoSolSpezRec* outline = stair->contornoStirato())
-            win->pushUndoCommand(new AddCommand(outline, win->scene(), outline->parentItem(), false));
+            win->pushUndoCommand(new AddCommand(outline, win->scenaGrafica(), outline->parentItem(), false));
     }
     return copy;
 }

@@ -22,89 +22,11 @@
 #include "elements/ctipoobjrec.h"
 #include "elements/ctipopixmaprec.h"
 #include "scene/elementonellimmagine.h"
+#include "scene/paintingflags.h"
+#include "scene/prestito.h"
 #include "scene/scene.h"
 
 namespace {
-
-// The painting flags of the document as they were, back when it goes.
-class PaintingFlags
-{
-public:
-    explicit PaintingFlags(Documento* win)
-        : m_win(win)
-    {
-        if (!m_win)
-            return;
-        m_insidePicture = m_win->insidePicture;
-        m_renderOffScreen = m_win->renderOffScreen;
-        m_scalaStampa = m_win->mscalaStampa;
-        m_rapporto = m_win->m_rapportoRisoluzione;
-        m_creaImmagine = m_win->m_faseCreaImmagine;
-    }
-    ~PaintingFlags()
-    {
-        if (!m_win)
-            return;
-        m_win->insidePicture = m_insidePicture;
-        m_win->renderOffScreen = m_renderOffScreen;
-        m_win->mscalaStampa = m_scalaStampa;
-        m_win->m_rapportoRisoluzione = m_rapporto;
-        m_win->m_faseCreaImmagine = m_creaImmagine;
-    }
-    PaintingFlags(const PaintingFlags&) = delete;
-    PaintingFlags& operator=(const PaintingFlags&) = delete;
-
-private:
-    Documento* m_win;
-    bool m_insidePicture = false;
-    bool m_renderOffScreen = false;
-    qreal m_scalaStampa = 1;
-    qreal m_rapporto = 1;
-    bool m_creaImmagine = false;
-};
-
-// An item lent to the temporary scene: where it was and how it looked.
-struct Prestito
-{
-    QGraphicsItem* item = nullptr;
-    QGraphicsItem* parent = nullptr;
-    QGraphicsScene* scene = nullptr;
-    QPointF pos;
-    qreal z = 0;
-    qreal opacity = 1;
-    bool visible = true;
-    QTransform transform;
-    QGraphicsItem::GraphicsItemFlags flags;
-
-    void prendi(QGraphicsItem* it)
-    {
-        item = it;
-        parent = it->parentItem();
-        scene = it->scene();
-        pos = it->pos();
-        z = it->zValue();
-        opacity = it->opacity();
-        visible = it->isVisible();
-        transform = it->transform();
-        flags = it->flags();
-    }
-    // Back under its parent, or into its scene, as it was.
-    void rendi(QGraphicsScene* temporary)
-    {
-        item->setTransform(transform);
-        if (item->scene() == temporary)
-            temporary->removeItem(item);
-        if (parent)
-            item->setParentItem(parent);
-        else if (scene)
-            scene->addItem(item);
-        item->setFlags(flags);
-        item->setPos(pos);
-        item->setZValue(z);
-        item->setOpacity(opacity);
-        item->setVisible(visible);
-    }
-};
 
 // Copies of the elements an image is made of, in temporary, placed where
 // the originals show; the caller deletes them.
@@ -294,71 +216,8 @@ QImage utility::imageFromObject(CTipoObjRec* obj, Scene* scene, double offsetIni
                                 QPointF point)
 {
     Q_UNUSED(point)
-    if (!obj)
-        return QImage();
-    Documento* win = documentoDi(obj, scene);
-    const PaintingFlags flags(win);
-    if (win)
-        win->renderOffScreen = true;
-
-    Prestito own;
-    own.prendi(obj);
-    obj->setOpacity(1);
-    obj->setVisible(true);
-    obj->setSelected(false);
-    Scene temporary;
-    temporary.setType(kImage);
-    temporary.addItem(obj);
-
-    obj->setTransform(QTransform::fromScale(scaleX, scaleY));
-    const QRectF box = obj->boundingRect();
-    QRectF r = QRectF(obj->mapToScene(box.topLeft()), obj->mapToScene(box.bottomRight())).normalized();
-    const double shiftX = r.width() + offsetObjX * scaleX;
-    const double shiftY = r.height() + offsetObjY * scaleY;
-    r.setRight(r.right() + offsetObjX * scaleX);
-    r.setBottom(r.bottom() + offsetObjY * scaleY);
-
-    const double ratio = win && win->gPOF.scalaNaturale > 0 ? win->pixelCm() / win->gPOF.scalaNaturale : 1;
-    const double w = std::max(r.width() * ratio, 1.0);
-    const double h = std::max(r.height() * ratio, 1.0);
-    QImage image;
-    if (std::isfinite(w * h) && w * h <= kMaxPixelImmagine) {
-        image = QImage(qRound(w), qRound(h), QImage::Format_ARGB32);
-        if (!image.isNull())
-            image.fill(Qt::transparent);
-    }
-
-    obj->setFlag(QGraphicsItem::ItemSendsScenePositionChanges, false);
-    obj->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
-    if (!image.isNull()) {
-        temporary.setBackgroundBrush(Qt::transparent);
-        QPainter painter(&image);
-        const auto render = [&] { temporary.render(&painter, QRectF(image.rect()), r); };
-        if (offsetIniX != 0)
-            obj->moveBy(offsetIniX * scaleX, 0);
-        if (offsetIniY != 0)
-            obj->moveBy(0, -offsetIniY * scaleY);
-        render();
-        // The neighbouring copies, so that the tile repeats seamlessly.
-        if (offsetObjX < 0 || offsetObjY < 0 || offsetIniX != 0 || offsetIniY != 0) {
-            const double sx = offsetIniX > 0 ? -1 : 1;
-            const double sy = offsetIniY > 0 ? 1 : -1;
-            if (offsetObjX != 0 || offsetIniX != 0) {
-                obj->moveBy(shiftX * sx, 0);
-                render();
-            }
-            if (offsetObjY != 0 || offsetIniY != 0) {
-                obj->moveBy(0, shiftY * sy);
-                render();
-            }
-            if ((offsetObjX != 0 && offsetObjY != 0) || (offsetIniX != 0 && offsetIniY != 0)) {
-                obj->moveBy(-shiftX * sx, 0);
-                render();
-            }
-        }
-    }
-    own.rendi(&temporary);
-    return image;
+    return Scene::immagineTassello(obj, documentoDi(obj, scene), offsetIniX, offsetIniY, offsetObjX, offsetObjY,
+                                   scaleX, scaleY);
 }
 
 QImage utility::imageFromSelectionRes(QList<QGraphicsItem*> items, double dpi, double scale, int minWidth,

@@ -123,7 +123,7 @@ void TestVertexCommands::undoRedoExact()
     if (atPoint) {
         const int k = index < 3 ? index : index - 1;
         const QPointF side = (vertices.at(k) + vertices.at(k + 1)) / 2 + polygon->pos();
-        cmd = new AddVertexElementCommand(polygon, index, side + QPointF(0.25, 0.25), w.scene());
+        cmd = new AddVertexElementCommand(polygon, index, side + QPointF(0.25, 0.25));
     } else {
         QGraphicsItem* grip = nullptr;
         for (QGraphicsItem* child : polygon->childItems()) {
@@ -131,7 +131,7 @@ void TestVertexCommands::undoRedoExact()
             if (handle && handle->index() == index)
                 grip = child;
         }
-        cmd = new AddVertexCommand(grip, w.scene());
+        cmd = new AddVertexCommand(grip);
     }
     w.undoStack->push(cmd);
     QCOMPARE(w.undoStack->undoText(), QStringLiteral("Aggiungi punto"));

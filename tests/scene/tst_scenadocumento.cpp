@@ -32,6 +32,7 @@ private slots:
     void theDocumentHandsOutItsScene();
     void aDocumentWithoutSceneHandsOutAQuietOne();
     void aSceneLeavingTheDocumentGoesWithIt();
+    void escapeReachesTheSceneInstalled();
     void stepsCarryTheCommandsLabels();
     void aWallsMaterialIsOneStepASlot();
 };
@@ -70,6 +71,7 @@ void TestScenaDocumento::aDocumentWithoutSceneHandsOutAQuietOne()
     QVERIFY(!quiet->passoLinea(nullptr, QLineF(0, 0, 10, 0)));
     QVERIFY(!quiet->passoMateriale(ScenaDocumento::kMaterialeMuro, &item, 0, nullptr));
     QVERIFY(!quiet->compatta({}));
+    QVERIFY(!quiet->ridisegnaTuttoPer(1, [] { return QRectF(); }));
     // No step is no push: the history stays as it was.
     const int before = doc.undoStack ? doc.undoStack->count() : 0;
     doc.pushUndoCommand(quiet->passoCancella(&item));
@@ -85,6 +87,28 @@ void TestScenaDocumento::aSceneLeavingTheDocumentGoesWithIt()
     doc->setScene(nullptr);
     QVERIFY(!doc->scenaInstallata());
     QVERIFY(!doc->scena()->presente());
+}
+
+void TestScenaDocumento::escapeReachesTheSceneInstalled()
+{
+    // The document's Escape hides the scene's measure and puts its pointer
+    // back to selecting, as the drawing mode of the document says.
+    DocumentoProva doc;
+    Scene* scene = doc.scene();
+    scene->createLabelMeasure();
+    scene->label_Measure()->show();
+    scene->setFaseInserimento(true);
+    doc.modoDisegno = false;
+    doc.setIsEscapePressed(true);
+    QVERIFY(doc.isEscapePressed());
+    QVERIFY(!scene->label_Measure()->isVisible());
+    QVERIFY(!scene->faseInserimento());
+    // Without a scene there is only the flag.
+    Documento alone;
+    alone.setIsEscapePressed(true);
+    QVERIFY(alone.isEscapePressed());
+    alone.setIsEscapePressed(false);
+    QVERIFY(!alone.isEscapePressed());
 }
 
 void TestScenaDocumento::stepsCarryTheCommandsLabels()
