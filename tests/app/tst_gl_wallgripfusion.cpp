@@ -57,6 +57,8 @@ private slots:
     void aStepBeforeAnUndoneGripDragOutlivesItsHistory();
     void aGripDragWithMoreSelectedIsOneStep_data();
     void aGripDragWithMoreSelectedIsOneStep();
+    void undoPutsTheDraggedEndBack_data();
+    void undoPutsTheDraggedEndBack();
 
 private:
     CTipoMurRec* disegna(const QLineF& axis);
@@ -482,4 +484,72 @@ void TestWallGripFusion::aGripDragWithMoreSelectedIsOneStep()
 }
 
 QTEST_MAIN(TestWallGripFusion)
+
+void TestWallGripFusion::undoPutsTheDraggedEndBack_data()
+{
+    QTest::addColumn<bool>("withTheTool");
+    QTest::addColumn<bool>("firstEnd");
+    QTest::addColumn<QPointF>("to");
+    QTest::newRow("first end, across") << false << true << QPointF(0, 150);
+    QTest::newRow("first end, along") << false << true << QPointF(-100, 0);
+    QTest::newRow("second end, across") << false << false << QPointF(300, -150);
+    QTest::newRow("drawn with the tool, first end, across") << true << true << QPointF(0, 150);
+}
+
+// The wall joined at a corner to the next one, its free or its joined end
+// dragged away from its axis: undo puts both walls back as they were.
+void TestWallGripFusion::undoPutsTheDraggedEndBack()
+{
+    QFETCH(bool, withTheTool);
+    QFETCH(bool, firstEnd);
+    QFETCH(QPointF, to);
+    const QLineF dragged(0, 0, 300, 0);
+    m_w->view()->centerOn(QPointF(150, 0));
+    if (withTheTool) {
+        m_w->findChild<QToolButton*>(QStringLiteral("toolButton_Muri"))->click();
+        viewDragPath(m_w, {dragged.p1(), dragged.center(), dragged.p2()});
+        viewDragPath(m_w, {QPointF(300, 300), QPointF(300, 150), QPointF(300, 0)});
+        settlePaint();
+    } else {
+        disegna(dragged);
+        disegna(QLineF(300, 0, 300, 300));
+    }
+    m_w->undoStack->clear();
+    const QStringList before = assi();
+    QCOMPARE(before.size(), 2);
+    m_w->aggiornaModello3D();
+    m_view->setCameraUpdate(m_w->mycamera);
+    m_w->view()->centerOn(QPointF(150, 0));
+    m_w->findChild<QToolButton*>(QStringLiteral("toolButton_Freccia"))->click();
+    settlePaint();
+
+    // The tool traces a wall on one side of the line drawn: its axis is
+    // where the grips are.
+    QLineF axis = dragged;
+    for (const CTipoMurRec* w : vivi())
+        if (qFuzzyCompare(w->getP1Scene().y(), w->getP2Scene().y()))
+            axis = QLineF(w->getP1Scene(), w->getP2Scene());
+    viewClickAt(m_w, axis.center());
+    selezioneViva(QStringLiteral("picked"), {axis});
+    const QPointF end = firstEnd ? axis.p1() : axis.p2();
+    QList<QPointF> path{end};
+    for (int i = 1; i <= 4; ++i)
+        path << end + (to - end) * i / 4;
+    viewDragPath(m_w, path);
+    settlePaint();
+    QCOMPARE(m_w->undoStack->count(), 1);
+    const QStringList after = assi();
+    QVERIFY(after != before);
+    comeRicostruito(QStringLiteral("dragged"));
+
+    m_w->undoStack->undo();
+    settlePaint();
+    QCOMPARE(assi(), before);
+    comeRicostruito(QStringLiteral("undone"));
+    m_w->undoStack->redo();
+    settlePaint();
+    QCOMPARE(assi(), after);
+    comeRicostruito(QStringLiteral("redone"));
+}
+
 #include "tst_gl_wallgripfusion.moc"
