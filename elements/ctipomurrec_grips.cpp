@@ -18,28 +18,6 @@
 
 namespace {
 
-// The wall put back as it stood at the press, from its copy then.
-void riportaMuro(CTipoMurRec* wall, const CTipoMurRec* was)
-{
-    // The drag moved one end, and the openings with the first one; the
-    // release has put the outline back already.
-    wall->setPosNoSignal(was->pos());
-    wall->setLine(was->line());
-    const QVector<CTipoAperturaRec*> openings = wall->getListOpening();
-    const QVector<CTipoAperturaRec*> openingsWas = was->getListOpening();
-    if (openings.size() == openingsWas.size()) {
-        for (int i = 0; i < openings.size(); ++i) {
-            openings[i]->setDist_extr_1(openingsWas[i]->dist_extr_1());
-            openings[i]->setDist_abs_extr_1(openingsWas[i]->dist_abs_extr_1());
-            openings[i]->setPos(openingsWas[i]->pos());
-        }
-    }
-    wall->m_agganciaAsse[0] = wall->m_agganciaAsse[1] = false;
-    wall->updateInfissi();
-    wall->updateLabels();
-    FloorWalls::aggiorna(wall);
-}
-
 // The drag of a wall's grip. In selection mode the press saves the wall's
 // outline, the first step keeps the wall as it was in a hidden copy, and a
 // release after a drag commits the edit against it; in drawing mode the
@@ -63,6 +41,9 @@ public:
 private:
     void discardWallCopy();
     void commitWall();
+    // The faces as the press found them, in the scene.
+    void ripristinaContorno();
+    void riportaMuro(const CTipoMurRec* was);
 
     CTipoMurRec* m_wall;
     bool m_wallSaved = false;
@@ -161,6 +142,12 @@ void ModificaVertice::rilascio()
     // works it out again.
     if (!m_wallSaved)
         return;
+    ripristinaContorno();
+    m_wall->m_noChange = false;
+}
+
+void ModificaVertice::ripristinaContorno()
+{
     CTipoMurRec* wall = m_wall;
     wall->setVis_Front(oldvfront);
     wall->setVis_Back(oldvback);
@@ -172,7 +159,6 @@ void ModificaVertice::rilascio()
         wall->setLeftScene(i, i == 0 ? oldleft.p1() : oldleft.p2());
         wall->setRightScene(i, i == 0 ? oldright.p1() : oldright.p2());
     }
-    wall->m_noChange = false;
 }
 
 void ModificaVertice::discardWallCopy()
@@ -209,6 +195,33 @@ bool ModificaVertice::fine(QGraphicsSceneMouseEvent* event, bool moved)
     return true;
 }
 
+// The wall put back as it stood at the press, from its copy then, with
+// its faces as the press found them.
+void ModificaVertice::riportaMuro(const CTipoMurRec* was)
+{
+    CTipoMurRec* wall = m_wall;
+    // The drag moved one end, and the openings with the first one.
+    wall->setPosNoSignal(was->pos());
+    wall->setLine(was->line());
+    // The release gave the faces back where the dragged end had put the
+    // wall: at its own place they are given anew, or an undo would show
+    // them shifted by the drag.
+    ripristinaContorno();
+    const QVector<CTipoAperturaRec*> openings = wall->getListOpening();
+    const QVector<CTipoAperturaRec*> openingsWas = was->getListOpening();
+    if (openings.size() == openingsWas.size()) {
+        for (int i = 0; i < openings.size(); ++i) {
+            openings[i]->setDist_extr_1(openingsWas[i]->dist_extr_1());
+            openings[i]->setDist_abs_extr_1(openingsWas[i]->dist_abs_extr_1());
+            openings[i]->setPos(openingsWas[i]->pos());
+        }
+    }
+    wall->m_agganciaAsse[0] = wall->m_agganciaAsse[1] = false;
+    wall->updateInfissi();
+    wall->updateLabels();
+    FloorWalls::aggiorna(wall);
+}
+
 void ModificaVertice::commitWall()
 {
     CTipoMurRec* wall = m_wall;
@@ -237,7 +250,7 @@ void ModificaVertice::commitWall()
     edited->setZValue(wall->zValue());
     edited->setFlags(wall->flags());
     edited->setOnlyDeleted(true);
-    riportaMuro(wall, old);
+    riportaMuro(old);
     discardWallCopy();
     ScenaDocumento* steps = win->scena();
     if (stack) {

@@ -31,6 +31,13 @@ bool vicino(QPointF a, QPointF b)
     return QLineF(a, b).length() < 0.01;
 }
 
+QString asse(const QLineF& l)
+{
+    // To a tenth: a face worked out again lands within rounding of itself.
+    const auto n = [](qreal v) { return QString::number(qRound(v * 10) / 10.0); };
+    return QStringLiteral("(%1,%2)-(%3,%4)").arg(n(l.x1()), n(l.y1()), n(l.x2()), n(l.y2()));
+}
+
 QString asse(const CTipoMurRec* w)
 {
     const QPointF a = w->getP1Scene();
@@ -65,6 +72,8 @@ private:
     QList<CTipoMurRec*> vivi() const;
     // The live walls' axes, sorted, for comparing one state with another.
     QStringList assi() const;
+    // Their outlines too: the four faces' lines in the scene.
+    QStringList contorni() const;
     // The 3D model as a fresh build makes it, the plan as a fresh paint.
     void comeRicostruito(const QString& step);
     // What is selected is live, the 3D highlight is on the selected walls'
@@ -185,6 +194,19 @@ void TestWallGripFusion::selezioneViva(const QString& step, const QList<QLineF>&
                  qPrintable(at + asse(w)
                             + (wanted ? QStringLiteral(" not highlighted in 3D") : QStringLiteral(" highlighted in 3D"))));
     }
+}
+
+QStringList TestWallGripFusion::contorni() const
+{
+    QStringList out;
+    for (const CTipoMurRec* w : vivi()) {
+        QStringList faces;
+        for (const QLineF& l : {w->getFrontScene(), w->getBackScene(), w->getLeftScene(), w->getRightScene()})
+            faces << asse(l);
+        out << faces.join(QLatin1Char(' '));
+    }
+    out.sort();
+    return out;
 }
 
 void TestWallGripFusion::aGripDragOntoAnotherWallKeepsTheWallItStandsFor_data()
@@ -516,6 +538,7 @@ void TestWallGripFusion::undoPutsTheDraggedEndBack()
     }
     m_w->undoStack->clear();
     const QStringList before = assi();
+    const QStringList outlinesBefore = contorni();
     QCOMPARE(before.size(), 2);
     m_w->aggiornaModello3D();
     m_view->setCameraUpdate(m_w->mycamera);
@@ -542,13 +565,17 @@ void TestWallGripFusion::undoPutsTheDraggedEndBack()
     QVERIFY(after != before);
     comeRicostruito(QStringLiteral("dragged"));
 
+    const QStringList outlinesAfter = contorni();
+
     m_w->undoStack->undo();
     settlePaint();
     QCOMPARE(assi(), before);
+    QCOMPARE(contorni(), outlinesBefore);
     comeRicostruito(QStringLiteral("undone"));
     m_w->undoStack->redo();
     settlePaint();
     QCOMPARE(assi(), after);
+    QCOMPARE(contorni(), outlinesAfter);
     comeRicostruito(QStringLiteral("redone"));
 }
 
