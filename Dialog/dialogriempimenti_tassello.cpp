@@ -66,8 +66,8 @@ QImage rendiTassello(Documento* win, CTipoTasselloFill* tile)
     const double k = side > kLatoMassimo ? kLatoMassimo / side : 1.0;
     if (!(k > 0))
         return QImage();
-    return utility::imageFromObject(object, win->scene(), tile->offsetIniX, tile->offsetIniY,
-                                    tile->offsetTasselloX, tile->offsetTasselloY, sx * k, sy * k, QPointF());
+    return Scene::immagineTassello(object, win, tile->offsetIniX, tile->offsetIniY, tile->offsetTasselloX,
+                                   tile->offsetTasselloY, sx * k, sy * k);
 }
 
 // Everything of from but its name, its drawing shared.

@@ -402,11 +402,6 @@ public:
     // The item (a floor with its background floor, or any item) recorded as
     // a vector picture, scaled by scaleX, scaleY; scene is the drawing's.
     static QPicture pictureFromObject(QGraphicsItem* item, Scene* scene, double scaleX, double scaleY);
-    // The tile of a tile fill: the object rendered transparent, repeated
-    // with the offsets so that the tile joins seamlessly.
-    static QImage imageFromObject(CTipoObjRec* obj, Scene* scene, double offsetIniX, double offsetIniY,
-                                  double offsetObjX, double offsetObjY, double scaleX, double scaleY,
-                                  QPointF point);
     // Copies of the elements rendered at dpi and drawing scale, at least
     // minWidth pixels wide when minWidth > 0; null for an empty list or an
     // image beyond kMaxPixelImmagine. With maxSide > 0 an image whose long

@@ -194,7 +194,7 @@ void BinaryInterpretsFile::LeggiRiempimentiMac15(QVector<tipoMapFill>& map)
             tile->oggetto = object;
             object->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
             const QImage image =
-                utility::imageFromObject(object, m_mainWin->scene(), 0, 0, 0, 0, 1, 1, QPointF(0, 0));
+                Scene::immagineTassello(object, m_mainWin, 0, 0, 0, 0, 1, 1);
             tile->brush = QBrush(image);
             tile->image = image;
             object->setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);

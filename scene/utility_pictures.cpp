@@ -211,15 +211,6 @@ QPicture utility::pictureFromObject(QGraphicsItem* item, Scene* scene, double sc
     return picture;
 }
 
-QImage utility::imageFromObject(CTipoObjRec* obj, Scene* scene, double offsetIniX, double offsetIniY,
-                                double offsetObjX, double offsetObjY, double scaleX, double scaleY,
-                                QPointF point)
-{
-    Q_UNUSED(point)
-    return Scene::immagineTassello(obj, documentoDi(obj, scene), offsetIniX, offsetIniY, offsetObjX, offsetObjY,
-                                   scaleX, scaleY);
-}
-
 QImage utility::imageFromSelectionRes(QList<QGraphicsItem*> items, double dpi, double scale, int minWidth,
                                       QColor background, Documento* win, int maxSide)
 {

@@ -69,6 +69,11 @@ private slots:
 
 private:
     CTipoMurRec* disegna(const QLineF& axis);
+    // The 3D model built and followed, the plan centred there and the
+    // selection tool taken, as a user starts.
+    void pronto(QPointF centre);
+    // A grip at from dragged to to in four steps.
+    void trascina(QPointF from, QPointF to);
     QList<CTipoMurRec*> vivi() const;
     // The live walls' axes, sorted, for comparing one state with another.
     QStringList assi() const;
@@ -134,6 +139,23 @@ CTipoMurRec* TestWallGripFusion::disegna(const QLineF& axis)
     CTipoMurRec::fondiMuro(wall, items);
     m_w->undoStack->endMacro();
     return wall;
+}
+
+void TestWallGripFusion::pronto(QPointF centre)
+{
+    m_w->aggiornaModello3D();
+    m_view->setCameraUpdate(m_w->mycamera);
+    m_w->view()->centerOn(centre);
+    m_w->findChild<QToolButton*>(QStringLiteral("toolButton_Freccia"))->click();
+    settlePaint();
+}
+
+void TestWallGripFusion::trascina(QPointF from, QPointF to)
+{
+    QList<QPointF> path{from};
+    for (int i = 1; i <= 4; ++i)
+        path << from + (to - from) * i / 4;
+    viewDragPath(m_w, path);
 }
 
 QList<CTipoMurRec*> TestWallGripFusion::vivi() const
@@ -243,21 +265,14 @@ void TestWallGripFusion::aGripDragOntoAnotherWallKeepsTheWallItStandsFor()
     m_w->undoStack->clear();
     const QStringList before = assi();
     QCOMPARE(before.size(), 2);
-    m_w->aggiornaModello3D();
-    m_view->setCameraUpdate(m_w->mycamera);
-    m_w->view()->centerOn(QPointF(300, 0));
-    m_w->findChild<QToolButton*>(QStringLiteral("toolButton_Freccia"))->click();
-    settlePaint();
+    pronto(QPointF(300, 0));
     comeRicostruito(QStringLiteral("drawn"));
 
     // Picked by a click on its middle, then its end grip dragged.
     viewClickAt(m_w, dragged.center());
     selezioneViva(QStringLiteral("picked"), {dragged});
     const QPointF end = dragged.p2();
-    QList<QPointF> path{end};
-    for (int i = 1; i <= 4; ++i)
-        path << end + (to - end) * i / 4;
-    viewDragPath(m_w, path);
+    trascina(end, to);
     settlePaint();
     QCOMPARE(assi(), after);
     QCOMPARE(m_w->undoStack->count(), 1);
@@ -329,11 +344,7 @@ void TestWallGripFusion::theStepsBeforeAGripDragUndoOnTheWallShown()
         opening->setSelectableMovable();
     }
     m_w->undoStack->clear();
-    m_w->aggiornaModello3D();
-    m_view->setCameraUpdate(m_w->mycamera);
-    m_w->view()->centerOn(QPointF(150, 0));
-    m_w->findChild<QToolButton*>(QStringLiteral("toolButton_Freccia"))->click();
-    settlePaint();
+    pronto(QPointF(150, 0));
     const QStringList before = assi();
     m_w->undoStack->push(new PropertyCommand<qreal>(Proprieta::AltezzaMuro1, {wall}, 350, m_w));
     if (opening)
@@ -344,10 +355,7 @@ void TestWallGripFusion::theStepsBeforeAGripDragUndoOnTheWallShown()
     viewClickAt(m_w, QPointF(40, 0));
     QVERIFY(wall->isSelected());
     const QPointF end = firstEnd ? axis.p1() : axis.p2();
-    QList<QPointF> path{end};
-    for (int i = 1; i <= 4; ++i)
-        path << end + (to - end) * i / 4;
-    viewDragPath(m_w, path);
+    trascina(end, to);
     settlePaint();
     QCOMPARE(m_w->undoStack->count(), steps + 1);
     QVERIFY(assi() != before);
@@ -401,11 +409,7 @@ void TestWallGripFusion::aStepBeforeAnUndoneGripDragOutlivesItsHistory()
     const QLineF axis(0, 0, 300, 0);
     CTipoMurRec* wall = disegna(axis);
     m_w->undoStack->clear();
-    m_w->aggiornaModello3D();
-    m_view->setCameraUpdate(m_w->mycamera);
-    m_w->view()->centerOn(QPointF(150, 0));
-    m_w->findChild<QToolButton*>(QStringLiteral("toolButton_Freccia"))->click();
-    settlePaint();
+    pronto(QPointF(150, 0));
     m_w->undoStack->push(new PropertyCommand<qreal>(Proprieta::AltezzaMuro1, {wall}, 350, m_w));
     viewClickAt(m_w, QPointF(40, 0));
     viewDragPath(m_w, {axis.p2(), axis.p2() + QPointF(30, 0), QPointF(360, 0)});
@@ -473,11 +477,7 @@ void TestWallGripFusion::aGripDragWithMoreSelectedIsOneStep()
         return out;
     };
     m_w->undoStack->clear();
-    m_w->aggiornaModello3D();
-    m_view->setCameraUpdate(m_w->mycamera);
-    m_w->view()->centerOn(QPointF(150, 100));
-    m_w->findChild<QToolButton*>(QStringLiteral("toolButton_Freccia"))->click();
-    settlePaint();
+    pronto(QPointF(150, 100));
     const QStringList before = stato();
     comeRicostruito(QStringLiteral("drawn"));
 
@@ -540,11 +540,7 @@ void TestWallGripFusion::undoPutsTheDraggedEndBack()
     const QStringList before = assi();
     const QStringList outlinesBefore = contorni();
     QCOMPARE(before.size(), 2);
-    m_w->aggiornaModello3D();
-    m_view->setCameraUpdate(m_w->mycamera);
-    m_w->view()->centerOn(QPointF(150, 0));
-    m_w->findChild<QToolButton*>(QStringLiteral("toolButton_Freccia"))->click();
-    settlePaint();
+    pronto(QPointF(150, 0));
 
     // The tool traces a wall on one side of the line drawn: its axis is
     // where the grips are.
@@ -555,10 +551,7 @@ void TestWallGripFusion::undoPutsTheDraggedEndBack()
     viewClickAt(m_w, axis.center());
     selezioneViva(QStringLiteral("picked"), {axis});
     const QPointF end = firstEnd ? axis.p1() : axis.p2();
-    QList<QPointF> path{end};
-    for (int i = 1; i <= 4; ++i)
-        path << end + (to - end) * i / 4;
-    viewDragPath(m_w, path);
+    trascina(end, to);
     settlePaint();
     QCOMPARE(m_w->undoStack->count(), 1);
     const QStringList after = assi();

@@ -233,7 +233,7 @@ private slots:
 
     // The tile of an object: its size in pixels at the drawing's scale, the
     // object back where it was, with its flags, whatever the offsets.
-    void imageFromObject_data()
+    void immagineTassello_data()
     {
         QTest::addColumn<QPointF>("offsetIni");
         QTest::addColumn<QPointF>("offsetObj");
@@ -241,7 +241,7 @@ private slots:
         QTest::newRow("gaps") << QPointF() << QPointF(20, 10);
         QTest::newRow("overlap and shift") << QPointF(5, 5) << QPointF(-10, -10);
     }
-    void imageFromObject()
+    void immagineTassello()
     {
         QFETCH(QPointF, offsetIni);
         QFETCH(QPointF, offsetObj);
@@ -254,8 +254,8 @@ private slots:
         const QRectF r = obj->mapRectToScene(obj->boundingRect());
         const Flags before = flagsOf(m_w);
 
-        const QImage tile = utility::imageFromObject(obj, m_w->scene(), offsetIni.x(), offsetIni.y(),
-                                                     offsetObj.x(), offsetObj.y(), 1, 1, QPointF());
+        const QImage tile = Scene::immagineTassello(obj, m_w, offsetIni.x(), offsetIni.y(), offsetObj.x(),
+                                                    offsetObj.y(), 1, 1);
 
         const double ratio = m_w->pixelCm() / m_w->gPOF.scalaNaturale;
         QCOMPARE(tile.width(), qRound(std::max((r.width() + offsetObj.x()) * ratio, 1.0)));
