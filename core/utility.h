@@ -54,7 +54,6 @@ class QPixmap;
 class QPolygonF;
 class QTransform;
 class QPoint;
-class CTipoObjRec;
 class CTipoPixmapRec;
 class QRegion;
 
