@@ -2,7 +2,6 @@
 
 #include "camera.h"
 #include "dataarray.h"
-#include "denoiser.h"
 #include "imageoperation.h"
 #include "pathtracer.h"
 #include "photorenderlog.h"
@@ -179,9 +178,9 @@ const void* FrameBuffer::mappa(OSPFrameBufferChannel canale)
         for (size_t o = primoTono ? 1 : 0; o < m_operazioni.size(); ++o) {
             const Operazione& op = m_operazioni[o];
             if (op.tipo == ImageOperation::Tipo::Denoiser) {
-                Denoiser::applica(c, m_guide && (m_canali & OSP_FB_ALBEDO) ? m_albedo.data() : nullptr,
-                                  m_guide && (m_canali & OSP_FB_NORMAL) ? m_normale.data() : nullptr, m_larghezza,
-                                  m_altezza, thread);
+                m_denoiser.applica(c, m_guide && (m_canali & OSP_FB_ALBEDO) ? m_albedo.data() : nullptr,
+                                   m_guide && (m_canali & OSP_FB_NORMAL) ? m_normale.data() : nullptr,
+                                   m_larghezza, m_altezza, thread);
                 continue;
             }
             perTratti([&](size_t da, size_t a) { mappaTono(op.curva, c, c, da, a); });
