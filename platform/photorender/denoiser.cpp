@@ -1,10 +1,7 @@
 #include "denoiser.h"
 
+#include "fili.h"
 #include "passidenoiser.h"
-
-#include <tbb/blocked_range.h>
-#include <tbb/parallel_for.h>
-#include <tbb/task_arena.h>
 
 #include <algorithm>
 #include <cmath>
@@ -83,13 +80,9 @@ void Denoiser::applica(float* rgba, const float* albedo, const float* normale, i
         p.ab = piano(kAb);
     }
 
-    tbb::task_arena arena(std::max(1, thread));
+    Fili fili(thread);
     const auto perRighe = [&](auto&& lavoro) {
-        arena.execute([&] {
-            tbb::parallel_for(tbb::blocked_range<int>(0, altezza), [&](const tbb::blocked_range<int>& righe) {
-                lavoro(righe.begin(), righe.end());
-            });
-        });
+        fili.perParti(size_t(altezza), [&](size_t da, size_t a) { lavoro(int(da), int(a)); });
     };
 
     // The image and its guides into the planes, the normals made unit.
