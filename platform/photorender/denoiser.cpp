@@ -29,7 +29,6 @@ enum Piano {
     kColoreProssimo = kColore + 4,
     kVarianza = kColoreProssimo + 4,
     kVarianzaProssima,
-    kSfocata,
     kPiani
 };
 
@@ -40,8 +39,7 @@ const ProcedureDenoiser& procedure()
             return procedureDenoiserAvx512();
         if (__builtin_cpu_supports("avx2"))
             return procedureDenoiserAvx2();
-        return ProcedureDenoiser{&PassiDenoiser<4>::varianza, &PassiDenoiser<4>::sfoca,
-                                 &PassiDenoiser<4>::filtra};
+        return ProcedureDenoiser{&PassiDenoiser<4>::varianza, &PassiDenoiser<4>::filtra};
     }();
     return scelte;
 }
@@ -128,15 +126,11 @@ void Denoiser::applica(float* rgba, const float* albedo, const float* normale, i
         p.b = piano(attuale + 2);
         p.lum = piano(attuale + 3);
         p.var = piano(varianza);
-        p.sfocata = piano(kSfocata);
-        p.sfocata2 = piano(kSfocata);
         p.r2 = piano(prossimo);
         p.g2 = piano(prossimo + 1);
         p.b2 = piano(prossimo + 2);
         p.lum2 = piano(prossimo + 3);
         p.var2 = piano(varianzaProssima);
-        // The noise of the pixel itself is too noisy to stop the filter.
-        perRighe([&](int da, int a) { passi.sfoca(p, da, a); });
         perRighe([&](int da, int a) { passi.filtra(p, 1 << k, da, a); });
         std::swap(attuale, prossimo);
         std::swap(varianza, varianzaProssima);

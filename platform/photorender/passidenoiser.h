@@ -27,20 +27,18 @@ struct PianiDenoiser
     const float* ar = nullptr;
     const float* ag = nullptr;
     const float* ab = nullptr;
-    // A pass's input: colour, its brightness, the noise and the noise
-    // blurred; and what the pass writes.
+    // A pass's input: colour, its brightness and the noise; and what the
+    // pass writes.
     const float* r = nullptr;
     const float* g = nullptr;
     const float* b = nullptr;
     const float* lum = nullptr;
     const float* var = nullptr;
-    const float* sfocata = nullptr;
     float* r2 = nullptr;
     float* g2 = nullptr;
     float* b2 = nullptr;
     float* lum2 = nullptr;
     float* var2 = nullptr;
-    float* sfocata2 = nullptr;
 
     size_t indice(int x, int y) const { return size_t(y) * size_t(passo) + size_t(kMargine + x); }
 };
@@ -82,10 +80,9 @@ public:
     // The first noise: the variance of the brightness over the 5 x 5 alike
     // pixels around, into var2.
     static void varianza(const PianiDenoiser& p, int da, int a);
-    // var blurred over 3 x 3 into sfocata2.
-    static void sfoca(const PianiDenoiser& p, int da, int a);
-    // One a-trous pass with its taps salto apart: colour, brightness and
-    // noise into r2, g2, b2, lum2, var2.
+    // One a-trous pass with its taps salto apart, the noise that stops it
+    // blurred over 3 x 3: colour, brightness and noise into r2, g2, b2,
+    // lum2, var2.
     static void filtra(const PianiDenoiser& p, int salto, int da, int a);
 
 private:
@@ -155,7 +152,6 @@ private:
 struct ProcedureDenoiser
 {
     void (*varianza)(const PianiDenoiser&, int, int);
-    void (*sfoca)(const PianiDenoiser&, int, int);
     void (*filtra)(const PianiDenoiser&, int, int, int);
 };
 ProcedureDenoiser procedureDenoiserAvx2();
@@ -262,28 +258,6 @@ void PassiDenoiser<W>::varianza(const PianiDenoiser& p, int da, int a)
 }
 
 template <int W>
-void PassiDenoiser<W>::sfoca(const PianiDenoiser& p, int da, int a)
-{
-    const F zero = tutti(0.f);
-    for (int y = da; y < a; ++y)
-        for (int x = 0; x < p.larghezza; x += W) {
-            F s = zero, v = zero;
-            for (int dy = -1; dy <= 1; ++dy) {
-                const int yy = y + dy;
-                if (yy < 0 || yy >= p.altezza)
-                    continue;
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const I ok = dentro(x + dx, p.larghezza);
-                    const F w = tutti((dx ? 0.25f : 0.5f) * (dy ? 0.25f : 0.5f));
-                    s += ok ? w : zero;
-                    v += ok ? w * carica(p.var + p.indice(x + dx, yy)) : zero;
-                }
-            }
-            scrivi(p.sfocata2 + p.indice(x, y), v / s, p.larghezza - x < W ? p.larghezza - x : W);
-        }
-}
-
-template <int W>
 void PassiDenoiser<W>::filtra(const PianiDenoiser& p, int salto, int da, int a)
 {
     constexpr float kNucleo[3] = {3.f / 8.f, 1.f / 4.f, 1.f / 16.f};
@@ -297,7 +271,20 @@ void PassiDenoiser<W>::filtra(const PianiDenoiser& p, int salto, int da, int a)
             const size_t i = p.indice(x, y);
             const F cr = carica(p.r + i), cg = carica(p.g + i), cb = carica(p.b + i);
             const F lp = carica(p.lum + i);
-            const F sf = carica(p.sfocata + i);
+            // The noise of the pixel itself is too noisy to stop the filter.
+            F somma3 = zero, v3 = zero;
+            for (int dy = -1; dy <= 1; ++dy) {
+                const int yy = y + dy;
+                if (yy < 0 || yy >= p.altezza)
+                    continue;
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const I ok = dentro(x + dx, p.larghezza);
+                    const F w = tutti((dx ? 0.25f : 0.5f) * (dy ? 0.25f : 0.5f));
+                    somma3 += ok ? w : zero;
+                    v3 += ok ? w * carica(p.var + p.indice(x + dx, yy)) : zero;
+                }
+            }
+            const F sf = v3 / somma3;
             F sigma;
             for (int k = 0; k < W; ++k)
                 sigma[k] = 4.f * std::sqrt(sf[k]) + 1e-4f;

@@ -6,7 +6,7 @@ namespace photorender {
 
 ProcedureDenoiser procedureDenoiserAvx2()
 {
-    return {&PassiDenoiser<8>::varianza, &PassiDenoiser<8>::sfoca, &PassiDenoiser<8>::filtra};
+    return {&PassiDenoiser<8>::varianza, &PassiDenoiser<8>::filtra};
 }
 
 } // namespace photorender

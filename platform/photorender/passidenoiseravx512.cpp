@@ -6,7 +6,7 @@ namespace photorender {
 
 ProcedureDenoiser procedureDenoiserAvx512()
 {
-    return {&PassiDenoiser<16>::varianza, &PassiDenoiser<16>::sfoca, &PassiDenoiser<16>::filtra};
+    return {&PassiDenoiser<16>::varianza, &PassiDenoiser<16>::filtra};
 }
 
 } // namespace photorender
