@@ -868,6 +868,14 @@ void TestImportaDxfDwg::kindsWithoutConverterAreNamed_data()
         << QStringList{"Non importati: 1 inserimento multiplo, 2 quote radiali, 1 quota diametrale, 2 quote angolari, "
                        "1 quota coordinata, 1 linea di richiamo, 1 multilinea, 1 linea di costruzione, 2 semirette"}
         << 1;
+    // The rest that makes nothing, and a kind the kit does not know by its
+    // name in the file.
+    QTest::newRow("every other kind left out")
+        << "non-importati-altri.dxf"
+        << QStringList{"Non importati: 1 corpo, 1 mesh di suddivisione, 1 traccia, 1 forma, 1 copertura, "
+                       "1 tolleranza, 1 tabella, 1 oggetto OLE, 1 elica, 1 multidirettrice, 1 PDF sottoposto, "
+                       "1 poligono multiplo, 1 superficie estrusa, 1 entità LIGHT"}
+        << 1;
 }
 
 void TestImportaDxfDwg::kindsWithoutConverterAreNamed()

@@ -480,16 +480,17 @@ void TestDbDumper::registryFallsBackAndLeavesNothingBehind()
     auto line = OdDbLine::createObject();
     auto table = OdDbTable::createObject();
     auto insert = OdDbMInsertBlock::createObject();
-    auto trace = OdDbTrace::createObject();
-    auto shape = OdDbShape::createObject();
+    auto seqend = OdDbSequenceEnd::createObject();
+    auto plain = OdDbEntity::createObject();
     QCOMPARE(convertitoreDi(line.get()), static_cast<OdDbEntity_Dumper*>(&m_linea));
     // A table and a multiple insert are block references, yet make nothing.
     QVERIFY(convertitoreDi(table.get()) != &blocchi);
     QVERIFY(convertitoreDi(insert.get()) != &blocchi);
     QVERIFY(convertitoreDi(table.get()));
-    // A kind without a converter of its own falls to the one of every entity.
-    QCOMPARE(convertitoreDi(shape.get()), convertitoreDi(trace.get()));
-    QVERIFY(convertitoreDi(shape.get()));
+    // A kind without a converter of its own falls to the one of every
+    // entity, which counts what it is handed.
+    QCOMPARE(convertitoreDi(seqend.get()), convertitoreDi(plain.get()));
+    QVERIFY(convertitoreDi(plain.get()));
 
     Dumpers set;
     QVector<OdRxClass*> classes = {OdDbLine::desc(), OdDbBlockReference::desc()};

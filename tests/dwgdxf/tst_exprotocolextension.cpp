@@ -930,8 +930,9 @@ void TestExProtocolExtension::kindsLeftOutAreCounted()
         made.push_back(OdDbBlockReference::createObject());
     for (int i = 0; i < 3; ++i)
         made.push_back(OdDb3dSolid::createObject());
-    // Hatches and linear dimensions are converted; tables and traces stay
-    // silent; the kinds dropped for want of a converter are named.
+    // Hatches and linear dimensions are converted; the kinds dropped for
+    // want of a converter, a top-level table and a trace among them, are
+    // named.
     made.push_back(OdDbHatch::createObject());
     made.push_back(OdDbAlignedDimension::createObject());
     made.push_back(OdDbRotatedDimension::createObject());
@@ -947,8 +948,8 @@ void TestExProtocolExtension::kindsLeftOutAreCounted()
     }
     // Block references are converted: the solids the kit cannot facet and
     // the kinds no converter takes are named.
-    const QString left = QStringLiteral(
-        "Non importati: 3 solidi 3D, 1 inserimento multiplo, 1 quota coordinata, 1 linea di costruzione");
+    const QString left = QStringLiteral("Non importati: 3 solidi 3D, 1 inserimento multiplo, 1 quota coordinata, "
+                                        "1 linea di costruzione, 1 traccia, 1 tabella");
     QCOMPARE(m_registro.nonImportati(), left);
     // Kept once the converters are gone, and forgotten by the next import.
     m_registro.uninitialize();
