@@ -219,6 +219,7 @@ private slots:
     void droppedDrawingsAreImported_data();
     void droppedDrawingsAreImported();
     void nestedScaledBlockWithAttributes();
+    void blockOfOneLineIsShown();
     void hatchesAndDimensions_data();
     void hatchesAndDimensions();
     void solidsMeshesImagesAndPoints();
@@ -908,6 +909,28 @@ void TestImportaDxfDwg::droppedDrawingsAreImported()
     QCOMPARE(messages.testi, QStringList());
     QCOMPARE(drawingsOn(m_floor).size(), 1);
     QCOMPARE(drawingsOn(m_floor).first()->getNomeLuc(), path);
+}
+
+// An insert of a block that holds one horizontal line: a drawing of no
+// height, shown on the plan as a fresh render shows it.
+void TestImportaDxfDwg::blockOfOneLineIsShown()
+{
+    Dumpers::togli(OdDbLine::desc());
+    DxfBlocchi d;
+    d.blocco("Soglia").linea(0, 0, 120, 0).fineBlocco().insert("Soglia", 40, 10);
+    const QString path = m_dir.filePath(QStringLiteral("soglia.dxf"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(d.dxf());
+    file.close();
+    Messaggi messages;
+    importaDalMenu(path);
+    QCOMPARE(messages.testi, QStringList());
+    const QList<DXFGraphicsItem*> drawings = drawingsOn(m_floor);
+    QCOMPARE(drawings.size(), 1);
+    QVERIFY(drawings.first()->isSelected());
+    settlePaint();
+    QCOMPARE(screenMismatch(m_w->view()->viewport(), "soglia", "after the import"), QString());
 }
 
 void TestImportaDxfDwg::nestedScaledBlockWithAttributes()
