@@ -7529,10 +7529,6 @@ Delete the default fills in the preferences and restart the program</translation
         <source>Altezza oggetto</source>
         <translation>Object height</translation>
     </message>
-    <message>
-        <source>Dimensioni collegate</source>
-        <translation>Linked dimensions</translation>
-    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -11474,10 +11470,6 @@ Compression: %3 %</translation>
     <message>
         <source>Infisso parametrico</source>
         <translation>Parametric frame</translation>
-    </message>
-    <message>
-        <source>Non ci sono elementi selezionati validi</source>
-        <translation>No valid elements are selected</translation>
     </message>
     <message>
         <source>Oggetto errato</source>
