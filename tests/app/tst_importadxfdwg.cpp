@@ -228,6 +228,8 @@ private slots:
 private:
     // Writes the drawing: layers "Muri" and "Spento" (off), a line on each.
     QString scriviDisegno(const QString& name);
+    // The bytes as the file name in the test's folder; empty when not written.
+    QString scriviFile(const QString& name, const QByteArray& bytes);
     // Imports the file answering the options with OK (or Cancel).
     void importa(const QString& path, bool accept, VistoNelleOpzioni* seen = nullptr);
     // Imports as the menu's command does: the file chosen in the file
@@ -273,6 +275,15 @@ QString TestImportaDxfDwg::scriviDisegno(const QString& name)
     const QString path = m_dir.filePath(name);
     OdWrFileBuf file{OdString(path)};
     db->writeFile(&file, OdDb::kDxf, OdDb::vAC27);
+    return path;
+}
+
+QString TestImportaDxfDwg::scriviFile(const QString& name, const QByteArray& bytes)
+{
+    const QString path = m_dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return QString();
     return path;
 }
 
@@ -918,11 +929,8 @@ void TestImportaDxfDwg::blockOfOneLineIsShown()
     Dumpers::togli(OdDbLine::desc());
     DxfBlocchi d;
     d.blocco("Soglia").linea(0, 0, 120, 0).fineBlocco().insert("Soglia", 40, 10);
-    const QString path = m_dir.filePath(QStringLiteral("soglia.dxf"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(d.dxf());
-    file.close();
+    const QString path = scriviFile(QStringLiteral("soglia.dxf"), d.dxf());
+    QVERIFY(!path.isEmpty());
     Messaggi messages;
     importaDalMenu(path);
     QCOMPARE(messages.testi, QStringList());
@@ -946,11 +954,8 @@ void TestImportaDxfDwg::nestedScaledBlockWithAttributes()
     d.insert("Targa", 100, 100, 2, 1, 30, 256, "0", QByteArray(), true).attrib("NOME", "Sala").attrib("NOTA", "nascosta", 1);
     d.seqend().fineBlocco();
     d.insert("Parete", 0, 0, 1, 1, 0, 256, "Arredi");
-    const QString path = m_dir.filePath(QStringLiteral("blocchi.dxf"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(d.dxf());
-    file.close();
+    const QString path = scriviFile(QStringLiteral("blocchi.dxf"), d.dxf());
+    QVERIFY(!path.isEmpty());
     Messaggi messages;
     {
         // Through the window's own import action.

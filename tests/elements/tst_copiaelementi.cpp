@@ -24,6 +24,7 @@
 #include "elements/elementkinds.h"
 #include "elements/myarcgraphicitem.h"
 #include "elements/mypuntographicitem.h"
+#include "streambytes.h"
 #include "testdrawing.h"
 #include "testenvironment.h"
 #include "testfloor.h"
@@ -37,11 +38,7 @@ using Fa = std::function<CTipiElementi*(CTipoLucRec*, Documento*)>;
 
 QByteArray record(CTipiElementi* e)
 {
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(_DataStream_);
-    e->serialize(out);
-    return bytes;
+    return writtenBy([e](QDataStream& out) { e->serialize(out); });
 }
 
 // Where two records part, for the failure's message.

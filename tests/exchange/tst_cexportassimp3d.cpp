@@ -125,6 +125,9 @@ private:
     CTipoMateriale* materiale(const QString& name, QColor texture = QColor());
     CTipoRetRec* scatola(QGraphicsItem* parent, const QRectF& r, CTipoMateriale* mat = nullptr);
     CTipoMurRec* muroConPorta(CTipoMateriale* frameMat, CTipoInfissoRec** frame = nullptr);
+    // A box, a wall with a door and a slab of a blue texture, of three
+    // materials "a", "b" and "c".
+    void modelloDiProva();
     // The scene as start leaves it for path and the format id.
     bool esporta(CExportAssimp3D& e, const QString& path, const char* id = "obj");
 
@@ -233,6 +236,16 @@ CTipoMurRec* TestCExportAssimp3D::muroConPorta(CTipoMateriale* frameMat, CTipoIn
     if (out)
         *out = frame;
     return wall;
+}
+
+void TestCExportAssimp3D::modelloDiProva()
+{
+    scatola(piano(), QRectF(0, 100, 100, 100), materiale(QStringLiteral("a")));
+    muroConPorta(materiale(QStringLiteral("b")));
+    auto* slab = new CTipoSolSpezRec(QPolygonF(QVector<QPointF>{{0, 0}, {400, 0}, {400, 300}, {0, 300}}), piano());
+    slab->setMyDocument(doc());
+    slab->setTipo3D(solaio);
+    slab->setSolaioMat(0, materiale(QStringLiteral("c"), Qt::blue));
 }
 
 bool TestCExportAssimp3D::esporta(CExportAssimp3D& e, const QString& path, const char* id)
@@ -712,12 +725,7 @@ void TestCExportAssimp3D::readBack()
     // A box, a wall with a door and a textured slab, in metres.
     doc()->FormatLunghezza()->setFattoreConversione(0.01);
     piano()->setQuotaLuc(300);
-    scatola(piano(), QRectF(0, 100, 100, 100), materiale(QStringLiteral("a")));
-    muroConPorta(materiale(QStringLiteral("b")));
-    auto* slab = new CTipoSolSpezRec(QPolygonF(QVector<QPointF>{{0, 0}, {400, 0}, {400, 300}, {0, 300}}), piano());
-    slab->setMyDocument(doc());
-    slab->setTipo3D(solaio);
-    slab->setSolaioMat(0, materiale(QStringLiteral("c"), Qt::blue));
+    modelloDiProva();
     const QString sub = m_dir.filePath(id);
     QVERIFY(QDir().mkpath(sub));
     CExportAssimp3D e(doc());
@@ -770,12 +778,7 @@ void TestCExportAssimp3D::everyFormatWrites()
 {
     QFETCH(QString, id);
     QFETCH(QString, nome);
-    scatola(piano(), QRectF(0, 100, 100, 100), materiale(QStringLiteral("a")));
-    muroConPorta(materiale(QStringLiteral("b")));
-    auto* slab = new CTipoSolSpezRec(QPolygonF(QVector<QPointF>{{0, 0}, {400, 0}, {400, 300}, {0, 300}}), piano());
-    slab->setMyDocument(doc());
-    slab->setTipo3D(solaio);
-    slab->setSolaioMat(0, materiale(QStringLiteral("c"), Qt::blue));
+    modelloDiProva();
     const QString sub = m_dir.filePath(QStringLiteral("ogni_") + id);
     QVERIFY(QDir().mkpath(sub));
     MessageRecord record;
