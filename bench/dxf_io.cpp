@@ -69,8 +69,8 @@
 //
 // The limits half (--limiti): the drawings users bring, imported as above,
 // each beside ezdxf reading it and LibreCAD's dxf2pdf drawing it where they
-// are installed, with the questions and messages the import met (none is
-// expected on a machine with 24 GB): plans of 100,000, 300,000 and 1,000,000
+// are installed, with the questions (answered no) and messages the import
+// met (none is expected on a machine with 24 GB free): plans of 100,000, 300,000 and 1,000,000
 // entities (60 % lines, 20 % polylines, 10 % texts and 10 % inserts of 40
 // blocks of 10 to 50 parts: 326,290 parts in the first), 3,000 inserts of a
 // 50-line cupboard, and blocks that multiply into 10^12 lines, refused with
@@ -401,8 +401,9 @@ bool scriviDaImportare(const QString& path, int entities, const QRectF& area)
 }
 
 // Confirms the import options in centimetres the moment they are shown,
-// the fills taken when told; answers every message box, yes to a question,
-// and keeps what they said.
+// the fills taken when told; answers every message box, and keeps what they
+// said: no to a question, since an import past the memory free would push
+// the machine's other work out.
 class Conferma : public QObject
 {
 public:
@@ -418,8 +419,8 @@ public:
                 QTimer::singleShot(0, options, &QDialog::accept);
             } else if (auto* box = qobject_cast<QMessageBox*>(watched)) {
                 messaggi.append(box->text().simplified());
-                QAbstractButton* yes = box->button(QMessageBox::Yes);
-                QTimer::singleShot(0, box, [box, yes] { yes ? yes->click() : box->accept(); });
+                QAbstractButton* no = box->button(QMessageBox::No);
+                QTimer::singleShot(0, box, [box, no] { no ? no->click() : box->accept(); });
             }
         }
         return false;
@@ -1177,7 +1178,7 @@ int metaLimiti(const BenchHome& home, int runs)
         qint64 entita;
     };
     out << "Imports, read to first paint in a fresh process, median of " << runs
-        << " (one for the largest); the questions and messages they met\n";
+        << " (one for the largest); the questions (answered no) and messages they met\n";
     // A plan of n entities; the cupboards for -3000; the blocks for 0.
     const auto caso = [&](int n) {
         if (n > 0)
@@ -1217,27 +1218,25 @@ int metaLimiti(const BenchHome& home, int runs)
             out.flush();
             continue;
         }
+        // Another program's figures beside the import's.
+        const auto accanto = [&](const QString& who, bool ran, double ms, qint64 peak) {
+            if (!ran) {
+                out << "  " << who << ": not installed, or it could not read the file\n";
+                return;
+            }
+            out << QStringLiteral("  %1, the same: %2 ms, peak %3 MB; import / it %4, memory %5\n")
+                       .arg(who)
+                       .arg(ms, 0, 'f', 0)
+                       .arg(peak / 1024.0, 0, 'f', 0)
+                       .arg(i / ms, 0, 'f', 2)
+                       .arg(double(imp.picco) / std::max<qint64>(1, peak), 0, 'f', 2);
+        };
         double ms = 0;
         qint64 peak = 0;
-        if (ezdxfLegge(dxf, ms, peak))
-            out << QStringLiteral(
-                       "  ezdxf reading the same %1 ms, peak %2 MB; import / ezdxf %3, memory %4\n")
-                       .arg(ms, 0, 'f', 0)
-                       .arg(peak / 1024.0, 0, 'f', 0)
-                       .arg(i / ms, 0, 'f', 2)
-                       .arg(double(imp.picco) / std::max<qint64>(1, peak), 0, 'f', 2);
-        else
-            out << "  ezdxf: not installed, or it could not read the file\n";
-        if (libreCadDisegna(dxf, home.path() + QStringLiteral("/limiti.pdf"), ms, peak))
-            out << QStringLiteral(
-                       "  LibreCAD (dxf2pdf) drawing the same %1 ms, peak %2 MB; import / LibreCAD %3, "
-                       "memory %4\n")
-                       .arg(ms, 0, 'f', 0)
-                       .arg(peak / 1024.0, 0, 'f', 0)
-                       .arg(i / ms, 0, 'f', 2)
-                       .arg(double(imp.picco) / std::max<qint64>(1, peak), 0, 'f', 2);
-        else
-            out << "  LibreCAD: dxf2pdf not installed\n";
+        bool ran = ezdxfLegge(dxf, ms, peak);
+        accanto(QStringLiteral("ezdxf reading"), ran, ms, peak);
+        ran = libreCadDisegna(dxf, home.path() + QStringLiteral("/limiti.pdf"), ms, peak);
+        accanto(QStringLiteral("LibreCAD's dxf2pdf drawing"), ran, ms, peak);
         out.flush();
     }
     return 0;

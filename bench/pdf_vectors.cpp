@@ -3,7 +3,7 @@
 // pages of 10^4 and 10^5 paths, and the dense survey sheets of 50,000 and
 // 80,000 short strokes (the first the most the import took before its bound
 // came from the memory), each in a fresh process, every message box
-// answered (yes to a question) and counted: none is expected. The
+// answered (no to a question) and counted: none is expected. The
 // reference, in a fresh process too, is the same page rendered by poppler
 // at 150 dpi, as the picture import does it. The time per path tells
 // whether the import stays linear.
@@ -76,9 +76,11 @@ double una(const QString& kind, const QString& path, int& messaggi)
     ModalWatch boxes(
         QMessageBox::staticMetaObject,
         [](QDialog* d) {
+            // No to a question: past the memory free it would push the
+            // machine's other work out.
             auto* box = static_cast<QMessageBox*>(d);
-            if (QAbstractButton* yes = box->button(QMessageBox::Yes))
-                yes->click();
+            if (QAbstractButton* no = box->button(QMessageBox::No))
+                no->click();
             else
                 box->accept();
         },

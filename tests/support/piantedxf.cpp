@@ -36,10 +36,23 @@ QByteArray intestazione(const char* version)
     return out;
 }
 
-QByteArray linea(const QByteArray& layer, double x1, double y1, double x2, double y2)
+// An entity's start: from DXF 2000 on, with the subclass markers that
+// readers such as ezdxf require.
+QByteArray inizio(const char* kind, const QByteArray& layer, const char* subclass = nullptr)
 {
-    return "0\nLINE\n8\n" + layer + "\n10\n" + n(x1) + "\n20\n" + n(y1) + "\n11\n" + n(x2) + "\n21\n" + n(y2)
-           + "\n";
+    QByteArray out = QByteArray("0\n") + kind + "\n";
+    if (subclass)
+        out += "100\nAcDbEntity\n";
+    out += "8\n" + layer + "\n";
+    if (subclass)
+        out += QByteArray("100\n") + subclass + "\n";
+    return out;
+}
+
+QByteArray linea(const QByteArray& layer, double x1, double y1, double x2, double y2, bool marcatori = false)
+{
+    return inizio("LINE", layer, marcatori ? "AcDbLine" : nullptr) + "10\n" + n(x1) + "\n20\n" + n(y1)
+           + "\n11\n" + n(x2) + "\n21\n" + n(y2) + "\n";
 }
 
 QByteArray fine(const QByteArray& blocks, const QByteArray& entities)
@@ -54,16 +67,17 @@ QByteArray PianteDxf::pianta(int entita, double lato, double x0, double y0)
 {
     QByteArray blocks;
     for (int b = 0; b < kBlocchi; ++b) {
-        blocks += "0\nBLOCK\n8\n0\n2\nBL" + QByteArray::number(b) + "\n70\n0\n10\n0\n20\n0\n";
+        blocks += inizio("BLOCK", "0", "AcDbBlockBegin") + "2\nBL" + QByteArray::number(b)
+                  + "\n70\n0\n10\n0\n20\n0\n";
         for (int k = 0; k < partiBlocco(b); ++k) {
             const double a = (k + b) * M_PI / 12, r = 0.1 + 0.3 * k / partiBlocco(b);
             if (k % 4 == 3)
-                blocks += "0\nCIRCLE\n8\n0\n10\n" + n(r * std::cos(a)) + "\n20\n" + n(r * std::sin(a))
-                          + "\n40\n0.05\n";
+                blocks += inizio("CIRCLE", "0", "AcDbCircle") + "10\n" + n(r * std::cos(a)) + "\n20\n"
+                          + n(r * std::sin(a)) + "\n40\n0.05\n";
             else
-                blocks += linea("0", 0, 0, r * std::cos(a), r * std::sin(a));
+                blocks += linea("0", 0, 0, r * std::cos(a), r * std::sin(a), true);
         }
-        blocks += "0\nENDBLK\n8\n0\n";
+        blocks += inizio("ENDBLK", "0", "AcDbBlockEnd");
     }
     const int side = int(std::ceil(std::sqrt(double(entita))));
     const double step = lato / side;
@@ -75,7 +89,7 @@ QByteArray PianteDxf::pianta(int entita, double lato, double x0, double y0)
         switch (i % 10) {
         case 6:
         case 7: {
-            body += "0\nLWPOLYLINE\n8\n" + layer + "\n90\n6\n70\n1\n";
+            body += inizio("LWPOLYLINE", layer, "AcDbPolyline") + "90\n6\n70\n1\n";
             for (int k = 0; k < 6; ++k) {
                 const double a = k * M_PI / 3;
                 body += "10\n" + n(x + step * (0.4 + 0.35 * std::cos(a))) + "\n20\n"
@@ -84,16 +98,17 @@ QByteArray PianteDxf::pianta(int entita, double lato, double x0, double y0)
             break;
         }
         case 8:
-            body += "0\nTEXT\n8\n" + layer + "\n10\n" + n(x) + "\n20\n" + n(y + step * 0.5) + "\n40\n"
-                    + n(step * 0.15) + "\n1\nStanza " + QByteArray::number(i) + "\n";
+            body += inizio("TEXT", layer, "AcDbText") + "10\n" + n(x) + "\n20\n" + n(y + step * 0.5)
+                    + "\n40\n" + n(step * 0.15) + "\n1\nStanza " + QByteArray::number(i)
+                    + "\n100\nAcDbText\n";
             break;
         case 9:
-            body += "0\nINSERT\n8\n" + layer + "\n2\nBL" + QByteArray::number(bloccoInserito(i / 10))
-                    + "\n10\n" + n(x + step / 2) + "\n20\n" + n(y + step / 2) + "\n41\n"
-                    + n(step * (i % 3 ? 0.8 : 1.0)) + "\n42\n" + n(step * (i % 3 ? 0.8 : 1.0)) + "\n50\n"
-                    + QByteArray::number((i * 7) % 360) + "\n";
+            body += inizio("INSERT", layer, "AcDbBlockReference") + "2\nBL"
+                    + QByteArray::number(bloccoInserito(i / 10)) + "\n10\n" + n(x + step / 2) + "\n20\n"
+                    + n(y + step / 2) + "\n41\n" + n(step * (i % 3 ? 0.8 : 1.0)) + "\n42\n"
+                    + n(step * (i % 3 ? 0.8 : 1.0)) + "\n50\n" + QByteArray::number((i * 7) % 360) + "\n";
             break;
-        default: body += linea(layer, x, y, x + step * 0.8, y + step * 0.4); break;
+        default: body += linea(layer, x, y, x + step * 0.8, y + step * 0.4, true); break;
         }
     }
     return intestazione("AC1015") + fine(blocks, body);
