@@ -39,9 +39,10 @@ namespace {
 
 const int kRuns = 3;
 const QList<int> kWalls = {250, 1000, 2000};
-// Per thread count: the pass off and on, its pictures off and on, then
-// mapping the last frame as a copy, with the tone mapper, with both.
-const int kPerThreads = 7;
+// Per thread count: the pass off, on, and on with nothing filtered, its
+// pictures off and on, then mapping the last frame as a copy, with the tone
+// mapper, with both.
+const int kPerThreads = 8;
 
 QString carico()
 {
@@ -142,15 +143,22 @@ int figlio(int argc, char** argv, int walls)
     std::atomic<bool> stop{false};
     for (int n : fili(tutti)) {
         impostaThread(n);
-        std::vector<double> passata[2], immagini[2];
+        std::vector<double> passata[3], immagini[3];
         for (int run = 0; run < kRuns; ++run)
-            for (int riduzione = 0; riduzione < 2; ++riduzione) {
+            for (int riduzione = 0; riduzione < 3; ++riduzione) {
                 PreferencesOSPray r = s;
-                r.denoise = riduzione == 1;
+                r.denoise = riduzione > 0;
                 p = std::make_unique<PassataOSPRay>();
                 if (!preparaPassata(w, r, o, *p)) {
                     out << "no scene\n";
                     return 1;
+                }
+                // The frames as the denoiser has them, their guides
+                // gathered, and the last picture with the tone mapper alone:
+                // what the filtering itself costs.
+                if (riduzione == 2) {
+                    p->frameBuffer.setParam("imageOperation", ospray::cpp::CopiedData(p->tonemapper));
+                    p->frameBuffer.commit();
                 }
                 OSPRayWorker worker(w, nullptr, nullptr, nullptr, &r, &o, &stop, QTime::currentTime());
                 int mostrate = 0;
@@ -161,7 +169,7 @@ int figlio(int argc, char** argv, int walls)
                 passata[riduzione].push_back(t.nsecsElapsed() / 1e6);
                 immagini[riduzione].push_back(mostrate);
             }
-        for (const auto* v : {&passata[0], &passata[1], &immagini[0], &immagini[1]})
+        for (const auto* v : {&passata[0], &passata[1], &passata[2], &immagini[0], &immagini[1]})
             figure += QLatin1Char(' ') + QString::number(median(*v));
         // The last pass's frame buffer, its guides gathered: mapped as a
         // copy, with the tone mapper, with the tone mapper and the denoiser.
@@ -186,7 +194,7 @@ int figlio(int argc, char** argv, int walls)
         p.reset();
     }
     std::fflush(stdout);
-    out << "\nfigures: " << figure;    out << '\n';
+    out << "\nfigures: " << figure << '\n';
     p.reset();
     delete w;
     return 0;
@@ -266,17 +274,21 @@ int main(int argc, char** argv)
         out << QStringLiteral("  %1 walls:\n").arg(r[0]);
         for (int i = 0; i < conte.size(); ++i) {
             const double* v = &r[4 + kPerThreads * i];
-            out << QStringLiteral("    %1 thr: pass off %2 ms (%3 pictures), on %4 ms (%5 pictures): x%6; "
-                                  "denoiser alone %7 ms (tone mapper %8 ms, a copy of the buffer %9 ms)\n")
+            out << QStringLiteral("    %1 thr: pass off %2 ms (%3 pictures), on %4 ms (%5 pictures): x%6, of which "
+                                  "the frames' guides and the last picture unfiltered %7 ms: x%8; denoiser alone %9 "
+                                  "ms")
                        .arg(conte[i], 2)
                        .arg(v[0], 0, 'f', 0)
-                       .arg(v[2], 0, 'f', 0)
-                       .arg(v[1], 0, 'f', 0)
                        .arg(v[3], 0, 'f', 0)
+                       .arg(v[1], 0, 'f', 0)
+                       .arg(v[4], 0, 'f', 0)
                        .arg(v[1] / v[0], 0, 'f', 2)
+                       .arg(v[2], 0, 'f', 0)
+                       .arg(v[2] / v[0], 0, 'f', 2)
+                       .arg(v[7] - v[6], 0, 'f', 1);
+            out << QStringLiteral(" (tone mapper %1 ms, a copy of the buffer %2 ms)\n")
                        .arg(v[6] - v[5], 0, 'f', 1)
-                       .arg(v[5] - v[4], 0, 'f', 1)
-                       .arg(v[4], 0, 'f', 1);
+                       .arg(v[5], 0, 'f', 1);
         }
         out << QStringLiteral("    pass with the denoiser off, 1 thread over %1: x%2; over all: x%3\n")
                    .arg(conte[1])
