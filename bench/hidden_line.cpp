@@ -477,6 +477,7 @@ struct RunFigure
 {
     double model = 0, whole = 0;
     int count = 0, pieces = 0, outlines = 0;
+    long comparisons = 0;
 };
 
 // section: the near plane through the middle of the plan, else in front
@@ -520,6 +521,7 @@ RunFigure wholeRun(MainWindow& w, const QRectF& area, bool central, bool section
     f.count = hl.nTotPoly;
     f.pieces = hl.nPolDraw;
     f.outlines = hl.nTotPolSezSmall;
+    f.comparisons = hl.hiddenLineComparisons();
     return f;
 }
 
@@ -686,14 +688,15 @@ void rowsFigures(const BenchHome& home, int runs, QTextStream& out)
             const RunFigure& f = run.last;
             times.push_back(run.whole);
             out << QStringLiteral("  %1 walls: createModel and startRemoval %2 ms, %3 faces (%4 a wall); createModel "
-                                  "alone %5 ms, ratio %6; %7 visible pieces")
+                                  "alone %5 ms, ratio %6; %7 visible pieces, %8 comparisons a face")
                        .arg(walls, 5)
                        .arg(run.whole, 9, 'f', 1)
                        .arg(f.count)
                        .arg(double(f.count) / walls, 0, 'f', 0)
                        .arg(run.model, 8, 'f', 1)
                        .arg(run.whole / run.model, 6, 'f', 2)
-                       .arg(f.pieces);
+                       .arg(f.pieces)
+                       .arg(double(f.comparisons) / std::max(1, f.count), 0, 'f', 1);
             stepExponent(out, sizes, times);
             out.flush();
         }
@@ -712,13 +715,14 @@ void rowsFigures(const BenchHome& home, int runs, QTextStream& out)
         const Medians run = wholeRuns(rooms, plan, true, runs);
         times.push_back(run.whole);
         out << QStringLiteral("  %1 walls: createModel and startRemoval %2 ms, %3 faces; createModel alone %4 ms, "
-                              "ratio %5; %6 visible pieces")
+                              "ratio %5; %6 visible pieces, %7 comparisons a face")
                    .arg(walls, 5)
                    .arg(run.whole, 9, 'f', 1)
                    .arg(run.last.count)
                    .arg(run.model, 8, 'f', 1)
                    .arg(run.whole / run.model, 6, 'f', 2)
-                   .arg(run.last.pieces);
+                   .arg(run.last.pieces)
+                   .arg(double(run.last.comparisons) / std::max(1, run.last.count), 0, 'f', 1);
         stepExponent(out, sizes, times);
         out.flush();
     }
