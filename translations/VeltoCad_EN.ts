@@ -5728,6 +5728,14 @@ Delete the default fills in the preferences and restart the program</translation
 <context>
     <name>QObject</name>
     <message>
+        <source>Gli elementi selezionati non hanno una parallela</source>
+        <translation>The selected elements have no parallel</translation>
+    </message>
+    <message>
+        <source>Gli elementi selezionati non si espandono né si riducono</source>
+        <translation>The selected elements neither expand nor shrink</translation>
+    </message>
+    <message>
         <source>Base immagine</source>
         <translation>Picture base</translation>
     </message>
@@ -7038,6 +7046,10 @@ Delete the default fills in the preferences and restart the program</translation
     <message>
         <source>Alcuni vertici consecutivi sono coincidenti. Impossibile eseguire l'operazione.</source>
         <translation>Some consecutive vertices coincide. The operation cannot be carried out.</translation>
+    </message>
+    <message>
+        <source>Ridotto di tanto, il poligono non avrebbe più superficie: resta com'era.</source>
+        <translation>Shrunk that much, the polygon would have no area left: it stays as it was.</translation>
     </message>
     <message>
         <source>Alcuni dei bordi sono paralleli!</source>
