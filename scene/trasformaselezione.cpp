@@ -249,8 +249,15 @@ void conComando(QList<CTipiElementi*> list,
                        && std::any_of(list.cbegin(), list.cend(),
                                       [](CTipiElementi* e) { return dynamic_cast<CTipoMurRec*>(e); });
     if (!walls) {
-        win->pushUndoCommand(make(list));
+        QUndoCommand* command = make(list);
+        const QString text = command->text();
+        // A command that changed nothing leaves the stack at once.
+        const int before = win->undoStack ? win->undoStack->index() : 0;
+        win->pushUndoCommand(command);
         riseleziona(win, list);
+        if (win->undoStack && !win->sospendiUndoRedo() && win->undoStack->index() == before)
+            win->finestra()->mostraMessaggioStato(
+                QObject::tr("%1: gli elementi selezionati restano come sono").arg(text));
         return;
     }
     QUndoCommand* command = make(list);

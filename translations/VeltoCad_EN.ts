@@ -5728,6 +5728,10 @@ Delete the default fills in the preferences and restart the program</translation
 <context>
     <name>QObject</name>
     <message>
+        <source>%1: gli elementi selezionati restano come sono</source>
+        <translation>%1: the selected elements stay as they are</translation>
+    </message>
+    <message>
         <source>Gli elementi selezionati non hanno una parallela</source>
         <translation>The selected elements have no parallel</translation>
     </message>
