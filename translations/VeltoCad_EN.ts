@@ -8782,6 +8782,10 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>No valid elements are selected</translation>
     </message>
     <message>
+        <source>Gli elementi selezionati hanno già le proprietà copiate</source>
+        <translation>The selected elements already have the copied properties</translation>
+    </message>
+    <message>
         <source>Attenzione! Non ci sono elementi selezionati!</source>
         <translation>Warning! No elements are selected!</translation>
     </message>
