@@ -1017,6 +1017,8 @@ public:
     QLabel* currentLayerLabel = nullptr;
     QLabel* quotaLabel = nullptr;
     QLabel* selezioneLabel = nullptr;
+    // Keeps the status bar and the page with the selection after each step.
+    class SelezioneSeguita* m_selezioneSeguita = nullptr;
 
 public slots:
     void menuTerminatori();
