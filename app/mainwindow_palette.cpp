@@ -22,6 +22,10 @@ void MainWindow::applyPaletteKind(QStringView kindButton)
         return;
     }
     lasciaLasso();
+    // An outline still being traced is dropped, never finished by accident
+    // nor left behind, unseen, by the next tool.
+    if (QGraphicsItem* inCorso = m_scene->getPolyToDraw())
+        m_scene->scartaElementoInCorso(inCorso);
 
     const Mode mode = PaletteContract::modeFor(*row, m_scene->previousMode, m_insert2Click);
     m_scene->previousMode = mode;
@@ -49,9 +53,6 @@ void MainWindow::on_toolButton_Testo_clicked()
 }
 void MainWindow::on_toolButton_Poligoni_clicked()
 {
-    // An outline still being traced is dropped, never finished by accident.
-    if (QGraphicsItem* inCorso = m_scene->getPolyToDraw())
-        m_scene->scartaElementoInCorso(inCorso);
     applyPaletteKind(u"toolButton_Poligoni");
 }
 void MainWindow::on_toolButton_Cerchi_clicked()

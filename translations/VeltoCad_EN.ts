@@ -5728,6 +5728,14 @@ Delete the default fills in the preferences and restart the program</translation
 <context>
     <name>QObject</name>
     <message>
+        <source>Nessuna scala: trascina per la larghezza della rampa</source>
+        <translation>No stair: drag across the width of the flight</translation>
+    </message>
+    <message>
+        <source>Nessuna scala: trascina lungo la diagonale del rettangolo della scala, largo quanto la rampa e lungo almeno una pedata</source>
+        <translation>No stair: drag along the diagonal of the stair's rectangle, as wide as the flight and at least one tread long</translation>
+    </message>
+    <message>
         <source>%1: gli elementi selezionati restano come sono</source>
         <translation>%1: the selected elements stay as they are</translation>
     </message>
