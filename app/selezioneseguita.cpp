@@ -5,6 +5,7 @@
 #include <QUndoStack>
 
 #include "app/mainwindow.h"
+#include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "ui_mainwindow.h"
 
@@ -29,7 +30,9 @@ void SelezioneSeguita::segui()
 {
     m_programmato = false;
     Scene* scene = m_window->scene();
-    if (!scene || m_window->selezioneInBlocco || scene->selezioneInCorso()) {
+    // A band, a drag or a block classifies when it ends.
+    if (!scene || m_window->selezioneInBlocco || scene->selezioneInCorso()
+        || (m_window->view() && m_window->view()->premuto())) {
         m_passo = false;
         return;
     }
