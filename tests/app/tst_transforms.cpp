@@ -24,6 +24,7 @@
 #include "elements/cameraitem.h"
 #include "elements/ctipocloudrec.h"
 #include "elements/figlielemento.h"
+#include "elements/labelgraphics.h"
 #include "elements/razedpointcloud.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoarcorec.h"
@@ -439,6 +440,19 @@ void TestTransforms::turnedElementMirroredOrScaled()
     QVERIFY2(sameCorners(cornersInScene(now), expected),
              qPrintable(described(cornersInScene(now)) + " against " + described(expected)));
     QVERIFY(now->isSelected());
+    // A stair's labels read forwards, mirrored or not.
+    if (kind == QLatin1String("stair")) {
+        int labels = 0;
+        for (QGraphicsItem* child : now->childItems()) {
+            if (!qgraphicsitem_cast<LabelGraphics*>(child))
+                continue;
+            ++labels;
+            const QTransform t = child->sceneTransform();
+            QVERIFY2(t.m11() * t.m22() - t.m12() * t.m21() > 0,
+                     qPrintable(QStringLiteral("label %1 reads backwards").arg(labels)));
+        }
+        QCOMPARE(labels, 3);
+    }
     const QString mismatch = planMismatch(edit);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     m_w->undoStack->undo();
