@@ -1927,6 +1927,10 @@ private:
     QPointer<CTipoCloudRec> m_nuvolaGruppi;
     QMetaObject::Connection m_nuvolaGruppiVia;
     QMetaObject::Connection m_nuvolaGruppiFuori;
+
+    // "Spezzate", "Solai" and "Tetti": the polygon kind of the page's combo
+    // (index), then the polygon tool (mainwindow_palette.cpp).
+    void tipoPoligonoDaMenu(int index);
 };
 
 // Reverses every selected wall of the window, one undo step.

@@ -249,17 +249,22 @@ void MainWindow::on_actionFinestre_triggered()
 }
 void MainWindow::on_actionSpezzate_triggered()
 {
-    ui->comboBox_Poligono->setCurrentIndex(0);
-    cliccaDopo(ui->toolButton_Poligoni);
+    tipoPoligonoDaMenu(0);
 }
 void MainWindow::on_actionSolai_triggered()
 {
-    ui->comboBox_Poligono->setCurrentIndex(1);
-    cliccaDopo(ui->toolButton_Poligoni);
+    tipoPoligonoDaMenu(1);
 }
 void MainWindow::on_actionTetti_triggered()
 {
-    ui->comboBox_Poligono->setCurrentIndex(2);
+    tipoPoligonoDaMenu(2);
+}
+void MainWindow::tipoPoligonoDaMenu(int index)
+{
+    // The kind goes as the page's combo gives it: to the selected polygons,
+    // else to the next ones drawn.
+    ui->comboBox_Poligono->setCurrentIndex(index);
+    on_comboBox_Poligono_activated(index);
     cliccaDopo(ui->toolButton_Poligoni);
 }
 void MainWindow::on_actionTesti_triggered()

@@ -8794,6 +8794,30 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>The selected elements already have the copied properties</translation>
     </message>
     <message>
+        <source>Cerchi e archi si tracciano dal centro e dal raggio</source>
+        <translation>Circles and arcs are traced by centre and radius</translation>
+    </message>
+    <message>
+        <source>Cerchi e archi si tracciano per tre punti</source>
+        <translation>Circles and arcs are traced through three points</translation>
+    </message>
+    <message>
+        <source>I prossimi archi saranno aperti</source>
+        <translation>The next arcs will be open</translation>
+    </message>
+    <message>
+        <source>I prossimi archi saranno settori</source>
+        <translation>The next arcs will be sectors</translation>
+    </message>
+    <message>
+        <source>Copiati negli appunti, anche come immagine: %1</source>
+        <translation>Copied to the clipboard, also as a picture: %1</translation>
+    </message>
+    <message>
+        <source>Copiati negli appunti per Velto.Cad: %1</source>
+        <translation>Copied to the clipboard for Velto.Cad: %1</translation>
+    </message>
+    <message>
         <source>Attenzione! Non ci sono elementi selezionati!</source>
         <translation>Warning! No elements are selected!</translation>
     </message>
