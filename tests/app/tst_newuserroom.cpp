@@ -1,0 +1,179 @@
+// A room drawn as a new user draws it, in a window with the program's own
+// settings (the grid and the snaps on): four walls, a door, a window, the
+// slab and a stair, each one step. After every step, every undo and every
+// redo the plan shows what a fresh render shows and the status bar names
+// the selection as it stands; the room goes out as DXF and reads back.
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QUndoStack>
+#include <QtTest>
+
+#include "app/esportadxfdwg.h"
+#include "app/mainwindow.h"
+#include "app/myservices.h"
+#include "elements/ctipoaperturarec.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctiposcalarec.h"
+#include "elements/ctiposolspezrec.h"
+#include "platform/dwgkit/oddbentities.h"
+#include "scene/graphicsview.h"
+#include "scene/scene.h"
+#include "ui_mainwindow.h"
+
+#include "filedialoganswer.h"
+#include "planscreen.h"
+#include "scenemouse.h"
+#include "testenvironment.h"
+
+namespace {
+
+template <class T>
+int live(CTipoLucRec* floor)
+{
+    int n = 0;
+    for (QGraphicsItem* child : floor->childItems()) {
+        auto* e = qgraphicsitem_cast<T*>(child);
+        n += e && !e->deleted() && child->isVisible() ? 1 : 0;
+    }
+    return n;
+}
+
+int openings(CTipoLucRec* floor)
+{
+    int n = 0;
+    for (QGraphicsItem* child : floor->childItems()) {
+        auto* wall = qgraphicsitem_cast<CTipoMurRec*>(child);
+        if (wall && !wall->deleted() && wall->isVisible())
+            n += wall->getListOpening().size();
+    }
+    return n;
+}
+
+} // namespace
+
+class TestNewUserRoom : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roomStepByStep();
+
+private:
+    // The plan and the status bar as they should be after step; false, with
+    // the failure said, when they are not.
+    bool checked(const QString& step);
+
+    MainWindow* m_w = nullptr;
+};
+
+bool TestNewUserRoom::checked(const QString& step)
+{
+    settlePaint();
+    const QString mismatch = screenMismatch(m_w->view()->viewport(), QStringLiteral("newuserroom"), step);
+    if (!mismatch.isEmpty()) {
+        QTest::qFail(qPrintable(mismatch), __FILE__, __LINE__);
+        return false;
+    }
+    // The words shown are those of the selection as it stands, whichever
+    // way it was made (a click words it in lower case).
+    const QString shown = m_w->selezioneLabel->text();
+    m_w->verificaSelezione(false, false);
+    if (m_w->selezioneLabel->text().compare(shown, Qt::CaseInsensitive) != 0) {
+        QTest::qFail(qPrintable(QStringLiteral("%1: the status bar read \"%2\" for \"%3\"")
+                                    .arg(step, shown, m_w->selezioneLabel->text())),
+                     __FILE__, __LINE__);
+        return false;
+    }
+    return true;
+}
+
+void TestNewUserRoom::roomStepByStep()
+{
+    MainWindow w;
+    m_w = &w;
+    w.resize(1400, 900);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(w.gPOG.grigliaAttiva);
+    w.view()->resetTransform();
+    w.view()->centerOn(QPointF(250, 200));
+    w.undoStack->clear();
+    CTipoLucRec* floor = w.currentLayer();
+    w.ui->toolButton_Disegna->click();
+
+    // The hand is a pixel or so off the grid's points.
+    w.ui->toolButton_Muri->click();
+    const QList<QPointF> corners{{1, -1}, {501, 1}, {499, 401}, {-1, 399}};
+    for (int i = 0; i < corners.size(); ++i) {
+        const QPointF a = corners.at(i), b = corners.at((i + 1) % corners.size());
+        viewDragPath(&w, {a, (a + b) / 2, b});
+        QCOMPARE(w.undoStack->count(), i + 1);
+        QVERIFY(checked(QStringLiteral("wall %1").arg(i + 1)));
+    }
+    QCOMPARE(live<CTipoMurRec>(floor), 4);
+
+    w.ui->toolButton_Aperture->click();
+    viewDragPath(&w, {QPointF(151, 1), QPointF(200, 0), QPointF(241, 1)});
+    QCOMPARE(openings(floor), 1);
+    QCOMPARE(w.undoStack->count(), 5);
+    QVERIFY(checked(QStringLiteral("door")));
+    w.ui->toolButton_Aperture->click();
+    viewDragPath(&w, {QPointF(301, 401), QPointF(350, 399), QPointF(419, 401)});
+    QCOMPARE(openings(floor), 2);
+    QCOMPARE(w.undoStack->count(), 6);
+    QVERIFY(checked(QStringLiteral("window")));
+
+    w.ui->toolButton_Poligoni->click();
+    for (int i = 0; i + 1 < corners.size(); ++i)
+        viewClickAt(&w, corners.at(i));
+    viewDoubleClickAt(&w, corners.last());
+    QCOMPARE(live<CTipoSolSpezRec>(floor), 1);
+    QCOMPARE(w.undoStack->count(), 7);
+    QVERIFY(checked(QStringLiteral("slab")));
+
+    w.ui->toolButton_Scale->click();
+    viewDragPath(&w, {QPointF(61, 59), QPointF(200, 120), QPointF(361, 181)});
+    QCOMPARE(live<CTipoScalaRec>(floor), 1);
+    QCOMPARE(w.undoStack->count(), 8);
+    QVERIFY(checked(QStringLiteral("stair")));
+
+    w.ui->toolButton_Freccia->click();
+    settlePaint();
+    const int steps = w.undoStack->count();
+    for (int i = steps; i > 0; --i) {
+        w.ui->actionAnnulla->trigger();
+        QCOMPARE(w.undoStack->index(), i - 1);
+        QVERIFY(checked(QStringLiteral("undo %1").arg(i)));
+    }
+    QCOMPARE(live<CTipoMurRec>(floor), 0);
+    for (int i = 1; i <= steps; ++i) {
+        w.ui->actionRipristina->trigger();
+        QCOMPARE(w.undoStack->index(), i);
+        QVERIFY(checked(QStringLiteral("redo %1").arg(i)));
+    }
+    QCOMPARE(live<CTipoMurRec>(floor), 4);
+    QCOMPARE(openings(floor), 2);
+    QCOMPARE(live<CTipoSolSpezRec>(floor), 1);
+    QCOMPARE(live<CTipoScalaRec>(floor), 1);
+
+    // Out as DXF, as the menu calls it, and read back.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("stanza.dxf"));
+    const ChiediScelteDxfDwg vecchio = impostaChiediScelteDxfDwg([](bool, ScelteEsportaDxfDwg& scelte) {
+        scelte.tipo = 1;
+        scelte.versione = 8;
+        return true;
+    });
+    FileDialogAnswer file(path);
+    EsportaDxfDwg(&w, nullptr, &w, 0, nullptr);
+    impostaChiediScelteDxfDwg(vecchio);
+    QVERIFY(file.seen());
+    OdDbDatabasePtr letto = MyServices::attuale().readFile(OdString(path));
+    QVERIFY(letto);
+    m_w = nullptr;
+}
+
+VELTOCAD_TEST_MAIN(TestNewUserRoom)
+#include "tst_newuserroom.moc"
