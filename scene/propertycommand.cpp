@@ -108,7 +108,8 @@ bool PropertyCommand<V, R>::cambiaNulla() const
         if (!m_kind.lettoIntero || changedList.empty())
             return false;
         for (const auto& record : changedList) {
-            if (!((*record).*(m_kind.field) == myValue))
+            const R& letto = (*record).*(m_kind.field);
+            if (m_kind.uguale ? !m_kind.uguale(letto, myValue) : !(letto == myValue))
                 return false;
         }
         return true;

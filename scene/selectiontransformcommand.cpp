@@ -37,8 +37,7 @@ void SelectionTransformCommand::redo()
         m_after.emplace_back(dynamic_cast<QGraphicsItem*>(element.data()));
     // A transform that moved nothing is no step: the stack drops it.
     if (m_after == m_before) {
-        m_refused = true;
-        setObsolete(true);
+        refuse();
         return;
     }
     // Grips and labels refreshed as a later redo refreshes them, so that

@@ -109,10 +109,14 @@ void TestMenuChoices::polygonKindFromTheMenu_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("selected");
-    QTest::newRow("Spezzate, a room selected") << "actionSpezzate" << int(dueDim) << true;
-    QTest::newRow("Spezzate, nothing selected") << "actionSpezzate" << int(dueDim) << false;
-    QTest::newRow("Tetti, nothing selected") << "actionTetti" << int(tetto) << false;
-    QTest::newRow("Solai, nothing selected") << "actionSolai" << int(solaio) << false;
+    // The kind of the room's polygon.
+    QTest::addColumn<int>("had");
+    QTest::newRow("Spezzate, a room selected") << "actionSpezzate" << int(dueDim) << true << int(solaio);
+    QTest::newRow("Spezzate, a room of a plain polygon selected")
+        << "actionSpezzate" << int(dueDim) << true << int(dueDim);
+    QTest::newRow("Spezzate, nothing selected") << "actionSpezzate" << int(dueDim) << false << int(solaio);
+    QTest::newRow("Tetti, nothing selected") << "actionTetti" << int(tetto) << false << int(solaio);
+    QTest::newRow("Solai, nothing selected") << "actionSolai" << int(solaio) << false << int(solaio);
 }
 
 // The entry gives its kind as the polygon page's combo does: to the
@@ -123,7 +127,9 @@ void TestMenuChoices::polygonKindFromTheMenu()
     QFETCH(QString, action);
     QFETCH(int, kind);
     QFETCH(bool, selected);
+    QFETCH(int, had);
     CTipoSolSpezRec* slab = room();
+    slab->setTipo3D(tipoSolido(had));
     if (!selected)
         m_w->scene()->clearSelection();
     CTipoSolSpezRec* def = m_w->defaultPolygon();
@@ -134,10 +140,13 @@ void TestMenuChoices::polygonKindFromTheMenu()
     QVERIFY(clicked.wait(5000));
     settlePaint();
     if (selected) {
+        // A polygon of the kind already takes no step.
         QCOMPARE(int(slab->tipo3D()), kind);
-        QCOMPARE(m_w->undoStack->count(), 1);
-        m_w->undoStack->undo();
-        QCOMPARE(int(slab->tipo3D()), int(solaio));
+        QCOMPARE(m_w->undoStack->count(), had == kind ? 0 : 1);
+        if (had != kind) {
+            m_w->undoStack->undo();
+            QCOMPARE(int(slab->tipo3D()), had);
+        }
     } else {
         QCOMPARE(int(def->tipo3D()), kind);
         QCOMPARE(m_w->undoStack->count(), 0);

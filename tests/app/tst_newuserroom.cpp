@@ -9,7 +9,6 @@
 #include <QUndoStack>
 #include <QtTest>
 
-#include "app/esportadxfdwg.h"
 #include "app/mainwindow.h"
 #include "app/myservices.h"
 #include "elements/ctipoaperturarec.h"
@@ -22,7 +21,7 @@
 #include "scene/scene.h"
 #include "ui_mainwindow.h"
 
-#include "filedialoganswer.h"
+#include "esportazionedxf.h"
 #include "planscreen.h"
 #include "scenemouse.h"
 #include "testenvironment.h"
@@ -161,15 +160,7 @@ void TestNewUserRoom::roomStepByStep()
     // Out as DXF, as the menu calls it, and read back.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("stanza.dxf"));
-    const ChiediScelteDxfDwg vecchio = impostaChiediScelteDxfDwg([](bool, ScelteEsportaDxfDwg& scelte) {
-        scelte.tipo = 1;
-        scelte.versione = 8;
-        return true;
-    });
-    FileDialogAnswer file(path);
-    EsportaDxfDwg(&w, nullptr, &w, 0, nullptr);
-    impostaChiediScelteDxfDwg(vecchio);
-    QVERIFY(file.seen());
+    QVERIFY(esportaPianoDxf(&w, path));
     OdDbDatabasePtr letto = MyServices::attuale().readFile(OdString(path));
     QVERIFY(letto);
     m_w = nullptr;

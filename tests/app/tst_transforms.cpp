@@ -478,18 +478,21 @@ QRectF placeOf(QGraphicsItem* item)
 void TestTransforms::undoLeavesTheSelectionTheNextToolTakes_data()
 {
     QTest::addColumn<bool>("room");
-    QTest::addColumn<bool>("byClick");
-    QTest::newRow("two walls and a slab") << false << false;
+    // How it is turned: the dialog, the dialog and a click, the page's field.
+    QTest::addColumn<QString>("turn");
+    QTest::newRow("two walls and a slab") << false << "dialog";
     // Drawn with the tools as a user draws it: four walls joined at their
     // corners, a door and a window, the slab inside them and a stair.
-    QTest::newRow("a drawn room with its slab and a stair") << true << false;
-    QTest::newRow("the same turned about a click") << true << true;
+    QTest::newRow("a drawn room with its slab and a stair") << true << "dialog";
+    QTest::newRow("the same turned about a click") << true << "click";
+    QTest::newRow("the same turned from the page") << true << "field";
 }
 
 void TestTransforms::undoLeavesTheSelectionTheNextToolTakes()
 {
     QFETCH(bool, room);
-    QFETCH(bool, byClick);
+    QFETCH(QString, turn);
+    const bool byClick = turn == QLatin1String("click");
     int elements = 3;
     if (room) {
         quietDrawingWindow(*m_w);
@@ -536,12 +539,16 @@ void TestTransforms::undoLeavesTheSelectionTheNextToolTakes()
     m_w->undoStack->clear();
     settlePaint();
     QCOMPARE(m_w->scene()->listSelectedItemPrincipali().size(), elements);
-    auto turn = answer(DialogRuota::staticMetaObject,
-                       byClick ? QStringList{"radioButton_click_mouse"} : QStringList(), {"lineEdit_angolo=90"});
-    m_w->ui->actionRuota->trigger();
-    QCOMPARE(turn->shown(), 1);
-    if (byClick)
-        viewClickAt(m_w, QPointF(150, 100));
+    if (turn == QLatin1String("field")) {
+        typeInto(m_w->ui->lineEditAngoloRotazione, QStringLiteral("90"), Qt::Key_Return);
+    } else {
+        auto dialog = answer(DialogRuota::staticMetaObject,
+                             byClick ? QStringList{"radioButton_click_mouse"} : QStringList(), {"lineEdit_angolo=90"});
+        m_w->ui->actionRuota->trigger();
+        QCOMPARE(dialog->shown(), 1);
+        if (byClick)
+            viewClickAt(m_w, QPointF(150, 100));
+    }
     settlePaint();
     QVERIFY(m_w->ui->actionAnnulla->isEnabled());
     m_w->ui->actionAnnulla->trigger();

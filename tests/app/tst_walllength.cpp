@@ -29,6 +29,24 @@ QList<CTipoMurRec*> walls(MainWindow& w)
     return found;
 }
 
+// The window with a new user's settings, shown at scale about centre, and
+// the walls of drags drawn with the tool; whether it came up with its grid.
+bool drawWalls(MainWindow& w, qreal scale, QPointF centre, const QList<QLineF>& drags)
+{
+    w.resize(1400, 900);
+    w.show();
+    if (!QTest::qWaitForWindowExposed(&w) || !w.gPOG.grigliaAttiva)
+        return false;
+    w.view()->resetTransform();
+    w.view()->scale(scale, scale);
+    w.view()->centerOn(centre);
+    w.ui->toolButton_Disegna->click();
+    w.ui->toolButton_Muri->click();
+    for (const QLineF& d : drags)
+        viewDragPath(&w, {d.p1(), d.center(), d.p2()});
+    return true;
+}
+
 } // namespace
 
 class TestWallLength : public QObject
@@ -66,17 +84,7 @@ void TestWallLength::labelAndPage()
     QFETCH(qreal, page);
 
     MainWindow w;
-    w.resize(1400, 900);
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QVERIFY(w.gPOG.grigliaAttiva);
-    w.view()->resetTransform();
-    w.view()->scale(0.5, 0.5);
-    w.view()->centerOn(QPointF(0, 0));
-    w.ui->toolButton_Disegna->click();
-    w.ui->toolButton_Muri->click();
-    for (const QLineF& d : qAsConst(drags))
-        viewDragPath(&w, {d.p1(), d.center(), d.p2()});
+    QVERIFY(drawWalls(w, 0.5, QPointF(0, 0), drags));
 
     CTipoMurRec* wall = nullptr;
     for (CTipoMurRec* drawn : walls(w)) {
@@ -120,16 +128,7 @@ void TestWallLength::gridFromTheOrigin()
     QFETCH(QList<QLineF>, drags);
     QFETCH(QList<QLineF>, faces);
     MainWindow w;
-    w.resize(1400, 900);
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QVERIFY(w.gPOG.grigliaAttiva);
-    w.view()->resetTransform();
-    w.view()->centerOn(drags.first().center());
-    w.ui->toolButton_Disegna->click();
-    w.ui->toolButton_Muri->click();
-    for (const QLineF& d : qAsConst(drags))
-        viewDragPath(&w, {d.p1(), d.center(), d.p2()});
+    QVERIFY(drawWalls(w, 1, drags.first().center(), drags));
     QList<QLineF> drawn;
     for (CTipoMurRec* wall : walls(w))
         drawn << wall->getBackScene();
