@@ -2,26 +2,36 @@
 // settings (the grid and the snaps on): four walls, a door, a window, the
 // slab and a stair, each one step. After every step, every undo and every
 // redo the plan shows what a fresh render shows and the status bar names
-// the selection as it stands; the room goes out as DXF and reads back.
+// the selection as it stands; the room goes out as DXF, as IFC and as the
+// PDF of its default sheet, and each reads back.
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QtTest>
 
+#include "Dialog/dialogexportifc.h"
 #include "app/mainwindow.h"
-#include "app/myservices.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposcalarec.h"
 #include "elements/ctiposolspezrec.h"
-#include "platform/dwgkit/oddbentities.h"
+#include "print/printlayoutwindow.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "ui_mainwindow.h"
 
 #include "esportazionedxf.h"
+#include "ezdxflettura.h"
+#include "ifcletto.h"
+#include "filedialoganswer.h"
+#include "modalwatch.h"
+#include "pdfpage.h"
+#include "printlayoutclose.h"
 #include "planscreen.h"
 #include "scenemouse.h"
 #include "testenvironment.h"
@@ -161,8 +171,39 @@ void TestNewUserRoom::roomStepByStep()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("stanza.dxf"));
     QVERIFY(esportaPianoDxf(&w, path));
-    OdDbDatabasePtr letto = MyServices::attuale().readFile(OdString(path));
-    QVERIFY(letto);
+    const EzdxfLettura lettura = leggiConEzdxf({path});
+    QVERIFY2(lettura.ok, qPrintable(lettura.errore));
+    const QJsonObject letto = lettura.files.at(0).toObject();
+    QCOMPARE(letto.value(QStringLiteral("errors")).toInt(), 0);
+    QVERIFY(!letto.value(QStringLiteral("entities")).toArray().isEmpty());
+
+    // The IFC of the drawing, read back.
+    {
+        ModalWatch schema(DialogExportIFC::staticMetaObject, [](QDialog* d) {
+            QRadioButton* choice = d->findChild<QRadioButton*>(QStringLiteral("radioButton_version1"));
+            QTest::mouseClick(choice, Qt::LeftButton, Qt::NoModifier, QPoint(8, choice->height() / 2));
+            QTest::mouseClick(d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        FileDialogAnswer answer(dir.filePath(QStringLiteral("stanza.ifc")));
+        w.on_actionDisegno_in_formato_IFC_triggered();
+        QCOMPARE(schema.shown(), 1);
+        QVERIFY(answer.seen());
+    }
+    const IfcLetto ifc(dir.filePath(QStringLiteral("stanza.ifc")));
+    QVERIFY2(ifc.ok, qPrintable(ifc.errore));
+    QCOMPARE(ifc.di("IFCWALL").size() + ifc.di("IFCWALLSTANDARDCASE").size(), 4);
+
+    // The default sheet, and its PDF.
+    w.ui->actionStampa->trigger();
+    QVERIFY(w.printWin);
+    QVERIFY(QTest::qWaitForWindowExposed(w.printWin));
+    {
+        FileDialogAnswer answer(dir.filePath(QStringLiteral("tavola")));
+        w.printWin->findChild<QAction*>(QStringLiteral("actionPDF"))->trigger();
+        QVERIFY(answer.seen());
+    }
+    QVERIFY(!renderPdfPage(dir.filePath(QStringLiteral("tavola.pdf")), 20).isNull());
+    closePrintLayout(&w);
     m_w = nullptr;
 }
 
