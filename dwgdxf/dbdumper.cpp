@@ -10,6 +10,7 @@
 #include "avanzamentoimport.h"
 #include "contablocchi.h"
 #include "contestoconversione.h"
+#include "costoimportazione.h"
 #include "core/streamio.h"
 #include "core/tracce.h"
 #include "core/utility.h"
@@ -140,6 +141,18 @@ void DbDumper::dump(OdDbDatabase* db, int indent)
     testo(QCoreApplication::translate("DbDumper", "Calcoli finali"));
     eventi();
     QRectF combined;
+    // A block of one straight line is an object of no height or no width:
+    // a box of its own, which the union of QRectF would drop.
+    bool qualcuno = false;
+    const auto unisci = [&combined, &qualcuno](const QRectF& box) {
+        if (!qualcuno) {
+            combined = box;
+            qualcuno = true;
+            return;
+        }
+        combined = QRectF(QPointF(qMin(combined.left(), box.left()), qMin(combined.top(), box.top())),
+                          QPointF(qMax(combined.right(), box.right()), qMax(combined.bottom(), box.bottom())));
+    };
     const QList<QGraphicsItem*> layers = m_disegno->childItems();
     int k = 0;
     int fuoriMisura = 0;
@@ -154,22 +167,23 @@ void DbDumper::dump(OdDbDatabase* db, int indent)
             // A document keeps no measure past this: a drawing saved with it
             // could not be read back. The drawing's own box holds all the
             // rest, and its sides are measures too.
-            const QRectF box = e->mapRectToScene(e->boundingRect());
+            const QRectF box = e->mapRectToScene(e->boundingRect().normalized());
+            const QRectF insieme = qualcuno ? combined.united(box) : box;
             if (!StreamIO::misuraValida(box) || !StreamIO::misuraValida(e->scenePos())
-                || !StreamIO::misuraValida(combined | box)) {
+                || !StreamIO::misuraValida(insieme)) {
                 qCDebug(lcTraccia) << "DXF element out of range" << box;
                 delete e;
                 ++fuoriMisura;
                 continue;
             }
-            combined |= box;
+            unisci(box);
         }
     }
     if (fuoriMisura > 0)
         utility::alertMessage(
             QCoreApplication::translate("DbDumper", "Elementi non importati perché fuori misura: %1").arg(fuoriMisura));
     m_disegno->setSelectableMovable();
-    if (combined.width() <= 0 || combined.height() <= 0) {
+    if (!qualcuno || (combined.width() <= 0 && combined.height() <= 0)) {
         utility::alertMessage(QCoreApplication::translate("DbDumper", "Layout importato privo di elementi"));
         togliDisegno();
         if (window)
@@ -242,22 +256,16 @@ void DbDumper::dumpBlocks(OdDbDatabase* db, int indent)
             continue;
         OdDbObjectIdArray order;
         block->getSortentsTable(true)->getFullDrawOrder(order);
-        // What the blocks multiply into is known before anything is made:
-        // a drawing past what an import converts is refused whole.
-        ContaBlocchi conta;
-        qint64 parti = 0;
-        for (const OdDbObjectId& eid : order) {
-            if (auto* entity = OdDbEntity::cast(eid.openObject()))
-                parti = std::min(ContaBlocchi::massimo(), parti + conta.parti(entity));
-        }
-        if (parti > m_contesto.limiteParti) {
-            utility::alertMessage(
-                QCoreApplication::translate("DbDumper", "I blocchi del disegno si espandono in %1 entità, oltre le %2 "
-                                                        "che un'importazione converte: il disegno non è stato importato")
-                    .arg(parti)
-                    .arg(m_contesto.limiteParti));
+        // What the drawing will make, its blocks multiplied, is known before
+        // anything is made: past the memory free the user is asked, past what
+        // can fit it is refused whole.
+        const MemoriaMacchina::Misura memoria = MemoriaMacchina::attuale();
+        if (!CostoImportazione::consenti(ContaBlocchi().conta(order), memoria))
             return;
-        }
+        // Should the walk meet more than the count said, it stops where
+        // nothing more could fit.
+        m_contesto.limiteParti =
+            std::min(m_contesto.limiteParti, CostoImportazione::partiIn(memoria.massima));
         m_disegno = new DXFGraphicsItem(m_floor);
         m_disegno->setNomeLuc(m_fileName);
         m_disegno->setMyDocument(doc);

@@ -1220,6 +1220,120 @@
         <source>semirette</source>
         <translation>rays</translation>
     </message>
+    <message>
+        <source>corpo</source>
+        <translation>body</translation>
+    </message>
+    <message>
+        <source>corpi</source>
+        <translation>bodies</translation>
+    </message>
+    <message>
+        <source>mesh di suddivisione</source>
+        <translation>subdivision mesh</translation>
+    </message>
+    <message>
+        <source>traccia</source>
+        <translation>trace</translation>
+    </message>
+    <message>
+        <source>tracce</source>
+        <translation>traces</translation>
+    </message>
+    <message>
+        <source>forma</source>
+        <translation>shape</translation>
+    </message>
+    <message>
+        <source>forme</source>
+        <translation>shapes</translation>
+    </message>
+    <message>
+        <source>copertura</source>
+        <translation>wipeout</translation>
+    </message>
+    <message>
+        <source>coperture</source>
+        <translation>wipeouts</translation>
+    </message>
+    <message>
+        <source>tolleranza</source>
+        <translation>tolerance</translation>
+    </message>
+    <message>
+        <source>tolleranze</source>
+        <translation>tolerances</translation>
+    </message>
+    <message>
+        <source>tabella</source>
+        <translation>table</translation>
+    </message>
+    <message>
+        <source>tabelle</source>
+        <translation>tables</translation>
+    </message>
+    <message>
+        <source>oggetto OLE</source>
+        <translation>OLE object</translation>
+    </message>
+    <message>
+        <source>oggetti OLE</source>
+        <translation>OLE objects</translation>
+    </message>
+    <message>
+        <source>elica</source>
+        <translation>helix</translation>
+    </message>
+    <message>
+        <source>eliche</source>
+        <translation>helices</translation>
+    </message>
+    <message>
+        <source>multidirettrice</source>
+        <translation>multileader</translation>
+    </message>
+    <message>
+        <source>multidirettrici</source>
+        <translation>multileaders</translation>
+    </message>
+    <message>
+        <source>PDF sottoposto</source>
+        <translation>PDF underlay</translation>
+    </message>
+    <message>
+        <source>PDF sottoposti</source>
+        <translation>PDF underlays</translation>
+    </message>
+    <message>
+        <source>poligono multiplo</source>
+        <translation>multi-polygon</translation>
+    </message>
+    <message>
+        <source>poligoni multipli</source>
+        <translation>multi-polygons</translation>
+    </message>
+    <message>
+        <source>superficie estrusa</source>
+        <translation>extruded surface</translation>
+    </message>
+    <message>
+        <source>superfici estruse</source>
+        <translation>extruded surfaces</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entità %1</source>
+        <translation>
+            <numerusform>%n %1 entity</numerusform>
+            <numerusform>%n %1 entities</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entità di tipo sconosciuto</source>
+        <translation>
+            <numerusform>%n entity of an unknown kind</numerusform>
+            <numerusform>%n entities of an unknown kind</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>OdDbRasterImage_Dumper</name>
@@ -1241,11 +1355,22 @@
     </message>
 </context>
 <context>
-    <name>DbDumper</name>
+    <name>CostoImportazione</name>
     <message>
-        <source>I blocchi del disegno si espandono in %1 entità, oltre le %2 che un&apos;importazione converte: il disegno non è stato importato</source>
-        <translation>The drawing&apos;s blocks expand into %1 entities, more than the %2 one import converts: the drawing was not imported</translation>
+        <source>Il disegno si espande in %1 entità, che occuperebbero circa %2 di memoria: questo computer ne ha libera circa %3.</source>
+        <translation>The drawing expands into %1 entities, which would take about %2 of memory: this computer has about %3 free.</translation>
     </message>
+    <message>
+        <source>Importarlo può rallentare il computer finché non è finito. Lo importo comunque?</source>
+        <translation>Importing it may slow the computer down until it is done. Import it anyway?</translation>
+    </message>
+    <message>
+        <source>Il disegno si espande in %1 entità, che occuperebbero circa %2 di memoria, più di quanta questo computer ne abbia (%3): il disegno non è stato importato</source>
+        <translation>The drawing expands into %1 entities, which would take about %2 of memory, more than this computer has (%3): the drawing was not imported</translation>
+    </message>
+</context>
+<context>
+    <name>DbDumper</name>
     <message>
         <source>Elementi non importati perché fuori misura: %1</source>
         <translation>Elements not imported because they are out of range: %1</translation>
@@ -7439,10 +7564,6 @@ Delete the default fills in the preferences and restart the program</translation
         <source>Altezza oggetto</source>
         <translation>Object height</translation>
     </message>
-    <message>
-        <source>Dimensioni collegate</source>
-        <translation>Linked dimensions</translation>
-    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -11414,10 +11535,6 @@ Compression: %3 %</translation>
         <translation>Parametric frame</translation>
     </message>
     <message>
-        <source>Non ci sono elementi selezionati validi</source>
-        <translation>No valid elements are selected</translation>
-    </message>
-    <message>
         <source>Oggetto errato</source>
         <translation>Wrong object</translation>
     </message>
@@ -13500,8 +13617,8 @@ Select at least one line, curve or polygon</translation>
 <context>
     <name>ConvertiPdf</name>
     <message>
-        <source>La pagina %1 farebbe più di %2 segmenti: non è stata importata</source>
-        <translation>Page %1 would make more than %2 segments: it was not imported</translation>
+        <source>La pagina %1 farebbe più di %2 segmenti, più di quanti ne stiano nella memoria di questo computer (%3): non è stata importata</source>
+        <translation>Page %1 would make more than %2 segments, more than this computer&apos;s memory holds (%3): it was not imported</translation>
     </message>
     <message>
         <source>Apri immagine</source>
