@@ -165,6 +165,7 @@ void DbDumper::dump(OdDbDatabase* db, int indent)
             combined |= box;
         }
     }
+    fuoriMisura += m_contesto.fuoriMisura;
     if (fuoriMisura > 0)
         utility::alertMessage(
             QCoreApplication::translate("DbDumper", "Elementi non importati perché fuori misura: %1").arg(fuoriMisura));

@@ -11,6 +11,18 @@
 <context>
     <name>CSerialize</name>
     <message>
+        <source>l'immagine di %1 × %2 pixel non si può scrivere</source>
+        <translation>the picture of %1 × %2 pixels cannot be written</translation>
+    </message>
+    <message>
+        <source>gli elementi sono annidati più di %1 livelli, oltre quanti la lettura ne accetta</source>
+        <translation>its elements are nested more than %1 levels deep, past what reading accepts</translation>
+    </message>
+    <message>
+        <source>gli elementi sarebbero annidati più di %1 livelli, oltre quanti un documento ne rilegge</source>
+        <translation>the elements would be nested more than %1 levels deep, past what a document reads back</translation>
+    </message>
+    <message>
         <source>piano</source>
         <translation>floor</translation>
     </message>
@@ -1320,6 +1332,10 @@
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>Impossibile raggruppare in oggetto: %1.</source>
+        <translation>Cannot group into an object: %1.</translation>
+    </message>
     <message>
         <source>La vista 3D non è avviata</source>
         <translation>The 3D view has not started</translation>
