@@ -13464,6 +13464,14 @@ Select at least one line, curve or polygon</translation>
 <context>
     <name>ConvertiPdf</name>
     <message>
+        <source>La pagina %1 richiede più di %2 secondi per essere letta: non è stata importata</source>
+        <translation>Page %1 takes more than %2 seconds to read: it was not imported</translation>
+    </message>
+    <message>
+        <source>La pagina %1 annida dei moduli più di %2 livelli: %3 moduli, con quanto contengono, non sono stati importati</source>
+        <translation>Page %1 nests forms more than %2 levels deep: %3 forms, with all they hold, were not imported</translation>
+    </message>
+    <message>
         <source>La pagina %1 farebbe più di %2 segmenti: non è stata importata</source>
         <translation>Page %1 would make more than %2 segments: it was not imported</translation>
     </message>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "pdfimportproperties.h"
 
 namespace OdPdfImport {
@@ -16,7 +18,11 @@ enum ImportResult {
     no_objects_imported = 8,
     font_file_error = 9,
     // The page would make more segments than an import converts.
-    too_many_objects = 10
+    too_many_objects = 10,
+    // Reading the page took longer than an import may.
+    too_slow = 11,
+    // The import's own cancel answered.
+    cancelled = 12
 };
 }
 
@@ -33,6 +39,24 @@ public:
     const PdfImportProperties* properties() const { return &m_properties; }
     // Never throws: anything raised on the way is a failure (1).
     OdPdfImport::ImportResult import();
+    // Asked while the page is read, at least every few tens of milliseconds
+    // of its work, also inside a stretch of damage: true stops the import
+    // (cancelled). The window answers its progress box there.
+    void setAnnulla(std::function<bool()> annulla) { m_annulla = std::move(annulla); }
+    // The processor seconds reading the page may take: unless set, as for
+    // a page placed as a picture, a few for any page and more for a larger
+    // file; none when 0. Past them the import stops (too_slow): a page of
+    // junk that would take minutes ends there.
+    static constexpr double kSecondiBase = 10;
+    static constexpr double kSecondiPerMiB = 4;
+    void setSecondiMassimi(double secondi) { m_secondiMassimi = secondi; }
+    // The bound of the last import.
+    double secondiMassimi() const { return m_secondiUsati; }
+    // After an import: the forms the page nests deeper than poppler draws,
+    // which were left out with all they hold.
+    int moduliTralasciati() const { return m_moduliTralasciati; }
+    // How many forms poppler draws one inside another.
+    static int moduliAnnidatiMassimi();
     // The most segments a page may make, and how far a curve's trace may
     // stray from it at scaling database units per PDF inch.
     static qint64 segmentiMassimi();
@@ -41,4 +65,8 @@ public:
 private:
     OdPdfImport::ImportResult importa();
     PdfImportProperties m_properties;
+    std::function<bool()> m_annulla;
+    double m_secondiMassimi = -1;
+    double m_secondiUsati = 0;
+    int m_moduliTralasciati = 0;
 };

@@ -106,6 +106,7 @@ private slots:
     void paginaDiTroppiSegmenti_data();
     void paginaDiTroppiSegmenti();
     void curveTracciateAllaScala();
+    void paginaDiNumeriAnnullata();
     void azioneNellaFinestra();
 
 private:
@@ -352,6 +353,20 @@ void TestConvertiPdf::paginaDiTroppiSegmenti()
     QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(record.texts(),
              QStringList{QStringLiteral("La pagina 1 farebbe più di 50000 segmenti: non è stata importata")});
+    QVERIFY(drawingsOn(m_floor).isEmpty());
+    QVERIFY(!m_w->isWindowModified());
+}
+
+void TestConvertiPdf::paginaDiNumeriAnnullata()
+{
+    // A page of numbers and no operator, which poppler reads as a fault a
+    // word: the progress box's cancel stops its read, and nothing is told.
+    const QString path = scrivi(PdfVettori::paginaDiNumeri(261), QStringLiteral("numeri.pdf"));
+    Messaggi record;
+    ModalWatch box(DialogReadWriteDxfDwg::staticMetaObject, [](QDialog* dialog) { dialog->reject(); });
+    converti(path, nullptr);
+    QCOMPARE(box.shown(), 1);
+    QCOMPARE(record.texts(), QStringList());
     QVERIFY(drawingsOn(m_floor).isEmpty());
     QVERIFY(!m_w->isWindowModified());
 }
