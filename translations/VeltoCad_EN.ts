@@ -13584,6 +13584,10 @@ Select at least one line, curve or polygon</translation>
 <context>
     <name>ProcessoAiutante</name>
     <message>
+        <source>leggerlo richiedeva più tempo di quanto gli è concesso</source>
+        <translation>reading it took longer than it is allowed</translation>
+    </message>
+    <message>
         <source>Programma di lettura mancante: %1</source>
         <translation>Reader program missing: %1</translation>
     </message>
