@@ -283,9 +283,10 @@ private:
 // Past the bound on segments the walk stops, and troppi says so; so it
 // does when the import must stop (Interrotta is thrown then).
 std::vector<PdfPezzo> passata(PDFDoc& doc, int page, const PdfUscitaVettori::Opzioni& options, double scale,
-                              double rotation, bool widgets, bool& troppi, int* tralasciati = nullptr)
+                              double rotation, bool widgets, qint64 massimi, bool& troppi,
+                              int* tralasciati = nullptr)
 {
-    PdfUscitaVettori out(options, scale, rotation);
+    PdfUscitaVettori out(options, scale, rotation, massimi);
     const auto ferma = [](void* data) {
         Sorveglianza* sorveglianza = Sorveglianza::attuale();
         return static_cast<PdfUscitaVettori*>(data)->oltre() || (sorveglianza && sorveglianza->ferma());
@@ -307,11 +308,6 @@ QHash<QString, int> conta(const std::vector<PdfPezzo>& pieces)
     return out;
 }
 } // namespace
-
-qint64 PdfImporterEx::segmentiMassimi()
-{
-    return PdfUscitaVettori::segmentiMassimi;
-}
 
 int PdfImporterEx::moduliAnnidatiMassimi()
 {
@@ -429,7 +425,8 @@ OdPdfImport::ImportResult PdfImporterEx::importa()
     metti(true);
     bool troppi = false;
     std::vector<PdfPezzo> all =
-        passata(doc, int(page), options, scale, rotation, widgets, troppi, &m_moduliTralasciati);
+        passata(doc, int(page), options, scale, rotation, widgets, m_segmentiMassimi, troppi,
+                &m_moduliTralasciati);
     if (troppi)
         return OdPdfImport::too_many_objects;
     if (services)
@@ -437,14 +434,16 @@ OdPdfImport::ImportResult PdfImporterEx::importa()
     std::vector<QString> layerOf(all.size(), QStringLiteral("0"));
     if (!groups.empty() && !all.empty()) {
         metti(false);
-        QHash<QString, int> base = conta(passata(doc, int(page), options, scale, rotation, widgets, troppi));
+        QHash<QString, int> base =
+            conta(passata(doc, int(page), options, scale, rotation, widgets, m_segmentiMassimi, troppi));
         if (services)
             services->meterProgress();
         std::vector<QHash<QString, int>> own;
         for (const Livello& l : groups) {
             metti(false);
             l.gruppo->setState(OptionalContentGroup::On);
-            QHash<QString, int> counts = conta(passata(doc, int(page), options, scale, rotation, widgets, troppi));
+            QHash<QString, int> counts =
+                conta(passata(doc, int(page), options, scale, rotation, widgets, m_segmentiMassimi, troppi));
             for (auto it = base.cbegin(); it != base.cend(); ++it) {
                 auto found = counts.find(it.key());
                 if (found != counts.end())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 
 #include "pdfimportproperties.h"
 
@@ -17,7 +18,7 @@ enum ImportResult {
     image_file_error = 7,
     no_objects_imported = 8,
     font_file_error = 9,
-    // The page would make more segments than an import converts.
+    // The page would make more segments than the import is allowed.
     too_many_objects = 10,
     // Reading the page took longer than an import may.
     too_slow = 11,
@@ -57,9 +58,12 @@ public:
     int moduliTralasciati() const { return m_moduliTralasciati; }
     // How many forms poppler draws one inside another.
     static int moduliAnnidatiMassimi();
-    // The most segments a page may make, and how far a curve's trace may
-    // stray from it at scaling database units per PDF inch.
-    static qint64 segmentiMassimi();
+    // The most segments the page may make: past them the walk stops and
+    // the import gives too_many_objects. No bound until one is set.
+    void setSegmentiMassimi(qint64 segmenti) { m_segmentiMassimi = segmenti; }
+    qint64 segmentiMassimi() const { return m_segmentiMassimi; }
+    // How far a curve's trace may stray from it at scaling database units
+    // per PDF inch.
     static double tolleranzaCurve(double scaling);
 
 private:
@@ -69,4 +73,5 @@ private:
     double m_secondiMassimi = -1;
     double m_secondiUsati = 0;
     int m_moduliTralasciati = 0;
+    qint64 m_segmentiMassimi = std::numeric_limits<qint64>::max();
 };
