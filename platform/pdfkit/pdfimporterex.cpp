@@ -34,12 +34,14 @@ struct Interrotta
 class Sorveglianza
 {
 public:
-    Sorveglianza(const std::function<bool()>& annulla, double secondi)
+    Sorveglianza(const std::function<bool()>& annulla, qint64 passoMs, double secondi)
         : m_annulla(annulla)
+        , m_passoMs(passoMs)
         , m_secondi(secondi)
         , m_inizio(tempoProcessore())
         , m_prima(s_attuale)
     {
+        m_passo.start();
         s_attuale = this;
     }
     ~Sorveglianza() { s_attuale = m_prima; }
@@ -55,10 +57,9 @@ public:
         // The clock is a system call: asked once in a while.
         if (++m_chiamate % kOgni != 0)
             return false;
-        // The cancel is asked at the first look and then at each step.
         if (m_secondi >= 0 && tempoProcessore() - m_inizio > m_secondi)
             m_esito = OdPdfImport::too_slow;
-        else if (m_annulla && (!m_passo.isValid() || m_passo.elapsed() >= kPassoMs)) {
+        else if (m_annulla && m_passo.elapsed() >= m_passoMs) {
             m_passo.restart();
             if (m_annulla())
                 m_esito = OdPdfImport::cancelled;
@@ -70,7 +71,6 @@ public:
 
 private:
     static constexpr int kOgni = 16;
-    static constexpr qint64 kPassoMs = 40;
 
     static double tempoProcessore()
     {
@@ -80,6 +80,7 @@ private:
     }
 
     const std::function<bool()>& m_annulla;
+    qint64 m_passoMs;
     double m_secondi;
     double m_inizio;
     Sorveglianza* m_prima;
@@ -327,7 +328,7 @@ OdPdfImport::ImportResult PdfImporterEx::import()
         const QFileInfo file(m_properties.getAt(QStringLiteral("PdfPath")).toString());
         m_secondiUsati = kSecondiBase + kSecondiPerMiB * std::ceil(double(file.size()) / (1024 * 1024));
     }
-    Sorveglianza sorveglianza(m_annulla, m_secondiUsati > 0 ? m_secondiUsati : -1);
+    Sorveglianza sorveglianza(m_annulla, m_passoAnnullaMs, m_secondiUsati > 0 ? m_secondiUsati : -1);
     // Set for every import: poppler-qt5 puts back its own with its first document.
     setErrorCallback(guastoDiPoppler);
     try {

@@ -40,10 +40,16 @@ public:
     const PdfImportProperties* properties() const { return &m_properties; }
     // Never throws: anything raised on the way is a failure (1).
     OdPdfImport::ImportResult import();
-    // Asked while the page is read, at least every few tens of milliseconds
-    // of its work, also inside a stretch of damage: true stops the import
-    // (cancelled). The window answers its progress box there.
-    void setAnnulla(std::function<bool()> annulla) { m_annulla = std::move(annulla); }
+    // Asked while the page is read, each passoMs of its work (the first
+    // time after one), also inside a stretch of damage: true stops the
+    // import (cancelled). The window answers its progress box there, as
+    // often as the drawing's walk does.
+    static constexpr qint64 kPassoAnnullaMs = 40;
+    void setAnnulla(std::function<bool()> annulla, qint64 passoMs = kPassoAnnullaMs)
+    {
+        m_annulla = std::move(annulla);
+        m_passoAnnullaMs = passoMs;
+    }
     // The processor seconds reading the page may take: unless set, as for
     // a page placed as a picture, a few for any page and more for a larger
     // file; none when 0. Past them the import stops (too_slow): a page of
@@ -70,6 +76,7 @@ private:
     OdPdfImport::ImportResult importa();
     PdfImportProperties m_properties;
     std::function<bool()> m_annulla;
+    qint64 m_passoAnnullaMs = kPassoAnnullaMs;
     double m_secondiMassimi = -1;
     double m_secondiUsati = 0;
     int m_moduliTralasciati = 0;

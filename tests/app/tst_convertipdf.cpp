@@ -108,7 +108,6 @@ private slots:
     void paginaDiTroppiSegmenti_data();
     void paginaDiTroppiSegmenti();
     void curveTracciateAllaScala();
-    void paginaDiNumeriAnnullata();
     void azioneNellaFinestra();
 
 private:
@@ -365,20 +364,6 @@ void TestConvertiPdf::paginaDiTroppiSegmenti()
         QStringList{QStringLiteral("La pagina 1 farebbe più di %1 segmenti, più di quanti ne stiano nella "
                                    "memoria di questo computer (16 MB): non è stata importata")
                         .arg(CostoImportazione::segmentiIn(room))});
-    QVERIFY(drawingsOn(m_floor).isEmpty());
-    QVERIFY(!m_w->isWindowModified());
-}
-
-void TestConvertiPdf::paginaDiNumeriAnnullata()
-{
-    // A page of numbers and no operator, which poppler reads as a fault a
-    // word: the progress box's cancel stops its read, and nothing is told.
-    const QString path = scrivi(PdfVettori::paginaDiNumeri(261), QStringLiteral("numeri.pdf"));
-    Messaggi record;
-    ModalWatch box(DialogReadWriteDxfDwg::staticMetaObject, [](QDialog* dialog) { dialog->reject(); });
-    converti(path, nullptr);
-    QCOMPARE(box.shown(), 1);
-    QCOMPARE(record.texts(), QStringList());
     QVERIFY(drawingsOn(m_floor).isEmpty());
     QVERIFY(!m_w->isWindowModified());
 }

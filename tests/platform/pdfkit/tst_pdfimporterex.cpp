@@ -515,7 +515,7 @@ void TestPdfImporterEx::paginaDiNumeriFermata()
     const Esito e = importa(t.scrivi(PdfVettori::paginaDiNumeri(261)), {}, 1, true, [&](PdfImporterEx& importer) {
         importer.setSecondiMassimi(secondi);
         if (annulla)
-            importer.setAnnulla([&chiesto] { return ++chiesto > 0; });
+            importer.setAnnulla([&chiesto] { return ++chiesto > 0; }, 0);
     });
     QCOMPARE(e.codice, codice);
     QCOMPARE(chiesto, annulla ? 1 : 0);
