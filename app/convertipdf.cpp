@@ -190,9 +190,8 @@ void ConvertiPdf(MainWindow* win, QString fileName)
         win->aggiornaMenuMateriali();
         if (importer->moduliTralasciati() > 0)
             utility::alertMessage(QCoreApplication::translate("ConvertiPdf",
-                                                              "La pagina %1 annida dei moduli più di %2 livelli: "
-                                                              "%3 moduli, con quanto contengono, non sono stati "
-                                                              "importati")
+                                                              "La pagina %1 annida dei moduli più di %2 livelli; "
+                                                              "moduli non importati, con quanto contengono: %3")
                                       .arg(options.getNumPage())
                                       .arg(PdfImporterEx::moduliAnnidatiMassimi())
                                       .arg(importer->moduliTralasciati()));

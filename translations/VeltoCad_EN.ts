@@ -13637,8 +13637,8 @@ Select at least one line, curve or polygon</translation>
         <translation>Page %1 takes more than %2 seconds to read: it was not imported</translation>
     </message>
     <message>
-        <source>La pagina %1 annida dei moduli più di %2 livelli: %3 moduli, con quanto contengono, non sono stati importati</source>
-        <translation>Page %1 nests forms more than %2 levels deep: %3 forms, with all they hold, were not imported</translation>
+        <source>La pagina %1 annida dei moduli più di %2 livelli; moduli non importati, con quanto contengono: %3</source>
+        <translation>Page %1 nests forms more than %2 levels deep; forms not imported, with all they hold: %3</translation>
     </message>
     <message>
         <source>La pagina %1 farebbe più di %2 segmenti, più di quanti ne stiano nella memoria di questo computer (%3): non è stata importata</source>

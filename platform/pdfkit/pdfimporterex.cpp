@@ -59,8 +59,9 @@ public:
             return false;
         if (m_secondi >= 0 && tempoProcessore() - m_inizio > m_secondi)
             m_esito = OdPdfImport::too_slow;
-        else if (m_annulla && m_passo.elapsed() >= m_passoMs) {
+        else if (m_annulla && (++m_controlli >= kControlliPerPasso || m_passo.elapsed() >= m_passoMs)) {
             m_passo.restart();
+            m_controlli = 0;
             if (m_annulla())
                 m_esito = OdPdfImport::cancelled;
         }
@@ -71,6 +72,10 @@ public:
 
 private:
     static constexpr int kOgni = 16;
+    // The cancel is also asked after so much work, however fast the
+    // machine does it: a page that a fast machine reads within a step
+    // still answers its box when it is long, and a short one does not.
+    static constexpr int kControlliPerPasso = 64;
 
     static double tempoProcessore()
     {
@@ -86,6 +91,7 @@ private:
     Sorveglianza* m_prima;
     QElapsedTimer m_passo;
     quint64 m_chiamate = 0;
+    int m_controlli = 0;
     OdPdfImport::ImportResult m_esito = OdPdfImport::success;
     static thread_local Sorveglianza* s_attuale;
 };

@@ -41,9 +41,9 @@ public:
     // Never throws: anything raised on the way is a failure (1).
     OdPdfImport::ImportResult import();
     // Asked while the page is read, each passoMs of its work (the first
-    // time after one), also inside a stretch of damage: true stops the
-    // import (cancelled). The window answers its progress box there, as
-    // often as the drawing's walk does.
+    // time after one) and after every thousand or so of poppler's asks or
+    // reports of damage: true stops the import (cancelled). The window
+    // answers its progress box there, as often as the drawing's walk does.
     static constexpr qint64 kPassoAnnullaMs = 40;
     void setAnnulla(std::function<bool()> annulla, qint64 passoMs = kPassoAnnullaMs)
     {
