@@ -1059,12 +1059,13 @@ int FuzzLettore::leggiSenzaFinestra(Lettore lettore, const uint8_t* data, size_t
     Ambiente& a = ambiente();
     setUltimoAccettato(false);
     // Documents without a window: the one read into, fresh after each
-    // input it took, and the one its saves are read back into.
-    static std::unique_ptr<DocumentoProva> fresco;
+    // input it took, and the one its saves are read back into. Neither
+    // goes at exit, when the tables their elements leave are gone.
+    static DocumentoProva* fresco = nullptr;
     static DocumentoProva* riletto = new DocumentoProva;
     if (!fresco)
-        fresco = std::make_unique<DocumentoProva>();
-    DocumentoProva* doc = fresco.get();
+        fresco = new DocumentoProva;
+    DocumentoProva* doc = fresco;
     const QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
     const QString input = a.path(QStringLiteral("input"));
     if (!scrivi(input, bytes.mid(1)))
@@ -1108,7 +1109,8 @@ int FuzzLettore::leggiSenzaFinestra(Lettore lettore, const uint8_t* data, size_t
         dipingi(riletto);
     }
     if (accepted) {
-        fresco.reset();
+        delete fresco;
+        fresco = nullptr;
     } else {
         doc->mainHdl.removeAll(floor);
         removeTestFloor(doc, floor);
