@@ -249,7 +249,7 @@ QByteArray paginaDiNumeri(int kib)
     });
 }
 
-QByteArray moduliAnnidati(int livelli)
+QByteArray moduliAnnidati(int livelli, int volte)
 {
     // Objects 1 to 4: catalogue, pages, page, its content; the forms from 5.
     QList<QByteArray> objects = {
@@ -263,7 +263,7 @@ QByteArray moduliAnnidati(int livelli)
         QByteArray stream = "0 0 0 RG 10 " + QByteArray::number(k) + " m 20 " + QByteArray::number(k) + " l S";
         QByteArray resources;
         if (k < livelli) {
-            stream += " /F Do";
+            stream += QByteArray(" /F Do").repeated(volte);
             resources = " /Resources << /XObject << /F " + QByteArray::number(5 + k) + " 0 R >> >>";
         }
         objects << "<< /Type /XObject /Subtype /Form /BBox [0 0 200 200]" + resources + " /Length "

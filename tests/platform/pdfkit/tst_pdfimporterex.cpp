@@ -156,6 +156,8 @@ private slots:
     void spaziNeiTesti();
     void paginaDiNumeriFermata_data();
     void paginaDiNumeriFermata();
+    void moduliSenzaFineFermati_data();
+    void moduliSenzaFineFermati();
     void moduliOltrePoppler_data();
     void moduliOltrePoppler();
 };
@@ -503,6 +505,31 @@ void TestPdfImporterEx::paginaDiNumeriFermata_data()
     QTest::newRow("annullata prima del tempo") << 1e9 << true << int(OdPdfImport::cancelled);
     // Unbounded it is read to its end, which has nothing to import.
     QTest::newRow("senza limite") << 0.0 << false << int(OdPdfImport::no_objects_imported);
+}
+
+void TestPdfImporterEx::moduliSenzaFineFermati_data()
+{
+    QTest::addColumn<bool>("annulla");
+    QTest::addColumn<int>("codice");
+    // Each form drawing the next twice, forty deep: operators that would
+    // run for days, each checked between them.
+    QTest::newRow("tempo finito") << false << int(OdPdfImport::too_slow);
+    QTest::newRow("annullata") << true << int(OdPdfImport::cancelled);
+}
+
+void TestPdfImporterEx::moduliSenzaFineFermati()
+{
+    QFETCH(bool, annulla);
+    QFETCH(int, codice);
+    Prova t;
+    const Esito e = importa(t.scrivi(PdfVettori::moduliAnnidati(40, 2)), {}, 1, true, [&](PdfImporterEx& importer) {
+        // A fraction of a second of the processor, or a cancel at once.
+        importer.setSecondiMassimi(annulla ? 0 : 0.2);
+        if (annulla)
+            importer.setAnnulla([] { return true; }, 0);
+    });
+    QCOMPARE(e.codice, codice);
+    QVERIFY(e.entita.empty());
 }
 
 void TestPdfImporterEx::paginaDiNumeriFermata()
