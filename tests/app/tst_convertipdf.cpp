@@ -111,6 +111,7 @@ private slots:
     void paginaDiNumeriAnnullata_data();
     void paginaDiNumeriAnnullata();
     void moduliOltrePopplerDetti();
+    void paginaSenzaFineFermata();
     void azioneNellaFinestra();
 
 private:
@@ -486,6 +487,22 @@ void TestConvertiPdf::moduliOltrePopplerDetti()
     const QList<DXFGraphicsItem*> drawings = drawingsOn(m_floor);
     QCOMPARE(drawings.size(), 1);
     QVERIFY(m_w->isWindowModified());
+}
+
+void TestConvertiPdf::paginaSenzaFineFermata()
+{
+    // Forms drawing one another twice over, forty deep: a page that would
+    // be read for days ends at the import's bound of processor time for a
+    // file of its size, and says so.
+    const QString path = scrivi(PdfVettori::moduliAnnidati(40, 2), QStringLiteral("senzafine.pdf"));
+    Messaggi record;
+    converti(path, nullptr);
+    QCOMPARE(record.texts(), QStringList{QStringLiteral("La pagina 1 richiede più di %1 secondi per essere letta: "
+                                                        "non è stata importata")
+                                             .arg(PdfImporterEx::kSecondiBase + PdfImporterEx::kSecondiPerMiB)});
+    QVERIFY(drawingsOn(m_floor).isEmpty());
+    QVERIFY(!m_w->isWindowModified());
+    QVERIFY(!MyServices::attuale().mainDialog());
 }
 
 void TestConvertiPdf::azioneNellaFinestra()
