@@ -179,6 +179,7 @@ void DbDumper::dump(OdDbDatabase* db, int indent)
             unisci(box);
         }
     }
+    fuoriMisura += m_contesto.fuoriMisura;
     if (fuoriMisura > 0)
         utility::alertMessage(
             QCoreApplication::translate("DbDumper", "Elementi non importati perché fuori misura: %1").arg(fuoriMisura));
