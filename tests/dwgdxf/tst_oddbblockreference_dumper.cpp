@@ -107,7 +107,7 @@ private slots:
     void clippedReferenceShowsEverything();
     void attributes();
     void blocksAreNoLongerLeftOut();
-    void partsOfABlockGetNoGripsNorLabels();
+    void importedElementsGetNoGripsNorLabels();
 
 private:
     OdDbDatabasePtr leggi(const DxfBlocchi& drawing);
@@ -552,11 +552,11 @@ int figli(QGraphicsItem* item, bool grips)
 }
 } // namespace
 
-void TestBlockReferenceDumper::partsOfABlockGetNoGripsNorLabels()
+void TestBlockReferenceDumper::importedElementsGetNoGripsNorLabels()
 {
-    // The object they end in drops them anyway: a drawing of many inserts
-    // would hold them all until then. The same entities drawn at top level
-    // keep theirs.
+    // As a document read makes them: the grips come with the selection, and
+    // a drawing of many entities does not hold them all meanwhile. The same
+    // at top level and in a block, whose object drops them anyway.
     const QByteArray arc = "0\nARC\n8\n0\n10\n40\n20\n0\n30\n0\n40\n5\n50\n20\n51\n160\n";
     DxfBlocchi d;
     d.blocco("Parti").linea(0, 0, 10, 0).cerchio(20, 0, 5).gruppi(arc).fineBlocco();
@@ -570,23 +570,24 @@ void TestBlockReferenceDumper::partsOfABlockGetNoGripsNorLabels()
     const auto circle = [](QGraphicsItem* i) { return qgraphicsitem_cast<CTipoEllisseRec*>(i) != nullptr; };
     const auto arco = [](QGraphicsItem* i) { return qgraphicsitem_cast<CTipoArcoRec*>(i) != nullptr; };
     for (QGraphicsItem* parent : {static_cast<QGraphicsItem*>(m_floor), static_cast<QGraphicsItem*>(sheets.first())}) {
-        const bool top = parent == m_floor;
         int kinds = 0;
         for (QGraphicsItem* c : parent->childItems()) {
             if (!seg(c) && !circle(c) && !arco(c))
                 continue;
             ++kinds;
-            QVERIFY2((figli(c, true) > 0) == top, top ? "top level, grips" : "in the block, no grips");
-            if (!seg(c))
-                QVERIFY2((figli(c, false) > 0) == top, top ? "top level, labels" : "in the block, no labels");
+            QCOMPARE(figli(c, true), 0);
+            QCOMPARE(figli(c, false), 0);
         }
         QCOMPARE(kinds, 3);
+        // What the circle's first label computes is there all the same.
+        QList<CTipoEllisseRec*> circles;
+        for (QGraphicsItem* c : parent->childItems())
+            if (auto* e = qgraphicsitem_cast<CTipoEllisseRec*>(c))
+                circles.append(e);
+        QCOMPARE(circles.size(), 1);
+        QVERIFY(std::fabs(circles.first()->area() - M_PI * 25) < 1e-3);
+        QVERIFY(std::fabs(circles.first()->perimetro() - M_PI * 10) < 1e-3);
     }
-    // What the circle's first label computes is there all the same.
-    const QList<CTipoEllisseRec*> circles = tutti<CTipoEllisseRec>(sheets.first());
-    QCOMPARE(circles.size(), 1);
-    QVERIFY(std::fabs(circles.first()->area() - M_PI * 25) < 1e-3);
-    QVERIFY(std::fabs(circles.first()->perimetro() - M_PI * 10) < 1e-3);
 }
 
 VELTOCAD_TEST_MAIN(TestBlockReferenceDumper)
