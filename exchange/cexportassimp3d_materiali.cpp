@@ -109,10 +109,18 @@ aiMaterial* CExportAssimp3D::createAssimpMaterialFromQt(const CTipoMateriale* so
     return material;
 }
 
+QString CExportAssimp3D::nomeCartellaTexture() const
+{
+    // The pbrt writer names every texture in "textures" beside the scene,
+    // whatever the material says.
+    if (m_formato == "pbrt")
+        return QStringLiteral("textures");
+    return QStringLiteral("textures_") + QFileInfo(m_outputPath).completeBaseName();
+}
+
 QString CExportAssimp3D::cartellaTexture() const
 {
-    return QDir::cleanPath(QFileInfo(m_outputPath).absolutePath() + QStringLiteral("/textures_") +
-                           QFileInfo(m_outputPath).completeBaseName());
+    return QDir::cleanPath(QFileInfo(m_outputPath).absolutePath() + QLatin1Char('/') + nomeCartellaTexture());
 }
 
 QString CExportAssimp3D::nomeTexture(const CTipoMateriale* material)
@@ -131,5 +139,5 @@ QString CExportAssimp3D::nomeTexture(const CTipoMateriale* material)
         return QString();
     }
     m_nomiTexture.insert(name.toLower());
-    return QStringLiteral("textures_") + QFileInfo(m_outputPath).completeBaseName() + QLatin1Char('/') + name;
+    return nomeCartellaTexture() + QLatin1Char('/') + name;
 }

@@ -1220,6 +1220,120 @@
         <source>semirette</source>
         <translation>rays</translation>
     </message>
+    <message>
+        <source>corpo</source>
+        <translation>body</translation>
+    </message>
+    <message>
+        <source>corpi</source>
+        <translation>bodies</translation>
+    </message>
+    <message>
+        <source>mesh di suddivisione</source>
+        <translation>subdivision mesh</translation>
+    </message>
+    <message>
+        <source>traccia</source>
+        <translation>trace</translation>
+    </message>
+    <message>
+        <source>tracce</source>
+        <translation>traces</translation>
+    </message>
+    <message>
+        <source>forma</source>
+        <translation>shape</translation>
+    </message>
+    <message>
+        <source>forme</source>
+        <translation>shapes</translation>
+    </message>
+    <message>
+        <source>copertura</source>
+        <translation>wipeout</translation>
+    </message>
+    <message>
+        <source>coperture</source>
+        <translation>wipeouts</translation>
+    </message>
+    <message>
+        <source>tolleranza</source>
+        <translation>tolerance</translation>
+    </message>
+    <message>
+        <source>tolleranze</source>
+        <translation>tolerances</translation>
+    </message>
+    <message>
+        <source>tabella</source>
+        <translation>table</translation>
+    </message>
+    <message>
+        <source>tabelle</source>
+        <translation>tables</translation>
+    </message>
+    <message>
+        <source>oggetto OLE</source>
+        <translation>OLE object</translation>
+    </message>
+    <message>
+        <source>oggetti OLE</source>
+        <translation>OLE objects</translation>
+    </message>
+    <message>
+        <source>elica</source>
+        <translation>helix</translation>
+    </message>
+    <message>
+        <source>eliche</source>
+        <translation>helices</translation>
+    </message>
+    <message>
+        <source>multidirettrice</source>
+        <translation>multileader</translation>
+    </message>
+    <message>
+        <source>multidirettrici</source>
+        <translation>multileaders</translation>
+    </message>
+    <message>
+        <source>PDF sottoposto</source>
+        <translation>PDF underlay</translation>
+    </message>
+    <message>
+        <source>PDF sottoposti</source>
+        <translation>PDF underlays</translation>
+    </message>
+    <message>
+        <source>poligono multiplo</source>
+        <translation>multi-polygon</translation>
+    </message>
+    <message>
+        <source>poligoni multipli</source>
+        <translation>multi-polygons</translation>
+    </message>
+    <message>
+        <source>superficie estrusa</source>
+        <translation>extruded surface</translation>
+    </message>
+    <message>
+        <source>superfici estruse</source>
+        <translation>extruded surfaces</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entità %1</source>
+        <translation>
+            <numerusform>%n %1 entity</numerusform>
+            <numerusform>%n %1 entities</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entità di tipo sconosciuto</source>
+        <translation>
+            <numerusform>%n entity of an unknown kind</numerusform>
+            <numerusform>%n entities of an unknown kind</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>OdDbRasterImage_Dumper</name>
@@ -7426,10 +7540,6 @@ Delete the default fills in the preferences and restart the program</translation
         <source>Altezza oggetto</source>
         <translation>Object height</translation>
     </message>
-    <message>
-        <source>Dimensioni collegate</source>
-        <translation>Linked dimensions</translation>
-    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -11371,10 +11481,6 @@ Compression: %3 %</translation>
     <message>
         <source>Infisso parametrico</source>
         <translation>Parametric frame</translation>
-    </message>
-    <message>
-        <source>Non ci sono elementi selezionati validi</source>
-        <translation>No valid elements are selected</translation>
     </message>
     <message>
         <source>Oggetto errato</source>
