@@ -56,6 +56,9 @@ void mostraDisegnoImportato(MainWindow* win, DXFGraphicsItem* drawing)
     Scene* scene = win->scene();
     scene->clearSelection();
     drawing->setSelectableMovable();
+    // Selected, the drawing rises above its floor with all it holds: the
+    // view is repainted whole once rather than element by element.
+    scene->update();
     win->selezionaTutto = true;
     drawing->selectItem();
     win->selezionaTutto = false;
