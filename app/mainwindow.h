@@ -185,6 +185,8 @@ public:
     int m_numOperazioni = 0;
     bool m_esisteDefault = false;
     bool m_needSetupWindows = true;
+    // The user's saved docks and tool bars are put back once, at start-up.
+    bool m_statoFinestreDaRipristinare = true;
     QString m_documentFileName;
 
     int m_dimPanelOpen = 150;

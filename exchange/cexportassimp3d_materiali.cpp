@@ -78,8 +78,8 @@ aiMaterial* CExportAssimp3D::createAssimpMaterialFromQt(const CTipoMateriale* so
            AI_MATKEY_COLOR_AMBIENT);
     colore(material, aiColor3D(float(s.redF()), float(s.greenF()), float(s.blueF())), AI_MATKEY_COLOR_SPECULAR);
     valore(material, float(source->controlloSpeculare * 128), AI_MATKEY_SHININESS);
-    valore(material, float(c.alphaF()), AI_MATKEY_OPACITY);
-    valore(material, float(1 - c.alphaF()), AI_MATKEY_TRANSPARENCYFACTOR);
+    valore(material, float(source->opacita()), AI_MATKEY_OPACITY);
+    valore(material, float(1 - source->opacita()), AI_MATKEY_TRANSPARENCYFACTOR);
     const QString base = getCodMat(source);
     QString unique = base;
     for (int n = 2; m_nomiModello.contains(unique); ++n)
