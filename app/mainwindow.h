@@ -1019,6 +1019,8 @@ public:
     QLabel* currentLayerLabel = nullptr;
     QLabel* quotaLabel = nullptr;
     QLabel* selezioneLabel = nullptr;
+    // Keeps the status bar and the page with the selection after each step.
+    class SelezioneSeguita* m_selezioneSeguita = nullptr;
 
 public slots:
     void menuTerminatori();
@@ -1927,6 +1929,10 @@ private:
     QPointer<CTipoCloudRec> m_nuvolaGruppi;
     QMetaObject::Connection m_nuvolaGruppiVia;
     QMetaObject::Connection m_nuvolaGruppiFuori;
+
+    // "Spezzate", "Solai" and "Tetti": the polygon kind of the page's combo
+    // (index), then the polygon tool (mainwindow_palette.cpp).
+    void tipoPoligonoDaMenu(int index);
 };
 
 // Reverses every selected wall of the window, one undo step.

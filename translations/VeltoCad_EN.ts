@@ -5853,6 +5853,26 @@ Delete the default fills in the preferences and restart the program</translation
 <context>
     <name>QObject</name>
     <message>
+        <source>Nessuna scala: trascina per la larghezza della rampa</source>
+        <translation>No stair: drag across the width of the flight</translation>
+    </message>
+    <message>
+        <source>Nessuna scala: trascina lungo la diagonale del rettangolo della scala, largo quanto la rampa e lungo almeno una pedata</source>
+        <translation>No stair: drag along the diagonal of the stair's rectangle, as wide as the flight and at least one tread long</translation>
+    </message>
+    <message>
+        <source>%1: gli elementi selezionati restano come sono</source>
+        <translation>%1: the selected elements stay as they are</translation>
+    </message>
+    <message>
+        <source>Gli elementi selezionati non hanno una parallela</source>
+        <translation>The selected elements have no parallel</translation>
+    </message>
+    <message>
+        <source>Gli elementi selezionati non si espandono né si riducono</source>
+        <translation>The selected elements neither expand nor shrink</translation>
+    </message>
+    <message>
         <source>Base immagine</source>
         <translation>Picture base</translation>
     </message>
@@ -7163,6 +7183,10 @@ Delete the default fills in the preferences and restart the program</translation
     <message>
         <source>Alcuni vertici consecutivi sono coincidenti. Impossibile eseguire l'operazione.</source>
         <translation>Some consecutive vertices coincide. The operation cannot be carried out.</translation>
+    </message>
+    <message>
+        <source>Ridotto di tanto, il poligono non avrebbe più superficie: resta com'era.</source>
+        <translation>Shrunk that much, the polygon would have no area left: it stays as it was.</translation>
     </message>
     <message>
         <source>Alcuni dei bordi sono paralleli!</source>
@@ -8885,6 +8909,34 @@ Delete the default fills in the preferences and restart the program</translation
     <message>
         <source>Non ci sono elementi selezionati validi</source>
         <translation>No valid elements are selected</translation>
+    </message>
+    <message>
+        <source>Gli elementi selezionati hanno già le proprietà copiate</source>
+        <translation>The selected elements already have the copied properties</translation>
+    </message>
+    <message>
+        <source>Cerchi e archi si tracciano dal centro e dal raggio</source>
+        <translation>Circles and arcs are traced by centre and radius</translation>
+    </message>
+    <message>
+        <source>Cerchi e archi si tracciano per tre punti</source>
+        <translation>Circles and arcs are traced through three points</translation>
+    </message>
+    <message>
+        <source>I prossimi archi saranno aperti</source>
+        <translation>The next arcs will be open</translation>
+    </message>
+    <message>
+        <source>I prossimi archi saranno settori</source>
+        <translation>The next arcs will be sectors</translation>
+    </message>
+    <message>
+        <source>Copiati negli appunti, anche come immagine: %1</source>
+        <translation>Copied to the clipboard, also as a picture: %1</translation>
+    </message>
+    <message>
+        <source>Copiati negli appunti per Velto.Cad: %1</source>
+        <translation>Copied to the clipboard for Velto.Cad: %1</translation>
     </message>
     <message>
         <source>Attenzione! Non ci sono elementi selezionati!</source>
