@@ -422,9 +422,11 @@ void DbDumper::recalculateDXFObj(QGraphicsItem* drawing)
                     continue;
                 auto* insert = static_cast<CTipoLucRec*>(o);
                 createObjFromLuc(insert, nullptr, true);
-                CTipoObjRec* obj =
-                    doc ? CTipoObjRec::createObjFromList(doc, insert->childItems(), sheet, true, objects + 1)
-                        : nullptr;
+                // Their labels come when they are needed, as a document
+                // read makes them.
+                CTipoObjRec* obj = doc ? CTipoObjRec::createObjFromList(doc, insert->childItems(), sheet, true,
+                                                                        objects + 1, false)
+                                       : nullptr;
                 if (obj) {
                     obj->setSelectableMovable();
                     ++objects;
@@ -455,7 +457,7 @@ void DbDumper::createObjFromLuc(CTipoLucRec* sheet, QGraphicsItem* unused, bool 
         testo(QCoreApplication::translate("DbDumper", "Crea Oggetto:%1").arg(sheet->getNomeLuc()));
         eventi();
         if (doc)
-            CTipoObjRec::createObjFromList(doc, c->childItems(), sheet, clean);
+            CTipoObjRec::createObjFromList(doc, c->childItems(), sheet, clean, 0, false);
         elimina(c);
     }
 }

@@ -110,6 +110,7 @@ private slots:
     void attributeValuesWithoutDefault();
     void blocksAreNoLongerLeftOut();
     void importedElementsGetNoGripsNorLabels();
+    void objectsOfInsertsGetNoGripsNorLabels();
 
 private:
     OdDbDatabasePtr leggi(const DxfBlocchi& drawing);
@@ -619,6 +620,32 @@ void TestBlockReferenceDumper::importedElementsGetNoGripsNorLabels()
         QVERIFY(std::fabs(circles.first()->area() - M_PI * 25) < 1e-3);
         QVERIFY(std::fabs(circles.first()->perimetro() - M_PI * 10) < 1e-3);
     }
+}
+
+void TestBlockReferenceDumper::objectsOfInsertsGetNoGripsNorLabels()
+{
+    // An insert's object, nested or not, is made as a document read makes
+    // it: a plan of many inserts would hold two labels for each of them.
+    DxfBlocchi d;
+    d.blocco("Sedia").linea(0, 0, 5, 0).fineBlocco();
+    d.blocco("Tavolo").linea(0, 0, 50, 0).insert("Sedia", 10, 10).fineBlocco();
+    d.insert("Tavolo", 0, 0).insert("Sedia", 100, 0);
+    OdDbDatabasePtr db = leggi(d);
+    importa(db.get());
+    const QList<CTipoObjRec*> objects = tutti<CTipoObjRec>(m_floor);
+    QCOMPARE(objects.size(), 3);
+    for (CTipoObjRec* o : objects) {
+        QCOMPARE(figli(o, true), 0);
+        QCOMPARE(figli(o, false), 0);
+    }
+    // Moved, an object makes the labels that give its size.
+    CTipoObjRec* chair = nullptr;
+    for (CTipoObjRec* o : objects)
+        if (!qgraphicsitem_cast<CTipoObjRec*>(o->parentItem()) && tutti<CTipoObjRec>(o).isEmpty())
+            chair = o;
+    QVERIFY(chair);
+    chair->trasla(10, 0);
+    QCOMPARE(figli(chair, false), 2);
 }
 
 VELTOCAD_TEST_MAIN(TestBlockReferenceDumper)
