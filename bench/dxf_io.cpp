@@ -495,17 +495,23 @@ int aperturaFresca(const BenchHome& home, const QString& mode, const QString& pa
     Conferma conferma;
     conferma.riempimenti = mode == QLatin1String("--importa-riempimenti");
     qApp->installEventFilter(&conferma);
+    const bool import = mode.startsWith(QLatin1String("--importa"));
+    // The import zooms on the drawing it made, over the whole area here, and
+    // paints it there: zoomed again, it would be painted twice, where a user
+    // sees it once.
+    if (import)
+        tuttaLArea(*window);
     QElapsedTimer clock;
     clock.start();
-    if (mode.startsWith(QLatin1String("--importa"))) {
+    if (import) {
         ImportaDxfDwg(window.get(), path);
     } else {
         bool ok = false;
         CSerialize::loadGraphics(path, window->scene(), &ok);
         if (!ok)
             return 1;
+        tuttaLArea(*window);
     }
-    tuttaLArea(*window);
     dipinto(*window);
     const double ms = clock.nsecsElapsed() / 1e6;
     const int elements = elementiDi(*window);
