@@ -26,8 +26,6 @@ void faiLine(OdDbLine* line, OdDbEntity* source, CTipiElementi* parent, Contesto
     seg->setZ1(a.z * s);
     seg->setZ2(b.z * s);
     seg->setLine(QLineF(0, 0, (b.x - a.x) * s, -(b.y - a.y) * s));
-    seg->addLabels();
-    seg->addHandles();
     const PennaEntita penna(source, parent, contesto);
     seg->setPen(penna.pen);
     seg->setPenSpessore(penna.spessore);

@@ -30,8 +30,6 @@ void OdDbLine_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent) const
     seg->setZ1(z1 * s);
     seg->setZ2(z2 * s);
     seg->setLine(QLineF(0, 0, (x2 - x1) * s, -(y2 - y1) * s));
-    if (!PennaEntita::nelBlocco(parent))
-        seg->addHandles();
     const PennaEntita penna(entity, parent, *contesto);
     seg->aggiornaPosNoLabels();
     seg->setPen(penna.pen);

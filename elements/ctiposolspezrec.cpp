@@ -640,7 +640,8 @@ QPainterPath CTipoSolSpezRec::shape() const
 
 QRectF CTipoSolSpezRec::boundingRect() const
 {
-    const ScenaDocumento* s = getScene();
+    // Made out of the scene, as an import makes it: its document's modes.
+    const ScenaDocumento* s = FormaComune::scenaDiMisura(this, this);
     if (s && (s->faseTracRect() || s->stocreandoOggetto()))
         return polygon().boundingRect();
     // Geometry and pen, the same at every zoom: picking widens its query.
