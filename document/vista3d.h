@@ -77,6 +77,9 @@ public:
     virtual void resetQuotaObj(double) {}
     // The element's body shows its box while the element is selected.
     virtual void setSelectionEntity3D(Ogre::Entity*, bool) {}
+    // The element's body is about to be moved, turned or scaled by its
+    // node: the batch that draws it where it was built lets it draw itself.
+    virtual void staccaDalLotto(const CTipiElementi*) {}
     virtual void updateDXF(DXFGraphicsItem*) {}
     // Every wall of the list removed when deleted, else rebuilt.
     virtual void updateWalls(const QList<QGraphicsItem*>& items) = 0;

@@ -475,6 +475,7 @@ void CTipiElementi::updatePositionChanged()
                 p = wall->transform().map(wall->mapFromItem(reference, QPointF(0, 0)));
         }
         if (m_ogre3DModel) {
+            vista3D()->staccaDalLotto(this);
             if (Ogre::SceneNode* node = m_ogre3DModel->getParentSceneNode())
                 node->setPosition(Ogre::Real(p.x()), node->getPosition().y, Ogre::Real(p.y()));
         }
@@ -533,6 +534,7 @@ Ogre::SceneNode* CTipiElementi::nodo3DDaAggiornare() const
     const CTipiElementi* floor = lucido();
     if (!graphicsItem() || (floor && !floor->contenutoSu3D()) || !vista3DAttiva() || !m_ogre3DModel)
         return nullptr;
+    vista3D()->staccaDalLotto(this);
     return m_ogre3DModel->getParentSceneNode();
 }
 

@@ -5,8 +5,12 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
+#include <OgreEdgeListBuilder.h>
+#include <OgreDefaultHardwareBufferManager.h>
 #include <OgreEntity.h>
 #include <OgreHardwareBufferManager.h>
 #include <OgreMaterialManager.h>
@@ -25,6 +29,10 @@ namespace {
 constexpr const char* kLotto = "lotto3d";
 constexpr const char* kInLotto = "inLotto3d";
 constexpr size_t kPasso = Lotti3D::kFloat * sizeof(float);
+// A shadow volume addresses a submesh's corners and their extruded copies
+// with 16-bit indices: with cast shadows a batch's submesh holds at most
+// this many corners.
+constexpr size_t kVerticiOmbra = 32767;
 
 // The layout every element builder writes: position, normal, one pair of
 // texture coordinates, interleaved in one buffer with a copy in memory.
@@ -42,12 +50,12 @@ bool vertici(const Ogre::VertexData* data)
         || t->getType() != Ogre::VET_FLOAT2)
         return false;
     const Ogre::HardwareVertexBufferSharedPtr buffer = data->vertexBufferBinding->getBuffer(0);
-    return buffer && buffer->hasShadowBuffer() && buffer->getVertexSize() == kPasso;
+    return buffer && Lotti3D::leggibile(buffer.get()) && buffer->getVertexSize() == kPasso;
 }
 
 // A body that a batch can draw as it is drawn alone: an element's own mesh
 // on its own node below the root, only moved, plain opaque triangles.
-bool unibile(Ogre::SceneManager* manager, Ogre::Entity* entity)
+bool unibile(Ogre::SceneManager* manager, Ogre::Entity* entity, bool shadows)
 {
     const auto& bindings = entity->getUserObjectBindings();
     if (!bindings.getUserAny(Ogre3DWin::kMeshPropria).has_value() || !bindings.getUserAny().has_value()
@@ -72,9 +80,10 @@ bool unibile(Ogre::SceneManager* manager, Ogre::Entity* entity)
         const Ogre::SubMesh* sub = mesh->getSubMesh(i);
         const Ogre::SubEntity* own = entity->getSubEntity(i);
         if (sub->useSharedVertices || sub->operationType != Ogre::RenderOperation::OT_TRIANGLE_LIST
-            || !vertici(sub->vertexData) || !sub->indexData || !sub->indexData->indexBuffer
+            || !vertici(sub->vertexData) || (shadows && sub->vertexData->vertexCount > kVerticiOmbra)
+            || !sub->indexData || !sub->indexData->indexBuffer
             || sub->indexData->indexBuffer->getType() != Ogre::HardwareIndexBuffer::IT_32BIT
-            || !sub->indexData->indexBuffer->hasShadowBuffer() || !own->isVisible() || !own->getMaterial()
+            || !Lotti3D::leggibile(sub->indexData->indexBuffer.get()) || !own->isVisible() || !own->getMaterial()
             || own->getMaterial()->isTransparent())
             return false;
     }
@@ -93,8 +102,9 @@ bool Lotti3D::inLotto(const Ogre::Entity* entity)
     return entity && entity->getUserObjectBindings().getUserAny(kInLotto).has_value();
 }
 
-void Lotti3D::costruisci(Ogre::SceneManager* manager, const QList<CTipoLucRec*>& floors)
+void Lotti3D::costruisci(Ogre::SceneManager* manager, const QList<CTipoLucRec*>& floors, bool shadows)
 {
+    m_ombre = shadows;
     if (!manager)
         return;
     for (CTipoLucRec* floor : floors) {
@@ -115,10 +125,10 @@ void Lotti3D::costruisci(Ogre::SceneManager* manager, const QList<CTipoLucRec*>&
                     if (auto* frame = dynamic_cast<Ogre::Entity*>(object))
                         bodies.push_back(frame);
             for (Ogre::Entity* body : bodies)
-                if (!m_parti.contains(body) && unibile(manager, body))
+                if (!m_parti.contains(body) && unibile(manager, body, shadows))
                     aggiungi(gruppi, body);
         }
-        unisci(manager, gruppi);
+        unisci(manager, gruppi, shadows);
     }
 }
 
@@ -131,7 +141,13 @@ void Lotti3D::aggiungi(std::map<std::string, Gruppo>& gruppi, Ogre::Entity* enti
     for (unsigned i = 0; i < mesh->getNumSubMeshes(); ++i) {
         const Ogre::SubMesh* sub = mesh->getSubMesh(i);
         const std::string material = entity->getSubEntity(i)->getMaterialName();
-        Gruppo& g = gruppi[material];
+        // With cast shadows a full submesh of the material gives way to a
+        // new one.
+        std::string key = material + '\n' + std::to_string(m_pezzo[material]);
+        if (m_ombre && gruppi[key].vertici.size() / kFloat + sub->vertexData->vertexCount > kVerticiOmbra)
+            key = material + '\n' + std::to_string(++m_pezzo[material]);
+        Gruppo& g = gruppi[key];
+        g.materiale = material;
         const Ogre::VertexData* data = sub->vertexData;
         Parte part;
         part.sub = sub;
@@ -169,18 +185,24 @@ void Lotti3D::aggiungi(std::map<std::string, Gruppo>& gruppi, Ogre::Entity* enti
     }
 }
 
-void Lotti3D::unisci(Ogre::SceneManager* manager, std::map<std::string, Gruppo>& gruppi)
+void Lotti3D::unisci(Ogre::SceneManager* manager, std::map<std::string, Gruppo>& gruppi, bool shadows)
 {
+    m_pezzo.clear();
     if (gruppi.empty())
         return;
     const std::string name = "lotto" + std::to_string(++m_numero) + ".mesh";
     Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().createManual(name, Ogre::RGN_DEFAULT);
+    // Built on no submesh, the mesh's list of edges is marked made and
+    // stays empty until the bodies' own take its place: the mesh then
+    // frees them with itself and never makes one of its own.
+    if (shadows)
+        mesh->buildEdgeList();
     Ogre::AxisAlignedBox bounds;
     std::vector<std::pair<Ogre::Entity*, Parte>> tutte;
-    for (auto& [material, g] : gruppi) {
+    for (auto& [key, g] : gruppi) {
         const size_t n = g.vertici.size() / kFloat;
         Ogre::SubMesh* sub = sottomesh(*mesh, g.vertici, g.indici);
-        sub->setMaterialName(material, Ogre::RGN_AUTODETECT);
+        sub->setMaterialName(g.materiale, Ogre::RGN_AUTODETECT);
         for (size_t k = 0; k < n; ++k)
             bounds.merge(Ogre::Vector3(g.vertici[k * kFloat], g.vertici[k * kFloat + 1], g.vertici[k * kFloat + 2]));
         for (auto& [entity, part] : g.parti) {
@@ -190,17 +212,23 @@ void Lotti3D::unisci(Ogre::SceneManager* manager, std::map<std::string, Gruppo>&
     }
     mesh->_setBounds(bounds, false);
     mesh->_setBoundingSphereRadius(bounds.isFinite() ? bounds.getHalfSize().length() : 0);
+    if (shadows)
+        spigoli(*mesh, tutte);
     mesh->load();
     Ogre::Entity* batch = manager->createEntity(mesh);
     batch->getUserObjectBindings().setUserAny(kLotto, Ogre::Any(true));
     batch->getUserObjectBindings().setUserAny(Ogre3DWin::kMeshPropria, Ogre::Any(true));
-    // Picked, boxed and selected through its bodies, never itself.
-    batch->setQueryFlags(0);
-    batch->setCastShadows(false);
+    // Picked, boxed and selected through its bodies, never itself: a pick's
+    // ray asks for the highest bit, which it has not; the shadows' query of
+    // the casters asks for any and finds it.
+    batch->setQueryFlags(1);
+    batch->setCastShadows(shadows);
     manager->getRootSceneNode()->createChildSceneNode()->attachObject(batch);
     for (auto& [entity, part] : tutte) {
         if (!m_parti.contains(entity)) {
             entity->setVisibilityFlags(0);
+            // Its batch casts its shadow.
+            entity->setCastShadows(false);
             entity->getUserObjectBindings().setUserAny(kInLotto, Ogre::Any(true));
             m_lottoDi.insert(entity, batch);
         }
@@ -213,8 +241,38 @@ void Lotti3D::unisci(Ogre::SceneManager* manager, std::map<std::string, Gruppo>&
     }
 }
 
+bool Lotti3D::leggibile(const Ogre::HardwareBuffer* buffer)
+{
+    return buffer && (buffer->hasShadowBuffer() || buffer->isSystemMemory());
+}
+
+void Lotti3D::sullaScheda(Ogre::Mesh& mesh)
+{
+    auto& buffers = Ogre::HardwareBufferManager::getSingleton();
+    for (Ogre::SubMesh* sub : mesh.getSubMeshes()) {
+        Ogre::VertexBufferBinding* binding = sub->vertexData ? sub->vertexData->vertexBufferBinding : nullptr;
+        for (unsigned short i = 0; binding && i < binding->getBufferCount(); ++i) {
+            const Ogre::HardwareVertexBufferSharedPtr old = binding->getBuffer(i);
+            if (!old || !old->isSystemMemory())
+                continue;
+            Ogre::HardwareVertexBufferSharedPtr vb = buffers.createVertexBuffer(
+                old->getVertexSize(), old->getNumVertices(), Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY, true);
+            vb->copyData(*old);
+            binding->setBinding(i, vb);
+        }
+        Ogre::IndexData* id = sub->indexData;
+        if (id && id->indexBuffer && id->indexBuffer->isSystemMemory()) {
+            const Ogre::HardwareIndexBufferSharedPtr old = id->indexBuffer;
+            Ogre::HardwareIndexBufferSharedPtr ib = buffers.createIndexBuffer(
+                old->getType(), old->getNumIndexes(), Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY, true);
+            ib->copyData(*old);
+            id->indexBuffer = ib;
+        }
+    }
+}
+
 Ogre::SubMesh* Lotti3D::sottomesh(Ogre::Mesh& mesh, const std::vector<float>& vertices,
-                                  const std::vector<Ogre::uint32>& indices)
+                                  const std::vector<Ogre::uint32>& indices, bool inMemoria)
 {
     const size_t n = vertices.size() / kFloat;
     Ogre::SubMesh* sub = mesh.createSubMesh();
@@ -226,14 +284,18 @@ Ogre::SubMesh* Lotti3D::sottomesh(Ogre::Mesh& mesh, const std::vector<float>& ve
     decl->addElement(0, 24, Ogre::VET_FLOAT2, Ogre::VES_TEXTURE_COORDINATES, 0);
     auto& buffers = Ogre::HardwareBufferManager::getSingleton();
     Ogre::HardwareVertexBufferSharedPtr vb =
-        buffers.createVertexBuffer(kPasso, n, Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY, true);
+        inMemoria ? Ogre::HardwareVertexBufferSharedPtr(
+                        OGRE_NEW Ogre::DefaultHardwareVertexBuffer(kPasso, n, Ogre::HardwareBuffer::HBU_STATIC))
+                  : buffers.createVertexBuffer(kPasso, n, Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY, true);
     vb->writeData(0, vertices.size() * sizeof(float), vertices.data(), true);
     sub->vertexData->vertexBufferBinding->setBinding(0, vb);
     sub->vertexData->vertexStart = 0;
     sub->vertexData->vertexCount = n;
     Ogre::HardwareIndexBufferSharedPtr ib =
-        buffers.createIndexBuffer(Ogre::HardwareIndexBuffer::IT_32BIT, indices.size(),
-                                  Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY, true);
+        inMemoria ? Ogre::HardwareIndexBufferSharedPtr(OGRE_NEW Ogre::DefaultHardwareIndexBuffer(
+                        Ogre::HardwareIndexBuffer::IT_32BIT, indices.size(), Ogre::HardwareBuffer::HBU_STATIC))
+                  : buffers.createIndexBuffer(Ogre::HardwareIndexBuffer::IT_32BIT, indices.size(),
+                                              Ogre::HardwareBuffer::HBU_STATIC_WRITE_ONLY, true);
     ib->writeData(0, indices.size() * sizeof(Ogre::uint32), indices.data(), true);
     sub->indexData->indexBuffer = ib;
     sub->indexData->indexStart = 0;
@@ -246,20 +308,140 @@ void Lotti3D::togli(Ogre::Entity* body)
     const auto it = m_parti.find(body);
     if (it == m_parti.end())
         return;
+    const Ogre::Entity* batch = m_lottoDi.value(body);
     for (const Parte& part : qAsConst(*it)) {
         // Degenerate triangles draw nothing: the batch keeps its size.
         const std::vector<Ogre::uint32> nulli(part.indici, Ogre::uint32(part.primoVertice));
         part.sub->indexData->indexBuffer->writeData(part.primoIndice * sizeof(Ogre::uint32),
                                                     nulli.size() * sizeof(Ogre::uint32), nulli.data());
+        if (batch && batch->getCastShadows())
+            raccogli(part);
     }
     m_parti.erase(it);
     m_lottoDi.remove(body);
     body->getUserObjectBindings().eraseUserAny(kInLotto);
     body->setVisibilityFlags(Ogre::MovableObject::getDefaultVisibilityFlags());
+    body->setCastShadows(true);
+}
+
+void Lotti3D::raccogli(const Parte& part)
+{
+    // The shadows come from the batch's edges, not its triangles: the
+    // corners drawn together into the first leave edges and faces of no
+    // size, here and in the extruded copy a shadow volume adds.
+    const Ogre::VertexData* data = part.sub->vertexData;
+    const Ogre::VertexElement* position = data->vertexDeclaration->findElementBySemantic(Ogre::VES_POSITION);
+    if (!position || part.vertici == 0)
+        return;
+    const Ogre::HardwareVertexBufferSharedPtr buffer = data->vertexBufferBinding->getBuffer(position->getSource());
+    const size_t stride = buffer->getVertexSize();
+    const size_t copies = buffer->getNumVertices() >= 2 * data->vertexCount ? 2 : 1;
+    float first[3];
+    buffer->readData(part.primoVertice * stride + position->getOffset(), sizeof first, first);
+    for (size_t copy = 0; copy < copies; ++copy) {
+        const size_t from = (part.primoVertice + copy * data->vertexCount) * stride;
+        auto* bytes = static_cast<unsigned char*>(
+            buffer->lock(from, part.vertici * stride, Ogre::HardwareBuffer::HBL_NORMAL));
+        for (size_t k = 0; k < part.vertici; ++k)
+            std::memcpy(bytes + k * stride + position->getOffset(), first, sizeof first);
+        buffer->unlock();
+    }
+}
+
+void Lotti3D::spigoli(Ogre::Mesh& batch, const std::vector<std::pair<Ogre::Entity*, Parte>>& parts)
+{
+    const size_t groups = batch.getNumSubMeshes();
+    std::unordered_map<const Ogre::SubMesh*, size_t> insieme;
+    for (unsigned short i = 0; i < groups; ++i)
+        insieme[batch.getSubMesh(i)] = i;
+    // Each body's parts in the order of its own submeshes, as its own mesh
+    // would list its edges.
+    std::vector<Ogre::Entity*> bodies;
+    std::unordered_map<Ogre::Entity*, std::vector<Parte>> of;
+    for (const auto& [entity, part] : parts) {
+        auto& list = of[entity];
+        if (list.empty())
+            bodies.push_back(entity);
+        list.push_back(part);
+    }
+    struct Proprio
+    {
+        std::unique_ptr<Ogre::EdgeData> edges;
+        std::vector<size_t> gruppo;
+    };
+    std::vector<Proprio> own;
+    own.reserve(bodies.size());
+    std::vector<size_t> count(groups, 0);
+    for (Ogre::Entity* body : bodies) {
+        std::vector<Parte>& list = of[body];
+        std::sort(list.begin(), list.end(), [](const Parte& a, const Parte& b) { return a.indice < b.indice; });
+        Ogre::EdgeListBuilder builder;
+        std::vector<std::unique_ptr<Ogre::IndexData>> ranges;
+        Proprio p;
+        for (size_t j = 0; j < list.size(); ++j) {
+            builder.addVertexData(list[j].sub->vertexData);
+            auto range = std::make_unique<Ogre::IndexData>();
+            range->indexBuffer = list[j].sub->indexData->indexBuffer;
+            range->indexStart = list[j].primoIndice;
+            range->indexCount = list[j].indici;
+            builder.addIndexData(range.get(), j);
+            ranges.push_back(std::move(range));
+            p.gruppo.push_back(insieme.at(list[j].sub));
+        }
+        p.edges.reset(builder.build());
+        for (size_t j = 0; j < p.gruppo.size() && j < p.edges->edgeGroups.size(); ++j)
+            count[p.gruppo[j]] += p.edges->edgeGroups[j].triCount;
+        own.push_back(std::move(p));
+    }
+    auto* merged = OGRE_NEW Ogre::EdgeData();
+    merged->isClosed = true;
+    merged->edgeGroups.resize(groups);
+    size_t total = 0;
+    std::vector<size_t> fill(groups);
+    for (size_t k = 0; k < groups; ++k) {
+        Ogre::EdgeData::EdgeGroup& g = merged->edgeGroups[k];
+        g.vertexSet = k;
+        g.vertexData = batch.getSubMesh(static_cast<unsigned short>(k))->vertexData;
+        g.triStart = total;
+        g.triCount = count[k];
+        fill[k] = total;
+        total += count[k];
+    }
+    merged->triangles.resize(total);
+    merged->triangleFaceNormals.resize(total);
+    merged->triangleLightFacings.resize(total);
+    for (Proprio& p : own) {
+        const Ogre::EdgeData& e = *p.edges;
+        std::vector<size_t> dove(e.triangles.size());
+        for (size_t j = 0; j < p.gruppo.size() && j < e.edgeGroups.size(); ++j) {
+            const Ogre::EdgeData::EdgeGroup& g = e.edgeGroups[j];
+            const size_t k = p.gruppo[j];
+            for (size_t t = g.triStart; t < g.triStart + g.triCount; ++t) {
+                const size_t at = fill[k]++;
+                dove[t] = at;
+                merged->triangles[at] = e.triangles[t];
+                merged->triangles[at].vertexSet = k;
+                merged->triangleFaceNormals[at] = e.triangleFaceNormals[t];
+            }
+        }
+        for (size_t j = 0; j < p.gruppo.size() && j < e.edgeGroups.size(); ++j) {
+            auto& edges = merged->edgeGroups[p.gruppo[j]].edges;
+            for (Ogre::EdgeData::Edge edge : e.edgeGroups[j].edges) {
+                for (size_t& t : edge.triIndex)
+                    t = t < dove.size() ? dove[t] : dove[edge.triIndex[0]];
+                edges.push_back(edge);
+            }
+        }
+        merged->isClosed = merged->isClosed && e.isClosed;
+    }
+    const Ogre::MeshLodUsage& lod = batch.getLodLevel(0);
+    OGRE_DELETE lod.edgeData;
+    lod.edgeData = merged;
 }
 
 void Lotti3D::svuota()
 {
+    m_pezzo.clear();
     m_parti.clear();
     m_lottoDi.clear();
 }

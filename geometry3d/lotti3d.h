@@ -13,6 +13,7 @@
 
 namespace Ogre {
 class Entity;
+class HardwareBuffer;
 class Mesh;
 class SceneManager;
 class SubMesh;
@@ -25,6 +26,10 @@ class CTipoLucRec;
 // body keeps its entity and node (picking, the selection box, the edits),
 // only left out of the drawing while its batch draws it; taken out, its
 // triangles in the batch become degenerate and its entity draws again.
+// With cast shadows the batch casts them from the edges each body has by
+// itself, so that its shadow volumes are the bodies' own; a body taken out
+// has its corners in the batch drawn together too, which leaves nothing of
+// it in the batch's shadows.
 class Lotti3D
 {
 public:
@@ -43,7 +48,7 @@ public:
 
     // The bodies of the floors' elements that can be merged go into one
     // batch a floor, on a node of its own at the origin.
-    void costruisci(Ogre::SceneManager* manager, const QList<CTipoLucRec*>& floors);
+    void costruisci(Ogre::SceneManager* manager, const QList<CTipoLucRec*>& floors, bool shadows);
     // The body drawn by itself again; nothing for one in no batch.
     void togli(Ogre::Entity* body);
     // Forgotten with the scene that held the batches.
@@ -57,9 +62,16 @@ public:
     // coordinates, kFloat floats a vertex interleaved in one buffer, and
     // 32-bit indices, both with a copy in memory (picking, the centroid and
     // the shadows' edge lists read them back). No material yet.
+    // With inMemoria the buffers are in memory alone, for a body a batch is
+    // to draw: nothing of it goes to the GPU (sullaScheda sends it there if
+    // no batch takes it).
     static constexpr size_t kFloat = 8;
     static Ogre::SubMesh* sottomesh(Ogre::Mesh& mesh, const std::vector<float>& vertices,
-                                    const std::vector<Ogre::uint32>& indices);
+                                    const std::vector<Ogre::uint32>& indices, bool inMemoria = false);
+    static void sullaScheda(Ogre::Mesh& mesh);
+    // Whether a buffer reads back without the GPU: it keeps a copy in
+    // memory, or lives there alone.
+    static bool leggibile(const Ogre::HardwareBuffer* buffer);
     // The parts of a body in its batch in the order of its submeshes;
     // empty for one drawn by itself.
     QVector<Parte> parti(const Ogre::Entity* body) const { return m_parti.value(body); }
@@ -70,14 +82,23 @@ private:
     // One material's triangles of a floor, in world positions.
     struct Gruppo
     {
+        std::string materiale;
         std::vector<float> vertici;
         std::vector<Ogre::uint32> indici;
         std::vector<std::pair<Ogre::Entity*, Parte>> parti;
     };
     void aggiungi(std::map<std::string, Gruppo>& gruppi, Ogre::Entity* body);
-    void unisci(Ogre::SceneManager* manager, std::map<std::string, Gruppo>& gruppi);
+    // A part's corners in its batch drawn together, in the copy the shadow
+    // volumes extrude too.
+    static void raccogli(const Parte& part);
+    void unisci(Ogre::SceneManager* manager, std::map<std::string, Gruppo>& gruppi, bool shadows);
+    // The batch's edges for its shadows: each body's own, in one list.
+    static void spigoli(Ogre::Mesh& batch, const std::vector<std::pair<Ogre::Entity*, Parte>>& parts);
 
     QHash<const Ogre::Entity*, QVector<Parte>> m_parti;
     QHash<const Ogre::Entity*, Ogre::Entity*> m_lottoDi;
     quint64 m_numero = 0;
+    bool m_ombre = false;
+    // The submesh of each material being filled on the floor being batched.
+    std::map<std::string, int> m_pezzo;
 };

@@ -230,6 +230,9 @@ public:
     // The plan's selection shown on the element's node; nothing before the
     // first model is built.
     void setSelectionEntity3D(Ogre::Entity* entity, bool on) override;
+    // The body and the frames below its node drawn by themselves, on the
+    // GPU, with their own edges for the shadows.
+    void staccaDalLotto(const CTipiElementi* element) override;
     bool modificatorePremuto() const { return mModifierPressed; }
 
     // Lights (ogre3dwin.cpp): one OGRE light "Light_<n>" per live plan light,
@@ -357,6 +360,12 @@ private:
     // are spread over groups of a few hundred, so that an edit that
     // replaces a mesh costs the same beside many elements as beside few.
     Ogre::MeshPtr meshElemento(const std::string& name);
+    // A full build makes its bodies for the batches: no edge list of their
+    // own (the batch casts the shadows from theirs). Those that no batch
+    // takes get it afterwards, as an edit's body has it at once.
+    bool m_costruzioneInLotti = false;
+    void spigoliDeiCorpiSoli();
+    void corpoDaSolo(Ogre::Entity* body);
     void scollegaAlbero(QGraphicsItem* item);
     // The one path of the builders of walls, slabs, stairs, solids and
     // faceted meshes: the element's faces in triangles, each in the plan

@@ -73,7 +73,7 @@ Ogre::Entity* Ogre3DWin::costruisciMesh(CTipoMeshRec* mesh, bool triangoli)
         addTrimeshMesh(mesh, shape, false, 0);
     else
         addGridmeshMesh(mesh, shape, false, 0);
-    if (ombre() && shape->getNumSubMeshes() > 0)
+    if (ombre() && !m_costruzioneInLotti && shape->getNumSubMeshes() > 0)
         shape->buildEdgeList();
     Ogre::Entity* entity = m_sceneMgr->createEntity(shape);
     entity->getUserObjectBindings().setUserAny(kMeshPropria, Ogre::Any(true));
@@ -341,7 +341,7 @@ void Ogre3DWin::createSimpleTriMesh(const Triangoli3D& part, Ogre::MeshPtr& shap
             out[7] = float(v);
         }
 
-        Ogre::SubMesh* sub = Lotti3D::sottomesh(*shape, data, indices);
+        Ogre::SubMesh* sub = Lotti3D::sottomesh(*shape, data, indices, m_costruzioneInLotti);
         // A material that entered the document after the list was built is
         // made on first use.
         const std::string materialName = nomeMateriale3D(material);

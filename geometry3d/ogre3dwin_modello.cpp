@@ -96,7 +96,7 @@ Ogre::Entity* Ogre3DWin::posaEntita(CTipiElementi* element, QGraphicsItem* item,
         Ogre::MeshManager::getSingleton().remove(mesh);
         return nullptr;
     }
-    if (ombre())
+    if (ombre() && !m_costruzioneInLotti)
         mesh->buildEdgeList();
     Ogre::Entity* entity = m_sceneMgr->createEntity(mesh);
     entity->getUserObjectBindings().setUserAny(kMeshPropria, Ogre::Any(true));
@@ -173,7 +173,51 @@ Ogre::MeshPtr Ogre3DWin::meshElemento(const std::string& name)
     // are found from any group.
     if (!groups.resourceGroupExists(group))
         groups.createResourceGroup(group, true);
-    return Ogre::MeshManager::getSingleton().createManual(name, group);
+    Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().createManual(name, group);
+    if (m_costruzioneInLotti)
+        mesh->setAutoBuildEdgeLists(false);
+    return mesh;
+}
+
+void Ogre3DWin::corpoDaSolo(Ogre::Entity* body)
+{
+    const Ogre::MeshPtr& mesh = body->getMesh();
+    if (!mesh || mesh->getAutoBuildEdgeLists() || Lotti3D::lotto(body))
+        return;
+    m_lotti->togli(body);
+    mesh->setAutoBuildEdgeLists(true);
+    Lotti3D::sullaScheda(*mesh);
+    if (ombre() && mesh->getNumSubMeshes() > 0)
+        mesh->buildEdgeList();
+}
+
+void Ogre3DWin::spigoliDeiCorpiSoli()
+{
+    for (const auto& entry : m_sceneMgr->getMovableObjects("Entity")) {
+        auto* entity = static_cast<Ogre::Entity*>(entry.second);
+        if (!Lotti3D::inLotto(entity))
+            corpoDaSolo(entity);
+    }
+}
+
+void Ogre3DWin::staccaDalLotto(const CTipiElementi* element)
+{
+    auto* body = element ? dynamic_cast<Ogre::Entity*>(element->get3DOgreModel()) : nullptr;
+    if (!body || !m_sceneMgr)
+        return;
+    corpoDaSolo(body);
+    // The frames hang below its node and move with it.
+    std::function<void(const Ogre::SceneNode*)> sotto = [&](const Ogre::SceneNode* node) {
+        for (const Ogre::Node* child : node->getChildren()) {
+            const auto* sub = static_cast<const Ogre::SceneNode*>(child);
+            for (Ogre::MovableObject* object : sub->getAttachedObjects())
+                if (auto* frame = dynamic_cast<Ogre::Entity*>(object))
+                    corpoDaSolo(frame);
+            sotto(sub);
+        }
+    };
+    if (const Ogre::SceneNode* node = body->getParentSceneNode())
+        sotto(node);
 }
 
 void Ogre3DWin::removeEntity(Ogre::Entity* entity)
@@ -264,6 +308,7 @@ void Ogre3DWin::create3DModel()
     m_camera->setAutoAspectRatio(true);
     applicaProiezione(cam);
 
+    m_costruzioneInLotti = true;
     for (CTipoLucRec* floor : qAsConst(m_window->mainHdl)) {
         if (!floor || !floor->pianoVisibileSu3D())
             continue;
@@ -290,9 +335,9 @@ void Ogre3DWin::create3DModel()
             }
         }
     }
-    // With cast shadows every body keeps its own edge list.
-    if (!ombre())
-        m_lotti->costruisci(m_sceneMgr, m_window->mainHdl);
+    m_costruzioneInLotti = false;
+    m_lotti->costruisci(m_sceneMgr, m_window->mainHdl, ombre());
+    spigoliDeiCorpiSoli();
     addPointofView();
     mPrimoModello = true;
     chiediFrame();

@@ -27,6 +27,7 @@
 #include "elements/ctiposcalarec.h"
 #include "elements/ctiposolspezrec.h"
 #include "geometry3d/corpi3d.h"
+#include "geometry3d/lotti3d.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ Ogre::Entity* Ogre3DWin::addObject(CTipoObjRec* object, Ogre::SceneNode* node)
         entity = m_sceneMgr->createEntity(mesh);
         entity->getUserObjectBindings().setUserAny(kMeshPropria, Ogre::Any(true));
         entity->getUserObjectBindings().setUserAny(Ogre::Any(static_cast<CTipiElementi*>(object)));
-        if (ombre())
+        if (ombre() && !m_costruzioneInLotti)
             mesh->buildEdgeList();
         node->attachObject(entity);
         scatolaDaSelezione(entity, object);
@@ -239,7 +240,7 @@ Ogre::Vector3 Ogre3DWin::computeSceneNodeCentroid(Ogre::SceneNode* node)
                 data->vertexBufferBinding->getBuffer(element->getSource());
             // The builders keep a copy in memory; a buffer without one is
             // write-only and tells nothing.
-            if (!buffer || !buffer->hasShadowBuffer())
+            if (!Lotti3D::leggibile(buffer.get()))
                 continue;
             const size_t stride = buffer->getVertexSize();
             const auto* bytes = static_cast<const unsigned char*>(buffer->lock(Ogre::HardwareBuffer::HBL_READ_ONLY));

@@ -33,7 +33,7 @@ bool aggiungiVertici(const Ogre::VertexData* data, std::vector<Ogre::Vector3>& o
     const Ogre::HardwareVertexBufferSharedPtr buffer = data->vertexBufferBinding->getBuffer(element->getSource());
     // Locking a write-only buffer without its copy would stall on the
     // driver or fail; such a buffer has nothing to give here.
-    if (!buffer || !buffer->hasShadowBuffer())
+    if (!Lotti3D::leggibile(buffer.get()))
         return false;
     const size_t stride = buffer->getVertexSize();
     const auto* bytes = static_cast<const unsigned char*>(buffer->lock(Ogre::HardwareBuffer::HBL_READ_ONLY));
@@ -209,7 +209,7 @@ void OgreRay::GetMeshInformation(const Ogre::Entity* entity, std::vector<Ogre::V
             indexData ? indexData->indexBuffer : Ogre::HardwareIndexBufferSharedPtr();
         if (!buffer)
             break;
-        if (!read || !buffer->hasShadowBuffer())
+        if (!read || !Lotti3D::leggibile(buffer.get()))
             continue;
         const size_t count = (indexData->indexCount / 3) * 3;
         const size_t limit = vertices.size();

@@ -399,12 +399,15 @@ QString descrizione(const Ogre3DWin* view, const Ogre::Entity* entity)
                        .arg(QString::fromStdString(part.sub->getMaterialName()))
                        .arg(part.vertici)
                        .arg(part.indici);
-            const Ogre::HardwareVertexBufferSharedPtr buffer = data->vertexBufferBinding->getBuffer(0);
+            // With cast shadows the positions have a buffer of their own.
+            const Ogre::VertexElement* position = data->vertexDeclaration->findElementBySemantic(Ogre::VES_POSITION);
+            const Ogre::HardwareVertexBufferSharedPtr buffer =
+                data->vertexBufferBinding->getBuffer(position->getSource());
             Ogre::AxisAlignedBox own;
             const auto* bytes = static_cast<const unsigned char*>(buffer->lock(Ogre::HardwareBuffer::HBL_READ_ONLY));
             for (size_t k = part.primoVertice; k < part.primoVertice + part.vertici; ++k) {
                 float p[3];
-                std::memcpy(p, bytes + k * buffer->getVertexSize(), sizeof p);
+                std::memcpy(p, bytes + k * buffer->getVertexSize() + position->getOffset(), sizeof p);
                 own.merge(Ogre::Vector3(p[0], p[1], p[2]));
             }
             buffer->unlock();
