@@ -15,7 +15,6 @@
 #include <OgreEntity.h>
 #include <OgreMovableObject.h>
 #include <OgreQuaternion.h>
-#include <OgreResourceGroupManager.h>
 #include <OgreSceneNode.h>
 
 #include "document/documento.h"
@@ -574,18 +573,12 @@ QList<CTipiElementi*> CTipiElementi::listItem()
 void CTipiElementi::modificaMateriali(int) {}
 void CTipiElementi::applicaMeteriali() {}
 
-void CTipiElementi::applicaMeteriali(CTipoMateriale* material)
+void CTipiElementi::applicaMeteriali(CTipoMateriale*)
 {
-    QGraphicsItem* item = graphicsItem();
-    const QGraphicsItem* holder = item ? item->parentItem() : nullptr;
-    const bool inObject = holder && holder->type() == QGraphicsItem::UserType + TYPE_OGGETTI;
-    Ogre::Entity* entity = dynamic_cast<Ogre::Entity*>(m_ogre3DModel);
-    if (inObject || !m_ogre3DModel || !entity) {
-        update3D();
-        return;
-    }
-    const QString name = material ? material->nomeMateriale : QStringLiteral("neutral");
-    entity->setMaterialName(name.toStdString(), Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME);
+    // Built again by the view, never renamed here: its 3D materials bear the
+    // view's own names, a body its floor's batch draws leaves the batch only
+    // so, and inside an object the object is built again.
+    update3D();
 }
 
 QPointF CTipiElementi::baricentro()
