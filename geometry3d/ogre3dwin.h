@@ -225,7 +225,8 @@ public:
     // (logical pixels) selected in the plan, its floor made current and its
     // tool chosen; the entity hit, or null.
     Ogre::Entity* pick(qreal x, qreal y);
-    // The ray through the window point x, y (logical pixels).
+    // The ray through the middle of the device pixel under the window point
+    // x, y (logical pixels).
     Ogre::Ray raggioDa(qreal x, qreal y) const;
     // The plan's selection shown on the element's node; nothing before the
     // first model is built.

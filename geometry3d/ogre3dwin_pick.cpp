@@ -5,6 +5,8 @@
 
 #include <QGraphicsItem>
 
+#include <cmath>
+
 #include <OgreCamera.h>
 #include <OgreEntity.h>
 #include <OgreMesh.h>
@@ -61,8 +63,12 @@ Ogre::Ray Ogre3DWin::raggioDa(qreal x, qreal y) const
     const qreal r = m_window->finestra()->rapportoPixel3D();
     const qreal w = viewport->getActualWidth();
     const qreal h = viewport->getActualHeight();
-    // Event positions are logical pixels, the viewport counts device ones.
-    const Ogre::Ray ray = m_camera->getCameraToViewportRay(Ogre::Real(x / (w / r)), Ogre::Real(y / (h / r)));
+    // Event positions are logical pixels, the viewport counts device ones;
+    // the ray goes through the middle of the device pixel under the point,
+    // where the picture of that pixel is sampled, not its corner.
+    const qreal px = std::floor(x * r) + 0.5;
+    const qreal py = std::floor(y * r) + 0.5;
+    const Ogre::Ray ray = m_camera->getCameraToViewportRay(Ogre::Real(px / w), Ogre::Real(py / h));
     qCDebug(lcTraccia) << "clic!!" << w << h << w / r << h / r << x << y << r;
     return ray;
 }
