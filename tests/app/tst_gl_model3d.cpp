@@ -5,6 +5,7 @@
 // After each step the 3D window shows what a full rebuild shows, and the
 // model matches the plan.
 #include <QScreen>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QPushButton>
 #include <QToolButton>
@@ -14,6 +15,7 @@
 #include <OgreEntity.h>
 #include <OgreMesh.h>
 #include <OgreMeshManager.h>
+#include <OgreSceneManager.h>
 
 #include "elements/cameraitem.h"
 #include "elements/ctipoaperturarec.h"
@@ -27,6 +29,7 @@
 #include "elements/ctiposolspezrec.h"
 #include "elements/recthandle.h"
 #include "filedialoganswer.h"
+#include "geometry3d/lotti3d.h"
 #include "geometry3d/ogre3dwin.h"
 #include "io/cserialize.h"
 #include "mainwindow.h"
@@ -58,14 +61,18 @@ QString nomeMesh(CTipiElementi* e)
     return entity ? QString::fromStdString(entity->getMesh()->getName()) : QString();
 }
 
-size_t meshes()
+// The meshes of the bodies, not those of the floors' batches, which a
+// full build adds.
+size_t meshes(Ogre3DWin* view)
 {
+    QSet<const Ogre::Resource*> batches;
+    for (const auto& entry : view->sceneManager()->getMovableObjects("Entity"))
+        if (const auto* e = static_cast<const Ogre::Entity*>(entry.second); Lotti3D::lotto(e))
+            batches.insert(e->getMesh().get());
     size_t n = 0;
     auto it = Ogre::MeshManager::getSingleton().getResourceIterator();
-    while (it.hasMoreElements()) {
-        it.getNext();
-        ++n;
-    }
+    while (it.hasMoreElements())
+        n += !batches.contains(it.getNext().get());
     return n;
 }
 
@@ -200,7 +207,7 @@ void TestModel3D::comeRicostruito(const char* step)
     const QImage shown = grab3D();
     m_w->aggiornaModello3D();
     const QImage fresh = grab3D();
-    const QString mismatch = pixelMismatch(shown, fresh, QStringLiteral("model3d"), QLatin1String(step));
+    const QString mismatch = differenzeDentro3D(shown, fresh, QStringLiteral("model3d"), QLatin1String(step));
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     QVERIFY2(verificaModello3D(m_view).isEmpty(), step);
 }
@@ -253,10 +260,10 @@ void TestModel3D::editsInThePlanShowAsARebuild()
     QCOMPARE(vivi<CTipoMurRec>(m_floor).size(), 1);
     QCOMPARE(nomeMesh(vivi<CTipoMurRec>(m_floor).last()), second);
     QVERIFY(verificaModello3D(m_view).isEmpty());
-    const size_t before = meshes();
+    const size_t before = meshes(m_view);
     m_w->undoStack->undo();
     QCOMPARE(vivi<CTipoMurRec>(m_floor).size(), 2);
-    QCOMPARE(meshes(), before + 1);
+    QCOMPARE(meshes(m_view), before + 1);
     comeRicostruito("undoing the delete");
     const QString kept = nomeMesh(vivi<CTipoMurRec>(m_floor).last());
     m_w->undoStack->redo();
@@ -514,13 +521,13 @@ void TestModel3D::rebuildButtonGivesTheSameModel()
 {
     disegnaMuro(QPointF(0, 0), QPointF(300, 0));
     disegnaSolaio({{0, 100}, {200, 100}, {200, 250}, {0, 250}});
-    const size_t before = meshes();
+    const size_t before = meshes(m_view);
     const QImage shown = grab3D();
     m_w->ui->toolButton->click();
-    QCOMPARE(meshes(), before);
+    QCOMPARE(meshes(m_view), before);
     QCOMPARE(nomeMesh(vivi<CTipoMurRec>(m_floor).first()), QStringLiteral("wall1.mesh"));
     QCOMPARE(nomeMesh(vivi<CTipoSolSpezRec>(m_floor).first()), QStringLiteral("slab1.mesh"));
-    const QString mismatch = pixelMismatch(shown, grab3D(), QStringLiteral("model3d"), QStringLiteral("button"));
+    const QString mismatch = differenzeDentro3D(shown, grab3D(), QStringLiteral("model3d"), QStringLiteral("button"));
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     QVERIFY(verificaModello3D(m_view).isEmpty());
 
@@ -530,7 +537,7 @@ void TestModel3D::rebuildButtonGivesTheSameModel()
         wall->setAltezP(200 + i, 200 + i);
         wall->update3D();
     }
-    QCOMPARE(meshes(), before);
+    QCOMPARE(meshes(m_view), before);
     QVERIFY(verificaModello3D(m_view).isEmpty());
 }
 
@@ -556,12 +563,12 @@ void TestModel3D::savedAndReopenedKeepsTheNames()
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("modello.vltc"));
     QVERIFY(CSerialize::saveGraphics(file, m_w));
-    const size_t count = meshes();
+    const size_t count = meshes(m_view);
     // Read back, the window's floors are the file's.
     m_floor = nullptr;
     QVERIFY(m_w->loadFile(file));
     QCOMPARE(names(), before);
-    QCOMPARE(meshes(), count);
+    QCOMPARE(meshes(m_view), count);
     QVERIFY(verificaModello3D(m_view).isEmpty());
     m_floor = addPointerTestFloor(m_w);
 }

@@ -37,28 +37,6 @@
 
 namespace {
 
-// The pixels of a that differ from b inside b's faces: where two faces of
-// different colours meet, which one an edge pixel shows follows the order
-// they are drawn in, which a build may change; a face in a wrong colour
-// differs inside.
-int diversiDentro(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return a.width() * a.height();
-    int differ = 0;
-    for (int y = 1; y + 1 < b.height(); ++y)
-        for (int x = 1; x + 1 < b.width(); ++x) {
-            if (a.pixel(x, y) == b.pixel(x, y))
-                continue;
-            bool inside = true;
-            for (int dy = -1; dy <= 1 && inside; ++dy)
-                for (int dx = -1; dx <= 1 && inside; ++dx)
-                    inside = b.pixel(x + dx, y + dy) == b.pixel(x, y);
-            differ += inside;
-        }
-    return differ;
-}
-
 template <typename T>
 QList<T*> vivi(CTipoLucRec* floor)
 {
@@ -220,8 +198,8 @@ void TestModel3DSteps::comeRicostruitoAVideo(const QString& step)
     const QStringList faults = differenzeDaRicostruzione(m_view);
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(step, faults.join(QStringLiteral("\n")))));
     const QImage fresh = mostratoIn3D(m_w);
-    const int differ = diversiDentro(shown, fresh);
-    QVERIFY2(differ == 0, qPrintable(QStringLiteral("%1: %2 pixels show otherwise than a fresh build").arg(step).arg(differ)));
+    const QString mismatch = differenzeDentro3D(shown, fresh, QStringLiteral("model3dsteps"), step);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 void TestModel3DSteps::ombre(bool on)
@@ -439,10 +417,10 @@ void TestModel3DSteps::aMaterialChangeShowsAsAFreshBuild()
     const QImage given = mostratoIn3D(m_w);
     m_w->undoStack->undo();
     comeRicostruitoAVideo(QStringLiteral("the material undone"));
-    QCOMPARE(diversiDentro(mostratoIn3D(m_w), was), 0);
+    QCOMPARE(diversiDentro3D(mostratoIn3D(m_w), was), 0);
     m_w->undoStack->redo();
     comeRicostruitoAVideo(QStringLiteral("the material redone"));
-    QCOMPARE(diversiDentro(mostratoIn3D(m_w), given), 0);
+    QCOMPARE(diversiDentro3D(mostratoIn3D(m_w), given), 0);
 }
 
 // The 3D body follows the grip's last move and the release, not the move
