@@ -20,7 +20,9 @@
 // holding a box), a slab every four walls, and for every 1,000 walls 50
 // stairs, 100 boxes and cylinders and 100 library objects (a slab and a box
 // each), spread over the working area, saved and read back as a user opens
-// a drawing; the full rebuild (time per element), one wall's end grip
+// a drawing; the full rebuild with cast shadows (a new user's setting) and
+// without, each with the peak of the resident memory (VmHWM) while it runs
+// (time per element), then with the file's setting one wall's end grip
 // dragged in a zoomed plan view, the undo of one wall's delete, one
 // object's move, each with the event loop run until nothing is painted; the
 // predefined view "Fronte" chosen in the 3D dock's combo and "Centra vista 3D
@@ -37,6 +39,7 @@
 // read-back, image) beside the bare render and copy of the same texture,
 // and the read-back through a PNG encoding beside the direct copy.
 #include <QDir>
+#include <QFile>
 #include <QAction>
 #include <QComboBox>
 #include <QDockWidget>
@@ -51,6 +54,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+
+#include <malloc.h>
 
 #include <OgreCamera.h>
 #include <OgreRenderWindow.h>
@@ -86,6 +91,7 @@
 #include "scene/scene.h"
 #include <QToolButton>
 #include <QUndoStack>
+#include "geometry3d/lotti3d.h"
 #include "geometry3d/ogre3dwin.h"
 #include "modello3daudit.h"
 #include "support/benchsupport.h"
@@ -514,6 +520,29 @@ void ombreModello(MainWindow* w, bool on)
     view->enableTwoSided(!on);
 }
 
+// A figure of the process's memory in /proc/self/status, in MB.
+double memoriaMb(const char* key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray name = QByteArray(key) + ':';
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(name))
+            return line.mid(name.size()).simplified().split(' ').value(0).toDouble() / 1024;
+    return 0;
+}
+
+// The peak starts again from what the process holds now, freed memory
+// handed back first.
+void azzeraPicco()
+{
+    malloc_trim(0);
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
 // The time the 3D view spends drawing its frames, so that a step's own
 // update can be told from the frame it ends with (the orbit measures that).
 struct TempoFotogrammi : Ogre::FrameListener
@@ -581,10 +610,25 @@ int figlioModello(int argc, char** argv, int walls)
     // The whole area in view.
     w->view()->fitInView(w->currentLayer()->childrenBoundingRect(), Qt::KeepAspectRatio);
     untilPainted(viewport);
-    std::vector<double> builds;
-    for (int run = 0; run < 3; ++run)
-        builds.push_back(timed(viewport, [&] { w->aggiornaModello3D(); }));
-    const double build = median(builds);
+    // The rebuild with cast shadows (a new user's setting) and without, each
+    // with the peak of the process's resident memory while it runs.
+    const bool ombreLette = w->gPOG.proiettaOmbre3D;
+    double buildOmbre = 0, piccoOmbre = 0, buildSenza = 0, piccoSenza = 0, base = 0;
+    for (bool on : {true, false}) {
+        ombreModello(w, on);
+        azzeraPicco();
+        if (on)
+            base = memoriaMb("VmRSS");
+        std::vector<double> builds;
+        for (int run = 0; run < 3; ++run)
+            builds.push_back(timed(viewport, [&] { w->aggiornaModello3D(); }));
+        (on ? buildOmbre : buildSenza) = median(builds);
+        (on ? piccoOmbre : piccoSenza) = memoriaMb("VmHWM");
+    }
+    // The steps below run with the setting the file was saved with.
+    ombreModello(w, ombreLette);
+    w->aggiornaModello3D();
+    const double build = ombreLette ? buildOmbre : buildSenza;
     // The model against the plan, kind by kind.
     const QStringList faults = verificaModello3D(view);
     const Conti plan = contiPianta(w->currentLayer());
@@ -791,7 +835,7 @@ int figlioModello(int argc, char** argv, int walls)
         for (const Ogre::SubMesh* sub : e->getMesh()->getSubMeshes()) {
             const Ogre::VertexData* data = sub->useSharedVertices ? e->getMesh()->sharedVertexData : sub->vertexData;
             if (data && data->vertexBufferBinding->getBufferCount() > 0
-                && !data->vertexBufferBinding->getBuffer(0)->hasShadowBuffer())
+                && !Lotti3D::leggibile(data->vertexBufferBinding->getBuffer(0).get()))
                 ++senzaCopia;
         }
     QElapsedTimer clock;
@@ -818,6 +862,8 @@ int figlioModello(int argc, char** argv, int walls)
         out << ' ' << plan.kinds[k] << ' ' << shown.kinds[k];
     out << ' ' << median(gripUpdates) << ' ' << undoUpdate << ' ' << objectUpdate;
     out << ' ' << pick3D << ' ' << int(preso) << ' ' << senzaCopia << ' ' << pickUpdate;
+    out << ' ' << buildOmbre << ' ' << piccoOmbre << ' ' << buildSenza << ' ' << piccoSenza << ' ' << base << ' '
+        << int(ombreLette);
     out << '\n';
     out.flush();
     home.leaveNow();
@@ -843,7 +889,7 @@ int casoModello(const QProcessEnvironment& env, QTextStream& out, int runs, cons
             const QStringList lines =
                 QString::fromLatin1(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
             const QStringList words = lines.isEmpty() ? QStringList() : lines.last().simplified().split(' ');
-            if (words.size() != 44) {
+            if (words.size() != 50) {
                 out << "run failed: " << words.join(' ') << child.readAllStandardError() << '\n';
                 return 1;
             }
@@ -871,6 +917,19 @@ int casoModello(const QProcessEnvironment& env, QTextStream& out, int runs, cons
                    .arg(grip, 0, 'f', 2)
                    .arg(undo, 0, 'f', 2)
                    .arg(colonna(16), 0, 'f', 2);
+        out << QStringLiteral("    rebuild with cast shadows (a new user's setting) %1 ms, peak resident memory %2 "
+                              "MB; without %3 ms, peak %4 MB; before the rebuilds %5 MB; clone into raw OGRE %6 "
+                              "ms; ratios to the clone %7 and %8; the steps below with the file's setting, "
+                              "shadows %9\n")
+                   .arg(colonna(44), 0, 'f', 1)
+                   .arg(colonna(45), 0, 'f', 0)
+                   .arg(colonna(46), 0, 'f', 1)
+                   .arg(colonna(47), 0, 'f', 0)
+                   .arg(colonna(48), 0, 'f', 0)
+                   .arg(rawBuild, 0, 'f', 1)
+                   .arg(colonna(44) / rawBuild, 0, 'f', 2)
+                   .arg(colonna(46) / rawBuild, 0, 'f', 2)
+                   .arg(colonna(49) != 0 ? "on" : "off");
         out << QStringLiteral("    the same without the 3D frame they end with: grip move %1 ms; undo of a delete %2 "
                               "ms; object move %3 ms\n")
                    .arg(colonna(37), 0, 'f', 2)
