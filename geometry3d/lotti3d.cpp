@@ -130,6 +130,7 @@ void Lotti3D::costruisci(Ogre::SceneManager* manager, const QList<CTipoLucRec*>&
         }
         unisci(manager, gruppi, shadows);
     }
+    fuoriDalGrafo(manager);
 }
 
 void Lotti3D::aggiungi(std::map<std::string, Gruppo>& gruppi, Ogre::Entity* entity)
@@ -241,6 +242,63 @@ void Lotti3D::unisci(Ogre::SceneManager* manager, std::map<std::string, Gruppo>&
     }
 }
 
+namespace {
+
+// Whether every entity at or below the node is drawn by a batch, and no
+// node there shows its box.
+bool tuttoNelLotto(const Ogre::SceneNode* node)
+{
+    if (node->getShowBoundingBox())
+        return false;
+    for (const Ogre::MovableObject* object : node->getAttachedObjects()) {
+        const auto* entity = dynamic_cast<const Ogre::Entity*>(object);
+        if (!entity || !Lotti3D::inLotto(entity))
+            return false;
+    }
+    for (const Ogre::Node* child : node->getChildren())
+        if (!tuttoNelLotto(static_cast<const Ogre::SceneNode*>(child)))
+            return false;
+    return true;
+}
+
+Ogre::SceneNode* cima(const Ogre::Entity* body)
+{
+    Ogre::SceneNode* node = body ? body->getParentSceneNode() : nullptr;
+    while (node && node->getParentSceneNode() && node->getParentSceneNode()->getParentSceneNode())
+        node = node->getParentSceneNode();
+    return node;
+}
+
+} // namespace
+
+void Lotti3D::fuoriDalGrafo(Ogre::SceneManager* manager)
+{
+    Ogre::SceneNode* root = manager->getRootSceneNode();
+    QSet<Ogre::SceneNode*> tops;
+    for (auto it = m_lottoDi.cbegin(); it != m_lottoDi.cend(); ++it)
+        if (Ogre::SceneNode* node = cima(it.key()); node && node->getParentSceneNode() == root)
+            tops.insert(node);
+    for (Ogre::SceneNode* node : qAsConst(tops)) {
+        if (!tuttoNelLotto(node))
+            continue;
+        // Its world transforms and boxes, and their place in the index of
+        // boxes that picks, made now: out of the graph no frame makes them.
+        node->_update(true, false);
+        root->removeChild(node);
+        m_fuori.insert(node);
+    }
+}
+
+void Lotti3D::rientra(const Ogre::Entity* body)
+{
+    Ogre::SceneNode* node = body ? body->getParentSceneNode() : nullptr;
+    while (node && node->getParentSceneNode())
+        node = node->getParentSceneNode();
+    if (!node || !m_fuori.remove(node))
+        return;
+    node->getCreator()->getRootSceneNode()->addChild(node);
+}
+
 bool Lotti3D::leggibile(const Ogre::HardwareBuffer* buffer)
 {
     return buffer && (buffer->hasShadowBuffer() || buffer->isSystemMemory());
@@ -308,6 +366,7 @@ void Lotti3D::togli(Ogre::Entity* body)
     const auto it = m_parti.find(body);
     if (it == m_parti.end())
         return;
+    rientra(body);
     const Ogre::Entity* batch = m_lottoDi.value(body);
     for (const Parte& part : qAsConst(*it)) {
         // Degenerate triangles draw nothing: the batch keeps its size.
@@ -442,6 +501,7 @@ void Lotti3D::spigoli(Ogre::Mesh& batch, const std::vector<std::pair<Ogre::Entit
 void Lotti3D::svuota()
 {
     m_pezzo.clear();
+    m_fuori.clear();
     m_parti.clear();
     m_lottoDi.clear();
 }

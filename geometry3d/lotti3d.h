@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QVector>
 
 #include <map>
@@ -14,6 +15,7 @@
 namespace Ogre {
 class Entity;
 class HardwareBuffer;
+class SceneNode;
 class Mesh;
 class SceneManager;
 class SubMesh;
@@ -51,6 +53,11 @@ public:
     void costruisci(Ogre::SceneManager* manager, const QList<CTipoLucRec*>& floors, bool shadows);
     // The body drawn by itself again; nothing for one in no batch.
     void togli(Ogre::Entity* body);
+    // A body its batch draws, with nothing below its node drawn otherwise
+    // nor boxed, is out of the scene graph, so that a frame walks only what
+    // it draws: picked from the index of the boxes, it comes back into the
+    // graph to show its selection box or to leave its batch.
+    void rientra(const Ogre::Entity* body);
     // Forgotten with the scene that held the batches.
     void svuota();
 
@@ -95,7 +102,10 @@ private:
     // The batch's edges for its shadows: each body's own, in one list.
     static void spigoli(Ogre::Mesh& batch, const std::vector<std::pair<Ogre::Entity*, Parte>>& parts);
 
+    void fuoriDalGrafo(Ogre::SceneManager* manager);
+
     QHash<const Ogre::Entity*, QVector<Parte>> m_parti;
+    QSet<Ogre::SceneNode*> m_fuori;
     QHash<const Ogre::Entity*, Ogre::Entity*> m_lottoDi;
     quint64 m_numero = 0;
     bool m_ombre = false;

@@ -19,6 +19,7 @@
 #include "document/finestradocumento.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctipolucrec.h"
+#include "geometry3d/lotti3d.h"
 #include "geometry3d/ogreray.h"
 
 void Ogre3DWin::svuotaSelezionePianta()
@@ -137,6 +138,9 @@ void Ogre3DWin::setSelectionEntity3D(Ogre::Entity* entity, bool on)
     }
     if (!mInitialised || !mPrimoModello || !m_window || m_window->vista3D() != this)
         return;
+    // A batched body's node comes back into the graph, where its box shows.
+    if (on)
+        m_lotti->rientra(entity);
     if (Ogre::SceneNode* node = entity->getParentSceneNode())
         node->showBoundingBox(on);
 }

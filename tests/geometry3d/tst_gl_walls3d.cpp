@@ -454,6 +454,10 @@ void TestWalls3D::editsFreeWhatTheyReplace()
     CTipoMurRec* wall = muro(QLineF(0, 0, 300, 0));
     CTipoSolSpezRec* slab = nuovoSolaio(QPointF(0, 400), QPolygonF({{0, 0}, {300, 0}, {300, 200}, {0, 200}}));
     m_w->aggiornaModello3D();
+    // Edited once, each body leaves its floor's batch (whose bodies are out
+    // of the scene graph) and draws alone, as after every edit below.
+    QVERIFY(m_view->updateWall(wall));
+    QVERIFY(m_view->updateSlab(slab));
     const auto count = [] {
         size_t n = 0;
         auto it = Ogre::MeshManager::getSingleton().getResourceIterator();

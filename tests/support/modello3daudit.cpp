@@ -247,7 +247,10 @@ QStringList verificaModello3D(Ogre3DWin* view)
             if (!nomeMesh(entity->getMesh()->getName(), kind))
                 faults << QStringLiteral("%1 shows mesh %2").arg(nome(element), QString::fromStdString(entity->getMesh()->getName()));
             const Ogre::SceneNode* node = entity->getParentSceneNode();
-            if (!node || node->getParentSceneNode() != manager->getRootSceneNode()) {
+            // A body its batch draws may be out of the scene graph, its
+            // node on no parent.
+            const bool fuori = node && !node->getParentSceneNode() && Lotti3D::inLotto(entity);
+            if (!node || (node->getParentSceneNode() != manager->getRootSceneNode() && !fuori)) {
                 faults << QStringLiteral("%1 is not on a node below the root").arg(nome(element));
                 continue;
             }

@@ -9,8 +9,9 @@ class Ogre3DWin;
 // cylinder or cone (a rectangle of some area) has exactly one entity bound to
 // it ("wall%N.mesh", "slab%N.mesh", "stair%N.mesh", "cube%N.mesh",
 // "pyramid%N.mesh", "cilinder%N.mesh", "cone%N.mesh"; the slabs and solids
-// share one counter), at its origin, on a node below the root; every object
-// shown in 3D with something to build one "obj%N.mesh" and none of its
+// share one counter), at its origin, on a node below the root (or, drawn by
+// its batch, out of the scene graph); every object shown in 3D with
+// something to build one "obj%N.mesh" and none of its
 // children one of their own; every wall one child node per frame object
 // shown, holding that frame's entity;
 // no entity is bound to a deleted element, one on a floor not shown, or a
