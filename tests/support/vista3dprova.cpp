@@ -92,21 +92,7 @@ int diversiDentro3D(const QImage& shown, const QImage& fresh, QRect* where)
 
 QString differenzeDentro3D(const QImage& shown, const QImage& fresh, const QString& name, const QString& step)
 {
-    QRect where;
-    const int n = diversiDentro3D(shown, fresh, &where);
-    if (!n)
-        return QString();
-    const QString base = QDir::temp().filePath(name);
-    shown.save(base + QStringLiteral("-shown.png"));
-    fresh.save(base + QStringLiteral("-fresh.png"));
-    return QStringLiteral("%1: %2 pixels differ inside the faces within (%3,%4 %5x%6); pictures in %7-*.png")
-        .arg(step)
-        .arg(n)
-        .arg(where.x())
-        .arg(where.y())
-        .arg(where.width())
-        .arg(where.height())
-        .arg(base);
+    return pixelMismatch(shown, fresh, name, step, diversiDentro3D);
 }
 
 QImage mostratoIn3D(MainWindow* window)

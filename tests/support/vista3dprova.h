@@ -44,8 +44,7 @@ QImage schermoIn3D(MainWindow* window);
 // alone); a stale body, a wrong colour or a shadow left behind differs
 // inside. where, when given, grows to hold them.
 int diversiDentro3D(const QImage& shown, const QImage& fresh, QRect* where = nullptr);
-// Empty when there are none; otherwise the failure's message for step, with
-// both pictures saved in the temporary folder under name.
+// pixelMismatch for those.
 QString differenzeDentro3D(const QImage& shown, const QImage& fresh, const QString& name, const QString& step);
 // What a full rebuild of the window's 3D model does to the plan's scene,
 // after one rebuild and the pending events: one line for changes reported
