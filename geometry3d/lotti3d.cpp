@@ -284,9 +284,20 @@ void Lotti3D::fuoriDalGrafo(Ogre::SceneManager* manager)
         // Its world transforms and boxes, and their place in the index of
         // boxes that picks, made now: out of the graph no frame makes them.
         node->_update(true, false);
-        root->removeChild(node);
         m_fuori.insert(node);
     }
+    if (m_fuori.isEmpty())
+        return;
+    // The root's children are a list: taken out one by one, each costs a
+    // walk of them all; the others are put back in their order instead.
+    std::vector<Ogre::Node*> kept;
+    kept.reserve(root->numChildren());
+    for (Ogre::Node* child : root->getChildren())
+        if (!m_fuori.contains(static_cast<Ogre::SceneNode*>(child)))
+            kept.push_back(child);
+    root->removeAllChildren();
+    for (Ogre::Node* child : kept)
+        root->addChild(child);
 }
 
 void Lotti3D::rientra(const Ogre::Entity* body)
