@@ -15,6 +15,7 @@
 #include "app/myservices.h"
 #include "core/tracce.h"
 #include "core/utility.h"
+#include "dwgdxf/costoimportazione.h"
 #include "dwgdxf/dbdumper.h"
 #include "dwgdxf/exprotocolextension.h"
 #include "elements/dxfgraphicsitem.h"
@@ -139,16 +140,22 @@ void ConvertiPdf(MainWindow* win, QString fileName)
         box->setNameFile(path);
         MyServices::attuale().createProgressBar(box.get());
         impostaProprietaPdf(importer->properties(), options, db.get(), path);
+        // The page's walk stops where its segments could not fit at all;
+        // the conversion asks past the memory free.
+        const qint64 memoria = MemoriaMacchina::attuale().massima;
+        importer->setSegmentiMassimi(CostoImportazione::segmentiIn(memoria));
         const int code = importer->import();
         if (code != OdPdfImport::success) {
             MyServices::attuale().destroyProgressBar();
             box->close();
             if (code == OdPdfImport::too_many_objects)
-                utility::alertMessage(QCoreApplication::translate("ConvertiPdf",
-                                                                  "La pagina %1 farebbe più di %2 segmenti: non è "
-                                                                  "stata importata")
+                utility::alertMessage(QCoreApplication::translate(
+                                          "ConvertiPdf",
+                                          "La pagina %1 farebbe più di %2 segmenti, più di quanti ne stiano "
+                                          "nella memoria di questo computer (%3): non è stata importata")
                                           .arg(options.getNumPage())
-                                          .arg(PdfImporterEx::segmentiMassimi()));
+                                          .arg(importer->segmentiMassimi())
+                                          .arg(CostoImportazione::quantita(memoria)));
             else
                 utility::alertMessage(
                     QCoreApplication::translate("ConvertiPdf", "PdfImportResult: %1").arg(testoRisultatoPdf(code)));

@@ -57,6 +57,8 @@
 //   bench_dxf_io --facce [runs]      polyface meshes and 3D faces, 3 runs each
 //   bench_dxf_io --misto [--count N] [runs]   the mix with inserts, 10000 and
 //                                    100000, and N (1000000 for the largest)
+//   bench_dxf_io --limiti [runs]     the plans users bring and blocks that
+//                                    multiply, 3 runs each
 //
 // The mixed half (--misto): 60 % lines, 20 % lightweight polylines of 6
 // vertices, 10 % texts and 10 % inserts of one of 20 blocks of 8 entities,
@@ -64,6 +66,15 @@
 // DXF 2000, imported in a fresh process as above, with its peak memory.
 // Beside it, when Debian's python3-ezdxf is there, ezdxf reading the same
 // file in a fresh interpreter with its peak memory, and the ratio.
+//
+// The limits half (--limiti): the drawings users bring, imported as above,
+// each beside ezdxf reading it and LibreCAD's dxf2pdf drawing it where they
+// are installed, with the questions (answered no) and messages the import
+// met (none is expected on a machine with 24 GB free): plans of 100,000, 300,000 and 1,000,000
+// entities (60 % lines, 20 % polylines, 10 % texts and 10 % inserts of 40
+// blocks of 10 to 50 parts: 326,290 parts in the first), 3,000 inserts of a
+// 50-line cupboard, and blocks that multiply into 10^12 lines, refused with
+// their count, timed from the file chosen to the message answered.
 //
 // The face half (--facce): one polyface mesh of 10,000 and one of 100,000
 // quadrilateral faces (a grid over the working area), and 10,000 3D faces,
@@ -80,9 +91,12 @@
 #include <QTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QAbstractButton>
 #include <QPixmap>
 #include <QProcess>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QTextStream>
 
 #include <array>
@@ -112,6 +126,7 @@
 #include "scene/scene.h"
 #include "platform/dwgkit/oddbentities.h"
 #include "platform/dwgkit/odwrfilebuf.h"
+#include "piantedxf.h"
 #include "support/benchsupport.h"
 
 namespace {
@@ -386,11 +401,14 @@ bool scriviDaImportare(const QString& path, int entities, const QRectF& area)
 }
 
 // Confirms the import options in centimetres the moment they are shown,
-// the fills taken when told.
+// the fills taken when told; answers every message box, and keeps what they
+// said: no to a question, since an import past the memory free would push
+// the machine's other work out.
 class Conferma : public QObject
 {
 public:
     bool riempimenti = false;
+    QStringList messaggi;
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Show) {
@@ -399,6 +417,10 @@ public:
                 if (riempimenti)
                     options->findChild<QCheckBox*>(QStringLiteral("checkBox_riempimenti"))->setChecked(true);
                 QTimer::singleShot(0, options, &QDialog::accept);
+            } else if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+                messaggi.append(box->text().simplified());
+                QAbstractButton* no = box->button(QMessageBox::No);
+                QTimer::singleShot(0, box, [box, no] { no ? no->click() : box->accept(); });
             }
         }
         return false;
@@ -485,6 +507,8 @@ int aperturaFresca(const BenchHome& home, const QString& mode, const QString& pa
     const int elements = elementiDi(*window);
     if (!save.isEmpty() && !CSerialize::saveGraphics(save, window.get()))
         return 1;
+    for (const QString& m : qAsConst(conferma.messaggi))
+        out << "messaggio " << m << '\n';
     out << "fatto " << ms << ' ' << elements << ' ' << piccoProcessoKiB() << '\n';
     out.flush();
     home.leaveNow();
@@ -698,6 +722,8 @@ struct Fresco
     std::vector<double> ms;
     int elementi = 0;
     qint64 picco = 0;
+    // What the boxes of the last run said.
+    QStringList messaggi;
 };
 
 bool fresco(const QString& mode, const QString& path, const QString& save, int runs, Fresco& f)
@@ -710,8 +736,12 @@ bool fresco(const QString& mode, const QString& path, const QString& save, int r
         child.start(QCoreApplication::applicationFilePath(), args);
         if (!child.waitForFinished(-1) || child.exitCode() != 0)
             return false;
-        const QList<QByteArray> w = child.readAllStandardOutput().trimmed().split(' ');
-        if (w.size() != 4 || w.at(0) != "fatto")
+        QList<QByteArray> lines = child.readAllStandardOutput().trimmed().split('\n');
+        f.messaggi.clear();
+        while (lines.size() > 1 && lines.first().startsWith("messaggio "))
+            f.messaggi.append(QString::fromUtf8(lines.takeFirst().mid(10)));
+        const QList<QByteArray> w = lines.value(0).split(' ');
+        if (lines.size() != 1 || w.size() != 4 || w.at(0) != "fatto")
             return false;
         f.ms.push_back(w.at(1).toDouble());
         f.elementi = w.at(2).toInt();
@@ -1100,6 +1130,118 @@ bool ezdxfLegge(const QString& path, double& ms, qint64& peakKiB)
     return true;
 }
 
+// LibreCAD's dxf2pdf drawing path into a PDF, when it is installed: its
+// time in ms and peak in KiB, through Debian's interpreter, which tells a
+// child's peak.
+bool libreCadDisegna(const QString& path, const QString& pdf, double& ms, qint64& peakKiB)
+{
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("dxf2pdf"));
+    if (program.isEmpty())
+        return false;
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import resource, subprocess, sys, time\n"
+                                 "t = time.perf_counter()\n"
+                                 "r = subprocess.run(sys.argv[1:], stdout=subprocess.DEVNULL, "
+                                 "stderr=subprocess.DEVNULL)\n"
+                                 "print((time.perf_counter() - t) * 1000, r.returncode, "
+                                 "resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)\n"),
+                  program, QStringLiteral("-a"), QStringLiteral("-o"), pdf, path});
+    if (!python.waitForFinished(-1) || python.exitCode() != 0)
+        return false;
+    const QList<QByteArray> w = python.readAllStandardOutput().trimmed().split(' ');
+    if (w.size() != 3 || w.at(1) != "0")
+        return false;
+    ms = w.at(0).toDouble();
+    peakKiB = w.at(2).toLongLong();
+    return true;
+}
+
+// The drawings users bring, each imported as above in a fresh process:
+// plans of 100,000, 300,000 and 1,000,000 entities (60 % lines, 20 %
+// polylines, 10 % texts, 10 % inserts of 40 blocks of 10 to 50 parts) and
+// 3,000 inserts of a 50-line cupboard, beside ezdxf reading them and
+// LibreCAD drawing them where installed; and blocks that multiply into
+// 10^12 lines, which are refused, with the time the refusal takes.
+int metaLimiti(const BenchHome& home, int runs)
+{
+    QTextStream out(stdout);
+    const QRectF area = areaLavoro();
+    const double side = std::min(area.width(), area.height());
+    // Drawing y runs up, the plan's down.
+    const double x0 = area.left(), y0 = -area.bottom();
+    struct Caso
+    {
+        QString nome;
+        QByteArray dxf;
+        qint64 entita;
+    };
+    out << "Imports, read to first paint in a fresh process, median of " << runs
+        << " (one for the largest); the questions (answered no) and messages they met\n";
+    // A plan of n entities; the cupboards for -3000; the blocks for 0.
+    const auto caso = [&](int n) {
+        if (n > 0)
+            return Caso{QStringLiteral("plan of %1 entities").arg(n), PianteDxf::pianta(n, side, x0, y0),
+                        n / 10 * 9 + PianteDxf::partiPianta(n)};
+        if (n < 0)
+            return Caso{QStringLiteral("%1 inserts of a 50-line cupboard").arg(-n),
+                        PianteDxf::arredi(-n, 50, side, x0, y0), qint64(-n) * 50};
+        return Caso{QStringLiteral("blocks multiplying into 10^12 lines"), PianteDxf::moltiplicato(12, 10),
+                    qint64(1000000000001)};
+    };
+    for (int n : {100000, 300000, 1000000, -3000, 0}) {
+        const Caso c = caso(n);
+        const QString dxf = home.path() + QStringLiteral("/limiti.dxf");
+        QFile file(dxf);
+        if (!file.open(QIODevice::WriteOnly) || file.write(c.dxf) != c.dxf.size())
+            return 1;
+        file.close();
+        Fresco imp;
+        if (!fresco(QStringLiteral("--importa"), dxf, QString(), n >= 1000000 ? 1 : runs, imp)) {
+            out << c.nome << ": the import failed\n";
+            return 1;
+        }
+        const double i = median(imp.ms);
+        out << QStringLiteral("%1 (%2 entities made, DXF %3 MB): %4 ms, %5 items, peak %6 MB\n")
+                   .arg(c.nome)
+                   .arg(c.entita)
+                   .arg(c.dxf.size() / 1e6, 0, 'f', 2)
+                   .arg(i, 0, 'f', 0)
+                   .arg(imp.elementi)
+                   .arg(imp.picco / 1024.0, 0, 'f', 0);
+        for (const QString& m : qAsConst(imp.messaggi))
+            out << "  said: " << m << '\n';
+        if (imp.messaggi.isEmpty())
+            out << "  no question, no message\n";
+        if (n == 0) {
+            out.flush();
+            continue;
+        }
+        // Another program's figures beside the import's.
+        const auto accanto = [&](const QString& who, bool ran, double ms, qint64 peak) {
+            if (!ran) {
+                out << "  " << who << ": not installed, or it could not read the file\n";
+                return;
+            }
+            out << QStringLiteral("  %1, the same: %2 ms, peak %3 MB; import / it %4, memory %5\n")
+                       .arg(who)
+                       .arg(ms, 0, 'f', 0)
+                       .arg(peak / 1024.0, 0, 'f', 0)
+                       .arg(i / ms, 0, 'f', 2)
+                       .arg(double(imp.picco) / std::max<qint64>(1, peak), 0, 'f', 2);
+        };
+        double ms = 0;
+        qint64 peak = 0;
+        bool ran = ezdxfLegge(dxf, ms, peak);
+        accanto(QStringLiteral("ezdxf reading"), ran, ms, peak);
+        ran = libreCadDisegna(dxf, home.path() + QStringLiteral("/limiti.pdf"), ms, peak);
+        accanto(QStringLiteral("LibreCAD's dxf2pdf drawing"), ran, ms, peak);
+        out.flush();
+    }
+    return 0;
+}
+
 int metaMisto(const BenchHome& home, const std::vector<int>& sizes, int runs)
 {
     QTextStream out(stdout);
@@ -1375,6 +1517,8 @@ int main(int argc, char** argv)
     if (!args.isEmpty() && args.first().startsWith(QLatin1String("--blocchi")))
         return metaBlocchi(home, args.size() > 1 ? std::max(1, args.at(1).toInt()) : 3,
                            args.first() == QLatin1String("--blocchi-1000"));
+    if (!args.isEmpty() && args.first() == QLatin1String("--limiti"))
+        return metaLimiti(home, args.size() > 1 ? std::max(1, args.at(1).toInt()) : 3);
     if (!args.isEmpty() && args.first() == QLatin1String("--facce"))
         return metaFacce(home, args.size() > 1 ? std::max(1, args.at(1).toInt()) : 3);
     if (!args.isEmpty() && args.first() == QLatin1String("--tratteggi"))

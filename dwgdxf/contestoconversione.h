@@ -2,6 +2,8 @@
 
 #include <QVector>
 
+#include "costoimportazione.h"
+
 #include "platform/dwgkit/odcmcolor.h"
 #include "platform/dwgkit/odstring.h"
 
@@ -40,9 +42,8 @@ public:
     QVector<OdString> blockvalattrib;
     QVector<bool> blockvisAttrib;
     // The most block parts one import converts: a drawing whose blocks
-    // multiply beyond it stops there.
-    static constexpr qint64 kLimitePartiPredefinito = 100000;
-    qint64 limiteParti = kLimitePartiPredefinito;
+    // multiply beyond it stops there. The walk sets it from the memory.
+    qint64 limiteParti = CostoImportazione::Conteggio::massimo();
 };
 
 // A file's angle in radians as degrees within one turn, [0, 360): a file may

@@ -10,6 +10,7 @@
 #include "avanzamentoimport.h"
 #include "contablocchi.h"
 #include "contestoconversione.h"
+#include "costoimportazione.h"
 #include "core/streamio.h"
 #include "core/tracce.h"
 #include "core/utility.h"
@@ -242,22 +243,16 @@ void DbDumper::dumpBlocks(OdDbDatabase* db, int indent)
             continue;
         OdDbObjectIdArray order;
         block->getSortentsTable(true)->getFullDrawOrder(order);
-        // What the blocks multiply into is known before anything is made:
-        // a drawing past what an import converts is refused whole.
-        ContaBlocchi conta;
-        qint64 parti = 0;
-        for (const OdDbObjectId& eid : order) {
-            if (auto* entity = OdDbEntity::cast(eid.openObject()))
-                parti = std::min(ContaBlocchi::massimo(), parti + conta.parti(entity));
-        }
-        if (parti > m_contesto.limiteParti) {
-            utility::alertMessage(
-                QCoreApplication::translate("DbDumper", "I blocchi del disegno si espandono in %1 entità, oltre le %2 "
-                                                        "che un'importazione converte: il disegno non è stato importato")
-                    .arg(parti)
-                    .arg(m_contesto.limiteParti));
+        // What the drawing will make, its blocks multiplied, is known before
+        // anything is made: past the memory free the user is asked, past what
+        // can fit it is refused whole.
+        const MemoriaMacchina::Misura memoria = MemoriaMacchina::attuale();
+        if (!CostoImportazione::consenti(ContaBlocchi().conta(order), memoria))
             return;
-        }
+        // Should the walk meet more than the count said, it stops where
+        // nothing more could fit.
+        m_contesto.limiteParti =
+            std::min(m_contesto.limiteParti, CostoImportazione::partiIn(memoria.massima));
         m_disegno = new DXFGraphicsItem(m_floor);
         m_disegno->setNomeLuc(m_fileName);
         m_disegno->setMyDocument(doc);

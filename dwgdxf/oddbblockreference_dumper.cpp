@@ -156,10 +156,10 @@ void OdDbBlockReference_Dumper::dump(OdDbEntity* entity, int indent, CTipiElemen
     for (size_t i = 0; i < parts.size(); ++i) {
         OdDbEntity* part = parts[i].get();
         const int rientro = indent + 1 + int(i);
-        ++m_parti;
         if (part->isA()->isDerivedFrom(riferimento)) {
             dump(part, rientro, sheet);
         } else {
+            ++m_parti;
             OdDbEntity_Dumper* converter = convertitoreDi(part);
             if (!converter)
                 throw OdError(eNotThatKindOfClass);
@@ -186,7 +186,7 @@ OdDbBlockTableRecord* OdDbBlockReference_Dumper::daEntrare(OdDbBlockReference* r
         return nullptr;
     }
     // References past the import's limit make nothing.
-    if (m_parti >= (contesto ? contesto->limiteParti : ContestoConversione::kLimitePartiPredefinito)) {
+    if (contesto && m_parti >= contesto->limiteParti) {
         m_oltre = true;
         return nullptr;
     }
@@ -249,10 +249,10 @@ void OdDbBlockReference_Dumper::appiattisci(OdDbBlockReference* reference, int i
             continue;
         }
         const std::unique_ptr<OdDbEntity> part = std::move(l.parts[l.indice++]);
-        ++m_parti;
         if (part->isA()->isDerivedFrom(riferimento)) {
             entra(OdDbBlockReference::safeCast(part.get()));
         } else {
+            ++m_parti;
             OdDbEntity_Dumper* converter = convertitoreDi(part.get());
             if (!converter)
                 throw OdError(eNotThatKindOfClass);

@@ -1241,11 +1241,22 @@
     </message>
 </context>
 <context>
-    <name>DbDumper</name>
+    <name>CostoImportazione</name>
     <message>
-        <source>I blocchi del disegno si espandono in %1 entità, oltre le %2 che un&apos;importazione converte: il disegno non è stato importato</source>
-        <translation>The drawing&apos;s blocks expand into %1 entities, more than the %2 one import converts: the drawing was not imported</translation>
+        <source>Il disegno si espande in %1 entità, che occuperebbero circa %2 di memoria: questo computer ne ha libera circa %3.</source>
+        <translation>The drawing expands into %1 entities, which would take about %2 of memory: this computer has about %3 free.</translation>
     </message>
+    <message>
+        <source>Importarlo può rallentare il computer finché non è finito. Lo importo comunque?</source>
+        <translation>Importing it may slow the computer down until it is done. Import it anyway?</translation>
+    </message>
+    <message>
+        <source>Il disegno si espande in %1 entità, che occuperebbero circa %2 di memoria, più di quanta questo computer ne abbia (%3): il disegno non è stato importato</source>
+        <translation>The drawing expands into %1 entities, which would take about %2 of memory, more than this computer has (%3): the drawing was not imported</translation>
+    </message>
+</context>
+<context>
+    <name>DbDumper</name>
     <message>
         <source>Elementi non importati perché fuori misura: %1</source>
         <translation>Elements not imported because they are out of range: %1</translation>
@@ -13448,8 +13459,8 @@ Select at least one line, curve or polygon</translation>
 <context>
     <name>ConvertiPdf</name>
     <message>
-        <source>La pagina %1 farebbe più di %2 segmenti: non è stata importata</source>
-        <translation>Page %1 would make more than %2 segments: it was not imported</translation>
+        <source>La pagina %1 farebbe più di %2 segmenti, più di quanti ne stiano nella memoria di questo computer (%3): non è stata importata</source>
+        <translation>Page %1 would make more than %2 segments, more than this computer&apos;s memory holds (%3): it was not imported</translation>
     </message>
     <message>
         <source>Apri immagine</source>

@@ -200,9 +200,9 @@ private:
 // The pieces of a page with the groups in the states given.
 // Past the bound on segments the walk stops, and troppi says so.
 std::vector<PdfPezzo> passata(PDFDoc& doc, int page, const PdfUscitaVettori::Opzioni& options, double scale,
-                              double rotation, bool widgets, bool& troppi)
+                              double rotation, bool widgets, qint64 massimi, bool& troppi)
 {
-    PdfUscitaVettori out(options, scale, rotation);
+    PdfUscitaVettori out(options, scale, rotation, massimi);
     const auto ferma = [](void* data) { return static_cast<PdfUscitaVettori*>(data)->oltre(); };
     doc.displayPage(&out, page, 72, 72, 0, false, true, false, ferma, &out, mostraAnnotazione, &widgets);
     troppi = troppi || out.oltre();
@@ -217,11 +217,6 @@ QHash<QString, int> conta(const std::vector<PdfPezzo>& pieces)
     return out;
 }
 } // namespace
-
-qint64 PdfImporterEx::segmentiMassimi()
-{
-    return PdfUscitaVettori::segmentiMassimi;
-}
 
 double PdfImporterEx::tolleranzaCurve(double scaling)
 {
@@ -322,7 +317,8 @@ OdPdfImport::ImportResult PdfImporterEx::importa()
 
     metti(true);
     bool troppi = false;
-    std::vector<PdfPezzo> all = passata(doc, int(page), options, scale, rotation, widgets, troppi);
+    std::vector<PdfPezzo> all =
+        passata(doc, int(page), options, scale, rotation, widgets, m_segmentiMassimi, troppi);
     if (troppi)
         return OdPdfImport::too_many_objects;
     if (services)
@@ -330,14 +326,16 @@ OdPdfImport::ImportResult PdfImporterEx::importa()
     std::vector<QString> layerOf(all.size(), QStringLiteral("0"));
     if (!groups.empty() && !all.empty()) {
         metti(false);
-        QHash<QString, int> base = conta(passata(doc, int(page), options, scale, rotation, widgets, troppi));
+        QHash<QString, int> base =
+            conta(passata(doc, int(page), options, scale, rotation, widgets, m_segmentiMassimi, troppi));
         if (services)
             services->meterProgress();
         std::vector<QHash<QString, int>> own;
         for (const Livello& l : groups) {
             metti(false);
             l.gruppo->setState(OptionalContentGroup::On);
-            QHash<QString, int> counts = conta(passata(doc, int(page), options, scale, rotation, widgets, troppi));
+            QHash<QString, int> counts =
+                conta(passata(doc, int(page), options, scale, rotation, widgets, m_segmentiMassimi, troppi));
             for (auto it = base.cbegin(); it != base.cend(); ++it) {
                 auto found = counts.find(it.key());
                 if (found != counts.end())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "pdfimportproperties.h"
 
 namespace OdPdfImport {
@@ -15,7 +17,7 @@ enum ImportResult {
     image_file_error = 7,
     no_objects_imported = 8,
     font_file_error = 9,
-    // The page would make more segments than an import converts.
+    // The page would make more segments than the import is allowed.
     too_many_objects = 10
 };
 }
@@ -33,12 +35,16 @@ public:
     const PdfImportProperties* properties() const { return &m_properties; }
     // Never throws: anything raised on the way is a failure (1).
     OdPdfImport::ImportResult import();
-    // The most segments a page may make, and how far a curve's trace may
-    // stray from it at scaling database units per PDF inch.
-    static qint64 segmentiMassimi();
+    // The most segments the page may make: past them the walk stops and
+    // the import gives too_many_objects. No bound until one is set.
+    void setSegmentiMassimi(qint64 segmenti) { m_segmentiMassimi = segmenti; }
+    qint64 segmentiMassimi() const { return m_segmentiMassimi; }
+    // How far a curve's trace may stray from it at scaling database units
+    // per PDF inch.
     static double tolleranzaCurve(double scaling);
 
 private:
     OdPdfImport::ImportResult importa();
     PdfImportProperties m_properties;
+    qint64 m_segmentiMassimi = std::numeric_limits<qint64>::max();
 };

@@ -100,11 +100,13 @@ bool ritagliaImmagine(PdfPezzo& piece, const QRectF& bounds)
 }
 } // namespace
 
-PdfUscitaVettori::PdfUscitaVettori(const Opzioni& opzioni, double scala, double rotazione)
+PdfUscitaVettori::PdfUscitaVettori(const Opzioni& opzioni, double scala, double rotazione,
+                                   qint64 segmentiMassimi)
     : m_opzioni(opzioni)
     , m_scala(scala)
     , m_cos(std::cos(rotazione))
     , m_sin(std::sin(rotazione))
+    , m_segmentiMassimi(segmentiMassimi)
 {
 }
 

@@ -22,6 +22,7 @@
 #include "app/myservices.h"
 #include "Dialog/dialogimportpdfoptions.h"
 #include "Dialog/dialogreadwritedxfdwg.h"
+#include "dwgdxf/costoimportazione.h"
 #include "dwgdxf/dumpers.h"
 #include "dwgdxf/oddbentity_dumper.h"
 #include "elements/ctipolucrec.h"
@@ -36,6 +37,7 @@
 #include "pdfvettori.h"
 #include "planscreen.h"
 #include "platform/dwgkit/oddbentities.h"
+#include "platform/memoriamacchina.h"
 #include "platform/pdfkit/pdfimporterex.h"
 #include "scene/graphicsview.h"
 #include "testdrawing.h"
@@ -345,13 +347,23 @@ void TestConvertiPdf::paginaDiTroppiSegmenti()
 {
     QFETCH(QByteArray, pdf);
     const QString path = scrivi(pdf, QStringLiteral("troppi.pdf"));
+    // A machine of 16 MB: the walk stops where the page's segments could
+    // not fit at all.
+    const qint64 room = 16 * 1024 * 1024;
+    const MemoriaMacchina::Lettura real = MemoriaMacchina::setLetturaPerProve([room] {
+        return MemoriaMacchina::Misura{room, room};
+    });
     Messaggi record;
     QElapsedTimer clock;
     clock.start();
     converti(path, nullptr);
+    MemoriaMacchina::setLetturaPerProve(real);
     QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
-    QCOMPARE(record.texts(),
-             QStringList{QStringLiteral("La pagina 1 farebbe più di 50000 segmenti: non è stata importata")});
+    QCOMPARE(
+        record.texts(),
+        QStringList{QStringLiteral("La pagina 1 farebbe più di %1 segmenti, più di quanti ne stiano nella "
+                                   "memoria di questo computer (16 MB): non è stata importata")
+                        .arg(CostoImportazione::segmentiIn(room))});
     QVERIFY(drawingsOn(m_floor).isEmpty());
     QVERIFY(!m_w->isWindowModified());
 }

@@ -13,6 +13,9 @@
 #include "dwgdxf/oddbblockreference_dumper.h"
 #include "dwgdxf/oddbentity_dumper.h"
 #include "dxfblocchi.h"
+#include "dwgdxf/costoimportazione.h"
+#include "piantedxf.h"
+#include "platform/memoriamacchina.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
@@ -97,6 +100,7 @@ private slots:
     void selfInsertingBlocks_data();
     void selfInsertingBlocks();
     void blocksThatMultiplyStop();
+    void blocksMultipliedPastTheLimitAreRefused_data();
     void blocksMultipliedPastTheLimitAreRefused();
     void blocksNestedDeeperThanADocumentKeeps_data();
     void blocksNestedDeeperThanADocumentKeeps();
@@ -126,7 +130,7 @@ void TestBlockReferenceDumper::init()
     m_contesto.testiAttributi.clear();
     m_registro.initialize();
     m_contesto.scala = 1;
-    m_contesto.limiteParti = ContestoConversione::kLimitePartiPredefinito;
+    m_contesto.limiteParti = ContestoConversione().limiteParti;
 }
 
 void TestBlockReferenceDumper::cleanup()
@@ -393,33 +397,49 @@ void TestBlockReferenceDumper::blocksThatMultiplyStop()
     QCOMPARE(m_registro.nonImportati(), QStringLiteral("Blocchi fermati dopo 5 entità"));
 }
 
+void TestBlockReferenceDumper::blocksMultipliedPastTheLimitAreRefused_data()
+{
+    QTest::addColumn<int>("levels");
+    QTest::addColumn<qint64>("lines");
+    QTest::addColumn<qint64>("references");
+    // Each level inserts the next ten times: the lines are the entities
+    // made, the references on the way only pass them through.
+    QTest::newRow("a million") << 6 << qint64(1000000) << qint64(111111);
+    QTest::newRow("10^12") << 12 << qint64(1000000000000) << qint64(111111111111);
+}
+
 void TestBlockReferenceDumper::blocksMultipliedPastTheLimitAreRefused()
 {
-    // Six levels each inserting the next ten times: a million lines, told
-    // from the block table before any is made.
-    DxfBlocchi d;
-    for (int level = 0; level < 6; ++level) {
-        d.blocco(QStringLiteral("L%1").arg(level));
-        for (int k = 0; k < 10; ++k) {
-            if (level < 5)
-                d.insert(QStringLiteral("L%1").arg(level + 1), 2 * k, 0);
-            else
-                d.linea(k, 0, k, 1);
-        }
-        d.fineBlocco();
-    }
-    d.insert("L0").linea(0, 50, 10, 50);
-    OdDbDatabasePtr db = leggi(d);
+    // Told from the block table before any is made, against a machine with
+    // room for a tenth of them.
+    QFETCH(int, levels);
+    QFETCH(qint64, lines);
+    QFETCH(qint64, references);
+    OdDbDatabasePtr db = m_services.readBuffer(PianteDxf::moltiplicato(levels, 10));
+    CostoImportazione::Conteggio made;
+    // And the layout's own line, with its two grips.
+    made.aggiungi(CostoImportazione::EntitaInCima, 1).aggiungi(CostoImportazione::VerticeInCima, 2);
+    made.aggiungi(CostoImportazione::Parte, lines).aggiungi(CostoImportazione::VerticeParte, 2 * lines);
+    made.aggiungi(CostoImportazione::Riferimento, references);
+    const qint64 room = CostoImportazione::byte(made) / 10;
+    const MemoriaMacchina::Lettura real = MemoriaMacchina::setLetturaPerProve([room] {
+        return MemoriaMacchina::Misura{room, room};
+    });
     MessaggiMostrati messages;
     QElapsedTimer clock;
     clock.start();
     importa(db.get());
+    MemoriaMacchina::setLetturaPerProve(real);
     QVERIFY(clock.elapsed() < 5000);
     QVERIFY(tutti<DXFGraphicsItem>(m_floor).isEmpty());
     QCOMPARE(messages.texts,
-             QStringList{QStringLiteral("I blocchi del disegno si espandono in 1111110 entità, oltre le %1 che "
-                                        "un'importazione converte: il disegno non è stato importato")
-                             .arg(ContestoConversione::kLimitePartiPredefinito)});
+             QStringList{
+                 QStringLiteral("Il disegno si espande in %1 entità, che occuperebbero circa %2 di memoria, "
+                                "più di quanta questo computer ne abbia (%3): il disegno non è stato "
+                                "importato")
+                     .arg(lines + 1)
+                     .arg(CostoImportazione::quantita(CostoImportazione::byte(made)),
+                          CostoImportazione::quantita(room))});
 }
 
 void TestBlockReferenceDumper::blocksNestedDeeperThanADocumentKeeps_data()

@@ -37,6 +37,7 @@
 #include "app/import3dmodel.h"
 #include "app/mainwindow.h"
 #include "core/streamio.h"
+#include "platform/memoriamacchina.h"
 #include "elements/cameraitem.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctipocloudrec.h"
@@ -145,6 +146,11 @@ void rimuoviCartelle()
             std::filesystem::remove_all(cartella, ignored);
 }
 
+// An eighth of the 2 GiB each run may take: the estimate is of a release
+// build, the sanitizers take more, and what is accepted is saved and read
+// back too.
+constexpr qint64 kMemoriaFuzz = qint64(256) * 1024 * 1024;
+
 struct Ambiente
 {
     TestEnvironment environment;
@@ -161,6 +167,11 @@ struct Ambiente
         app = std::make_unique<QApplication>(argc, argv);
         TestEnvironment::nameApplication();
         app->installEventFilter(new ChiudiMessaggi(app.get()));
+        // The run's memory bound, not the machine's: an import past what it
+        // leaves is refused.
+        MemoriaMacchina::setLetturaPerProve([] {
+            return MemoriaMacchina::Misura{kMemoriaFuzz, kMemoriaFuzz};
+        });
         dir = std::make_unique<QTemporaryDir>();
         g_cartelle[0] = QFile::encodeName(environment.root()).toStdString();
         g_cartelle[1] = QFile::encodeName(dir->path()).toStdString();
