@@ -29,8 +29,8 @@
 // su elemento" on one wall, each until its frame has been rendered (the
 // frames it took are counted: one each); the
 // orbit of 120 frames at 800 x 600 with the whole model in view, shadows off
-// and on (median and 90th percentile, batches and triangles); the mesh
-// manager's count after 100 edits; the model's audit and its counts per kind
+// and on (median and 90th percentile, batches and triangles); the
+// bodies' meshes after 100 edits; the model's audit and its counts per kind
 // beside the plan's (the run fails when they differ). Beside it the same
 // meshes cloned into a raw OGRE scene (the same submeshes and triangles).
 // The capture case ("view3d capture"): images of 1000, 2000 and 4000 pixels
@@ -91,6 +91,7 @@
 #include "scene/scene.h"
 #include <QToolButton>
 #include <QUndoStack>
+#include "geometry3d/corpoinlotto.h"
 #include "geometry3d/lotti3d.h"
 #include "geometry3d/ogre3dwin.h"
 #include "modello3daudit.h"
@@ -452,9 +453,15 @@ Conti contiPianta(CTipoLucRec* floor)
 Conti contiVista(Ogre3DWin* view)
 {
     Conti c;
+    // The bodies drawn alone and those their floor's batch draws.
+    std::vector<std::pair<std::string, const Ogre::MovableObject*>> bodies;
     for (const auto& entry : view->sceneManager()->getMovableObjects("Entity")) {
         auto* e = static_cast<Ogre::Entity*>(entry.second);
-        const std::string name = e->getMesh()->getName();
+        bodies.emplace_back(e->getMesh()->getName(), e);
+    }
+    for (const CorpoInLotto* record : view->lotti().corpi())
+        bodies.emplace_back(record->nomeMesh(), record);
+    for (const auto& [name, e] : bodies) {
         const bool frame = e->getParentSceneNode() && e->getParentSceneNode()->getParentSceneNode()
                            && e->getParentSceneNode()->getParentSceneNode() != view->sceneManager()->getRootSceneNode();
         if (name.rfind("wall", 0) == 0)
@@ -470,15 +477,6 @@ Conti contiVista(Ogre3DWin* view)
             ++c.kinds[4];
     }
     return c;
-}
-
-size_t contaMesh()
-{
-    size_t n = 0;
-    auto it = Ogre::MeshManager::getSingleton().getResourceIterator();
-    for (; it.hasMoreElements(); it.getNext())
-        ++n;
-    return n;
 }
 
 struct Orbita
@@ -731,14 +729,15 @@ int figlioModello(int argc, char** argv, int walls)
     }
     const double objectMove = objectMoves.empty() ? 0 : median(objectMoves);
     const double objectUpdate = objectUpdates.empty() ? 0 : median(objectUpdates);
-    // The mesh manager after 100 edits: every rebuild frees what it replaces.
-    const size_t meshesBefore = contaMesh();
+    // The bodies' meshes after 100 edits, a batched body's record counted
+    // for its mesh: every rebuild frees what it replaces.
+    const size_t meshesBefore = meshCorpi3D(view);
     for (int k = 0; k < 50; ++k) {
         muri.at(k % muri.size())->update3D();
         if (moved)
             moved->update3D();
     }
-    const size_t meshesAfter = contaMesh();
+    const size_t meshesAfter = meshCorpi3D(view);
 
     // One wall's end dragged by its grip, in a view zoomed onto it.
     CTipoMurRec* wall = muri.at(muri.size() / 2);
@@ -850,6 +849,26 @@ int figlioModello(int argc, char** argv, int walls)
         view->sceneManager()->getRootSceneNode()->createChildSceneNode(e->getParentNode()->getPosition())->attachObject(raw);
         e->setVisible(false);
     }
+    // A body its floor's batch draws: its own triangles in a raw mesh, the
+    // batch hidden.
+    for (CorpoInLotto* record : view->lotti().corpi()) {
+        Ogre::MeshPtr copy = Ogre::MeshManager::getSingleton().createManual(
+            "copia" + std::to_string(++n), Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME);
+        for (const CorpoInLotto::Pezzo& piece : Lotti3D::pezziDi(record))
+            if (!piece.vertici.empty() && !piece.indici.empty())
+                Lotti3D::sottomesh(*copy, piece.vertici, piece.indici)->setMaterialName(piece.materiale);
+        copy->_setBounds(record->getBoundingBox(), false);
+        submeshes += copy->getNumSubMeshes();
+        Ogre::Entity* raw = view->sceneManager()->createEntity(copy);
+        const Ogre::Node* node = record->getParentNode();
+        view->sceneManager()
+            ->getRootSceneNode()
+            ->createChildSceneNode(node->_getDerivedPosition(), node->_getDerivedOrientation())
+            ->attachObject(raw);
+    }
+    for (Ogre::Entity* e : model)
+        if (Lotti3D::lotto(e))
+            e->setVisible(false);
     const double rawBuild = clock.nsecsElapsed() / 1e6;
     const Orbita rawFrame = orbitaModello(view, radius);
     out << walls << ' ' << build << ' ' << grip << ' ' << undo << ' ' << frame.mediana << ' ' << rawBuild << ' '

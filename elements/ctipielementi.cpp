@@ -12,7 +12,6 @@
 #include <QGraphicsLineItem>
 #include <QWindow>
 
-#include <OgreEntity.h>
 #include <OgreMovableObject.h>
 #include <OgreQuaternion.h>
 #include <OgreSceneNode.h>
@@ -444,10 +443,9 @@ void CTipiElementi::removeFrom3D()
         return;
     if (!m_ogre3DModel || !vista3D()->presente())
         return;
-    if (dynamic_cast<Ogre::Entity*>(m_ogre3DModel)) {
-        vista3D()->removeEntity(this);
-        m_ogre3DModel = nullptr;
-    }
+    // An entity of its own, or the record of one its floor's batch draws.
+    vista3D()->removeEntity(this);
+    m_ogre3DModel = nullptr;
 }
 
 void CTipiElementi::updatePositionChanged()
@@ -691,13 +689,13 @@ void CTipiElementi::setPosNoSignal(QPointF p)
 
 void CTipiElementi::mostraSelezione3D(bool on)
 {
-    auto* entity = dynamic_cast<Ogre::Entity*>(get3DOgreModel());
-    if (!entity || !vista3D()->presente())
+    Ogre::MovableObject* body = get3DOgreModel();
+    if (!body || !vista3D()->presente())
         return;
     const CTipiElementi* floor = lucido();
     if (!floor || !floor->contenutoSu3D())
         return;
-    vista3D()->setSelectionEntity3D(entity, on);
+    vista3D()->setSelectionEntity3D(body, on);
 }
 
 CTipoLucRec* CTipiElementi::lucido() const

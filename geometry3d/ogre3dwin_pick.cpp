@@ -43,9 +43,9 @@ void Ogre3DWin::svuotaSelezionePianta()
     doc->modoDisegno = drawing;
 }
 
-void Ogre3DWin::scatolaDaSelezione(Ogre::Entity* entity, const QGraphicsItem* item)
+void Ogre3DWin::scatolaDaSelezione(Ogre::MovableObject* body, const QGraphicsItem* item)
 {
-    Ogre::SceneNode* node = entity && item ? entity->getParentSceneNode() : nullptr;
+    Ogre::SceneNode* node = body && item ? body->getParentSceneNode() : nullptr;
     if (node)
         node->showBoundingBox(item->isSelected());
 }
@@ -74,14 +74,14 @@ Ogre::Ray Ogre3DWin::raggioDa(qreal x, qreal y) const
     return ray;
 }
 
-Ogre::Entity* Ogre3DWin::pick(qreal x, qreal y)
+Ogre::MovableObject* Ogre3DWin::pick(qreal x, qreal y)
 {
     if (!m_window || !m_sceneMgr || !m_camera || !m_camera->getViewport())
         return nullptr;
     const Ogre::Ray ray = raggioDa(x, y);
     OgreRay picker(m_sceneMgr);
     Ogre::Vector3 hit;
-    Ogre::Entity* entity = picker.RaycastFromPoint(ray.getOrigin(), ray.getDirection(), hit);
+    Ogre::MovableObject* entity = picker.corpoColpito(ray.getOrigin(), ray.getDirection(), hit);
     if (!entity) {
         frameSeDovuto();
         qCDebug(lcTraccia) << "No mouse collision. Are you looking the sky ?";
@@ -89,7 +89,7 @@ Ogre::Entity* Ogre3DWin::pick(qreal x, qreal y)
     }
     qCDebug(lcTraccia).nospace() << "Your mouse is over the position " << hit.x << ',' << hit.y << ',' << hit.z
                                  << " (witch is textured)";
-    qCDebug(lcTraccia) << entity->getMesh()->getName().c_str() << entity->getName().c_str();
+    qCDebug(lcTraccia) << entity->getMovableType().c_str() << entity->getName().c_str();
     const Ogre::Any& bound = entity->getUserObjectBindings().getUserAny();
     // The point-of-view marker and the section planes stand for no element.
     if (!bound.has_value())
@@ -130,7 +130,7 @@ Ogre::Entity* Ogre3DWin::pick(qreal x, qreal y)
     return entity;
 }
 
-void Ogre3DWin::setSelectionEntity3D(Ogre::Entity* entity, bool on)
+void Ogre3DWin::setSelectionEntity3D(Ogre::MovableObject* entity, bool on)
 {
     if (!entity) {
         qCDebug(lcTraccia) << "Entity nullo";

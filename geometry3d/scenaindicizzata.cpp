@@ -101,7 +101,7 @@ public:
         m_scena->indice().visita(mRay, [&](Ogre::MovableObject* object, Ogre::Real distance) {
             // A body its batch draws may be out of the graph, and is picked.
             if (!(object->getTypeFlags() & types) || !(object->getQueryFlags() & mask)
-                || !(object->isInScene() || Lotti3D::inLotto(static_cast<const Ogre::Entity*>(object))))
+                || !(object->isInScene() || Lotti3D::inLotto(object)))
                 return true;
             return listener->queryResult(object, distance);
         });

@@ -48,10 +48,9 @@ private slots:
     void aClickOnABatchedWallSelectsIt();
 
 private:
-    Ogre::Entity* entita(CTipiElementi* element) const
-    {
-        return dynamic_cast<Ogre::Entity*>(element->get3DOgreModel());
-    }
+    // Its body: an entity drawn alone, or the record of one its floor's
+    // batch draws.
+    Ogre::MovableObject* entita(CTipiElementi* element) const { return element->get3DOgreModel(); }
     QImage mostrato();
     QPoint proietta(const Ogre::Vector3& world) const;
     // Cast shadows on or off, the model built again.

@@ -55,27 +55,6 @@ QList<T*> vivi(CTipoLucRec* floor)
     return out;
 }
 
-QString nomeMesh(CTipiElementi* e)
-{
-    auto* entity = dynamic_cast<Ogre::Entity*>(e->get3DOgreModel());
-    return entity ? QString::fromStdString(entity->getMesh()->getName()) : QString();
-}
-
-// The meshes of the bodies, not those of the floors' batches, which a
-// full build adds.
-size_t meshes(Ogre3DWin* view)
-{
-    QSet<const Ogre::Resource*> batches;
-    for (const auto& entry : view->sceneManager()->getMovableObjects("Entity"))
-        if (const auto* e = static_cast<const Ogre::Entity*>(entry.second); Lotti3D::lotto(e))
-            batches.insert(e->getMesh().get());
-    size_t n = 0;
-    auto it = Ogre::MeshManager::getSingleton().getResourceIterator();
-    while (it.hasMoreElements())
-        n += !batches.contains(it.getNext().get());
-    return n;
-}
-
 } // namespace
 
 class TestModel3D : public QObject
@@ -246,7 +225,7 @@ void TestModel3D::editsInThePlanShowAsARebuild()
     comeRicostruito("dragging a grip");
 
     // Deleted, undone and redone: only the elements involved change.
-    const QString second = nomeMesh(vivi<CTipoMurRec>(m_floor).last());
+    const QString second = nomeMesh3D(vivi<CTipoMurRec>(m_floor).last());
     first = vivi<CTipoMurRec>(m_floor).first();
     // A click on empty paper, then one on the wall.
     viewPressAt(m_w, QPointF(-200, -400));
@@ -258,16 +237,16 @@ void TestModel3D::editsInThePlanShowAsARebuild()
     QVERIFY(first->isSelected());
     QTest::keyClick(m_w->view()->viewport(), Qt::Key_Delete);
     QCOMPARE(vivi<CTipoMurRec>(m_floor).size(), 1);
-    QCOMPARE(nomeMesh(vivi<CTipoMurRec>(m_floor).last()), second);
+    QCOMPARE(nomeMesh3D(vivi<CTipoMurRec>(m_floor).last()), second);
     QVERIFY(verificaModello3D(m_view).isEmpty());
-    const size_t before = meshes(m_view);
+    const size_t before = meshCorpi3D(m_view);
     m_w->undoStack->undo();
     QCOMPARE(vivi<CTipoMurRec>(m_floor).size(), 2);
-    QCOMPARE(meshes(m_view), before + 1);
+    QCOMPARE(meshCorpi3D(m_view), before + 1);
     comeRicostruito("undoing the delete");
-    const QString kept = nomeMesh(vivi<CTipoMurRec>(m_floor).last());
+    const QString kept = nomeMesh3D(vivi<CTipoMurRec>(m_floor).last());
     m_w->undoStack->redo();
-    QCOMPARE(nomeMesh(vivi<CTipoMurRec>(m_floor).last()), kept);
+    QCOMPARE(nomeMesh3D(vivi<CTipoMurRec>(m_floor).last()), kept);
     comeRicostruito("redoing the delete");
 }
 
@@ -360,7 +339,7 @@ void TestModel3D::objectsAndFramesShowAsARebuild()
     QTest::mouseClick(group, Qt::LeftButton);
     QCOMPARE(vivi<CTipoObjRec>(m_floor).size(), 1);
     CTipoObjRec* object = vivi<CTipoObjRec>(m_floor).first();
-    QVERIFY(nomeMesh(object).startsWith(QLatin1String("obj")));
+    QVERIFY(nomeMesh3D(object).startsWith(QLatin1String("obj")));
     QVERIFY(vivi<CTipoRetRec>(m_floor).isEmpty());
     comeRicostruito("grouping into an object");
     m_w->undoStack->undo();
@@ -521,12 +500,12 @@ void TestModel3D::rebuildButtonGivesTheSameModel()
 {
     disegnaMuro(QPointF(0, 0), QPointF(300, 0));
     disegnaSolaio({{0, 100}, {200, 100}, {200, 250}, {0, 250}});
-    const size_t before = meshes(m_view);
+    const size_t before = meshCorpi3D(m_view);
     const QImage shown = grab3D();
     m_w->ui->toolButton->click();
-    QCOMPARE(meshes(m_view), before);
-    QCOMPARE(nomeMesh(vivi<CTipoMurRec>(m_floor).first()), QStringLiteral("wall1.mesh"));
-    QCOMPARE(nomeMesh(vivi<CTipoSolSpezRec>(m_floor).first()), QStringLiteral("slab1.mesh"));
+    QCOMPARE(meshCorpi3D(m_view), before);
+    QCOMPARE(nomeMesh3D(vivi<CTipoMurRec>(m_floor).first()), QStringLiteral("wall1.mesh"));
+    QCOMPARE(nomeMesh3D(vivi<CTipoSolSpezRec>(m_floor).first()), QStringLiteral("slab1.mesh"));
     const QString mismatch = differenzeDentro3D(shown, grab3D(), QStringLiteral("model3d"), QStringLiteral("button"));
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     QVERIFY(verificaModello3D(m_view).isEmpty());
@@ -537,7 +516,7 @@ void TestModel3D::rebuildButtonGivesTheSameModel()
         wall->setAltezP(200 + i, 200 + i);
         wall->update3D();
     }
-    QCOMPARE(meshes(m_view), before);
+    QCOMPARE(meshCorpi3D(m_view), before);
     QVERIFY(verificaModello3D(m_view).isEmpty());
 }
 
@@ -550,9 +529,9 @@ void TestModel3D::savedAndReopenedKeepsTheNames()
         QStringList out;
         for (CTipoLucRec* floor : qAsConst(m_w->mainHdl)) {
             for (CTipoMurRec* w : vivi<CTipoMurRec>(floor))
-                out << nomeMesh(w);
+                out << nomeMesh3D(w);
             for (CTipoSolSpezRec* s : vivi<CTipoSolSpezRec>(floor))
-                out << nomeMesh(s);
+                out << nomeMesh3D(s);
         }
         out.sort();
         return out;
@@ -563,12 +542,12 @@ void TestModel3D::savedAndReopenedKeepsTheNames()
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("modello.vltc"));
     QVERIFY(CSerialize::saveGraphics(file, m_w));
-    const size_t count = meshes(m_view);
+    const size_t count = meshCorpi3D(m_view);
     // Read back, the window's floors are the file's.
     m_floor = nullptr;
     QVERIFY(m_w->loadFile(file));
     QCOMPARE(names(), before);
-    QCOMPARE(meshes(m_view), count);
+    QCOMPARE(meshCorpi3D(m_view), count);
     QVERIFY(verificaModello3D(m_view).isEmpty());
     m_floor = addPointerTestFloor(m_w);
 }

@@ -79,9 +79,10 @@ bool traccia(const QStringList& lines, const QString& start)
     return std::any_of(lines.cbegin(), lines.cend(), [&start](const QString& l) { return l.startsWith(start); });
 }
 
-Ogre::Entity* entita(CTipiElementi* element)
+// Its body: an entity, or the record of one its floor's batch draws.
+Ogre::MovableObject* entita(CTipiElementi* element)
 {
-    return dynamic_cast<Ogre::Entity*>(element->get3DOgreModel());
+    return element->get3DOgreModel();
 }
 
 // Selected in the plan, whatever the palette's filter.
@@ -99,7 +100,7 @@ void seleziona(QGraphicsItem* item)
 
 bool scatola(CTipiElementi* element)
 {
-    Ogre::Entity* e = entita(element);
+    Ogre::MovableObject* e = entita(element);
     return e && e->getParentSceneNode() && e->getParentSceneNode()->getShowBoundingBox();
 }
 
@@ -264,7 +265,7 @@ void TestPick3D::aClickOnAnEdgePixelPicksWhatItShows()
     const Ogre::Ray ray = m_view->raggioDa(column, row);
     OgreRay picker(m_view->sceneManager());
     Ogre::Vector3 hit;
-    QCOMPARE(picker.RaycastFromPoint(ray.getOrigin(), ray.getDirection(), hit), entita(front));
+    QCOMPARE(picker.corpoColpito(ray.getOrigin(), ray.getDirection(), hit), entita(front));
     clic(QPoint(column, row));
     QCOMPARE(m_w->m_list_currentSelection, QList<CTipiElementi*>{front});
 }
