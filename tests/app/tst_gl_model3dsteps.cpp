@@ -65,6 +65,8 @@ private slots:
     void aSlabsFaceMaterialReachesItsFaces();
     void aMaterialChangeShowsAsAFreshBuild_data();
     void aMaterialChangeShowsAsAFreshBuild();
+    void theComparisonInsideFacesSeesAWrongBody_data();
+    void theComparisonInsideFacesSeesAWrongBody();
     void aBoxDraggedByAGripIsWhereItsGripWasLetGo_data();
     void aBoxDraggedByAGripIsWhereItsGripWasLetGo();
 
@@ -421,6 +423,67 @@ void TestModel3DSteps::aMaterialChangeShowsAsAFreshBuild()
     m_w->undoStack->redo();
     comeRicostruitoAVideo(QStringLiteral("the material redone"));
     QCOMPARE(diversiDentro3D(mostratoIn3D(m_w), given), 0);
+}
+
+void TestModel3DSteps::theComparisonInsideFacesSeesAWrongBody_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("shadows");
+    for (bool shadows : {true, false})
+        for (const char* fault : {"none", "missing", "moved", "material"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(fault), shadows ? "shadows" : "no shadows")))
+                << QString::fromLatin1(fault) << shadows;
+}
+
+// The comparison the step tests make, inside a fresh build's faces, passes
+// a body that only left its floor's batch and fails one that is missing,
+// misplaced or in another material.
+void TestModel3DSteps::theComparisonInsideFacesSeesAWrongBody()
+{
+    QFETCH(QString, fault);
+    QFETCH(bool, shadows);
+    const bool before = m_w->gPOG.proiettaOmbre3D;
+    ombre(shadows);
+    const auto restore = qScopeGuard([&] { ombre(before); });
+    crea(QStringLiteral("wall"));
+    CTipoRetRec* box = addTestRectangle(m_floor, m_w, QRectF(100, 60, 150, 100));
+    box->setTipo3D(prisma);
+    box->setAltezza(150);
+    auto* material = new CTipoMateriale(m_w);
+    material->nomeMateriale = QStringLiteral("altro colore");
+    material->coloreMatRGB = QColor(200, 40, 160);
+    m_w->materiale.append(material);
+    const auto forget = qScopeGuard([&] {
+        m_w->materiale.removeAll(material);
+        delete material;
+    });
+    m_w->aggiornaModello3D();
+    m_view->setCameraUpdate(m_w->mycamera);
+    const QImage fresh = mostratoIn3D(m_w);
+    m_view->staccaDalLotto(box);
+    if (fault == QLatin1String("missing")) {
+        m_view->removeEntity(box);
+    } else if (fault == QLatin1String("moved")) {
+        box->get3DOgreModel()->getParentSceneNode()->translate(60, 0, 0);
+    } else if (fault == QLatin1String("material")) {
+        auto* entity = dynamic_cast<Ogre::Entity*>(box->get3DOgreModel());
+        QVERIFY2(entity, "the box left its batch with no entity of its own");
+        m_view->addMaterial3D(material);
+        entity->setMaterialName(Ogre3DWin::nomeMateriale3D(material));
+    }
+    const QImage shown = mostratoIn3D(m_w);
+    int all = 0;
+    for (int y = 0; y < fresh.height(); ++y)
+        for (int x = 0; x < fresh.width(); ++x)
+            all += shown.pixel(x, y) != fresh.pixel(x, y);
+    const int inside = diversiDentro3D(shown, fresh);
+    if (fault == QLatin1String("none")) {
+        QCOMPARE(inside, 0);
+        return;
+    }
+    // Most of what differs lies inside faces, not on their edges.
+    QVERIFY2(inside > 0 && 2 * inside > all,
+             qPrintable(QStringLiteral("%1 pixels differ, %2 inside faces").arg(all).arg(inside)));
 }
 
 // The 3D body follows the grip's last move and the release, not the move
