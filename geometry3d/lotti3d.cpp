@@ -490,9 +490,13 @@ void Lotti3D::scrivi(CorpoInLotto* record, const Ogre::Vector3& at, const Ogre::
             scriviVertice(out, p, turn * Ogre::Vector3(v[3], v[4], v[5]), v + 6);
             m_limiti.merge(p);
         }
-        g.indici.reserve(g.indici.size() + piece.indici.size());
+        // Grown as the vertices are, by doubling: a reserve of the exact
+        // size for each body copied the whole group every time.
+        const size_t primo = g.indici.size();
+        g.indici.resize(primo + piece.indici.size());
+        Ogre::uint32* to = g.indici.data() + primo;
         for (const Ogre::uint32 j : piece.indici)
-            g.indici.push_back(j < n ? Ogre::uint32(part.primoVertice + j) : Ogre::uint32(part.primoVertice));
+            *to++ = j < n ? Ogre::uint32(part.primoVertice + j) : Ogre::uint32(part.primoVertice);
         g.numeroVertici += n;
         g.parti.emplace_back(record, i);
         parts.push_back(part);
