@@ -141,6 +141,18 @@ void DbDumper::dump(OdDbDatabase* db, int indent)
     testo(QCoreApplication::translate("DbDumper", "Calcoli finali"));
     eventi();
     QRectF combined;
+    // A block of one straight line is an object of no height or no width:
+    // a box of its own, which the union of QRectF would drop.
+    bool qualcuno = false;
+    const auto unisci = [&combined, &qualcuno](const QRectF& box) {
+        if (!qualcuno) {
+            combined = box;
+            qualcuno = true;
+            return;
+        }
+        combined = QRectF(QPointF(qMin(combined.left(), box.left()), qMin(combined.top(), box.top())),
+                          QPointF(qMax(combined.right(), box.right()), qMax(combined.bottom(), box.bottom())));
+    };
     const QList<QGraphicsItem*> layers = m_disegno->childItems();
     int k = 0;
     int fuoriMisura = 0;
@@ -155,22 +167,23 @@ void DbDumper::dump(OdDbDatabase* db, int indent)
             // A document keeps no measure past this: a drawing saved with it
             // could not be read back. The drawing's own box holds all the
             // rest, and its sides are measures too.
-            const QRectF box = e->mapRectToScene(e->boundingRect());
+            const QRectF box = e->mapRectToScene(e->boundingRect().normalized());
+            const QRectF insieme = qualcuno ? combined.united(box) : box;
             if (!StreamIO::misuraValida(box) || !StreamIO::misuraValida(e->scenePos())
-                || !StreamIO::misuraValida(combined | box)) {
+                || !StreamIO::misuraValida(insieme)) {
                 qCDebug(lcTraccia) << "DXF element out of range" << box;
                 delete e;
                 ++fuoriMisura;
                 continue;
             }
-            combined |= box;
+            unisci(box);
         }
     }
     if (fuoriMisura > 0)
         utility::alertMessage(
             QCoreApplication::translate("DbDumper", "Elementi non importati perché fuori misura: %1").arg(fuoriMisura));
     m_disegno->setSelectableMovable();
-    if (combined.width() <= 0 || combined.height() <= 0) {
+    if (!qualcuno || (combined.width() <= 0 && combined.height() <= 0)) {
         utility::alertMessage(QCoreApplication::translate("DbDumper", "Layout importato privo di elementi"));
         togliDisegno();
         if (window)

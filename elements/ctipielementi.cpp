@@ -286,6 +286,21 @@ void CTipiElementi::serializeBase(PacchettoFlusso& record)
     record << listaReal << listaInt << listaBool << listaString;
 }
 
+void CTipiElementi::copiaParteComune(const CTipiElementi& source)
+{
+    m_categoria = source.m_categoria;
+    m_insieme = source.m_insieme;
+    m_tipoDiComputazione = source.m_tipoDiComputazione;
+    m_classeIFC = source.m_classeIFC;
+    m_codice = source.m_codice;
+    m_visibileSoloInStampa = source.m_visibileSoloInStampa;
+    m_bloccato = source.m_bloccato;
+    listaReal = source.listaReal;
+    listaInt = source.listaInt;
+    listaBool = source.listaBool;
+    listaString = source.listaString;
+}
+
 bool CTipiElementi::leggiFlagBase(QDataStream& in)
 {
     // Nearly every element holds its locked flag alone there: a drawing of

@@ -72,7 +72,6 @@ CTipoEllisseRec::CTipoEllisseRec(CTipoEllisseRec* other, QGraphicsItem* parent)
     m_riservato = other->m_riservato;
     m_raggio = other->m_raggio;
     m_raggio2 = other->m_raggio2;
-    setCodice(other->codice());
     setPen(other->pen());
     setZValue(other->zValue());
     setMyDocument(other->myDocument());
@@ -95,12 +94,8 @@ CTipoEllisseRec::CTipoEllisseRec(CTipoEllisseRec* other, QGraphicsItem* parent)
     setToolTip(other->toolTip());
     // The bill of quantities and printing read these: a copy without them
     // would be counted and printed as another element.
-    setClasseIFC(other->classeIFC());
-    setCategoria(other->categoria());
-    setInsieme(other->insieme());
-    setTipoDiComputazione(other->tipoDiComputazione());
+    copiaParteComune(*other);
     setInvisibileInStampa(other->invisibileInStamoa());
-    setVisibileSoloInStampa(other->visibileSoloInStampa());
     m_smussa = other->m_smussa;
 }
 

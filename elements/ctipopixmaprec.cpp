@@ -78,6 +78,7 @@ CTipoPixmapRec::CTipoPixmapRec(CTipoPixmapRec* source, QGraphicsItem* parent, Do
     setEnabled(true);
     setFlag(ItemSendsGeometryChanges, true);
     derivaDaTrasformazione();
+    copiaParteComune(*source);
     // The same image: its bytes need no second encoding.
     m_immagineCodificata = source->m_immagineCodificata;
     m_chiaveCodifica = source->m_chiaveCodifica;

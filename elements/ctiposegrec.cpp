@@ -910,6 +910,10 @@ bool CTipoSegRec::Taglia(QGraphicsItem* parentA, QGraphicsItem* parentB, QLineF 
     QPointF x;
     if (QLineF(c1, c2).intersects(line(), &x) == QLineF::NoIntersection)
         return false;
+    // A cut through an end leaves the segment whole: no piece of no length.
+    constexpr qreal kPezzoNullo = 0.001;
+    if (QLineF(line().p1(), x).length() <= kPezzoNullo || QLineF(x, line().p2()).length() <= kPezzoNullo)
+        return false;
     const bool right = Destra(getP1Scene(), cut);
     QGraphicsItem* first = right ? parentA : parentB;
     QGraphicsItem* second = right ? parentB : parentA;

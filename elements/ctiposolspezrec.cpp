@@ -72,7 +72,7 @@ CTipoSolSpezRec::CTipoSolSpezRec(CTipoSolSpezRec* source, QGraphicsItem* parent,
     setPosNoSignal(source->pos());
     riservato = source->riservato;
     m_selectionPolygon = source->m_selectionPolygon;
-    setCodice(source->codice());
+    copiaParteComune(*source);
     setPen(source->pen());
     QBrush b = brush();
     b.setTexture(source->brush().texture());
@@ -103,10 +103,8 @@ CTipoSolSpezRec::CTipoSolSpezRec(CTipoSolSpezRec* source, QGraphicsItem* parent,
     m_smussa = source->m_smussa;
     m_tipo3D = source->tipo3D();
     m_listCountour = source->m_listCountour;
-    setClasseIFC(source->classeIFC());
     tipologia = source->tipologia;
     setBordiVisibili(source->bordiVisibili());
-    setVisibileSoloInStampa(source->visibileSoloInStampa());
     setInvisibileInStampa(source->invisibileInStamoa());
     // A copy that lost these would no longer be the same slab.
     m_stratigrafia = source->m_stratigrafia;

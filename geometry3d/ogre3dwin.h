@@ -463,6 +463,14 @@ private:
     void applicaLuceAmbiente();
     void posaCamera(cameraItem* cam);
     void muoviMarcatore(cameraItem* cam);
+    // At the press of an orbit: it turns about what the camera looks at, or
+    // about the model's middle when that is off the model (outside the
+    // middle half of its box), which the camera then looks at from where it
+    // stands.
+    void scegliPernoOrbita();
+    // The 3D camera's pose into cam, its observed point distanza along the
+    // line of sight.
+    void scriviCamera(cameraItem* cam, Ogre::Real distanza);
     void chiediFrame();
     void svuotaSelezionePianta();
     // A body built for an element shows the element's plan selection, so

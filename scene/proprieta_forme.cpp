@@ -136,6 +136,25 @@ bool cambiaBaseOggetto(Documento* w, QGraphicsItem* item, qreal base)
     return true;
 }
 
+// The sizes are given by scaling from the measured ones: undo puts the
+// recorded transform back, as a scale back from the new size would not.
+void registraTrasformazione(QGraphicsItem* item, ElaboratedItems& record)
+{
+    record.transf = item->transform();
+}
+
+void ripristinaTrasformazione(Documento* w, QGraphicsItem* item, const ElaboratedItems& old)
+{
+    auto* object = qgraphicsitem_cast<CTipoObjRec*>(item);
+    if (!object)
+        return;
+    object->setTransform(old.transf);
+    object->updateLabels();
+    object->update3D();
+    if (w)
+        w->finestra()->usaRenderOneFrame();
+}
+
 bool cambiaLunghezzaOggetto(Documento* w, QGraphicsItem* item, qreal lunghezza)
 {
     auto* object = qgraphicsitem_cast<CTipoObjRec*>(item);
@@ -498,6 +517,8 @@ const PropertyCommand<qreal>::Kind kind = [] {
     k.apply = [](Documento* w, QGraphicsItem* item, const qreal& value) {
         return w->scene() && cambiaBaseOggetto(w, item, value);
     };
+    k.recordMore = registraTrasformazione;
+    k.restore = ripristinaTrasformazione;
     k.pending3D = true;
     k.pannello = kOggettoPanel;
     return k;
@@ -597,6 +618,8 @@ const PropertyCommand<qreal>::Kind kind = [] {
     k.apply = [](Documento* w, QGraphicsItem* item, const qreal& value) {
         return w->scene() && cambiaLunghezzaOggetto(w, item, value);
     };
+    k.recordMore = registraTrasformazione;
+    k.restore = ripristinaTrasformazione;
     k.pending3D = true;
     k.pannello = kOggettoPanel;
     return k;

@@ -311,6 +311,11 @@ const PropertyCommand<int>::Kind kind = [] {
             w->scene()->aggiornaSolaio3D(polygon);
     };
     k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultPolygon(); };
+    // The kind a polygon already has, chosen again, is no step.
+    k.lettoIntero = true;
+    k.uguale = [](const int& kind, const int& index) {
+        return kind == (index == 1 ? solaio : index == 2 ? tetto : dueDim);
+    };
     k.pending3D = true;
     k.pannello = kPoligonoPanel;
     return k;

@@ -1220,6 +1220,120 @@
         <source>semirette</source>
         <translation>rays</translation>
     </message>
+    <message>
+        <source>corpo</source>
+        <translation>body</translation>
+    </message>
+    <message>
+        <source>corpi</source>
+        <translation>bodies</translation>
+    </message>
+    <message>
+        <source>mesh di suddivisione</source>
+        <translation>subdivision mesh</translation>
+    </message>
+    <message>
+        <source>traccia</source>
+        <translation>trace</translation>
+    </message>
+    <message>
+        <source>tracce</source>
+        <translation>traces</translation>
+    </message>
+    <message>
+        <source>forma</source>
+        <translation>shape</translation>
+    </message>
+    <message>
+        <source>forme</source>
+        <translation>shapes</translation>
+    </message>
+    <message>
+        <source>copertura</source>
+        <translation>wipeout</translation>
+    </message>
+    <message>
+        <source>coperture</source>
+        <translation>wipeouts</translation>
+    </message>
+    <message>
+        <source>tolleranza</source>
+        <translation>tolerance</translation>
+    </message>
+    <message>
+        <source>tolleranze</source>
+        <translation>tolerances</translation>
+    </message>
+    <message>
+        <source>tabella</source>
+        <translation>table</translation>
+    </message>
+    <message>
+        <source>tabelle</source>
+        <translation>tables</translation>
+    </message>
+    <message>
+        <source>oggetto OLE</source>
+        <translation>OLE object</translation>
+    </message>
+    <message>
+        <source>oggetti OLE</source>
+        <translation>OLE objects</translation>
+    </message>
+    <message>
+        <source>elica</source>
+        <translation>helix</translation>
+    </message>
+    <message>
+        <source>eliche</source>
+        <translation>helices</translation>
+    </message>
+    <message>
+        <source>multidirettrice</source>
+        <translation>multileader</translation>
+    </message>
+    <message>
+        <source>multidirettrici</source>
+        <translation>multileaders</translation>
+    </message>
+    <message>
+        <source>PDF sottoposto</source>
+        <translation>PDF underlay</translation>
+    </message>
+    <message>
+        <source>PDF sottoposti</source>
+        <translation>PDF underlays</translation>
+    </message>
+    <message>
+        <source>poligono multiplo</source>
+        <translation>multi-polygon</translation>
+    </message>
+    <message>
+        <source>poligoni multipli</source>
+        <translation>multi-polygons</translation>
+    </message>
+    <message>
+        <source>superficie estrusa</source>
+        <translation>extruded surface</translation>
+    </message>
+    <message>
+        <source>superfici estruse</source>
+        <translation>extruded surfaces</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entità %1</source>
+        <translation>
+            <numerusform>%n %1 entity</numerusform>
+            <numerusform>%n %1 entities</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entità di tipo sconosciuto</source>
+        <translation>
+            <numerusform>%n entity of an unknown kind</numerusform>
+            <numerusform>%n entities of an unknown kind</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>OdDbRasterImage_Dumper</name>
@@ -5739,6 +5853,26 @@ Delete the default fills in the preferences and restart the program</translation
 <context>
     <name>QObject</name>
     <message>
+        <source>Nessuna scala: trascina per la larghezza della rampa</source>
+        <translation>No stair: drag across the width of the flight</translation>
+    </message>
+    <message>
+        <source>Nessuna scala: trascina lungo la diagonale del rettangolo della scala, largo quanto la rampa e lungo almeno una pedata</source>
+        <translation>No stair: drag along the diagonal of the stair's rectangle, as wide as the flight and at least one tread long</translation>
+    </message>
+    <message>
+        <source>%1: gli elementi selezionati restano come sono</source>
+        <translation>%1: the selected elements stay as they are</translation>
+    </message>
+    <message>
+        <source>Gli elementi selezionati non hanno una parallela</source>
+        <translation>The selected elements have no parallel</translation>
+    </message>
+    <message>
+        <source>Gli elementi selezionati non si espandono né si riducono</source>
+        <translation>The selected elements neither expand nor shrink</translation>
+    </message>
+    <message>
         <source>Base immagine</source>
         <translation>Picture base</translation>
     </message>
@@ -7051,6 +7185,10 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Some consecutive vertices coincide. The operation cannot be carried out.</translation>
     </message>
     <message>
+        <source>Ridotto di tanto, il poligono non avrebbe più superficie: resta com'era.</source>
+        <translation>Shrunk that much, the polygon would have no area left: it stays as it was.</translation>
+    </message>
+    <message>
         <source>Alcuni dei bordi sono paralleli!</source>
         <translation>Some of the edges are parallel!</translation>
     </message>
@@ -7425,10 +7563,6 @@ Delete the default fills in the preferences and restart the program</translation
     <message>
         <source>Altezza oggetto</source>
         <translation>Object height</translation>
-    </message>
-    <message>
-        <source>Dimensioni collegate</source>
-        <translation>Linked dimensions</translation>
     </message>
 </context>
 <context>
@@ -8775,6 +8909,34 @@ Delete the default fills in the preferences and restart the program</translation
     <message>
         <source>Non ci sono elementi selezionati validi</source>
         <translation>No valid elements are selected</translation>
+    </message>
+    <message>
+        <source>Gli elementi selezionati hanno già le proprietà copiate</source>
+        <translation>The selected elements already have the copied properties</translation>
+    </message>
+    <message>
+        <source>Cerchi e archi si tracciano dal centro e dal raggio</source>
+        <translation>Circles and arcs are traced by centre and radius</translation>
+    </message>
+    <message>
+        <source>Cerchi e archi si tracciano per tre punti</source>
+        <translation>Circles and arcs are traced through three points</translation>
+    </message>
+    <message>
+        <source>I prossimi archi saranno aperti</source>
+        <translation>The next arcs will be open</translation>
+    </message>
+    <message>
+        <source>I prossimi archi saranno settori</source>
+        <translation>The next arcs will be sectors</translation>
+    </message>
+    <message>
+        <source>Copiati negli appunti, anche come immagine: %1</source>
+        <translation>Copied to the clipboard, also as a picture: %1</translation>
+    </message>
+    <message>
+        <source>Copiati negli appunti per Velto.Cad: %1</source>
+        <translation>Copied to the clipboard for Velto.Cad: %1</translation>
     </message>
     <message>
         <source>Attenzione! Non ci sono elementi selezionati!</source>
@@ -11371,10 +11533,6 @@ Compression: %3 %</translation>
     <message>
         <source>Infisso parametrico</source>
         <translation>Parametric frame</translation>
-    </message>
-    <message>
-        <source>Non ci sono elementi selezionati validi</source>
-        <translation>No valid elements are selected</translation>
     </message>
     <message>
         <source>Oggetto errato</source>

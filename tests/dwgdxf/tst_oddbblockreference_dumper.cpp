@@ -106,6 +106,8 @@ private slots:
     void blocksNestedDeeperThanADocumentKeeps();
     void clippedReferenceShowsEverything();
     void attributes();
+    void attributeValuesWithoutDefault_data();
+    void attributeValuesWithoutDefault();
     void blocksAreNoLongerLeftOut();
     void partsOfABlockGetNoGripsNorLabels();
 
@@ -529,6 +531,35 @@ void TestBlockReferenceDumper::attributes()
     QVERIFY(m_contesto.testiAttributi.isEmpty());
     converti(all.at(1));
     QCOMPARE(testi(m_floor), (QStringList{"P", "SOLO", "costante"}));
+}
+
+void TestBlockReferenceDumper::attributeValuesWithoutDefault_data()
+{
+    QTest::addColumn<QByteArray>("predefinito"); // the definition's own text
+    QTest::addColumn<QByteArray>("valore");      // what the reference carries
+    QTest::addColumn<QStringList>("mostrati");
+    // A definition left without a default, as CAD programs write them.
+    QTest::newRow("no default, a value") << QByteArray() << QByteArray("P1") << QStringList{"P1"};
+    QTest::newRow("a default, a value") << QByteArray("d1") << QByteArray("P1") << QStringList{"P1"};
+    QTest::newRow("a default, an empty value") << QByteArray("d1") << QByteArray() << QStringList();
+    QTest::newRow("neither") << QByteArray() << QByteArray() << QStringList();
+}
+
+// What a definition of the block shows is the value the reference carries,
+// whatever the definition's own default text.
+void TestBlockReferenceDumper::attributeValuesWithoutDefault()
+{
+    QFETCH(QByteArray, predefinito);
+    QFETCH(QByteArray, valore);
+    QFETCH(QStringList, mostrati);
+    DxfBlocchi d;
+    d.blocco("Targa").attdef("VANO", predefinito).linea(0, 0, 10, 0).fineBlocco();
+    d.insert("Targa", 0, 0, 1, 1, 0, 256, "0", QByteArray(), true).attrib("VANO", valore).seqend();
+    OdDbDatabasePtr db = leggi(d);
+    const QList<OdDbEntity*> all = entita(db.get());
+    QCOMPARE(all.size(), 1);
+    converti(all.at(0));
+    QCOMPARE(testi(m_floor), mostrati);
 }
 
 void TestBlockReferenceDumper::blocksAreNoLongerLeftOut()

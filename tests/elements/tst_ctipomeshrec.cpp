@@ -95,7 +95,7 @@ private slots:
     void damagedRecordsAreRefused_data();
     void damagedRecordsAreRefused();
     void everyShortenedRecordIsRefused();
-    void copyIsAnIfcMember();
+    void copyKeepsItsIfcClass();
     void copyReplacesThePointsItHad();
     void readingPutsTheMeshOnTop();
     void setIndexFillByKind();
@@ -499,7 +499,7 @@ void TestCTipoMeshRec::everyShortenedRecordIsRefused()
     }
 }
 
-void TestCTipoMeshRec::copyIsAnIfcMember()
+void TestCTipoMeshRec::copyKeepsItsIfcClass()
 {
     Documento* w = m_fixture.document();
     CTipoMeshRec* m = laid(kTriMesh, 2, 1);
@@ -511,7 +511,8 @@ void TestCTipoMeshRec::copyIsAnIfcMember()
     // The series of the document being read comes back after the copy.
     QCOMPARE(w->fileVersion(), 111);
     w->setFileVersion(serieDocumento);
-    QCOMPARE(copy.classeIFC(), QStringLiteral("IfcMember"));
+    // The IFC export names the copy as it names its source.
+    QCOMPARE(copy.classeIFC(), QStringLiteral("IfcWall"));
     QCOMPARE(copy.codice(), QStringLiteral("C-7"));
     QCOMPARE(copy.vertici, m->vertici);
     QCOMPARE(trianglesOf(copy), trianglesOf(*m));
