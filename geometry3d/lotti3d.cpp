@@ -92,6 +92,23 @@ const float* alVertice(const unsigned char* base, const Elemento& e, size_t vert
     return reinterpret_cast<const float*>(base + vertex * e.passo);
 }
 
+// Each world position of a part, read from its batch; false when the
+// batch's buffer keeps no copy in memory.
+template <typename F>
+bool posizioni(const Lotti3D::Parte& part, F&& f)
+{
+    const Elemento pe = elemento(part.sub->vertexData, Ogre::VES_POSITION);
+    Lettura lettura;
+    const unsigned char* p = lettura.apri(pe);
+    if (!p)
+        return false;
+    for (size_t k = part.primoVertice; k < part.primoVertice + part.vertici; ++k) {
+        const float* pp = alVertice(p, pe, k);
+        f(Ogre::Vector3(pp[0], pp[1], pp[2]));
+    }
+    return true;
+}
+
 // One vertex in the builders' layout.
 void scriviVertice(float* out, const Ogre::Vector3& position, const Ogre::Vector3& normal, const float* uv)
 {
@@ -751,18 +768,9 @@ void Lotti3D::triangoli(const CorpoInLotto* record, std::vector<Ogre::Vector3>& 
     for (const Parte& part : record->parti()) {
         if (!part.sub)
             continue;
-        const Elemento pe = elemento(part.sub->vertexData, Ogre::VES_POSITION);
         const size_t offset = vertices.size();
-        {
-            Lettura lettura;
-            const unsigned char* p = lettura.apri(pe);
-            if (!p)
-                continue;
-            for (size_t k = part.primoVertice; k < part.primoVertice + part.vertici; ++k) {
-                const float* pp = alVertice(p, pe, k);
-                vertices.emplace_back(pp[0], pp[1], pp[2]);
-            }
-        }
+        if (!posizioni(part, [&](const Ogre::Vector3& v) { vertices.push_back(v); }))
+            continue;
         const Ogre::uint32* idx = indiciDi(part.sub);
         if (!idx)
             continue;
@@ -786,16 +794,8 @@ Ogre::Vector3 Lotti3D::sommaVertici(const CorpoInLotto* record, size_t& count)
     for (const Parte& part : record->parti()) {
         if (!part.sub)
             continue;
-        const Elemento pe = elemento(part.sub->vertexData, Ogre::VES_POSITION);
-        Lettura lettura;
-        const unsigned char* p = lettura.apri(pe);
-        if (!p)
-            continue;
-        for (size_t k = part.primoVertice; k < part.primoVertice + part.vertici; ++k) {
-            const float* pp = alVertice(p, pe, k);
-            sum += Ogre::Vector3(pp[0], pp[1], pp[2]);
-        }
-        count += part.vertici;
+        if (posizioni(part, [&](const Ogre::Vector3& v) { sum += v; }))
+            count += part.vertici;
     }
     return sum;
 }
