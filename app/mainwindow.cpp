@@ -14,6 +14,7 @@
 #include <QWindow>
 
 #include "app/postofinestra.h"
+#include "app/selezioneseguita.h"
 #include "core/utility.h"
 #include "styles/keypresstab.h"
 #include "core/cartelleimpostazioni.h"
@@ -93,6 +94,7 @@ MainWindow::MainWindow(QWidget* parent)
 
     m_scene = new Scene(this);
     m_view->setScene(m_scene);
+    m_selezioneSeguita = new SelezioneSeguita(this);
     m_view->setRenderHint(QPainter::Antialiasing, gPOE.antialiasing);
     m_scene->setSceneRect(gPOG.areaLavoro);
 

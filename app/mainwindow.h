@@ -185,6 +185,8 @@ public:
     int m_numOperazioni = 0;
     bool m_esisteDefault = false;
     bool m_needSetupWindows = true;
+    // The user's saved docks and tool bars are put back once, at start-up.
+    bool m_statoFinestreDaRipristinare = true;
     QString m_documentFileName;
 
     int m_dimPanelOpen = 150;
@@ -1017,6 +1019,8 @@ public:
     QLabel* currentLayerLabel = nullptr;
     QLabel* quotaLabel = nullptr;
     QLabel* selezioneLabel = nullptr;
+    // Keeps the status bar and the page with the selection after each step.
+    class SelezioneSeguita* m_selezioneSeguita = nullptr;
 
 public slots:
     void menuTerminatori();
@@ -1925,6 +1929,10 @@ private:
     QPointer<CTipoCloudRec> m_nuvolaGruppi;
     QMetaObject::Connection m_nuvolaGruppiVia;
     QMetaObject::Connection m_nuvolaGruppiFuori;
+
+    // "Spezzate", "Solai" and "Tetti": the polygon kind of the page's combo
+    // (index), then the polygon tool (mainwindow_palette.cpp).
+    void tipoPoligonoDaMenu(int index);
 };
 
 // Reverses every selected wall of the window, one undo step.

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QDebug>
 #include <QGuiApplication>
+#include <QMap>
 #include <QMimeData>
 #include <QScopeGuard>
 #include <QToolButton>
@@ -98,6 +99,16 @@ void MainWindow::copia(bool conImmagine)
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setMimeData(data);
+    // The copy shows nothing on the drawing: the status bar tells what went.
+    QMap<QString, int> kinds;
+    for (CTipiElementi* element : elements)
+        ++kinds[ElementKinds::nomeTipo(dynamic_cast<QGraphicsItem*>(element)->type())];
+    QStringList counted;
+    for (auto it = kinds.cbegin(); it != kinds.cend(); ++it)
+        counted << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+    const QString list = counted.join(QStringLiteral(", "));
+    mostraMessaggioStato(conImmagine ? tr("Copiati negli appunti, anche come immagine: %1").arg(list)
+                                     : tr("Copiati negli appunti per Velto.Cad: %1").arg(list));
 }
 
 void MainWindow::on_actionCopia_triggered()

@@ -50,6 +50,8 @@ void MainWindow::on_actionCentro_e_raggio_triggered()
         modoCurvaDueClic(kSetClickMouseArc_1);
     else if (ui->toolButton_Cerchi->isChecked())
         modoCurvaDueClic(kSetClickMouseCircle_1);
+    // A setting for what is drawn next, which nothing on the plan shows.
+    mostraMessaggioStato(tr("Cerchi e archi si tracciano dal centro e dal raggio"));
 }
 
 void MainWindow::on_actionTre_punti_triggered()
@@ -64,6 +66,7 @@ void MainWindow::on_actionTre_punti_triggered()
         modoCurvaDueClic(kDrawArc);
     else if (ui->toolButton_Cerchi->isChecked())
         modoCurvaDueClic(kDrawCircle);
+    mostraMessaggioStato(tr("Cerchi e archi si tracciano per tre punti"));
 }
 
 void MainWindow::on_toolButton_cerchiraggio_clicked()
@@ -124,6 +127,7 @@ void MainWindow::on_actionAperto_triggered()
     ui->toolButton_arcoaperto->setChecked(true);
     if (ui->toolButton_Archi->isChecked())
         modoCurvaDueClic(kSetClickMouseArc_1);
+    mostraMessaggioStato(tr("I prossimi archi saranno aperti"));
 }
 
 void MainWindow::on_actionSettore_triggered()
@@ -134,6 +138,7 @@ void MainWindow::on_actionSettore_triggered()
     ui->toolButton_arcoconsettore->setChecked(true);
     if (ui->toolButton_Archi->isChecked())
         modoCurvaDueClic(kSetClickMouseArc_1);
+    mostraMessaggioStato(tr("I prossimi archi saranno settori"));
 }
 
 void MainWindow::on_toolButton_rettangolocentro_clicked()

@@ -227,8 +227,10 @@ void MainWindow::on_actionSalva_oggetto_triggered()
         } else if (kind == DialogObjPreview::kVista3D) {
             // What the 3D view shows; with no 3D view, no picture at all.
             QImage preview = m_ogreApp ? m_ogreApp->getImagePreview() : QImage();
-            if (choice.isTrasparent() && !preview.isNull())
-                utility::setTransparentColor(preview, QColor::fromRgba(gPOG.coloreSfondo3D));
+            // The preview is drawn on the camera's background, which a saved
+            // view or a read document may have apart from the option's.
+            if (choice.isTrasparent() && !preview.isNull() && mycamera)
+                utility::setTransparentColor(preview, mycamera->coloreFondo());
             saved = CSerialize::saveLibraryObject(path, object, this, &preview, QColor(Qt::transparent), &whyNot);
         } else {
             const QColor background =

@@ -22,6 +22,10 @@ void MainWindow::applyPaletteKind(QStringView kindButton)
         return;
     }
     lasciaLasso();
+    // An outline still being traced is dropped, never finished by accident
+    // nor left behind, unseen, by the next tool.
+    if (QGraphicsItem* inCorso = m_scene->getPolyToDraw())
+        m_scene->scartaElementoInCorso(inCorso);
 
     const Mode mode = PaletteContract::modeFor(*row, m_scene->previousMode, m_insert2Click);
     m_scene->previousMode = mode;
@@ -49,9 +53,6 @@ void MainWindow::on_toolButton_Testo_clicked()
 }
 void MainWindow::on_toolButton_Poligoni_clicked()
 {
-    // An outline still being traced is dropped, never finished by accident.
-    if (QGraphicsItem* inCorso = m_scene->getPolyToDraw())
-        m_scene->scartaElementoInCorso(inCorso);
     applyPaletteKind(u"toolButton_Poligoni");
 }
 void MainWindow::on_toolButton_Cerchi_clicked()
@@ -248,17 +249,22 @@ void MainWindow::on_actionFinestre_triggered()
 }
 void MainWindow::on_actionSpezzate_triggered()
 {
-    ui->comboBox_Poligono->setCurrentIndex(0);
-    cliccaDopo(ui->toolButton_Poligoni);
+    tipoPoligonoDaMenu(0);
 }
 void MainWindow::on_actionSolai_triggered()
 {
-    ui->comboBox_Poligono->setCurrentIndex(1);
-    cliccaDopo(ui->toolButton_Poligoni);
+    tipoPoligonoDaMenu(1);
 }
 void MainWindow::on_actionTetti_triggered()
 {
-    ui->comboBox_Poligono->setCurrentIndex(2);
+    tipoPoligonoDaMenu(2);
+}
+void MainWindow::tipoPoligonoDaMenu(int index)
+{
+    // The kind goes as the page's combo gives it: to the selected polygons,
+    // else to the next ones drawn.
+    ui->comboBox_Poligono->setCurrentIndex(index);
+    on_comboBox_Poligono_activated(index);
     cliccaDopo(ui->toolButton_Poligoni);
 }
 void MainWindow::on_actionTesti_triggered()

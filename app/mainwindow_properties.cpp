@@ -3,6 +3,7 @@
 // undo step.
 #include "mainwindow.h"
 
+#include <QDataStream>
 #include <QGraphicsItem>
 #include <QUndoStack>
 
@@ -38,10 +39,32 @@ void MainWindow::on_actionIncolla_propriet_triggered()
         utility::alertMessage(tr("Non ci sono elementi selezionati validi"));
         return;
     }
+    // Each element's record before the paste: what the paste changed shows
+    // there.
+    const auto records = [&kept] {
+        QList<QByteArray> out;
+        for (CTipiElementi* element : qAsConst(kept)) {
+            QByteArray bytes;
+            QDataStream stream(&bytes, QIODevice::WriteOnly);
+            element->serialize(stream);
+            out << bytes;
+        }
+        return out;
+    };
+    const QList<QByteArray> before = records();
+    const bool modified = modificato();
     // The step keeps the current style before the paste writes the copied
     // one: its first redo changes nothing, its undo brings the kept style.
     pushUndoCommand(new IncollaProprieta(kept, this));
     for (CTipiElementi* element : qAsConst(kept))
         element->incollaProprieta();
-    setModificato(true);
+    if (records() != before || sospendiUndoRedo() || !undoStack) {
+        setModificato(true);
+        return;
+    }
+    // A paste that changed nothing is no step.
+    const_cast<QUndoCommand*>(undoStack->command(undoStack->index() - 1))->setObsolete(true);
+    undoStack->undo();
+    setModificato(modified);
+    mostraMessaggioStato(tr("Gli elementi selezionati hanno già le proprietà copiate"));
 }

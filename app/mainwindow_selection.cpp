@@ -2,6 +2,7 @@
 // the selection kind and its status text, the palette's pick filter, the
 // chosen element kind and the check of item pointers kept across edits.
 #include "mainwindow.h"
+#include "app/selezioneseguita.h"
 #include "ui_mainwindow.h"
 
 #include <QDebug>
@@ -255,6 +256,8 @@ TipoSelezioneMultipla MainWindow::verificaSelezione(bool isSingleClick, bool /*c
 
     if (selezioneLabel)
         selezioneLabel->setText(testo);
+    if (m_selezioneSeguita)
+        m_selezioneSeguita->classificata(items);
     m_statoSelezione = stato;
     // An area picked alone shows its measures: those that wait are made.
     if (stato == kSolspez) {

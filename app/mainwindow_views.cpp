@@ -55,6 +55,13 @@ void MainWindow::setupWindows(bool finish)
     m_view->setSceneRect(area.translated(area.width() / 10, area.height() / 10));
     qCDebug(lcTraccia) << "Setupwindow!!";
 
+    // Docks and tool bars as the user last saved them, at start-up only: a
+    // document's are its author's, and a later start of the 3D view would
+    // hide again a dock the user has shown since.
+    if (m_statoFinestreDaRipristinare) {
+        m_statoFinestreDaRipristinare = false;
+        restoreState(statoFinestre, 0);
+    }
     // Place and size as last saved.
     myRestoreGeometry(statoGeometria);
     restoreDockWidget(ui->dockWidget);

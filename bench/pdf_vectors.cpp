@@ -1,8 +1,12 @@
 // The wait of "Converti PDF ...", from the file chosen to the first paint of
-// the plan that shows the imported drawing: pages of 10^4 and 10^5 paths,
-// each in a fresh process. The reference, in a fresh process too, is the
-// same page rendered by poppler at 150 dpi, as the picture import does it.
-// The time per path tells whether the import stays linear.
+// the plan that shows the imported drawing, and the process's peak memory:
+// pages of 10^4 and 10^5 paths, and the dense survey sheets of 50,000 and
+// 80,000 short strokes (the first the most the import took before its bound
+// came from the memory), each in a fresh process, every message box
+// answered (no to a question) and counted: none is expected. The
+// reference, in a fresh process too, is the same page rendered by poppler
+// at 150 dpi, as the picture import does it. The time per path tells
+// whether the import stays linear.
 //
 //   bench_pdf_vectors [runs]
 
@@ -14,6 +18,8 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QAbstractButton>
+#include <QMessageBox>
 #include <QProcess>
 
 #include <poppler-qt5.h>
@@ -47,7 +53,7 @@ bool scriviPdf(const QString& path, int paths)
     return p.end();
 }
 
-double una(const QString& kind, const QString& path)
+double una(const QString& kind, const QString& path, int& messaggi)
 {
     if (kind == QLatin1String("bare")) {
         QElapsedTimer clock;
@@ -65,18 +71,53 @@ double una(const QString& kind, const QString& path)
     MainWindow w;
     w.show();
     settle();
-    // The options taken as they come.
+    // The options taken as they come, and every box answered.
     ModalWatch watch(DialogImportPdfOptions::staticMetaObject, [](QDialog* d) { d->accept(); });
+    ModalWatch boxes(
+        QMessageBox::staticMetaObject,
+        [](QDialog* d) {
+            // No to a question: past the memory free it would push the
+            // machine's other work out.
+            auto* box = static_cast<QMessageBox*>(d);
+            if (QAbstractButton* no = box->button(QMessageBox::No))
+                no->click();
+            else
+                box->accept();
+        },
+        true);
     QElapsedTimer clock;
     clock.start();
     ConvertiPdf(&w, path);
     w.view()->viewport()->repaint();
+    messaggi = boxes.shown();
     return watch.shown() == 1 ? clock.nsecsElapsed() / 1e6 : -1;
 }
 
-double inProcessoNuovo(const QString& kind, const QString& path, int runs)
+struct Misura
 {
-    return medianInFreshProcess({QStringLiteral("--una"), kind, path}, runs);
+    double ms = 0;
+    qint64 piccoKiB = 0;
+    int messaggi = 0;
+};
+
+// The medians of runs fresh processes, the most boxes any met.
+Misura inProcessoNuovo(const QString& kind, const QString& path, int runs)
+{
+    std::vector<double> times, peaks;
+    Misura m;
+    for (int run = 0; run < runs; ++run) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--una"), kind, path});
+        child.waitForFinished(-1);
+        const QList<QByteArray> w = child.readAllStandardOutput().trimmed().split(' ');
+        times.push_back(w.value(0).toDouble());
+        peaks.push_back(w.value(1).toDouble());
+        m.messaggi = std::max(m.messaggi, w.value(2).toInt());
+    }
+    m.ms = median(times);
+    m.piccoKiB = qint64(median(peaks));
+    return m;
 }
 
 } // namespace
@@ -86,7 +127,9 @@ int main(int argc, char** argv)
     if (argc == 4 && QByteArray(argv[1]) == "--una") {
         BenchHome home;
         QApplication app(argc, argv);
-        std::printf("%.3f\n", una(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3])));
+        int messaggi = 0;
+        const double ms = una(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), messaggi);
+        std::printf("%.3f %lld %d\n", ms, static_cast<long long>(peakKiB()), messaggi);
         std::fflush(stdout);
         home.leaveNow();
     }
@@ -96,17 +139,20 @@ int main(int argc, char** argv)
     std::printf("PDF to vectors, file chosen to first paint, medians of %d fresh processes;\n"
                 "reference: poppler's render of the same page at 150 dpi in a fresh process\n",
                 runs);
-    std::printf("%-14s %10s %10s %7s %12s\n", "page", "import ms", "render ms", "ratio", "us per path");
-    for (int paths : {10000, 100000}) {
+    std::printf("%-14s %10s %9s %6s %10s %9s %7s %12s\n", "page", "import ms", "peak MB", "boxes",
+                "render ms", "peak MB", "ratio", "us per path");
+    for (int paths : {10000, 50000, 80000, 100000}) {
         const QString pdf = home.path() + QStringLiteral("/tratti_%1.pdf").arg(paths);
         if (!scriviPdf(pdf, paths)) {
             std::printf("cannot write the page\n");
             return 1;
         }
-        const double import = inProcessoNuovo(QStringLiteral("import"), pdf, runs);
-        const double bare = inProcessoNuovo(QStringLiteral("bare"), pdf, runs);
-        std::printf("%-14s %10.1f %10.1f %7.2f %12.2f\n", qPrintable(QStringLiteral("%1 paths").arg(paths)), import,
-                    bare, bare > 0 ? import / bare : 0.0, import * 1000.0 / paths);
+        const Misura import = inProcessoNuovo(QStringLiteral("import"), pdf, runs);
+        const Misura bare = inProcessoNuovo(QStringLiteral("bare"), pdf, runs);
+        std::printf("%-14s %10.1f %9.0f %6d %10.1f %9.0f %7.2f %12.2f\n",
+                    qPrintable(QStringLiteral("%1 paths").arg(paths)), import.ms, import.piccoKiB / 1024.0,
+                    import.messaggi, bare.ms, bare.piccoKiB / 1024.0, bare.ms > 0 ? import.ms / bare.ms : 0.0,
+                    import.ms * 1000.0 / paths);
     }
     return 0;
 }

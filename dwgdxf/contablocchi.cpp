@@ -7,17 +7,6 @@
 #include "platform/dwgkit/oddbentities.h"
 
 namespace {
-qint64 somma(qint64 a, qint64 b)
-{
-    return a >= ContaBlocchi::massimo() - b ? ContaBlocchi::massimo() : a + b;
-}
-
-qint64 prodotto(qint64 a, qint64 b)
-{
-    if (a == 0 || b == 0)
-        return 0;
-    return a >= ContaBlocchi::massimo() / b ? ContaBlocchi::massimo() : a * b;
-}
 
 OdDbBlockTableRecord* bloccoDi(OdDbBlockReference* reference)
 {
@@ -29,38 +18,99 @@ qint64 celle(OdDbMInsertBlock* multi)
 {
     return qint64(qMax(1, multi->columns())) * qMax(1, multi->rows());
 }
-} // namespace
 
-qint64 ContaBlocchi::parti(OdDbEntity* entity)
+// The grips of what an entity makes at the top of a layout, or the points
+// of what it makes in a block, where they are many.
+qint64 vertici(OdDbEntity* entity)
 {
-    auto* reference = OdDbBlockReference::cast(entity);
-    if (!reference || OdDbMInsertBlock::cast(reference))
-        return 0;
-    OdDbBlockTableRecord* block = bloccoDi(reference);
-    return block ? partiBlocco(block) : 0;
+    if (auto* polyline = OdDbPolyline::cast(entity))
+        return polyline->numVerts();
+    if (auto* polyline = OdDbPolylineBase::cast(entity))
+        return qint64(polyline->vertexIterator().size());
+    if (auto* hatch = OdDbHatch::cast(entity)) {
+        qint64 n = 0;
+        for (int i = 0; i < hatch->numLoops(); ++i) {
+            const OdDbHatchLoop& loop = hatch->getLoopAt(i);
+            n += qint64(loop.vertices.size() + loop.edges.size());
+        }
+        return n;
+    }
+    // Traced in ten steps per point.
+    if (auto* spline = OdDbSpline::cast(entity))
+        return 10 * qint64(qMax(1, qMax(spline->numControlPoints(), spline->numFitPoints())));
+    if (OdDbLine::cast(entity))
+        return 2;
+    if (OdDbSolid::cast(entity) || OdDbFace::cast(entity))
+        return 4;
+    return 0;
 }
 
-qint64 ContaBlocchi::partiBlocco(OdDbBlockTableRecord* root)
+// What one entity that is no reference makes, at the top or in a block.
+void aggiungiEntita(ContaBlocchi::Conteggio& c, OdDbEntity* entity, bool parte)
+{
+    using C = CostoImportazione;
+    if (OdDbText::cast(entity) || OdDbMText::cast(entity))
+        c.aggiungi(C::Testo, 1);
+    else if (!parte && (OdDbArc::cast(entity) || OdDbEllipse::cast(entity)))
+        c.aggiungi(C::CurvaInCima, 1);
+    else if (parte && (OdDbArc::cast(entity) || OdDbEllipse::cast(entity)))
+        c.aggiungi(C::ArcoParte, 1);
+    else
+        c.aggiungi(parte ? C::Parte : C::EntitaInCima, 1);
+    c.aggiungi(parte ? C::VerticeParte : C::VerticeInCima, vertici(entity));
+}
+
+} // namespace
+
+ContaBlocchi::Conteggio ContaBlocchi::conta(OdDbEntity* entity)
+{
+    Conteggio c;
+    auto* reference = OdDbBlockReference::cast(entity);
+    if (!reference) {
+        aggiungiEntita(c, entity, false);
+        return c;
+    }
+    OdDbBlockTableRecord* block = OdDbMInsertBlock::cast(reference) ? nullptr : bloccoDi(reference);
+    if (!block)
+        return c;
+    c = contaBlocco(block);
+    return c.aggiungi(CostoImportazione::Riferimento, 1);
+}
+
+ContaBlocchi::Conteggio ContaBlocchi::conta(const OdDbObjectIdArray& entities)
+{
+    Conteggio c;
+    for (const OdDbObjectId& id : entities) {
+        if (auto* entity = OdDbEntity::cast(id.openObject()))
+            c += conta(entity);
+    }
+    return c;
+}
+
+ContaBlocchi::Conteggio ContaBlocchi::contaBlocco(OdDbBlockTableRecord* root)
 {
     struct Livello
     {
         OdDbBlockTableRecord* block;
         size_t indice;
-        qint64 totale;
-        // The block the entity being counted waits for, and what it
-        // multiplies it by.
+        Conteggio totale;
+        // The block the entity being counted waits for, how many times it
+        // explodes it, and the references on the way.
         OdDbBlockTableRecord* atteso;
         qint64 volte;
-        qint64 inPiu;
+        qint64 riferimenti;
+    };
+    const auto aggiungi = [](Livello& l, const Conteggio& inner, qint64 volte, qint64 riferimenti) {
+        l.totale += inner.per(volte).aggiungi(CostoImportazione::Riferimento, riferimenti);
     };
     if (m_contati.contains(root))
         return m_contati.value(root);
-    std::vector<Livello> pila{{root, 0, 0, nullptr, 0, 0}};
+    std::vector<Livello> pila{{root, 0, {}, nullptr, 0, 0}};
     QSet<const OdDbBlockTableRecord*> inCorso{root};
     while (!pila.empty()) {
         Livello& l = pila.back();
         if (l.atteso) {
-            l.totale = somma(l.totale, somma(prodotto(l.volte, m_contati.value(l.atteso)), l.inPiu));
+            aggiungi(l, m_contati.value(l.atteso), l.volte, l.riferimenti);
             l.atteso = nullptr;
         }
         const OdDbObjectIdArray& ids = l.block->entities();
@@ -73,32 +123,34 @@ qint64 ContaBlocchi::partiBlocco(OdDbBlockTableRecord* root)
         auto* e = OdDbEntity::cast(ids[l.indice++].openObject());
         if (!e || e->isErased())
             continue;
-        // The part itself.
-        l.totale = somma(l.totale, 1);
         auto* reference = OdDbBlockReference::cast(e);
-        OdDbBlockTableRecord* inner = reference ? bloccoDi(reference) : nullptr;
+        if (!reference) {
+            aggiungiEntita(l.totale, e, true);
+            continue;
+        }
+        OdDbBlockTableRecord* inner = bloccoDi(reference);
         if (!inner)
             continue;
-        qint64 volte = 1, inPiu = 0;
+        qint64 volte = 1, riferimenti = 1;
         if (auto* multi = OdDbMInsertBlock::cast(reference)) {
-            // Each cell is a part, and explodes the block once.
+            // Each cell is a reference of its own, and explodes the block once.
             volte = celle(multi);
-            inPiu = volte;
+            riferimenti = Conteggio::somma(volte, 1);
         } else if (inCorso.contains(inner)) {
             // Met inside itself: the converter makes nothing of it.
             continue;
         }
         if (m_contati.contains(inner)) {
-            l.totale = somma(l.totale, somma(prodotto(volte, m_contati.value(inner)), inPiu));
+            aggiungi(l, m_contati.value(inner), volte, riferimenti);
             continue;
         }
         if (inCorso.contains(inner))
             continue;
         l.atteso = inner;
         l.volte = volte;
-        l.inPiu = inPiu;
+        l.riferimenti = riferimenti;
         inCorso.insert(inner);
-        pila.push_back({inner, 0, 0, nullptr, 0, 0});
+        pila.push_back({inner, 0, {}, nullptr, 0, 0});
     }
     return m_contati.value(root);
 }

@@ -2,27 +2,33 @@
 
 #include <QHash>
 
+#include "costoimportazione.h"
+#include "platform/dwgkit/oddbobjectid.h"
+
 class OdDbBlockTableRecord;
 class OdDbEntity;
 
-// The parts a reference's explosion converts, nested references and the
-// cells of multiple inserts counted as the block converter meets them,
-// told from the block table before any part is made. Each block is
-// counted once, on a stack of our own: a file's depth never reaches the
-// program's. A block inside itself adds nothing more; counts stop at
-// massimo() rather than overflow.
+// What a layout's entities will make, references exploded, nested ones and
+// the cells of multiple inserts as the block converter meets them, told
+// from the block table before anything is made. Each block is counted
+// once, on a stack of our own: a file's depth never reaches the program's.
+// A block inside itself adds nothing more; counts stop at massimo() rather
+// than overflow.
 class ContaBlocchi
 {
 public:
-    static constexpr qint64 massimo() { return qint64(1) << 60; }
+    using Conteggio = CostoImportazione::Conteggio;
+    static constexpr qint64 massimo() { return CostoImportazione::Conteggio::massimo(); }
 
-    // The parts of one entity met at the top of a layout: a block
-    // reference's expansion, nothing for anything else (a multiple insert
-    // at the top makes nothing).
-    qint64 parti(OdDbEntity* entity);
-    // The parts one explosion of the block gives, all levels down.
-    qint64 partiBlocco(OdDbBlockTableRecord* block);
+    // What one entity of the layout makes: a block reference its block's
+    // entities, anything else itself (a multiple insert at the top makes
+    // nothing).
+    Conteggio conta(OdDbEntity* entity);
+    // What the entities of a layout make, in any order.
+    Conteggio conta(const OdDbObjectIdArray& entities);
+    // What one explosion of the block makes, all levels down.
+    Conteggio contaBlocco(OdDbBlockTableRecord* block);
 
 private:
-    QHash<const OdDbBlockTableRecord*, qint64> m_contati;
+    QHash<const OdDbBlockTableRecord*, Conteggio> m_contati;
 };

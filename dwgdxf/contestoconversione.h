@@ -2,6 +2,8 @@
 
 #include <QVector>
 
+#include "costoimportazione.h"
+
 #include "platform/dwgkit/odcmcolor.h"
 #include "platform/dwgkit/odstring.h"
 
@@ -33,6 +35,8 @@ public:
     int spessoreCorrente = 0;
     // The z-value of the elements made for the current top-level entity.
     double zval = 0;
+    // Entities left out for a measure past what a document keeps.
+    int fuoriMisura = 0;
     // Attribute values, taken from the front by the text converter.
     QVector<OdString> testiAttributi;
     // The last block reference's attributes: tags, values, visibility.
@@ -40,9 +44,8 @@ public:
     QVector<OdString> blockvalattrib;
     QVector<bool> blockvisAttrib;
     // The most block parts one import converts: a drawing whose blocks
-    // multiply beyond it stops there.
-    static constexpr qint64 kLimitePartiPredefinito = 100000;
-    qint64 limiteParti = kLimitePartiPredefinito;
+    // multiply beyond it stops there. The walk sets it from the memory.
+    qint64 limiteParti = CostoImportazione::Conteggio::massimo();
 };
 
 // A file's angle in radians as degrees within one turn, [0, 360): a file may

@@ -22,6 +22,7 @@
 class CTipiElementi;
 class CTipoArcoRec;
 class CTipoEllisseRec;
+class MyArcGraphicItem;
 class CTipoLucRec;
 class CTipoMateriale;
 class CTipoMeshRec;
@@ -73,6 +74,7 @@ public:
     enum class Pianta {
         Segmento,
         Cerchio,
+        Settore,
         Arco,
         Testo,
         Punto,
@@ -238,6 +240,14 @@ private:
                         OdDbObjectId linetypeId, bool& scritto);
     void scriviCerchio(Documento* window, OdDbDatabase* db, OdDbBlockTableRecord* block, CTipoEllisseRec* circle,
                        const OdDbSymbolTable* linetypes, bool docfa, float docfaScale);
+    // A sector of the ellipse kind: its wedge closed as an ellipse's outline.
+    void scriviSettore(Documento* window, OdDbDatabase* db, OdDbBlockTableRecord* block, MyArcGraphicItem* sector,
+                       const OdDbSymbolTable* linetypes, bool docfa, float docfaScale);
+    // The closed outline of an ellipse or a sector through scene points,
+    // thin, with its solid hatch when it has one.
+    void scriviContornoChiuso(Documento* window, OdDbDatabase* db, OdDbBlockTableRecord* block,
+                              CTipoEllisseRec* element, const QPolygonF& contorno, OdDbObjectId tipoLinea, bool docfa,
+                              float docfaScale);
     // The two radii of a sector, from its centre to the outline's ends.
     void scriviRaggi(Documento* window, OdDbBlockTableRecord* block, CTipoArcoRec* arc, QPointF centre, QPointF first,
                      QPointF last, const OdCmColor& colour, OdDbObjectId linetypeId);

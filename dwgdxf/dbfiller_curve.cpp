@@ -1,6 +1,7 @@
 #include "dbfiller.h"
 
 #include <QPainterPath>
+#include <QtMath>
 
 #include "core/calcstatic.h"
 #include "core/myformatter.h"
@@ -9,6 +10,7 @@
 #include "document/documento.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
+#include "elements/myarcgraphicitem.h"
 #include "platform/dwgkit/oddbdatabase.h"
 #include "platform/dwgkit/oddbentities.h"
 
@@ -160,7 +162,28 @@ void DbFiller::scriviCerchio(Documento* window, OdDbDatabase* db, OdDbBlockTable
         return;
     }
 
-    const QPolygonF contorno = circle->mapToScene(utility::curveToPolygon(circle, 40, true));
+    scriviContornoChiuso(window, db, block, circle, circle->mapToScene(utility::curveToPolygon(circle, 40, true)),
+                         tipoLinea, docfa, docfaScale);
+}
+
+void DbFiller::scriviSettore(Documento* window, OdDbDatabase* db, OdDbBlockTableRecord* block,
+                             MyArcGraphicItem* sector, const OdDbSymbolTable* linetypes, bool docfa, float docfaScale)
+{
+    // The wedge as an ellipse is written, a point every 9 degrees of its
+    // arc as the ellipse's 40 round: the centre, then the arc from its
+    // start to its end.
+    const int passi = qMax(2, qCeil(sector->span() / 9) + 1);
+    scriviContornoChiuso(window, db, block, sector, sector->mapToScene(sector->wedge(passi)),
+                         LinePulvak2DXF(window, linetypes, sector->tipoLineaIndex()), docfa, docfaScale);
+}
+
+void DbFiller::scriviContornoChiuso(Documento* window, OdDbDatabase* db, OdDbBlockTableRecord* block,
+                                    CTipoEllisseRec* element, const QPolygonF& contorno, OdDbObjectId tipoLinea,
+                                    bool docfa, float docfaScale)
+{
+    const QColor penna = element->pen().color();
+    OdCmColor colore = coloreVero(penna);
+    const double larghezza = larghezzaReale(window, element->spessore());
     auto entity = OdDbPolyline::createObject();
     OdDbPolyline* polyline = entity.get();
     // The kit's defaults reset what is set before them, so they come first.
@@ -180,8 +203,8 @@ void DbFiller::scriviCerchio(Documento* window, OdDbDatabase* db, OdDbBlockTable
         polyline->addVertexAt(i, p, 0, -1, -1);
         bordo.push_back(p);
     }
-    if (pieno) {
-        OdDbHatch* hatch = tratteggioPieno(db, block, polyline, circle->coloreArea(), colore, tipoLinea);
+    if (riempimentoPieno(element, window)) {
+        OdDbHatch* hatch = tratteggioPieno(db, block, polyline, element->coloreArea(), colore, tipoLinea);
         hatch->appendLoop(OdDbHatchLoop::kExternal | OdDbHatchLoop::kPolyline, bordo, {});
     }
 }

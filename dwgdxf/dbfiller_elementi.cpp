@@ -16,6 +16,7 @@
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
+#include "elements/myarcgraphicitem.h"
 #include "elements/mymarkergraphicitem.h"
 #include "elements/mypuntographicitem.h"
 #include "platform/dwgkit/oddbdatabase.h"
@@ -36,6 +37,7 @@ const RegistroTipi<DbFiller::Pianta>& DbFiller::pianta()
         {
             {TYPE_SEGMENTI, Pianta::Segmento},
             {TYPE_CIRCLE, Pianta::Cerchio},
+            {TYPE_SECTOR, Pianta::Settore},
             {TYPE_ARC, Pianta::Arco},
             {TYPE_TEXT, Pianta::Testo},
             {TYPE_PUNTO, Pianta::Punto},
@@ -52,7 +54,7 @@ const RegistroTipi<DbFiller::Pianta>& DbFiller::pianta()
         },
         // Labels, grips, lights, cameras, openings (drawn with their wall),
         // frames and clouds are never written.
-        {TYPE_LABEL, TYPE_HANDLE, TYPE_SECTOR, TYPE_POLYGON_EXT, TYPE_MARKER, TYPE_SNAP_POINT, TYPE_CAMERA,
+        {TYPE_LABEL, TYPE_HANDLE, TYPE_POLYGON_EXT, TYPE_MARKER, TYPE_SNAP_POINT, TYPE_CAMERA,
          TYPE_PICT, TYPE_CAMERAHANDLE, TYPE_NEARFAR, TYPE_LIGHT, TYPE_OPENING, TYPE_HANDLEDXF, TYPE_INFISSO,
          TYPE_CLOUD});
     return registro;
@@ -79,6 +81,9 @@ void DbFiller::exportGraphicElement(Documento* window, OdDbDatabase* db, OdDbBlo
         break;
     case Pianta::Cerchio:
         scriviCerchio(window, db, block, static_cast<CTipoEllisseRec*>(item), linetypes, docfa, docfaScale);
+        break;
+    case Pianta::Settore:
+        scriviSettore(window, db, block, static_cast<MyArcGraphicItem*>(item), linetypes, docfa, docfaScale);
         break;
     case Pianta::Arco:
         scriviArco(window, db, block, static_cast<CTipoArcoRec*>(item), linetypes);

@@ -33,6 +33,15 @@ Dumpers::Dumpers()
     , m_lineaCostruzione(QT_TRANSLATE_NOOP("Dumpers", "linea di costruzione"),
                          QT_TRANSLATE_NOOP("Dumpers", "linee di costruzione"))
     , m_semiretta(QT_TRANSLATE_NOOP("Dumpers", "semiretta"), QT_TRANSLATE_NOOP("Dumpers", "semirette"))
+    , m_corpo(QT_TRANSLATE_NOOP("Dumpers", "corpo"), QT_TRANSLATE_NOOP("Dumpers", "corpi"))
+    , m_meshSuddivisione(QT_TRANSLATE_NOOP("Dumpers", "mesh di suddivisione"),
+                         QT_TRANSLATE_NOOP("Dumpers", "mesh di suddivisione"))
+    , m_traccia(QT_TRANSLATE_NOOP("Dumpers", "traccia"), QT_TRANSLATE_NOOP("Dumpers", "tracce"))
+    , m_forma(QT_TRANSLATE_NOOP("Dumpers", "forma"), QT_TRANSLATE_NOOP("Dumpers", "forme"))
+    , m_copertura(QT_TRANSLATE_NOOP("Dumpers", "copertura"), QT_TRANSLATE_NOOP("Dumpers", "coperture"))
+    , m_tolleranza(QT_TRANSLATE_NOOP("Dumpers", "tolleranza"), QT_TRANSLATE_NOOP("Dumpers", "tolleranze"))
+    , m_tabella(QT_TRANSLATE_NOOP("Dumpers", "tabella"), QT_TRANSLATE_NOOP("Dumpers", "tabelle"))
+    , m_oggettoOle(QT_TRANSLATE_NOOP("Dumpers", "oggetto OLE"), QT_TRANSLATE_NOOP("Dumpers", "oggetti OLE"))
 {
 }
 
@@ -51,24 +60,24 @@ QVector<Dumpers::Riga> Dumpers::tabella() const
         {OdDbArc::desc(), &self->m_arco},
         {OdDbArcDimension::desc(), &self->m_quotaArco},
         {OdDbBlockReference::desc(), &self->m_riferimento},
-        {OdDbBody::desc(), nulla},
+        {OdDbBody::desc(), &self->m_corpo},
         {OdDbCircle::desc(), &self->m_cerchio},
         {OdDbDiametricDimension::desc(), &self->m_quotaDiametrale},
         {OdDbEllipse::desc(), &self->m_ellisse},
-        {OdDbEntity::desc(), nulla},
+        {OdDbEntity::desc(), &self->m_sconosciute},
         {OdDbFace::desc(), &self->m_faccia},
-        {OdDbFcf::desc(), nulla},
+        {OdDbFcf::desc(), &self->m_tolleranza},
         {OdDbHatch::desc(), &self->m_tratteggio},
         {OdDbLeader::desc(), &self->m_richiamo},
         {OdDbLine::desc(), &self->m_linea},
         {OdDbMInsertBlock::desc(), &self->m_inserimentoMultiplo},
         {OdDbMText::desc(), &self->m_testoMultiplo},
         {OdDbMline::desc(), &self->m_multilinea},
-        {OdDbOle2Frame::desc(), nulla},
+        {OdDbOle2Frame::desc(), &self->m_oggettoOle},
         {OdDbOrdinateDimension::desc(), &self->m_quotaCoordinata},
         {OdDbPoint::desc(), &self->m_punto},
         {OdDbPolyFaceMesh::desc(), &self->m_meshFacce},
-        {OdDbSubDMesh::desc(), nulla},
+        {OdDbSubDMesh::desc(), &self->m_meshSuddivisione},
         {OdDbPolygonMesh::desc(), &self->m_meshPoligonale},
         {OdDbPolyline::desc(), &self->m_polilinea},
         {OdDbProxyEntity::desc(), &self->m_proxy},
@@ -78,14 +87,14 @@ QVector<Dumpers::Riga> Dumpers::tabella() const
         {OdDbRay::desc(), &self->m_semiretta},
         {OdDbRegion::desc(), &self->m_regione},
         {OdDbRotatedDimension::desc(), &self->m_quotaRuotata},
-        {OdDbShape::desc(), nulla},
+        {OdDbShape::desc(), &self->m_forma},
         {OdDbSolid::desc(), &self->m_solido},
         {OdDbSpline::desc(), &self->m_spline},
-        {OdDbTable::desc(), nulla},
+        {OdDbTable::desc(), &self->m_tabella},
         {OdDbText::desc(), &self->m_testo},
-        {OdDbTrace::desc(), nulla},
+        {OdDbTrace::desc(), &self->m_traccia},
         {OdDbViewport::desc(), nulla},
-        {OdDbWipeout::desc(), nulla},
+        {OdDbWipeout::desc(), &self->m_copertura},
         {OdDbXline::desc(), &self->m_lineaCostruzione},
     };
 }
@@ -100,10 +109,17 @@ QString Dumpers::nonImportati() const
           static_cast<const EntitaNonImportata*>(&m_quotaAngolare), static_cast<const EntitaNonImportata*>(&m_quotaArco),
           static_cast<const EntitaNonImportata*>(&m_quotaCoordinata), static_cast<const EntitaNonImportata*>(&m_richiamo),
           static_cast<const EntitaNonImportata*>(&m_multilinea), static_cast<const EntitaNonImportata*>(&m_lineaCostruzione),
-          static_cast<const EntitaNonImportata*>(&m_semiretta)}) {
+          static_cast<const EntitaNonImportata*>(&m_semiretta), static_cast<const EntitaNonImportata*>(&m_corpo),
+          static_cast<const EntitaNonImportata*>(&m_meshSuddivisione), static_cast<const EntitaNonImportata*>(&m_traccia),
+          static_cast<const EntitaNonImportata*>(&m_forma), static_cast<const EntitaNonImportata*>(&m_copertura),
+          static_cast<const EntitaNonImportata*>(&m_tolleranza), static_cast<const EntitaNonImportata*>(&m_tabella),
+          static_cast<const EntitaNonImportata*>(&m_oggettoOle)}) {
         if (k->quante() > 0)
             kinds << k->testo();
     }
+    const QString sconosciute = m_sconosciute.testo();
+    if (!sconosciute.isEmpty())
+        kinds << sconosciute;
     QStringList lines;
     if (!kinds.isEmpty())
         lines << QCoreApplication::translate("Dumpers", "Non importati: %1").arg(kinds.join(QLatin1String(", ")));

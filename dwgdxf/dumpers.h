@@ -3,6 +3,7 @@
 #include <QVector>
 
 #include "entitanonimportata.h"
+#include "entitasconosciute.h"
 #include "oddb2dpolyline_dumper.h"
 #include "oddb3dpolyline_dumper.h"
 #include "oddb3dsolid_dumper.h"
@@ -53,17 +54,20 @@ public:
     void delXs();
 
     // The rows addXs registers, in the converters' table order: the
-    // converters, the kit classes whose entities make nothing here, so that
-    // no converter of a base class reaches them (a table is a block
-    // reference, a trace a solid, a wipeout an image), every other
-    // entity's fallback on OdDbEntity.
+    // converters, the counters of the kit classes whose entities make
+    // nothing here, so that no converter of a base class reaches them (a
+    // table is a block reference, a trace a solid, a wipeout an image), and
+    // on OdDbEntity the counter of the kinds the kit does not know.
     QVector<Riga> tabella() const;
 
     // "Non importati: 2 solidi 3D, 1 regione" for the kinds that made
     // nothing (the kit cannot take them apart, or no converter takes them:
-    // multiple inserts, leaders, multilines, rays, construction lines and
-    // the dimensions but the linear ones), and a line
-    // naming the blocks met inside themselves; empty when there is neither.
+    // multiple inserts, leaders, multilines, rays, construction lines, the
+    // dimensions but the linear ones, bodies, subdivision meshes, traces,
+    // shapes, wipeouts, tolerances, tables, OLE frames and every kind the
+    // kit does not know), and a line naming the blocks met inside
+    // themselves; empty when there is neither. Only a viewport, a view of
+    // the model and no part of it, goes untold.
     QString nonImportati() const;
 
     // A converter made elsewhere for a kit class, registered by every
@@ -108,5 +112,14 @@ private:
     OdStaticRxObject<EntitaNonImportata> m_multilinea;
     OdStaticRxObject<EntitaNonImportata> m_lineaCostruzione;
     OdStaticRxObject<EntitaNonImportata> m_semiretta;
+    OdStaticRxObject<EntitaNonImportata> m_corpo;
+    OdStaticRxObject<EntitaNonImportata> m_meshSuddivisione;
+    OdStaticRxObject<EntitaNonImportata> m_traccia;
+    OdStaticRxObject<EntitaNonImportata> m_forma;
+    OdStaticRxObject<EntitaNonImportata> m_copertura;
+    OdStaticRxObject<EntitaNonImportata> m_tolleranza;
+    OdStaticRxObject<EntitaNonImportata> m_tabella;
+    OdStaticRxObject<EntitaNonImportata> m_oggettoOle;
+    OdStaticRxObject<EntitaSconosciute> m_sconosciute;
     QVector<OdRxClass*> m_registrate;
 };

@@ -5,6 +5,7 @@
 #include <QScopeGuard>
 
 #include "contestoconversione.h"
+#include "core/streamio.h"
 #include "core/tracce.h"
 #include "dbdumper.h"
 #include "elements/ctipolucrec.h"
@@ -13,10 +14,11 @@
 #include "platform/dwgkit/oddbentities.h"
 #include "platform/dwgkit/oddbspatialfilter.h"
 
-// What a machine of 2 GB imports, paints and saves in a few seconds.
-// The floor, the imported drawing, its layer and an element's own holes take
-// the rest of the nesting a document is read back with.
-const int OdDbBlockReference_Dumper::livelliMassimi = 56;
+// What a machine of 2 GB imports, paints and saves in a few seconds. The
+// floor, the imported drawing, its layer, an element and its holes take
+// five of the levels a document is read back with, and twenty are left for
+// the user to group the drawing into objects, one in another.
+const int OdDbBlockReference_Dumper::livelliMassimi = StreamIO::kLivelliMassimi - 5 - 20;
 
 namespace {
 // The by-block context and the attribute values in force before a
@@ -156,10 +158,10 @@ void OdDbBlockReference_Dumper::dump(OdDbEntity* entity, int indent, CTipiElemen
     for (size_t i = 0; i < parts.size(); ++i) {
         OdDbEntity* part = parts[i].get();
         const int rientro = indent + 1 + int(i);
-        ++m_parti;
         if (part->isA()->isDerivedFrom(riferimento)) {
             dump(part, rientro, sheet);
         } else {
+            ++m_parti;
             OdDbEntity_Dumper* converter = convertitoreDi(part);
             if (!converter)
                 throw OdError(eNotThatKindOfClass);
@@ -186,7 +188,7 @@ OdDbBlockTableRecord* OdDbBlockReference_Dumper::daEntrare(OdDbBlockReference* r
         return nullptr;
     }
     // References past the import's limit make nothing.
-    if (m_parti >= (contesto ? contesto->limiteParti : ContestoConversione::kLimitePartiPredefinito)) {
+    if (contesto && m_parti >= contesto->limiteParti) {
         m_oltre = true;
         return nullptr;
     }
@@ -249,10 +251,10 @@ void OdDbBlockReference_Dumper::appiattisci(OdDbBlockReference* reference, int i
             continue;
         }
         const std::unique_ptr<OdDbEntity> part = std::move(l.parts[l.indice++]);
-        ++m_parti;
         if (part->isA()->isDerivedFrom(riferimento)) {
             entra(OdDbBlockReference::safeCast(part.get()));
         } else {
+            ++m_parti;
             OdDbEntity_Dumper* converter = convertitoreDi(part.get());
             if (!converter)
                 throw OdError(eNotThatKindOfClass);

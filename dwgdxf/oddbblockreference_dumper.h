@@ -26,7 +26,8 @@ public:
     // The blocks met inside themselves, directly or through others, in the
     // order they were met; their inner references make nothing.
     const QStringList& autoinseriti() const { return m_autoinseriti; }
-    // The block's entities given a converter in this import.
+    // The blocks' entities given a converter in this import, references
+    // not counted.
     qint64 parti() const { return m_parti; }
     bool oltreLimite() const { return m_oltre; }
     // The block sheets a document keeps one inside another below a layer

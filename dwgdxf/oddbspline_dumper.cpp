@@ -1,6 +1,9 @@
 #include "oddbspline_dumper.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <QLineF>
 
 #include "contestoconversione.h"
 #include "elements/ctiposolspezrec.h"
@@ -40,6 +43,9 @@ void OdDbSpline_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent) con
         }
     }
     aggiungi(spline->getEndPoint());
+    // A closed polygon comes back to its first point by itself.
+    if (closed && points.size() > 2 && QLineF(points.first(), points.last()).length() <= 1e-9 * (1 + std::abs(s)))
+        points.removeLast();
     auto* poly = new CTipoSolSpezRec(points, PennaEntita::genitore(parent));
     poly->setMyDocument(parent->myDocument());
     const PennaEntita penna(entity, parent, *contesto);
@@ -49,8 +55,8 @@ void OdDbSpline_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent) con
     poly->setChiuso(closed);
     poly->aggiornaPos();
     poly->updateSelectionPolygon();
-    poly->addHandles();
-    poly->addLabels();
+    // What its first label would have computed.
+    poly->areaPerimetro();
     poly->setSelectableMovable();
     poly->setZValue(contesto->zval);
     poly->setTratteggio(penna.tratteggio);

@@ -59,7 +59,9 @@ void OdDbText_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent) const
     QString t;
     if (!testoDaMostrare(text, t, *contesto))
         return;
-    if (text->textString().isEmpty())
+    // A definition shows the value it takes, its own default text being
+    // only what a new reference starts from (most leave it empty).
+    if (t.isEmpty() || (!OdDbAttributeDefinition::cast(text) && text->textString().isEmpty()))
         return;
     t = TestoImportato::codiciSostituiti(t);
     QString family;

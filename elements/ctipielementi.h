@@ -281,6 +281,10 @@ public:
 protected:
     // Takes every field of source by writing its record and reading it back.
     void copiaDaRecord(CTipiElementi& source);
+    // What serializeBase writes, taken from source: for a kind whose copy
+    // goes field by field, so that a copy is counted, classed and coded as
+    // its source is.
+    void copiaParteComune(const CTipiElementi& source);
     // The graphics item part of this element (null for a bare base object).
     QGraphicsItem* graphicsItem() const;
     // Series of the file being read, as the owner window keeps it.

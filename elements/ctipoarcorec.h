@@ -60,6 +60,8 @@ public:
     bool findFromSnap(TipoSelezione& kind, QPointF start, QPointF& point, qreal eps) override;
     QList<QLineFEx> convertToLines() override;
     void convertToSegments(CTipoLucRec* floor) override;
+    // Cut as an open polygon of the arc on the current floor.
+    bool Taglia(QGraphicsItem* a, QGraphicsItem* b, QLineF line);
     QPointF getCenter() override;
     QRectF getBox() override;
     void updateLabels() override;

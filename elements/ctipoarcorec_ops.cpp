@@ -319,6 +319,15 @@ QList<QLineFEx> CTipoArcoRec::convertToLines()
     return out;
 }
 
+bool CTipoArcoRec::Taglia(QGraphicsItem* a, QGraphicsItem* b, QLineF line)
+{
+    Documento* win = myDocument();
+    if (!win || !win->currentLayer())
+        return false;
+    CTipoSolSpezRec* polygon = utility::itemToSol(this, kPuntiContorno, win->currentLayer(), true);
+    return polygon && polygon->Taglia(a, b, line);
+}
+
 void CTipoArcoRec::convertToSegments(CTipoLucRec* floor)
 {
     if (!floor)

@@ -72,7 +72,6 @@ CTipoEllisseRec::CTipoEllisseRec(CTipoEllisseRec* other, QGraphicsItem* parent)
     m_riservato = other->m_riservato;
     m_raggio = other->m_raggio;
     m_raggio2 = other->m_raggio2;
-    setCodice(other->codice());
     setPen(other->pen());
     setZValue(other->zValue());
     setMyDocument(other->myDocument());
@@ -95,12 +94,8 @@ CTipoEllisseRec::CTipoEllisseRec(CTipoEllisseRec* other, QGraphicsItem* parent)
     setToolTip(other->toolTip());
     // The bill of quantities and printing read these: a copy without them
     // would be counted and printed as another element.
-    setClasseIFC(other->classeIFC());
-    setCategoria(other->categoria());
-    setInsieme(other->insieme());
-    setTipoDiComputazione(other->tipoDiComputazione());
+    copiaParteComune(*other);
     setInvisibileInStampa(other->invisibileInStamoa());
-    setVisibileSoloInStampa(other->visibileSoloInStampa());
     m_smussa = other->m_smussa;
 }
 
@@ -139,7 +134,9 @@ void CTipoEllisseRec::serialize(QDataStream& out)
     const qint32 material = StileForma::materialeDaScrivere(win, m_materiale);
     const qint32 fillKind = m_stile.tipoFill();
     out << rect() << pos() << double(m_riservato) << double(m_raggio) << double(m_raggio2) << m_centro
-        << codice() << pen() << brush().texture() << brush().color() << m_stile.coloreArea() << transform()
+        << codice() << pen();
+    StreamIO::writeImage(out, brush().texture().toImage());
+    out << brush().color() << m_stile.coloreArea() << transform()
         << double(zValue()) << m_collegaRaggi << double(m_altezza) << double(m_quota) << double(opacity())
         << lineType << thickness << qint32(m_tipo3D) << material << fillIndex << fillKind;
 
@@ -176,8 +173,7 @@ void CTipoEllisseRec::deserialize(QDataStream& in)
     in >> r >> position >> reserved >> rx >> ry >> centre >> code;
     if (in.status() != QDataStream::Ok || !StreamIO::readPen(in, p))
         return;
-    in >> texture;
-    if (in.status() != QDataStream::Ok || !StreamIO::readColor(in, brushColour)
+    if (!StreamIO::readImage(in, texture) || !StreamIO::readColor(in, brushColour)
         || !StreamIO::readColor(in, areaColour))
         return;
     in >> t >> z >> linked >> height >> level;

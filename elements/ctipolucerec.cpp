@@ -91,6 +91,24 @@ CTipoLuceRec::CTipoLuceRec(CTipoLuceRec* source, QGraphicsItem* parent)
     setOpacity(source->opacity());
 }
 
+CTipoLuceRec* CTipoLuceRec::soleNuovoDisegno(Documento* document)
+{
+    if (!document || !document->defaultLight())
+        return nullptr;
+    auto* light = new CTipoLuceRec(document->defaultLight(), nullptr);
+    light->setRotation(light->angoloOrizzontale());
+    light->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+    light->setLightType(kDirectionLight);
+    if (document->overlayLayer)
+        light->setParentItem(document->overlayLayer);
+    light->setPos(-200, 100);
+    light->setMyDocument(document);
+    if (!document->gPOE.luceDirezionaleDefault)
+        light->setIntensity(0);
+    light->setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
+    return light;
+}
+
 void CTipoLuceRec::initItem()
 {
     setIndex(0);

@@ -20,6 +20,10 @@ public:
     // For readers: every field comes from the record read next.
     explicit CTipoLuceRec(QGraphicsItem* parent);
     CTipoLuceRec(CTipoLuceRec* source, QGraphicsItem* parent);
+    // The sun a new drawing gets: the document's default light made
+    // directional at (-200, 100) on its overlay sheet (unparented without
+    // one), off when the document's option says so; null with no default.
+    static CTipoLuceRec* soleNuovoDisegno(Documento* document);
 
     QRectF boundingRect() const override;
     QPainterPath shape() const override;

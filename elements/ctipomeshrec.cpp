@@ -112,12 +112,12 @@ CTipoMeshRec::CTipoMeshRec(CTipoMeshRec* source, QGraphicsItem* parent)
     : CTipoMeshRec(nullptr, source ? source->myDocument() : nullptr, kGridMesh)
 {
     setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+    // The record carries the IFC class: a copy keeps its source's.
     if (source)
         clone(source);
     setParentItem(parent);
     setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
     setToolTip(QCoreApplication::translate("QObject", "Mesh"));
-    setClasseIFC(QStringLiteral("IfcMember"));
 }
 
 void CTipoMeshRec::initDefaults(Documento* window)

@@ -51,6 +51,23 @@ void perChiusuraStipite(const QVector<CColorLineF>& records, Each each)
     }
 }
 
+// Each coloured line once: a cut without jambs has its one line in three
+// records.
+template <typename Each>
+void perLineaColorata(const QVector<CColorLineF>& records, Each each)
+{
+    for (int i = 0; i < records.size(); ++i) {
+        const CColorLineF& r = records.at(i);
+        bool gia = false;
+        for (int j = 0; j < i && !gia; ++j) {
+            const CColorLineF& q = records.at(j);
+            gia = (q.m_p1 == r.m_p1 && q.m_p2 == r.m_p2) || (q.m_p1 == r.m_p2 && q.m_p2 == r.m_p1);
+        }
+        if (!gia)
+            each(r);
+    }
+}
+
 } // namespace
 
 void CTipoMurRec::convertToSegments(CTipoLucRec* floor)
@@ -100,8 +117,7 @@ void CTipoMurRec::convertToSegments(CTipoLucRec* floor)
         segmento(m_lines[kRight].p1(), m_lines[kRight].p2(), nullptr);
     if (m_visLeft)
         segmento(m_lines[kLeft].p1(), m_lines[kLeft].p2(), nullptr);
-    for (const CColorLineF& c : qAsConst(plan.records))
-        segmento(c.m_p1, c.m_p2, nullptr);
+    perLineaColorata(plan.records, [&](const CColorLineF& c) { segmento(c.m_p1, c.m_p2, nullptr); });
     perChiusuraStipite(plan.records, [&](const CColorLineF& a, const CColorLineF& b) {
         const QPen p = pennaColorata(a.m_color);
         segmento(a.m_p1, b.m_p1, &p);
@@ -136,17 +152,7 @@ QList<QLineFEx> CTipoMurRec::convertToLines()
         linea(m_lines[kRight].p1(), m_lines[kRight].p2(), c, width);
     if (m_visLeft)
         linea(m_lines[kLeft].p1(), m_lines[kLeft].p2(), c, width);
-    // A cut without jambs has its one line in three records: it is one line.
-    for (int i = 0; i < plan.records.size(); ++i) {
-        const CColorLineF& r = plan.records.at(i);
-        bool gia = false;
-        for (int j = 0; j < i && !gia; ++j) {
-            const CColorLineF& q = plan.records.at(j);
-            gia = (q.m_p1 == r.m_p1 && q.m_p2 == r.m_p2) || (q.m_p1 == r.m_p2 && q.m_p2 == r.m_p1);
-        }
-        if (!gia)
-            linea(r.m_p1, r.m_p2, c, width);
-    }
+    perLineaColorata(plan.records, [&](const CColorLineF& r) { linea(r.m_p1, r.m_p2, c, width); });
     perChiusuraStipite(plan.records, [&](const CColorLineF& a, const CColorLineF& b) {
         QColor rc = a.m_color;
         rc.setAlpha(255);

@@ -16,10 +16,14 @@
 #include <memory>
 
 #include "core/xgeometriaunit.h"
+#include "core/utility.h"
+#include "elements/ctipoarcorec.h"
+#include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/ctiporetrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/elementkinds.h"
 #include "elements/floorpainteffect.h"
@@ -40,7 +44,14 @@ QPolygonF contorno(QGraphicsItem* item)
         const QLineF l = seg->getLineaScene();
         return QPolygonF({l.p1(), l.p2(), l.p1()});
     }
-    QPolygonF outline = item->mapToScene(item->shape()).toFillPolygon();
+    // A curve or a rectangle by its own outline: an arc's pick band would
+    // count its crossings twice.
+    QPolygonF outline;
+    if (qgraphicsitem_cast<CTipoArcoRec*>(item) || qgraphicsitem_cast<CTipoEllisseRec*>(item)
+        || qgraphicsitem_cast<CTipoRetRec*>(item))
+        outline = utility::itemToPolygon(item, 40, true);
+    if (outline.isEmpty())
+        outline = item->mapToScene(item->shape()).toFillPolygon();
     if (!outline.isEmpty() && outline.first() != outline.last())
         outline.append(outline.first());
     return outline;
@@ -77,7 +88,7 @@ void copiaInOggetto(CTipiElementi* element, QGraphicsItem* container, Documento*
 } // namespace
 
 CTipoObjRec* CTipoObjRec::createObjFromList(Documento* window, QList<QGraphicsItem*> items,
-                                            CTipoLucRec* floor, bool clean, int number)
+                                            CTipoLucRec* floor, bool clean, int number, bool labels)
 {
     if (!floor)
         return nullptr;
@@ -130,7 +141,8 @@ CTipoObjRec* CTipoObjRec::createObjFromList(Documento* window, QList<QGraphicsIt
         delete object;
         return nullptr;
     }
-    object->addLabels();
+    if (labels)
+        object->addLabels();
 
     const QRectF box = object->calculateBoundingBox();
     const QPointF centre = box.center();
@@ -236,9 +248,24 @@ void CTipoObjRec::ritaglia(Documento* window, QGraphicsItem* origine, QGraphicsI
         const int kind = ElementKinds::of(item) ? ElementKinds::of(item)->code : 0;
         bool cutDone = false;
         if (through && !element->deleted() && (tagliaTutto || kind == active)) {
-            // Only the kinds with a cut of their own are split.
+            // Only the kinds with a cut of their own are split; on a floor
+            // also walls, and curves and rectangles as the polygons of their
+            // outlines. Inside an object these go whole to their side: the
+            // cut object keeps its own for undo.
+            auto* wall = intoObjects ? nullptr : qgraphicsitem_cast<CTipoMurRec*>(item);
+            auto* arc = intoObjects ? nullptr : qgraphicsitem_cast<CTipoArcoRec*>(item);
+            auto* ellipse = intoObjects ? nullptr : qgraphicsitem_cast<CTipoEllisseRec*>(item);
+            auto* rect = intoObjects ? nullptr : qgraphicsitem_cast<CTipoRetRec*>(item);
             if (auto* piece = qgraphicsitem_cast<CTipoSegRec*>(item))
                 cutDone = piece->Taglia(parent1, parent2, cut);
+            else if (wall)
+                cutDone = wall->Taglia(parent1, parent2, cut) > 0;
+            else if (arc)
+                cutDone = arc->Taglia(parent1, parent2, cut);
+            else if (ellipse)
+                cutDone = ellipse->Taglia(parent1, parent2, cut);
+            else if (rect)
+                cutDone = rect->Taglia(parent1, parent2, cut);
             else if (auto* mesh = qgraphicsitem_cast<CTipoMeshRec*>(item)) {
                 const QPointF at = mesh->pos();
                 const QTransform placed = mesh->transform();
@@ -250,9 +277,12 @@ void CTipoObjRec::ritaglia(Documento* window, QGraphicsItem* origine, QGraphicsI
                     mesh->setPos(at);
                     mesh->setTransform(placed);
                 }
-            } else if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item))
-                cutDone = polygon->Taglia(parent1, parent2, cut);
-            else if (auto* object = qgraphicsitem_cast<CTipoObjRec*>(item))
+            } else if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item)) {
+                // A rounded outline is cut as the polygon it shows.
+                if (polygon->arrotonda() && !intoObjects)
+                    polygon = utility::itemToSol(polygon, 40, window->currentLayer(), true);
+                cutDone = polygon && polygon->Taglia(parent1, parent2, cut);
+            } else if (auto* object = qgraphicsitem_cast<CTipoObjRec*>(item))
                 cutDone = object->Taglia(parent1, parent2, seg);
         }
         if (!cutDone && intoObjects) {

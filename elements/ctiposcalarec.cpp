@@ -61,7 +61,7 @@ CTipoScalaRec::CTipoScalaRec(CTipoScalaRec* source, QGraphicsItem* parent)
     initStair();
     setRect(source->rect());
     setPosNoSignal(source->pos());
-    setCodice(source->codice());
+    copiaParteComune(*source);
     setPen(source->pen());
     setZValue(source->zValue());
     setMyDocument(source->myDocument());

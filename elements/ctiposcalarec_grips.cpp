@@ -108,6 +108,29 @@ double CTipoScalaRec::labelScale() const
     return own > 1e-12 ? (1 / view) / own : 1 / view;
 }
 
+namespace {
+
+// A label's transform t for a text box in an element placed by placed: on
+// a mirrored element the text is turned over in its own box, the way that
+// leaves it reading left to right (upwards when it stands upright), so that
+// it never reads backwards.
+QTransform leggibile(QTransform t, const QRectF& box, const QTransform& placed)
+{
+    if (placed.m11() * placed.m22() - placed.m12() * placed.m21() >= 0)
+        return t;
+    QTransform acrossX = t;
+    acrossX.translate(box.width(), 0);
+    acrossX.scale(-1, 1);
+    QTransform acrossY = t;
+    acrossY.translate(0, box.height());
+    acrossY.scale(1, -1);
+    const QLineF reading = (acrossX * placed).map(QLineF(0, 0, 1, 0));
+    const bool forwards = std::fabs(reading.dx()) > 1e-9 * reading.length() ? reading.dx() > 0 : reading.dy() < 0;
+    return forwards ? acrossX : acrossY;
+}
+
+} // namespace
+
 void CTipoScalaRec::placeLabel(LabelGraphics* label)
 {
     Documento* win = myDocument();
@@ -124,7 +147,7 @@ void CTipoScalaRec::placeLabel(LabelGraphics* label)
             + QStringLiteral("\n") + QCoreApplication::translate("CTipiElementi", "Quota     : ")
             + testo(scalaQuota) + QStringLiteral("\n")
             + QCoreApplication::translate("CTipiElementi", "Dislivello: ") + testo(dislivello));
-        label->setTransform(QTransform::fromScale(s, s));
+        label->setTransform(leggibile(QTransform::fromScale(s, s), label->boundingRect(), sceneTransform()));
         label->setPos(r.topRight());
         return;
     }
@@ -144,7 +167,7 @@ void CTipoScalaRec::placeLabel(LabelGraphics* label)
     t.translate(-s * box.width() / 2, -s * box.height());
     t.scale(s, s);
     label->setPos(0, 0);
-    label->setTransform(t);
+    label->setTransform(leggibile(t, box, sceneTransform()));
 }
 
 void CTipoScalaRec::addLabels()

@@ -903,6 +903,10 @@ bool CTipoSegRec::Taglia(QGraphicsItem* parentA, QGraphicsItem* parentB, QLineF 
     QPointF x;
     if (QLineF(c1, c2).intersects(line(), &x) == QLineF::NoIntersection)
         return false;
+    // A cut through an end leaves the segment whole: no piece of no length.
+    constexpr qreal kPezzoNullo = 0.001;
+    if (QLineF(line().p1(), x).length() <= kPezzoNullo || QLineF(x, line().p2()).length() <= kPezzoNullo)
+        return false;
     const bool right = Destra(getP1Scene(), cut);
     QGraphicsItem* first = right ? parentA : parentB;
     QGraphicsItem* second = right ? parentB : parentA;
@@ -1011,9 +1015,12 @@ QPainterPath CTipoSegRec::shape() const
 QRectF CTipoSegRec::boundingRect() const
 {
     ScenaDocumento* s = getScene();
-    if (s && s->stocreandoOggetto())
+    // A segment made out of the scene, as an import makes them, measures as
+    // its document's scene says while an object is made of it.
+    const ScenaDocumento* modi = FormaComune::scenaDiMisura(this, this);
+    if (modi && modi->stocreandoOggetto())
         return QRectF(line().p1(), line().p2()).normalized();
-    if (s && s->faseTracRect()) {
+    if (modi && modi->faseTracRect()) {
         QRectF r = QRectF(line().p1(), line().p2()).normalized();
         if (std::fabs(r.width()) < 0.1)
             r.setWidth(0.1);

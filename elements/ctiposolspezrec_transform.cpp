@@ -199,11 +199,11 @@ bool CTipoSolSpezRec::spostaContorni(qreal distance, bool pulisci, const QTransf
             ends.append(vertices.size());
         }
     }
-    // Nothing left: the shape stays as it was; a hole the shape grew over
-    // closes up.
+    // Nothing left: the shape stays as it was, and says why; a hole the
+    // shape grew over closes up.
     if (vertices.isEmpty() && !polygon().isEmpty() && !foro) {
         utility::alertMessage(QCoreApplication::translate(
-            "utility", "Alcuni vertici consecutivi sono coincidenti. Impossibile eseguire l'operazione."));
+            "utility", "Ridotto di tanto, il poligono non avrebbe più superficie: resta com'era."));
         return false;
     }
     prepareGeometryChange();

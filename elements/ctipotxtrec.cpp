@@ -341,6 +341,7 @@ CTipoTxtRec::CTipoTxtRec(CTipoTxtRec* source, QGraphicsItem* parent)
     m_dimFix = source->m_dimFix;
     m_rectDraw = source->m_rectDraw;
     setTextWidth(source->textWidth());
+    copiaParteComune(*source);
     setTextInteractionFlags(Qt::TextEditorInteraction);
 }
 

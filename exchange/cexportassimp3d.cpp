@@ -1,7 +1,10 @@
 #include "exchange/cexportassimp3d.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGraphicsItem>
 
+#include <assimp/DefaultIOSystem.h>
 #include <assimp/Exporter.hpp>
 #include <assimp/material.h>
 #include <assimp/postprocess.h>
@@ -13,6 +16,32 @@
 #include "document/finestradocumento.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctipolucrec.h"
+
+namespace {
+
+// The model's folder for the names a writer is handed without one: a writer
+// that names its companion files by the path it was given then names them
+// beside the model, as a path of their own that the model carries along.
+class NomiNellaCartella : public Assimp::DefaultIOSystem
+{
+public:
+    explicit NomiNellaCartella(const QString& cartella) : m_cartella(cartella) {}
+    bool Exists(const char* file) const override { return DefaultIOSystem::Exists(percorso(file).constData()); }
+    Assimp::IOStream* Open(const char* file, const char* mode) override
+    {
+        return DefaultIOSystem::Open(percorso(file).constData(), mode);
+    }
+
+private:
+    QByteArray percorso(const char* file) const
+    {
+        const QString name = QString::fromUtf8(file);
+        return (QFileInfo(name).isAbsolute() ? name : QDir(m_cartella).filePath(name)).toUtf8();
+    }
+    QString m_cartella;
+};
+
+} // namespace
 
 CExportAssimp3D::CExportAssimp3D(Documento* window, QObject* parent) : QObject(parent), m_window(window) {}
 
@@ -64,8 +93,10 @@ void CExportAssimp3D::start()
         utility::alertMessage(tr("Unkonwn format"));
         return;
     }
+    const aiExportFormatDesc* format = exporter.GetExportFormatDescription(size_t(index));
+    m_formato = format->id;
     createScene();
-    exportScene(exporter.GetExportFormatDescription(size_t(index)));
+    exportScene(format);
 }
 
 void CExportAssimp3D::createScene()
@@ -100,6 +131,10 @@ void CExportAssimp3D::finalizeScene()
         m_scene->mRootNode = new aiNode;
     }
     m_consegnata = true;
+    // Writers that tell what the scene says of itself (pbrt) read it
+    // unasked.
+    if (!m_scene->mMetaData)
+        m_scene->mMetaData = new aiMetadata;
     if (!m_materiali.isEmpty()) {
         m_scene->mNumMaterials = unsigned(m_materiali.size());
         m_scene->mMaterials = new aiMaterial*[m_materiali.size()];
@@ -175,7 +210,16 @@ bool CExportAssimp3D::exportScene(const aiExportFormatDesc* format)
     Assimp::Exporter exporter;
     const unsigned int steps =
         aiProcess_JoinIdenticalVertices | aiProcess_Triangulate | aiProcess_GenNormals | aiProcess_OptimizeMeshes;
-    if (exporter.Export(m_scene, format->id, m_outputPath.toUtf8().constData(), steps) != aiReturn_SUCCESS) {
+    // glTF 1 names its buffer file by the path it is handed, and pbrt
+    // writes to the folder of that path rather than to the path: handed the
+    // model's name alone, both write and name their files beside the model.
+    QByteArray path = m_outputPath.toUtf8();
+    if (qstrcmp(format->id, "gltf") == 0 || qstrcmp(format->id, "pbrt") == 0) {
+        const QFileInfo model(m_outputPath);
+        exporter.SetIOHandler(new NomiNellaCartella(model.absolutePath()));
+        path = model.fileName().toUtf8();
+    }
+    if (exporter.Export(m_scene, format->id, path.constData(), steps) != aiReturn_SUCCESS) {
         const QString error = QString::fromUtf8(exporter.GetErrorString());
         qCWarning(lcTraccia) << "Errore durante l'esportazione:" << error;
         // A file that was not written is said, not only logged.

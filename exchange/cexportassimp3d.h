@@ -104,6 +104,7 @@ private:
     // The texture folder "textures_<model>" and the relative name of a new
     // texture file in it; empty when the cleaned name would leave it.
     QString cartellaTexture() const;
+    QString nomeCartellaTexture() const;
     QString nomeTexture(const CTipoMateriale* material);
 
     Documento* m_window = nullptr;
@@ -115,6 +116,8 @@ private:
     QHash<int, int> m_ultimaMesh;
     double m_fattore = 1;
     QString m_outputPath;
+    // The id of the format being written, once chosen.
+    QByteArray m_formato;
     // Texture file names given so far, lower-cased; material names given.
     QSet<QString> m_nomiTexture;
     QSet<QString> m_nomiModello;

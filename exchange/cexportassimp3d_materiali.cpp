@@ -78,8 +78,8 @@ aiMaterial* CExportAssimp3D::createAssimpMaterialFromQt(const CTipoMateriale* so
            AI_MATKEY_COLOR_AMBIENT);
     colore(material, aiColor3D(float(s.redF()), float(s.greenF()), float(s.blueF())), AI_MATKEY_COLOR_SPECULAR);
     valore(material, float(source->controlloSpeculare * 128), AI_MATKEY_SHININESS);
-    valore(material, float(c.alphaF()), AI_MATKEY_OPACITY);
-    valore(material, float(1 - c.alphaF()), AI_MATKEY_TRANSPARENCYFACTOR);
+    valore(material, float(source->opacita()), AI_MATKEY_OPACITY);
+    valore(material, float(1 - source->opacita()), AI_MATKEY_TRANSPARENCYFACTOR);
     const QString base = getCodMat(source);
     QString unique = base;
     for (int n = 2; m_nomiModello.contains(unique); ++n)
@@ -109,10 +109,18 @@ aiMaterial* CExportAssimp3D::createAssimpMaterialFromQt(const CTipoMateriale* so
     return material;
 }
 
+QString CExportAssimp3D::nomeCartellaTexture() const
+{
+    // The pbrt writer names every texture in "textures" beside the scene,
+    // whatever the material says.
+    if (m_formato == "pbrt")
+        return QStringLiteral("textures");
+    return QStringLiteral("textures_") + QFileInfo(m_outputPath).completeBaseName();
+}
+
 QString CExportAssimp3D::cartellaTexture() const
 {
-    return QDir::cleanPath(QFileInfo(m_outputPath).absolutePath() + QStringLiteral("/textures_") +
-                           QFileInfo(m_outputPath).completeBaseName());
+    return QDir::cleanPath(QFileInfo(m_outputPath).absolutePath() + QLatin1Char('/') + nomeCartellaTexture());
 }
 
 QString CExportAssimp3D::nomeTexture(const CTipoMateriale* material)
@@ -131,5 +139,5 @@ QString CExportAssimp3D::nomeTexture(const CTipoMateriale* material)
         return QString();
     }
     m_nomiTexture.insert(name.toLower());
-    return QStringLiteral("textures_") + QFileInfo(m_outputPath).completeBaseName() + QLatin1Char('/') + name;
+    return nomeCartellaTexture() + QLatin1Char('/') + name;
 }

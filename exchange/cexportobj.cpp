@@ -109,13 +109,12 @@ bool CExportObj::createMtlFile(const QString& objPath)
         const CTipoMateriale* material = m_window->materiale[i];
         const QColor c = material ? material->coloreMatRGB : QColor(Qt::black);
         const QColor s = material ? material->coloreSpeculareRGB : QColor(Qt::black);
-        const QColor t = material ? material->coloreTrasparenzaRGB : QColor(Qt::black);
         out << "newmtl " << m_nomi.value(i) << kFine;
         out << "Ka " << c.redF() << ' ' << c.greenF() << ' ' << c.blueF() << kFine;
         out << "Kd " << c.redF() << ' ' << c.greenF() << ' ' << c.blueF() << kFine;
         out << "Ks " << s.redF() << ' ' << s.greenF() << ' ' << s.blueF() << kFine;
         out << "Ns " << (material ? material->controlloSpeculare * 128 : 0) << kFine;
-        out << "d " << t.redF() << kFine;
+        out << "d " << (material ? material->opacita() : 0) << kFine;
     }
     out.flush();
     return out.status() == QTextStream::Ok && file.error() == QFile::NoError;

@@ -1,6 +1,7 @@
 #include "exchange/exsimpleview.h"
 
 #include "document/documento.h"
+#include "exchange/odgiconveyorgeometrydumper.h"
 #include "platform/ifckit/odgsdevice.h"
 
 void ExSimpleView::onTraitsModified()
@@ -10,9 +11,13 @@ void ExSimpleView::onTraitsModified()
         return;
     const OdGiSubEntityTraitsData& traits = effectiveTraits();
     QColor colore;
+    const bool primoPiano =
+        traits.colorMethod() != OdGiSubEntityTraitsData::kByColor && traits.colorIndex() == 7;
+    if (auto* conveyor = dynamic_cast<OdGiConveyorGeometryDumper*>(output()))
+        conveyor->setSenzaColore(primoPiano);
     if (traits.colorMethod() == OdGiSubEntityTraitsData::kByColor) {
         colore = QColor(traits.red(), traits.green(), traits.blue());
-    } else if (traits.colorIndex() == 7) {
+    } else if (primoPiano) {
         // The foreground entry is white on the kit's palette for a white
         // background: drawn black.
         colore = Qt::black;

@@ -93,8 +93,11 @@ bool importIFC(Documento* window, const QString& path)
     }
 
     const bool disegnato = disegnaFormeIfc(window, file.get());
-    if (finestra)
+    if (finestra) {
         finestra->mostraNuoviMateriali();
+        // The meshes are in the 3D model: on screen too.
+        finestra->usaRenderOneFrame();
+    }
 
     const QString problemi = resoconto(*file, composizione);
     if (!problemi.isEmpty())

@@ -88,7 +88,10 @@ void OdGiConveyorGeometryDumper::finisci()
     if (!m_mesh)
         return;
     m_mesh->setColorItem(m_document->coloreAttuale);
-    m_mesh->setMateriale(utility::addMaterialIfNotExist(m_document, m_mesh->getColorItem(), nullptr));
+    // Black is the plan's pen for a shell of no style, no material: in 3D it
+    // is a surface without material, not a black one.
+    m_mesh->setMateriale(m_senzaColore ? nullptr
+                                       : utility::addMaterialIfNotExist(m_document, m_mesh->getColorItem(), nullptr));
     m_mesh->setBordiVisibili(false);
     m_mesh->setReticoloVisibile(true);
     m_mesh->aggiornaPos();

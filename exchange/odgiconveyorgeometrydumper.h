@@ -23,6 +23,9 @@ public:
                    const std::vector<double>& weights) override;
 
     bool newMesh() const { return m_newMesh; }
+    // What is drawn next has no colour of its own, only the foreground one
+    // (a shell of no style): its mesh is drawn in it, and gets no material.
+    void setSenzaColore(bool senza) { m_senzaColore = senza; }
     CTipoMeshRec* mesh() const { return m_mesh; }
 
 protected:
@@ -38,6 +41,7 @@ private:
     Documento* m_document;
     // A shell began and no mesh was opened for it yet.
     bool m_newMesh = false;
+    bool m_senzaColore = false;
     // The mesh being filled; its floor owns it.
     CTipoMeshRec* m_mesh = nullptr;
 };

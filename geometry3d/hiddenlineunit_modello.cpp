@@ -278,9 +278,7 @@ void HiddenLineUnit::CreateListFace(const QVector<tipoPolyRec>* faces, int* coun
             record.red = float(m->coloreMatRGB.redF());
             record.green = float(m->coloreMatRGB.greenF());
             record.blue = float(m->coloreMatRGB.blueF());
-            record.alpha = float(m->coloreMatRGB.alphaF());
-            if (m->coloreTrasparenzaRGB.redF() < 1)
-                record.alpha = float(m->coloreTrasparenzaRGB.redF());
+            record.alpha = float(m->opacita());
         } else {
             record.red = record.green = record.blue = 0.8f;
             record.alpha = 1;

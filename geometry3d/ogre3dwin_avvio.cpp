@@ -55,6 +55,8 @@ Ogre3DWin::~Ogre3DWin()
     // Made again by every section rebuild: held past the engine, it would
     // be unloaded into a manager that has gone.
     m_colorSection.reset();
+    // The records of the batched bodies hang on nodes of this view's scene.
+    m_lotti->svuota();
     chiudi();
 }
 
@@ -208,22 +210,11 @@ void Ogre3DWin::postInit(bool documentoLetto)
     if (!m_window)
         return;
     CTipoLuceRec* temporanea = nullptr;
-    if (!documentoLetto && m_window->defaultLight()) {
+    if (!documentoLetto) {
         // A new drawing gets the prototype's sun on the overlay sheet.
-        auto* light = new CTipoLuceRec(m_window->defaultLight(), nullptr);
-        light->setRotation(light->angoloOrizzontale());
-        light->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
-        light->setLightType(kDirectionLight);
-        if (m_window->overlayLayer)
-            light->setParentItem(m_window->overlayLayer);
-        else if (m_window->scene())
-            m_window->scene()->addItem(light);
-        light->setPos(-200, 100);
-        light->setMyDocument(m_window);
-        if (!m_window->gPOE.luceDirezionaleDefault)
-            light->setIntensity(0);
-        light->setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
-        temporanea = light;
+        temporanea = CTipoLuceRec::soleNuovoDisegno(m_window);
+        if (temporanea && !temporanea->parentItem() && m_window->scene())
+            m_window->scene()->addItem(temporanea);
     }
     // The first model, which also gives the temporary light its 3D light;
     // it is already in orbit navigation, as the panel shows at start.

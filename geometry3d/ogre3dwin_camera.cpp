@@ -168,10 +168,44 @@ void Ogre3DWin::cameraUpdate()
     cameraItem* cam = m_window ? m_window->mycamera : nullptr;
     if (!m_camera || !cam)
         return;
+    // The eye-to-target distance stays.
+    scriviCamera(cam, Ogre::Real((cam->getObservedPoint() - cam->getPositionCamera()).length()));
+}
+
+void Ogre3DWin::scegliPernoOrbita()
+{
+    cameraItem* cam = m_window ? m_window->mycamera : nullptr;
+    if (!m_camera || !cam || !mCamNode || !mPointOfViewNode)
+        return;
+    const Ogre::Vector3 looked = osservato(cam);
+    const Ogre::AxisAlignedBox box = modelBoundingBox();
+    Ogre::Vector3 pivot = looked;
+    // On the model is in the middle half of its box along every axis: about
+    // a point beside it or at its rim, as a new drawing's camera looks at the
+    // origin where a room has its corner, the model swings out of the
+    // picture.
+    const auto sulModello = [&box](const Ogre::Vector3& p) {
+        const Ogre::Vector3 quarter = box.getHalfSize() / 2;
+        const Ogre::Vector3 lo = box.getCenter() - quarter, hi = box.getCenter() + quarter;
+        return lo.x <= p.x && p.x <= hi.x && lo.y <= p.y && p.y <= hi.y && lo.z <= p.z && p.z <= hi.z;
+    };
+    if (box.isFinite() && !sulModello(looked)) {
+        pivot = box.getCenter();
+        const Ogre::Real distance = pivot.distance(m_camera->getRealPosition());
+        if (distance > 1e-3f) {
+            mCamNode->lookAt(pivot, Ogre::Node::TS_PARENT, Ogre::Vector3::NEGATIVE_UNIT_Z);
+            scriviCamera(cam, distance);
+        } else {
+            pivot = looked;
+        }
+    }
+    mPointOfViewNode->setPosition(pivot);
+}
+
+void Ogre3DWin::scriviCamera(cameraItem* cam, Ogre::Real l)
+{
     const Ogre::Vector3 p = m_camera->getRealPosition();
     const Ogre::Vector3 d = m_camera->getRealDirection().normalisedCopy();
-    // The eye-to-target distance stays.
-    const Ogre::Real l = Ogre::Real((cam->getObservedPoint() - cam->getPositionCamera()).length());
     const QPointF e(p.x, p.z);
     const QPointF o(p.x + l * d.x, p.z + l * d.z);
     const double altezzaCamera = p.y;

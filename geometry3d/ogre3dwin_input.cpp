@@ -85,6 +85,8 @@ bool Ogre3DWin::mousePressed(const OgreBites::MouseButtonEvent& evt)
         return true;
     }
     InHandler in(m_inHandler, m_controllerDaLiberare);
+    if (modeNavigation() == OgreBites::CS_ORBIT)
+        scegliPernoOrbita();
     myCameraMan* controller = mCameraMan.get();
     const bool handled = controller->mousePressed(evt);
     // A drag draws frame after frame, one step each, until the release.

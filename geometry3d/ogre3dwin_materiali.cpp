@@ -129,7 +129,7 @@ void Ogre3DWin::addMaterial3D(CTipoMateriale* material)
     applicaCulling(engine);
     const bool withTexture = material->isValid() && material->textureDiffuse->hBitDiffuse
                              && !material->textureDiffuse->hBitDiffuse->isNull();
-    const Ogre::Real a = Ogre::Real(material->coloreMatRGB.alphaF());
+    const Ogre::Real a = Ogre::Real(material->opacita());
     const QColor c = withTexture ? material->textureDiffuse->coloreTexture : material->coloreMatRGB;
     Ogre::Pass* pass = engine->getTechnique(0)->getPass(0);
     pass->setSceneBlending(Ogre::SBT_REPLACE);

@@ -31,11 +31,11 @@ vec3f rgb(const QColor& c)
     return vec3f(float(c.redF()), float(c.greenF()), float(c.blueF()));
 }
 
-// The drawing's transparency colour is an opacity, white for opaque; the
-// renderer's filter is what passes, 1 for all of it.
-vec3f filtroTrasparenza(const QColor& c)
+// The renderer's filter is what passes, 1 for all of it: what the
+// material's opacity does not hide.
+vec3f filtroTrasparenza(const CTipoMateriale* m)
 {
-    return vec3f(1.f) - rgb(c);
+    return vec3f(float(1 - m->opacita()));
 }
 
 vec3f vettore(const QVector3D& v)
@@ -66,7 +66,7 @@ void parametriObj(const cpp::Material& m, const CTipoMateriale* mat)
     m.setParam("ns", float(mat->controlloSpeculare * 128.0));
     m.setParam("kd", srgbToLinear(rgb(mat->coloreMatRGB)));
     m.setParam("ks", srgbToLinear(rgb(mat->coloreSpeculareRGB)));
-    m.setParam("tf", filtroTrasparenza(mat->coloreTrasparenzaRGB));
+    m.setParam("tf", filtroTrasparenza(mat));
 }
 
 // The physically based kinds; an empty material when the kind has no

@@ -16,6 +16,7 @@
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
 #include "elements/dxfgraphicsitem.h"
+#include "elements/myarcgraphicitem.h"
 #include "elements/mymarkergraphicitem.h"
 #include "elements/mypuntographicitem.h"
 #include "scene/trasformaselezione.h"
@@ -68,6 +69,7 @@ const RegistroTipi<NuovoInCopia>& tipiInCopia()
             {TYPE_WALL, &nuovo<CTipoMurRec>},
             {TYPE_ARC, &nuovo<CTipoArcoRec>},
             {TYPE_CIRCLE, &nuovo<CTipoEllisseRec>},
+            {TYPE_SECTOR, &nuovoSenzaDocumento<MyArcGraphicItem>},
             {TYPE_MESH, [](QGraphicsItem* parent, Documento* win) -> CTipiElementi* {
                  return new CTipoMeshRec(parent, win, 0);
              }},
@@ -82,9 +84,9 @@ const RegistroTipi<NuovoInCopia>& tipiInCopia()
              }},
             {TYPE_DXFGRAPHICITEM, &nuovoSenzaDocumento<DXFGraphicsItem>},
         },
-        // Floors, pictures, sectors, labels, grips, cameras, lights, clouds
-        // and the parts of walls stay out of the copy.
-        {TYPE_PIANI, TYPE_IMMAGINI, TYPE_LABEL, TYPE_HANDLE, TYPE_SECTOR, TYPE_POLYGON_EXT, TYPE_SNAP_POINT,
+        // Floors, pictures, labels, grips, cameras, lights, clouds and the
+        // parts of walls stay out of the copy.
+        {TYPE_PIANI, TYPE_IMMAGINI, TYPE_LABEL, TYPE_HANDLE, TYPE_POLYGON_EXT, TYPE_SNAP_POINT,
          TYPE_CAMERA, TYPE_PICT, TYPE_CAMERAHANDLE, TYPE_NEARFAR, TYPE_LIGHT, TYPE_OPENING, TYPE_HANDLEDXF,
          TYPE_INFISSO, TYPE_CLOUD});
     return registro;

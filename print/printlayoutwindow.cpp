@@ -96,12 +96,13 @@ void PrintLayoutWindow::preparaTavolaCorrente()
         return s && !s->deleted;
     });
     if (!usable) {
-        // The default sheet, with a placeholder the current floor takes.
+        // The default sheet, with a placeholder the current floor takes. It
+        // is made to show the drawing: the document is changed only once the
+        // user changes the sheet.
         TipoLayout* sheet = nuovaTavola(tr("Senza titolo"));
         sheet->layoutPiano.append(new TipoLayoutPiano(m_documento->oggetto()));
         sheets.append(sheet);
         current = sheets.size() - 1;
-        segnaModificato();
     }
     if (current < 0 || current >= sheets.size() || !sheets.at(current) || sheets.at(current)->deleted) {
         current = 0;
@@ -157,7 +158,6 @@ void PrintLayoutWindow::posaPianoCorrente(TipoLayout* sheet)
     delete placeholder;
     item->setFlags(QGraphicsItem::ItemIsSelectable | QGraphicsItem::ItemIsMovable);
     item->setSelected(true);
-    segnaModificato();
 }
 
 void PrintLayoutWindow::zoomTavola()

@@ -1,5 +1,8 @@
 #include "scene/geometrysnapshot.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <QGraphicsLineItem>
 #include <QGraphicsPolygonItem>
 
@@ -133,6 +136,37 @@ GeometrySnapshot::GeometrySnapshot(QGraphicsItem* item)
         if (isElementChild(child))
             m_children.emplace_back(child);
     }
+}
+
+bool GeometrySnapshot::Lati::operator==(const Lati& o) const
+{
+    return std::equal(std::begin(spess), std::end(spess), std::begin(o.spess))
+           && std::equal(std::begin(altez), std::end(altez), std::begin(o.altez))
+           && std::equal(std::begin(quota), std::end(quota), std::begin(o.quota))
+           && std::equal(std::begin(vis), std::end(vis), std::begin(o.vis))
+           && std::equal(std::begin(mat), std::end(mat), std::begin(o.mat))
+           && inizioStratigrafia == o.inizioStratigrafia && pen == o.pen && larghezza == o.larghezza
+           && distanza == o.distanza && soglia == o.soglia && altezza == o.altezza;
+}
+
+bool GeometrySnapshot::Posa::operator==(const Posa& o) const
+{
+    return rotazione == o.rotazione && scalaX == o.scalaX && scalaY == o.scalaY && riquadro == o.riquadro
+           && riquadroIniziale == o.riquadroIniziale && trasformazioneIniziale == o.trasformazioneIniziale
+           && centroIniziale == o.centroIniziale && zMin == o.zMin && zMax == o.zMax && altezza == o.altezza;
+}
+
+bool GeometrySnapshot::operator==(const GeometrySnapshot& o) const
+{
+    return m_element == o.m_element && m_pos == o.m_pos && m_transform == o.m_transform
+           && m_rotation == o.m_rotation && m_scale == o.m_scale && m_line == o.m_line
+           && std::equal(std::begin(m_outline), std::end(m_outline), std::begin(o.m_outline))
+           && m_polygon == o.m_polygon && m_heights == o.m_heights && m_contorni == o.m_contorni
+           && m_semplice == o.m_semplice && m_arc == o.m_arc && m_scala == o.m_scala && m_lati == o.m_lati
+           && m_rect == o.m_rect && std::equal(std::begin(m_ellisse), std::end(m_ellisse), std::begin(o.m_ellisse))
+           && m_centro == o.m_centro && m_origine == o.m_origine && m_quota == o.m_quota
+           && m_altezza == o.m_altezza && m_righe == o.m_righe && m_quoteRighe == o.m_quoteRighe
+           && m_vertici == o.m_vertici && m_posa == o.m_posa && m_children == o.m_children;
 }
 
 QGraphicsItem* GeometrySnapshot::item() const

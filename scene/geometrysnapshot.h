@@ -27,6 +27,10 @@ public:
     // object; an element freed meanwhile is skipped.
     void restore() const;
     QGraphicsItem* item() const;
+    // The same element in the same place and shape: a transform that leaves
+    // every snapshot equal changed nothing.
+    bool operator==(const GeometrySnapshot& other) const;
+    bool operator!=(const GeometrySnapshot& other) const { return !(*this == other); }
 
 private:
     void restoreOwn(QGraphicsItem* item) const;
@@ -52,6 +56,7 @@ private:
     // place, width and heights.
     struct Lati
     {
+        bool operator==(const Lati& o) const;
         double spess[2] = {0, 0};
         double altez[2] = {0, 0};
         double quota[2] = {0, 0};
@@ -80,6 +85,7 @@ private:
     // Objects: the placement they rebuild their transform from.
     struct Posa
     {
+        bool operator==(const Posa& o) const;
         qreal rotazione = 0;
         qreal scalaX = 1;
         qreal scalaY = 1;

@@ -45,6 +45,9 @@ public:
     // Whether the last paint put back a kept picture of what lies under an
     // element being drawn, instead of painting it.
     bool dalQuadro() const;
+    // Whether a button pressed on the plan is still held: a band, a grip
+    // drag or a move under way.
+    bool premuto() const { return mousePremuto; }
 
     Documento* m_win = nullptr;
 

@@ -14,4 +14,7 @@ public:
 
     // True when no drawn element takes the value.
     virtual bool soloPredefinito() const = 0;
+    // True when every element it reaches already has the value, where its
+    // row says the value read is all the value sets: no step.
+    virtual bool cambiaNulla() const { return false; }
 };

@@ -102,6 +102,23 @@ void PropertyCommand<V, R>::recordItem(QGraphicsItem* item)
 }
 
 template <typename V, typename R>
+bool PropertyCommand<V, R>::cambiaNulla() const
+{
+    if constexpr (std::is_same_v<V, R>) {
+        if (!m_kind.lettoIntero || changedList.empty())
+            return false;
+        for (const auto& record : changedList) {
+            const R& letto = (*record).*(m_kind.field);
+            if (m_kind.uguale ? !m_kind.uguale(letto, myValue) : !(letto == myValue))
+                return false;
+        }
+        return true;
+    } else {
+        return false;
+    }
+}
+
+template <typename V, typename R>
 void PropertyCommand<V, R>::applyOld(QGraphicsItem* item, const ElaboratedItems& old)
 {
     if (m_kind.undoBy) {

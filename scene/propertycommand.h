@@ -46,6 +46,7 @@ public:
     void redo() override;
     bool mergeWith(const QUndoCommand*) override { return false; }
     bool soloPredefinito() const override { return changedList.empty(); }
+    bool cambiaNulla() const override;
 
     // Controls that apply while dragging set the final value on release.
     void setValue(const V& value) { myValue = value; }

@@ -62,10 +62,12 @@ bool cambiaMaterialeCerchio(Documento* w, QGraphicsItem* item, CTipoMateriale* m
     if (!ellipse)
         return false;
     ellipse->setMateriale(materiale);
-    // A solid left without a material shows the neutral one, not the last.
-    if (ellipse->parentItem() && ellipse->get3DOgreModel())
+    // Its body, or the object's it is part of, built again in the new
+    // material; a solid left without one shows the neutral one.
+    const bool presente = w->scene()->vista3D()->presente();
+    if (presente && ellipse->parentItem() && (ellipse->get3DOgreModel() || CTipoObjRec::finddFirsObj(ellipse)))
         ellipse->applicaMeteriali(materiale);
-    return w->scene()->vista3D()->presente();
+    return presente;
 }
 
 bool cambiaMaterialeRettangolo(Documento* w, QGraphicsItem* item, CTipoMateriale* materiale)
@@ -74,11 +76,10 @@ bool cambiaMaterialeRettangolo(Documento* w, QGraphicsItem* item, CTipoMateriale
     if (!r)
         return false;
     r->setMateriale(materiale);
-    // Grouped in an object, the 3D body keeps the object's material name; a
-    // solid left without a material shows the neutral one, not the last.
-    QGraphicsItem* parent = r->parentItem();
+    // Its body, or the object's it is part of, built again in the new
+    // material; a solid left without one shows the neutral one.
     const bool presente = w->scene()->vista3D()->presente();
-    if (parent && !qgraphicsitem_cast<CTipoObjRec*>(parent) && presente && r->get3DOgreModel())
+    if (presente && r->parentItem() && (r->get3DOgreModel() || CTipoObjRec::finddFirsObj(r)))
         r->applicaMeteriali(materiale);
     return presente;
 }
@@ -133,6 +134,25 @@ bool cambiaBaseOggetto(Documento* w, QGraphicsItem* item, qreal base)
     if (w)
         w->finestra()->usaRenderOneFrame();
     return true;
+}
+
+// The sizes are given by scaling from the measured ones: undo puts the
+// recorded transform back, as a scale back from the new size would not.
+void registraTrasformazione(QGraphicsItem* item, ElaboratedItems& record)
+{
+    record.transf = item->transform();
+}
+
+void ripristinaTrasformazione(Documento* w, QGraphicsItem* item, const ElaboratedItems& old)
+{
+    auto* object = qgraphicsitem_cast<CTipoObjRec*>(item);
+    if (!object)
+        return;
+    object->setTransform(old.transf);
+    object->updateLabels();
+    object->update3D();
+    if (w)
+        w->finestra()->usaRenderOneFrame();
 }
 
 bool cambiaLunghezzaOggetto(Documento* w, QGraphicsItem* item, qreal lunghezza)
@@ -497,6 +517,8 @@ const PropertyCommand<qreal>::Kind kind = [] {
     k.apply = [](Documento* w, QGraphicsItem* item, const qreal& value) {
         return w->scene() && cambiaBaseOggetto(w, item, value);
     };
+    k.recordMore = registraTrasformazione;
+    k.restore = ripristinaTrasformazione;
     k.pending3D = true;
     k.pannello = kOggettoPanel;
     return k;
@@ -596,6 +618,8 @@ const PropertyCommand<qreal>::Kind kind = [] {
     k.apply = [](Documento* w, QGraphicsItem* item, const qreal& value) {
         return w->scene() && cambiaLunghezzaOggetto(w, item, value);
     };
+    k.recordMore = registraTrasformazione;
+    k.restore = ripristinaTrasformazione;
     k.pending3D = true;
     k.pannello = kOggettoPanel;
     return k;

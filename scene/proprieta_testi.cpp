@@ -227,6 +227,7 @@ const PropertyCommand<int>::Kind kind = [] {
         return true;
     };
     k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultDimension(); };
+    k.lettoIntero = true;
     return k;
 }();
 

@@ -62,6 +62,9 @@ struct RigaProprieta
     // The selection's step answers whether any selected element takes the
     // value, for pages that tell the user; else that it was pushed.
     bool diceSeRaggiunge = false;
+    // The value read is all the value sets: a step to the value every
+    // element already reads changes nothing and is none.
+    bool lettoIntero = false;
 
     // The value type the row takes, and a step of it on the listed items;
     // valore points to a value of that type.

@@ -28,4 +28,7 @@ struct RigaValore : RigaProprieta
                    const V& applied) = nullptr;
     // The default element of the kind; null when the property has none.
     QGraphicsItem* (*defaultElement)(Documento* win) = nullptr;
+    // Whether the state read already is the value, for a row whose value
+    // is read otherwise than it is given (lettoIntero); null: equal.
+    bool (*uguale)(const R& letto, const V& valore) = nullptr;
 };

@@ -24,6 +24,11 @@ bool applica(Scene* scene, Documento* win, Proprieta id, const V& value)
     PassoProprieta* passo = TabellaProprieta::crea(id, items, value, win);
     if (!passo)
         return false;
+    // Every element already has the value: nothing to do, no step.
+    if (passo->cambiaNulla()) {
+        delete passo;
+        return true;
+    }
     const bool raggiunti = TabellaProprieta::raggiunge(id, items);
     if (riga->spingi)
         riga->spingi(win, items, passo);

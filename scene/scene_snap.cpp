@@ -276,13 +276,12 @@ QPointF Scene::aggiustaPunto(QPointF pstart, QPointF pend, TipoSelezione& tipoSe
                     tipoSel = global ? kAbsoluteOrigin : kRelativeOrigin;
                     showCursor(m_AggEstremitaCur);
                     snapped = true;
-                } else if (nearY) {
-                    point = QPointF(pend.x(), o.y());
-                    tipoSel = kAsse;
-                    showCursor(m_AggAsseCur);
-                    snapped = true;
-                } else if (nearX) {
-                    point = QPointF(o.x(), pend.y());
+                } else if (nearX || nearY) {
+                    // Along an axis the other coordinate keeps to the grid,
+                    // or what is drawn from the origin leaves it.
+                    QPointF along = pend;
+                    gridSnap(along);
+                    point = nearY ? QPointF(along.x(), o.y()) : QPointF(o.x(), along.y());
                     tipoSel = kAsse;
                     showCursor(m_AggAsseCur);
                     snapped = true;

@@ -6,6 +6,7 @@
 #include <QLineF>
 
 #include "document/documento.h"
+#include "document/finestradocumento.h"
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposcalarec.h"
@@ -117,6 +118,11 @@ bool Scene::rilasciaScala()
     if ((m_tipoScale == kScaleDiagonale && s->pedata < 1) || s->largScal < 1) {
         scartaElementoInCorso(s);
         stairToDraw = nullptr;
+        win->finestra()->mostraMessaggioStato(
+            m_tipoScale == kScaleDiagonale
+                ? QObject::tr("Nessuna scala: trascina lungo la diagonale del rettangolo della scala, "
+                              "largo quanto la rampa e lungo almeno una pedata")
+                : QObject::tr("Nessuna scala: trascina per la larghezza della rampa"));
         return false;
     }
     stairToDraw = nullptr;

@@ -35,6 +35,11 @@ void SelectionTransformCommand::redo()
     }
     for (const QPointer<CTipiElementi>& element : m_guards)
         m_after.emplace_back(dynamic_cast<QGraphicsItem*>(element.data()));
+    // A transform that moved nothing is no step: the stack drops it.
+    if (m_after == m_before) {
+        refuse();
+        return;
+    }
     // Grips and labels refreshed as a later redo refreshes them, so that
     // every redo leaves the same state.
     for (const GeometrySnapshot& after : m_after)

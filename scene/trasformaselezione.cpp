@@ -41,6 +41,7 @@
 #include "scene/deletecommand.h"
 #include "scene/elaboraparallelomuri.h"
 #include "scene/espandiriduci.h"
+#include "scene/geometrysnapshot.h"
 #include "scene/movecommand.h"
 #include "scene/rototraslaselezione.h"
 #include "scene/ruotaselezione.h"
@@ -248,8 +249,15 @@ void conComando(QList<CTipiElementi*> list,
                        && std::any_of(list.cbegin(), list.cend(),
                                       [](CTipiElementi* e) { return dynamic_cast<CTipoMurRec*>(e); });
     if (!walls) {
-        win->pushUndoCommand(make(list));
+        QUndoCommand* command = make(list);
+        const QString text = command->text();
+        // A command that changed nothing leaves the stack at once.
+        const int before = win->undoStack ? win->undoStack->index() : 0;
+        win->pushUndoCommand(command);
         riseleziona(win, list);
+        if (win->undoStack && !win->sospendiUndoRedo() && win->undoStack->index() == before)
+            win->finestra()->mostraMessaggioStato(
+                QObject::tr("%1: gli elementi selezionati restano come sono").arg(text));
         return;
     }
     QUndoCommand* command = make(list);
@@ -328,110 +336,6 @@ void traslaSelezioneCm(QList<CTipiElementi*> list, qreal dx, qreal dy, qreal dz,
         riseleziona(win, list);
 }
 
-void elaBoraParalleloSelezioneCm(QList<CTipiElementi*> list, qreal offset, bool ruotaTraslazParallela)
-{
-    Documento* win = windowOf(list);
-    if (list.isEmpty() || !win)
-        return;
-    // What an element refuses is told once, after the whole selection.
-    const MessageHook::Raccolta unaVolta;
-    if (win->sospendiUndoRedo() || !win->undoStack) {
-        for (CTipiElementi* e : qAsConst(list)) {
-            if (e)
-                e->elaboraParallelo(offset, ruotaTraslazParallela);
-        }
-        win->finestra()->setModificato(true);
-        return;
-    }
-    list = elementiModificabili(list);
-    if (list.isEmpty())
-        return;
-    QGraphicsScene* scene = win->scenaGrafica();
-    QSet<CTipiElementi*> inList(list.cbegin(), list.cend());
-    win->undoStack->beginMacro(QObject::tr("Duplicazione parallelo"));
-    QList<CTipiElementi*> walls;
-    QList<CTipiElementi*> copies;
-    for (CTipiElementi* e : qAsConst(list)) {
-        QGraphicsItem* old = itemOf(e);
-        if (!old->parentItem())
-            continue;
-        if (dynamic_cast<CTipoMurRec*>(e)) {
-            walls.append(e);
-            continue;
-        }
-        // A door in a wall that moves goes with the wall.
-        if (auto* opening = dynamic_cast<CTipoAperturaRec*>(e);
-            opening && opening->parentWall() && inList.contains(opening->parentWall()))
-            continue;
-        CTipiElementi* copy = copiaAccanto(e);
-        if (!copy)
-            continue;
-        QGraphicsItem* item = itemOf(copy);
-        item->setZValue(old->zValue());
-        old->setSelected(false);
-        win->pushUndoCommand(new DeleteCommand(old));
-        const bool sends = item->flags() & QGraphicsItem::ItemSendsGeometryChanges;
-        item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
-        senzaPassi(win, [&] { copy->elaboraParallelo(offset, ruotaTraslazParallela); });
-        item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, sends);
-        copy->addHandles();
-        copy->addLabels();
-        copy->setSelectableMovable();
-        win->pushUndoCommand(new AddCommand(item, scene, item->parentItem(), false));
-        if (auto* opening = dynamic_cast<CTipoAperturaRec*>(copy); opening && opening->parentWall())
-            opening->parentWall()->update3D();
-        copies.append(copy);
-    }
-    if (!walls.isEmpty()) {
-        // The walls move in place under a step that records their
-        // geometry; copies at their old places give the walls that met
-        // them their ends back.
-        QList<CTipoMurRec*> left;
-        for (CTipiElementi* e : qAsConst(walls)) {
-            auto* wall = static_cast<CTipoMurRec*>(e);
-            if (wall->deleted())
-                continue;
-            left.append(copiaNascostaMuro(wall));
-        }
-        win->pushUndoCommand(new ElaboraParalleloMuri(walls, offset, ruotaTraslazParallela));
-        // The copies give back only the ends of walls that stay: a moved
-        // wall meets its new neighbours below, and one taken apart here,
-        // outside its own step, would not come back at the undo.
-        QList<CTipoMurRec*> moving;
-        for (CTipiElementi* e : qAsConst(walls)) {
-            if (!e->deleted()) {
-                e->setOnlyDeleted(true);
-                moving.append(static_cast<CTipoMurRec*>(e));
-            }
-        }
-        for (CTipoMurRec* copy : qAsConst(left)) {
-            copy->setItemChangeSelection(false);
-            copy->CancellaMuro(-1);
-            copy->setItemChangeSelection(true);
-        }
-        for (CTipoMurRec* wall : qAsConst(moving))
-            wall->setOnlyDeleted(false);
-        scartaCopieMuri(left);
-        for (CTipiElementi* e : qAsConst(walls)) {
-            auto* wall = static_cast<CTipoMurRec*>(e);
-            if (wall->deleted() || !wall->isVisible())
-                continue;
-            wall->setItemChangeSelection(false);
-            CTipoMurRec::aggiornaPos(wall);
-            wall->recalculateOpeningPos();
-            wall->setItemChangeSelection(true);
-        }
-        riseleziona(win, copies + walls);
-        rifondiMuri(win, walls, true);
-    } else {
-        riseleziona(win, copies);
-    }
-    win->undoStack->endMacro();
-    win->finestra()->verificaSelezione(false, false);
-    if (scene)
-        win->m_list_currentSelection = win->scena()->listSelectedItem(true, false);
-}
-
 namespace {
 
 // The outlines of a shrunk polygon that stand apart, each with the gaps it
@@ -461,20 +365,20 @@ QList<QVector<int>> pezziSeparati(const QVector<QPolygonF>& contours)
     return pieces;
 }
 
-// The polygon shrunk or grown by amount, as copies not in the history yet:
-// one copy when it stays whole, one per piece when it comes apart (a slab
-// past a neck), each with the gaps and holes it encloses. Empty for what is
-// not a closed outline of its own.
-QList<CTipoSolSpezRec*> pezziEspansi(Documento* win, CTipoSolSpezRec* polygon, QPointF amount)
+// Whether the polygon is a closed outline of its own, which an offset may
+// take apart.
+bool divisibile(const CTipoSolSpezRec* polygon)
 {
-    if (polygon->type() != CTipoSolSpezRec::Type || !polygon->chiuso() || polygon->arrotonda()
-        || ElementKinds::is(polygon->parentItem(), TYPE_POLYGON))
-        return {};
-    auto* copy = dynamic_cast<CTipoSolSpezRec*>(copiaAccanto(polygon));
-    if (!copy)
-        return {};
-    copy->setZValue(polygon->zValue());
-    senzaPassi(win, [&] { copy->espandiRiduci(amount); });
+    return polygon->type() == CTipoSolSpezRec::Type && polygon->chiuso() && !polygon->arrotonda()
+           && !ElementKinds::is(polygon->parentItem(), TYPE_POLYGON);
+}
+
+// A copy of a polygon that an offset has changed, not in the history yet:
+// itself when it stays whole, else one copy per piece it came apart into (a
+// slab past a neck), the copy first, each with the gaps and holes it
+// encloses.
+QList<CTipoSolSpezRec*> pezziDellaCopia(CTipoSolSpezRec* copy)
+{
     const QVector<QPolygonF> contours = copy->getListPolygon(false);
     const QList<QVector<int>> pieces = pezziSeparati(contours);
     if (pieces.size() < 2)
@@ -535,15 +439,173 @@ QList<CTipoSolSpezRec*> pezziEspansi(Documento* win, CTipoSolSpezRec* polygon, Q
     return out;
 }
 
-void scartaCopia(CTipoSolSpezRec* copy)
+// The polygon shrunk or grown by amount, as copies not in the history yet
+// (pezziDellaCopia). Empty for what is not a closed outline of its own.
+QList<CTipoSolSpezRec*> pezziEspansi(Documento* win, CTipoSolSpezRec* polygon, QPointF amount)
 {
-    if (QGraphicsScene* s = copy->scene())
-        s->removeItem(copy);
-    copy->setParentItem(nullptr);
+    if (!divisibile(polygon))
+        return {};
+    auto* copy = dynamic_cast<CTipoSolSpezRec*>(copiaAccanto(polygon));
+    if (!copy)
+        return {};
+    copy->setZValue(polygon->zValue());
+    senzaPassi(win, [&] { copy->espandiRiduci(amount); });
+    return pezziDellaCopia(copy);
+}
+
+void scartaCopia(CTipiElementi* copy)
+{
+    QGraphicsItem* item = itemOf(copy);
+    if (QGraphicsScene* s = item->scene())
+        s->removeItem(item);
+    item->setParentItem(nullptr);
     delete copy;
 }
 
 } // namespace
+
+void elaBoraParalleloSelezioneCm(QList<CTipiElementi*> list, qreal offset, bool ruotaTraslazParallela)
+{
+    Documento* win = windowOf(list);
+    if (list.isEmpty() || !win)
+        return;
+    // What an element refuses is told once, after the whole selection.
+    const MessageHook::Raccolta unaVolta;
+    if (win->sospendiUndoRedo() || !win->undoStack) {
+        for (CTipiElementi* e : qAsConst(list)) {
+            if (e)
+                e->elaboraParallelo(offset, ruotaTraslazParallela);
+        }
+        win->finestra()->setModificato(true);
+        return;
+    }
+    list = elementiModificabili(list);
+    if (list.isEmpty())
+        return;
+    QGraphicsScene* scene = win->scenaGrafica();
+    QSet<CTipiElementi*> inList(list.cbegin(), list.cend());
+    // The step opens with its first change: a selection with no parallel
+    // leaves none.
+    bool aperto = false;
+    const auto apri = [&] {
+        if (!aperto)
+            win->undoStack->beginMacro(QObject::tr("Duplicazione parallelo"));
+        aperto = true;
+    };
+    QList<CTipiElementi*> walls;
+    QList<CTipiElementi*> copies;
+    for (CTipiElementi* e : qAsConst(list)) {
+        QGraphicsItem* old = itemOf(e);
+        if (!old->parentItem())
+            continue;
+        if (dynamic_cast<CTipoMurRec*>(e)) {
+            walls.append(e);
+            continue;
+        }
+        // A door in a wall that moves goes with the wall.
+        auto* opening = dynamic_cast<CTipoAperturaRec*>(e);
+        if (opening && opening->parentWall() && inList.contains(opening->parentWall()))
+            continue;
+        CTipiElementi* copy = copiaAccanto(e);
+        if (!copy)
+            continue;
+        QGraphicsItem* item = itemOf(copy);
+        item->setZValue(old->zValue());
+        const auto parallela = [&] {
+            const bool sends = item->flags() & QGraphicsItem::ItemSendsGeometryChanges;
+            item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+            senzaPassi(win, [&] { copy->elaboraParallelo(offset, ruotaTraslazParallela); });
+            item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, sends);
+        };
+        QList<CTipoSolSpezRec*> pieces;
+        if (!opening) {
+            // A kind with no parallel is left as it is, with no step.
+            const GeometrySnapshot before(item);
+            parallela();
+            if (GeometrySnapshot(item) == before) {
+                scartaCopia(copy);
+                continue;
+            }
+            // A polygon that comes apart gives its pieces.
+            if (auto* polygon = dynamic_cast<CTipoSolSpezRec*>(copy); polygon && divisibile(polygon))
+                pieces = pezziDellaCopia(polygon);
+        }
+        apri();
+        old->setSelected(false);
+        win->pushUndoCommand(new DeleteCommand(old));
+        if (opening)
+            parallela();
+        QList<CTipiElementi*> made;
+        if (pieces.size() > 1)
+            made = QList<CTipiElementi*>(pieces.cbegin(), pieces.cend());
+        else
+            made = {copy};
+        for (CTipiElementi* piece : qAsConst(made)) {
+            QGraphicsItem* pieceItem = itemOf(piece);
+            piece->addHandles();
+            piece->addLabels();
+            piece->setSelectableMovable();
+            win->pushUndoCommand(new AddCommand(pieceItem, scene, pieceItem->parentItem(), false));
+            copies.append(piece);
+        }
+        if (auto* moved = dynamic_cast<CTipoAperturaRec*>(copy); moved && moved->parentWall())
+            moved->parentWall()->update3D();
+    }
+    if (!walls.isEmpty())
+        apri();
+    if (!aperto) {
+        win->finestra()->mostraMessaggioStato(QObject::tr("Gli elementi selezionati non hanno una parallela"));
+        return;
+    }
+    if (!walls.isEmpty()) {
+        // The walls move in place under a step that records their
+        // geometry; copies at their old places give the walls that met
+        // them their ends back.
+        QList<CTipoMurRec*> left;
+        for (CTipiElementi* e : qAsConst(walls)) {
+            auto* wall = static_cast<CTipoMurRec*>(e);
+            if (wall->deleted())
+                continue;
+            left.append(copiaNascostaMuro(wall));
+        }
+        win->pushUndoCommand(new ElaboraParalleloMuri(walls, offset, ruotaTraslazParallela));
+        // The copies give back only the ends of walls that stay: a moved
+        // wall meets its new neighbours below, and one taken apart here,
+        // outside its own step, would not come back at the undo.
+        QList<CTipoMurRec*> moving;
+        for (CTipiElementi* e : qAsConst(walls)) {
+            if (!e->deleted()) {
+                e->setOnlyDeleted(true);
+                moving.append(static_cast<CTipoMurRec*>(e));
+            }
+        }
+        for (CTipoMurRec* copy : qAsConst(left)) {
+            copy->setItemChangeSelection(false);
+            copy->CancellaMuro(-1);
+            copy->setItemChangeSelection(true);
+        }
+        for (CTipoMurRec* wall : qAsConst(moving))
+            wall->setOnlyDeleted(false);
+        scartaCopieMuri(left);
+        for (CTipiElementi* e : qAsConst(walls)) {
+            auto* wall = static_cast<CTipoMurRec*>(e);
+            if (wall->deleted() || !wall->isVisible())
+                continue;
+            wall->setItemChangeSelection(false);
+            CTipoMurRec::aggiornaPos(wall);
+            wall->recalculateOpeningPos();
+            wall->setItemChangeSelection(true);
+        }
+        riseleziona(win, copies + walls);
+        rifondiMuri(win, walls, true);
+    } else {
+        riseleziona(win, copies);
+    }
+    win->undoStack->endMacro();
+    win->finestra()->verificaSelezione(false, false);
+    if (scene)
+        win->m_list_currentSelection = win->scena()->listSelectedItem(true, false);
+}
 
 void espandiRiduciSelezioneCm(QList<CTipiElementi*> list, QPointF amount)
 {
@@ -606,8 +668,13 @@ void espandiRiduciSelezioneCm(QList<CTipiElementi*> list, QPointF amount)
                                    [](CTipiElementi* e) { return dynamic_cast<CTipoMurRec*>(e); });
     auto* command = new EspandiRiduci(list, amount);
     if (!walls) {
+        // A command that changed nothing leaves the stack at once.
+        const int before = win->undoStack->index();
         win->pushUndoCommand(command);
         riseleziona(win, list);
+        if (win->undoStack->index() == before)
+            win->finestra()->mostraMessaggioStato(
+                QObject::tr("Gli elementi selezionati non si espandono né si riducono"));
         return;
     }
     win->undoStack->beginMacro(command->text());

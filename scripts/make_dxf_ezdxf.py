@@ -11,7 +11,7 @@ import os
 import sys
 
 import ezdxf
-from ezdxf.math import Vec3
+from ezdxf.math import Vec2, Vec3
 
 VERSIONS = ["R12", "R2000", "R2004", "R2007", "R2010", "R2013", "R2018"]
 
@@ -79,6 +79,20 @@ def drawing(version):
         with m.edit_data() as data:
             data.vertices = [(880, 200, 0), (920, 200, 0), (920, 240, 0), (880, 240, 0)]
             data.faces = [(0, 1, 2, 3)]
+        # The kinds the import makes nothing of, each inside the frame.
+        msp.add_body()
+        msp.add_shape("SQ", insert=(450, 60), size=10)
+        msp.add_wipeout([(500, 60), (540, 60), (540, 90), (500, 90)])
+        msp.add_helix(radius=20, pitch=5, turns=2).translate(600, 60, 0)
+        note = msp.add_multileader_mtext("Standard")
+        note.set_content("Nota")
+        note.add_leader_line(ezdxf.render.mleader.ConnectionSide.left, [Vec2(700, 60)])
+        note.build(insert=Vec2(760, 80))
+        msp.add_underlay(doc.add_underlay_def("piano.pdf", fmt="pdf", name="1"), insert=(800, 20), scale=(10, 10, 1))
+        area = msp.add_mpolygon()
+        area.paths.add_polyline_path([(850, 20), (900, 20), (900, 60)], is_closed=True)
+        if version >= "R2007":
+            msp.add_extruded_surface()
     return doc
 
 

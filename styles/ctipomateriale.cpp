@@ -61,7 +61,8 @@ CTipoMateriale& CTipoMateriale::operator=(const CTipoMateriale& other)
     coloreMatRGB = other.coloreMatRGB;
     coloreSpeculareRGB = other.coloreSpeculareRGB;
     coloreTrasparenzaRGB = other.coloreTrasparenzaRGB;
-    applicaOpacita();
+    // The stored transparency colour's red level is the opacity.
+    setOpacita(coloreTrasparenzaRGB.red());
     nomeMateriale = other.nomeMateriale;
     coefficienteAmbientale = other.coefficienteAmbientale;
     controlloSpeculare = other.controlloSpeculare;
@@ -90,9 +91,9 @@ bool CTipoMateriale::quasiUguali(qreal a, qreal b)
     return std::fabs(a - b) * 1e12 <= qMin(std::fabs(a), std::fabs(b));
 }
 
-void CTipoMateriale::applicaOpacita()
+void CTipoMateriale::setOpacita(int alpha)
 {
-    const int alpha = coloreTrasparenzaRGB.red();
+    alpha = qBound(0, alpha, 255);
     coloreMatRGB.setAlpha(alpha);
     coloreTrasparenzaRGB = QColor(alpha, alpha, alpha);
 }
@@ -161,7 +162,8 @@ void CTipoMateriale::deserialize(QDataStream& in)
         return;
     m_baseLettaOpaca = coloreMatRGB.alpha() == 255;
     m_serieDocMat = series;
-    applicaOpacita();
+    // The stored transparency colour's red level is the opacity.
+    setOpacita(coloreTrasparenzaRGB.red());
     double ambient = 1;
     double specular = 1;
     in >> nomeMateriale >> ambient >> specular >> textureAttiva;

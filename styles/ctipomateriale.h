@@ -61,6 +61,14 @@ public:
     bool eNessunMateriale() const;
     bool isValid() const { return textureDiffuse && textureAttiva; }
 
+    // How much of what stands behind the surface it hides, 0 to 1: the base
+    // colour's alpha, which reading and assignment take from the stored
+    // transparency colour. Every view and export reads it here.
+    qreal opacita() const { return coloreMatRGB.alphaF(); }
+    // Gives both fields the opacity alpha (0 to 255): the base colour's
+    // alpha and the grey transparency colour the record stores it in.
+    void setOpacita(int alpha);
+
     // Relative comparison of the material records: a value equals 0 only
     // when it is exactly 0.
     static bool quasiUguali(qreal a, qreal b);
@@ -81,8 +89,6 @@ public:
 private:
     bool m_baseLettaOpaca = false;
 
-    // The transparency colour's red level becomes the base colour's alpha.
-    void applicaOpacita();
     bool stessoAspetto(const CTipoMateriale& other) const;
     void copiaParametri(const CTipoMateriale& source);
     void scriviFotoreale(QDataStream& out) const;

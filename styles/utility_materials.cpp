@@ -90,6 +90,9 @@ CTipoMateriale* utility::addMaterialIfNotExist(Documento* win, QColor color, QIm
         material->coloreSpeculareRGB = Qt::black;
         material->nomeMateriale = QStringLiteral("%1_%2").arg(base).arg(count);
     }
+    // The colour's alpha is the opacity: the transparency colour the record
+    // keeps it in says the same, or a reopened document loses it.
+    material->setOpacita(material->coloreMatRGB.alpha());
     win->materiale.append(material);
     win->numMateriali = win->materiale.size();
     // The 3D view keeps no materials of its own yet: there is none to make.

@@ -11,6 +11,18 @@
 <context>
     <name>CSerialize</name>
     <message>
+        <source>l'immagine di %1 × %2 pixel non si può scrivere</source>
+        <translation>the picture of %1 × %2 pixels cannot be written</translation>
+    </message>
+    <message>
+        <source>gli elementi sono annidati più di %1 livelli, oltre quanti la lettura ne accetta</source>
+        <translation>its elements are nested more than %1 levels deep, past what reading accepts</translation>
+    </message>
+    <message>
+        <source>gli elementi sarebbero annidati più di %1 livelli, oltre quanti un documento ne rilegge</source>
+        <translation>the elements would be nested more than %1 levels deep, past what a document reads back</translation>
+    </message>
+    <message>
         <source>piano</source>
         <translation>floor</translation>
     </message>
@@ -1220,6 +1232,120 @@
         <source>semirette</source>
         <translation>rays</translation>
     </message>
+    <message>
+        <source>corpo</source>
+        <translation>body</translation>
+    </message>
+    <message>
+        <source>corpi</source>
+        <translation>bodies</translation>
+    </message>
+    <message>
+        <source>mesh di suddivisione</source>
+        <translation>subdivision mesh</translation>
+    </message>
+    <message>
+        <source>traccia</source>
+        <translation>trace</translation>
+    </message>
+    <message>
+        <source>tracce</source>
+        <translation>traces</translation>
+    </message>
+    <message>
+        <source>forma</source>
+        <translation>shape</translation>
+    </message>
+    <message>
+        <source>forme</source>
+        <translation>shapes</translation>
+    </message>
+    <message>
+        <source>copertura</source>
+        <translation>wipeout</translation>
+    </message>
+    <message>
+        <source>coperture</source>
+        <translation>wipeouts</translation>
+    </message>
+    <message>
+        <source>tolleranza</source>
+        <translation>tolerance</translation>
+    </message>
+    <message>
+        <source>tolleranze</source>
+        <translation>tolerances</translation>
+    </message>
+    <message>
+        <source>tabella</source>
+        <translation>table</translation>
+    </message>
+    <message>
+        <source>tabelle</source>
+        <translation>tables</translation>
+    </message>
+    <message>
+        <source>oggetto OLE</source>
+        <translation>OLE object</translation>
+    </message>
+    <message>
+        <source>oggetti OLE</source>
+        <translation>OLE objects</translation>
+    </message>
+    <message>
+        <source>elica</source>
+        <translation>helix</translation>
+    </message>
+    <message>
+        <source>eliche</source>
+        <translation>helices</translation>
+    </message>
+    <message>
+        <source>multidirettrice</source>
+        <translation>multileader</translation>
+    </message>
+    <message>
+        <source>multidirettrici</source>
+        <translation>multileaders</translation>
+    </message>
+    <message>
+        <source>PDF sottoposto</source>
+        <translation>PDF underlay</translation>
+    </message>
+    <message>
+        <source>PDF sottoposti</source>
+        <translation>PDF underlays</translation>
+    </message>
+    <message>
+        <source>poligono multiplo</source>
+        <translation>multi-polygon</translation>
+    </message>
+    <message>
+        <source>poligoni multipli</source>
+        <translation>multi-polygons</translation>
+    </message>
+    <message>
+        <source>superficie estrusa</source>
+        <translation>extruded surface</translation>
+    </message>
+    <message>
+        <source>superfici estruse</source>
+        <translation>extruded surfaces</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entità %1</source>
+        <translation>
+            <numerusform>%n %1 entity</numerusform>
+            <numerusform>%n %1 entities</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entità di tipo sconosciuto</source>
+        <translation>
+            <numerusform>%n entity of an unknown kind</numerusform>
+            <numerusform>%n entities of an unknown kind</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>OdDbRasterImage_Dumper</name>
@@ -1241,11 +1367,22 @@
     </message>
 </context>
 <context>
-    <name>DbDumper</name>
+    <name>CostoImportazione</name>
     <message>
-        <source>I blocchi del disegno si espandono in %1 entità, oltre le %2 che un&apos;importazione converte: il disegno non è stato importato</source>
-        <translation>The drawing&apos;s blocks expand into %1 entities, more than the %2 one import converts: the drawing was not imported</translation>
+        <source>Il disegno si espande in %1 entità, che occuperebbero circa %2 di memoria: questo computer ne ha libera circa %3.</source>
+        <translation>The drawing expands into %1 entities, which would take about %2 of memory: this computer has about %3 free.</translation>
     </message>
+    <message>
+        <source>Importarlo può rallentare il computer finché non è finito. Lo importo comunque?</source>
+        <translation>Importing it may slow the computer down until it is done. Import it anyway?</translation>
+    </message>
+    <message>
+        <source>Il disegno si espande in %1 entità, che occuperebbero circa %2 di memoria, più di quanta questo computer ne abbia (%3): il disegno non è stato importato</source>
+        <translation>The drawing expands into %1 entities, which would take about %2 of memory, more than this computer has (%3): the drawing was not imported</translation>
+    </message>
+</context>
+<context>
+    <name>DbDumper</name>
     <message>
         <source>Elementi non importati perché fuori misura: %1</source>
         <translation>Elements not imported because they are out of range: %1</translation>
@@ -1320,6 +1457,10 @@
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>Impossibile raggruppare in oggetto: %1.</source>
+        <translation>Cannot group into an object: %1.</translation>
+    </message>
     <message>
         <source>La vista 3D non è avviata</source>
         <translation>The 3D view has not started</translation>
@@ -5728,6 +5869,26 @@ Delete the default fills in the preferences and restart the program</translation
 <context>
     <name>QObject</name>
     <message>
+        <source>Nessuna scala: trascina per la larghezza della rampa</source>
+        <translation>No stair: drag across the width of the flight</translation>
+    </message>
+    <message>
+        <source>Nessuna scala: trascina lungo la diagonale del rettangolo della scala, largo quanto la rampa e lungo almeno una pedata</source>
+        <translation>No stair: drag along the diagonal of the stair's rectangle, as wide as the flight and at least one tread long</translation>
+    </message>
+    <message>
+        <source>%1: gli elementi selezionati restano come sono</source>
+        <translation>%1: the selected elements stay as they are</translation>
+    </message>
+    <message>
+        <source>Gli elementi selezionati non hanno una parallela</source>
+        <translation>The selected elements have no parallel</translation>
+    </message>
+    <message>
+        <source>Gli elementi selezionati non si espandono né si riducono</source>
+        <translation>The selected elements neither expand nor shrink</translation>
+    </message>
+    <message>
         <source>Base immagine</source>
         <translation>Picture base</translation>
     </message>
@@ -7040,6 +7201,10 @@ Delete the default fills in the preferences and restart the program</translation
         <translation>Some consecutive vertices coincide. The operation cannot be carried out.</translation>
     </message>
     <message>
+        <source>Ridotto di tanto, il poligono non avrebbe più superficie: resta com'era.</source>
+        <translation>Shrunk that much, the polygon would have no area left: it stays as it was.</translation>
+    </message>
+    <message>
         <source>Alcuni dei bordi sono paralleli!</source>
         <translation>Some of the edges are parallel!</translation>
     </message>
@@ -7414,10 +7579,6 @@ Delete the default fills in the preferences and restart the program</translation
     <message>
         <source>Altezza oggetto</source>
         <translation>Object height</translation>
-    </message>
-    <message>
-        <source>Dimensioni collegate</source>
-        <translation>Linked dimensions</translation>
     </message>
 </context>
 <context>
@@ -8764,6 +8925,34 @@ Delete the default fills in the preferences and restart the program</translation
     <message>
         <source>Non ci sono elementi selezionati validi</source>
         <translation>No valid elements are selected</translation>
+    </message>
+    <message>
+        <source>Gli elementi selezionati hanno già le proprietà copiate</source>
+        <translation>The selected elements already have the copied properties</translation>
+    </message>
+    <message>
+        <source>Cerchi e archi si tracciano dal centro e dal raggio</source>
+        <translation>Circles and arcs are traced by centre and radius</translation>
+    </message>
+    <message>
+        <source>Cerchi e archi si tracciano per tre punti</source>
+        <translation>Circles and arcs are traced through three points</translation>
+    </message>
+    <message>
+        <source>I prossimi archi saranno aperti</source>
+        <translation>The next arcs will be open</translation>
+    </message>
+    <message>
+        <source>I prossimi archi saranno settori</source>
+        <translation>The next arcs will be sectors</translation>
+    </message>
+    <message>
+        <source>Copiati negli appunti, anche come immagine: %1</source>
+        <translation>Copied to the clipboard, also as a picture: %1</translation>
+    </message>
+    <message>
+        <source>Copiati negli appunti per Velto.Cad: %1</source>
+        <translation>Copied to the clipboard for Velto.Cad: %1</translation>
     </message>
     <message>
         <source>Attenzione! Non ci sono elementi selezionati!</source>
@@ -11362,10 +11551,6 @@ Compression: %3 %</translation>
         <translation>Parametric frame</translation>
     </message>
     <message>
-        <source>Non ci sono elementi selezionati validi</source>
-        <translation>No valid elements are selected</translation>
-    </message>
-    <message>
         <source>Oggetto errato</source>
         <translation>Wrong object</translation>
     </message>
@@ -13448,8 +13633,16 @@ Select at least one line, curve or polygon</translation>
 <context>
     <name>ConvertiPdf</name>
     <message>
-        <source>La pagina %1 farebbe più di %2 segmenti: non è stata importata</source>
-        <translation>Page %1 would make more than %2 segments: it was not imported</translation>
+        <source>La pagina %1 richiede più di %2 secondi per essere letta: non è stata importata</source>
+        <translation>Page %1 takes more than %2 seconds to read: it was not imported</translation>
+    </message>
+    <message>
+        <source>La pagina %1 annida dei moduli più di %2 livelli; moduli non importati, con quanto contengono: %3</source>
+        <translation>Page %1 nests forms more than %2 levels deep; forms not imported, with all they hold: %3</translation>
+    </message>
+    <message>
+        <source>La pagina %1 farebbe più di %2 segmenti, più di quanti ne stiano nella memoria di questo computer (%3): non è stata importata</source>
+        <translation>Page %1 would make more than %2 segments, more than this computer&apos;s memory holds (%3): it was not imported</translation>
     </message>
     <message>
         <source>Apri immagine</source>
@@ -13559,6 +13752,10 @@ Select at least one line, curve or polygon</translation>
 </context>
 <context>
     <name>ProcessoAiutante</name>
+    <message>
+        <source>leggerlo richiedeva più tempo di quanto gli è concesso</source>
+        <translation>reading it took longer than it is allowed</translation>
+    </message>
     <message>
         <source>Programma di lettura mancante: %1</source>
         <translation>Reader program missing: %1</translation>

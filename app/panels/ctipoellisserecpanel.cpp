@@ -73,9 +73,6 @@ void PannelliElementi::riempiCerchio(Documento* documento)
     ui->fillAree->update();
     ui->horizontalSliderTrasparenza->setValue(int(shown->opacity() * 100));
 
-    const QTransform t = shown->transform();
-    const qreal a = qRadiansToDegrees(std::atan2(t.m12(), t.m11()));
-    ui->lineEditAngoloRotazione->setText(angle->formatReal(-a));
 
     // The page shows the element; it does not change it, whatever kind it
     // holds that the page has no row for.
@@ -85,11 +82,7 @@ void PannelliElementi::riempiCerchio(Documento* documento)
         CampiPannello::coordinate(win, shown->pos(), shown->quota());
 
     CampiPannello::campiComuni(ui, shown);
-
-    qreal dial = a - 90;
-    if (dial < 0)
-        dial += 360;
-    ui->dial_Rotazione->setValue(int(dial));
+    CampiPannello::rotazione(ui, angle, shown->transform());
 }
 
 void PannelliElementi::mostraRaggioCollegato(Documento* documento, bool campoY, qreal raggio)

@@ -80,14 +80,8 @@ void PannelliElementi::riempiRettangolo(Documento* documento)
     ui->fillAree->update();
     ui->horizontalSliderTrasparenza->setValue(int(shown->opacity() * 100));
 
-    const QTransform t = shown->transform();
-    const qreal a = qRadiansToDegrees(std::atan2(t.m12(), t.m11()));
-    ui->lineEditAngoloRotazione->setText(angle->formatReal(-a));
     if (count == 1)
         CampiPannello::coordinate(win, shown->pos(), shown->quota());
     CampiPannello::campiComuni(ui, shown);
-    int dial = int(a - 90);
-    if (dial < 0)
-        dial += 360;
-    ui->dial_Rotazione->setValue(dial);
+    CampiPannello::rotazione(ui, angle, shown->transform());
 }

@@ -660,8 +660,8 @@ OdDbEntity* DxfLettore::entita(const QByteArray& nome)
     case Mesh: nuova(new OdDbSubDMesh); resto(); break;
     case Proxy: nuova(new OdDbProxyEntity); resto(); break;
     case Sconosciuto:
-        // A kind the kit does not know: the common values only.
-        nuova(new OdDbEntity);
+        // A kind the kit does not know: the common values and its name.
+        nuova(new OdDbEntity)->setNomeNelFile(QString::fromLatin1(nome.left(64)));
         resto();
         break;
     case SeqEnd:

@@ -28,6 +28,10 @@ public:
     double thickness() const { return m_thickness; }
     OdGeVector3d normal() const { return m_normal; }
     bool inPaperSpace() const { return m_paperSpace; }
+    // The kind's name in the file, for an entity of a kind the kit does
+    // not know (its class is then this one); empty for any other.
+    const QString& nomeNelFile() const { return m_nomeNelFile; }
+    void setNomeNelFile(const QString& name) { m_nomeNelFile = name; }
 
     void setLayer(const OdString& name, OdDbObjectId id) { m_layerName = name; m_layer = id; }
     void setColor(const OdCmColor& c) { m_color = c; }
@@ -62,4 +66,5 @@ private:
     double m_thickness = 0;
     OdGeVector3d m_normal = OdGeVector3d::kZAxis;
     bool m_paperSpace = false;
+    QString m_nomeNelFile;
 };

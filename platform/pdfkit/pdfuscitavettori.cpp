@@ -100,11 +100,13 @@ bool ritagliaImmagine(PdfPezzo& piece, const QRectF& bounds)
 }
 } // namespace
 
-PdfUscitaVettori::PdfUscitaVettori(const Opzioni& opzioni, double scala, double rotazione)
+PdfUscitaVettori::PdfUscitaVettori(const Opzioni& opzioni, double scala, double rotazione,
+                                   qint64 segmentiMassimi)
     : m_opzioni(opzioni)
     , m_scala(scala)
     , m_cos(std::cos(rotazione))
     , m_sin(std::sin(rotazione))
+    , m_segmentiMassimi(segmentiMassimi)
 {
 }
 
@@ -588,4 +590,17 @@ void PdfUscitaVettori::drawImage(GfxState* state, Object*, Stream* str, int widt
     if (m_ritaglioImmagini.attivo() && !ritagliaImmagine(piece, m_ritaglioImmagini.limiti()))
         return;
     aggiungi(std::move(piece));
+}
+
+void PdfUscitaVettori::beginForm(Ref)
+{
+    if (m_moduliAperti >= kModuliAnnidatiMassimi)
+        ++m_moduliTralasciati;
+    ++m_moduliAperti;
+}
+
+void PdfUscitaVettori::endForm(Ref)
+{
+    if (m_moduliAperti > 0)
+        --m_moduliAperti;
 }

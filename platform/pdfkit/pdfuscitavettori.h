@@ -34,16 +34,15 @@ public:
         bool ritaglioImmagini = false;
     };
     // scala: database units per PDF point; rotazione in radians about the
-    // page's lower-left corner.
-    PdfUscitaVettori(const Opzioni& opzioni, double scala, double rotazione);
+    // page's lower-left corner; past segmentiMassimi the walk keeps
+    // nothing more and asks poppler to stop.
+    PdfUscitaVettori(const Opzioni& opzioni, double scala, double rotazione, qint64 segmentiMassimi);
 
     std::vector<PdfPezzo>& pezzi() { return m_pezzi; }
     // The segments the page's pieces will make as elements of a drawing,
-    // curves traced within tolleranzaCurve; past segmentiMassimi the walk
-    // keeps nothing more and asks poppler to stop.
-    static constexpr qint64 segmentiMassimi = 50000;
+    // curves traced within tolleranzaCurve.
     qint64 segmenti() const { return m_segmenti; }
-    bool oltre() const { return m_segmenti > segmentiMassimi; }
+    bool oltre() const { return m_segmenti > m_segmentiMassimi; }
     // How far, in database units, a curve's trace may stray from it at
     // scala database units per PDF point.
     static double tolleranzaCurve(double scala);
@@ -74,6 +73,13 @@ public:
                   CharCode code, int nBytes, const Unicode* u, int uLen) override;
     void drawImage(GfxState* state, Object* ref, Stream* str, int width, int height, GfxImageColorMap* colorMap,
                    bool interpolate, const int* maskColors, bool inlineImg) override;
+    // Poppler draws no form inside more than this many others, and says
+    // nothing of it: the forms it skips are counted here.
+    static constexpr int kModuliAnnidatiMassimi = 100;
+    void beginForm(Ref id) override;
+    void endForm(Ref id) override;
+    // The forms skipped so, with all they hold.
+    int moduliTralasciati() const { return m_moduliTralasciati; }
 
 private:
     QPointF inDisegno(const GfxState* state, double x, double y) const;
@@ -89,10 +95,13 @@ private:
     int spessoreDi(const GfxState* state) const;
 
     Opzioni m_opzioni;
+    int m_moduliAperti = 0;
+    int m_moduliTralasciati = 0;
     double m_scala;
     double m_cos, m_sin;
     std::vector<PdfPezzo> m_pezzi;
     qint64 m_segmenti = 0;
+    qint64 m_segmentiMassimi;
     PdfRitaglio m_ritaglio;
     // The clip as pictures see it, kept only when they are cut.
     PdfRitaglio m_ritaglioImmagini;

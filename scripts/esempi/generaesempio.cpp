@@ -11,6 +11,7 @@
 #include "app/mainwindow.h"
 #include "elements/cameraitem.h"
 #include "elements/ctipoaperturarec.h"
+#include "elements/ctipolucerec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
@@ -110,6 +111,9 @@ int main(int argc, char** argv)
     camera->setPSceneNoUndo(0, middle + offset);
     camera->updateHandle();
     camera->CreateNearFar();
+    // Lit as a new drawing is: the window here starts no 3D view, which
+    // would have given it its sun.
+    CTipoLuceRec::soleNuovoDisegno(&window);
 
     QString whyNot;
     if (!CSerialize::saveGraphics(QString::fromLocal8Bit(argv[1]), &window, &whyNot)) {

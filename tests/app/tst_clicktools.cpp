@@ -3,12 +3,15 @@
 // drawing area and the measure; each transform is one undo step.
 #include <QGraphicsRectItem>
 #include <QGraphicsView>
+#include <QStatusBar>
 #include <QUndoStack>
 #include <QtTest>
 
 #include "app/mainwindow.h"
 #include "core/myformatter.h"
+#include "elements/ctipolucerec.h"
 #include "elements/ctipolucrec.h"
+#include "elements/mypuntographicitem.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "modalanswer.h"
@@ -93,6 +96,8 @@ private slots:
     void transformByClick();
     void rototranslationByFourPoints_data();
     void rototranslationByFourPoints();
+    void rototranslationOfWhatCannotTurn_data();
+    void rototranslationOfWhatCannotTurn();
     void zoomWindow();
     void drawingArea_data();
     void drawingArea();
@@ -253,6 +258,47 @@ void TestClickTools::rototranslationByFourPoints()
     QCOMPARE(m_w->undoStack->undoText(), QStringLiteral("Roto-trasla"));
     m_w->undoStack->undo();
     QCOMPARE(visibleLines(m_floor), QList<QLineF>({QLineF(800, 500, 900, 500)}));
+}
+
+void TestClickTools::rototranslationOfWhatCannotTurn_data()
+{
+    QTest::addColumn<bool>("light");
+    QTest::newRow("point") << false;
+    QTest::newRow("light") << true;
+}
+
+// A point or a light alone keeps its place under the four clicks: no step
+// to undo, and the status bar says so.
+void TestClickTools::rototranslationOfWhatCannotTurn()
+{
+    QFETCH(bool, light);
+    QGraphicsItem* item = nullptr;
+    if (light) {
+        auto* l = new CTipoLuceRec(kPointLight, m_floor);
+        l->setMyDocument(m_w);
+        l->setPos(O + QPointF(200, 100));
+        item = l;
+    } else {
+        auto* p = new MyPuntoGraphicItem(0, quadrato, O + QPointF(200, 100), m_floor);
+        p->setMyDocument(m_w);
+        item = p;
+    }
+    dynamic_cast<CTipiElementi*>(item)->setSelectableMovable();
+    const QPointF at = item->scenePos();
+    m_w->listaPerRototrala4Punti = {dynamic_cast<CTipiElementi*>(item)};
+    m_w->undoStack->clear();
+    m_w->statusBar()->clearMessage();
+    Scene* scene = m_w->scene();
+    scene->setMode(kSetClickMouseRototrasla_1);
+    for (const QPointF& p : {O, O + QPointF(100, 0), O + QPointF(50, 50), O + QPointF(50, 150)}) {
+        pressAt(scene, p);
+        releaseAt(scene, p);
+    }
+    QCOMPARE(scene->sceneMode, kSelectObject);
+    QCOMPARE(item->scenePos(), at);
+    QCOMPARE(m_w->undoStack->count(), 0);
+    QCOMPARE(m_w->statusBar()->currentMessage(),
+             QStringLiteral("Roto-trasla: gli elementi selezionati restano come sono"));
 }
 
 void TestClickTools::zoomWindow()

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QTemporaryDir>
+#include <QStatusBar>
 #include <QUndoStack>
 
 #include <cmath>
@@ -17,6 +18,7 @@
 #include "elements/ctipomurrec.h"
 #include "elements/ctipopixmaprec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
 #include "elements/dxfgraphicsitem.h"
 #include "elements/razedpointcloud.h"
 #include "io/cserialize.h"
@@ -207,6 +209,8 @@ private slots:
     void pasteShowsOnThePlan();
     void stylesMergeOnce();
     void copyDrawingPutsNoImage();
+    void copySaysWhatItCopied_data();
+    void copySaysWhatItCopied();
     void textOnlyClipboardAddsNothing();
     void cutIsOneStep();
     void loneOpeningKeepsItsMaterial();
@@ -351,6 +355,35 @@ void TestClipboard::copyDrawingPutsNoImage()
     a.ui->actionCopia_disegno->trigger();
     QVERIFY(!appunti()->hasFormat(mime()));
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("altro"));
+}
+
+void TestClipboard::copySaysWhatItCopied_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("Copia") << "actionCopia"
+                           << "Copiati negli appunti, anche come immagine: muro 2, poligono 1, porta o finestra 1";
+    QTest::newRow("Copia disegno") << "actionCopia_disegno"
+                                   << "Copiati negli appunti per Velto.Cad: muro 2, poligono 1, porta o finestra 1";
+}
+
+// A copy, which shows nothing on the drawing, says in the status bar what
+// it put on the clipboard, kind by kind in the order of their names.
+void TestClipboard::copySaysWhatItCopied()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, said);
+    MainWindow a;
+    CTipoMurRec* wall = addTestWall(a.currentLayer(), &a, QLineF(100, 50, 500, 50));
+    CTipoAperturaRec* door = wall->addOpeningNew(40, 90, a.defaultOpening());
+    CTipoMurRec* other = addTestWall(a.currentLayer(), &a, QLineF(500, 50, 500, 350));
+    auto* slab = new CTipoSolSpezRec(QPolygonF(QRectF(100, 50, 400, 300)), a.currentLayer());
+    slab->setMyDocument(&a);
+    seleziona(a, {wall, door, other, slab});
+    a.statusBar()->clearMessage();
+    a.findChild<QAction*>(action)->trigger();
+    QVERIFY(appunti()->hasFormat(mime()));
+    QCOMPARE(a.statusBar()->currentMessage(), said);
 }
 
 void TestClipboard::textOnlyClipboardAddsNothing()

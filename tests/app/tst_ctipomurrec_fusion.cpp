@@ -1305,6 +1305,9 @@ void TestWallFusion::propertyPasteKeepsTheCorner()
     drawWall(QPointF(0, 0), QPointF(100, 0));
     drawWall(QPointF(100, 0), QPointF(100, 100));
     CTipoMurRec* thick = drawWall(QPointF(-60, 160), QPointF(40, 160), 30);
+    // Something the paste carries differs, unseen in plan: the paste is a
+    // step.
+    thick->setVis_up(!thick->getVis_up());
     const QStringList corner = planOutlines(m_floor);
     CTipoMurRec* target = wallOn(QPointF(0, 0), QPointF(100, 0));
     QVERIFY(target);

@@ -2,6 +2,7 @@
 #include "elements/ctipoquoterec.h"
 
 #include <QComboBox>
+#include <QUndoStack>
 #include <QDial>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +34,8 @@ private slots:
     void shownChain();
     void twoChainsClearTheMeasures();
     void dimensionToolShowsThePrototype();
+    void roundingAlreadyChosenIsNoStep_data();
+    void roundingAlreadyChosenIsNoStep();
 
 private:
     CTipoQuoteRec* chain(qreal y);
@@ -166,6 +169,42 @@ void TestCTipoQuoteRecPanel::dimensionToolShowsThePrototype()
     QCOMPARE(w->ui->lineEditDimensioneMarket->text(), QStringLiteral("31.0"));
     QCOMPARE(w->ui->tiposelezionequote->text(), QStringLiteral("predefinito"));
     prototype->setTrattini(size);
+}
+
+void TestCTipoQuoteRecPanel::roundingAlreadyChosenIsNoStep_data()
+{
+    QTest::addColumn<int>("rounding");
+    QTest::newRow("Nessuno") << int(kArrNessuno);
+    QTest::newRow("5") << int(kArr5);
+    QTest::newRow("10") << int(kArr10);
+}
+
+// The rounding the chain has, chosen again, changes nothing: no step; the
+// next one is a step.
+void TestCTipoQuoteRecPanel::roundingAlreadyChosenIsNoStep()
+{
+    QFETCH(int, rounding);
+    MainWindow* w = m_fixture.window();
+    Ui::MainWindow* ui = w->ui;
+    CTipoQuoteRec* a = chain(0);
+    a->setArrotondamento(rounding);
+    a->setSelected(true);
+    w->riempiPannello(kQuotePanel);
+    w->undoStack->clear();
+    QAbstractButton* buttons[] = {ui->radioButtonNessuno, ui->radioButton5, ui->radioButton10};
+    const int chosen = rounding == kArrNessuno ? 0 : rounding == kArr5 ? 1 : 2;
+    QVERIFY(buttons[chosen]->isChecked());
+    buttons[chosen]->click();
+    QCOMPARE(w->undoStack->count(), 0);
+    QCOMPARE(a->arrotondamento(), rounding);
+    const int other = (chosen + 1) % 3;
+    buttons[other]->click();
+    QCOMPARE(w->undoStack->count(), 1);
+    QVERIFY(a->arrotondamento() != rounding);
+    buttons[other]->click();
+    QCOMPARE(w->undoStack->count(), 1);
+    w->undoStack->undo();
+    QCOMPARE(a->arrotondamento(), rounding);
 }
 
 VELTOCAD_TEST_MAIN(TestCTipoQuoteRecPanel)

@@ -15,6 +15,7 @@
 
 #include "app/mainwindow.h"
 #include "core/myformatter.h"
+#include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
 #include "scene/scene.h"
 #include "modalanswer.h"
@@ -51,6 +52,8 @@ private slots:
     void shownRectangle_data();
     void shownRectangle();
     void severalRectanglesClearTheMeasures();
+    void dialOfRectangleAndCircle_data();
+    void dialOfRectangleAndCircle();
     void fillingOnlyDisplays();
     void selectionRaisesAndGivesBackTheZ();
     void pasteTakesStyleOnly();
@@ -150,6 +153,48 @@ void TestCTipoRetRecPanel::shownRectangle()
         in.setVersion(_DataStream_);
         def->deserialize(in);
     }
+}
+
+void TestCTipoRetRecPanel::dialOfRectangleAndCircle_data()
+{
+    QTest::addColumn<bool>("circle");
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<int>("dial");
+    // The angle less 90, brought into a turn, then truncated.
+    for (bool circle : {false, true}) {
+        const char* kind = circle ? "circle" : "rectangle";
+        QTest::addRow("%s, unturned", kind) << circle << 0.0 << 270;
+        QTest::addRow("%s, 30", kind) << circle << 30.0 << 300;
+        QTest::addRow("%s, half a degree back", kind) << circle << -0.5 << 269;
+        QTest::addRow("%s, 100.5 back", kind) << circle << -100.5 << 169;
+        // A whole turn read back from the transform falls a hair short.
+        QTest::addRow("%s, a whole turn", kind) << circle << 360.0 << 270;
+    }
+}
+
+// The rectangle and the circle pages set the rotation dial by one rule.
+void TestCTipoRetRecPanel::dialOfRectangleAndCircle()
+{
+    QFETCH(bool, circle);
+    QFETCH(double, angle);
+    QFETCH(int, dial);
+    MainWindow* w = m_fixture.window();
+    QGraphicsItem* item = nullptr;
+    if (circle) {
+        auto* e = new CTipoEllisseRec(-40, -40, 80, 80, m_floor);
+        e->setMyDocument(w);
+        e->setRadius(40);
+        e->setRadius2(40);
+        e->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        item = e;
+    } else {
+        item = rectangle(QRectF(-100, -50, 200, 100));
+    }
+    // A whole turn made of three thirds, as repeated turns make it.
+    item->setTransform(angle == 360 ? QTransform().rotate(120).rotate(120).rotate(120) : QTransform().rotate(angle));
+    item->setSelected(true);
+    w->riempiPannello(circle ? kCerchioPanel : kRettangoloPanel);
+    QCOMPARE(w->ui->dial_Rotazione->value(), dial);
 }
 
 void TestCTipoRetRecPanel::severalRectanglesClearTheMeasures()

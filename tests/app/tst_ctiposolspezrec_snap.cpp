@@ -84,6 +84,8 @@ CTipoSolSpezRec* withContours(CTipoSolSpezRec* p, const QVector<QPolygonF>& more
 
 const QString kCoincidenti =
     QStringLiteral("Alcuni vertici consecutivi sono coincidenti. Impossibile eseguire l'operazione.");
+const QString kNienteRimasto =
+    QStringLiteral("Ridotto di tanto, il poligono non avrebbe più superficie: resta com'era.");
 
 // 50 wide arms; a notch 20 wide, 60 deep; two 100 squares joined by a bar
 // 20 wide.
@@ -659,7 +661,7 @@ void TestPolygonSnap::offsetOutlines_data()
             return QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(how, name)));
         };
         row("L shrunk by 30 vanishes")
-            << parallel << V{kElle} << -30.0 << A{} << kElle.boundingRect() << V{kElle} << kCoincidenti;
+            << parallel << V{kElle} << -30.0 << A{} << kElle.boundingRect() << V{kElle} << kNienteRimasto;
         row("L shrunk by 20 keeps its vertices")
             << parallel << V{kElle} << -20.0 << A{1100} << QRectF(20, 20, 60, 60)
             << V{P({QPointF(20, 20), QPointF(80, 20), QPointF(80, 30), QPointF(30, 30), QPointF(30, 80),
@@ -670,7 +672,7 @@ void TestPolygonSnap::offsetOutlines_data()
         row("dumbbell shrunk by 15 splits") << parallel << V{kManubrio} << -15.0 << A{4900, 4900}
                                             << QRectF(15, 15, 220, 70) << V{} << QString();
         row("square shrunk past its middle") << parallel << V{square(100)} << -60.0 << A{}
-                                             << QRectF(0, 0, 100, 100) << V{square(100)} << kCoincidenti;
+                                             << QRectF(0, 0, 100, 100) << V{square(100)} << kNienteRimasto;
         const QPolygonF second = square(100).translated(200, 0);
         row("two contours, each on its own")
             << parallel << V{square(100), second} << 10.0 << A{14400, 14400} << QRectF(-10, -10, 320, 120)

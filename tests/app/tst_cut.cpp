@@ -10,8 +10,11 @@
 
 #include "app/mainwindow.h"
 #include "elements/ctipoaperturarec.h"
+#include "elements/ctipoarcorec.h"
+#include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctiporetrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "scene/graphicsview.h"
@@ -19,6 +22,8 @@
 #include "planscreen.h"
 #include "scenemouse.h"
 #include "testfloor.h"
+#include "testrect.h"
+#include "undorecord.h"
 #include "testwall.h"
 
 Q_DECLARE_METATYPE(Mode)
@@ -104,6 +109,8 @@ private slots:
     void cutPolygon_data();
     void cutPolygon();
     void cutShowsAsAFreshRender();
+    void cutEveryKind_data();
+    void cutEveryKind();
     void cutEndsWhereTheButtonIsLetGo_data();
     void cutEndsWhereTheButtonIsLetGo();
     void sameDragCutsTheSamePiecesWhateverTheOrder();
@@ -326,6 +333,93 @@ void TestCut::cutShowsAsAFreshRender()
     QCOMPARE(visibleLines(m_floor).size(), lines + 2);
     settlePaint();
     mismatch = screenMismatch(m_w->view()->viewport(), QStringLiteral("cut-many"), QStringLiteral("redo"));
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+void TestCut::cutEveryKind_data()
+{
+    QTest::addColumn<QString>("kind");
+    // What stands on the floor after the cut: walls, polygons, segments.
+    QTest::addColumn<QList<int>>("after");
+    QTest::newRow("wall") << "wall" << QList<int>{2, 0, 0};
+    QTest::newRow("arc") << "arc" << QList<int>{0, 2, 0};
+    QTest::newRow("circle") << "circle" << QList<int>{0, 2, 0};
+    QTest::newRow("rectangle") << "rectangle" << QList<int>{0, 2, 0};
+    // An end on the cutter is no cut: no piece of no length, no step.
+    QTest::newRow("segment ending on the cutter") << "segment end" << QList<int>{0, 0, 1};
+}
+
+// The cut drawn on the plan view splits every kind it crosses through into
+// its pieces, as one step, and shows them as a fresh render does.
+void TestCut::cutEveryKind()
+{
+    QFETCH(QString, kind);
+    QFETCH(QList<int>, after);
+    QVERIFY(showPlainPlanView(m_w, 400));
+    QGraphicsItem* made = nullptr;
+    if (kind == QLatin1String("wall")) {
+        made = addTestWall(m_floor, m_w, QLineF(O, O + QPointF(200, 0)), 10);
+    } else if (kind == QLatin1String("arc")) {
+        auto* arc = new CTipoArcoRec(m_floor, m_w);
+        arc->setCenter(O + QPointF(100, 40));
+        arc->setRadius(60);
+        arc->setAngoloIniziale(20);
+        arc->setAngoloFinale(160);
+        arc->rebuildPath();
+        made = arc;
+    } else if (kind == QLatin1String("circle")) {
+        auto* circle = new CTipoEllisseRec(QRectF(-40, -40, 80, 80), m_floor);
+        circle->setMyDocument(m_w);
+        circle->setRadius(40);
+        circle->setRadius2(40);
+        circle->setPos(O + QPointF(100, 0));
+        made = circle;
+    } else if (kind == QLatin1String("rectangle")) {
+        made = addTestRectangle(m_floor, m_w, QRectF(O + QPointF(40, -30), QSizeF(120, 60)));
+    } else {
+        made = new CTipoSegRec(QLineF(O + QPointF(100, 0), O + QPointF(200, 0)), m_floor, m_w);
+    }
+    dynamic_cast<CTipiElementi*>(made)->setSelectableMovable();
+    const QByteArray before = floorRecord(m_floor);
+    const auto count = [this] {
+        QList<int> n{0, 0, 0};
+        for (QGraphicsItem* child : m_floor->childItems()) {
+            auto* e = dynamic_cast<CTipiElementi*>(child);
+            if (!e || e->deleted() || !child->isVisible())
+                continue;
+            if (qgraphicsitem_cast<CTipoMurRec*>(child))
+                ++n[0];
+            else if (qgraphicsitem_cast<CTipoSolSpezRec*>(child))
+                ++n[1];
+            else if (qgraphicsitem_cast<CTipoSegRec*>(child))
+                ++n[2];
+        }
+        return n;
+    };
+    m_w->view()->setTransform(QTransform::fromScale(2, 2));
+    m_w->view()->centerOn(O + QPointF(100, 0));
+    settlePaint();
+
+    m_w->scene()->setMode(kTaglia);
+    viewPressAt(m_w, O + QPointF(100, -80));
+    viewDragTo(m_w, O + QPointF(100, 0));
+    viewReleaseAt(m_w, O + QPointF(100, 80));
+    QCOMPARE(count(), after);
+    const bool cut = kind != QLatin1String("segment end");
+    QCOMPARE(m_w->undoStack->count(), cut ? 1 : 0);
+    settlePaint();
+    QString mismatch = screenMismatch(m_w->view()->viewport(), QStringLiteral("cut-kind"), kind);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    if (!cut) {
+        QCOMPARE(floorRecord(m_floor), before);
+        return;
+    }
+    QCOMPARE(m_w->undoStack->undoText(), QStringLiteral("Ritaglia selezione"));
+    m_w->undoStack->undo();
+    m_w->scene()->clearSelection();
+    QCOMPARE(floorRecord(m_floor), before);
+    settlePaint();
+    mismatch = screenMismatch(m_w->view()->viewport(), QStringLiteral("cut-kind"), kind + QStringLiteral(" undone"));
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 

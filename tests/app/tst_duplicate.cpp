@@ -22,6 +22,7 @@
 #include "core/messagehook.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoellisserec.h"
+#include "elements/ctipolucerec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/ctipomurrec.h"
@@ -29,6 +30,7 @@
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
+#include "elements/mypuntographicitem.h"
 #include "mainwindow.h"
 #include "menuclick.h"
 #include "messagerecord.h"
@@ -44,6 +46,7 @@
 #include "testmesh.h"
 #include "testwall.h"
 #include "typedfield.h"
+#include "undorecord.h"
 #include "ui_mainwindow.h"
 
 namespace {
@@ -148,6 +151,9 @@ private slots:
     void expandOutOfObjectModeAsksOneValue();
     void shrinkAPolygonUndoesExactly();
     void shrinkPastANeckGivesItsPieces();
+    void shrinkUntilNothingIsLeft_data();
+    void parallelPastANeckGivesItsPieces();
+    void shrinkUntilNothingIsLeft();
     void lengthenedWallMeetsItsNeighbour();
 
     void duplicateThreeTimes();
@@ -376,36 +382,62 @@ void TestDuplicate::shiftArrowOnADoor()
 
 void TestDuplicate::shiftArrowLeavesKindsWithoutAParallel_data()
 {
-    QTest::addColumn<bool>("mesh");
-    QTest::newRow("text") << false;
-    QTest::newRow("mesh") << true;
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("expand");
+    for (const char* kind : {"text", "mesh", "point", "light"}) {
+        QTest::addRow("%s, Shift+Up", kind) << QString(kind) << false;
+        QTest::addRow("%s, Espandi-Riduci", kind) << QString(kind) << true;
+    }
 }
 
+// A kind with no parallel and no outline to grow stays as it was, with no
+// step to undo, and the status bar says why.
 void TestDuplicate::shiftArrowLeavesKindsWithoutAParallel()
 {
-    QFETCH(bool, mesh);
+    QFETCH(QString, kind);
+    QFETCH(bool, expand);
     QGraphicsItem* item = nullptr;
-    if (mesh) {
+    if (kind == QLatin1String("mesh")) {
         item = addTestMesh(m_floor, m_w, kGridMesh);
-    } else {
+    } else if (kind == QLatin1String("text")) {
         auto* text = new CTipoTxtRec(m_floor, m_w);
         text->setPlainText(QStringLiteral("Nota"));
         text->setPos(30, 40);
         item = text;
+    } else if (kind == QLatin1String("point")) {
+        auto* point = new MyPuntoGraphicItem(0, quadrato, QPointF(60, 40), m_floor);
+        point->setMyDocument(m_w);
+        item = point;
+    } else {
+        auto* light = new CTipoLuceRec(kPointLight, m_floor);
+        light->setMyDocument(m_w);
+        light->setPos(60, 40);
+        item = light;
     }
-    const QRectF box = item->sceneBoundingRect();
     m_w->undoStack->clear();
     select({item});
-    shiftKey(Qt::Key_Up);
-    QList<QGraphicsItem*> shown;
-    for (QGraphicsItem* child : m_floor->childItems()) {
-        auto* e = dynamic_cast<CTipiElementi*>(child);
-        if (e && !e->deleted() && child->isVisible())
-            shown << child;
+    m_w->scene()->clearSelection();
+    const QByteArray before = floorRecord(m_floor);
+    select({item});
+    m_w->setModificato(false);
+    m_w->statusBar()->clearMessage();
+    if (expand) {
+        auto watch = std::make_unique<ModalWatch>(DialogEspandiRiduci::staticMetaObject, [](QDialog* d) {
+            typeInto(child<QLineEdit>(*d, "lineEdit_espandi_riduci"), "20");
+            clickOk(*d);
+        });
+        m_w->ui->actionEsapndi_Riduci->trigger();
+        QCOMPARE(watch->shown(), 1);
+    } else {
+        shiftKey(Qt::Key_Up);
     }
-    QCOMPARE(shown.size(), 1);
-    QCOMPARE(shown.first()->sceneBoundingRect(), box);
-    QCOMPARE(m_w->undoStack->count(), 1);
+    m_w->scene()->clearSelection();
+    QCOMPARE(floorRecord(m_floor), before);
+    QCOMPARE(m_w->undoStack->count(), 0);
+    QVERIFY(!m_w->modificato());
+    QCOMPARE(m_w->statusBar()->currentMessage(),
+             expand ? QStringLiteral("Gli elementi selezionati non si espandono né si riducono")
+                    : QStringLiteral("Gli elementi selezionati non hanno una parallela"));
     const QString mismatch = planMismatch("unchanged");
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
@@ -722,6 +754,85 @@ void TestDuplicate::shrinkPastANeckGivesItsPieces()
     QCOMPARE(planMismatch("pieces undone"), QString());
     m_w->undoStack->redo();
     QCOMPARE(live<CTipoSolSpezRec>(m_floor).size(), 2);
+}
+
+void TestDuplicate::shrinkUntilNothingIsLeft_data()
+{
+    QTest::addColumn<QPolygonF>("outline");
+    QTest::addColumn<QString>("amount");
+    const QPolygonF rectangle({QPointF(0, 0), QPointF(100, 0), QPointF(100, 60), QPointF(0, 60)});
+    const QPolygonF triangle({QPointF(0, 0), QPointF(120, 0), QPointF(60, 90)});
+    QTest::newRow("rectangle, to a line") << rectangle << "-30";
+    QTest::newRow("closed on its first vertex")
+        << QPolygonF({QPointF(0, 0), QPointF(100, 0), QPointF(100, 60), QPointF(0, 60), QPointF(0, 0)}) << "-30";
+    QTest::newRow("rectangle, past it") << rectangle << "-50";
+    QTest::newRow("triangle, to a point") << triangle << "-40";
+    QTest::newRow("triangle, past it") << triangle << "-100";
+}
+
+// A slab shrunk until nothing of it is left stays as it was, the user is
+// told why, and no step is left to undo.
+void TestDuplicate::shrinkUntilNothingIsLeft()
+{
+    QFETCH(QPolygonF, outline);
+    QFETCH(QString, amount);
+    auto* slab = new CTipoSolSpezRec(outline, m_floor);
+    slab->setMyDocument(m_w);
+    slab->setTipo3D(solaio);
+    slab->mz = QVector<qreal>(outline.size(), 0);
+    slab->aggiornaPos();
+    m_w->undoStack->clear();
+    select({slab});
+    const QPolygonF before = slab->mapToScene(slab->polygon());
+    MessageRecord record;
+    auto watch = std::make_unique<ModalWatch>(DialogEspandiRiduci::staticMetaObject, [&amount](QDialog* d) {
+        typeInto(child<QLineEdit>(*d, "lineEdit_espandi_riduci"), amount);
+        clickOk(*d);
+    });
+    m_w->ui->actionEsapndi_Riduci->trigger();
+    QCOMPARE(watch->shown(), 1);
+    const QList<CTipoSolSpezRec*> left = live<CTipoSolSpezRec>(m_floor);
+    QCOMPARE(left.size(), 1);
+    QCOMPARE(left.first()->mapToScene(left.first()->polygon()), before);
+    QCOMPARE(m_w->undoStack->count(), 0);
+    QCOMPARE(record.texts(), QStringList(QStringLiteral(
+                                 "Ridotto di tanto, il poligono non avrebbe più superficie: resta com'era.")));
+    QCOMPARE(planMismatch("nothing left"), QString());
+}
+
+// The same U moved inwards by Shift+Down past its neck: its arms, each a
+// slab of its own, in one step that undo takes back.
+void TestDuplicate::parallelPastANeckGivesItsPieces()
+{
+    const QPolygonF u({QPointF(0, 0), QPointF(80, 0), QPointF(80, 110), QPointF(120, 110), QPointF(120, 0),
+                       QPointF(200, 0), QPointF(200, 150), QPointF(0, 150)});
+    auto* polygon = new CTipoSolSpezRec(u, m_floor);
+    polygon->setMyDocument(m_w);
+    polygon->setTipo3D(solaio);
+    polygon->mz = QVector<qreal>(u.size(), 0);
+    polygon->aggiornaPos();
+    m_w->gPOF.passoFreccia = 30;
+    m_w->undoStack->clear();
+    select({polygon});
+    shiftKey(Qt::Key_Down);
+    QCOMPARE(m_w->undoStack->count(), 1);
+    QCOMPARE(m_w->undoStack->undoText(), QStringLiteral("Duplicazione parallelo"));
+    const QList<CTipoSolSpezRec*> pieces = live<CTipoSolSpezRec>(m_floor);
+    QCOMPARE(pieces.size(), 2);
+    for (CTipoSolSpezRec* piece : pieces) {
+        const QVector<QPolygonF> contours = piece->getListPolygon(false);
+        QCOMPARE(contours.size(), 1);
+        const QPolygonF outline = piece->mapToScene(contours.first());
+        QVERIFY2(std::fabs(std::fabs(shoelace(outline)) - 1800) < 0.01, qPrintable(QString::number(shoelace(outline))));
+        QCOMPARE(int(piece->tipo3D()), int(solaio));
+        QVERIFY(piece->isSelected());
+    }
+    QCOMPARE(planMismatch("parallel into pieces"), QString());
+    m_w->undoStack->undo();
+    const QList<CTipoSolSpezRec*> back = live<CTipoSolSpezRec>(m_floor);
+    QCOMPARE(back.size(), 1);
+    QCOMPARE(back.first()->mapToScene(back.first()->polygon()), u);
+    QCOMPARE(planMismatch("parallel pieces undone"), QString());
 }
 
 void TestDuplicate::lengthenedWallMeetsItsNeighbour()

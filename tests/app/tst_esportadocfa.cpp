@@ -33,6 +33,7 @@
 #include "elements/dxfgraphicsitem.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipotxtrec.h"
+#include "elements/myarcgraphicitem.h"
 #include "styles/cspessorelinee.h"
 #include "styles/ctipolinea.h"
 #include "elements/ctipopixmaprec.h"
@@ -189,6 +190,7 @@ private slots:
     void misuraEsatta();
     void scalaTroppoGrande();
     void soloElementiDisegnati();
+    void settoreNelFoglio();
 
 private:
     CTipoSegRec* segmento(const QLineF& line);
@@ -548,6 +550,38 @@ void TestEsportaDocfa::soloElementiDisegnati()
     // The line and the sheet frame, nothing else.
     QCOMPARE(di<OdDbEntity>(letto.get()).size(), 2);
     QCOMPARE(di<OdDbPolyline>(letto.get()).size(), 1);
+}
+
+// A sector is copied onto the sheet and written there, turned with it,
+// as a closed outline of the same size in metres.
+void TestEsportaDocfa::settoreNelFoglio()
+{
+    segmento(QLineF(0, 0, 3000, 0));
+    segmento(QLineF(0, 0, 0, 2000));
+    auto* s = new MyArcGraphicItem(QRectF(-200, -200, 400, 400), m_floor);
+    s->setMyDocument(m_w);
+    s->setRadius(200);
+    s->setAngoloIniziale(0);
+    s->setAngoloFinale(90);
+    s->setPos(1000, 1000);
+    const QString path = m_dir.filePath(QStringLiteral("settore.dxf"));
+    Messages messages;
+    docfa(1, QStringLiteral("100"), path);
+    QCOMPARE(messages.texts, QStringList());
+    OdDbDatabasePtr letto = MyServices::attuale().readFile(OdString(path));
+    const QList<OdDbPolyline*> p = di<OdDbPolyline>(letto.get());
+    // The sheet frame and the sector.
+    QCOMPARE(p.size(), 2);
+    OdDbPolyline* settore = p[0]->numVerts() > 4 ? p[0] : p[1];
+    QVERIFY(settore->isClosed());
+    const OdGePoint2d centro = settore->getPointAt(0);
+    for (unsigned i = 1; i < unsigned(settore->numVerts()); ++i) {
+        const OdGePoint2d v = settore->getPointAt(i);
+        QVERIFY(vicino(std::hypot(v.x - centro.x, v.y - centro.y), 2));
+    }
+    // The floor keeps its own sector.
+    QVERIFY(s->scene());
+    QCOMPARE(s->pos(), QPointF(1000, 1000));
 }
 
 // After the command the plan shows what a fresh render shows, in the same

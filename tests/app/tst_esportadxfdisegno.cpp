@@ -8,7 +8,6 @@
 #include <QUndoStack>
 #include <QtTest>
 
-#include "app/esportadxfdwg.h"
 #include "app/mainwindow.h"
 #include "app/myservices.h"
 #include "elements/ctipoaperturarec.h"
@@ -24,7 +23,7 @@
 #include "ui_mainwindow.h"
 
 #include "ezdxflettura.h"
-#include "filedialoganswer.h"
+#include "esportazionedxf.h"
 #include "firstelement.h"
 #include "menuclick.h"
 #include "planscreen.h"
@@ -120,16 +119,7 @@ void TestEsportaDxfDisegno::pianoDisegnato()
     settlePaint();
     const QImage prima = shownPixels(viewport);
     const QString path = dir.filePath(QStringLiteral("piano.dxf"));
-    const ChiediScelteDxfDwg vecchio = impostaChiediScelteDxfDwg([](bool, ScelteEsportaDxfDwg& scelte) {
-        scelte.tipo = 1;
-        scelte.versione = 8;
-        return true;
-    });
-    FileDialogAnswer file(path);
-    EsportaDxfDwg(&w, nullptr, &w, 0, nullptr);
-    impostaChiediScelteDxfDwg(vecchio);
-    QVERIFY(file.seen());
-    QVERIFY(file.failures().isEmpty());
+    QVERIFY(esportaPianoDxf(&w, path));
     settlePaint();
     QCOMPARE(differingPixels(prima, shownPixels(viewport)), 0);
 

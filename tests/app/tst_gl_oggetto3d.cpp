@@ -1,7 +1,8 @@
 // A library object saved with the "Vista 3D" preview in the real window
 // under X: its picture is the 3D view's own, and with "Sfondo Trasparente"
-// the view's background, whatever its colour, is see-through while what
-// the view shows stays opaque; what was saved is back in the 3D view.
+// the background the view draws, whatever its colour and whatever the
+// option's, is see-through while what the view shows stays opaque; what was
+// saved is back in the 3D view.
 #include <QtTest>
 
 #include <QAction>
@@ -111,15 +112,19 @@ QImage TestOggetto3D::saved(bool transparent)
 void TestOggetto3D::previewIsTheViewsOwn_data()
 {
     QTest::addColumn<QColor>("background");
-    QTest::newRow("white") << QColor(255, 255, 255);
-    QTest::newRow("a colour of no 5-bit level") << QColor(200, 180, 90);
+    QTest::addColumn<QColor>("option");
+    QTest::newRow("white") << QColor(255, 255, 255) << QColor(255, 255, 255);
+    QTest::newRow("a colour of no 5-bit level") << QColor(200, 180, 90) << QColor(200, 180, 90);
+    // A camera of the document's own, or a saved view, keeps its colour.
+    QTest::newRow("the camera's, not the option's") << QColor(40, 90, 160) << QColor(255, 255, 255);
 }
 
 void TestOggetto3D::previewIsTheViewsOwn()
 {
     QFETCH(QColor, background);
+    QFETCH(QColor, option);
     m_w->mycamera->setColoreFondo(background);
-    m_w->gPOG.coloreSfondo3D = background.rgba();
+    m_w->gPOG.coloreSfondo3D = option.rgba();
     m_w->ogre3D()->setColorBackground3D(background);
 
     const QImage view = m_w->ogre3D()->getImagePreview().convertToFormat(QImage::Format_ARGB32);

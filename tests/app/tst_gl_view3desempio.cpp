@@ -1,5 +1,6 @@
 // The shipped example as a new user opens it: the 3D view looks at the
-// room, and orbiting keeps the room in the picture.
+// room, orbiting keeps the room in the picture, and it is lit as a new
+// drawing is: its walls show their faces in tones of their own.
 #include <QRadioButton>
 #include <QScreen>
 #include <QWindow>
@@ -9,6 +10,8 @@
 #include <OgreSceneNode.h>
 
 #include "elements/cameraitem.h"
+#include "elements/ctipolucerec.h"
+#include "elements/ctipolucrec.h"
 #include "geometry3d/ogre3dwin.h"
 #include "mainwindow.h"
 #include "planscreen.h"
@@ -22,6 +25,7 @@ class TestView3DExample : public QObject
 
 private slots:
     void theOrbitKeepsTheExampleInThePicture();
+    void theExampleIsLitAsANewDrawing();
 
 private:
     QPoint pixelDi(const Ogre::Vector3& point) const;
@@ -90,6 +94,73 @@ void TestView3DExample::theOrbitKeepsTheExampleInThePicture()
                     ++model;
         QVERIFY2(model > 20, qPrintable(QString::number(model)));
     }
+}
+
+namespace {
+
+// The directional lights the overlay sheet holds, as the plan keeps them.
+QList<CTipoLuceRec*> soli(MainWindow& w)
+{
+    QList<CTipoLuceRec*> lights;
+    if (!w.overlayLayer)
+        return lights;
+    for (QGraphicsItem* child : w.overlayLayer->childItems()) {
+        auto* light = qgraphicsitem_cast<CTipoLuceRec*>(child);
+        if (light && !light->deleted() && light->lightType() == kDirectionLight)
+            lights << light;
+    }
+    return lights;
+}
+
+// The tones that cover at least a fiftieth of the picture's model pixels.
+int toni(const QImage& shown, const QRect& area)
+{
+    const QRgb background = shown.pixel(1, 1);
+    QHash<QRgb, int> count;
+    int model = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb p = shown.pixel(x, y);
+            if (p == background)
+                continue;
+            ++model;
+            ++count[p];
+        }
+    int tones = 0;
+    for (int n : qAsConst(count))
+        tones += n * 50 >= model;
+    return tones;
+}
+
+} // namespace
+
+// Opened in a new window, the example has the sun a new drawing has, with
+// the same light, and its walls show more than one flat tone.
+void TestView3DExample::theExampleIsLitAsANewDrawing()
+{
+    RICHIEDE_GL();
+    MainWindow w;
+    QVERIFY(avviaVista3D(&w));
+    const QList<CTipoLuceRec*> nuovo = soli(w);
+    QCOMPARE(nuovo.size(), 1);
+    const QColor colour = nuovo.first()->lightColor();
+    const double intensity = nuovo.first()->intensity();
+    QVERIFY(intensity > 0);
+
+    QVERIFY(w.loadFile(InstallPaths::examplesDir() + QStringLiteral("/Esempio_pianta.vltc")));
+    QSignalSpy orbit(w.ui->radioButton_Orbital, &QAbstractButton::clicked);
+    w.aggiornaModello3D();
+    QVERIFY(orbit.wait());
+    const QList<CTipoLuceRec*> esempio = soli(w);
+    QCOMPARE(esempio.size(), 1);
+    QCOMPARE(esempio.first()->lightColor(), colour);
+    QCOMPARE(esempio.first()->intensity(), intensity);
+    QVERIFY(esempio.first()->getLightOgre3d());
+    QVERIFY(esempio.first()->getLightOgre3d()->isVisible());
+
+    const QImage shown = mostratoIn3D(&w).convertToFormat(QImage::Format_RGB32);
+    const int tones = toni(shown, shown.rect());
+    QVERIFY2(tones >= 2, qPrintable(QString::number(tones)));
 }
 
 QTEST_MAIN(TestView3DExample)

@@ -219,6 +219,7 @@ private slots:
     void droppedDrawingsAreImported_data();
     void droppedDrawingsAreImported();
     void nestedScaledBlockWithAttributes();
+    void blockOfOneLineIsShown();
     void hatchesAndDimensions_data();
     void hatchesAndDimensions();
     void solidsMeshesImagesAndPoints();
@@ -227,6 +228,8 @@ private slots:
 private:
     // Writes the drawing: layers "Muri" and "Spento" (off), a line on each.
     QString scriviDisegno(const QString& name);
+    // The bytes as the file name in the test's folder; empty when not written.
+    QString scriviFile(const QString& name, const QByteArray& bytes);
     // Imports the file answering the options with OK (or Cancel).
     void importa(const QString& path, bool accept, VistoNelleOpzioni* seen = nullptr);
     // Imports as the menu's command does: the file chosen in the file
@@ -272,6 +275,15 @@ QString TestImportaDxfDwg::scriviDisegno(const QString& name)
     const QString path = m_dir.filePath(name);
     OdWrFileBuf file{OdString(path)};
     db->writeFile(&file, OdDb::kDxf, OdDb::vAC27);
+    return path;
+}
+
+QString TestImportaDxfDwg::scriviFile(const QString& name, const QByteArray& bytes)
+{
+    const QString path = m_dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return QString();
     return path;
 }
 
@@ -868,6 +880,14 @@ void TestImportaDxfDwg::kindsWithoutConverterAreNamed_data()
         << QStringList{"Non importati: 1 inserimento multiplo, 2 quote radiali, 1 quota diametrale, 2 quote angolari, "
                        "1 quota coordinata, 1 linea di richiamo, 1 multilinea, 1 linea di costruzione, 2 semirette"}
         << 1;
+    // The rest that makes nothing, and a kind the kit does not know by its
+    // name in the file.
+    QTest::newRow("every other kind left out")
+        << "non-importati-altri.dxf"
+        << QStringList{"Non importati: 1 corpo, 1 mesh di suddivisione, 1 traccia, 1 forma, 1 copertura, "
+                       "1 tolleranza, 1 tabella, 1 oggetto OLE, 1 elica, 1 multidirettrice, 1 PDF sottoposto, "
+                       "1 poligono multiplo, 1 superficie estrusa, 1 entità LIGHT"}
+        << 1;
 }
 
 void TestImportaDxfDwg::kindsWithoutConverterAreNamed()
@@ -902,6 +922,25 @@ void TestImportaDxfDwg::droppedDrawingsAreImported()
     QCOMPARE(drawingsOn(m_floor).first()->getNomeLuc(), path);
 }
 
+// An insert of a block that holds one horizontal line: a drawing of no
+// height, shown on the plan as a fresh render shows it.
+void TestImportaDxfDwg::blockOfOneLineIsShown()
+{
+    Dumpers::togli(OdDbLine::desc());
+    DxfBlocchi d;
+    d.blocco("Soglia").linea(0, 0, 120, 0).fineBlocco().insert("Soglia", 40, 10);
+    const QString path = scriviFile(QStringLiteral("soglia.dxf"), d.dxf());
+    QVERIFY(!path.isEmpty());
+    Messaggi messages;
+    importaDalMenu(path);
+    QCOMPARE(messages.testi, QStringList());
+    const QList<DXFGraphicsItem*> drawings = drawingsOn(m_floor);
+    QCOMPARE(drawings.size(), 1);
+    QVERIFY(drawings.first()->isSelected());
+    settlePaint();
+    QCOMPARE(screenMismatch(m_w->view()->viewport(), "soglia", "after the import"), QString());
+}
+
 void TestImportaDxfDwg::nestedScaledBlockWithAttributes()
 {
     Dumpers::togli(OdDbLine::desc());
@@ -915,11 +954,8 @@ void TestImportaDxfDwg::nestedScaledBlockWithAttributes()
     d.insert("Targa", 100, 100, 2, 1, 30, 256, "0", QByteArray(), true).attrib("NOME", "Sala").attrib("NOTA", "nascosta", 1);
     d.seqend().fineBlocco();
     d.insert("Parete", 0, 0, 1, 1, 0, 256, "Arredi");
-    const QString path = m_dir.filePath(QStringLiteral("blocchi.dxf"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(d.dxf());
-    file.close();
+    const QString path = scriviFile(QStringLiteral("blocchi.dxf"), d.dxf());
+    QVERIFY(!path.isEmpty());
     Messaggi messages;
     {
         // Through the window's own import action.

@@ -87,7 +87,10 @@ void TestImportaIfc::fromMenu()
     settlePaint();
     for (CTipoMeshRec* mesh : made) {
         QCOMPARE(mesh->m_tipoMesh, short(kTriMesh));
-        QVERIFY(mesh->materiale());
+        // The export gives its walls no style: drawn in the foreground
+        // colour, made of no material.
+        QCOMPARE(mesh->getColorItem(), QColor(Qt::black));
+        QVERIFY(!mesh->materiale());
         QVERIFY(!mesh->bordiVisibili());
     }
     const QString mismatch = screenMismatch(w.view()->viewport(), QStringLiteral("importaifc"), QStringLiteral("import"));

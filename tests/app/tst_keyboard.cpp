@@ -2,6 +2,8 @@
 // shift it parallel to itself in place, Delete and Backspace delete it, letters
 // switch the drawing state, the markers and the grid; each edit is one undo
 // step that marks the document modified.
+#include <algorithm>
+
 #include <QKeyEvent>
 #include <QUndoStack>
 #include <QtTest>
@@ -219,8 +221,8 @@ void TestKeyboard::polygonOffset_data()
     QTest::newRow("shrunk in two") << int(Qt::Key_Down) << dumbbell << QVector<qreal>{6400, 6400}
                                    << QRectF(10, 10, 230, 80) << QString();
     QTest::newRow("shrunk away") << int(Qt::Key_Down) << small << QVector<qreal>{} << QRectF()
-                                 << QStringLiteral("Alcuni vertici consecutivi sono coincidenti. "
-                                                   "Impossibile eseguire l'operazione.");
+                                 << QStringLiteral("Ridotto di tanto, il poligono non avrebbe più superficie: "
+                                                   "resta com'era.");
 }
 
 void TestKeyboard::polygonOffset()
@@ -260,9 +262,15 @@ void TestKeyboard::polygonOffset()
         return;
     }
     QVERIFY(original->deleted());
-    QCOMPARE(copies.size(), 1);
-    const QVector<QPolygonF> outlines = copies.first()->getListPolygon(true);
-    QCOMPARE(outlines.size(), areas.size());
+    // A shape the offset takes apart gives one polygon a piece.
+    QCOMPARE(copies.size(), areas.size());
+    QVector<QPolygonF> outlines;
+    for (CTipoSolSpezRec* copy : qAsConst(copies)) {
+        QCOMPARE(copy->getListPolygon(true).size(), 1);
+        outlines += copy->getListPolygon(true);
+    }
+    std::sort(outlines.begin(), outlines.end(),
+              [](const QPolygonF& a, const QPolygonF& b) { return a.boundingRect().x() < b.boundingRect().x(); });
     QRectF got;
     for (int i = 0; i < outlines.size(); ++i) {
         QVERIFY(isSimpleOutline(outlines.at(i)));
@@ -273,7 +281,8 @@ void TestKeyboard::polygonOffset()
     QVERIFY(std::fabs(got.width() - box.width()) < 1e-3 && std::fabs(got.height() - box.height()) < 1e-3);
     QCOMPARE(m_w->undoStack->undoText(), QStringLiteral("Duplicazione parallelo"));
     m_w->undoStack->undo();
-    QVERIFY(copies.first()->deleted());
+    for (CTipoSolSpezRec* copy : qAsConst(copies))
+        QVERIFY(copy->deleted());
 }
 
 void TestKeyboard::arrowsWithoutSelection()

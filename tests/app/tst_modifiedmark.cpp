@@ -6,11 +6,13 @@
 #include <QtTest>
 
 #include "app/mainwindow.h"
+#include "print/printlayoutwindow.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
+#include "printlayoutclose.h"
 #include "scenemouse.h"
 #include "testenvironment.h"
 #include "testfloor.h"
@@ -28,6 +30,8 @@ enum Gesture {
     NextFloor,
     PreviousFloor,
     NextFloorWithSelection,
+    OpenPrint,
+    OpenPrintAgain,
 };
 
 } // namespace
@@ -100,6 +104,9 @@ void TestModifiedMark::lookingLeavesItUnmodified_data()
     QTest::newRow("next floor") << int(NextFloor);
     QTest::newRow("previous floor") << int(PreviousFloor);
     QTest::newRow("next floor with a selection") << int(NextFloorWithSelection);
+    // The default sheet made to show the drawing is no change of it.
+    QTest::newRow("Stampa") << int(OpenPrint);
+    QTest::newRow("Stampa, closed and opened again") << int(OpenPrintAgain);
 }
 
 void TestModifiedMark::lookingLeavesItUnmodified()
@@ -144,6 +151,20 @@ void TestModifiedMark::lookingLeavesItUnmodified()
         QVERIFY(m_segment->isSelected());
         QTest::mouseClick(m_w->ui->toolButton_piano_up, Qt::LeftButton);
         QVERIFY(m_w->pnAtt != floor);
+        break;
+    case OpenPrint:
+    case OpenPrintAgain:
+        m_w->ui->actionStampa->trigger();
+        QVERIFY(m_w->printWin);
+        QVERIFY(QTest::qWaitForWindowExposed(m_w->printWin));
+        if (gesture == OpenPrintAgain) {
+            m_w->printWin->close();
+            QCoreApplication::processEvents();
+            m_w->ui->actionStampa->trigger();
+        }
+        QCoreApplication::processEvents();
+        QVERIFY(!m_w->isWindowModified());
+        closePrintLayout(m_w);
         break;
     }
     QCoreApplication::processEvents();

@@ -54,6 +54,8 @@ private slots:
     void pageShowsThePickedObject_data();
     void pageShowsThePickedObject();
     void linkedBaseIsOneStep();
+    void sizeUndoneIsExact_data();
+    void sizeUndoneIsExact();
     void materialsListedByName();
     void badSizeRefused_data();
     void badSizeRefused();
@@ -175,6 +177,51 @@ void TestObjectPage::linkedBaseIsOneStep()
     QVERIFY(std::fabs(length(object) - 50) < 1e-6);
     m_w->undoStack->redo();
     QVERIFY(std::fabs(base(object) - 200) < 1e-6);
+}
+
+void TestObjectPage::sizeUndoneIsExact_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("linked");
+    QTest::newRow("length") << "lineEditalunghezza" << false;
+    QTest::newRow("base") << "lineEditbase" << false;
+    QTest::newRow("linked length") << "lineEditalunghezza" << true;
+}
+
+// Undo gives the object back the very transform it had, not the one its
+// measured size scales back to.
+void TestObjectPage::sizeUndoneIsExact()
+{
+    QFETCH(QString, field);
+    QFETCH(bool, linked);
+    CTipoObjRec* object = makeObject(QRectF(20, 20, 100, 50));
+    QVERIFY(object);
+    object->setCollegati(linked);
+    click(QPointF(20, 20));
+    QVERIFY(object->isSelected());
+    m_w->riempiPannello(kOggettoPanel);
+    const QTransform before = object->transform();
+    auto* edit = m_w->findChild<QLineEdit*>(field);
+    QVERIFY(edit);
+    // Sizes whose factors there and back multiply to a hair below 1.
+    typeInto(edit, m_w->FormatLunghezza()->formatReal(47), Qt::Key_Return);
+    QVERIFY(object->transform() != before);
+    // Compared to the last bit: QCOMPARE of numbers allows rounding.
+    const auto exact = [&] {
+        const QTransform t = object->transform();
+        return t.m11() == before.m11() && t.m12() == before.m12() && t.m21() == before.m21()
+               && t.m22() == before.m22() && t.dx() == before.dx() && t.dy() == before.dy();
+    };
+    const auto describe = [&] {
+        const QTransform t = object->transform();
+        return QStringLiteral("%1 %2 %3 %4").arg(t.m11(), 0, 'g', 17).arg(t.m22(), 0, 'g', 17)
+            .arg(t.dx(), 0, 'g', 17).arg(t.dy(), 0, 'g', 17);
+    };
+    m_w->undoStack->undo();
+    QVERIFY2(exact(), qPrintable(describe()));
+    m_w->undoStack->redo();
+    m_w->undoStack->undo();
+    QVERIFY2(exact(), qPrintable(describe()));
 }
 
 void TestObjectPage::materialsListedByName()

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QScopeGuard>
 #include <QSplitter>
+#include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -107,6 +108,9 @@ private slots:
     void settingsFileShowsItsOptions();
     void failedSaveIsReportedAndKeepsNothingHalfWritten();
     void savedEnvironmentComesBackWhole();
+    void savedDocksComeBackAtStart_data();
+    void savedDocksComeBackAtStart();
+    void aDocumentLeavesTheDocksAlone();
     void prototypesKeepNoGeometry();
     void vectorViewOptionsFile();
     void failedSettingsWritesAnswerFalse_data();
@@ -670,6 +674,61 @@ void TestOptionBlockDefaults::savedEnvironmentComesBackWhole()
     QCOMPARE(readDefaults(target, saved), QDataStream::Ok);
     difference = firstDifference(blockWithKeptLayout(target), saved);
     QVERIFY2(difference.isEmpty(), difference.constData());
+}
+
+void TestOptionBlockDefaults::savedDocksComeBackAtStart_data()
+{
+    QTest::addColumn<QList<bool>>("shownAtEachSave");
+    QTest::newRow("shown") << QList<bool>{true};
+    QTest::newRow("hidden") << QList<bool>{false};
+    QTest::newRow("hidden, then shown and saved again") << QList<bool>{false, true};
+    QTest::newRow("shown, then hidden and saved again") << QList<bool>{true, false};
+}
+
+// "Salva ambiente operativo" keeps the docks as they are: the next start
+// shows the 3D dock when it was shown at the last save, and only then.
+void TestOptionBlockDefaults::savedDocksComeBackAtStart()
+{
+    QFETCH(QList<bool>, shownAtEachSave);
+    for (const QString& name : {DEFAULT_SAVE, CAMERA_SAVE})
+        QFile::remove(userFile(name));
+    const auto forget = qScopeGuard([] {
+        for (const QString& name : {DEFAULT_SAVE, CAMERA_SAVE})
+            QFile::remove(userFile(name));
+    });
+    for (bool shown : qAsConst(shownAtEachSave)) {
+        MainWindow source;
+        QVERIFY(QTest::qWaitForWindowExposed(&source));
+        source.ui->dockWidget_Window3D->setVisible(shown);
+        source.on_actionSalva_ambiente_operativo_triggered();
+        QVERIFY(QFile::exists(userFile(DEFAULT_SAVE)));
+    }
+    MainWindow target;
+    QVERIFY(target.m_esisteDefault);
+    QVERIFY(QTest::qWaitForWindowExposed(&target));
+    QCOMPARE(target.ui->dockWidget_Window3D->isVisible(), shownAtEachSave.last());
+    QVERIFY(target.ui->dockWidget->isVisible());
+}
+
+// The docks a document was saved with are its author's: opening it, the
+// window keeps the user's.
+void TestOptionBlockDefaults::aDocumentLeavesTheDocksAlone()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("docks.vltc"));
+    {
+        MainWindow author;
+        QVERIFY(QTest::qWaitForWindowExposed(&author));
+        author.ui->dockWidget_Window3D->hide();
+        QString why;
+        QVERIFY2(CSerialize::saveGraphics(path, &author, &why), qPrintable(why));
+    }
+    MainWindow w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.ui->dockWidget_Window3D->show();
+    QVERIFY(w.loadFile(path));
+    QCoreApplication::processEvents();
+    QVERIFY(w.ui->dockWidget_Window3D->isVisible());
 }
 
 void TestOptionBlockDefaults::prototypesKeepNoGeometry()

@@ -9,12 +9,14 @@
 #include <QtTest>
 
 #include "core/globaliunit.h"
+#include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposcalarec.h"
 #include "mainwindow.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
+#include "planscreen.h"
 #include "scenemouse.h"
 #include "testenvironment.h"
 #include "testwall.h"
@@ -42,6 +44,8 @@ class TestOutlinePick : public QObject
 private slots:
     void clickOnOutline_data();
     void clickOnOutline();
+    void clickOnOutlineWithANewUsersSettings_data();
+    void clickOnOutlineWithANewUsersSettings();
     void clickNearThinWall_data();
     void clickNearThinWall();
     void clickOnDrawnWall_data();
@@ -120,6 +124,76 @@ void TestOutlinePick::clickOnOutline()
     viewPressAt(&w, at);
     viewReleaseAt(&w, at);
     QCOMPARE(element->isSelected(), picked);
+}
+
+void TestOutlinePick::clickOnOutlineWithANewUsersSettings_data()
+{
+    QTest::addColumn<QString>("tool");
+    // Where on the outline, as an angle about the circle's centre or a
+    // fraction of the segment; in pixels off it.
+    QTest::addColumn<qreal>("where");
+    QTest::addColumn<int>("pixels");
+    for (qreal angle : {45.0, 100.0, 200.0, 290.0})
+        QTest::addRow("circle at %g", angle) << "toolButton_Cerchi" << angle << 0;
+    for (qreal along : {0.2, 0.4, 0.6, 0.8})
+        QTest::addRow("segment at %g", along) << "toolButton_Linea" << along << 0;
+    QTest::newRow("circle, 2 px off") << "toolButton_Cerchi" << 45.0 << 2;
+    QTest::newRow("segment, 2 px off") << "toolButton_Linea" << 0.3 << 2;
+}
+
+// The same in a new user's window, at its own zoom, with the grid and the
+// snaps on: a click on the outline of a circle or a segment drawn with its
+// tool picks it, as a band over it does.
+void TestOutlinePick::clickOnOutlineWithANewUsersSettings()
+{
+    QFETCH(QString, tool);
+    QFETCH(qreal, where);
+    QFETCH(int, pixels);
+    MainWindow w;
+    w.resize(1400, 1000);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(w.gPOG.grigliaAttiva);
+    GraphicsView* view = w.view();
+    w.ui->toolButton_Disegna->click();
+    w.findChild<QToolButton*>(tool)->click();
+    // Drawn in the middle of the view, as the hand drags on screen.
+    const QPoint centre = view->viewport()->rect().center();
+    const QPoint from = centre + QPoint(-37, -23);
+    const QPoint to = tool == QLatin1String("toolButton_Cerchi") ? from + QPoint(91, 67) : from + QPoint(213, 97);
+    viewDragPath(&w, {view->mapToScene(from), view->mapToScene((from + to) / 2), view->mapToScene(to)});
+    QCOMPARE(w.undoStack->count(), 1);
+    QGraphicsItem* element = w.currentLayer()->childItems().constLast();
+    // The arrow, its kind chosen again on the palette, a click on nothing.
+    w.ui->toolButton_Freccia->click();
+    w.findChild<QToolButton*>(tool)->click();
+    const QPointF empty = view->mapToScene(centre + QPoint(300, 250));
+    viewPressAt(&w, empty);
+    viewReleaseAt(&w, empty);
+    settlePaint();
+    QVERIFY(!element->isSelected());
+    QPointF on;
+    QPointF off;
+    if (auto* circle = qgraphicsitem_cast<CTipoEllisseRec*>(element)) {
+        const QPointF c = circle->mapToScene(circle->rect().center());
+        const qreal r = circle->mapRectToScene(circle->rect()).width() / 2;
+        const qreal a = qDegreesToRadians(where);
+        const QPointF u(std::cos(a), -std::sin(a));
+        on = c + r * u;
+        off = u;
+    } else {
+        const QLineF l = static_cast<QGraphicsLineItem*>(element)->line();
+        const QLineF scene(element->mapToScene(l.p1()), element->mapToScene(l.p2()));
+        on = scene.pointAt(where);
+        off = QPointF(-scene.dy(), scene.dx()) / scene.length();
+    }
+    const QPoint onPixel = view->mapFromScene(on);
+    const QPointF at = view->mapToScene((QPointF(onPixel) + off * pixels).toPoint());
+    // As a hand does: the pointer brought there, then the click.
+    viewMoveTo(&w, at);
+    viewClickAt(&w, at);
+    QVERIFY2(element->isSelected(), qPrintable(QStringLiteral("at (%1, %2), view scale %3")
+                                                   .arg(at.x()).arg(at.y()).arg(view->transform().m11())));
 }
 
 void TestOutlinePick::clickNearThinWall_data()

@@ -22,6 +22,7 @@
 #include "testenvironment.h"
 #include "testfloor.h"
 #include "ui_mainwindow.h"
+#include "undorecord.h"
 
 namespace {
 
@@ -63,6 +64,8 @@ private slots:
     void doubleClickEnds();
     void strayClicksAddNothing_data();
     void strayClicksAddNothing();
+    void strayClickInANewUsersWindow_data();
+    void strayClickInANewUsersWindow();
 
 private:
     void click(QPointF p);
@@ -250,6 +253,78 @@ void TestPolygonDoubleClick::strayClicksAddNothing()
     settlePaint();
     const QString mismatch = screenMismatch(m_w->view()->viewport(), QStringLiteral("strayclick"), gesture);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+void TestPolygonDoubleClick::strayClickInANewUsersWindow_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("then");
+    for (int kind : {1, 2}) {
+        const char* name = kind == 1 ? "slab" : "roof";
+        for (const char* then : {"Escape", "Return", "double click", "arrow tool", "wall tool"})
+            QTest::addRow("%s: %s", name, then) << kind << QString(then);
+    }
+}
+
+// The same in a window with a new user's settings (the grid and the snaps
+// on, the plan camera shown): one click, then whatever ends the tool,
+// leaves no element, shown or hidden, and no step.
+void TestPolygonDoubleClick::strayClickInANewUsersWindow()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, then);
+    MainWindow w;
+    w.resize(1400, 900);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.view()->resetTransform();
+    w.view()->centerOn(QPointF(300, 300));
+    w.ui->toolButton_Disegna->click();
+    w.ui->toolButton_Poligoni->click();
+    // Chosen on the page, as the user picks it.
+    w.ui->comboBox_Poligono->setCurrentIndex(kind);
+    emit w.ui->comboBox_Poligono->activated(kind);
+    w.undoStack->clear();
+    settlePaint();
+    CTipoLucRec* floor = w.currentLayer();
+    const QByteArray before = floorRecord(floor);
+    const int children = floor->childItems().size();
+    int polygonsBefore = 0;
+    for (QGraphicsItem* item : w.scene()->items())
+        polygonsBefore += qgraphicsitem_cast<CTipoSolSpezRec*>(item) ? 1 : 0;
+    const QPointF p(300.4, 300.3);
+    viewClickAt(&w, p);
+    QWidget* viewport = w.view()->viewport();
+    if (then == QLatin1String("Escape")) {
+        QTest::keyClick(viewport, Qt::Key_Escape);
+    } else if (then == QLatin1String("Return")) {
+        QTest::keyClick(viewport, Qt::Key_Return);
+    } else if (then == QLatin1String("double click")) {
+        viewDoubleClickAt(&w, p);
+    } else if (then == QLatin1String("arrow tool")) {
+        QTest::mouseClick(w.ui->toolButton_Freccia, Qt::LeftButton);
+    } else {
+        QTest::mouseClick(w.ui->toolButton_Muri, Qt::LeftButton);
+    }
+    settlePaint();
+    QVERIFY(!w.scene()->getPolyToDraw());
+    QStringList left;
+    for (QGraphicsItem* child : floor->childItems()) {
+        if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(child))
+            left << QStringLiteral("%1 vertices, %2, %3")
+                        .arg(polygon->polygon().size())
+                        .arg(polygon->isVisible() ? "shown" : "hidden")
+                        .arg(polygon->deleted() ? "deleted" : "live");
+    }
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral("; "))));
+    QCOMPARE(floor->childItems().size(), children);
+    QCOMPARE(floorRecord(floor), before);
+    QCOMPARE(w.undoStack->count(), 0);
+    // Nor anywhere else in the scene.
+    int polygons = 0;
+    for (QGraphicsItem* item : w.scene()->items())
+        polygons += qgraphicsitem_cast<CTipoSolSpezRec*>(item) ? 1 : 0;
+    QCOMPARE(polygons, polygonsBefore);
 }
 
 VELTOCAD_TEST_MAIN(TestPolygonDoubleClick)

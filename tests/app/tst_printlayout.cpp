@@ -203,6 +203,7 @@ void TestPrintLayout::realSizeAt(QPointF point)
 
 void TestPrintLayout::firstPrintMakesTheDefaultSheet()
 {
+    m_w->setModificato(false);
     print();
     QCOMPARE(m_w->layoutList.size(), 1);
     const TipoLayout* sheet = m_w->layoutList.first();
@@ -227,7 +228,8 @@ void TestPrintLayout::firstPrintMakesTheDefaultSheet()
     QCOMPARE(number(field("lineEdit_scala")->text()), m_w->gPOF.scalaNaturale);
     QVERIFY(qAbs(number(field("lineEdit_x")->text()) - picture->x() / kP) < 0.06);
     QVERIFY(qAbs(number(field("lineEdit_y")->text()) + picture->y() / kP) < 0.06);
-    QVERIFY(m_w->modificato());
+    // Made to show the drawing, the sheet changes nothing of it yet.
+    QVERIFY(!m_w->modificato());
     settlePaint();
     QString mismatch = screenMismatch(win()->getView()->viewport(), "printlayout_first", "first show");
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));

@@ -2,6 +2,7 @@
 // a wrong selection, the paste as one undo step whose undo and redo
 // alternate everything the paste changed, kind by kind.
 #include <QAction>
+#include <QStatusBar>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -121,6 +122,8 @@ private slots:
     void polygonPasteKeepsItsFlags();
     void everyKindGivesBackItsPen_data();
     void everyKindGivesBackItsPen();
+    void pasteThatChangesNothing_data();
+    void pasteThatChangesNothing();
 
 private:
     void select(const QList<QGraphicsItem*>& items);
@@ -412,6 +415,9 @@ void TestPropertyPaste::everyKindGivesBackItsPen()
     QVERIFY(source && target);
     setPenOf(source, QPen(QColor(180, 20, 20), 0));
     setPenOf(target, QPen(QColor(20, 20, 180), 0));
+    // A light's paste carries no pen: something it carries differs.
+    if (auto* light = qgraphicsitem_cast<CTipoLuceRec*>(source))
+        light->setIntensity(light->intensity() / 2);
     select({source});
     m_w->ui->actionCopia_propriet->trigger();
     QCOMPARE(m_w->tipoCopiaProprieta(), source->type());
@@ -430,6 +436,34 @@ void TestPropertyPaste::everyKindGivesBackItsPen()
     }
     // Undo and redo leave the copied style where it was.
     QCOMPARE(m_w->tipoCopiaProprieta(), source->type());
+}
+
+void TestPropertyPaste::pasteThatChangesNothing_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("arc") << TYPE_ARC;
+    QTest::newRow("wall") << TYPE_WALL;
+    QTest::newRow("light") << TYPE_LIGHT;
+}
+
+// A paste onto elements that already have the copied style changes
+// nothing: no step, no modified mark, and the status bar says why.
+void TestPropertyPaste::pasteThatChangesNothing()
+{
+    QFETCH(int, kind);
+    QGraphicsItem* source = makeKind(kind, m_floor, m_w, 0);
+    QGraphicsItem* target = makeKind(kind, m_floor, m_w, 500);
+    QVERIFY(source && target);
+    select({source});
+    m_w->ui->actionCopia_propriet->trigger();
+    select({target});
+    m_w->setModificato(false);
+    m_w->statusBar()->clearMessage();
+    m_w->ui->actionIncolla_propriet->trigger();
+    QCOMPARE(m_w->undoStack->count(), 0);
+    QVERIFY(!m_w->modificato());
+    QCOMPARE(m_w->statusBar()->currentMessage(),
+             QStringLiteral("Gli elementi selezionati hanno già le proprietà copiate"));
 }
 
 QTEST_MAIN(TestPropertyPaste)

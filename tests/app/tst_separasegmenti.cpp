@@ -15,6 +15,8 @@
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
+#include "planscreen.h"
+#include "scene/graphicsview.h"
 #include "testenvironment.h"
 #include "testfloor.h"
 #include "testwall.h"
@@ -60,6 +62,7 @@ private slots:
     void splitIsOneStep_data();
     void splitIsOneStep();
     void suspendedAppliesDirectly();
+    void wallWithDoorTracesEachLineOnce();
     void actionFollowsSelection();
 
 private:
@@ -216,6 +219,43 @@ void TestSeparaSegmenti::suspendedAppliesDirectly()
     QCOMPARE(liveSegments(m_floor), 4);
     QVERIFY(dynamic_cast<CTipiElementi*>(slab)->deleted());
     QVERIFY(deletedAreHidden(m_floor));
+}
+
+// A door's jambs and the lines across it are each one segment, as the
+// wall shows them once.
+void TestSeparaSegmenti::wallWithDoorTracesEachLineOnce()
+{
+    QVERIFY(showPlainPlanView(m_w, 500));
+    QGraphicsItem* door = make(Opening);
+    auto* wall = static_cast<CTipoAperturaRec*>(door)->parentWall();
+    QVERIFY(wall);
+    m_w->view()->centerOn(wall->sceneBoundingRect().center());
+    settlePaint();
+    wall->setSelected(true);
+    m_w->ui->actionSepara_in_segmenti->trigger();
+    QVERIFY(wall->deleted());
+    settlePaint();
+    const QString mismatch = screenMismatch(m_w->view()->viewport(), QStringLiteral("separa"), QStringLiteral("door"));
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    QList<QLineF> lines;
+    for (QGraphicsItem* child : m_floor->childItems()) {
+        auto* seg = qgraphicsitem_cast<CTipoSegRec*>(child);
+        if (seg && !seg->deleted() && seg->isVisible())
+            lines.append(seg->getLineaScene());
+    }
+    // Two pieces of each face, two caps, two jambs, the two lines across
+    // the door and the door's own.
+    QCOMPARE(lines.size(), 11);
+    const auto same = [](QPointF a, QPointF b) { return QLineF(a, b).length() < 0.001; };
+    for (int i = 0; i < lines.size(); ++i) {
+        for (int j = i + 1; j < lines.size(); ++j) {
+            const QLineF a = lines.at(i), b = lines.at(j);
+            const bool twice = (same(a.p1(), b.p1()) && same(a.p2(), b.p2()))
+                               || (same(a.p1(), b.p2()) && same(a.p2(), b.p1()));
+            QVERIFY2(!twice, qPrintable(QStringLiteral("(%1, %2) - (%3, %4) twice")
+                                            .arg(a.x1()).arg(a.y1()).arg(a.x2()).arg(a.y2())));
+        }
+    }
 }
 
 void TestSeparaSegmenti::actionFollowsSelection()

@@ -3,6 +3,7 @@
 // leaves a stair that shows where it was drawn, with its add step, or leaves
 // nothing at all, whichever way the drag runs; the stair it leaves is drawn
 // over the whole box its selection shows, its flight past the cut dashed.
+#include <QStatusBar>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QtTest>
@@ -141,6 +142,10 @@ void TestStairDrawing::drag()
     if (stair.isEmpty()) {
         QCOMPARE(made.size(), 0);
         QCOMPARE(w.undoStack->count(), 0);
+        // Said why, where the user looks after the drag.
+        QCOMPARE(w.statusBar()->currentMessage(),
+                 QStringLiteral("Nessuna scala: trascina lungo la diagonale del rettangolo della scala, "
+                                "largo quanto la rampa e lungo almeno una pedata"));
         // Nothing half-made is left behind, shown or hidden.
         for (QGraphicsItem* child : w.currentLayer()->childItems())
             QVERIFY(child->type() != TYPE_STAIRS + QGraphicsItem::UserType);

@@ -549,6 +549,8 @@ void TestStyleControls::colourDialogs()
     auto* polygon = new CTipoSolSpezRec(QPolygonF(QRectF(0, 400, 100, 50)), m_floor);
     polygon->setMyDocument(w);
     selezionaSolo(w, {polygon});
+    // The page shows the polygon selected before the combo is read.
+    QCoreApplication::processEvents();
     const QByteArray before = elementRecord(polygon);
     QComboBox* box = area ? w->ui->coloriAree : w->ui->colori;
     const int row = box->currentIndex();

@@ -24,6 +24,7 @@
 #include "elements/cameraitem.h"
 #include "elements/ctipocloudrec.h"
 #include "elements/figlielemento.h"
+#include "elements/labelgraphics.h"
 #include "elements/razedpointcloud.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoarcorec.h"
@@ -130,6 +131,7 @@ private slots:
     void mirrorBothAxesIsAScalingByMinusOne();
     void turnedElementMirroredOrScaled_data();
     void turnedElementMirroredOrScaled();
+    void undoLeavesTheSelectionTheNextToolTakes_data();
     void undoLeavesTheSelectionTheNextToolTakes();
     void replacingStepsKeepTheSavedState_data();
     void replacingStepsKeepTheSavedState();
@@ -438,6 +440,19 @@ void TestTransforms::turnedElementMirroredOrScaled()
     QVERIFY2(sameCorners(cornersInScene(now), expected),
              qPrintable(described(cornersInScene(now)) + " against " + described(expected)));
     QVERIFY(now->isSelected());
+    // A stair's labels read forwards, mirrored or not.
+    if (kind == QLatin1String("stair")) {
+        int labels = 0;
+        for (QGraphicsItem* child : now->childItems()) {
+            if (!qgraphicsitem_cast<LabelGraphics*>(child))
+                continue;
+            ++labels;
+            const QTransform t = child->sceneTransform();
+            QVERIFY2(t.m11() * t.m22() - t.m12() * t.m21() > 0,
+                     qPrintable(QStringLiteral("label %1 reads backwards").arg(labels)));
+        }
+        QCOMPARE(labels, 3);
+    }
     const QString mismatch = planMismatch(edit);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     m_w->undoStack->undo();
@@ -460,25 +475,84 @@ QRectF placeOf(QGraphicsItem* item)
 // Everything selected and turned, then the turn undone: what the halos and
 // the status bar show selected is what the next mirror moves, nothing more
 // and nothing less.
+void TestTransforms::undoLeavesTheSelectionTheNextToolTakes_data()
+{
+    QTest::addColumn<bool>("room");
+    // How it is turned: the dialog, the dialog and a click, the page's field.
+    QTest::addColumn<QString>("turn");
+    QTest::newRow("two walls and a slab") << false << "dialog";
+    // Drawn with the tools as a user draws it: four walls joined at their
+    // corners, a door and a window, the slab inside them and a stair.
+    QTest::newRow("a drawn room with its slab and a stair") << true << "dialog";
+    QTest::newRow("the same turned about a click") << true << "click";
+    QTest::newRow("the same turned from the page") << true << "field";
+}
+
 void TestTransforms::undoLeavesTheSelectionTheNextToolTakes()
 {
-    addTestWall(m_floor, m_w, QLineF(0, 0, 300, 0), 15);
-    addTestWall(m_floor, m_w, QLineF(300, 0, 300, 200), 15);
-    auto* slab = new CTipoSolSpezRec(QPolygonF(QRectF(20, 20, 260, 160)), m_floor);
-    slab->setMyDocument(m_w);
-    slab->setTipo3D(solaio);
-    slab->mz = QVector<qreal>(4, 0);
-    slab->addHandles();
-    slab->setSelectableMovable();
-    m_w->undoStack->clear();
+    QFETCH(bool, room);
+    QFETCH(QString, turn);
+    const bool byClick = turn == QLatin1String("click");
+    int elements = 3;
+    if (room) {
+        quietDrawingWindow(*m_w);
+        m_w->ui->toolButton_Disegna->click();
+        m_w->ui->toolButton_Muri->click();
+        const QList<QPointF> corners{QPointF(0, 0), QPointF(300, 0), QPointF(300, 200), QPointF(0, 200)};
+        for (int i = 0; i < corners.size(); ++i)
+            viewDragPath(m_w, {corners.at(i), corners.at((i + 1) % corners.size())});
+        m_w->ui->toolButton_Poligoni->click();
+        for (int i = 0; i + 1 < corners.size(); ++i)
+            viewClickAt(m_w, corners.at(i));
+        viewDoubleClickAt(m_w, corners.last());
+        m_w->ui->toolButton_Scale->click();
+        viewDragPath(m_w, {QPointF(40, 40), QPointF(100, 100), QPointF(160, 150)});
+        // A door and a window, dragged along two of the walls.
+        m_w->ui->toolButton_Aperture->click();
+        viewDragPath(m_w, {QPointF(110, 0), QPointF(150, 0), QPointF(200, 0)});
+        m_w->ui->toolButton_Aperture->click();
+        viewDragPath(m_w, {QPointF(0, 160), QPointF(0, 120), QPointF(0, 80)});
+        m_w->ui->toolButton_Freccia->click();
+        settlePaint();
+        elements = 0;
+        int openings = 0;
+        for (QGraphicsItem* child : m_floor->childItems()) {
+            auto* e = dynamic_cast<CTipiElementi*>(child);
+            elements += e && !e->deleted() && child->isVisible() ? 1 : 0;
+            if (auto* wall = qgraphicsitem_cast<CTipoMurRec*>(child); wall && !wall->deleted())
+                openings += wall->getListOpening().size();
+        }
+        QCOMPARE(elements, 6);
+        QCOMPARE(openings, 2);
+    } else {
+        addTestWall(m_floor, m_w, QLineF(0, 0, 300, 0), 15);
+        addTestWall(m_floor, m_w, QLineF(300, 0, 300, 200), 15);
+        auto* slab = new CTipoSolSpezRec(QPolygonF(QRectF(20, 20, 260, 160)), m_floor);
+        slab->setMyDocument(m_w);
+        slab->setTipo3D(solaio);
+        slab->mz = QVector<qreal>(4, 0);
+        slab->addHandles();
+        slab->setSelectableMovable();
+    }
     // Ctrl+A.
     m_w->ui->actionSeleziona_piano_attivo->trigger();
-    QCOMPARE(m_w->scene()->listSelectedItemPrincipali().size(), 3);
-    auto turn = answer(DialogRuota::staticMetaObject, {}, {"lineEdit_angolo=90"});
-    m_w->ui->actionRuota->trigger();
-    QCOMPARE(turn->shown(), 1);
+    m_w->undoStack->clear();
+    settlePaint();
+    QCOMPARE(m_w->scene()->listSelectedItemPrincipali().size(), elements);
+    if (turn == QLatin1String("field")) {
+        typeInto(m_w->ui->lineEditAngoloRotazione, QStringLiteral("90"), Qt::Key_Return);
+    } else {
+        auto dialog = answer(DialogRuota::staticMetaObject,
+                             byClick ? QStringList{"radioButton_click_mouse"} : QStringList(), {"lineEdit_angolo=90"});
+        m_w->ui->actionRuota->trigger();
+        QCOMPARE(dialog->shown(), 1);
+        if (byClick)
+            viewClickAt(m_w, QPointF(150, 100));
+    }
+    settlePaint();
     QVERIFY(m_w->ui->actionAnnulla->isEnabled());
     m_w->ui->actionAnnulla->trigger();
+    settlePaint();
     QCOMPARE(m_w->undoStack->index(), 0);
 
     // What the user sees selected: the halos, and the status bar's words
@@ -492,8 +566,16 @@ void TestTransforms::undoLeavesTheSelectionTheNextToolTakes()
         before.insert(child, placeOf(child));
         if (child->isSelected())
             shown << child;
+        // Grips on screen say selected too.
+        int grips = 0;
+        for (QGraphicsItem* part : child->childItems())
+            grips += part->isVisible() && part->type() == QGraphicsItem::UserType + TYPE_HANDLE ? 1 : 0;
+        QVERIFY2(grips == 0 || child->isSelected(),
+                 qPrintable(QStringLiteral("an unselected element of kind %1 shows %2 grips")
+                                .arg(child->type() - QGraphicsItem::UserType)
+                                .arg(grips)));
     }
-    QCOMPARE(before.size(), 3);
+    QCOMPARE(before.size(), elements);
     QVERIFY(!shown.isEmpty());
     const QString said = m_w->selezioneLabel->text();
     const TipoSelezioneMultipla kind = m_w->m_statoSelezione;

@@ -29,6 +29,24 @@ QList<CTipoMurRec*> walls(MainWindow& w)
     return found;
 }
 
+// The window with a new user's settings, shown at scale about centre, and
+// the walls of drags drawn with the tool; whether it came up with its grid.
+bool drawWalls(MainWindow& w, qreal scale, QPointF centre, const QList<QLineF>& drags)
+{
+    w.resize(1400, 900);
+    w.show();
+    if (!QTest::qWaitForWindowExposed(&w) || !w.gPOG.grigliaAttiva)
+        return false;
+    w.view()->resetTransform();
+    w.view()->scale(scale, scale);
+    w.view()->centerOn(centre);
+    w.ui->toolButton_Disegna->click();
+    w.ui->toolButton_Muri->click();
+    for (const QLineF& d : drags)
+        viewDragPath(&w, {d.p1(), d.center(), d.p2()});
+    return true;
+}
+
 } // namespace
 
 class TestWallLength : public QObject
@@ -38,6 +56,8 @@ class TestWallLength : public QObject
 private slots:
     void labelAndPage_data();
     void labelAndPage();
+    void gridFromTheOrigin_data();
+    void gridFromTheOrigin();
 };
 
 void TestWallLength::labelAndPage_data()
@@ -64,17 +84,7 @@ void TestWallLength::labelAndPage()
     QFETCH(qreal, page);
 
     MainWindow w;
-    w.resize(1400, 900);
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QVERIFY(w.gPOG.grigliaAttiva);
-    w.view()->resetTransform();
-    w.view()->scale(0.5, 0.5);
-    w.view()->centerOn(QPointF(0, 0));
-    w.ui->toolButton_Disegna->click();
-    w.ui->toolButton_Muri->click();
-    for (const QLineF& d : qAsConst(drags))
-        viewDragPath(&w, {d.p1(), d.center(), d.p2()});
+    QVERIFY(drawWalls(w, 0.5, QPointF(0, 0), drags));
 
     CTipoMurRec* wall = nullptr;
     for (CTipoMurRec* drawn : walls(w)) {
@@ -91,6 +101,47 @@ void TestWallLength::labelAndPage()
     MyFormatter* lengths = w.FormatLunghezza();
     QCOMPARE(wall->getLabel()->toPlainText(), lengths->formatReal(label));
     QCOMPARE(w.ui->lineEdit_lunghezzamuro->text(), lengths->formatReal(page));
+}
+
+void TestWallLength::gridFromTheOrigin_data()
+{
+    // The hand's drags, a pixel or two off the grid's points; the faces the
+    // walls are traced by, on the grid. The second wall, tracked square from
+    // the first one's end, is as long as the pointer goes: it is let go on
+    // the grid.
+    QTest::addColumn<QList<QLineF>>("drags");
+    QTest::addColumn<QList<QLineF>>("faces");
+    QTest::newRow("from the origin")
+        << QList<QLineF>{{1.4, -1.3, 601.2, 1.4}, {600.6, 0.8, 600.2, 400.3}}
+        << QList<QLineF>{{0, 0, 600, 0}, {600, 0, 600, 400}};
+    QTest::newRow("from a hair left of the origin")
+        << QList<QLineF>{{-2.6, 0.6, 598.4, -0.7}, {599.2, -1.1, 599.6, 400.4}}
+        << QList<QLineF>{{0, 0, 600, 0}, {600, 0, 600, 400}};
+    QTest::newRow("away from the origin")
+        << QList<QLineF>{{1001.3, 998.8, 1301.2, 1001.4}} << QList<QLineF>{{1000, 1000, 1300, 1000}};
+}
+
+// A new drawing, with its own grid and snaps: walls drawn from its origin
+// land on the grid as walls drawn elsewhere do.
+void TestWallLength::gridFromTheOrigin()
+{
+    QFETCH(QList<QLineF>, drags);
+    QFETCH(QList<QLineF>, faces);
+    MainWindow w;
+    QVERIFY(drawWalls(w, 1, drags.first().center(), drags));
+    QList<QLineF> drawn;
+    for (CTipoMurRec* wall : walls(w))
+        drawn << wall->getBackScene();
+    QCOMPARE(drawn.size(), faces.size());
+    for (const QLineF& face : faces) {
+        bool found = false;
+        for (const QLineF& got : qAsConst(drawn))
+            found = found || (QLineF(got.p1(), face.p1()).length() < 1e-9 && QLineF(got.p2(), face.p2()).length() < 1e-9);
+        QStringList all;
+        for (const QLineF& got : qAsConst(drawn))
+            all << QStringLiteral("(%1, %2)-(%3, %4)").arg(got.x1()).arg(got.y1()).arg(got.x2()).arg(got.y2());
+        QVERIFY2(found, qPrintable(all.join(QStringLiteral(" "))));
+    }
 }
 
 VELTOCAD_TEST_MAIN(TestWallLength)

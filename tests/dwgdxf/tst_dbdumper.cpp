@@ -15,6 +15,7 @@
 #include "dwgdxf/dumpers.h"
 #include "dwgdxf/exprotocolextension.h"
 #include "dwgdxf/oddbentity_dumper.h"
+#include "dxfblocchi.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposegrec.h"
@@ -37,6 +38,21 @@ public:
     void setTesto(const QString& t) override { testi.append(t); }
     QList<int> valori;
     QStringList testi;
+};
+
+// What the scene held at each turn the walk gave the box.
+class Turni : public Registro
+{
+public:
+    explicit Turni(const QGraphicsScene* scene)
+        : m_scene(scene)
+    {
+    }
+    void tieniVivo() override { tenuti.append(m_scene->items().size()); }
+    QList<int> tenuti;
+
+private:
+    const QGraphicsScene* m_scene;
 };
 
 // The progress of one import that runs another the first time its bar
@@ -137,6 +153,9 @@ private slots:
     void registryFallsBackAndLeavesNothingBehind();
     void textKeepsEveryCodePoint();
     void importInsideAnotherKeepsItsOwnContext();
+    void oneStraightLineIsADrawing_data();
+    void oneStraightLineIsADrawing();
+    void theDrawingJoinsTheSceneWholeOnce();
 
 private:
     // Walks the layout of that block name at factor 1 (unless told) into the
@@ -477,16 +496,17 @@ void TestDbDumper::registryFallsBackAndLeavesNothingBehind()
     auto line = OdDbLine::createObject();
     auto table = OdDbTable::createObject();
     auto insert = OdDbMInsertBlock::createObject();
-    auto trace = OdDbTrace::createObject();
-    auto shape = OdDbShape::createObject();
+    auto seqend = OdDbSequenceEnd::createObject();
+    auto plain = OdDbEntity::createObject();
     QCOMPARE(convertitoreDi(line.get()), static_cast<OdDbEntity_Dumper*>(&m_linea));
     // A table and a multiple insert are block references, yet make nothing.
     QVERIFY(convertitoreDi(table.get()) != &blocchi);
     QVERIFY(convertitoreDi(insert.get()) != &blocchi);
     QVERIFY(convertitoreDi(table.get()));
-    // A kind without a converter of its own falls to the one of every entity.
-    QCOMPARE(convertitoreDi(shape.get()), convertitoreDi(trace.get()));
-    QVERIFY(convertitoreDi(shape.get()));
+    // A kind without a converter of its own falls to the one of every
+    // entity, which counts what it is handed.
+    QCOMPARE(convertitoreDi(seqend.get()), convertitoreDi(plain.get()));
+    QVERIFY(convertitoreDi(plain.get()));
 
     Dumpers set;
     QVector<OdRxClass*> classes = {OdDbLine::desc(), OdDbBlockReference::desc()};
@@ -503,11 +523,96 @@ void TestDbDumper::registryFallsBackAndLeavesNothingBehind()
     m_registro.initialize();
 }
 
+void TestDbDumper::oneStraightLineIsADrawing_data()
+{
+    QTest::addColumn<bool>("inBlocco");
+    QTest::addColumn<QLineF>("linea");
+    QTest::newRow("horizontal") << false << QLineF(0, 0, 100, 0);
+    QTest::newRow("vertical") << false << QLineF(20, 0, 20, 80);
+    QTest::newRow("horizontal in an insert") << true << QLineF(0, 0, 100, 0);
+    QTest::newRow("vertical in an insert") << true << QLineF(20, 0, 20, 80);
+}
+
+// A drawing of one straight line has a box of no height or no width: it is
+// a drawing all the same, placed where its line is.
+void TestDbDumper::oneStraightLineIsADrawing()
+{
+    QFETCH(bool, inBlocco);
+    QFETCH(QLineF, linea);
+    DxfBlocchi d;
+    if (inBlocco)
+        d.blocco("Soglia").linea(linea.x1(), linea.y1(), linea.x2(), linea.y2()).fineBlocco().insert("Soglia", 50, 30);
+    else
+        d.linea(linea.x1() + 50, linea.y1() + 30, linea.x2() + 50, linea.y2() + 30);
+    m_db = m_services.readBuffer(d.dxf());
+    QVERIFY(m_db);
+    MessageRecord record;
+    importa(nomeBlocco(m_db->getModelSpaceId()));
+    QCOMPARE(record.texts(), QStringList());
+    const QList<DXFGraphicsItem*> drawings = drawingsOn(m_floor);
+    QCOMPARE(drawings.size(), 1);
+    QCOMPARE(lunghezze(drawings.first()), QList<double>({linea.length()}));
+    QList<QGraphicsItem*> segments;
+    std::function<void(QGraphicsItem*)> trova = [&](QGraphicsItem* item) {
+        for (QGraphicsItem* c : item->childItems()) {
+            if (dynamic_cast<CTipoSegRec*>(c))
+                segments << c;
+            trova(c);
+        }
+    };
+    trova(drawings.first());
+    QCOMPARE(segments.size(), 1);
+    auto* seg = static_cast<CTipoSegRec*>(segments.first());
+    const QLineF inScena(seg->mapToScene(seg->line().p1()), seg->mapToScene(seg->line().p2()));
+    // Where the file puts it, the y axis turned.
+    const QLineF atteso(linea.x1() + 50, -(linea.y1() + 30), linea.x2() + 50, -(linea.y2() + 30));
+    QVERIFY2(QLineF(inScena.p1(), atteso.p1()).length() < 1e-6 && QLineF(inScena.p2(), atteso.p2()).length() < 1e-6,
+             qPrintable(QStringLiteral("%1,%2 %3,%4").arg(inScena.x1()).arg(inScena.y1()).arg(inScena.x2()).arg(inScena.y2())));
+    // And the floor that holds it reopens with it.
+    QString why;
+    CTipoLucRec* again = savedAndReopened(m_fixture.document(), m_floor, &why);
+    QVERIFY2(again, qPrintable(why));
+    QCOMPARE(lunghezze(again), QList<double>({linea.length()}));
+    removeTestFloor(m_fixture.document(), again);
+}
+
 void TestDbDumper::textKeepsEveryCodePoint()
 {
     const QString text = QStringLiteral("Citt\u00e0 \u00d8 ") + QString::fromUcs4(U"\U0001D11E", 1);
     QCOMPARE(toQString(OdString(text)), text);
     QCOMPARE(OdString(text).getLength(), text.size() - 1);
+}
+
+void TestDbDumper::theDrawingJoinsTheSceneWholeOnce()
+{
+    // Made and placed out of the scene: the box's turns find nothing of it
+    // there, and once it hangs from its floor the scene repaints whole
+    // rather than area by area, element by element.
+    aggiungiLayer(m_db.get(), "Muri", false);
+    const OdDbObjectId model = m_db->getModelSpaceId();
+    for (int i = 0; i < 2000; ++i)
+        aggiungiLinea(model, "Muri", QLineF(i, 0, i, 10 + i % 7));
+    Scene* scene = m_fixture.document()->scene();
+    QCoreApplication::processEvents();
+    const int before = scene->items().size();
+    QList<int> areas;
+    const QMetaObject::Connection heard =
+        connect(scene, &QGraphicsScene::changed, this, [&areas](const QList<QRectF>& r) { areas.append(r.size()); });
+    Turni turni(scene);
+    importa(nomeBlocco(model), false, 1, &turni);
+    QCoreApplication::processEvents();
+    disconnect(heard);
+
+    QVERIFY(!turni.tenuti.isEmpty());
+    for (int held : qAsConst(turni.tenuti))
+        QCOMPARE(held, before);
+    const QList<DXFGraphicsItem*> drawings = drawingsOn(m_floor);
+    QCOMPARE(drawings.size(), 1);
+    QCOMPARE(drawings.first()->scene(), scene);
+    QCOMPARE(lunghezze(drawings.first()).size(), 2000);
+    QVERIFY(!areas.isEmpty());
+    for (int n : qAsConst(areas))
+        QVERIFY2(n <= 1, qPrintable(QString::number(n)));
 }
 
 VELTOCAD_TEST_MAIN(TestDbDumper)

@@ -26,6 +26,7 @@
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
+#include "elements/myarcgraphicitem.h"
 #include "elements/mymarkergraphicitem.h"
 #include "elements/mypuntographicitem.h"
 #include "platform/dwgkit/exhostappservices.h"
@@ -163,6 +164,8 @@ private slots:
     void cerchioDati_data();
     void cerchioDati();
     void ellisseQuaranta();
+    void settoreComeEllisse_data();
+    void settoreComeEllisse();
     void spessoreCatastaleCurve();
 
     void scalaLinee();
@@ -980,6 +983,83 @@ void TestDbFillerScrittori::ellisseQuaranta()
     const QList<OdDbHatch*> h = di<OdDbHatch>(m_db.get());
     QCOMPARE(h.size(), 1);
     QCOMPARE(int(h[0]->getLoopAt(0).vertices.size()), 40);
+}
+
+void TestDbFillerScrittori::settoreComeEllisse_data()
+{
+    QTest::addColumn<double>("giro");  // the item's turn, degrees
+    QTest::addColumn<bool>("pieno");
+    QTest::addColumn<bool>("docfa");
+    QTest::newRow("plain") << 0.0 << false << false;
+    QTest::newRow("turned") << 30.0 << false << false;
+    QTest::newRow("solid-filled") << 0.0 << true << false;
+    QTest::newRow("cadastral") << 0.0 << false << true;
+}
+
+// A sector is written as an ellipse is: one thin closed outline through
+// its wedge, the centre and then its arc from the start to the end angle,
+// with its solid hatch; ezdxf reads it so.
+void TestDbFillerScrittori::settoreComeEllisse()
+{
+    QFETCH(double, giro);
+    QFETCH(bool, pieno);
+    QFETCH(bool, docfa);
+    spessori({0.5, 0.5, 0.5});
+    auto* s = new MyArcGraphicItem(QRectF(-40, -40, 80, 80), m_floor);
+    s->setMyDocument(doc());
+    s->setRadius(40);
+    s->setAngoloIniziale(30);
+    s->setAngoloFinale(120);
+    QPen p = s->pen();
+    p.setColor(QColor(0, 0, 200));
+    s->setPen(p);
+    s->setPos(300, 100);
+    s->setRotation(giro);
+    if (pieno) {
+        s->setIndexFill(0, bitmap);
+        s->setColoreArea(QColor(0, 150, 0));
+    }
+    esporta(s, docfa, 200);
+    const QList<OdDbPolyline*> poly = di<OdDbPolyline>(m_db.get());
+    QCOMPARE(poly.size(), 1);
+    OdDbPolyline* outline = poly.first();
+    QVERIFY(outline->isClosed());
+    QCOMPARE(int(outline->lineWeight()), 13);
+    QCOMPARE(outline->layer().toQString(), QStringLiteral("Piano"));
+    QCOMPARE(rgb(outline->color()), QColor(0, 0, 200));
+    QCOMPARE(outline->thickness(), docfa ? 0.1 : 0.0);
+    // The drawing's y points up: the centre at (300, -100), the arc on the
+    // screen's counter-clockwise turn, plus the item's.
+    const int n = int(outline->numVerts());
+    QVERIFY(n >= 11);
+    QVERIFY(vicino(outline->getPointAt(0), OdGePoint2d(300, -100)));
+    for (int i = 1; i < n; ++i) {
+        const OdGePoint2d v = outline->getPointAt(unsigned(i));
+        QVERIFY(vicino(std::hypot(v.x - 300, v.y + 100), 40, 1e-9));
+    }
+    const auto angolo = [&](int i) {
+        const OdGePoint2d v = outline->getPointAt(unsigned(i));
+        return std::atan2(v.y + 100, v.x - 300) * 180 / M_PI;
+    };
+    QVERIFY2(vicino(angolo(1), 30 - giro, 1e-9), qPrintable(QString::number(angolo(1))));
+    QVERIFY2(vicino(angolo(n - 1), 120 - giro, 1e-9), qPrintable(QString::number(angolo(n - 1))));
+    const QList<OdDbHatch*> h = di<OdDbHatch>(m_db.get());
+    QCOMPARE(h.size(), pieno ? 1 : 0);
+    if (pieno) {
+        QCOMPARE(rgb(h[0]->color()), QColor(0, 150, 0));
+        QCOMPARE(int(h[0]->getLoopAt(0).vertices.size()), n);
+    }
+    const EzdxfLettura lettura = leggiConEzdxf({scrivi(m_db.get(), QStringLiteral("settore.dxf"))});
+    QVERIFY2(lettura.ok, qPrintable(lettura.errore));
+    const QJsonObject f = lettura.files.at(0).toObject();
+    QCOMPARE(f.value(QStringLiteral("errors")).toInt(), 0);
+    QJsonObject letta;
+    for (const QJsonValue& v : f.value(QStringLiteral("entities")).toArray()) {
+        if (v.toObject().value(QStringLiteral("type")).toString() == QLatin1String("LWPOLYLINE"))
+            letta = v.toObject();
+    }
+    QVERIFY(letta.value(QStringLiteral("closed")).toBool());
+    QCOMPARE(letta.value(QStringLiteral("points")).toArray().size(), n);
 }
 
 void TestDbFillerScrittori::spessoreCatastaleCurve()

@@ -88,7 +88,11 @@ void TestDxfEzdxf::comeLiLeggeEzdxf()
         const OdRxClass* k = e->isA();
         while (k->dxfName().isEmpty() && k->myParent())
             k = k->myParent();
-        ++lette[OdDbPolylineBase::cast(e) ? QStringLiteral("POLYLINE") : k->dxfName()];
+        // A kind the kit does not know keeps the name it had in the file.
+        const QString nome = !e->nomeNelFile().isEmpty() ? e->nomeNelFile()
+                             : OdDbPolylineBase::cast(e) ? QStringLiteral("POLYLINE")
+                                                         : k->dxfName();
+        ++lette[nome];
     }
     QVERIFY2(lette == attese, qPrintable(scrivi(lette) + QStringLiteral("\n") + scrivi(attese)));
 
@@ -119,12 +123,19 @@ void TestDxfEzdxf::comeLiLeggeEzdxf()
              qPrintable(QStringLiteral("(%1, %2)-(%3, %4) != (%5, %6)-(%7, %8)")
                             .arg(box.left()).arg(box.top()).arg(box.right()).arg(box.bottom())
                             .arg(atteso.left()).arg(atteso.top()).arg(atteso.right()).arg(atteso.bottom())));
-    // What is left out is named: from R2000 on, a leader, a multiline, a
-    // construction line and a ray.
+    // What is left out is named: a trace, and from R2000 on a leader, a
+    // multiline, a construction line, a ray, a body, a subdivision mesh, a
+    // shape, a wipeout, and the kinds the kit does not know, a helix, a
+    // multileader, a PDF underlay, a multi-polygon and, from R2007 on, an
+    // extruded surface.
     const bool r12 = file.contains(QLatin1String("R12"));
+    const bool superfici = !r12 && !file.contains(QLatin1String("R2000")) && !file.contains(QLatin1String("R2004"));
     QCOMPARE(registro.nonImportati(),
-             r12 ? QString()
-                 : QStringLiteral("Non importati: 1 linea di richiamo, 1 multilinea, 1 linea di costruzione, 1 semiretta"));
+             r12 ? QStringLiteral("Non importati: 1 traccia")
+                 : QStringLiteral("Non importati: 1 linea di richiamo, 1 multilinea, 1 linea di costruzione, "
+                                  "1 semiretta, 1 corpo, 1 mesh di suddivisione, 1 traccia, 1 forma, 1 copertura, "
+                                  "1 elica, 1 multidirettrice, 1 PDF sottoposto, 1 poligono multiplo")
+                       + (superfici ? QStringLiteral(", 1 superficie estrusa") : QString()));
     QCOMPARE(told.texts(), QStringList());
 }
 

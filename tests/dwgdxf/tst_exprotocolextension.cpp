@@ -4,6 +4,8 @@
 // the kinds they leave out, counted.
 #include <QtTest>
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "document/documento.h"
@@ -137,6 +139,8 @@ private slots:
     void heightsOutOfRangeAreLeftOut();
     void splines_data();
     void splines();
+    void closedSplineThroughFitPoints_data();
+    void closedSplineThroughFitPoints();
 
     void codeTable_data();
     void codeTable();
@@ -736,6 +740,62 @@ void TestExProtocolExtension::splines()
     }
 }
 
+void TestExProtocolExtension::closedSplineThroughFitPoints_data()
+{
+    QTest::addColumn<Gruppi>("groups");
+    // The corners of a square, gone round and closed: some writers give the
+    // first point again at the end.
+    Gruppi square = {{100, "AcDbSpline"}, {70, "9"}, {71, "3"}, {72, "0"}, {73, "0"}, {74, "4"}};
+    for (const QPointF& p : {QPointF(0, 0), QPointF(100, 0), QPointF(100, 100), QPointF(0, 100)}) {
+        square.push_back({11, QByteArray::number(p.x())});
+        square.push_back({21, QByteArray::number(p.y())});
+    }
+    QTest::newRow("four fit points") << square;
+    Gruppi again = square;
+    again[5].second = "5";
+    again.push_back({11, "0"});
+    again.push_back({21, "0"});
+    QTest::newRow("the first again at the end") << again;
+}
+
+// A closed spline through its fit points closes with the curve: from the
+// last point back to the first it bends as it does between the others, and
+// it leaves the first point the way it comes back to it.
+void TestExProtocolExtension::closedSplineThroughFitPoints()
+{
+    QFETCH(Gruppi, groups);
+    convertiGruppi("SPLINE", groups);
+    const QList<CTipoSolSpezRec*> polys = figli<CTipoSolSpezRec>(m_floor);
+    QCOMPARE(polys.size(), 1);
+    CTipoSolSpezRec* p = polys.first();
+    QVERIFY(p->chiuso());
+    const QPolygonF pts = p->mapToParent(p->polygon());
+    QVERIFY(pts.size() > 8);
+    // Through every fit point, y turned, within what its steps cut off.
+    for (const QPointF& fit : {QPointF(0, 0), QPointF(100, 0), QPointF(100, -100), QPointF(0, -100)}) {
+        double d = 1e9;
+        for (int i = 0; i < pts.size(); ++i) {
+            const QPointF a = pts.at(i), b = pts.at((i + 1) % pts.size());
+            const QPointF ab = b - a;
+            const double l2 = QPointF::dotProduct(ab, ab);
+            const double t = l2 > 0 ? std::clamp(QPointF::dotProduct(fit - a, ab) / l2, 0.0, 1.0) : 0;
+            d = std::min(d, QLineF(a + t * ab, fit).length());
+        }
+        QVERIFY2(d < 0.5, qPrintable(QStringLiteral("%1,%2 at %3").arg(fit.x()).arg(fit.y()).arg(d)));
+    }
+    // The closing side bulges out past the chord x = 0 as the square's other
+    // sides bulge past theirs.
+    double left = 0, right = 100;
+    for (const QPointF& q : pts) {
+        left = std::min(left, q.x());
+        right = std::max(right, q.x());
+    }
+    QVERIFY2(left < -5, qPrintable(QString::number(left)));
+    QVERIFY2(std::fabs(-left - (right - 100)) < 1, qPrintable(QStringLiteral("%1 %2").arg(left).arg(right)));
+    // The polygon closes itself: its last point is not its first again.
+    QVERIFY(!vicino(pts.first(), pts.last(), 1e-6));
+}
+
 void TestExProtocolExtension::codeTable_data()
 {
     QTest::addColumn<QString>("raw");
@@ -930,8 +990,9 @@ void TestExProtocolExtension::kindsLeftOutAreCounted()
         made.push_back(OdDbBlockReference::createObject());
     for (int i = 0; i < 3; ++i)
         made.push_back(OdDb3dSolid::createObject());
-    // Hatches and linear dimensions are converted; tables and traces stay
-    // silent; the kinds dropped for want of a converter are named.
+    // Hatches and linear dimensions are converted; the kinds dropped for
+    // want of a converter, a top-level table and a trace among them, are
+    // named.
     made.push_back(OdDbHatch::createObject());
     made.push_back(OdDbAlignedDimension::createObject());
     made.push_back(OdDbRotatedDimension::createObject());
@@ -947,8 +1008,8 @@ void TestExProtocolExtension::kindsLeftOutAreCounted()
     }
     // Block references are converted: the solids the kit cannot facet and
     // the kinds no converter takes are named.
-    const QString left = QStringLiteral(
-        "Non importati: 3 solidi 3D, 1 inserimento multiplo, 1 quota coordinata, 1 linea di costruzione");
+    const QString left = QStringLiteral("Non importati: 3 solidi 3D, 1 inserimento multiplo, 1 quota coordinata, "
+                                        "1 linea di costruzione, 1 traccia, 1 tabella");
     QCOMPARE(m_registro.nonImportati(), left);
     // Kept once the converters are gone, and forgotten by the next import.
     m_registro.uninitialize();

@@ -13,6 +13,9 @@
 #include "dwgdxf/oddbblockreference_dumper.h"
 #include "dwgdxf/oddbentity_dumper.h"
 #include "dxfblocchi.h"
+#include "dwgdxf/costoimportazione.h"
+#include "piantedxf.h"
+#include "platform/memoriamacchina.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
@@ -97,13 +100,17 @@ private slots:
     void selfInsertingBlocks_data();
     void selfInsertingBlocks();
     void blocksThatMultiplyStop();
+    void blocksMultipliedPastTheLimitAreRefused_data();
     void blocksMultipliedPastTheLimitAreRefused();
     void blocksNestedDeeperThanADocumentKeeps_data();
     void blocksNestedDeeperThanADocumentKeeps();
     void clippedReferenceShowsEverything();
     void attributes();
+    void attributeValuesWithoutDefault_data();
+    void attributeValuesWithoutDefault();
     void blocksAreNoLongerLeftOut();
-    void partsOfABlockGetNoGripsNorLabels();
+    void importedElementsGetNoGripsNorLabels();
+    void objectsOfInsertsGetNoGripsNorLabels();
 
 private:
     OdDbDatabasePtr leggi(const DxfBlocchi& drawing);
@@ -126,7 +133,7 @@ void TestBlockReferenceDumper::init()
     m_contesto.testiAttributi.clear();
     m_registro.initialize();
     m_contesto.scala = 1;
-    m_contesto.limiteParti = ContestoConversione::kLimitePartiPredefinito;
+    m_contesto.limiteParti = ContestoConversione().limiteParti;
 }
 
 void TestBlockReferenceDumper::cleanup()
@@ -393,33 +400,49 @@ void TestBlockReferenceDumper::blocksThatMultiplyStop()
     QCOMPARE(m_registro.nonImportati(), QStringLiteral("Blocchi fermati dopo 5 entità"));
 }
 
+void TestBlockReferenceDumper::blocksMultipliedPastTheLimitAreRefused_data()
+{
+    QTest::addColumn<int>("levels");
+    QTest::addColumn<qint64>("lines");
+    QTest::addColumn<qint64>("references");
+    // Each level inserts the next ten times: the lines are the entities
+    // made, the references on the way only pass them through.
+    QTest::newRow("a million") << 6 << qint64(1000000) << qint64(111111);
+    QTest::newRow("10^12") << 12 << qint64(1000000000000) << qint64(111111111111);
+}
+
 void TestBlockReferenceDumper::blocksMultipliedPastTheLimitAreRefused()
 {
-    // Six levels each inserting the next ten times: a million lines, told
-    // from the block table before any is made.
-    DxfBlocchi d;
-    for (int level = 0; level < 6; ++level) {
-        d.blocco(QStringLiteral("L%1").arg(level));
-        for (int k = 0; k < 10; ++k) {
-            if (level < 5)
-                d.insert(QStringLiteral("L%1").arg(level + 1), 2 * k, 0);
-            else
-                d.linea(k, 0, k, 1);
-        }
-        d.fineBlocco();
-    }
-    d.insert("L0").linea(0, 50, 10, 50);
-    OdDbDatabasePtr db = leggi(d);
+    // Told from the block table before any is made, against a machine with
+    // room for a tenth of them.
+    QFETCH(int, levels);
+    QFETCH(qint64, lines);
+    QFETCH(qint64, references);
+    OdDbDatabasePtr db = m_services.readBuffer(PianteDxf::moltiplicato(levels, 10));
+    CostoImportazione::Conteggio made;
+    // And the layout's own line, with its two grips.
+    made.aggiungi(CostoImportazione::EntitaInCima, 1).aggiungi(CostoImportazione::VerticeInCima, 2);
+    made.aggiungi(CostoImportazione::Parte, lines).aggiungi(CostoImportazione::VerticeParte, 2 * lines);
+    made.aggiungi(CostoImportazione::Riferimento, references);
+    const qint64 room = CostoImportazione::byte(made) / 10;
+    const MemoriaMacchina::Lettura real = MemoriaMacchina::setLetturaPerProve([room] {
+        return MemoriaMacchina::Misura{room, room};
+    });
     MessaggiMostrati messages;
     QElapsedTimer clock;
     clock.start();
     importa(db.get());
+    MemoriaMacchina::setLetturaPerProve(real);
     QVERIFY(clock.elapsed() < 5000);
     QVERIFY(tutti<DXFGraphicsItem>(m_floor).isEmpty());
     QCOMPARE(messages.texts,
-             QStringList{QStringLiteral("I blocchi del disegno si espandono in 1111110 entità, oltre le %1 che "
-                                        "un'importazione converte: il disegno non è stato importato")
-                             .arg(ContestoConversione::kLimitePartiPredefinito)});
+             QStringList{
+                 QStringLiteral("Il disegno si espande in %1 entità, che occuperebbero circa %2 di memoria, "
+                                "più di quanta questo computer ne abbia (%3): il disegno non è stato "
+                                "importato")
+                     .arg(lines + 1)
+                     .arg(CostoImportazione::quantita(CostoImportazione::byte(made)),
+                          CostoImportazione::quantita(room))});
 }
 
 void TestBlockReferenceDumper::blocksNestedDeeperThanADocumentKeeps_data()
@@ -511,6 +534,35 @@ void TestBlockReferenceDumper::attributes()
     QCOMPARE(testi(m_floor), (QStringList{"P", "SOLO", "costante"}));
 }
 
+void TestBlockReferenceDumper::attributeValuesWithoutDefault_data()
+{
+    QTest::addColumn<QByteArray>("predefinito"); // the definition's own text
+    QTest::addColumn<QByteArray>("valore");      // what the reference carries
+    QTest::addColumn<QStringList>("mostrati");
+    // A definition left without a default, as CAD programs write them.
+    QTest::newRow("no default, a value") << QByteArray() << QByteArray("P1") << QStringList{"P1"};
+    QTest::newRow("a default, a value") << QByteArray("d1") << QByteArray("P1") << QStringList{"P1"};
+    QTest::newRow("a default, an empty value") << QByteArray("d1") << QByteArray() << QStringList();
+    QTest::newRow("neither") << QByteArray() << QByteArray() << QStringList();
+}
+
+// What a definition of the block shows is the value the reference carries,
+// whatever the definition's own default text.
+void TestBlockReferenceDumper::attributeValuesWithoutDefault()
+{
+    QFETCH(QByteArray, predefinito);
+    QFETCH(QByteArray, valore);
+    QFETCH(QStringList, mostrati);
+    DxfBlocchi d;
+    d.blocco("Targa").attdef("VANO", predefinito).linea(0, 0, 10, 0).fineBlocco();
+    d.insert("Targa", 0, 0, 1, 1, 0, 256, "0", QByteArray(), true).attrib("VANO", valore).seqend();
+    OdDbDatabasePtr db = leggi(d);
+    const QList<OdDbEntity*> all = entita(db.get());
+    QCOMPARE(all.size(), 1);
+    converti(all.at(0));
+    QCOMPARE(testi(m_floor), mostrati);
+}
+
 void TestBlockReferenceDumper::blocksAreNoLongerLeftOut()
 {
     DxfBlocchi d;
@@ -532,11 +584,11 @@ int figli(QGraphicsItem* item, bool grips)
 }
 } // namespace
 
-void TestBlockReferenceDumper::partsOfABlockGetNoGripsNorLabels()
+void TestBlockReferenceDumper::importedElementsGetNoGripsNorLabels()
 {
-    // The object they end in drops them anyway: a drawing of many inserts
-    // would hold them all until then. The same entities drawn at top level
-    // keep theirs.
+    // As a document read makes them: the grips come with the selection, and
+    // a drawing of many entities does not hold them all meanwhile. The same
+    // at top level and in a block, whose object drops them anyway.
     const QByteArray arc = "0\nARC\n8\n0\n10\n40\n20\n0\n30\n0\n40\n5\n50\n20\n51\n160\n";
     DxfBlocchi d;
     d.blocco("Parti").linea(0, 0, 10, 0).cerchio(20, 0, 5).gruppi(arc).fineBlocco();
@@ -550,23 +602,50 @@ void TestBlockReferenceDumper::partsOfABlockGetNoGripsNorLabels()
     const auto circle = [](QGraphicsItem* i) { return qgraphicsitem_cast<CTipoEllisseRec*>(i) != nullptr; };
     const auto arco = [](QGraphicsItem* i) { return qgraphicsitem_cast<CTipoArcoRec*>(i) != nullptr; };
     for (QGraphicsItem* parent : {static_cast<QGraphicsItem*>(m_floor), static_cast<QGraphicsItem*>(sheets.first())}) {
-        const bool top = parent == m_floor;
         int kinds = 0;
         for (QGraphicsItem* c : parent->childItems()) {
             if (!seg(c) && !circle(c) && !arco(c))
                 continue;
             ++kinds;
-            QVERIFY2((figli(c, true) > 0) == top, top ? "top level, grips" : "in the block, no grips");
-            if (!seg(c))
-                QVERIFY2((figli(c, false) > 0) == top, top ? "top level, labels" : "in the block, no labels");
+            QCOMPARE(figli(c, true), 0);
+            QCOMPARE(figli(c, false), 0);
         }
         QCOMPARE(kinds, 3);
+        // What the circle's first label computes is there all the same.
+        QList<CTipoEllisseRec*> circles;
+        for (QGraphicsItem* c : parent->childItems())
+            if (auto* e = qgraphicsitem_cast<CTipoEllisseRec*>(c))
+                circles.append(e);
+        QCOMPARE(circles.size(), 1);
+        QVERIFY(std::fabs(circles.first()->area() - M_PI * 25) < 1e-3);
+        QVERIFY(std::fabs(circles.first()->perimetro() - M_PI * 10) < 1e-3);
     }
-    // What the circle's first label computes is there all the same.
-    const QList<CTipoEllisseRec*> circles = tutti<CTipoEllisseRec>(sheets.first());
-    QCOMPARE(circles.size(), 1);
-    QVERIFY(std::fabs(circles.first()->area() - M_PI * 25) < 1e-3);
-    QVERIFY(std::fabs(circles.first()->perimetro() - M_PI * 10) < 1e-3);
+}
+
+void TestBlockReferenceDumper::objectsOfInsertsGetNoGripsNorLabels()
+{
+    // An insert's object, nested or not, is made as a document read makes
+    // it: a plan of many inserts would hold two labels for each of them.
+    DxfBlocchi d;
+    d.blocco("Sedia").linea(0, 0, 5, 0).fineBlocco();
+    d.blocco("Tavolo").linea(0, 0, 50, 0).insert("Sedia", 10, 10).fineBlocco();
+    d.insert("Tavolo", 0, 0).insert("Sedia", 100, 0);
+    OdDbDatabasePtr db = leggi(d);
+    importa(db.get());
+    const QList<CTipoObjRec*> objects = tutti<CTipoObjRec>(m_floor);
+    QCOMPARE(objects.size(), 3);
+    for (CTipoObjRec* o : objects) {
+        QCOMPARE(figli(o, true), 0);
+        QCOMPARE(figli(o, false), 0);
+    }
+    // Moved, an object makes the labels that give its size.
+    CTipoObjRec* chair = nullptr;
+    for (CTipoObjRec* o : objects)
+        if (!qgraphicsitem_cast<CTipoObjRec*>(o->parentItem()) && tutti<CTipoObjRec>(o).isEmpty())
+            chair = o;
+    QVERIFY(chair);
+    chair->trasla(10, 0);
+    QCOMPARE(figli(chair, false), 2);
 }
 
 VELTOCAD_TEST_MAIN(TestBlockReferenceDumper)

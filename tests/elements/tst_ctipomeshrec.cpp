@@ -16,6 +16,7 @@
 #include "documentoprova.h"
 #include "documentload.h"
 #include "firstelement.h"
+#include "riaperturaverificata.h"
 #include "streambytes.h"
 #include "testenvironment.h"
 #include "testfloor.h"
@@ -95,7 +96,7 @@ private slots:
     void damagedRecordsAreRefused_data();
     void damagedRecordsAreRefused();
     void everyShortenedRecordIsRefused();
-    void copyIsAnIfcMember();
+    void copyKeepsItsIfcClass();
     void copyReplacesThePointsItHad();
     void readingPutsTheMeshOnTop();
     void setIndexFillByKind();
@@ -460,6 +461,8 @@ void TestCTipoMeshRec::damagedRecordsAreRefused()
 {
     QFETCH(QString, damage);
     Documento* w = m_fixture.document();
+    // Damaged on purpose, for its reader to refuse.
+    RiaperturaVerificata::esenta(w);
     CTipoMeshRec* m = laid(damage.startsWith(QLatin1String("row")) ? kGridMesh : kTriMesh, 2, 1);
     if (damage == QLatin1String("corner"))
         m->triMesh.last()->pointIndices[2] = m->vertici.size();
@@ -499,7 +502,7 @@ void TestCTipoMeshRec::everyShortenedRecordIsRefused()
     }
 }
 
-void TestCTipoMeshRec::copyIsAnIfcMember()
+void TestCTipoMeshRec::copyKeepsItsIfcClass()
 {
     Documento* w = m_fixture.document();
     CTipoMeshRec* m = laid(kTriMesh, 2, 1);
@@ -511,7 +514,8 @@ void TestCTipoMeshRec::copyIsAnIfcMember()
     // The series of the document being read comes back after the copy.
     QCOMPARE(w->fileVersion(), 111);
     w->setFileVersion(serieDocumento);
-    QCOMPARE(copy.classeIFC(), QStringLiteral("IfcMember"));
+    // The IFC export names the copy as it names its source.
+    QCOMPARE(copy.classeIFC(), QStringLiteral("IfcWall"));
     QCOMPARE(copy.codice(), QStringLiteral("C-7"));
     QCOMPARE(copy.vertici, m->vertici);
     QCOMPARE(trianglesOf(copy), trianglesOf(*m));

@@ -567,9 +567,9 @@ void TestCTipoScalaRec::copiesTakeTheFields()
         QCOMPARE(c->getScalFianchiMat(), s->getScalFianchiMat());
         QCOMPARE(c->myDocument(), m_fixture.document());
         QCOMPARE(c->classeIFC(), QStringLiteral("IfcStair"));
-        // The quantity data stay with the original.
-        QCOMPARE(c->categoria(), short(kCatInsAssente));
-        QCOMPARE(c->tipoDiComputazione(), kNiente);
+        // The copy is counted in the bill of quantities as its source is.
+        QCOMPARE(c->categoria(), short(4));
+        QCOMPARE(c->tipoDiComputazione(), kVolume);
     }
     auto* clone = dynamic_cast<CTipoScalaRec*>(s->newclone());
     QCOMPARE(clone->flags(), s->flags());

@@ -2,6 +2,7 @@
 // (meshes by material, heights, what is left out), its materials and
 // texture files, its failures, and every file read back by assimp.
 #include <QDir>
+#include <QRegularExpression>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -124,6 +125,9 @@ private:
     CTipoMateriale* materiale(const QString& name, QColor texture = QColor());
     CTipoRetRec* scatola(QGraphicsItem* parent, const QRectF& r, CTipoMateriale* mat = nullptr);
     CTipoMurRec* muroConPorta(CTipoMateriale* frameMat, CTipoInfissoRec** frame = nullptr);
+    // A box, a wall with a door and a slab of a blue texture, of three
+    // materials "a", "b" and "c".
+    void modelloDiProva();
     // The scene as start leaves it for path and the format id.
     bool esporta(CExportAssimp3D& e, const QString& path, const char* id = "obj");
 
@@ -157,6 +161,8 @@ private slots:
     void failedWriteTold();
     void readBack_data();
     void readBack();
+    void everyFormatWrites_data();
+    void everyFormatWrites();
     void minimalGlb();
     void solidsWoundOutward();
 };
@@ -230,6 +236,16 @@ CTipoMurRec* TestCExportAssimp3D::muroConPorta(CTipoMateriale* frameMat, CTipoIn
     if (out)
         *out = frame;
     return wall;
+}
+
+void TestCExportAssimp3D::modelloDiProva()
+{
+    scatola(piano(), QRectF(0, 100, 100, 100), materiale(QStringLiteral("a")));
+    muroConPorta(materiale(QStringLiteral("b")));
+    auto* slab = new CTipoSolSpezRec(QPolygonF(QVector<QPointF>{{0, 0}, {400, 0}, {400, 300}, {0, 300}}), piano());
+    slab->setMyDocument(doc());
+    slab->setTipo3D(solaio);
+    slab->setSolaioMat(0, materiale(QStringLiteral("c"), Qt::blue));
 }
 
 bool TestCExportAssimp3D::esporta(CExportAssimp3D& e, const QString& path, const char* id)
@@ -685,9 +701,9 @@ void TestCExportAssimp3D::readBack_data()
     QTest::newRow("STL") << "stl" << "m.stl" << true << false;
     QTest::newRow("PLY") << "ply" << "m.ply" << true << false;
     // Every other format offered that assimp reads again: the model's box.
-    // Its readers do not take back its own STEP (only IFC), glTF 1, X3D
-    // (texture addresses) and FBX (block offsets).
-    const QStringList fatti{"obj", "gltf2", "glb2", "collada", "stl", "ply", "stp", "gltf", "x3d", "fbx"};
+    // Its readers do not take back its own STEP (only IFC), X3D (texture
+    // addresses) and FBX (block offsets).
+    const QStringList fatti{"obj", "gltf2", "glb2", "collada", "stl", "ply", "stp", "x3d", "fbx"};
     Assimp::Exporter exporter;
     Assimp::Importer importer;
     for (size_t i = 0; i < exporter.GetExportFormatCount(); ++i) {
@@ -709,12 +725,7 @@ void TestCExportAssimp3D::readBack()
     // A box, a wall with a door and a textured slab, in metres.
     doc()->FormatLunghezza()->setFattoreConversione(0.01);
     piano()->setQuotaLuc(300);
-    scatola(piano(), QRectF(0, 100, 100, 100), materiale(QStringLiteral("a")));
-    muroConPorta(materiale(QStringLiteral("b")));
-    auto* slab = new CTipoSolSpezRec(QPolygonF(QVector<QPointF>{{0, 0}, {400, 0}, {400, 300}, {0, 300}}), piano());
-    slab->setMyDocument(doc());
-    slab->setTipo3D(solaio);
-    slab->setSolaioMat(0, materiale(QStringLiteral("c"), Qt::blue));
+    modelloDiProva();
     const QString sub = m_dir.filePath(id);
     QVERIFY(QDir().mkpath(sub));
     CExportAssimp3D e(doc());
@@ -747,6 +758,64 @@ void TestCExportAssimp3D::readBack()
     QVERIFY2(vicini(letto.minimo, lo, 1e-3f), qPrintable(scrivi(letto.minimo) + scrivi(lo)));
     QVERIFY2(vicini(letto.massimo, hi, 1e-3f), qPrintable(scrivi(letto.massimo) + scrivi(hi)));
     QVERIFY(QFileInfo::exists(sub + QStringLiteral("/textures_m/c_diffuse.png")));
+}
+
+void TestCExportAssimp3D::everyFormatWrites_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("nome");
+    Assimp::Exporter exporter;
+    for (size_t i = 0; i < exporter.GetExportFormatCount(); ++i) {
+        const aiExportFormatDesc* f = exporter.GetExportFormatDescription(i);
+        QTest::newRow(f->id) << QString::fromLatin1(f->id)
+                             << QStringLiteral("m.") + QString::fromLatin1(f->fileExtension);
+    }
+}
+
+// Whatever the user picks in the list writes a file, and a file that
+// assimp has a reader for reads back with the model's triangles.
+void TestCExportAssimp3D::everyFormatWrites()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, nome);
+    modelloDiProva();
+    const QString sub = m_dir.filePath(QStringLiteral("ogni_") + id);
+    QVERIFY(QDir().mkpath(sub));
+    MessageRecord record;
+    CExportAssimp3D e(doc());
+    QVERIFY(esporta(e, sub + QLatin1Char('/') + nome, id.toLatin1().constData()));
+    QCOMPARE(record.texts(), QStringList());
+    QVERIFY(QFileInfo(e.outputPath()).size() > 0);
+    const QDir accanto = QFileInfo(e.outputPath()).absoluteDir();
+    if (id == QLatin1String("pbrt")) {
+        // No reader of assimp's: the scene's shapes, and every file it
+        // names beside it.
+        QFile file(e.outputPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString scena = QString::fromUtf8(file.readAll());
+        QVERIFY(scena.contains(QStringLiteral("WorldBegin")));
+        QCOMPARE(scena.count(QStringLiteral("Shape \"trianglemesh\"")), e.meshRecords().size());
+        const QRegularExpression nomi(QStringLiteral("\"string filename\" \"([^\"]+)\""));
+        int nominati = 0;
+        for (auto m = nomi.globalMatch(scena); m.hasNext(); ++nominati) {
+            const QString nome = m.next().captured(1);
+            QVERIFY2(accanto.exists(nome), qPrintable(nome));
+        }
+        QVERIFY(nominati > 0);
+        return;
+    }
+    Assimp::Importer importer;
+    // Its STEP is read back by no reader of assimp's (only IFC's); Debian's
+    // readers take no texture address of its own X3D and refuse the block
+    // offsets in its binary FBX's header.
+    if (id == QLatin1String("stp") || id == QLatin1String("x3d") || id == QLatin1String("fbx")
+        || !importer.IsExtensionSupported(QFileInfo(nome).suffix().toLatin1().constData()))
+        return;
+    const ModelloAssimp letto = leggiModelloAssimp(e.outputPath());
+    QVERIFY2(letto.letto, qPrintable(letto.errore));
+    QVERIFY(letto.triangoli > 0);
+    for (const QString& texture : letto.textures)
+        QVERIFY2(texture.isEmpty() || accanto.exists(texture), qPrintable(texture));
 }
 
 void TestCExportAssimp3D::minimalGlb()

@@ -161,7 +161,7 @@ void TestCExportObj::mtlEntries()
 {
     CTipoMateriale* m = materiale(QStringLiteral("Pietra serena"), QColor(51, 102, 255));
     m->coloreSpeculareRGB = QColor(255, 0, 0);
-    m->coloreTrasparenzaRGB = QColor(204, 0, 0);
+    m->setOpacita(204);
     m->controlloSpeculare = 0.5;
     esporta(QStringLiteral("voci.obj"));
     const QStringList mtl = righe(m_dir.filePath(QStringLiteral("voci.mtl")));

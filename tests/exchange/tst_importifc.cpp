@@ -241,7 +241,8 @@ void TestImportIfc::puntoDelKit()
     QCOMPARE(mesh->ztry[2], 350.0);
     QVERIFY(!mesh->bordiVisibili());
     QVERIFY(mesh->reticoloVisibile());
-    QVERIFY(mesh->materiale());
+    // No style: no material, a surface without one in 3D.
+    QVERIFY(!mesh->materiale());
 }
 
 void TestImportIfc::unaMeshPerGuscio()
@@ -277,8 +278,9 @@ void TestImportIfc::coloriEMateriali()
     QCOMPARE(made[2]->getColorItem().rgb(), qRgb(10, 200, 10));
     // No style: colour index 7, drawn black rather than white.
     QCOMPARE(made[3]->getColorItem().rgb(), qRgb(0, 0, 0));
-    QVERIFY(made[3]->materiale() != made[0]->materiale());
-    QVERIFY(made[3]->materiale() != made[2]->materiale());
+    // and made of no material: not a black one in 3D.
+    QVERIFY(!made[3]->materiale());
+    QVERIFY(made[2]->materiale());
     QVERIFY2(doc()->materiale.size() >= prima + 1, qPrintable(QString::number(doc()->materiale.size() - prima)));
     QCOMPARE(m_risposte.menuRiempiti, 1);
     QCOMPARE(doc()->coloreAttuale, QColor(1, 2, 3));

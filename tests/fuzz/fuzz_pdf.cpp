@@ -14,6 +14,7 @@
 #include <QPainter>
 
 #include "documentoprova.h"
+#include "dwgdxf/costoimportazione.h"
 #include "dwgdxf/dbdumper.h"
 #include "dwgdxf/exprotocolextension.h"
 #include "elements/ctipolucrec.h"
@@ -24,6 +25,7 @@
 #include "platform/dwgkit/oddbentities.h"
 #include "platform/odbase/oderror.h"
 #include "platform/pdfkit/odpdfimportmodule.h"
+#include "platform/memoriamacchina.h"
 #include "platform/pdfkit/pdfimporterex.h"
 #include "scene/scene.h"
 #include "testfloor.h"
@@ -85,6 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     p->putAt(QStringLiteral("PageNumber"), 1u);
     p->putAt(QStringLiteral("Scaling"), 254.0);
     p->putAt(QStringLiteral("Rotation"), 0.0);
+    importer->setSegmentiMassimi(CostoImportazione::segmentiIn(MemoriaMacchina::attuale().massima));
     const int code = importer->import();
     QFile::remove(input);
     if (code != OdPdfImport::success) {

@@ -444,8 +444,11 @@ void TestHiddenLineModello::colours_data()
     QTest::newRow("no material") << false << QColor() << QColor() << QVector<float>{0.8f, 0.8f, 0.8f, 1};
     QTest::newRow("opaque") << true << QColor(255, 0, 51) << QColor(255, 255, 255)
                             << QVector<float>{1, 0, 0.2f, 1};
-    QTest::newRow("transparency 0.4") << true << QColor(0, 255, 0) << QColor::fromRgbF(0.4, 0, 0)
-                                      << QVector<float>{0, 1, 0, 0.4f};
+    QTest::newRow("opacity 0.4") << true << QColor::fromRgbF(0, 1, 0, 0.4) << QColor::fromRgbF(0.4, 0.4, 0.4)
+                                 << QVector<float>{0, 1, 0, 0.4f};
+    // The material's opacity, not a transparency colour set apart from it.
+    QTest::newRow("transparency colour alone") << true << QColor(0, 255, 0) << QColor::fromRgbF(0.4, 0, 0)
+                                               << QVector<float>{0, 1, 0, 1};
 }
 
 void TestHiddenLineModello::colours()

@@ -174,7 +174,7 @@ private slots:
         CTipoMateriale mat;
         mat.coloreMatRGB = QColor(255, 128, 0);
         mat.coloreSpeculareRGB = QColor(128, 128, 128);
-        mat.coloreTrasparenzaRGB = QColor(128, 128, 128);
+        mat.setOpacita(128);
         mat.controlloSpeculare = 0.5;
         const auto m = materialeDi(&mat);
         QVERIFY2(vicino(m->kd, vec3f(1.f, 0.21586f, 0.f)), testo(m->kd).constData());
@@ -185,27 +185,27 @@ private slots:
         QVERIFY(!m->mapKd);
     }
 
-    // The drawing's transparency colour is its opacity, white for opaque:
-    // the renderer's filter lets through what it does not hide.
+    // The material's opacity, 255 for opaque: the renderer's filter lets
+    // through what it does not hide.
     void filtroDallaTrasparenza_data()
     {
-        QTest::addColumn<QColor>("trasparenza");
+        QTest::addColumn<int>("opacita");
         QTest::addColumn<float>("filtro");
         QTest::addColumn<bool>("opaco");
-        QTest::newRow("Materiale base") << QColor() << 0.f << true;
-        QTest::newRow("bianca") << QColor(Qt::white) << 0.f << true;
-        QTest::newRow("nera") << QColor(Qt::black) << 1.f << false;
-        QTest::newRow("un quarto") << QColor(64, 64, 64) << 0.74902f << false;
+        QTest::newRow("Materiale base") << -1 << 0.f << true;
+        QTest::newRow("opaco") << 255 << 0.f << true;
+        QTest::newRow("invisibile") << 0 << 1.f << false;
+        QTest::newRow("un quarto") << 64 << 0.74902f << false;
     }
     void filtroDallaTrasparenza()
     {
-        QFETCH(QColor, trasparenza);
+        QFETCH(int, opacita);
         QFETCH(float, filtro);
         QFETCH(bool, opaco);
-        // An invalid colour stands for the window's default material.
+        // No opacity stands for the window's default material.
         std::unique_ptr<CTipoMateriale> mat(utility::materialeNeutro(nullptr));
-        if (trasparenza.isValid())
-            mat->coloreTrasparenzaRGB = trasparenza;
+        if (opacita >= 0)
+            mat->setOpacita(opacita);
         const auto m = materialeDi(mat.get());
         QVERIFY2(vicino(m->tf, vec3f(filtro)), testo(m->tf).constData());
         QCOMPARE(m->opaco(), opaco);

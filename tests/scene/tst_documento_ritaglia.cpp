@@ -192,9 +192,10 @@ void TestDocumentoRitaglia::comeOgniFiglio_data()
                           pz('h', QLineF(0, 30, 200, 30), 2), seg(QLineF(0, 40, 200, 40), 2),
                           seg(QLineF(0, 50, 200, 50), 1)}
         << QLineF(100, 0, 100, 60) << 4 << 1 << false;
+    // Both cut: the wall too is split in two.
     QTest::newRow("a labelled segment and a wall")
         << QVector<Pezzo>{pz('l', lungo), pz('w', QLineF(0, 100, 200, 100)), seg(QLineF(0, 400, 200, 400))}
-        << QLineF(100, -50, 100, 150) << 1 << 1 << false;
+        << QLineF(100, -50, 100, 150) << 2 << 1 << false;
     QTest::newRow("a short cut across a large floor") << griglia(30) << QLineF(1005, 1005, 1295, 1195) << 2 << 1 << true;
 }
 

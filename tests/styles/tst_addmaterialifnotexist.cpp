@@ -109,7 +109,9 @@ void TestAddMaterialIfNotExist::newMaterialForColour()
     QCOMPARE(m->nomeMateriale, QStringLiteral("#80ff0000_4"));
     QCOMPARE(m->coloreMatRGB, colour);
     QCOMPARE(m->coloreSpeculareRGB, colour);
-    QCOMPARE(m->coloreTrasparenzaRGB, QColor(Qt::white));
+    // The transparency colour the record keeps says the colour's opacity.
+    QCOMPARE(m->coloreTrasparenzaRGB, QColor(128, 128, 128));
+    QCOMPARE(m->opacita(), colour.alphaF());
     QCOMPARE(m->coefficienteAmbientale, 1.0);
     QCOMPARE(m->controlloSpeculare, 1.0);
     QVERIFY(!m->textureAttiva);

@@ -1,5 +1,7 @@
 #include "dxfblocchi.h"
 
+#include <cmath>
+
 void DxfBlocchi::g(int code, const QByteArray& value)
 {
     QByteArray& out = m_inBlock ? m_blocks : m_entities;
@@ -66,6 +68,32 @@ DxfBlocchi& DxfBlocchi::cerchio(double x, double y, double r, int aci)
     g(20, y);
     g(30, 0.0);
     g(40, r);
+    return *this;
+}
+
+DxfBlocchi& DxfBlocchi::arco(double x, double y, double r, double fromDegrees, double toDegrees)
+{
+    g(0, "ARC");
+    g(8, "0");
+    g(10, x);
+    g(20, y);
+    g(30, 0.0);
+    g(40, r);
+    g(50, fromDegrees);
+    g(51, toDegrees);
+    return *this;
+}
+
+DxfBlocchi& DxfBlocchi::polilinea(double x, double y, double r, int vertices)
+{
+    g(0, "LWPOLYLINE");
+    g(8, "0");
+    g(90, QByteArray::number(vertices));
+    g(70, "1");
+    for (int k = 0; k < vertices; ++k) {
+        g(10, x + r * std::cos(2 * M_PI * k / vertices));
+        g(20, y + r * std::sin(2 * M_PI * k / vertices));
+    }
     return *this;
 }
 

@@ -19,6 +19,9 @@ public:
     DxfBlocchi& linea(double x1, double y1, double x2, double y2, int aci = 256, const QByteArray& layer = "0",
                       const QByteArray& linetype = QByteArray());
     DxfBlocchi& cerchio(double x, double y, double r, int aci = 256);
+    DxfBlocchi& arco(double x, double y, double r, double fromDegrees, double toDegrees);
+    // A closed lightweight polyline of vertices points on a circle.
+    DxfBlocchi& polilinea(double x, double y, double r, int vertices);
     DxfBlocchi& testo(double x, double y, double h, const QByteArray& text);
     // flags: 1 invisible, 2 constant.
     DxfBlocchi& attdef(const QByteArray& tag, const QByteArray& text, int flags = 0, double x = 0, double y = 0);
