@@ -187,6 +187,21 @@ struct TreeQuery
         }
     }
 
+    // Every top-level item's tree, a floor's through the children near
+    // rect alone where it files them.
+    void collectAll(const QList<QGraphicsItem*>& top)
+    {
+        QRectF area = rect;
+        adjust(area);
+        QVector<QGraphicsItem*> near;
+        for (QGraphicsItem* item : top) {
+            if (FloorPaintEffect::childrenNear(item, area, near))
+                collect(item, 1.0, &near);
+            else
+                collect(item, 1.0);
+        }
+    }
+
     static void adjust(QRectF& r)
     {
         // The toolkit's own widening of a rectangle with no width or height.
@@ -365,17 +380,8 @@ QVector<Scene::Trovato> Scene::itemsEManiglieIn(const QRectF& rect, Qt::ItemSele
             found.append(Trovato{item, -1, QPointF()});
         return found;
     }
-    const QList<QGraphicsItem*> top = primoLivello();
     TreeQuery query{rect, mode, deviceTransform, nullptr, false, &found};
-    QRectF area = rect;
-    TreeQuery::adjust(area);
-    QVector<QGraphicsItem*> near;
-    for (QGraphicsItem* item : qAsConst(top)) {
-        if (FloorPaintEffect::childrenNear(item, area, near))
-            query.collect(item, 1.0, &near);
-        else
-            query.collect(item, 1.0);
-    }
+    query.collectAll(primoLivello());
     if (order == Qt::DescendingOrder)
         std::reverse(found.begin(), found.end());
     return found;
@@ -392,18 +398,9 @@ QList<QGraphicsItem*> Scene::itemsAt(QPointF p, Qt::ItemSelectionMode mode, Qt::
 QList<QGraphicsItem*> Scene::itemsQuery(const QRectF& rect, bool atPoint, Qt::ItemSelectionMode mode,
                                         Qt::SortOrder order, const QTransform& deviceTransform)
 {
-    const QList<QGraphicsItem*> top = primoLivello();
     QList<QGraphicsItem*> found;
     TreeQuery query{rect, mode, deviceTransform, &found, atPoint};
-    QRectF area = rect;
-    TreeQuery::adjust(area);
-    QVector<QGraphicsItem*> near;
-    for (QGraphicsItem* item : qAsConst(top)) {
-        if (FloorPaintEffect::childrenNear(item, area, near))
-            query.collect(item, 1.0, &near);
-        else
-            query.collect(item, 1.0);
-    }
+    query.collectAll(primoLivello());
     if (order == Qt::DescendingOrder)
         std::reverse(found.begin(), found.end());
     return found;
