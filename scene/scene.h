@@ -394,8 +394,9 @@ public:
     void riempiPannelloDopoSelezione(const QGraphicsItem* item, int pannello) override;
     // Makes the grips of the elements with an end near p (hover and press
     // on an unselected element's end work as before) and drops those made
-    // earlier for elements the pointer has left.
-    void maniglieVicinoA(QPointF p);
+    // earlier for elements the pointer has left. At a press (allaPressione)
+    // it does so while drawing too, for the selected elements.
+    void maniglieVicinoA(QPointF p, bool allaPressione = false);
     // After a rubber band selection step: the grips of newly selected
     // elements that lie inside the band are selected with them.
     void selezionaManiglieNellaBanda(const QPainterPath& band);

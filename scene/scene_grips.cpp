@@ -162,13 +162,14 @@ void Scene::controllaManiglie()
     });
 }
 
-void Scene::maniglieVicinoA(QPointF p)
+void Scene::maniglieVicinoA(QPointF p, bool allaPressione)
 {
     QGraphicsView* view = views().value(0);
     QList<QPointer<CTipiElementi>> near;
-    // While drawing a press starts the tool's element, never a grip drag.
+    // While drawing, the pointer brings no grip; a press still takes the
+    // grip of an element that was selected, as its item stood there.
     const bool drawing = m_mainWin && m_mainWin->modoDisegno;
-    if (view && !drawing) {
+    if (view && (!drawing || allaPressione)) {
         const qreal m = utility::pixelToSceneTolerance(view, kVicinoManiglia);
         const QRectF around(p.x() - m, p.y() - m, 2 * m, 2 * m);
         m_vicinanza = around;
@@ -182,6 +183,8 @@ void Scene::maniglieVicinoA(QPointF p)
                 continue;
             // A kind that draws its grips makes items of those near alone,
             // and takes away the others it does not use.
+            if (drawing && !item->isSelected() && !m_maniglieVicine.contains(element))
+                continue;
             if (ManiglieDipinte::delTipo(item)) {
                 ManiglieDipinte::soloEntro(element, around);
                 near.append(element);

@@ -542,7 +542,7 @@ void Scene::applicaSpostamento(QGraphicsSceneMouseEvent* event) const
 void Scene::pressioneBase(QGraphicsSceneMouseEvent* event)
 {
     if (!mouseGrabberItem())
-        maniglieVicinoA(event->scenePos());
+        maniglieVicinoA(event->scenePos(), true);
     if (!m_spostamentoAttivo && spostaSuElementoVicino(event)) {
         const QPointF scenePos = event->scenePos();
         const QPointF lastScenePos = event->lastScenePos();
@@ -582,7 +582,7 @@ void Scene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
         return;
     }
     if (!mouseGrabberItem())
-        maniglieVicinoA(event->scenePos());
+        maniglieVicinoA(event->scenePos(), true);
     if (!m_spostamentoAttivo && spostaSuElementoVicino(event)) {
         applicaSpostamento(event);
         sottoMouseDalIndice(event);
