@@ -72,7 +72,7 @@ private slots:
     void aRowAnAbsenceAndAnUnknownKind();
     void everyKindHasItsWordInEveryLayer();
     void theMeshExportsTakeTheBodiesOnly();
-    void everyRowOfTheDrawingExportsWrites();
+    void everyRowDoesItsWork();
 };
 
 void TestRegistroTipi::aRowAnAbsenceAndAnUnknownKind()
@@ -117,9 +117,9 @@ void TestRegistroTipi::theMeshExportsTakeTheBodiesOnly()
         QVERIFY(!EsportazioneModello::forme().riga(code));
 }
 
-// A row whose function is missing would leave its kind unwritten while the
-// registry still says the layer covers it.
-void TestRegistroTipi::everyRowOfTheDrawingExportsWrites()
+// A row whose function is missing would leave its kind without its work
+// while the registry still says the layer covers it.
+void TestRegistroTipi::everyRowDoesItsWork()
 {
     QStringList mute;
     for (const ElementKinds::Kind* k = ElementKinds::begin(); k != ElementKinds::end(); ++k) {
@@ -128,6 +128,8 @@ void TestRegistroTipi::everyRowOfTheDrawingExportsWrites()
             mute << name + QStringLiteral(" in the DXF plan");
         if (const DbFiller::ScriviModello* m = DbFiller::modello().riga(k->code); m && !*m)
             mute << name + QStringLiteral(" in the DXF 3D model");
+        if (const CorpiLineeNascoste::Raccogli* c = CorpiLineeNascoste::righe().riga(k->code); c && !*c)
+            mute << name + QStringLiteral(" in the hidden-line bodies");
     }
     QVERIFY2(mute.isEmpty(), qPrintable(mute.join(QStringLiteral(", "))));
     // The plan writes the elements and hands on the children of sheets,
