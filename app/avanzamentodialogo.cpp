@@ -1,5 +1,6 @@
 #include "avanzamentodialogo.h"
 
+#include <QCoreApplication>
 #include <QProgressBar>
 
 #include "Dialog/dialogreadwritedxfdwg.h"
@@ -21,4 +22,10 @@ void AvanzamentoDialogo::setTesto(const QString& testo)
 {
     if (m_box)
         m_box->setNameFile(testo);
+}
+
+void AvanzamentoDialogo::tieniVivo()
+{
+    if (m_box && m_box->isVisible())
+        QCoreApplication::processEvents();
 }

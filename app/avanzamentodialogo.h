@@ -16,6 +16,9 @@ public:
     void setTesto(const QString& testo) override;
     // Closing the box (its cancel) stops the walk.
     bool annullato() const override { return m_annullato; }
+    // The box repaints and hears its keys and close; the main window,
+    // blocked by it and with its repainting off, takes nothing.
+    void tieniVivo() override;
 
 private:
     DialogReadWriteDxfDwg* m_box;

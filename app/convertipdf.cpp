@@ -144,11 +144,27 @@ void ConvertiPdf(MainWindow* win, QString fileName)
         // the conversion asks past the memory free.
         const qint64 memoria = MemoriaMacchina::attuale().massima;
         importer->setSegmentiMassimi(CostoImportazione::segmentiIn(memoria));
+        // The box answers while the page is read: closing it stops the import.
+        bool chiuso = false;
+        QObject ascolto;
+        QObject::connect(box.get(), &QDialog::rejected, &ascolto, [&chiuso] { chiuso = true; });
+        importer->setAnnulla([&chiuso] {
+            QCoreApplication::processEvents();
+            return chiuso;
+        });
         const int code = importer->import();
         if (code != OdPdfImport::success) {
             MyServices::attuale().destroyProgressBar();
             box->close();
-            if (code == OdPdfImport::too_many_objects)
+            if (code == OdPdfImport::cancelled)
+                return;
+            if (code == OdPdfImport::too_slow)
+                utility::alertMessage(QCoreApplication::translate("ConvertiPdf",
+                                                                  "La pagina %1 richiede più di %2 secondi per "
+                                                                  "essere letta: non è stata importata")
+                                          .arg(options.getNumPage())
+                                          .arg(importer->secondiMassimi()));
+            else if (code == OdPdfImport::too_many_objects)
                 utility::alertMessage(QCoreApplication::translate(
                                           "ConvertiPdf",
                                           "La pagina %1 farebbe più di %2 segmenti, più di quanti ne stiano "
@@ -172,6 +188,13 @@ void ConvertiPdf(MainWindow* win, QString fileName)
         dumper.dump(db.get(), 0);
         win->m_counter = dumper.convertiti();
         win->aggiornaMenuMateriali();
+        if (importer->moduliTralasciati() > 0)
+            utility::alertMessage(QCoreApplication::translate("ConvertiPdf",
+                                                              "La pagina %1 annida dei moduli più di %2 livelli; "
+                                                              "moduli non importati, con quanto contengono: %3")
+                                      .arg(options.getNumPage())
+                                      .arg(PdfImporterEx::moduliAnnidatiMassimi())
+                                      .arg(importer->moduliTralasciati()));
         // Not an undo step: closing must still ask to save it.
         if (DXFGraphicsItem* drawing = dumper.disegno()) {
             win->setModificato(true);

@@ -56,10 +56,16 @@ void mostraDisegnoImportato(MainWindow* win, DXFGraphicsItem* drawing)
     Scene* scene = win->scene();
     scene->clearSelection();
     drawing->setSelectableMovable();
+    // Selected, the drawing rises above its floor with all it holds: the
+    // view is repainted whole once rather than element by element.
+    scene->update();
     win->selezionaTutto = true;
     drawing->selectItem();
     win->selezionaTutto = false;
     win->on_actionZoom_su_selezione_triggered();
+    // The scene's news of the drawing reach the view now, so that the
+    // button's repaint just below paints the drawing once, at its zoom.
+    QCoreApplication::sendPostedEvents(scene, QEvent::MetaCall);
     win->ui->toolButton_Freccia->animateClick(100);
     win->ui->toolButton_dxf->setChecked(true);
     win->riempiPannello(kDWGDXFPanel);

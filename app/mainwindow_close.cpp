@@ -116,6 +116,7 @@ void MainWindow::launchUpdater()
 
 MainWindow::~MainWindow()
 {
+    chiusura();
     // A rendering still running reads the model: it ends before anything goes.
     if (m_viewerOSPRay)
         m_viewerOSPRay->attendiFineRendering();

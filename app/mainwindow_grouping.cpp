@@ -14,6 +14,7 @@
 #include "Dialog/dialogscegliseparadwg.h"
 #include "core/globaliunit.h"
 #include "core/utility.h"
+#include "elements/annidamento.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomeshrec.h"
@@ -62,6 +63,11 @@ void MainWindow::on_actionRaggruppa_in_oggetto_triggered()
     }
     if (originals.isEmpty()) {
         utility::alertMessage(tr("Attenzione! Non ci sono elementi selezionati!"));
+        return;
+    }
+    // In the object the elements lie one level deeper.
+    if (!Annidamento::entra(currentLayer(), originals, 1)) {
+        utility::alertMessage(tr("Impossibile raggruppare in oggetto: %1.").arg(Annidamento::oltreIlLimite()));
         return;
     }
     undoStack->beginMacro(tr("Raggruppa in oggetto"));

@@ -14,7 +14,9 @@
 // nothing is left to paint: the read, the conversion and the first paint,
 // with the process's peak memory. Beside it, the same elements saved as a
 // document and opened the same way, the wait a user knows; the ratio and
-// the time per entity of both, and the growth exponent of the import.
+// the time per entity of both, ezdxf reading and LibreCAD's dxf2pdf drawing
+// the same file where installed, with their peaks, and the growth exponent
+// of the import.
 //
 // Then the export: a floor of texts, walls with doors, arcs, circles,
 // segments, points, dimension chains, polygons of a cadastral typology and
@@ -49,23 +51,25 @@
 // The time per face should stay flat.
 //
 //   bench_dxf_io [entities ...]      default 10000 100000 1000000
-//   bench_dxf_io --import [--count N] [runs]   10000 and 100000, and N
+//   bench_dxf_io --import [--count N ...] [runs]   10000, 100000, 300000
+//                                    and 1000000, or the N given
 //   bench_dxf_io --solo-export       the export alone
 //   bench_dxf_io --blocchi [runs]    the block references, 3 runs each
 //   bench_dxf_io --tratteggi [runs]  hatches and dimensions, 3 runs each
 //   bench_dxf_io --modello3d         the 3D model export
 //   bench_dxf_io --facce [runs]      polyface meshes and 3D faces, 3 runs each
-//   bench_dxf_io --misto [--count N] [runs]   the mix with inserts, 10000 and
-//                                    100000, and N (1000000 for the largest)
+//   bench_dxf_io --misto [--count N ...] [runs]   the mix with inserts,
+//                                    10000 to 1000000, or the N given
 //   bench_dxf_io --limiti [runs]     the plans users bring and blocks that
 //                                    multiply, 3 runs each
 //
-// The mixed half (--misto): 60 % lines, 20 % lightweight polylines of 6
-// vertices, 10 % texts and 10 % inserts of one of 20 blocks of 8 entities,
-// turned and scaled, spread over the whole working area, written as text
-// DXF 2000, imported in a fresh process as above, with its peak memory.
-// Beside it, when Debian's python3-ezdxf is there, ezdxf reading the same
-// file in a fresh interpreter with its peak memory, and the ratio.
+// The mixed half (--misto): the plan of the limits half (60 % lines, 20 %
+// lightweight polylines of 6 vertices, 10 % texts and 10 % inserts of one
+// of 40 blocks of 10 to 50 parts, turned and scaled) over the whole working
+// area, written as text DXF 2000, imported in a fresh process as above,
+// with its peak memory. Beside it, where installed, ezdxf (Debian's
+// python3-ezdxf) reading the same file in a fresh interpreter and
+// LibreCAD's dxf2pdf drawing it, each with its peak memory, and the ratios.
 //
 // The limits half (--limiti): the drawings users bring, imported as above,
 // each beside ezdxf reading it and LibreCAD's dxf2pdf drawing it where they
@@ -491,17 +495,23 @@ int aperturaFresca(const BenchHome& home, const QString& mode, const QString& pa
     Conferma conferma;
     conferma.riempimenti = mode == QLatin1String("--importa-riempimenti");
     qApp->installEventFilter(&conferma);
+    const bool import = mode.startsWith(QLatin1String("--importa"));
+    // The import zooms on the drawing it made, over the whole area here, and
+    // paints it there: zoomed again, it would be painted twice, where a user
+    // sees it once.
+    if (import)
+        tuttaLArea(*window);
     QElapsedTimer clock;
     clock.start();
-    if (mode.startsWith(QLatin1String("--importa"))) {
+    if (import) {
         ImportaDxfDwg(window.get(), path);
     } else {
         bool ok = false;
         CSerialize::loadGraphics(path, window->scene(), &ok);
         if (!ok)
             return 1;
+        tuttaLArea(*window);
     }
-    tuttaLArea(*window);
     dipinto(*window);
     const double ms = clock.nsecsElapsed() / 1e6;
     const int elements = elementiDi(*window);
@@ -1046,64 +1056,6 @@ int metaFacce(const BenchHome& home, int runs)
     return 0;
 }
 
-// The mix with inserts of the mixed half over area, entities in all.
-bool scriviMisto(const QString& path, int entities, const QRectF& area)
-{
-    const auto n = [](double v) { return QByteArray::number(v, 'g', 12); };
-    const int side = int(std::ceil(std::sqrt(double(entities))));
-    const double step = std::min(area.width(), area.height()) / side;
-    const double left = area.left(), bottom = -area.bottom();
-    const char* layers[] = {"Muri", "Arredi", "Impianti", "Testi"};
-    QByteArray blocks, body;
-    for (int b = 0; b < 20; ++b) {
-        blocks += "0\nBLOCK\n100\nAcDbEntity\n8\n0\n100\nAcDbBlockBegin\n2\nBL" + QByteArray::number(b) + "\n70\n0\n10\n0\n20\n0\n30\n0\n";
-        for (int k = 0; k < 8; ++k) {
-            const double a = (k + b) * M_PI / 4, r = 0.2 + 0.02 * b;
-            if (k % 4 == 3)
-                blocks += "0\nCIRCLE\n100\nAcDbEntity\n8\n0\n100\nAcDbCircle\n10\n" + n(r * std::cos(a)) + "\n20\n" + n(r * std::sin(a)) +
-                          "\n30\n0\n40\n" + n(0.05) + "\n";
-            else
-                blocks += "0\nLINE\n100\nAcDbEntity\n8\n0\n100\nAcDbLine\n10\n0\n20\n0\n30\n0\n11\n" + n(r * std::cos(a)) + "\n21\n" +
-                          n(r * std::sin(a)) + "\n31\n0\n";
-        }
-        blocks += "0\nENDBLK\n100\nAcDbEntity\n8\n0\n100\nAcDbBlockEnd\n";
-    }
-    body.reserve(entities * 120);
-    for (int i = 0; i < entities; ++i) {
-        const double x = left + (i % side) * step, y = bottom + (i / side) * step;
-        const QByteArray layer = layers[i % 4];
-        const int kind = i % 10; // 6 lines, 2 polylines, 1 text, 1 insert in 10
-        if (kind < 6) {
-            body += "0\nLINE\n100\nAcDbEntity\n8\n" + layer + "\n100\nAcDbLine\n10\n" + n(x) + "\n20\n" + n(y) + "\n30\n0\n11\n" +
-                    n(x + step * 0.8) + "\n21\n" + n(y + step * 0.4) + "\n31\n0\n";
-        } else if (kind < 8) {
-            body += "0\nLWPOLYLINE\n100\nAcDbEntity\n8\n" + layer + "\n100\nAcDbPolyline\n90\n6\n70\n1\n";
-            for (int k = 0; k < 6; ++k) {
-                const double a = k * M_PI / 3;
-                body += "10\n" + n(x + step * (0.4 + 0.35 * std::cos(a))) + "\n20\n" +
-                        n(y + step * (0.4 + 0.35 * std::sin(a))) + "\n";
-            }
-        } else if (kind < 9) {
-            body += "0\nTEXT\n100\nAcDbEntity\n8\n" + layer + "\n100\nAcDbText\n10\n" + n(x) + "\n20\n" + n(y + step * 0.5) + "\n30\n0\n40\n" +
-                    n(step * 0.15) + "\n1\nStanza " + QByteArray::number(i) + "\n100\nAcDbText\n";
-        } else {
-            const double scale = step * (i % 3 == 0 ? 1.0 : 0.8);
-            body += "0\nINSERT\n100\nAcDbEntity\n8\n" + layer + "\n100\nAcDbBlockReference\n2\nBL" + QByteArray::number((i / 10) % 20) + "\n10\n" +
-                    n(x + step / 2) + "\n20\n" + n(y + step / 2) + "\n30\n0\n41\n" + n(scale) + "\n42\n" +
-                    n(scale) + "\n50\n" + n((i * 7) % 360) + "\n";
-        }
-    }
-    QByteArray out = "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n9\n$INSUNITS\n70\n5\n0\nENDSEC\n";
-    out += "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n70\n4\n";
-    for (const char* layer : layers)
-        out += QByteArray("0\nLAYER\n2\n") + layer + "\n70\n0\n62\n7\n6\nCONTINUOUS\n";
-    out += "0\nENDTAB\n0\nENDSEC\n";
-    out += "0\nSECTION\n2\nBLOCKS\n" + blocks + "0\nENDSEC\n";
-    out += "0\nSECTION\n2\nENTITIES\n" + body + "0\nENDSEC\n0\nEOF\n";
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(out) == out.size();
-}
-
 // ezdxf reading path in a fresh interpreter: its time in ms and peak in
 // KiB, false when ezdxf is not there or the read failed.
 bool ezdxfLegge(const QString& path, double& ms, qint64& peakKiB)
@@ -1156,6 +1108,38 @@ bool libreCadDisegna(const QString& path, const QString& pdf, double& ms, qint64
     ms = w.at(0).toDouble();
     peakKiB = w.at(2).toLongLong();
     return true;
+}
+
+// ezdxf reading and LibreCAD drawing the same file, runs times each where
+// installed (medians, peak the largest), printed beside the import's time
+// ms and peak importKiB.
+void accantoAltri(QTextStream& out, const QString& dxf, const QString& pdf, int runs, double ms,
+                  qint64 importKiB)
+{
+    for (int who = 0; who < 2; ++who) {
+        std::vector<double> times;
+        qint64 peak = 0;
+        for (int r = 0; r < runs; ++r) {
+            double t = 0;
+            qint64 p = 0;
+            if (!(who == 0 ? ezdxfLegge(dxf, t, p) : libreCadDisegna(dxf, pdf, t, p)))
+                break;
+            times.push_back(t);
+            peak = std::max(peak, p);
+        }
+        const QString name = who == 0 ? QStringLiteral("ezdxf reading") : QStringLiteral("LibreCAD's dxf2pdf drawing");
+        if (times.empty()) {
+            out << "  " << name << ": not installed, or it could not read the file\n";
+            continue;
+        }
+        out << QStringLiteral("  %1, the same: %2 ms, peak %3 MB; import / it %4, memory %5\n")
+                   .arg(name)
+                   .arg(median(times), 0, 'f', 0)
+                   .arg(peak / 1024.0, 0, 'f', 0)
+                   .arg(ms / median(times), 0, 'f', 2)
+                   .arg(double(importKiB) / std::max<qint64>(1, peak), 0, 'f', 2);
+    }
+    out.flush();
 }
 
 // The drawings users bring, each imported as above in a fresh process:
@@ -1218,25 +1202,7 @@ int metaLimiti(const BenchHome& home, int runs)
             out.flush();
             continue;
         }
-        // Another program's figures beside the import's.
-        const auto accanto = [&](const QString& who, bool ran, double ms, qint64 peak) {
-            if (!ran) {
-                out << "  " << who << ": not installed, or it could not read the file\n";
-                return;
-            }
-            out << QStringLiteral("  %1, the same: %2 ms, peak %3 MB; import / it %4, memory %5\n")
-                       .arg(who)
-                       .arg(ms, 0, 'f', 0)
-                       .arg(peak / 1024.0, 0, 'f', 0)
-                       .arg(i / ms, 0, 'f', 2)
-                       .arg(double(imp.picco) / std::max<qint64>(1, peak), 0, 'f', 2);
-        };
-        double ms = 0;
-        qint64 peak = 0;
-        bool ran = ezdxfLegge(dxf, ms, peak);
-        accanto(QStringLiteral("ezdxf reading"), ran, ms, peak);
-        ran = libreCadDisegna(dxf, home.path() + QStringLiteral("/limiti.pdf"), ms, peak);
-        accanto(QStringLiteral("LibreCAD's dxf2pdf drawing"), ran, ms, peak);
+        accantoAltri(out, dxf, home.path() + QStringLiteral("/limiti.pdf"), 1, i, imp.picco);
         out.flush();
     }
     return 0;
@@ -1246,45 +1212,36 @@ int metaMisto(const BenchHome& home, const std::vector<int>& sizes, int runs)
 {
     QTextStream out(stdout);
     const QRectF area = areaLavoro();
+    const double side = std::min(area.width(), area.height());
     std::vector<std::pair<double, double>> imports;
     for (int count : sizes) {
         const QString dxf = home.path() + QStringLiteral("/misto-%1.dxf").arg(count);
-        if (!scriviMisto(dxf, count, area))
+        const QByteArray text = PianteDxf::pianta(count, side, area.left(), -area.bottom());
+        QFile file(dxf);
+        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
             return 1;
+        file.close();
+        const int n = count >= 1000000 ? 1 : runs;
         Fresco imp;
-        if (!fresco(QStringLiteral("--importa"), dxf, QString(), count >= 1000000 ? 1 : runs, imp)) {
+        if (!fresco(QStringLiteral("--importa"), dxf, QString(), n, imp)) {
             out << "import failed at " << count << '\n';
             return 1;
         }
         const double i = median(imp.ms);
-        out << QStringLiteral("%1 entities with 10 % inserts, DXF %2 MB: import, read to first paint %3 ms (%4 "
-                              "us/entity), %5 items, peak %6 MB\n")
+        out << QStringLiteral("%1 entities with 10 % inserts of 40 blocks of 10 to 50 parts (%2 made), DXF %3 MB: "
+                              "import, read to first paint %4 ms (%5 us/entity), %6 items, peak %7 MB\n")
                    .arg(count)
-                   .arg(QFileInfo(dxf).size() / 1e6, 0, 'f', 1)
+                   .arg(count / 10 * 9 + PianteDxf::partiPianta(count))
+                   .arg(text.size() / 1e6, 0, 'f', 1)
                    .arg(i, 0, 'f', 0)
                    .arg(i * 1e3 / count, 0, 'f', 1)
                    .arg(imp.elementi)
                    .arg(imp.picco / 1024.0, 0, 'f', 0);
-        std::vector<double> ez;
-        qint64 ezPeak = 0;
-        for (int r = 0; r < (count >= 1000000 ? 1 : runs); ++r) {
-            double ms = 0;
-            qint64 peak = 0;
-            if (!ezdxfLegge(dxf, ms, peak))
-                break;
-            ez.push_back(ms);
-            ezPeak = std::max(ezPeak, peak);
-        }
-        if (ez.empty())
-            out << "  ezdxf: not installed, or it could not read the file\n";
-        else
-            out << QStringLiteral("  ezdxf reading the same %1 ms, peak %2 MB; import / ezdxf %3, memory %4\n")
-                       .arg(median(ez), 0, 'f', 0)
-                       .arg(ezPeak / 1024.0, 0, 'f', 0)
-                       .arg(i / median(ez), 0, 'f', 2)
-                       .arg(double(imp.picco) / std::max<qint64>(1, ezPeak), 0, 'f', 2);
-        out.flush();
+        for (const QString& m : qAsConst(imp.messaggi))
+            out << "  said: " << m << '\n';
+        accantoAltri(out, dxf, home.path() + QStringLiteral("/misto.pdf"), n, i, imp.picco);
         imports.emplace_back(count, i);
+        QFile::remove(dxf);
     }
     esponente(out, "the import", imports);
     return 0;
@@ -1300,8 +1257,10 @@ int metaImport(const BenchHome& home, const std::vector<int>& sizes, int runs)
         const QString vltc = home.path() + QStringLiteral("/import-%1.vltc").arg(n);
         if (!scriviDaImportare(dxf, n, area))
             return 1;
+        const int volte = n >= 1000000 ? 1 : runs;
         Fresco imp, doc;
-        if (!fresco(QStringLiteral("--importa"), dxf, vltc, runs, imp) || !fresco(QStringLiteral("--apri"), vltc, QString(), runs, doc)) {
+        if (!fresco(QStringLiteral("--importa"), dxf, vltc, volte, imp)
+            || !fresco(QStringLiteral("--apri"), vltc, QString(), volte, doc)) {
             out << "import or open failed at " << n << '\n';
             return 1;
         }
@@ -1320,8 +1279,10 @@ int metaImport(const BenchHome& home, const std::vector<int>& sizes, int runs)
                    .arg(d * 1e3 / n, 0, 'f', 1)
                    .arg(doc.picco / 1024.0, 0, 'f', 0)
                    .arg(i / d, 0, 'f', 2);
-        out.flush();
+        accantoAltri(out, dxf, home.path() + QStringLiteral("/import.pdf"), volte, i, imp.picco);
         imports.emplace_back(n, i);
+        QFile::remove(dxf);
+        QFile::remove(vltc);
     }
     esponente(out, "the import", imports);
     return 0;
@@ -1524,7 +1485,7 @@ int main(int argc, char** argv)
     if (!args.isEmpty() && args.first() == QLatin1String("--tratteggi"))
         return metaTratteggi(home, args.size() > 1 ? std::max(1, args.at(1).toInt()) : 3);
     if (!args.isEmpty() && (args.first() == QLatin1String("--import") || args.first() == QLatin1String("--misto"))) {
-        std::vector<int> sizes{10000, 100000};
+        std::vector<int> sizes;
         int runs = 3;
         for (int k = 1; k < args.size(); ++k) {
             if (args.at(k) == QLatin1String("--count") && k + 1 < args.size())
@@ -1532,6 +1493,9 @@ int main(int argc, char** argv)
             else
                 runs = std::max(1, args.at(k).toInt());
         }
+        if (sizes.empty())
+            sizes = args.first() == QLatin1String("--misto") ? std::vector<int>{10000, 30000, 100000, 300000, 1000000}
+                                                              : std::vector<int>{10000, 100000, 300000, 1000000};
         return args.first() == QLatin1String("--misto") ? metaMisto(home, sizes, runs) : metaImport(home, sizes, runs);
     }
     if (args.isEmpty())

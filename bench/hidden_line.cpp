@@ -36,10 +36,18 @@
 //
 // With --row, whole runs over a long row of rooms (100, 1,000 and 2,000
 // walls, and as many more as --walls adds), in the front orthographic and
-// the oblique central view, with the growth exponent from the smallest to
-// the largest (a time per wall that stays flat is an exponent of 1).
+// the oblique central view, with the growth exponent of each step and from
+// the smallest to the largest (a time per wall that stays flat is an
+// exponent of 1).
 //
-//   bench_hidden_line [--runs R] [--model | --run | --row [--walls N]]
+// With --rows, whole runs as the refresh of "Facce nascoste" makes them
+// over rows of walls behind rows: the 3D benches' model, walls with two
+// framed openings each in a square grid, among slabs, stairs, solids and
+// objects, seen from the front in parallel projection, whole; then the long
+// row of rooms in the oblique central view; both at 1,000, 2,000 and 4,000
+// walls, with the exponent of each doubling.
+//
+//   bench_hidden_line [--runs R] [--model | --run | --row [--walls N] | --rows]
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -69,6 +77,7 @@
 #include "geometry3d/hiddenlinekernel.h"
 #include "geometry3d/hiddenlineunit.h"
 #include "support/benchsupport.h"
+#include "support/modellomuri.h"
 #include "support/murofinestre.h"
 
 namespace {
@@ -288,9 +297,9 @@ void report(QTextStream& out, const char* name, const std::vector<int>& sizes, i
 }
 
 // Walls 500 long in a square of rows 300 apart, each with a rectangular and
-// an arched window, and a slab 20 thick in front of each: a larger plan, not
-// a denser one. Answers the plan's extent.
-QRectF wallsAndSlabs(MainWindow& w, CTipoLucRec* floor, int walls)
+// an arched window, and with slabs a slab 20 thick in front of each: a
+// larger plan, not a denser one. Answers the plan's extent.
+QRectF wallsAndSlabs(MainWindow& w, CTipoLucRec* floor, int walls, bool slabs = true)
 {
     const int columns = std::max(1, int(std::ceil(std::sqrt(double(walls)))));
     const int rows = (walls + columns - 1) / columns;
@@ -298,6 +307,8 @@ QRectF wallsAndSlabs(MainWindow& w, CTipoLucRec* floor, int walls)
     for (int k = 0; k < walls; ++k) {
         const QPointF at = origin + QPointF((k % columns) * 600.0, (k / columns) * 300.0);
         muroConFinestre(w, floor, at);
+        if (!slabs)
+            continue;
         auto* slab = new CTipoSolSpezRec(QPolygonF({at + QPointF(0, 30), at + QPointF(500, 30), at + QPointF(500, 150),
                                                     at + QPointF(0, 150)}),
                                          floor);
@@ -466,9 +477,12 @@ struct RunFigure
 {
     double model = 0, whole = 0;
     int count = 0, pieces = 0, outlines = 0;
+    long comparisons = 0;
 };
 
-RunFigure wholeRun(MainWindow& w, const QRectF& area, bool central)
+// section: the near plane through the middle of the plan, else in front
+// of it all.
+RunFigure wholeRun(MainWindow& w, const QRectF& area, bool central, bool section = true)
 {
     HiddenLineUnit& hl = HiddenLineUnit::di(&w);
     cameraItem* camera = w.mycamera;
@@ -485,7 +499,7 @@ RunFigure wholeRun(MainWindow& w, const QRectF& area, bool central)
     camera->setAltezzaOsservato(150);
     // The section through the middle of the plan: in the front view along
     // the axes of the middle row of walls.
-    camera->setDistanzaMinima(central ? distance : distance - 15);
+    camera->setDistanzaMinima(!section ? 100 : central ? distance : distance - 15);
     camera->setDistanzaMassima(1e6);
     camera->setAngoloCampo(60);
     camera->setTipoProiezione(central ? 0 : 1);
@@ -507,6 +521,7 @@ RunFigure wholeRun(MainWindow& w, const QRectF& area, bool central)
     f.count = hl.nTotPoly;
     f.pieces = hl.nPolDraw;
     f.outlines = hl.nTotPolSezSmall;
+    f.comparisons = hl.hiddenLineComparisons();
     return f;
 }
 
@@ -518,7 +533,7 @@ struct Medians
     RunFigure last;
 };
 
-Medians wholeRuns(const QString& path, const QRectF& plan, bool central, int runs)
+Medians wholeRuns(const QString& path, const QRectF& plan, bool central, int runs, bool section = true)
 {
     MainWindow w;
     if (!w.loadFile(path))
@@ -526,7 +541,7 @@ Medians wholeRuns(const QString& path, const QRectF& plan, bool central, int run
     std::vector<double> model, whole;
     Medians m;
     for (int r = 0; r < runs; ++r) {
-        m.last = wholeRun(w, plan, central);
+        m.last = wholeRun(w, plan, central, section);
         model.push_back(m.last.model);
         whole.push_back(m.last.whole);
     }
@@ -589,6 +604,17 @@ QRectF rowOfRooms(MainWindow& w, CTipoLucRec* floor, int walls)
     return QRectF(-15, -15, rooms * 530.0, 430);
 }
 
+// Ends a size's line: the growth exponent from the size before, if any.
+void stepExponent(QTextStream& out, const std::vector<int>& sizes, const std::vector<double>& times)
+{
+    const std::size_t k = times.size() - 1;
+    if (k > 0)
+        out << QStringLiteral("; exponent from %1 walls %2")
+                   .arg(sizes[k - 1])
+                   .arg(std::log(times[k] / times[k - 1]) / std::log(double(sizes[k]) / sizes[k - 1]), 0, 'f', 2);
+    out << '\n';
+}
+
 void rowFigures(const BenchHome& home, int runs, const std::vector<int>& sizes, QTextStream& out)
 {
     const QString path = home.path() + QStringLiteral("/fila.vlt");
@@ -611,18 +637,93 @@ void rowFigures(const BenchHome& home, int runs, const std::vector<int>& sizes, 
             const double t = run.whole, m = run.model;
             times.push_back(t);
             out << QStringLiteral("  %1 walls: createModel and startRemoval %2 ms, %3 faces; createModel alone %4 ms, "
-                                  "ratio %5; %6 visible pieces\n")
+                                  "ratio %5; %6 visible pieces")
                        .arg(walls, 5)
                        .arg(t, 9, 'f', 1)
                        .arg(f.count)
                        .arg(m, 8, 'f', 1)
                        .arg(t / m, 6, 'f', 2)
                        .arg(f.pieces);
+            stepExponent(out, sizes, times);
             out.flush();
         }
         out << QStringLiteral("  growth exponent %1\n")
                    .arg(std::log(times.back() / times.front()) / std::log(double(sizes.back()) / sizes.front()), 0,
                         'f', 2);
+        out.flush();
+    }
+}
+
+// Rows of walls behind rows, in front of the camera whole, from the front:
+// the walls with their windows alone, then the 3D benches' model, walls
+// with two openings and their frames among slabs, stairs, solids and
+// objects; then the row of rooms from the oblique view; each size beside
+// the one before.
+void rowsFigures(const BenchHome& home, int runs, QTextStream& out)
+{
+    const std::vector<int> sizes{1000, 2000, 4000};
+    const QString path = home.path() + QStringLiteral("/file.vlt");
+    std::vector<double> times;
+    for (int model = 0; model < 2; ++model) {
+        out << (model == 0 ? "rows of walls with a rectangular and an arched window behind each other"
+                           : "rows of the 3D benches' walls with framed openings behind each other")
+            << ", front orthographic view, whole (median of " << runs << " runs)\n";
+        times.clear();
+        for (int walls : sizes) {
+            QRectF plan;
+            {
+                MainWindow writer;
+                if (model == 0) {
+                    plan = wallsAndSlabs(writer, writer.currentLayer(), walls, false);
+                } else {
+                    riempiModello(&writer, walls);
+                    const int columns = int(std::ceil(std::sqrt(double(walls))));
+                    plan = QRectF(-columns * 250.0 - 15, -columns * 250.0 - 15, columns * 500.0 + 30,
+                                  columns * 500.0 + 400);
+                }
+                if (!CSerialize::saveGraphics(path, &writer))
+                    qFatal("the walls were not written");
+            }
+            const Medians run = wholeRuns(path, plan, false, runs, false);
+            const RunFigure& f = run.last;
+            times.push_back(run.whole);
+            out << QStringLiteral("  %1 walls: createModel and startRemoval %2 ms, %3 faces (%4 a wall); createModel "
+                                  "alone %5 ms, ratio %6; %7 visible pieces, %8 comparisons a face")
+                       .arg(walls, 5)
+                       .arg(run.whole, 9, 'f', 1)
+                       .arg(f.count)
+                       .arg(double(f.count) / walls, 0, 'f', 0)
+                       .arg(run.model, 8, 'f', 1)
+                       .arg(run.whole / run.model, 6, 'f', 2)
+                       .arg(f.pieces)
+                       .arg(double(f.comparisons) / std::max(1, f.count), 0, 'f', 1);
+            stepExponent(out, sizes, times);
+            out.flush();
+        }
+    }
+    const QString rooms = home.path() + QStringLiteral("/fila.vlt");
+    out << "a row of rooms, oblique view in central projection (median of " << runs << " runs)\n";
+    times.clear();
+    for (int walls : sizes) {
+        QRectF plan;
+        {
+            MainWindow writer;
+            plan = rowOfRooms(writer, writer.currentLayer(), walls);
+            if (!CSerialize::saveGraphics(rooms, &writer))
+                qFatal("the rooms were not written");
+        }
+        const Medians run = wholeRuns(rooms, plan, true, runs);
+        times.push_back(run.whole);
+        out << QStringLiteral("  %1 walls: createModel and startRemoval %2 ms, %3 faces; createModel alone %4 ms, "
+                              "ratio %5; %6 visible pieces, %7 comparisons a face")
+                   .arg(walls, 5)
+                   .arg(run.whole, 9, 'f', 1)
+                   .arg(run.last.count)
+                   .arg(run.model, 8, 'f', 1)
+                   .arg(run.whole / run.model, 6, 'f', 2)
+                   .arg(run.last.pieces)
+                   .arg(double(run.last.comparisons) / std::max(1, run.last.count), 0, 'f', 1);
+        stepExponent(out, sizes, times);
         out.flush();
     }
 }
@@ -744,6 +845,14 @@ int main(int argc, char** argv)
         }
         QTextStream out(stdout);
         rowFigures(home, std::min(runs, 3), sizes, out);
+        home.leaveNow();
+    }
+    if (args.contains(QLatin1String("--rows"))) {
+        for (int i = 1; i + 1 < args.size(); ++i)
+            if (args[i] == QLatin1String("--runs"))
+                runs = std::max(1, args[i + 1].toInt());
+        QTextStream out(stdout);
+        rowsFigures(home, std::min(runs, 3), out);
         home.leaveNow();
     }
     if (args.contains(QLatin1String("--model"))) {

@@ -1,10 +1,13 @@
 // The photoreal rendering as a user meets it: the wait on the GUI thread
 // before the first frame (the model rebuilt, its buckets, the renderer scene
-// and its ray-casting hierarchy), then frames at 1024 x 768 "Normale" on 1,
-// 2, 4, 8 threads and all cores. The model is the 3D view bench's: walls
-// with two framed openings each, slabs, stairs, solids and library objects,
-// at 250, 1,000 and 2,000 walls. Each size runs in a fresh process under a
-// private Xvfb.
+// and its ray-casting hierarchy), then the frames of a whole pass at
+// 1024 x 768 "Normale", with its image operations, through the program's own
+// frame loop and its pictures, with "Riduzione rumore" off and on, on 1 and
+// 8 threads and all cores; and the denoiser alone on the pass's last frame
+// and its guides, beside the tone mapper alone and a plain copy of the
+// buffer. The model is the 3D view bench's: walls with two framed openings
+// each, slabs, stairs, solids and library objects, at 250, 1,000 and 2,000
+// walls. Each size runs in a fresh process under a private Xvfb.
 #include <QApplication>
 #include <QDockWidget>
 #include <QElapsedTimer>
@@ -15,7 +18,9 @@
 #include <QTest>
 #include <QTextStream>
 
+#include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <thread>
 
 #include <ospray/ospray_cpp.h>
@@ -25,6 +30,7 @@
 #include "geometry3d/ogre3dwin.h"
 #include "geometry3d/ospbuckets.h"
 #include "geometry3d/osprayviewermain.h"
+#include "geometry3d/osprayworker.h"
 #include "geometry3d/renderospray.h"
 #include "support/benchsupport.h"
 #include "support/modellomuri.h"
@@ -32,8 +38,11 @@
 namespace {
 
 const int kRuns = 3;
-const int kFrames = 3;
 const QList<int> kWalls = {250, 1000, 2000};
+// Per thread count: the pass off, on, and on with nothing filtered, its
+// pictures off and on, then mapping the last frame as a copy, with the tone
+// mapper, with both.
+const int kPerThreads = 8;
 
 QString carico()
 {
@@ -58,6 +67,12 @@ int coreFisici()
             core.insert(fisico + QLatin1Char('/') + r.section(QLatin1Char(':'), 1).trimmed());
     }
     return core.size();
+}
+
+// The thread counts the frames are timed on: one, eight and all.
+QList<int> fili(int tutti)
+{
+    return {1, std::min(8, tutti), tutti};
 }
 
 void impostaThread(int n)
@@ -120,23 +135,66 @@ int figlio(int argc, char** argv, int walls)
         for (const auto& v : *b)
             for (const ospmesh& m : v)
                 triangoli += size_t(m.indices.size() / 3);
-    out << walls << ' ' << triangoli << ' ' << median(ricostruzione) << ' ' << median(scena);
+    // The pass writes its own lines to the standard output: the figures go
+    // on a line of their own, the last.
+    QString figure = QStringLiteral("%1 %2 %3 %4").arg(walls).arg(triangoli).arg(median(ricostruzione)).arg(median(scena));
+    p.reset();
     const int tutti = int(std::max(1u, std::thread::hardware_concurrency()));
-    for (int n : {1, 2, 4, 8, tutti}) {
+    std::atomic<bool> stop{false};
+    for (int n : fili(tutti)) {
         impostaThread(n);
-        std::vector<double> f;
-        for (int i = 0; i < kFrames; ++i) {
-            QElapsedTimer t;
-            t.start();
-            p->frameBuffer.renderFrame(p->renderer, p->camera, p->mondo).wait();
-            const void* m = p->frameBuffer.map(OSP_FB_COLOR);
-            const QImage image = utility::convertFromOSPRay(static_cast<const float*>(m), 1024, 768);
-            p->frameBuffer.unmap(const_cast<void*>(m));
-            f.push_back(t.nsecsElapsed() / 1e6);
-        }
-        out << ' ' << median(f);
+        std::vector<double> passata[3], immagini[3];
+        for (int run = 0; run < kRuns; ++run)
+            for (int riduzione = 0; riduzione < 3; ++riduzione) {
+                PreferencesOSPray r = s;
+                r.denoise = riduzione > 0;
+                p = std::make_unique<PassataOSPRay>();
+                if (!preparaPassata(w, r, o, *p)) {
+                    out << "no scene\n";
+                    return 1;
+                }
+                // The frames as the denoiser has them, their guides
+                // gathered, and the last picture with the tone mapper alone:
+                // what the filtering itself costs.
+                if (riduzione == 2) {
+                    p->frameBuffer.setParam("imageOperation", ospray::cpp::CopiedData(p->tonemapper));
+                    p->frameBuffer.commit();
+                }
+                OSPRayWorker worker(w, nullptr, nullptr, nullptr, &r, &o, &stop, QTime::currentTime());
+                int mostrate = 0;
+                QObject::connect(&worker, &OSPRayWorker::pixmapReady, [&](const QImage&) { ++mostrate; });
+                QElapsedTimer t;
+                t.start();
+                rendiFotogrammi(&worker, *p, &stop);
+                passata[riduzione].push_back(t.nsecsElapsed() / 1e6);
+                immagini[riduzione].push_back(mostrate);
+            }
+        for (const auto* v : {&passata[0], &passata[1], &passata[2], &immagini[0], &immagini[1]})
+            figure += QLatin1Char(' ') + QString::number(median(*v));
+        // The last pass's frame buffer, its guides gathered: mapped as a
+        // copy, with the tone mapper, with the tone mapper and the denoiser.
+        std::vector<double> mappa[3];
+        for (int run = 0; run < 5; ++run)
+            for (int k = 0; k < 3; ++k) {
+                std::vector<ospray::cpp::ImageOperation> operazioni;
+                if (k > 0)
+                    operazioni.push_back(p->tonemapper);
+                if (k > 1)
+                    operazioni.push_back(p->denoiser);
+                p->frameBuffer.setParam("imageOperation", ospray::cpp::CopiedData(operazioni));
+                p->frameBuffer.commit();
+                QElapsedTimer t;
+                t.start();
+                const void* m = p->frameBuffer.map(OSP_FB_COLOR);
+                mappa[k].push_back(t.nsecsElapsed() / 1e6);
+                p->frameBuffer.unmap(const_cast<void*>(m));
+            }
+        for (const auto& v : mappa)
+            figure += QLatin1Char(' ') + QString::number(median(v));
+        p.reset();
     }
-    out << '\n';
+    std::fflush(stdout);
+    out << "\nfigures: " << figure << '\n';
     p.reset();
     delete w;
     return 0;
@@ -174,9 +232,11 @@ int main(int argc, char** argv)
         child.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("--walls"), QString::number(walls)});
         child.waitForFinished(1800000);
-        const QStringList words = QString::fromLatin1(child.readAllStandardOutput()).simplified().split(' ');
-        if (words.size() != 9) {
-            out << "run failed: " << words.join(' ') << child.readAllStandardError() << '\n';
+        const QString said = QString::fromLatin1(child.readAllStandardOutput());
+        const QStringList words =
+            said.mid(said.lastIndexOf(QLatin1String("figures: ")) + 9).simplified().split(QLatin1Char(' '));
+        if (words.size() != 4 + 3 * kPerThreads) {
+            out << "run failed: " << said << child.readAllStandardError() << '\n';
             xvfb.terminate();
             xvfb.waitForFinished(5000);
             return 1;
@@ -206,23 +266,40 @@ int main(int argc, char** argv)
     out << QStringLiteral("  growth exponent with the triangles (1 is linear): rebuild %1, scene %2\n")
                .arg(esponente(2), 0, 'f', 2)
                .arg(esponente(3), 0, 'f', 2);
-    out << "frames at 1024 x 768 Normale, median of " << kFrames
-        << " (ms); samples per second; speed-up over 1 thread\n";
-    const QList<int> fili = {1, 2, 4, 8, tutti};
+    const QList<int> conte = fili(tutti);
+    out << "a pass of Normale at 1024 x 768 through the program's frame loop, median of " << kRuns
+        << " (ms): \"Riduzione rumore\" off and on, and the pictures it showed; the denoiser alone on its last "
+           "frame and its guides\n";
     for (const auto& r : qAsConst(righe)) {
-        out << QStringLiteral("  %1 walls:").arg(r[0]);
-        for (int i = 0; i < fili.size(); ++i)
-            out << QStringLiteral("  %1 thr %2 ms %3 Ms/s x%4")
-                       .arg(fili[i])
-                       .arg(r[4 + i], 0, 'f', 0)
-                       .arg(1024.0 * 768 / (r[4 + i] / 1000) / 1e6, 0, 'f', 2)
-                       .arg(r[4] / r[4 + i], 0, 'f', 2);
-        out << '\n';
+        out << QStringLiteral("  %1 walls:\n").arg(r[0]);
+        for (int i = 0; i < conte.size(); ++i) {
+            const double* v = &r[4 + kPerThreads * i];
+            out << QStringLiteral("    %1 thr: pass off %2 ms (%3 pictures), on %4 ms (%5 pictures): x%6, of which "
+                                  "the frames' guides and the last picture unfiltered %7 ms: x%8; denoiser alone %9 "
+                                  "ms")
+                       .arg(conte[i], 2)
+                       .arg(v[0], 0, 'f', 0)
+                       .arg(v[3], 0, 'f', 0)
+                       .arg(v[1], 0, 'f', 0)
+                       .arg(v[4], 0, 'f', 0)
+                       .arg(v[1] / v[0], 0, 'f', 2)
+                       .arg(v[2], 0, 'f', 0)
+                       .arg(v[2] / v[0], 0, 'f', 2)
+                       .arg(v[7] - v[6], 0, 'f', 1);
+            out << QStringLiteral(" (tone mapper %1 ms, a copy of the buffer %2 ms)\n")
+                       .arg(v[6] - v[5], 0, 'f', 1)
+                       .arg(v[5], 0, 'f', 1);
+        }
+        out << QStringLiteral("    pass with the denoiser off, 1 thread over %1: x%2; over all: x%3\n")
+                   .arg(conte[1])
+                   .arg(r[4] / r[4 + kPerThreads], 0, 'f', 2)
+                   .arg(r[4] / r[4 + 2 * kPerThreads], 0, 'f', 2);
     }
     // Against log n: a hierarchy's depth grows by log2 of the ratio.
+    const int ultimo = 4 + 2 * kPerThreads;
     out << QStringLiteral(
-               "  frame time on all cores, 2,000 against 250 walls: x%1 for x%2 triangles; log n grows x%3\n")
-               .arg(righe.last()[8] / righe.first()[8], 0, 'f', 2)
+               "  pass on all cores, denoiser off, 2,000 against 250 walls: x%1 for x%2 triangles; log n grows x%3\n")
+               .arg(righe.last()[ultimo] / righe.first()[ultimo], 0, 'f', 2)
                .arg(righe.last()[1] / righe.first()[1], 0, 'f', 1)
                .arg(std::log(righe.last()[1]) / std::log(righe.first()[1]), 0, 'f', 2);
     out << "load at the end " << carico() << '\n';

@@ -13,13 +13,6 @@
 
 #include "core/statolettura.h"
 
-namespace {
-
-// Far deeper than any drawing nests; a damaged file must not exhaust the stack.
-constexpr int kMaxDepth = 64;
-
-} // namespace
-
 #include <QIODevice>
 
 bool StreamIO::readCount(QDataStream& in, qint32& count, qint64 minItemBytes)
@@ -44,13 +37,17 @@ bool StreamIO::readCount(QDataStream& in, qint32& count, qint64 minItemBytes)
 // Toolkit values read field by field: the toolkit's own readers trust the
 // counts and enumerations they meet, and a damaged file must not reach them.
 
+#include <QBitmap>
 #include <QBrush>
 #include <QFont>
 #include <QGradient>
 #include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QIODevice>
 #include <QPainterPath>
 #include <QPen>
+#include <QPixmap>
 #include <QTransform>
 
 namespace {
@@ -220,7 +217,8 @@ bool StreamIO::readBrush(QDataStream& in, QBrush& brush)
         return fail(in);
     if (style == Qt::TexturePattern) {
         QImage image;
-        in >> image;
+        if (!readImage(in, image))
+            return false;
         brush = QBrush(colour);
         brush.setTextureImage(image);
     } else if (gradientStyle(style)) {
@@ -414,11 +412,11 @@ bool StreamIO::enterNesting(QDataStream& in)
     StatoLettura* state = StatoLettura::di(in);
     if (!state)
         return in.status() == QDataStream::Ok;
-    if (state->profondita() >= kMaxDepth) {
+    if (state->profondita() >= kLivelliMassimi) {
         stopRead(in, QCoreApplication::translate(
                          "CSerialize",
                          "Il documento annida gli elementi più di %1 livelli: la lettura è stata interrotta.")
-                         .arg(kMaxDepth));
+                         .arg(kLivelliMassimi));
         return false;
     }
     state->entra();
@@ -630,4 +628,189 @@ void StreamIO::writePen(QDataStream& out, const QPen& pen)
     const QByteArray& bytes = penBytes(out, pen);
     if (out.writeRawData(bytes.constData(), bytes.size()) != bytes.size())
         out.setStatus(QDataStream::WriteFailed);
+}
+
+namespace {
+
+// The marker of an image written as strips; the toolkit writes 0 for a
+// null image and 1 before a PNG.
+constexpr qint32 kMarcaStrisce = 2;
+// A strip is at least its marker and a PNG's signature and chunks.
+constexpr qint64 kMinStrisciaBytes = 4 + 57;
+
+QString nonScrivibile(const QImage& image)
+{
+    return QCoreApplication::translate("CSerialize", "l'immagine di %1 × %2 pixel non si può scrivere")
+        .arg(image.width())
+        .arg(image.height());
+}
+
+// The toolkit's own record of an image, with the PNG writer's answer looked at.
+bool scriviPng(QDataStream& out, const QImage& image)
+{
+    out << qint32(1);
+    if (out.status() != QDataStream::Ok)
+        return false;
+    QImageWriter writer(out.device(), "png");
+    return writer.write(image);
+}
+
+QImage leggiPng(QDataStream& in)
+{
+    QImage image = QImageReader(in.device(), "png").read();
+    if (image.isNull() && in.status() == QDataStream::Ok)
+        in.setStatus(QDataStream::ReadPastEnd);
+    return image;
+}
+
+// The strips along the long side, each no longer than a PNG takes.
+QVector<QRect> strisce(const QSize& size)
+{
+    QVector<QRect> out;
+    const bool wide = size.width() > StreamIO::kLatoMassimoPng;
+    const int length = wide ? size.width() : size.height();
+    for (int at = 0; at < length; at += StreamIO::kLatoMassimoPng) {
+        const int piece = std::min(StreamIO::kLatoMassimoPng, length - at);
+        out.append(wide ? QRect(at, 0, piece, size.height()) : QRect(0, at, size.width(), piece));
+    }
+    return out;
+}
+
+bool entroPng(const QSize& size)
+{
+    return size.width() <= StreamIO::kLatoMassimoPng && size.height() <= StreamIO::kLatoMassimoPng;
+}
+
+// Strips run along one side only: an image longer than a PNG both ways
+// is more than memory holds.
+bool scrivibile(const QImage& image)
+{
+    return image.width() <= StreamIO::kLatoMassimoPng || image.height() <= StreamIO::kLatoMassimoPng;
+}
+
+} // namespace
+
+void StreamIO::writeImage(QDataStream& out, const QImage& image)
+{
+    if (out.version() < QDataStream::Qt_4_0) {
+        out << image;
+        return;
+    }
+    if (image.isNull()) {
+        out << qint32(0);
+        return;
+    }
+    if (!scrivibile(image))
+        return stopWrite(out, nonScrivibile(image));
+    if (entroPng(image.size())) {
+        if (!scriviPng(out, image))
+            stopWrite(out, nonScrivibile(image));
+        return;
+    }
+    out << kMarcaStrisce << qint32(image.width()) << qint32(image.height());
+    for (const QRect& strip : strisce(image.size())) {
+        if (!scriviPng(out, image.copy(strip)))
+            return stopWrite(out, nonScrivibile(image));
+    }
+}
+
+bool StreamIO::readImage(QDataStream& in, QImage& image)
+{
+    image = QImage();
+    if (in.version() < QDataStream::Qt_4_0) {
+        in >> image;
+        return in.status() == QDataStream::Ok;
+    }
+    qint32 marker = 0;
+    in >> marker;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    if (marker == 0)
+        return true;
+    if (marker != kMarcaStrisce) {
+        image = leggiPng(in);
+        return in.status() == QDataStream::Ok;
+    }
+    qint32 width = 0;
+    qint32 height = 0;
+    in >> width >> height;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    const QSize size(width, height);
+    // Only a side past a PNG's is written so, and never both.
+    if (width <= 0 || height <= 0 || entroPng(size) || (width > kLatoMassimoPng && height > kLatoMassimoPng))
+        return fail(in);
+    const QVector<QRect> pieces = strisce(size);
+    if (qint64(pieces.size()) > bytesLeft(in.device()) / kMinStrisciaBytes)
+        return fail(in);
+    QImage whole;
+    for (const QRect& piece : pieces) {
+        qint32 pieceMarker = 0;
+        in >> pieceMarker;
+        if (in.status() != QDataStream::Ok)
+            return false;
+        if (pieceMarker == 0 || pieceMarker == kMarcaStrisce)
+            return fail(in);
+        QImage strip = leggiPng(in);
+        if (in.status() != QDataStream::Ok)
+            return false;
+        if (strip.size() != piece.size())
+            return fail(in);
+        if (whole.isNull()) {
+            // Strips of under a byte a pixel, or on a colour table, are put
+            // together in full colour.
+            const QImage::Format format =
+                strip.depth() >= 8 && strip.format() != QImage::Format_Indexed8
+                    ? strip.format()
+                    : (strip.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+            whole = QImage(size, format);
+            if (whole.isNull())
+                return fail(in);
+        }
+        if (strip.format() != whole.format())
+            strip = strip.convertToFormat(whole.format());
+        const int bytesPerPixel = whole.depth() / 8;
+        const size_t rowBytes = size_t(piece.width()) * size_t(bytesPerPixel);
+        for (int y = 0; y < piece.height(); ++y)
+            std::memcpy(whole.scanLine(piece.y() + y) + size_t(piece.x()) * size_t(bytesPerPixel),
+                        strip.constScanLine(y), rowBytes);
+    }
+    image = whole;
+    return true;
+}
+
+void StreamIO::writeBrush(QDataStream& out, const QBrush& brush)
+{
+    if (brush.style() != Qt::TexturePattern || out.version() < QDataStream::Qt_5_5) {
+        out << brush;
+        return;
+    }
+    out << quint8(brush.style()) << brush.color();
+    writeImage(out, brush.textureImage());
+    out << brush.transform();
+}
+
+bool StreamIO::readPixmap(QDataStream& in, QPixmap& pixmap)
+{
+    QImage image;
+    const bool read = readImage(in, image);
+    if (image.isNull())
+        pixmap = QPixmap();
+    else if (image.depth() == 1)
+        pixmap = QBitmap::fromImage(image);
+    else
+        pixmap = QPixmap::fromImage(image);
+    return read;
+}
+
+void StreamIO::stopWrite(QDataStream& out, const QString& why)
+{
+    if (StatoLettura* state = StatoLettura::di(out))
+        state->annotaErrore(why);
+    out.setStatus(QDataStream::WriteFailed);
+}
+
+QString StreamIO::lastWriteError(const QDataStream& out)
+{
+    return lastReadError(out);
 }

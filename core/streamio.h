@@ -10,8 +10,10 @@
 
 class QBrush;
 class QFont;
+class QImage;
 class QPainterPath;
 class QPen;
+class QPixmap;
 class QPointF;
 class QPolygonF;
 class QRectF;
@@ -56,15 +58,35 @@ public:
     static bool readPen(QDataStream& in, QPen& pen);
     static bool readFont(QDataStream& in, QFont& font);
     static bool readPainterPath(QDataStream& in, QPainterPath& path);
+    // An image as the toolkit writes it, a marker and a PNG; one with a side
+    // longer than a PNG takes goes as strips of PNGs that readImage puts
+    // together again. One that cannot be written at all stops the write.
+    static void writeImage(QDataStream& out, const QImage& image);
+    // Either form; false, with the stream marked, on damage.
+    static bool readImage(QDataStream& in, QImage& image);
+    // The same as a pixmap, a bitmap when one bit deep, as the toolkit's
+    // own reader gives it.
+    static bool readPixmap(QDataStream& in, QPixmap& pixmap);
+    // A brush as the toolkit writes it, its texture through writeImage.
+    static void writeBrush(QDataStream& out, const QBrush& brush);
+    // The longest side the PNG writer and reader take.
+    static constexpr int kLatoMassimoPng = 1000000;
+    // Stops a write; why (the first one given) is what the user is told.
+    static void stopWrite(QDataStream& out, const QString& why);
+    // Why the write to out stopped, when the writer said.
+    static QString lastWriteError(const QDataStream& out);
     // Why the read of in stopped, when the reader knew more than "damaged".
     // Each read keeps its own reason, with the device it reads.
     static QString lastReadError(const QDataStream& in);
     // Stops a read; why (the first one given) is what the user is told.
     static void stopRead(QDataStream& in, const QString& why);
     // One depth for every way the item tree nests (children, objects,
-    // blocks): false, with the stream marked corrupt, past the limit.
+    // blocks): false, with the stream marked corrupt, past kLivelliMassimi.
     static bool enterNesting(QDataStream& in);
     static void leaveNesting(QDataStream& in);
+    // Far deeper than any drawing nests; a damaged file must not exhaust
+    // the stack. What is made must stay within it to be read back.
+    static constexpr int kLivelliMassimi = 64;
     // Geometry as a drawing can hold it (coordinates, transforms, sizes,
     // steps, angles): finite and no larger than kMisuraMassima, the most
     // the property pages take for a coordinate (cm); a NaN, an infinity or

@@ -80,6 +80,21 @@ Documento::Documento()
     dotsPerInch = m_pixelCm * 2.54;
 }
 
+namespace {
+Documento::AllaChiusura g_allaChiusura = nullptr;
+}
+
+void Documento::setAllaChiusura(AllaChiusura chiamata)
+{
+    g_allaChiusura = chiamata;
+}
+
+void Documento::chiusura()
+{
+    if (g_allaChiusura)
+        g_allaChiusura(this);
+}
+
 Documento::~Documento()
 {
     qDeleteAll(localitaLatitudine);

@@ -79,6 +79,12 @@ public:
     }
     // The document an object of oggetto() answers for, null for any other.
     static Documento* di(const QObject* object);
+    // Called with each document as it closes, while it is still whole,
+    // when set: the tests save and reopen there every document they build.
+    using AllaChiusura = void (*)(Documento* documento);
+    static void setAllaChiusura(AllaChiusura chiamata);
+    // What the document's owner calls first as it closes.
+    void chiusura();
     // The scene the document's floors are shown in; set by whoever makes it.
     void setScene(Scene* scene)
     {

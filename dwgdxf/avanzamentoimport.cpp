@@ -16,3 +16,5 @@ bool AvanzamentoImport::annullato() const
 {
     return false;
 }
+
+void AvanzamentoImport::tieniVivo() {}

@@ -13,4 +13,8 @@ public:
     virtual void setTesto(const QString& testo);
     // Whether the user asked to stop; asked between the drawing's entities.
     virtual bool annullato() const;
+    // A turn for the box, a few times a second while the walk goes on: it
+    // repaints and hears its cancel. The drawing is out of the scene until
+    // the walk ends, so nothing of it is laid out or painted meanwhile.
+    virtual void tieniVivo();
 };

@@ -51,7 +51,7 @@ void aggiungiEntita(ContaBlocchi::Conteggio& c, OdDbEntity* entity, bool parte)
     using C = CostoImportazione;
     if (OdDbText::cast(entity) || OdDbMText::cast(entity))
         c.aggiungi(C::Testo, 1);
-    else if (!parte && (OdDbCircle::cast(entity) || OdDbArc::cast(entity) || OdDbEllipse::cast(entity)))
+    else if (!parte && (OdDbArc::cast(entity) || OdDbEllipse::cast(entity)))
         c.aggiungi(C::CurvaInCima, 1);
     else if (parte && (OdDbArc::cast(entity) || OdDbEllipse::cast(entity)))
         c.aggiungi(C::ArcoParte, 1);

@@ -35,6 +35,8 @@ public:
     int spessoreCorrente = 0;
     // The z-value of the elements made for the current top-level entity.
     double zval = 0;
+    // Entities left out for a measure past what a document keeps.
+    int fuoriMisura = 0;
     // Attribute values, taken from the front by the text converter.
     QVector<OdString> testiAttributi;
     // The last block reference's attributes: tags, values, visibility.

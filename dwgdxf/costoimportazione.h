@@ -21,9 +21,9 @@ public:
     enum Voce {
         // A text, anywhere.
         Testo,
-        // A circle, arc or ellipse of the layout: grips and labels go round it.
+        // An arc or an ellipse of the layout: its traced path.
         CurvaInCima,
-        // Anything else of the layout, and each of its grips: a vertex of a
+        // Anything else of the layout, and each of its points: a vertex of a
         // polyline or a fill, an end of a line, a corner of a solid.
         EntitaInCima,
         VerticeInCima,
@@ -37,7 +37,7 @@ public:
     };
     // Bytes at the peak of an import, its first paint included, per thing
     // made.
-    static constexpr std::array<qint64, kVoci> kByte{{20000, 31000, 1800, 1500, 6600, 2100, 50, 6500}};
+    static constexpr std::array<qint64, kVoci> kByte{{20000, 6600, 2200, 80, 6600, 2100, 50, 6500}};
 
     // Counts stop at massimo() rather than overflow.
     struct Conteggio

@@ -18,6 +18,7 @@
 #include "document/finestradocumento.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/dxfgraphicsitem.h"
+#include "elements/formacomune.h"
 #include "oddbblockreference_dumper.h"
 #include "oddbentity_dumper.h"
 #include "oddbobject_dumper.h"
@@ -36,7 +37,7 @@ bool oggetto(const QGraphicsItem* item)
     return item && item->type() == QGraphicsItem::UserType + TYPE_OGGETTI;
 }
 
-// The least time between two runs of events while the inserts are rebuilt.
+// The least time between two turns the progress box is given.
 constexpr qint64 kPassoEventiMs = 40;
 
 void elimina(QGraphicsItem* item)
@@ -69,10 +70,7 @@ DbDumper::DbDumper(Scene* scene, CTipoLucRec* floor, AvanzamentoImport* progress
     m_contesto.importaRiempimenti = fills;
 }
 
-DbDumper::~DbDumper()
-{
-    eventi();
-}
+DbDumper::~DbDumper() = default;
 
 void DbDumper::setTolleranzaCurve(double tolleranza)
 {
@@ -93,8 +91,13 @@ void DbDumper::valore(int percent)
 
 void DbDumper::eventi()
 {
-    if (m_app)
-        QCoreApplication::processEvents();
+    // The drawing is out of the scene until it is placed: what the box lets
+    // run finds nothing of it to lay out or paint. A few times a second is
+    // all the box needs.
+    if (!m_progress || (m_passoEventi.isValid() && m_passoEventi.elapsed() < kPassoEventiMs))
+        return;
+    m_passoEventi.start();
+    m_progress->tieniVivo();
 }
 
 void DbDumper::togliDisegno()
@@ -167,9 +170,9 @@ void DbDumper::dump(OdDbDatabase* db, int indent)
             // A document keeps no measure past this: a drawing saved with it
             // could not be read back. The drawing's own box holds all the
             // rest, and its sides are measures too.
-            const QRectF box = e->mapRectToScene(e->boundingRect().normalized());
+            const QRectF box = nellaScena(e->mapRectToScene(e->boundingRect().normalized()));
             const QRectF insieme = qualcuno ? combined.united(box) : box;
-            if (!StreamIO::misuraValida(box) || !StreamIO::misuraValida(e->scenePos())
+            if (!StreamIO::misuraValida(box) || !StreamIO::misuraValida(nellaScena(e->scenePos()))
                 || !StreamIO::misuraValida(insieme)) {
                 qCDebug(lcTraccia) << "DXF element out of range" << box;
                 delete e;
@@ -179,6 +182,7 @@ void DbDumper::dump(OdDbDatabase* db, int indent)
             unisci(box);
         }
     }
+    fuoriMisura += m_contesto.fuoriMisura;
     if (fuoriMisura > 0)
         utility::alertMessage(
             QCoreApplication::translate("DbDumper", "Elementi non importati perché fuori misura: %1").arg(fuoriMisura));
@@ -195,21 +199,39 @@ void DbDumper::dump(OdDbDatabase* db, int indent)
         window->setAggiornamentiAbilitati(true);
 }
 
+QRectF DbDumper::nellaScena(const QRectF& box) const
+{
+    // A floor lies where the scene's origin is; one placed elsewhere moves
+    // what it holds with it.
+    const QTransform floor = m_floor ? m_floor->sceneTransform() : QTransform();
+    return floor.isIdentity() ? box : floor.mapRect(box);
+}
+
+QPointF DbDumper::nellaScena(const QPointF& point) const
+{
+    return m_floor ? m_floor->mapToScene(point) : point;
+}
+
 void DbDumper::colloca(const QRectF& combined)
 {
     Documento* doc = m_scene->mainWin();
     valore(100);
     testo(QCoreApplication::translate("DbDumper", "Calcolo la posizione"));
     eventi();
+    // The floor's coordinates of a point of the scene, as the drawing will
+    // have them once it hangs from it.
+    const auto nelPiano = [this](const QPointF& p) { return m_floor ? m_floor->mapFromScene(p) : p; };
     const QPointF centre = combined.center();
-    m_disegno->setPosNoSignal(m_disegno->parentItem() ? m_disegno->parentItem()->mapFromScene(centre) : centre);
-    m_disegno->setRect(m_disegno->mapRectFromScene(combined));
+    m_disegno->setPosNoSignal(nelPiano(centre));
+    const QTransform inScena = QTransform::fromTranslate(m_disegno->pos().x(), m_disegno->pos().y())
+                               * (m_floor ? m_floor->sceneTransform() : QTransform());
+    m_disegno->setRect(inScena.inverted().mapRect(combined));
     const QPointF shift = m_disegno->pos();
+    // Out of the scene the elements move with no update to queue.
     const QList<QGraphicsItem*> layers = m_disegno->childItems();
     for (QGraphicsItem* layer : layers) {
         if (!foglio(layer))
             continue;
-        eventi();
         const QList<QGraphicsItem*> elements = layer->childItems();
         for (QGraphicsItem* e : elements) {
             e->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
@@ -220,12 +242,17 @@ void DbDumper::colloca(const QRectF& combined)
     // Behind everything else of its floor.
     m_disegno->setZValue(m_scene->zValueMinimo());
     QRectF area = doc ? doc->gPOG.areaLavoro : m_scene->sceneRect();
-    if (m_insideSheet) {
-        const QPointF middle = area.center();
-        m_disegno->setPosNoSignal(m_disegno->parentItem() ? m_disegno->parentItem()->mapFromScene(middle) : middle);
-    }
+    if (m_insideSheet)
+        m_disegno->setPosNoSignal(nelPiano(area.center()));
     testo(QCoreApplication::translate("DbDumper", "Importazione terminata"));
     eventi();
+    // The drawing joins the scene whole, once: the scene is repainted whole
+    // instead of being told of each element.
+    FormaComune::perLaScena(m_disegno, false);
+    if (m_floor && m_floor->scene())
+        m_floor->scene()->update();
+    if (m_floor)
+        m_disegno->setParentItem(m_floor);
     // The work area grows to hold the drawing, and never shrinks.
     const QRectF box = m_disegno->mapRectToScene(m_disegno->rect());
     if (box.top() < area.top())
@@ -266,7 +293,10 @@ void DbDumper::dumpBlocks(OdDbDatabase* db, int indent)
         // nothing more could fit.
         m_contesto.limiteParti =
             std::min(m_contesto.limiteParti, CostoImportazione::partiIn(memoria.massima));
-        m_disegno = new DXFGraphicsItem(m_floor);
+        // Made and placed out of the scene, measured as in it; it joins its
+        // floor at the end.
+        m_disegno = new DXFGraphicsItem(nullptr);
+        FormaComune::perLaScena(m_disegno, true);
         m_disegno->setNomeLuc(m_fileName);
         m_disegno->setMyDocument(doc);
         if (auto* layers = OdDbSymbolTable::cast(db->getLayerTableId().safeOpenObject())) {
@@ -380,27 +410,24 @@ void DbDumper::recalculateDXFObj(QGraphicsItem* drawing)
             // from the sheet's middle makes the next one added number all
             // of the sheet's children again.
             std::vector<CTipoLucRec*> fatti;
-            // Events run every few tens of milliseconds: each run walks the
-            // sheet's children that changed, all of them on a large drawing.
-            QElapsedTimer passo;
-            passo.start();
             for (QGraphicsItem* o : children) {
                 ++i;
-                if (i % 10 == 0 && passo.elapsed() >= kPassoEventiMs) {
+                if (i % 10 == 0) {
                     testo(QCoreApplication::translate("DbDumper", "Ricostruisco elementi: %1 di %2")
                               .arg(i)
                               .arg(now));
                     valore(now > 0 ? int(i * 100.0 / now) : 0);
                     eventi();
-                    passo.restart();
                 }
                 if (!foglio(o))
                     continue;
                 auto* insert = static_cast<CTipoLucRec*>(o);
                 createObjFromLuc(insert, nullptr, true);
-                CTipoObjRec* obj =
-                    doc ? CTipoObjRec::createObjFromList(doc, insert->childItems(), sheet, true, objects + 1)
-                        : nullptr;
+                // Their labels come when they are needed, as a document
+                // read makes them.
+                CTipoObjRec* obj = doc ? CTipoObjRec::createObjFromList(doc, insert->childItems(), sheet, true,
+                                                                        objects + 1, false)
+                                       : nullptr;
                 if (obj) {
                     obj->setSelectableMovable();
                     ++objects;
@@ -431,7 +458,7 @@ void DbDumper::createObjFromLuc(CTipoLucRec* sheet, QGraphicsItem* unused, bool 
         testo(QCoreApplication::translate("DbDumper", "Crea Oggetto:%1").arg(sheet->getNomeLuc()));
         eventi();
         if (doc)
-            CTipoObjRec::createObjFromList(doc, c->childItems(), sheet, clean);
+            CTipoObjRec::createObjFromList(doc, c->childItems(), sheet, clean, 0, false);
         elimina(c);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QMatrix4x4>
 #include <QString>
@@ -67,6 +68,9 @@ private:
     void eventi();
     void togliDisegno();
     void colloca(const QRectF& combined);
+    // Where a box of the drawing, still out of the scene, will lie in it.
+    QRectF nellaScena(const QRectF& box) const;
+    QPointF nellaScena(const QPointF& point) const;
 
     Scene* m_scene;
     CTipoLucRec* m_floor;
@@ -84,6 +88,8 @@ private:
     ContestoConversione m_contesto;
     // The dictionaries being walked, the outermost first.
     std::vector<const class OdDbObject*> m_dizionariAperti;
+    // Since the box was last let live.
+    QElapsedTimer m_passoEventi;
 };
 
 // The kit's text as Qt's, code point by code point.

@@ -74,7 +74,7 @@ int setPenFromLineWeight(OdDbEntity* entity, OdDb::LineWeight blockWeight, Docum
 
 // A segment from a line, with the pen of source; nothing for a line with
 // a thickness.
-void faiLine(OdDbLine* line, OdDbEntity* source, CTipiElementi* parent, const ContestoConversione& contesto);
+void faiLine(OdDbLine* line, OdDbEntity* source, CTipiElementi* parent, ContestoConversione& contesto);
 // A polygon through a 2D polyline's whole parameter steps, with the pen
 // of source.
 void fai2dPolyline(OdDb2dPolyline* polyline, OdDbEntity* source, CTipiElementi* parent,

@@ -10,6 +10,22 @@
 #include "platform/dwgkit/oddbdatabase.h"
 
 namespace {
+// Whether name is word, given in capitals, in any case. Asked of each
+// entity: no copy in capitals is made for it.
+bool nomeE(const OdString& name, const char* word)
+{
+    const std::u32string& text = name.ucs4();
+    std::size_t i = 0;
+    for (; word[i]; ++i) {
+        if (i == text.size())
+            return false;
+        const char32_t c = text[i];
+        if (c != char32_t(word[i]) && c != char32_t(word[i] - 'A' + 'a'))
+            return false;
+    }
+    return i == text.size();
+}
+
 QColor rgb(quint8 r, quint8 g, quint8 b)
 {
     QColor c;
@@ -140,17 +156,16 @@ int setPenFromLinetype(OdDbEntity* entity, const OdString& blockLineType)
     const auto delLayer = [entity] {
         return setPenLine(OdDbSymUtil::getSymbolName(layerDi(entity)->linetypeObjectId()));
     };
-    const OdString nome = entity->linetype().makeUpper();
-    if (nome == OdString("BYLAYER"))
+    const OdString nome = entity->linetype();
+    if (nomeE(nome, "BYLAYER"))
         return delLayer();
-    if (nome != OdString("BYBLOCK"))
-        return setPenLine(nome);
-    const OdString blocco = blockLineType.makeUpper();
-    if (blocco == OdString("BYBLOCK"))
+    if (!nomeE(nome, "BYBLOCK"))
+        return setPenLine(nome.makeUpper());
+    if (nomeE(blockLineType, "BYBLOCK"))
         return 0;
-    if (blocco == OdString("BYLAYER"))
+    if (nomeE(blockLineType, "BYLAYER"))
         return delLayer();
-    return setPenLine(blocco);
+    return setPenLine(blockLineType.makeUpper());
 }
 
 void setPenColor(QPen* pen, const OdCmColor& color)

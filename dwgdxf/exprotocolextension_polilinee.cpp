@@ -34,8 +34,6 @@ void fai2dPolyline(OdDb2dPolyline* polyline, OdDbEntity* source, CTipiElementi* 
     p->setSelectableMovable();
     p->aggiornaPos();
     p->updateSelectionPolygon();
-    if (!PennaEntita::nelBlocco(parent))
-        p->addHandles();
     p->setZValue(contesto.zval);
 }
 

@@ -57,8 +57,8 @@ CTipoSolSpezRec* poligono3d(OdDbEntity* entity, const OdGePoint3d (&corners)[4],
     p->setParteVisibile(2, false);
     p->aggiornaPos();
     p->createSelectionPolygon();
-    p->addHandles();
-    p->addLabels();
+    // What its first label would have computed.
+    p->areaPerimetro();
     p->setPen(pen);
     p->setPenSpessore(spessore);
     p->setSelectableMovable();

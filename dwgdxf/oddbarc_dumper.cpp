@@ -47,13 +47,8 @@ void OdDbArc_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent) const
     path.arcTo(box, a->angoloIniziale(), sweep);
     a->setPath(path);
     a->aggiornaPos();
-    if (PennaEntita::nelBlocco(parent)) {
-        // What its first label would have computed.
-        a->areaPerimetro();
-    } else {
-        a->addHandles();
-        a->addLabels();
-    }
+    // What its first label would have computed.
+    a->areaPerimetro();
     a->setSelectableMovable();
     a->setZValue(contesto->zval);
     a->setTratteggio(penna.tratteggio);

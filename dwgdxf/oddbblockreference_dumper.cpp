@@ -5,6 +5,7 @@
 #include <QScopeGuard>
 
 #include "contestoconversione.h"
+#include "core/streamio.h"
 #include "core/tracce.h"
 #include "dbdumper.h"
 #include "elements/ctipolucrec.h"
@@ -13,10 +14,11 @@
 #include "platform/dwgkit/oddbentities.h"
 #include "platform/dwgkit/oddbspatialfilter.h"
 
-// What a machine of 2 GB imports, paints and saves in a few seconds.
-// The floor, the imported drawing, its layer and an element's own holes take
-// the rest of the nesting a document is read back with.
-const int OdDbBlockReference_Dumper::livelliMassimi = 56;
+// What a machine of 2 GB imports, paints and saves in a few seconds. The
+// floor, the imported drawing, its layer, an element and its holes take
+// five of the levels a document is read back with, and twenty are left for
+// the user to group the drawing into objects, one in another.
+const int OdDbBlockReference_Dumper::livelliMassimi = StreamIO::kLivelliMassimi - 5 - 20;
 
 namespace {
 // The by-block context and the attribute values in force before a

@@ -29,13 +29,8 @@ void OdDbCircle_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent) con
     c->setPosNoSignal(centre);
     c->setCenter(QPointF(0, 0));
     c->aggiornaPos();
-    if (PennaEntita::nelBlocco(parent)) {
-        // What its first label would have computed.
-        c->areaPerimetro();
-    } else {
-        c->addLabels();
-        c->addHandles();
-    }
+    // What its first label would have computed.
+    c->areaPerimetro();
     c->setSelectableMovable();
     c->setZValue(contesto->zval);
     c->setTratteggio(penna.tratteggio);

@@ -71,7 +71,6 @@ void OdDbHatch_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent) cons
         if (!p)
             continue;
         p->aggiornaPos();
-        p->addHandles();
         p->setSelectableMovable();
         p->setZValue(contesto->zval);
     }

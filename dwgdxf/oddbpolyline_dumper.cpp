@@ -32,8 +32,6 @@ void OdDbPolyline_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent) c
     p->setChiuso(polyline->isClosed());
     p->aggiornaPos();
     p->updateSelectionPolygon();
-    if (!PennaEntita::nelBlocco(parent))
-        p->addHandles();
     p->setSelectableMovable();
     p->setZValue(contesto->zval);
     p->setTratteggio(penna.tratteggio);

@@ -55,8 +55,8 @@ void OdDbSpline_Dumper::dump(OdDbEntity* entity, int, CTipiElementi* parent) con
     poly->setChiuso(closed);
     poly->aggiornaPos();
     poly->updateSelectionPolygon();
-    poly->addHandles();
-    poly->addLabels();
+    // What its first label would have computed.
+    poly->areaPerimetro();
     poly->setSelectableMovable();
     poly->setZValue(contesto->zval);
     poly->setTratteggio(penna.tratteggio);

@@ -18,11 +18,3 @@ QGraphicsItem* PennaEntita::genitore(CTipiElementi* parent)
     return sheet ? static_cast<QGraphicsItem*>(sheet) : nullptr;
 }
 
-bool PennaEntita::nelBlocco(CTipiElementi* parent)
-{
-    // The layers' sheets hang from the drawing, a reference's from a layer's
-    // or another reference's.
-    const QGraphicsItem* sheet = genitore(parent);
-    const QGraphicsItem* above = sheet ? sheet->parentItem() : nullptr;
-    return above && above->type() == QGraphicsItem::UserType + TYPE_PIANI;
-}

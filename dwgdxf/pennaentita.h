@@ -21,9 +21,4 @@ public:
     // The graphics item a new element hangs from: the parent's when it is a
     // floor sheet, else none.
     static QGraphicsItem* genitore(CTipiElementi* parent);
-    // The parent is the sheet of a block reference. Its elements become an
-    // object's at the end of the import, which takes their grips and labels
-    // away: they are not made for them, since a drawing of many inserts
-    // would hold them all at once until then.
-    static bool nelBlocco(CTipiElementi* parent);
 };

@@ -233,8 +233,9 @@ void CTipoArcoRec::serialize(QDataStream& out)
     qint32 lineType = 0, thickness = 0, fillIndex = 0;
     m_stile.indiciDaScrivere(myDocument(), lineType, thickness, fillIndex);
     out << pos() << double(m_angoloIniziale) << double(m_angoloFinale) << double(riservato)
-        << double(m_radius) << m_center << codice() << pen() << brush().texture() << brush().color()
-        << m_stile.coloreArea() << double(opacity()) << lineType << thickness << transform() << path()
+        << double(m_radius) << m_center << codice() << pen();
+    StreamIO::writeImage(out, brush().texture().toImage());
+    out << brush().color() << m_stile.coloreArea() << double(opacity()) << lineType << thickness << transform() << path()
         << double(zValue()) << fillIndex << qint32(m_stile.tipoFill());
 
     listaReal.clear();
@@ -264,8 +265,8 @@ void CTipoArcoRec::deserialize(QDataStream& in)
     in >> position >> start >> end >> reserved >> r >> centre >> code;
     if (!StreamIO::readPen(in, p))
         return;
-    in >> texture;
-    if (!StreamIO::readColor(in, brushColour) || !StreamIO::readColor(in, areaColour))
+    if (!StreamIO::readPixmap(in, texture) || !StreamIO::readColor(in, brushColour)
+        || !StreamIO::readColor(in, areaColour))
         return;
     double opacityValue = 1;
     const bool withOpacity = seriesBeingRead() >= kSerieOpacita;

@@ -134,7 +134,9 @@ void CTipoEllisseRec::serialize(QDataStream& out)
     const qint32 material = StileForma::materialeDaScrivere(win, m_materiale);
     const qint32 fillKind = m_stile.tipoFill();
     out << rect() << pos() << double(m_riservato) << double(m_raggio) << double(m_raggio2) << m_centro
-        << codice() << pen() << brush().texture() << brush().color() << m_stile.coloreArea() << transform()
+        << codice() << pen();
+    StreamIO::writeImage(out, brush().texture().toImage());
+    out << brush().color() << m_stile.coloreArea() << transform()
         << double(zValue()) << m_collegaRaggi << double(m_altezza) << double(m_quota) << double(opacity())
         << lineType << thickness << qint32(m_tipo3D) << material << fillIndex << fillKind;
 
@@ -171,8 +173,7 @@ void CTipoEllisseRec::deserialize(QDataStream& in)
     in >> r >> position >> reserved >> rx >> ry >> centre >> code;
     if (in.status() != QDataStream::Ok || !StreamIO::readPen(in, p))
         return;
-    in >> texture;
-    if (in.status() != QDataStream::Ok || !StreamIO::readColor(in, brushColour)
+    if (!StreamIO::readImage(in, texture) || !StreamIO::readColor(in, brushColour)
         || !StreamIO::readColor(in, areaColour))
         return;
     in >> t >> z >> linked >> height >> level;

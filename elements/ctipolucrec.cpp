@@ -131,7 +131,9 @@ QGraphicsItem* CTipoLucRec::readRecord(QDataStream& in, QGraphicsItem* parent, D
 
 void CTipoLucRec::writeHeadStart(QDataStream& out)
 {
-    out << rect() << pos() << pen() << brush().texture() << brush().color() << transform()
+    out << rect() << pos() << pen();
+    StreamIO::writeImage(out, brush().texture().toImage());
+    out << brush().color() << transform()
         << double(m_rotazione) << qint32(m_ixSfondo) << m_attenuato;
 }
 
@@ -154,8 +156,7 @@ void CTipoLucRec::readHeadStart(QDataStream& in)
     in >> r >> p;
     if (!StreamIO::readPen(in, pn))
         return;
-    in >> texture;
-    if (!StreamIO::readColor(in, colour))
+    if (!StreamIO::readPixmap(in, texture) || !StreamIO::readColor(in, colour))
         return;
     in >> t >> rotation >> sfondo >> m_attenuato;
     setRect(r);

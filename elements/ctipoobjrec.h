@@ -155,8 +155,10 @@ public:
     // Moves items into a new object on floor; null when none could be grouped.
     // The object is named after number, or after the floor's objects counted
     // when number is 0: a caller making many on one floor counts them itself.
+    // Without labels the object makes them when it first needs them, as one
+    // read from a document does.
     static CTipoObjRec* createObjFromList(Documento* window, QList<QGraphicsItem*> items, CTipoLucRec* floor,
-                                          bool clean, int number = 0);
+                                          bool clean, int number = 0, bool labels = true);
     // A new object, in no scene, holding copies of the elements among items;
     // floor only numbers its name.
     static CTipoObjRec* createNewObjFromList(Documento* window, QList<QGraphicsItem*> items,

@@ -88,7 +88,7 @@ void copiaInOggetto(CTipiElementi* element, QGraphicsItem* container, Documento*
 } // namespace
 
 CTipoObjRec* CTipoObjRec::createObjFromList(Documento* window, QList<QGraphicsItem*> items,
-                                            CTipoLucRec* floor, bool clean, int number)
+                                            CTipoLucRec* floor, bool clean, int number, bool labels)
 {
     if (!floor)
         return nullptr;
@@ -141,7 +141,8 @@ CTipoObjRec* CTipoObjRec::createObjFromList(Documento* window, QList<QGraphicsIt
         delete object;
         return nullptr;
     }
-    object->addLabels();
+    if (labels)
+        object->addLabels();
 
     const QRectF box = object->calculateBoundingBox();
     const QPointF centre = box.center();

@@ -172,7 +172,11 @@ void CTipoPixmapRec::scriviImmagine(QDataStream& out)
         QDataStream encoder(&bytes, QIODevice::WriteOnly);
         encoder.setVersion(out.version());
         encoder.setByteOrder(out.byteOrder());
-        encoder << image;
+        StreamIO::writeImage(encoder, image.toImage());
+        if (encoder.status() != QDataStream::Ok) {
+            m_immagineCodificata.clear();
+            return StreamIO::stopWrite(out, StreamIO::lastWriteError(encoder));
+        }
         m_immagineCodificata = bytes;
         m_chiaveCodifica = image.cacheKey();
         m_formaCodifica = form;
@@ -187,7 +191,10 @@ void CTipoPixmapRec::deserialize(QDataStream& in)
     QPointF at;
     QTransform t;
     double opacita = 1;
-    in >> offsetLetto >> image >> at >> t >> opacita;
+    in >> offsetLetto;
+    if (!StreamIO::readPixmap(in, image))
+        return;
+    in >> at >> t >> opacita;
     if (in.status() != QDataStream::Ok
         || !StreamIO::verificaMisureElemento(in,
                                              StreamIO::misuraValida(offsetLetto) && StreamIO::misuraValida(at)

@@ -412,7 +412,7 @@ void CTipoQuoteRec::setPenSpessore(int index)
 
 QRectF CTipoQuoteRec::boundingRect() const
 {
-    const ScenaDocumento* s = getScene();
+    const ScenaDocumento* s = FormaComune::scenaDiMisura(this, this);
     if (s && (s->faseTracRect() || s->stocreandoOggetto()))
         return selectionPolygon().boundingRect() | childrenBoundingRect();
     return CTipoSolSpezRec::boundingRect();

@@ -112,8 +112,9 @@ void CTipoRetRec::serialize(QDataStream& out)
 {
     qint32 lineType = 0, thickness = 0, material = 0, fillIndex = 0;
     writeStyleIndices(lineType, thickness, material, fillIndex);
-    out << rect() << pos() << double(riservato) << m_origine << codice() << pen() << brush().texture()
-        << brush().color() << m_stile.coloreArea() << double(opacity()) << transform() << double(zValue())
+    out << rect() << pos() << double(riservato) << m_origine << codice() << pen();
+    StreamIO::writeImage(out, brush().texture().toImage());
+    out << brush().color() << m_stile.coloreArea() << double(opacity()) << transform() << double(zValue())
         << m_collegaDimensioni << lineType << thickness << material << fillIndex << qint32(m_stile.tipoFill())
         << double(zValue());
     // The solid and the typology travel only in the element's own lists.
@@ -160,8 +161,7 @@ void CTipoRetRec::deserialize(QDataStream& in)
     in >> r >> position >> reserved >> origin >> code;
     if (in.status() != QDataStream::Ok || !StreamIO::readPen(in, p))
         return;
-    in >> texture;
-    if (in.status() != QDataStream::Ok || !StreamIO::readColor(in, brushColour)
+    if (!StreamIO::readImage(in, texture) || !StreamIO::readColor(in, brushColour)
         || !StreamIO::readColor(in, areaColour))
         return;
     const bool withOpacity = seriesBeingRead() >= kSerieOpacita;

@@ -1022,9 +1022,12 @@ QPainterPath CTipoSegRec::shape() const
 QRectF CTipoSegRec::boundingRect() const
 {
     ScenaDocumento* s = getScene();
-    if (s && s->stocreandoOggetto())
+    // A segment made out of the scene, as an import makes them, measures as
+    // its document's scene says while an object is made of it.
+    const ScenaDocumento* modi = FormaComune::scenaDiMisura(this, this);
+    if (modi && modi->stocreandoOggetto())
         return QRectF(line().p1(), line().p2()).normalized();
-    if (s && s->faseTracRect()) {
+    if (modi && modi->faseTracRect()) {
         QRectF r = QRectF(line().p1(), line().p2()).normalized();
         if (std::fabs(r.width()) < 0.1)
             r.setWidth(0.1);

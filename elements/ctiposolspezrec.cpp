@@ -311,16 +311,13 @@ void CTipoSolSpezRec::deserialize(QDataStream& in)
         in >> opacityValue;
     if (in.status() != QDataStream::Ok)
         return;
-    // A polygon of one vertex is no shape at all (the templates a document
-    // keeps have none).
-    const bool forma = type() != Type || vertices.size() != 1;
     // A hole or outline that is not finite sends the path clipper astray.
     bool curveHolds = true;
     for (int i = 0; i < curve.elementCount() && curveHolds; ++i)
         curveHolds = StreamIO::misuraValida(QPointF(curve.elementAt(i)));
     if (!StreamIO::verificaMisureElemento(
             in,
-            forma && curveHolds && StreamIO::misureValide(vertices) && StreamIO::misureValide(selection)
+            curveHolds && StreamIO::misureValide(vertices) && StreamIO::misureValide(selection)
                 && StreamIO::misuraValida(position) && StreamIO::misuraValida(t) && StreamIO::misureValide(mz)
                 && StreamIO::misuraValida(slab) && StreamIO::misuraValida(level)
                 && StreamIO::misuraValida(slope) && StreamIO::misuraValida(k),
@@ -407,6 +404,12 @@ void CTipoSolSpezRec::deserialize(QDataStream& in)
         in >> index;
         if (win && index >= 0 && index < win->stratigrafia.size())
             m_stratigrafia = win->stratigrafia.at(index);
+    }
+    // A polygon of one vertex, as a stray click leaves one, is no shape: it
+    // is read as deleted, so the document opens and the next save drops it.
+    if (type() == Type && vertices.size() == 1) {
+        setVisible(false);
+        setDeleted(true);
     }
     if (listaInt.size() >= 2 && listaInt.at(1) > 0 && in.status() == QDataStream::Ok) {
         if (!StreamIO::enterNesting(in))
@@ -637,7 +640,8 @@ QPainterPath CTipoSolSpezRec::shape() const
 
 QRectF CTipoSolSpezRec::boundingRect() const
 {
-    const ScenaDocumento* s = getScene();
+    // Made out of the scene, as an import makes it: its document's modes.
+    const ScenaDocumento* s = FormaComune::scenaDiMisura(this, this);
     if (s && (s->faseTracRect() || s->stocreandoOggetto()))
         return polygon().boundingRect();
     // Geometry and pen, the same at every zoom: picking widens its query.

@@ -32,6 +32,9 @@ QGraphicsItem* FormaComune::concludiLettura(QDataStream& in, QGraphicsItem* item
 
 namespace {
 
+// Item data key of the top item of a drawing built for its document's scene.
+constexpr int kDataPerLaScena = 258;
+
 // A floor being read is out of the scene for the while: its document's.
 ScenaDocumento* scenaDi(CTipiElementi* element, const QGraphicsItem* item)
 {
@@ -43,6 +46,23 @@ ScenaDocumento* scenaDi(CTipiElementi* element, const QGraphicsItem* item)
 }
 
 } // namespace
+
+void FormaComune::perLaScena(QGraphicsItem* top, bool on)
+{
+    if (on)
+        top->setData(kDataPerLaScena, true);
+    else
+        top->setData(kDataPerLaScena, QVariant());
+}
+
+ScenaDocumento* FormaComune::scenaDiMisura(const CTipiElementi* element, const QGraphicsItem* item)
+{
+    ScenaDocumento* s = element->getScene();
+    Documento* win = element->myDocument();
+    if (!s && win && item->parentItem() && item->topLevelItem()->data(kDataPerLaScena).toBool())
+        s = win->scenaInstallata();
+    return s;
+}
 
 void FormaComune::tieniZ(CTipiElementi* element, QGraphicsItem* item, double z)
 {

@@ -10,6 +10,7 @@ class CTipiElementi;
 class CTipoFill;
 class CTipoTxtRec;
 class Documento;
+class ScenaDocumento;
 class QDataStream;
 class QGraphicsItem;
 class QPainter;
@@ -34,6 +35,13 @@ public:
     // place among its siblings (tieniZ); a copy read into a shown floor, or
     // with no parent, comes on top.
     static void zLetta(CTipiElementi* element, QGraphicsItem* item, double z);
+    // A drawing built out of the scene to join it whole (an import) marks
+    // its top item for the while: what lies in it measures as it would in
+    // its document's scene.
+    static void perLaScena(QGraphicsItem* top, bool on);
+    // The scene whose modes and view an element follows: its own, or, in a
+    // drawing built for its document's scene (perLaScena), that one.
+    static ScenaDocumento* scenaDiMisura(const CTipiElementi* element, const QGraphicsItem* item);
     // The first view's scale, 1 when there is none.
     static qreal scalaVista(const QGraphicsItem* item);
     // The item's origin and pick shape, drawn when the window asks for them.

@@ -225,8 +225,9 @@ CTipiElementi* MyArcGraphicItem::newclone()
 void MyArcGraphicItem::serialize(QDataStream& out)
 {
     out << rect() << pos() << double(m_angoloIniziale) << double(m_angoloFinale) << double(m_riservato)
-        << double(radius()) << m_centro << codice() << pen() << brush().texture() << brush().color()
-        << transform() << double(zValue()) << qint32(startAngle()) << qint32(spanAngle()) << double(zValue());
+        << double(radius()) << m_centro << codice() << pen();
+    StreamIO::writeImage(out, brush().texture().toImage());
+    out << brush().color() << transform() << double(zValue()) << qint32(startAngle()) << qint32(spanAngle()) << double(zValue());
 }
 
 void MyArcGraphicItem::deserialize(QDataStream& in)
@@ -243,8 +244,7 @@ void MyArcGraphicItem::deserialize(QDataStream& in)
     in >> r >> position >> start >> end >> reserved >> radiusRead >> centre >> code;
     if (!StreamIO::readPen(in, p))
         return;
-    in >> texture;
-    if (!StreamIO::readColor(in, colour))
+    if (!StreamIO::readPixmap(in, texture) || !StreamIO::readColor(in, colour))
         return;
     in >> t >> z >> startSixteenths >> spanSixteenths >> z2;
     if (in.status() != QDataStream::Ok

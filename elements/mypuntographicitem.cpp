@@ -19,6 +19,7 @@
 #include "elements/nuovoprototipo.h"
 #include "elements/recordelemento.h"
 #include "elements/elementkinds.h"
+#include "elements/formacomune.h"
 #include "core/streamio.h"
 #include "document/scenadocumento.h"
 #include "styles/colorbutton.h"
@@ -77,8 +78,11 @@ qreal MyPuntoGraphicItem::fattoreSchermo(bool inStampa) const
     if (inStampa && w && w->mscalaStampa > 1)
         return w->mscalaStampa;
     const QGraphicsView* view = nullptr;
-    if (scene() && !scene()->views().isEmpty())
-        view = scene()->views().constFirst();
+    // Made out of the scene in a drawing still being built, as an import
+    // makes it, it keeps its size on its document's view.
+    const QGraphicsScene* s = scene() ? scene() : ScenaDocumento::graficaDi(FormaComune::scenaDiMisura(this, this));
+    if (s && !s->views().isEmpty())
+        view = s->views().constFirst();
     if (!view)
         return 1;
     const QTransform t = view->transform();

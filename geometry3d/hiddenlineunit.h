@@ -61,7 +61,8 @@ struct polAttributeSchema2Struct
     qint32 count = 0;
     qint32 first = 0;
 };
-// Orders of two faces by one side of their boxes.
+// Orders of two faces by one side of their boxes, as the sorted lists have
+// them.
 int compareZmax(const gpc_polygon& a, const gpc_polygon& b);
 int compareXmin(const gpc_polygon& a, const gpc_polygon& b);
 int compareYmin(const gpc_polygon& a, const gpc_polygon& b);
@@ -174,10 +175,10 @@ public:
     // Test seam: the allocation of the run's own lists, cells and vertices
     // numbered after (counting from 1) fails as if memory ran out; -1 never.
     void hiddenLineFailAllocationAfter(int allocations);
-    // Candidate lists longer than this are walked through their tree of
-    // reach, which skips runs that cannot touch the face (negative: the
-    // default).
-    void hiddenLineTreeAbove(int candidates);
+    // Test seam: a face's candidates found by a scan of every face of the
+    // model, where they are asked of the index of the faces that may still
+    // hide others.
+    void hiddenLinePlainScan(bool on);
     // How many face against occluder comparisons the last removal made.
     long hiddenLineComparisons() const { return m_comparisons; }
     // Throws std::bad_alloc when the seam says this allocation fails.
@@ -210,14 +211,16 @@ public:
     }
 
     // --- candidate grid (hiddenlineunit_griglia.cpp)
-    // Stable; throws std::bad_alloc when its work buffer cannot be had.
-    void mergeSortOrder(qint32* order, int count, int (*compare)(const gpc_polygon&, const gpc_polygon&));
+    // The faces of order by one side of their boxes, ascending or not,
+    // stable; throws std::bad_alloc when its work buffer cannot be had.
+    void mergeSortOrder(qint32* order, int count, double gpc_polygon::*side, bool ascending);
     // The five orders sorted, the three grids over every face of the model.
     // Throws std::bad_alloc when memory runs out; freeScheme cleans up then.
     void buildScheme();
     void freeScheme();
-    // Enters every face into one grid. Throws std::bad_alloc when a cell
-    // cannot grow.
+    // Enters every face into one grid, whose cells are empty, each cell's
+    // list made at the room adding them one by one would reach. Throws
+    // std::bad_alloc when a list cannot be had.
     void createScheme(int count, qint32** grid, int size, double minX, double maxX, double minY, double maxY,
                       gpc_polygon* faces, polAttributeSchema2Struct* entries);
     int getValueSchema1(int face) const;
@@ -400,9 +403,7 @@ private:
     int m_failAfter = -1;
     // Records the model list has room for; nTotPoly is set at the end of a run.
     int m_modelRoom = 0;
-    // Below this many candidates a plain scan costs less than a tree.
-    static constexpr int kLongList = 64;
-    int m_longList = kLongList;
+    bool m_plainScan = false;
     long m_comparisons = 0;
 };
 

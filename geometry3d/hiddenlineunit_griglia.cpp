@@ -6,8 +6,8 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "core/tracce.h"
@@ -109,14 +109,16 @@ int compareYmax(const gpc_polygon& a, const gpc_polygon& b)
     return threeWay(a.max_y, b.max_y, false);
 }
 
-void HiddenLineUnit::mergeSortOrder(qint32* order, int count,
-                                    int (*compare)(const gpc_polygon&, const gpc_polygon&))
+void HiddenLineUnit::mergeSortOrder(qint32* order, int count, double gpc_polygon::*side, bool ascending)
 {
     if (count < 2)
         return;
     // An order left unsorted would lose candidates, and hidden faces show.
+    // The sides beside the indices: the faces' records lie far apart.
     hiddenLineAllocation();
-    std::vector<qint32> buffer(static_cast<std::size_t>(count));
+    std::vector<std::pair<double, qint32>> items(static_cast<std::size_t>(count)), buffer(items.size());
+    for (int k = 0; k < count; ++k)
+        items[std::size_t(k)] = {pListPolygonStart[order[k]].*side, order[k]};
     for (int width = 1; width < count; width *= 2) {
         for (int low = 0; low < count; low += 2 * width) {
             const int middle = std::min(low + width, count);
@@ -124,15 +126,18 @@ void HiddenLineUnit::mergeSortOrder(qint32* order, int count,
             int i = low, j = middle, k = low;
             while (i < middle && j < high)
                 buffer[std::size_t(k++)] =
-                    compare(pListPolygonStart[order[j]], pListPolygonStart[order[i]]) < 0 ? order[j++]
-                                                                                          : order[i++];
+                    threeWay(items[std::size_t(j)].first, items[std::size_t(i)].first, ascending) < 0
+                        ? items[std::size_t(j++)]
+                        : items[std::size_t(i++)];
             while (i < middle)
-                buffer[std::size_t(k++)] = order[i++];
+                buffer[std::size_t(k++)] = items[std::size_t(i++)];
             while (j < high)
-                buffer[std::size_t(k++)] = order[j++];
+                buffer[std::size_t(k++)] = items[std::size_t(j++)];
         }
-        std::memcpy(order, buffer.data(), sizeof(qint32) * std::size_t(count));
+        items.swap(buffer);
     }
+    for (int k = 0; k < count; ++k)
+        order[k] = items[std::size_t(k)].second;
 }
 
 qint32* HiddenLineUnit::addElem(qint32* list, qint32 value)
@@ -178,27 +183,63 @@ void HiddenLineUnit::createScheme(int count, qint32** grid, int size, double min
     const double y0 = std::floor(minY);
     const double w = std::floor((std::floor(maxX) + 1 - x0) / size) + 1;
     const double h = std::floor((std::floor(maxY) + 1 - y0) / size) + 1;
-    for (int i = 0; i < count; ++i) {
-        gpc_polygon& f = faces[i];
+    // The cells a face goes into, or false for none.
+    const auto span = [&](const gpc_polygon& f, int& c0, int& c1, int& r0, int& r1) {
         // A dropped face keeps the box it had before the projection.
         if (f.degenerate)
-            continue;
-        const double c0 = std::floor((f.min_x - x0) / w), c1 = std::floor((f.max_x - x0) / w);
-        const double r0 = std::floor((f.min_y - y0) / h), r1 = std::floor((f.max_y - y0) / h);
+            return false;
+        const double a0 = std::floor((f.min_x - x0) / w), a1 = std::floor((f.max_x - x0) / w);
+        const double b0 = std::floor((f.min_y - y0) / h), b1 = std::floor((f.max_y - y0) / h);
         // Not a number, or a face left out of the box, goes nowhere.
-        if (!(c0 <= c1 && r0 <= r1 && c0 >= 0 && r0 >= 0 && c1 < size && r1 < size))
+        if (!(a0 <= a1 && b0 <= b1 && a0 >= 0 && b0 >= 0 && a1 < size && b1 < size))
+            return false;
+        c0 = int(a0);
+        c1 = int(a1);
+        r0 = int(b0);
+        r1 = int(b1);
+        return true;
+    };
+    // Each cell's list made once at the room adding its faces one by one
+    // would have grown to: where the front view puts rows behind rows into
+    // the same cells, growing by ten at a time copied each long list over
+    // and over.
+    hiddenLineAllocation();
+    std::vector<qint32> filled(std::size_t(size) * std::size_t(size), 0);
+    for (int i = 0; i < count; ++i) {
+        int c0, c1, r0, r1;
+        if (span(faces[i], c0, c1, r0, r1))
+            for (int c = c0; c <= c1; ++c)
+                for (int r = r0; r <= r1; ++r)
+                    ++filled[std::size_t(c + size * r)];
+    }
+    for (std::size_t cell = 0; cell < filled.size(); ++cell) {
+        if (filled[cell] == 0)
             continue;
-        for (int c = int(c0); c <= int(c1); ++c) {
-            for (int r = int(r0); r <= int(r1); ++r) {
+        const qint32 room = filled[cell] <= 8 ? 10 : 10 + 10 * ((filled[cell] - 8 + 9) / 10);
+        hiddenLineAllocation();
+        auto* list = static_cast<qint32*>(std::calloc(std::size_t(room), sizeof(qint32)));
+        if (!list) {
+            // A cell dropped here would leave hidden faces showing.
+            qCDebug(lcTraccia) << "addElem no memory!";
+            throw std::bad_alloc();
+        }
+        list[1] = room;
+        std::free(grid[cell]);
+        grid[cell] = list;
+    }
+    for (int i = 0; i < count; ++i) {
+        gpc_polygon& f = faces[i];
+        int c0, c1, r0, r1;
+        if (!span(f, c0, c1, r0, r1))
+            continue;
+        for (int c = c0; c <= c1; ++c) {
+            for (int r = r0; r <= r1; ++r) {
                 const int cell = c + size * r;
                 ++f.cells;
                 if (entries[i].count++ == 0)
                     entries[i].first = cell;
-                qint32* list = addElem(grid[cell], i);
-                // A cell dropped here would leave hidden faces showing.
-                if (!list)
-                    throw std::bad_alloc();
-                grid[cell] = list;
+                qint32* list = grid[cell];
+                list[2 + list[0]++] = i;
             }
         }
     }
@@ -207,11 +248,12 @@ void HiddenLineUnit::createScheme(int count, qint32** grid, int size, double min
 void HiddenLineUnit::buildScheme()
 {
     freeScheme();
-    mergeSortOrder(ordZ, nTotPoly, compareZmax);
-    mergeSortOrder(ordXLeft, nTotPoly, compareXmin);
-    mergeSortOrder(ordYTop, nTotPoly, compareYmin);
-    mergeSortOrder(ordXRight, nTotPoly, compareXmax);
-    mergeSortOrder(ordYBottom, nTotPoly, compareYmax);
+    // Nearest first, then by the sides the candidate counts bisect.
+    mergeSortOrder(ordZ, nTotPoly, &gpc_polygon::max_z, false);
+    mergeSortOrder(ordXLeft, nTotPoly, &gpc_polygon::min_x, true);
+    mergeSortOrder(ordYTop, nTotPoly, &gpc_polygon::min_y, true);
+    mergeSortOrder(ordXRight, nTotPoly, &gpc_polygon::max_x, false);
+    mergeSortOrder(ordYBottom, nTotPoly, &gpc_polygon::max_y, false);
     if (nTotPoly <= 0)
         return;
     polAttributeSchema1 = newEntries(*this, nTotPoly);
@@ -234,9 +276,12 @@ void HiddenLineUnit::buildScheme()
     pSchema1 = newGrid(*this, sizeSchema1);
     pSchema2 = newGrid(*this, sizeSchema2);
     pSchema3 = newGrid(*this, sizeSchema3);
-    createScheme(nTotPoly, pSchema1, sizeSchema1, minX, maxX, minY, maxY, pListPolygonStart, polAttributeSchema1);
-    createScheme(nTotPoly, pSchema2, sizeSchema2, minX, maxX, minY, maxY, pListPolygonStart, polAttributeSchema2);
-    createScheme(nTotPoly, pSchema3, sizeSchema3, minX, maxX, minY, maxY, pListPolygonStart, polAttributeSchema3);
+    createScheme(nTotPoly, pSchema1, sizeSchema1, minX, maxX, minY, maxY, pListPolygonStart,
+                 polAttributeSchema1);
+    createScheme(nTotPoly, pSchema2, sizeSchema2, minX, maxX, minY, maxY, pListPolygonStart,
+                 polAttributeSchema2);
+    createScheme(nTotPoly, pSchema3, sizeSchema3, minX, maxX, minY, maxY, pListPolygonStart,
+                 polAttributeSchema3);
 }
 
 void HiddenLineUnit::freeScheme()
@@ -244,8 +289,9 @@ void HiddenLineUnit::freeScheme()
     freeGrid(pSchema1, sizeSchema1);
     freeGrid(pSchema2, sizeSchema2);
     freeGrid(pSchema3, sizeSchema3);
-    for (polAttributeSchema2Struct** entries : {&polAttributeSchema1, &polAttributeSchema2, &polAttributeSchema3}) {
-        delete[] *entries;
+    for (polAttributeSchema2Struct** entries :
+         {&polAttributeSchema1, &polAttributeSchema2, &polAttributeSchema3}) {
+        delete[] * entries;
         *entries = nullptr;
     }
     sizeSchema1 = sizeSchema2 = sizeSchema3 = 0;
@@ -337,7 +383,8 @@ gpc_polygon* HiddenLineUnit::getPolFromScheme(int j, int face)
     if (pickSchema >= 0 && pickSchema <= 4)
         return &pListPolygonStart[orders[pickSchema][j]];
     qint32** grids[3] = {pSchema1, pSchema2, pSchema3};
-    const polAttributeSchema2Struct* entries[3] = {polAttributeSchema1, polAttributeSchema2, polAttributeSchema3};
+    const polAttributeSchema2Struct* entries[3] = {polAttributeSchema1, polAttributeSchema2,
+                                                   polAttributeSchema3};
     if (pickSchema >= 5 && pickSchema <= 7) {
         const int g = pickSchema - 5;
         const qint32* cell = grids[g][entries[g][face].first];
@@ -352,7 +399,8 @@ const qint32* HiddenLineUnit::candidateIndices(int face) const
     if (pickSchema >= 0 && pickSchema <= 4)
         return orders[pickSchema];
     qint32** grids[3] = {pSchema1, pSchema2, pSchema3};
-    const polAttributeSchema2Struct* entries[3] = {polAttributeSchema1, polAttributeSchema2, polAttributeSchema3};
+    const polAttributeSchema2Struct* entries[3] = {polAttributeSchema1, polAttributeSchema2,
+                                                   polAttributeSchema3};
     if (pickSchema >= 5 && pickSchema <= 7) {
         const int g = pickSchema - 5;
         return grids[g][entries[g][face].first] + 2;

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <memory>
 #include <new>
 #include <numeric>
 #include <vector>
@@ -47,91 +46,157 @@ struct Reach
     double minX, maxX, minY, maxY, maxZ;
 };
 
+constexpr double kInf = std::numeric_limits<double>::infinity();
+// The box of nothing, which reaches nothing.
+constexpr Reach kNowhere{kInf, -kInf, kInf, -kInf, -kInf};
+
+void unite(Reach& into, const Reach& r)
+{
+    into.minX = std::min(into.minX, r.minX);
+    into.maxX = std::max(into.maxX, r.maxX);
+    into.minY = std::min(into.minY, r.minY);
+    into.maxY = std::max(into.maxY, r.maxY);
+    into.maxZ = std::max(into.maxZ, r.maxZ);
+}
+
 // Whether an occluder's box cannot reach the face's: the comparison's own
 // first test.
 bool misses(const Reach& r, const gpc_polygon& seen)
 {
     return seen.min_z > r.maxZ || r.minX > seen.max_x || seen.min_x > r.maxX || r.minY > seen.max_y
-        || seen.min_y > r.maxY;
+           || seen.min_y > r.maxY;
 }
 
-// The boxes of one sorted list of faces, united over runs of consecutive
-// places, so that a face's scan of a long list jumps over every run that
-// cannot reach it and meets the others in the list's own order.
-class ReachTree
+// The faces that may still hide others, by their boxes: a tree over the
+// boxes in the view plane and in depth, each run of it counting the faces
+// still in it. A face found hidden, or too small to hide anything, leaves
+// it, so that what is covered stops being searched: from the front, rows
+// behind rows leave nothing but the front row to meet.
+class Occluders
 {
 public:
-    ReachTree(HiddenLineUnit& unit, const qint32* order, qint32 count, const std::vector<Reach>& reach)
-        : m_order(order)
-        , m_reach(reach)
+    // The faces of the model that are not degenerate, are opaque and are not
+    // seen edge-on.
+    Occluders(HiddenLineUnit& unit, const gpc_polygon* faces, qint32 count, const std::vector<Reach>& reach)
+        : m_reach(reach)
     {
-        const qint32 buckets = (count + kBucket - 1) / kBucket;
-        while (m_leaves < buckets)
-            m_leaves *= 2;
-        const double inf = std::numeric_limits<double>::infinity();
-        // An empty run reaches nothing.
         unit.hiddenLineAllocation();
-        m_node.assign(std::size_t(2 * m_leaves), Reach{inf, -inf, inf, -inf, -inf});
-        for (qint32 p = 0; p < count; ++p) {
-            Reach r = reach[std::size_t(order[p])];
-            // A side that is not a number passes every test: so does its run.
-            if (std::isnan(r.minX) || std::isnan(r.maxX) || std::isnan(r.minY) || std::isnan(r.maxY)
-                || std::isnan(r.maxZ))
-                r = Reach{-inf, inf, -inf, inf, inf};
-            unite(m_node[std::size_t(m_leaves + p / kBucket)], r);
-        }
-        for (qint32 n = m_leaves - 1; n >= 1; --n) {
-            m_node[std::size_t(n)] = m_node[std::size_t(2 * n)];
-            unite(m_node[std::size_t(n)], m_node[std::size_t(2 * n + 1)]);
-        }
+        m_leafOf.assign(std::size_t(count), -1);
+        for (qint32 f = 0; f < count; ++f)
+            if (!faces[f].degenerate && opaque(faces[f]) && !edgeOn(faces[f]))
+                m_items.push_back(f);
+        if (m_items.empty())
+            return;
+        m_node.reserve(4 * m_items.size() / kLeaf + 2);
+        m_node.resize(1);
+        build(0, 0, qint32(m_items.size()), -1);
     }
 
-    // The first place in [from, to) whose face may reach seen, or to.
-    qint32 next(qint32 from, qint32 to, const gpc_polygon& seen) const
+    void remove(qint32 face)
     {
-        qint32 p = from;
-        while (p < to) {
-            if (p % kBucket == 0) {
-                const qint32 b = firstRun(1, 0, m_leaves, p / kBucket, seen);
-                if (b < 0 || qint64(b) * kBucket >= to)
-                    return to;
-                p = std::max(p, b * kBucket);
+        const qint32 leaf = m_leafOf[std::size_t(face)];
+        if (leaf < 0)
+            return;
+        m_leafOf[std::size_t(face)] = -1;
+        for (qint32 n = leaf; n >= 0; n = m_node[std::size_t(n)].parent)
+            --m_node[std::size_t(n)].live;
+    }
+
+    // The faces still in whose boxes reach seen's, appended in no order.
+    void gather(const gpc_polygon& seen, std::vector<qint32>& out) const
+    {
+        if (m_node.empty())
+            return;
+        m_stack.clear();
+        m_stack.push_back(0);
+        while (!m_stack.empty()) {
+            const Node& n = m_node[std::size_t(m_stack.back())];
+            m_stack.pop_back();
+            if (n.live == 0 || misses(n.box, seen))
+                continue;
+            if (n.left < 0) {
+                for (qint32 k = n.first; k < n.first + n.count; ++k) {
+                    const qint32 f = m_items[std::size_t(k)];
+                    if (m_leafOf[std::size_t(f)] >= 0 && !misses(m_reach[std::size_t(f)], seen))
+                        out.push_back(f);
+                }
+                continue;
             }
-            const qint32 end = std::min(to, (p / kBucket + 1) * kBucket);
-            for (; p < end; ++p)
-                if (!misses(m_reach[std::size_t(m_order[p])], seen))
-                    return p;
+            m_stack.push_back(n.left);
+            m_stack.push_back(n.left + 1);
         }
-        return to;
     }
 
 private:
-    static constexpr qint32 kBucket = 16;
+    static constexpr qint32 kLeaf = 8;
 
-    static void unite(Reach& into, const Reach& r)
+    struct Node
     {
-        into.minX = std::min(into.minX, r.minX);
-        into.maxX = std::max(into.maxX, r.maxX);
-        into.minY = std::min(into.minY, r.minY);
-        into.maxY = std::max(into.maxY, r.maxY);
-        into.maxZ = std::max(into.maxZ, r.maxZ);
+        Reach box;
+        qint32 parent, left, first, count, live;
+    };
+
+    // A side that is not a number passes every test: so does its run.
+    Reach boxOf(qint32 f) const
+    {
+        const Reach& r = m_reach[std::size_t(f)];
+        if (std::isnan(r.minX) || std::isnan(r.maxX) || std::isnan(r.minY) || std::isnan(r.maxY)
+            || std::isnan(r.maxZ))
+            return Reach{-kInf, kInf, -kInf, kInf, kInf};
+        return r;
     }
 
-    qint32 firstRun(qint32 node, qint32 low, qint32 high, qint32 from, const gpc_polygon& seen) const
+    // Node index over items [first, last): a leaf, or the two halves along
+    // the side where their boxes' middles spread most, side by side.
+    void build(qint32 index, qint32 first, qint32 last, qint32 parent)
     {
-        if (high <= from || misses(m_node[std::size_t(node)], seen))
-            return -1;
-        if (high - low == 1)
-            return low;
-        const qint32 middle = low + (high - low) / 2;
-        const qint32 left = firstRun(2 * node, low, middle, from, seen);
-        return left >= 0 ? left : firstRun(2 * node + 1, middle, high, from, seen);
+        Reach box = kNowhere;
+        double low[3] = {kInf, kInf, kInf}, high[3] = {-kInf, -kInf, -kInf};
+        for (qint32 k = first; k < last; ++k) {
+            const Reach r = boxOf(m_items[std::size_t(k)]);
+            unite(box, r);
+            for (int a = 0; a < 3; ++a) {
+                low[a] = std::min(low[a], key(r, a));
+                high[a] = std::max(high[a], key(r, a));
+            }
+        }
+        m_node[std::size_t(index)] = Node{box, parent, -1, first, last - first, last - first};
+        int axis = 0;
+        for (int a = 1; a < 3; ++a)
+            if (high[a] - low[a] > high[axis] - low[axis])
+                axis = a;
+        if (last - first <= kLeaf) {
+            for (qint32 k = first; k < last; ++k)
+                m_leafOf[std::size_t(m_items[std::size_t(k)])] = index;
+            return;
+        }
+        const qint32 middle = first + (last - first) / 2;
+        // Boxes alike on every side are halved as they come.
+        if (high[axis] > low[axis])
+            std::nth_element(m_items.begin() + first, m_items.begin() + middle, m_items.begin() + last,
+                             [&](qint32 a, qint32 b) {
+                                 const double ka = key(boxOf(a), axis), kb = key(boxOf(b), axis);
+                                 return ka < kb || (ka == kb && a < b);
+                             });
+        const qint32 left = qint32(m_node.size());
+        m_node.resize(m_node.size() + 2);
+        m_node[std::size_t(index)].left = left;
+        build(left, first, middle, index);
+        build(left + 1, middle, last, index);
     }
 
-    const qint32* m_order;
+    static double key(const Reach& r, int axis)
+    {
+        const double k = axis == 0 ? r.minX / 2 + r.maxX / 2 : axis == 1 ? r.minY / 2 + r.maxY / 2 : r.maxZ;
+        return std::isnan(k) ? 0.0 : k;
+    }
+
     const std::vector<Reach>& m_reach;
-    qint32 m_leaves = 1;
-    std::vector<Reach> m_node;
+    std::vector<qint32> m_items;
+    // The leaf a face is in while it is in; -1 once it left, or never was.
+    std::vector<qint32> m_leafOf;
+    std::vector<Node> m_node;
+    mutable std::vector<qint32> m_stack;
 };
 
 gpc_polygon* newList(HiddenLineUnit& unit, qint32 count)
@@ -150,8 +215,10 @@ gpc_polygon* newList(HiddenLineUnit& unit, qint32 count)
 struct HiddenLineUnit::PassWork
 {
     HiddenLineUnit& unit;
-    gpc_polygon* translucent = nullptr;
-    qint32 nTranslucent = 0;
+    // Each face's visible piece at the face's place, until they go into the
+    // list in visiting order.
+    gpc_polygon* pieces = nullptr;
+    qint32 nPieces = 0;
     gpc_polygon working;
     bool workingLive = false;
     gpc_polygon candidate;
@@ -164,7 +231,7 @@ struct HiddenLineUnit::PassWork
     }
     ~PassWork()
     {
-        freeList(translucent, nTranslucent);
+        freeList(pieces, nPieces);
         if (workingLive)
             gpc_free_polygon(&working);
         if (candidateLive)
@@ -175,49 +242,59 @@ struct HiddenLineUnit::PassWork
     PassWork& operator=(const PassWork&) = delete;
 };
 
-// Every face of the model against its candidate occluders.
+// Every face of the model against its candidate occluders, the faces
+// taken from the nearest: a face found hidden stops being a candidate for
+// the faces behind it. The pieces are listed as the faces are visited, from
+// the last.
 void HiddenLineUnit::removeHidden(Documento* document, PassWork& work)
 {
     QProgressBar* bar = document->finestra()->getProgressBarVR();
     pListPolDraw = newList(*this, nTotPoly);
     nPolDraw = 0;
-    work.translucent = newList(*this, nTotPoly);
+    work.pieces = newList(*this, nTotPoly);
+    work.nPieces = nTotPoly;
     buildScheme();
     const double minArea = getMinValue();
-    // Whether a face's copy keeps anything after the filter: the model's
-    // contours do not change during the pass, so it is found once per face
-    // rather than once for every face it is offered to.
+    // Whether a face's copy keeps anything after the filter, and whether it
+    // keeps all of it: the model's contours do not change during the pass,
+    // so it is found once per face rather than once for every face it is
+    // offered to, and a face the filter leaves as it is hides as itself.
     hiddenLineAllocation();
     std::vector<signed char> keepsArea(static_cast<std::size_t>(nTotPoly), -1);
-    const auto tooSmall = [&](qint32 index) {
+    const auto probe = [&](qint32 index) {
         signed char& known = keepsArea[std::size_t(index)];
         if (known < 0) {
-            gpc_polygon probe;
-            zeroPol(&probe);
-            const bool copied = copyPol(&probe, &pListPolygonStart[index]);
-            known = copied && filterPolygon1(&probe, minArea) > 0 ? 1 : 0;
-            gpc_free_polygon(&probe);
+            gpc_polygon copy;
+            zeroPol(&copy);
+            gpc_polygon& f = pListPolygonStart[index];
+            const bool copied = copyPol(&copy, &f);
+            const int kept = copied ? filterPolygon1(&copy, minArea) : 0;
+            known = kept == 0 ? 0 : kept == f.contour_count ? 2 : 1;
+            gpc_free_polygon(&copy);
             if (!copied)
                 throw std::bad_alloc();
         }
-        return known == 0;
+        return known;
     };
-    // The boxes side by side, so that the many candidates a face is not
-    // near are passed over without touching their records.
+    const auto tooSmall = [&](qint32 index) { return probe(index) == 0; };
+    // The boxes side by side, so that the candidates are found without
+    // touching the faces' records.
     hiddenLineAllocation();
     std::vector<Reach> reach(static_cast<std::size_t>(nTotPoly));
     for (qint32 f = 0; f < nTotPoly; ++f) {
         const gpc_polygon& p = pListPolygonStart[f];
         reach[std::size_t(f)] = Reach{p.min_x, p.max_x, p.min_y, p.max_y, p.max_z};
     }
-    // The sorted lists' trees, made when a face first picks the list.
-    std::unique_ptr<ReachTree> trees[5];
-    const qint32* const orders[5] = {ordZ, ordXLeft, ordYTop, ordXRight, ordYBottom};
+    Occluders occluders(*this, pListPolygonStart, nTotPoly, reach);
+    // 0 no piece, 1 an opaque one, 2 a translucent one.
+    hiddenLineAllocation();
+    std::vector<signed char> kind(static_cast<std::size_t>(nTotPoly), 0);
     std::vector<qint32> near;
     m_comparisons = 0;
     int shown = bar ? bar->value() : -1;
     for (qint32 k = 0; k < nTotPoly; ++k) {
-        const qint32 i = nTotPoly - 1 - k;
+        // From the nearest, as the depth order has them.
+        const qint32 i = ordZ[k];
         gpc_polygon* face = &pListPolygonStart[i];
         if (face->degenerate || edgeOn(*face))
             continue;
@@ -234,41 +311,36 @@ void HiddenLineUnit::removeHidden(Documento* document, PassWork& work)
         work.workingLive = true;
         if (!copyPol(&work.working, face))
             throw std::bad_alloc();
-        const qint32* candidates = m > 0 ? candidateIndices(i) : nullptr;
         const gpc_polygon& seen = work.working;
-        // A sorted list runs over much of the model: its tree passes over
-        // what cannot reach the face. A grid's cell is short and read whole.
-        const ReachTree* tree = nullptr;
-        if (candidates && pickSchema >= 0 && pickSchema <= 4 && m > m_longList) {
-            std::unique_ptr<ReachTree>& made = trees[pickSchema];
-            if (!made) {
-                hiddenLineAllocation();
-                made = std::make_unique<ReachTree>(*this, orders[pickSchema], nTotPoly, reach);
-            }
-            tree = made.get();
-        }
         // The candidates that reach the face, nearest to it in depth first:
         // the faces just in front hide most of it, and a face hidden whole
-        // stops the scan, where from the eye's side a long row of rooms
-        // seen along its length clipped each face by every room before it.
+        // stops the scan.
         near.clear();
-        for (int j = 0; candidates && j < m; ++j) {
-            if (tree) {
-                j = tree->next(j, m, seen);
-                if (j >= m)
-                    break;
+        if (m > 0) {
+            if (m_plainScan) {
+                for (qint32 c = 0; c < nTotPoly; ++c)
+                    if (!misses(reach[std::size_t(c)], seen))
+                        near.push_back(c);
+            } else {
+                occluders.gather(seen, near);
             }
-            const qint32 c = candidates[j];
-            if (!misses(reach[std::size_t(c)], seen))
-                near.push_back(c);
+            // A face hides nothing of itself; too small, it is found so
+            // for good as when it is offered to another, and no piece of it
+            // can be drawn.
+            near.erase(std::remove(near.begin(), near.end(), i), near.end());
+            if (opaque(*face) && tooSmall(i)) {
+                face->degenerate = 1;
+                occluders.remove(i);
+                near.clear();
+            }
         }
-        std::stable_sort(near.begin(), near.end(), [&](qint32 a, qint32 b) {
-            return reach[std::size_t(a)].maxZ < reach[std::size_t(b)].maxZ;
+        std::sort(near.begin(), near.end(), [&](qint32 a, qint32 b) {
+            const double za = reach[std::size_t(a)].maxZ, zb = reach[std::size_t(b)].maxZ;
+            return za < zb || (!(zb < za) && a < b);
         });
         for (const qint32 c : near) {
-            // The comparison's own first test, on the same boxes, as the
-            // face shrinks: a copy of an occluder that cannot reach the face
-            // would change nothing.
+            // The comparison's own first test: a copy of an occluder that
+            // cannot reach the face would change nothing.
             if (misses(reach[std::size_t(c)], seen))
                 continue;
             gpc_polygon* occluder = &pListPolygonStart[c];
@@ -277,26 +349,35 @@ void HiddenLineUnit::removeHidden(Documento* document, PassWork& work)
             if (tooSmall(c)) {
                 // Too small to hide anything or to be drawn.
                 occluder->degenerate = 1;
+                occluders.remove(c);
                 continue;
             }
-            hiddenLineAllocation();
-            work.candidateLive = true;
-            if (!copyPol(&work.candidate, occluder))
-                throw std::bad_alloc();
-            filterPolygon1(&work.candidate, minArea);
+            // The comparison reads the occluder and changes nothing of it.
+            gpc_polygon* hider = occluder;
+            if (probe(c) != 2) {
+                hiddenLineAllocation();
+                work.candidateLive = true;
+                if (!copyPol(&work.candidate, occluder))
+                    throw std::bad_alloc();
+                filterPolygon1(&work.candidate, minArea);
+                hider = &work.candidate;
+            }
             bool failed = false;
             bool hidden = false;
             ++m_comparisons;
-            if (compareFace(&work.working, &work.candidate, &work.working, &failed) && !failed) {
+            if (compareFace(&work.working, hider, &work.working, &failed) && !failed) {
                 work.working.degenerate = 0;
                 cleanPolygon(&work.working, depthDocument(document));
                 if (filterPolygon1(&work.working, minArea) == 0) {
                     face->degenerate = 1;
+                    occluders.remove(i);
                     hidden = true;
                 }
             }
-            gpc_free_polygon(&work.candidate);
-            work.candidateLive = false;
+            if (work.candidateLive) {
+                gpc_free_polygon(&work.candidate);
+                work.candidateLive = false;
+            }
             if (failed)
                 throw std::bad_alloc();
             if (hidden)
@@ -304,20 +385,21 @@ void HiddenLineUnit::removeHidden(Documento* document, PassWork& work)
         }
         if (filterPolygon1(&work.working, minArea) == 0) {
             gpc_free_polygon(&work.working);
-        } else if (opaque(work.working)) {
-            pListPolDraw[nPolDraw++] = work.working;
         } else {
-            work.translucent[work.nTranslucent++] = work.working;
+            work.pieces[i] = work.working;
+            kind[std::size_t(i)] = opaque(work.working) ? 1 : 2;
         }
         zeroPol(&work.working);
         work.workingLive = false;
     }
-    for (qint32 t = 0; t < work.nTranslucent; ++t)
-        pListPolDraw[nPolDraw++] = work.translucent[t];
-    // The pieces moved: the temporary list holds nothing of its own now.
-    delete[] work.translucent;
-    work.translucent = nullptr;
-    work.nTranslucent = 0;
+    // Opaque pieces first, then the translucent ones, each as the faces are
+    // visited from the last.
+    for (signed char wanted : {1, 2})
+        for (qint32 i = nTotPoly - 1; i >= 0; --i)
+            if (kind[std::size_t(i)] == wanted) {
+                pListPolDraw[nPolDraw++] = work.pieces[i];
+                zeroPol(&work.pieces[i]);
+            }
     for (qint32 i = 0; i < nPolDraw; ++i)
         for (int c = 0; c < pListPolDraw[i].contour_count; ++c)
             for (int v = 0; v < pListPolDraw[i].contours[c].vertex_count; ++v)
@@ -381,9 +463,9 @@ void HiddenLineUnit::markSharedEdges(const Documento* document)
     }
 }
 
-void HiddenLineUnit::hiddenLineTreeAbove(int candidates)
+void HiddenLineUnit::hiddenLinePlainScan(bool on)
 {
-    m_longList = candidates < 0 ? kLongList : candidates;
+    m_plainScan = on;
 }
 
 bool HiddenLineUnit::duplicateList()

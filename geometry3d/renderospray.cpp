@@ -1,6 +1,7 @@
 #include "geometry3d/renderospray.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QPointF>
@@ -261,6 +262,43 @@ bool preparaPassata(Documento* doc, const PreferencesOSPray& settings, const Ima
     return true;
 }
 
+void rendiFotogrammi(OSPRayWorker* worker, PassataOSPRay& p, std::atomic<bool>* stop)
+{
+    // With "Riduzione rumore" each picture is filtered: the last frame is
+    // shown, and before it one at most every two seconds, or more rarely
+    // where the filtering would take more than a tenth of the time between
+    // two pictures. The frames accumulate alike, shown or not.
+    const bool filtrate = bool(p.denoiser);
+    constexpr qint64 kIntervallo = 2000;
+    QElapsedTimer dallUltima;
+    dallUltima.start();
+    qint64 costoImmagine = 0;
+    const int n = p.n;
+    for (int i = 0; i < n;) {
+        const int k = stop && stop->load() ? n : i;
+        ospray::cpp::Future f = p.frameBuffer.renderFrame(p.renderer, p.camera, p.mondo);
+        f.wait();
+        const qint64 trascorso = worker ? worker->inizio().msecsTo(QTime::currentTime()) : 0;
+        std::printf("Variance of render %i is %f\n", k, double(p.frameBuffer.variance()));
+        const QString testo = testoProgresso(k, n, trascorso);
+        if (worker)
+            emit worker->progressMessage(testo);
+        const bool ultimo = k + 1 >= n;
+        if (!filtrate || ultimo || dallUltima.elapsed() >= std::max(kIntervallo, 10 * costoImmagine)) {
+            QElapsedTimer costo;
+            costo.start();
+            auto* colore = static_cast<const float*>(p.frameBuffer.map(OSP_FB_COLOR));
+            const QImage immagine = utility::convertFromOSPRay(colore, p.w, p.h);
+            p.frameBuffer.unmap(const_cast<float*>(colore));
+            if (worker)
+                emit worker->pixmapReady(immagine);
+            costoImmagine = costo.elapsed();
+            dallUltima.restart();
+        }
+        i = k + 1;
+    }
+}
+
 QString testoProgresso(int k, int n, qint64 elapsed)
 {
     const qint64 rimasto = (elapsed / (k + 1)) * n - elapsed;
@@ -332,23 +370,8 @@ bool passata(OSPRayWorker* worker, Documento* doc, const PreferencesOSPray* sett
         // Only renderer objects of this pass: off the GUI thread too.
         if (p.pronta && scelta)
             scegliEColora(p, float(scelta->x()), float(scelta->y()));
-        const int n = p.n;
-        for (int i = 0; p.pronta && i < n;) {
-            const int k = stop && stop->load() ? n : i;
-            ospray::cpp::Future f = p.frameBuffer.renderFrame(p.renderer, p.camera, p.mondo);
-            f.wait();
-            const qint64 trascorso = worker ? worker->inizio().msecsTo(QTime::currentTime()) : 0;
-            std::printf("Variance of render %i is %f\n", k, double(p.frameBuffer.variance()));
-            const QString testo = testoProgresso(k, n, trascorso);
-            if (worker)
-                emit worker->progressMessage(testo);
-            auto* colore = static_cast<const float*>(p.frameBuffer.map(OSP_FB_COLOR));
-            const QImage immagine = utility::convertFromOSPRay(colore, p.w, p.h);
-            p.frameBuffer.unmap(const_cast<float*>(colore));
-            if (worker)
-                emit worker->pixmapReady(immagine);
-            i = k + 1;
-        }
+        if (p.pronta)
+            rendiFotogrammi(worker, p, stop);
     }
     ospDeviceCommit(device);
     ospDeviceRelease(device);

@@ -60,6 +60,12 @@ enum class VariantePassata { Normale, Scelta };
 bool preparaPassata(Documento* doc, const PreferencesOSPray& settings, const ImageOptionOSPray& imageOptions,
                     PassataOSPRay& passata, VariantePassata variante = VariantePassata::Normale);
 
+// The n frames of a prepared pass, each with its progress text and its
+// picture; with "Riduzione rumore" the pictures, filtered, come at a
+// bounded rate, the last frame's always. A stop found at the start of a
+// frame lets that frame render, labelled n/n, and ends the loop.
+void rendiFotogrammi(OSPRayWorker* worker, PassataOSPRay& passata, std::atomic<bool>* stop);
+
 // The progress text of frame k of n, elapsed milliseconds after the start:
 // the remaining time, empty when it is negative or a day or more.
 QString testoProgresso(int k, int n, qint64 elapsed);

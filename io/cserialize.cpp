@@ -22,6 +22,7 @@
 
 #include "document/documento.h"
 #include "core/utility.h"
+#include "elements/annidamento.h"
 #include "io/bufferedwriter.h"
 #include "io/pngencoder.h"
 #include "elements/cameraitem.h"
@@ -427,6 +428,16 @@ void testiSotto(QGraphicsItem* item, QVector<CTipoTxtRec*>& out)
     }
 }
 
+} // namespace
+
+QString CSerialize::annidatoTroppo()
+{
+    return tr("gli elementi sono annidati più di %1 livelli, oltre quanti la lettura ne accetta")
+        .arg(StreamIO::kLivelliMassimi);
+}
+
+namespace {
+
 void writeMagic(QDataStream& out, qint32 series)
 {
     out << kMagic << series;
@@ -512,6 +523,16 @@ bool CSerialize::saveGraphics(const QString& path, Documento* window, QString* e
             *errore = tr("Impossibile salvare il documento \"%1\": %2").arg(path, why);
         return false;
     };
+    QList<CTipoLucRec*> floors;
+    for (CTipoLucRec* floor : qAsConst(window->mainHdl)) {
+        if (floor && !floor->deleted())
+            floors.append(floor);
+    }
+    // What the reader would refuse is not written.
+    for (CTipoLucRec* floor : qAsConst(floors)) {
+        if (Annidamento::profondita(floor, 0, true) > StreamIO::kLivelliMassimi)
+            return fallito(annidatoTroppo());
+    }
     if (!file.open(QIODevice::WriteOnly))
         return fallito(file.errorString());
     BufferedWriter buffered(&file);
@@ -549,11 +570,6 @@ bool CSerialize::saveGraphics(const QString& path, Documento* window, QString* e
         SerializeTypeOut(item, out);
     }
 
-    QList<CTipoLucRec*> floors;
-    for (CTipoLucRec* floor : qAsConst(window->mainHdl)) {
-        if (floor && !floor->deleted())
-            floors.append(floor);
-    }
     QVector<CTipoTxtRec*> texts;
     for (CTipoLucRec* floor : qAsConst(floors))
         testiSotto(floor, texts);
@@ -578,7 +594,8 @@ bool CSerialize::saveGraphics(const QString& path, Documento* window, QString* e
 
     if (out.status() != QDataStream::Ok || !buffered.flushToTarget()) {
         file.cancelWriting();
-        return fallito(tr("errore di scrittura"));
+        const QString why = lastWriteError(out);
+        return fallito(why.isEmpty() ? tr("errore di scrittura") : why);
     }
     if (!file.commit())
         return fallito(file.errorString());

@@ -35,6 +35,8 @@ public:
     // why the read failed.
     static QGraphicsItem* loadGraphics(const QString& path, Scene* scene, bool* ok = nullptr,
                                        LetturaDocumento* lettura = nullptr);
+    // Why a save refused a drawing nested deeper than its reader reads.
+    static QString annidatoTroppo();
     // The readers' message for a file that open() refused, saying why.
     static QString messaggioApertura(const class QFile& file);
 

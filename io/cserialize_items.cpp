@@ -115,7 +115,10 @@ QGraphicsItem* readPlainItem(int code, QDataStream& in)
     case QGraphicsPixmapItem::Type: {
         QPointF offset;
         QPixmap pixmap;
-        in >> offset >> pixmap >> pos >> transform >> opacity;
+        in >> offset;
+        if (!StreamIO::readPixmap(in, pixmap))
+            return nullptr;
+        in >> pos >> transform >> opacity;
         auto* item = new QGraphicsPixmapItem(pixmap);
         item->setOffset(offset);
         item->setPos(pos);

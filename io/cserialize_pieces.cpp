@@ -15,6 +15,7 @@
 
 #include "document/documento.h"
 #include "core/utility.h"
+#include "elements/annidamento.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoellisserec.h"
@@ -422,6 +423,10 @@ bool scriviPezzo(const QString& path, const QImage& preview, QGraphicsItem* node
             *errore = CSerialize::tr("Impossibile salvare il file \"%1\": %2").arg(path, why);
         return false;
     };
+    // An object is read into a floor, one level down.
+    const int sotto = qgraphicsitem_cast<CTipoObjRec*>(node) ? 1 : 0;
+    if (Annidamento::profondita(node, sotto, true) > StreamIO::kLivelliMassimi)
+        return fallito(CSerialize::annidatoTroppo());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fallito(file.errorString());
@@ -439,7 +444,8 @@ bool scriviPezzo(const QString& path, const QImage& preview, QGraphicsItem* node
     CSerialize::serializeGraphics(node, out);
     if (out.status() != QDataStream::Ok) {
         file.cancelWriting();
-        return fallito(CSerialize::tr("errore di scrittura"));
+        const QString why = CSerialize::lastWriteError(out);
+        return fallito(why.isEmpty() ? CSerialize::tr("errore di scrittura") : why);
     }
     if (!file.commit())
         return fallito(file.errorString());

@@ -1,5 +1,7 @@
 #include "platform/processoaiutante.h"
 
+#include <csignal>
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -74,7 +76,12 @@ ProcessoAiutante::Esito ProcessoAiutante::esegui()
     if (m_processo.exitStatus() == QProcess::CrashExit) {
         m_errore = QCoreApplication::translate("ProcessoAiutante",
                                                "Il programma di lettura si è interrotto su questo file");
-        const QString causa = ultimaRiga(m_diagnostica);
+        // After a crash the toolkit gives the signal as the exit code.
+        const QString causa = m_processo.exitCode() == SIGXCPU
+                                  ? QCoreApplication::translate("ProcessoAiutante",
+                                                                "leggerlo richiedeva più tempo di quanto gli "
+                                                                "è concesso")
+                                  : ultimaRiga(m_diagnostica);
         if (!causa.isEmpty())
             m_errore += QStringLiteral(": ") + causa;
         m_uscita.clear();

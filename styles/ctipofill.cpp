@@ -42,9 +42,11 @@ CTipoFill::CTipoFill(QObject* parent)
 void CTipoFill::serialize(QDataStream& out)
 {
     const qint32 style = m_fillBrush.style();
-    out << kVersioneRecord << m_nomeFill << m_fillBrush << style;
+    out << kVersioneRecord << m_nomeFill;
+    StreamIO::writeBrush(out, m_fillBrush);
+    out << style;
     if (style == Qt::TexturePattern)
-        out << m_fillBrush.texture();
+        StreamIO::writeImage(out, m_fillBrush.texture().toImage());
 }
 
 void CTipoFill::deserialize(QDataStream& in)
@@ -63,7 +65,8 @@ void CTipoFill::deserialize(QDataStream& in)
         m_fillBrush.setStyle(Qt::BrushStyle(style));
     if (style == Qt::TexturePattern) {
         QPixmap texture;
-        in >> texture;
+        if (!StreamIO::readPixmap(in, texture))
+            return;
         m_fillBrush.setTexture(texture);
     } else if (m_fillBrush.style() == Qt::TexturePattern) {
         // The next save writes the brush's picture as its texture, which is

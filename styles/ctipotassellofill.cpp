@@ -24,8 +24,9 @@ void CTipoTasselloFill::serialize(QDataStream& out)
         empty->scriviTassello(out);
     }
     out << offsetIniX << offsetIniY << offsetTasselloX << offsetTasselloY << coeffDefX << coeffDefY
-        << coeffScala << angolo << image;
-    out << brush;
+        << coeffScala << angolo;
+    StreamIO::writeImage(out, image);
+    StreamIO::writeBrush(out, brush);
 }
 
 void CTipoTasselloFill::deserialize(QDataStream& in)
@@ -36,8 +37,8 @@ void CTipoTasselloFill::deserialize(QDataStream& in)
     OggettoTassello* object = m_fabbrica(Documento::di(parent()));
     object->leggiTassello(in);
     in >> offsetIniX >> offsetIniY >> offsetTasselloX >> offsetTasselloY >> coeffDefX >> coeffDefY
-        >> coeffScala >> angolo >> image;
-    if (in.status() != QDataStream::Ok || !StreamIO::readBrush(in, brush)) {
+        >> coeffScala >> angolo;
+    if (!StreamIO::readImage(in, image) || !StreamIO::readBrush(in, brush)) {
         delete object;
         return;
     }

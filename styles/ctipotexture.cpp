@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include "core/streamio.h"
 #include "core/xgeometriaunit.h"
 #include "styles/ctipomateriale.h"
 
@@ -42,7 +43,7 @@ void CtipoTexture::serialize(QDataStream& out)
     out << double(altezza) << double(larghezza) << double(angolo) << ripetiX << ripetiY << proporzioni;
     out << bool(hBitDiffuse != nullptr);
     if (hBitDiffuse)
-        out << *hBitDiffuse;
+        StreamIO::writeImage(out, *hBitDiffuse);
     out << ixTexture << nomeTexture << double(offsetX) << double(offsetY);
 }
 
@@ -60,7 +61,7 @@ void CtipoTexture::deserialize(QDataStream& in)
     hBitDiffuse = nullptr;
     if (hasImage) {
         hBitDiffuse = new QImage;
-        in >> *hBitDiffuse;
+        StreamIO::readImage(in, *hBitDiffuse);
     }
     in >> ixTexture >> nomeTexture;
     if (m_serieDocMatText > 100) {

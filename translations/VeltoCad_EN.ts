@@ -11,6 +11,18 @@
 <context>
     <name>CSerialize</name>
     <message>
+        <source>l'immagine di %1 × %2 pixel non si può scrivere</source>
+        <translation>the picture of %1 × %2 pixels cannot be written</translation>
+    </message>
+    <message>
+        <source>gli elementi sono annidati più di %1 livelli, oltre quanti la lettura ne accetta</source>
+        <translation>its elements are nested more than %1 levels deep, past what reading accepts</translation>
+    </message>
+    <message>
+        <source>gli elementi sarebbero annidati più di %1 livelli, oltre quanti un documento ne rilegge</source>
+        <translation>the elements would be nested more than %1 levels deep, past what a document reads back</translation>
+    </message>
+    <message>
         <source>piano</source>
         <translation>floor</translation>
     </message>
@@ -1445,6 +1457,10 @@
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>Impossibile raggruppare in oggetto: %1.</source>
+        <translation>Cannot group into an object: %1.</translation>
+    </message>
     <message>
         <source>La vista 3D non è avviata</source>
         <translation>The 3D view has not started</translation>
@@ -13617,6 +13633,14 @@ Select at least one line, curve or polygon</translation>
 <context>
     <name>ConvertiPdf</name>
     <message>
+        <source>La pagina %1 richiede più di %2 secondi per essere letta: non è stata importata</source>
+        <translation>Page %1 takes more than %2 seconds to read: it was not imported</translation>
+    </message>
+    <message>
+        <source>La pagina %1 annida dei moduli più di %2 livelli; moduli non importati, con quanto contengono: %3</source>
+        <translation>Page %1 nests forms more than %2 levels deep; forms not imported, with all they hold: %3</translation>
+    </message>
+    <message>
         <source>La pagina %1 farebbe più di %2 segmenti, più di quanti ne stiano nella memoria di questo computer (%3): non è stata importata</source>
         <translation>Page %1 would make more than %2 segments, more than this computer&apos;s memory holds (%3): it was not imported</translation>
     </message>
@@ -13728,6 +13752,10 @@ Select at least one line, curve or polygon</translation>
 </context>
 <context>
     <name>ProcessoAiutante</name>
+    <message>
+        <source>leggerlo richiedeva più tempo di quanto gli è concesso</source>
+        <translation>reading it took longer than it is allowed</translation>
+    </message>
     <message>
         <source>Programma di lettura mancante: %1</source>
         <translation>Reader program missing: %1</translation>

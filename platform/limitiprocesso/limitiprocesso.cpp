@@ -24,7 +24,9 @@ bool senzaLimiteMemoria()
 void limitaProcesso(long secondi, double byte)
 {
     if (secondi > 0) {
-        const rlimit limite{rlim_t(secondi), rlim_t(secondi)};
+        // At the soft limit the kernel sends SIGXCPU, by which the window
+        // tells a read that took too long; the hard one, a second on, kills.
+        const rlimit limite{rlim_t(secondi), rlim_t(secondi) + 1};
         setrlimit(RLIMIT_CPU, &limite);
     }
     if (byte > 0 && !senzaLimiteMemoria()) {

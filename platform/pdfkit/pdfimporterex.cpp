@@ -1,12 +1,17 @@
 #include "pdfimporterex.h"
 
 #include <Annot.h>
+#include <Error.h>
 #include <GlobalParams.h>
 #include <OptionalContent.h>
 #include <PDFDoc.h>
 #include <goo/GooString.h>
 
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <cmath>
 #include <QHash>
+#include <ctime>
 #include <exception>
 #include <memory>
 
@@ -17,6 +22,90 @@
 #include "platform/odbase/oderror.h"
 
 namespace {
+// Thrown from poppler's report of a fault to leave the page.
+struct Interrotta
+{
+};
+
+// Whether the import under way on this thread must stop: its time is up
+// or its cancel answered. Poppler asks between a page's operators; a page
+// of junk operands runs no operator at all, only reports its faults, one
+// a word, and the report is where its read is left.
+class Sorveglianza
+{
+public:
+    Sorveglianza(const std::function<bool()>& annulla, qint64 passoMs, double secondi)
+        : m_annulla(annulla)
+        , m_passoMs(passoMs)
+        , m_secondi(secondi)
+        , m_inizio(tempoProcessore())
+        , m_prima(s_attuale)
+    {
+        m_passo.start();
+        s_attuale = this;
+    }
+    ~Sorveglianza() { s_attuale = m_prima; }
+    Sorveglianza(const Sorveglianza&) = delete;
+    Sorveglianza& operator=(const Sorveglianza&) = delete;
+
+    static Sorveglianza* attuale() { return s_attuale; }
+
+    bool ferma()
+    {
+        if (m_esito != OdPdfImport::success)
+            return true;
+        // The clock is a system call: asked once in a while.
+        if (++m_chiamate % kOgni != 0)
+            return false;
+        if (m_secondi >= 0 && tempoProcessore() - m_inizio > m_secondi)
+            m_esito = OdPdfImport::too_slow;
+        else if (m_annulla && (++m_controlli >= kControlliPerPasso || m_passo.elapsed() >= m_passoMs)) {
+            m_passo.restart();
+            m_controlli = 0;
+            if (m_annulla())
+                m_esito = OdPdfImport::cancelled;
+        }
+        return m_esito != OdPdfImport::success;
+    }
+    // success while it goes on.
+    OdPdfImport::ImportResult esito() const { return m_esito; }
+
+private:
+    static constexpr int kOgni = 16;
+    // The cancel is also asked after so much work, however fast the
+    // machine does it: a page that a fast machine reads within a step
+    // still answers its box when it is long, and a short one does not.
+    static constexpr int kControlliPerPasso = 64;
+
+    static double tempoProcessore()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+    }
+
+    const std::function<bool()>& m_annulla;
+    qint64 m_passoMs;
+    double m_secondi;
+    double m_inizio;
+    Sorveglianza* m_prima;
+    QElapsedTimer m_passo;
+    quint64 m_chiamate = 0;
+    int m_controlli = 0;
+    OdPdfImport::ImportResult m_esito = OdPdfImport::success;
+    static thread_local Sorveglianza* s_attuale;
+};
+
+thread_local Sorveglianza* Sorveglianza::s_attuale = nullptr;
+
+// Poppler's faults go nowhere: a damaged page reports them by the million.
+void guastoDiPoppler(ErrorCategory, Goffset, const char*)
+{
+    Sorveglianza* sorveglianza = Sorveglianza::attuale();
+    if (sorveglianza && sorveglianza->ferma())
+        throw Interrotta{};
+}
+
 bool interruttore(const PdfImportProperties& p, const char* name, bool otherwise)
 {
     return p.has(QLatin1String(name)) ? p.getAt(QLatin1String(name)).toBool() : otherwise;
@@ -198,14 +287,23 @@ private:
 };
 
 // The pieces of a page with the groups in the states given.
-// Past the bound on segments the walk stops, and troppi says so.
+// Past the bound on segments the walk stops, and troppi says so; so it
+// does when the import must stop (Interrotta is thrown then).
 std::vector<PdfPezzo> passata(PDFDoc& doc, int page, const PdfUscitaVettori::Opzioni& options, double scale,
-                              double rotation, bool widgets, qint64 massimi, bool& troppi)
+                              double rotation, bool widgets, qint64 massimi, bool& troppi,
+                              int* tralasciati = nullptr)
 {
     PdfUscitaVettori out(options, scale, rotation, massimi);
-    const auto ferma = [](void* data) { return static_cast<PdfUscitaVettori*>(data)->oltre(); };
+    const auto ferma = [](void* data) {
+        Sorveglianza* sorveglianza = Sorveglianza::attuale();
+        return static_cast<PdfUscitaVettori*>(data)->oltre() || (sorveglianza && sorveglianza->ferma());
+    };
     doc.displayPage(&out, page, 72, 72, 0, false, true, false, ferma, &out, mostraAnnotazione, &widgets);
+    if (Sorveglianza::attuale() && Sorveglianza::attuale()->esito() != OdPdfImport::success)
+        throw Interrotta{};
     troppi = troppi || out.oltre();
+    if (tralasciati)
+        *tralasciati = out.moduliTralasciati();
     return std::move(out.pezzi());
 }
 
@@ -218,6 +316,11 @@ QHash<QString, int> conta(const std::vector<PdfPezzo>& pieces)
 }
 } // namespace
 
+int PdfImporterEx::moduliAnnidatiMassimi()
+{
+    return PdfUscitaVettori::kModuliAnnidatiMassimi;
+}
+
 double PdfImporterEx::tolleranzaCurve(double scaling)
 {
     return PdfUscitaVettori::tolleranzaCurve(scaling / 72.0);
@@ -225,8 +328,19 @@ double PdfImporterEx::tolleranzaCurve(double scaling)
 
 OdPdfImport::ImportResult PdfImporterEx::import()
 {
+    m_moduliTralasciati = 0;
+    m_secondiUsati = m_secondiMassimi;
+    if (m_secondiUsati < 0) {
+        const QFileInfo file(m_properties.getAt(QStringLiteral("PdfPath")).toString());
+        m_secondiUsati = kSecondiBase + kSecondiPerMiB * std::ceil(double(file.size()) / (1024 * 1024));
+    }
+    Sorveglianza sorveglianza(m_annulla, m_passoAnnullaMs, m_secondiUsati > 0 ? m_secondiUsati : -1);
+    // Set for every import: poppler-qt5 puts back its own with its first document.
+    setErrorCallback(guastoDiPoppler);
     try {
         return importa();
+    } catch (const Interrotta&) {
+        return sorveglianza.esito();
     } catch (...) {
         return OdPdfImport::fail;
     }
@@ -318,7 +432,8 @@ OdPdfImport::ImportResult PdfImporterEx::importa()
     metti(true);
     bool troppi = false;
     std::vector<PdfPezzo> all =
-        passata(doc, int(page), options, scale, rotation, widgets, m_segmentiMassimi, troppi);
+        passata(doc, int(page), options, scale, rotation, widgets, m_segmentiMassimi, troppi,
+                &m_moduliTralasciati);
     if (troppi)
         return OdPdfImport::too_many_objects;
     if (services)

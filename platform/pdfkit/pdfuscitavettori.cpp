@@ -591,3 +591,16 @@ void PdfUscitaVettori::drawImage(GfxState* state, Object*, Stream* str, int widt
         return;
     aggiungi(std::move(piece));
 }
+
+void PdfUscitaVettori::beginForm(Ref)
+{
+    if (m_moduliAperti >= kModuliAnnidatiMassimi)
+        ++m_moduliTralasciati;
+    ++m_moduliAperti;
+}
+
+void PdfUscitaVettori::endForm(Ref)
+{
+    if (m_moduliAperti > 0)
+        --m_moduliAperti;
+}

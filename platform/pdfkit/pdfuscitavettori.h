@@ -73,6 +73,13 @@ public:
                   CharCode code, int nBytes, const Unicode* u, int uLen) override;
     void drawImage(GfxState* state, Object* ref, Stream* str, int width, int height, GfxImageColorMap* colorMap,
                    bool interpolate, const int* maskColors, bool inlineImg) override;
+    // Poppler draws no form inside more than this many others, and says
+    // nothing of it: the forms it skips are counted here.
+    static constexpr int kModuliAnnidatiMassimi = 100;
+    void beginForm(Ref id) override;
+    void endForm(Ref id) override;
+    // The forms skipped so, with all they hold.
+    int moduliTralasciati() const { return m_moduliTralasciati; }
 
 private:
     QPointF inDisegno(const GfxState* state, double x, double y) const;
@@ -88,6 +95,8 @@ private:
     int spessoreDi(const GfxState* state) const;
 
     Opzioni m_opzioni;
+    int m_moduliAperti = 0;
+    int m_moduliTralasciati = 0;
     double m_scala;
     double m_cos, m_sin;
     std::vector<PdfPezzo> m_pezzi;

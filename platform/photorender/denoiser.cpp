@@ -1,95 +1,48 @@
 #include "denoiser.h"
 
+#include "fili.h"
+#include "passidenoiser.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <thread>
-#include <vector>
+#include <utility>
 
 namespace photorender {
 
 namespace {
 
 constexpr int kPassi = 5;
-// The B3 spline's taps at 0, 1 and 2.
-constexpr float kNucleo[3] = {3.f / 8.f, 1.f / 4.f, 1.f / 16.f};
-// How sharply normals, albedo and coverage, and brightness against its
-// noise, stop the filter.
-constexpr float kSigmaLuminanza = 4.f;
-constexpr float kSigmaAlbedo2 = 0.01f;
-constexpr int kEsponenteNormale = 64;
 
-float luminanza(const float* c)
-{
-    return 0.2126f * c[0] + 0.7152f * c[1] + 0.0722f * c[2];
-}
-
-// Rows split among the threads; each pass waits for all of them.
-template <typename F>
-void perRighe(int altezza, int thread, F lavoro)
-{
-    const int n = std::max(1, std::min(thread, altezza / 8));
-    std::vector<std::thread> aiutanti;
-    for (int k = 1; k < n; ++k)
-        aiutanti.emplace_back(lavoro, altezza * k / n, altezza * (k + 1) / n);
-    lavoro(0, altezza / n);
-    for (std::thread& t : aiutanti)
-        t.join();
-}
-
-// The geometric likeness of pixels i and j: shading normals (a pixel that
-// met nothing is like only another such), albedo and coverage.
-class Guida
-{
-public:
-    Guida(const float* rgba, const float* albedo, const float* normale, size_t pixel)
-        : m_rgba(rgba)
-        , m_albedo(albedo)
-    {
-        if (!normale)
-            return;
-        m_normale.resize(pixel * 3, 0.f);
-        for (size_t i = 0; i < pixel; ++i) {
-            const float* n = normale + 3 * i;
-            const float l = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
-            if (l > 1e-6f)
-                for (int c = 0; c < 3; ++c)
-                    m_normale[3 * i + c] = n[c] / l;
-        }
-    }
-
-    float peso(size_t i, size_t j) const
-    {
-        float w = 1.f;
-        if (!m_normale.empty()) {
-            const float* a = &m_normale[3 * i];
-            const float* b = &m_normale[3 * j];
-            const bool nullaA = a[0] == 0.f && a[1] == 0.f && a[2] == 0.f;
-            const bool nullaB = b[0] == 0.f && b[1] == 0.f && b[2] == 0.f;
-            if (nullaA != nullaB)
-                return 0.f;
-            if (!nullaA) {
-                float d = std::max(0.f, a[0] * b[0] + a[1] * b[1] + a[2] * b[2]);
-                for (int e = 1; e < kEsponenteNormale; e *= 2)
-                    d *= d;
-                w = d;
-            }
-        }
-        const float da = m_rgba[4 * i + 3] - m_rgba[4 * j + 3];
-        float d2 = da * da;
-        if (m_albedo)
-            for (int c = 0; c < 3; ++c) {
-                const float d = m_albedo[3 * i + c] - m_albedo[3 * j + c];
-                d2 += d * d;
-            }
-        return w * std::exp(-d2 / kSigmaAlbedo2);
-    }
-
-private:
-    const float* m_rgba;
-    const float* m_albedo;
-    std::vector<float> m_normale;
+enum Piano {
+    kNx,
+    kNy,
+    kNz,
+    kVuoto,
+    kAlfa,
+    kAr,
+    kAg,
+    kAb,
+    kColore,
+    // Two sets of colour, brightness and noise: a pass reads one, writes
+    // the other.
+    kColoreProssimo = kColore + 4,
+    kVarianza = kColoreProssimo + 4,
+    kVarianzaProssima,
+    kPiani
 };
+
+const ProcedureDenoiser& procedure()
+{
+    static const ProcedureDenoiser scelte = [] {
+        if (__builtin_cpu_supports("avx512f"))
+            return procedureDenoiserAvx512();
+        if (__builtin_cpu_supports("avx2"))
+            return procedureDenoiserAvx2();
+        return ProcedureDenoiser{&PassiDenoiser<4>::varianza, &PassiDenoiser<4>::filtra};
+    }();
+    return scelte;
+}
 
 } // namespace
 
@@ -98,96 +51,100 @@ void Denoiser::applica(float* rgba, const float* albedo, const float* normale, i
 {
     if (!rgba || larghezza <= 0 || altezza <= 0)
         return;
-    const size_t pixel = size_t(larghezza) * size_t(altezza);
-    // The alpha, which the filter leaves, guides it from the input.
-    const std::vector<float> ingresso(rgba, rgba + pixel * 4);
-    const Guida guida(ingresso.data(), albedo, normale, pixel);
+    const int passo = larghezza + 2 * PianiDenoiser::kMargine;
+    const size_t lato = size_t(altezza) * size_t(passo);
+    if (larghezza != m_larghezza || altezza != m_altezza) {
+        // The margins stay 0: nothing is ever written there.
+        m_piani.assign(lato * kPiani, 0.f);
+        m_larghezza = larghezza;
+        m_altezza = altezza;
+    }
+    const auto piano = [&](int k) { return m_piani.data() + lato * size_t(k); };
 
-    // The noise to start from: the variance of the brightness among the
-    // pixels around that are alike.
-    std::vector<float> varianza(pixel);
-    perRighe(altezza, thread, [&](int da, int a) {
+    PianiDenoiser p;
+    p.larghezza = larghezza;
+    p.altezza = altezza;
+    p.passo = passo;
+    if (normale) {
+        p.nx = piano(kNx);
+        p.ny = piano(kNy);
+        p.nz = piano(kNz);
+        p.vuoto = piano(kVuoto);
+    }
+    p.alfa = piano(kAlfa);
+    if (albedo) {
+        p.ar = piano(kAr);
+        p.ag = piano(kAg);
+        p.ab = piano(kAb);
+    }
+
+    Fili fili(thread);
+    const auto perRighe = [&](auto&& lavoro) {
+        fili.perParti(size_t(altezza), [&](size_t da, size_t a) { lavoro(int(da), int(a)); });
+    };
+
+    // The image and its guides into the planes, the normals made unit.
+    perRighe([&](int da, int a) {
         for (int y = da; y < a; ++y)
             for (int x = 0; x < larghezza; ++x) {
-                const size_t i = size_t(y) * larghezza + x;
-                double s = 0.0, m = 0.0, q = 0.0;
-                for (int dy = -2; dy <= 2; ++dy)
-                    for (int dx = -2; dx <= 2; ++dx) {
-                        const int xx = x + dx, yy = y + dy;
-                        if (xx < 0 || yy < 0 || xx >= larghezza || yy >= altezza)
-                            continue;
-                        const size_t j = size_t(yy) * larghezza + xx;
-                        const double w = guida.peso(i, j);
-                        const double l = luminanza(&ingresso[4 * j]);
-                        s += w;
-                        m += w * l;
-                        q += w * l * l;
-                    }
-                varianza[i] = s > 0.0 ? float(std::max(0.0, q / s - (m / s) * (m / s))) : 0.f;
+                const size_t s = size_t(y) * size_t(larghezza) + size_t(x);
+                const size_t d = p.indice(x, y);
+                const float* c = rgba + 4 * s;
+                piano(kColore)[d] = c[0];
+                piano(kColore + 1)[d] = c[1];
+                piano(kColore + 2)[d] = c[2];
+                piano(kColore + 3)[d] = 0.2126f * c[0] + 0.7152f * c[1] + 0.0722f * c[2];
+                piano(kAlfa)[d] = c[3];
+                if (albedo)
+                    for (int k = 0; k < 3; ++k)
+                        piano(kAr + k)[d] = albedo[3 * s + size_t(k)];
+                if (normale) {
+                    const float* n = normale + 3 * s;
+                    const float l = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+                    float u[3] = {0.f, 0.f, 0.f};
+                    if (l > 1e-6f)
+                        for (int k = 0; k < 3; ++k)
+                            u[k] = n[k] / l;
+                    for (int k = 0; k < 3; ++k)
+                        piano(kNx + k)[d] = u[k];
+                    piano(kVuoto)[d] = u[0] == 0.f && u[1] == 0.f && u[2] == 0.f ? 1.f : 0.f;
+                }
             }
     });
 
-    std::vector<float> colore(ingresso), prossimo(pixel * 4), varianzaProssima(pixel), sfocata(pixel);
-    for (int passo = 0; passo < kPassi; ++passo) {
-        const int salto = 1 << passo;
-        // The noise of the pixel itself is too noisy to stop the filter.
-        perRighe(altezza, thread, [&](int da, int a) {
-            for (int y = da; y < a; ++y)
-                for (int x = 0; x < larghezza; ++x) {
-                    float s = 0.f, v = 0.f;
-                    for (int dy = -1; dy <= 1; ++dy)
-                        for (int dx = -1; dx <= 1; ++dx) {
-                            const int xx = x + dx, yy = y + dy;
-                            if (xx < 0 || yy < 0 || xx >= larghezza || yy >= altezza)
-                                continue;
-                            const float w = (dx ? 0.25f : 0.5f) * (dy ? 0.25f : 0.5f);
-                            s += w;
-                            v += w * varianza[size_t(yy) * larghezza + xx];
-                        }
-                    sfocata[size_t(y) * larghezza + x] = v / s;
-                }
-        });
-        perRighe(altezza, thread, [&](int da, int a) {
-            for (int y = da; y < a; ++y)
-                for (int x = 0; x < larghezza; ++x) {
-                    const size_t i = size_t(y) * larghezza + x;
-                    const float* cp = &colore[4 * i];
-                    const float lp = luminanza(cp);
-                    const float sigma = kSigmaLuminanza * std::sqrt(sfocata[i]) + 1e-4f;
-                    float somma = 0.f, v = 0.f;
-                    float d[3] = {0.f, 0.f, 0.f};
-                    for (int dy = -2; dy <= 2; ++dy)
-                        for (int dx = -2; dx <= 2; ++dx) {
-                            const int xx = x + dx * salto, yy = y + dy * salto;
-                            if (xx < 0 || yy < 0 || xx >= larghezza || yy >= altezza)
-                                continue;
-                            const size_t j = size_t(yy) * larghezza + xx;
-                            const float* cq = &colore[4 * j];
-                            float w = kNucleo[std::abs(dx)] * kNucleo[std::abs(dy)];
-                            if (j != i)
-                                w *= guida.peso(i, j) * std::exp(-std::fabs(lp - luminanza(cq)) / sigma);
-                            if (!(w > 0.f))
-                                continue;
-                            somma += w;
-                            v += w * w * varianza[j];
-                            for (int c = 0; c < 3; ++c)
-                                d[c] += w * (cq[c] - cp[c]);
-                        }
-                    float* out = &prossimo[4 * i];
-                    // A colour past any measure (the tone mapper not first)
-                    // spoils no neighbour.
-                    for (int c = 0; c < 3; ++c) {
-                        const float filtrato = cp[c] + d[c] / somma;
-                        out[c] = std::isfinite(filtrato) ? filtrato : cp[c];
-                    }
-                    out[3] = cp[3];
-                    varianzaProssima[i] = v / (somma * somma);
-                }
-        });
-        colore.swap(prossimo);
-        varianza.swap(varianzaProssima);
+    const ProcedureDenoiser& passi = procedure();
+    int attuale = kColore, prossimo = kColoreProssimo;
+    int varianza = kVarianza, varianzaProssima = kVarianzaProssima;
+    // The noise to start from: the variance of the brightness among the
+    // pixels around that are alike.
+    p.lum = piano(attuale + 3);
+    p.var2 = piano(varianza);
+    perRighe([&](int da, int a) { passi.varianza(p, da, a); });
+    for (int k = 0; k < kPassi; ++k) {
+        p.r = piano(attuale);
+        p.g = piano(attuale + 1);
+        p.b = piano(attuale + 2);
+        p.lum = piano(attuale + 3);
+        p.var = piano(varianza);
+        p.r2 = piano(prossimo);
+        p.g2 = piano(prossimo + 1);
+        p.b2 = piano(prossimo + 2);
+        p.lum2 = piano(prossimo + 3);
+        p.var2 = piano(varianzaProssima);
+        perRighe([&](int da, int a) { passi.filtra(p, 1 << k, da, a); });
+        std::swap(attuale, prossimo);
+        std::swap(varianza, varianzaProssima);
     }
-    std::copy(colore.begin(), colore.end(), rgba);
+
+    perRighe([&](int da, int a) {
+        for (int y = da; y < a; ++y)
+            for (int x = 0; x < larghezza; ++x) {
+                float* c = rgba + 4 * (size_t(y) * size_t(larghezza) + size_t(x));
+                const size_t d = p.indice(x, y);
+                for (int k = 0; k < 3; ++k)
+                    c[k] = piano(attuale + k)[d];
+            }
+    });
 }
 
 } // namespace photorender

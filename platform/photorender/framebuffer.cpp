@@ -2,7 +2,7 @@
 
 #include "camera.h"
 #include "dataarray.h"
-#include "denoiser.h"
+#include "fili.h"
 #include "imageoperation.h"
 #include "pathtracer.h"
 #include "photorenderlog.h"
@@ -140,18 +140,12 @@ const void* FrameBuffer::mappa(OSPFrameBufferChannel canale)
         // dark ones, and the copy's pages are first touched by them too.
         constexpr size_t kBlocco = 16384;
         const size_t blocchi = (pixel + kBlocco - 1) / kBlocco;
+        Fili fili(thread);
         auto perTratti = [&](auto&& passo) {
-            std::atomic<size_t> prossimo{0};
-            auto lavora = [&] {
-                for (size_t k; (k = prossimo.fetch_add(1)) < blocchi;)
+            fili.perParti(blocchi, [&](size_t da, size_t a) {
+                for (size_t k = da; k < a; ++k)
                     passo(k * kBlocco, std::min(pixel, (k + 1) * kBlocco));
-            };
-            std::vector<std::thread> aiutanti;
-            for (size_t k = 1; k < std::min(blocchi, size_t(thread)); ++k)
-                aiutanti.emplace_back(lavora);
-            lavora();
-            for (std::thread& t : aiutanti)
-                t.join();
+            });
         };
         Copia copia;
         // The float colour is the copy itself when the buffer keeps floats.
@@ -179,9 +173,9 @@ const void* FrameBuffer::mappa(OSPFrameBufferChannel canale)
         for (size_t o = primoTono ? 1 : 0; o < m_operazioni.size(); ++o) {
             const Operazione& op = m_operazioni[o];
             if (op.tipo == ImageOperation::Tipo::Denoiser) {
-                Denoiser::applica(c, m_guide && (m_canali & OSP_FB_ALBEDO) ? m_albedo.data() : nullptr,
-                                  m_guide && (m_canali & OSP_FB_NORMAL) ? m_normale.data() : nullptr, m_larghezza,
-                                  m_altezza, thread);
+                m_denoiser.applica(c, m_guide && (m_canali & OSP_FB_ALBEDO) ? m_albedo.data() : nullptr,
+                                   m_guide && (m_canali & OSP_FB_NORMAL) ? m_normale.data() : nullptr,
+                                   m_larghezza, m_altezza, thread);
                 continue;
             }
             perTratti([&](size_t da, size_t a) { mappaTono(op.curva, c, c, da, a); });

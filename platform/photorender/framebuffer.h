@@ -1,5 +1,6 @@
 #pragma once
 
+#include "denoiser.h"
 #include "imageoperation.h"
 #include "renderobject.h"
 #include "tonemapper.h"
@@ -86,6 +87,8 @@ private:
     uint32_t m_frame = 0;
     float m_varianza;
     std::vector<Operazione> m_operazioni;
+    // Its planes wait for the next mapping.
+    Denoiser m_denoiser;
     int m_threadFrame = 1;
 
     std::mutex m_mutex;

@@ -108,6 +108,10 @@ private slots:
     void paginaDiTroppiSegmenti_data();
     void paginaDiTroppiSegmenti();
     void curveTracciateAllaScala();
+    void paginaDiNumeriAnnullata_data();
+    void paginaDiNumeriAnnullata();
+    void moduliOltrePopplerDetti();
+    void paginaSenzaFineFermata();
     void azioneNellaFinestra();
 
 private:
@@ -442,6 +446,63 @@ void TestConvertiPdf::erroreAMetaStrada()
     // And the next run converts.
     converti(path, nullptr);
     QCOMPARE(drawingsOn(m_floor).size(), 1);
+}
+
+void TestConvertiPdf::paginaDiNumeriAnnullata_data()
+{
+    QTest::addColumn<int>("kib");
+    // Numbers and no operator, which poppler reads as a fault a word: one
+    // page read at once, and one of the size that took a minute.
+    QTest::newRow("8 KB") << 8;
+    QTest::newRow("261 KB") << 261;
+}
+
+void TestConvertiPdf::paginaDiNumeriAnnullata()
+{
+    QFETCH(int, kib);
+    // The progress box closed as soon as it answers stops the page's read,
+    // and nothing is told.
+    const QString path = scrivi(PdfVettori::paginaDiNumeri(kib), QStringLiteral("numeri.pdf"));
+    Messaggi record;
+    ModalWatch box(DialogReadWriteDxfDwg::staticMetaObject, [](QDialog* dialog) { dialog->reject(); });
+    converti(path, nullptr);
+    QCOMPARE(box.shown(), 1);
+    QCOMPARE(record.texts(), QStringList());
+    QVERIFY(drawingsOn(m_floor).isEmpty());
+    QVERIFY(!m_w->isWindowModified());
+    QVERIFY(!MyServices::attuale().mainDialog());
+}
+
+void TestConvertiPdf::moduliOltrePopplerDetti()
+{
+    // One form more than poppler draws inside the others: the drawing comes
+    // with the lines of those it drew, and the user is told of the one left.
+    const int massimi = PdfImporterEx::moduliAnnidatiMassimi();
+    const QString path = scrivi(PdfVettori::moduliAnnidati(massimi + 1), QStringLiteral("moduli.pdf"));
+    Messaggi record;
+    converti(path, nullptr);
+    QCOMPARE(record.texts(), QStringList{QStringLiteral("La pagina 1 annida dei moduli più di %1 livelli; moduli "
+                                                        "non importati, con quanto contengono: 1")
+                                             .arg(massimi)});
+    const QList<DXFGraphicsItem*> drawings = drawingsOn(m_floor);
+    QCOMPARE(drawings.size(), 1);
+    QVERIFY(m_w->isWindowModified());
+}
+
+void TestConvertiPdf::paginaSenzaFineFermata()
+{
+    // Forms drawing one another twice over, forty deep: a page that would
+    // be read for days ends at the import's bound of processor time for a
+    // file of its size, and says so.
+    const QString path = scrivi(PdfVettori::moduliAnnidati(40, 2), QStringLiteral("senzafine.pdf"));
+    Messaggi record;
+    converti(path, nullptr);
+    QCOMPARE(record.texts(), QStringList{QStringLiteral("La pagina 1 richiede più di %1 secondi per essere letta: "
+                                                        "non è stata importata")
+                                             .arg(PdfImporterEx::kSecondiBase + PdfImporterEx::kSecondiPerMiB)});
+    QVERIFY(drawingsOn(m_floor).isEmpty());
+    QVERIFY(!m_w->isWindowModified());
+    QVERIFY(!MyServices::attuale().mainDialog());
 }
 
 void TestConvertiPdf::azioneNellaFinestra()

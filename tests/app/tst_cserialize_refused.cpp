@@ -20,8 +20,11 @@
 #include "io/cserialize.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
+#include "documentfixture.h"
 #include "documentload.h"
 #include "messagerecord.h"
+#include "pezzoannidato.h"
+#include "riaperturaverificata.h"
 #include "styles/ctipofillbitmap.h"
 #include "styles/ctipomateriale.h"
 #include "styles/ctipostratigrafia.h"
@@ -269,6 +272,9 @@ private slots:
         QFETCH(bool, read);
         MainWindow source;
         source.mycamera->setLine(line);
+        // Written so on purpose, for its reader to refuse.
+        if (!read)
+            RiaperturaVerificata::esenta(&source);
         const QString file = path(QStringLiteral("camera.vltc"));
         QVERIFY(CSerialize::saveGraphics(file, &source));
 
@@ -400,7 +406,17 @@ private slots:
         MainWindow source;
         CTipoObjRec* object = nestedObjects(source, source.mainHdl.at(0), depth);
         const QString file = path(QStringLiteral("deep.vltobj"));
-        QVERIFY(CSerialize::saveLibraryObject(file, object, &source, nullptr));
+        if (read) {
+            QVERIFY(CSerialize::saveLibraryObject(file, object, &source, nullptr));
+        } else {
+            // The writer refuses what the reader would: written without it.
+            RiaperturaVerificata::esenta(&source);
+            QString refused;
+            QVERIFY(!CSerialize::saveLibraryObject(file, object, &source, nullptr, Qt::transparent, &refused));
+            QVERIFY2(refused.contains(QStringLiteral("livelli")), qPrintable(refused));
+            CTipoObjRec* shallow = nestedObjects(source, source.mainHdl.at(0), 1);
+            QVERIFY(writeFile(file, pezzoSenzaLimite(&source, shallow, object)));
+        }
         const QByteArray record = CSerialize::copiaAppunti({object}, &source);
         QVERIFY(!record.isEmpty());
 
@@ -437,7 +453,15 @@ private slots:
         MainWindow source;
         nestedObjects(source, source.mainHdl.at(0), depth);
         const QString file = path(QStringLiteral("deep.vltl"));
-        QVERIFY(CSerialize::saveLayer(file, 0, &source));
+        if (read) {
+            QVERIFY(CSerialize::saveLayer(file, 0, &source));
+        } else {
+            // The writer refuses what the reader would: written without it.
+            RiaperturaVerificata::esenta(&source);
+            QVERIFY(!CSerialize::saveLayer(file, 0, &source));
+            CTipoLucRec* shallow = addFloorWithSegment(&source, true);
+            QVERIFY(writeFile(file, pezzoSenzaLimite(&source, shallow, source.mainHdl.at(0))));
+        }
 
         MainWindow target;
         const int floors = target.mainHdl.size();

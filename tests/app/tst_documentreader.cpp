@@ -14,6 +14,8 @@
 #include "io/letturadocumento.h"
 #include "documentload.h"
 #include "messagerecord.h"
+#include "pezzoannidato.h"
+#include "riaperturaverificata.h"
 #include "scene/graphicsview.h"
 #include "styles/cspessorelinee.h"
 #include "styles/ctipomateriale.h"
@@ -229,9 +231,12 @@ private slots:
         MainWindow source;
         nestedObjects(source, source.mainHdl.at(0), 200);
         const QString deep = path(QStringLiteral("deep.vltl"));
-        QVERIFY(CSerialize::saveLayer(deep, 0, &source));
+        // The writer refuses what the reader would: written without it.
+        RiaperturaVerificata::esenta(&source);
+        QVERIFY(!CSerialize::saveLayer(deep, 0, &source));
         // A shallow floor cut short: damaged, with no reason of its own.
         fillSource(source);
+        QVERIFY(writeFile(deep, pezzoSenzaLimite(&source, source.mainHdl.at(1), source.mainHdl.at(0))));
         const QString shallow = path(QStringLiteral("shallow.vltl"));
         QVERIFY(CSerialize::saveLayer(shallow, 1, &source));
         const QByteArray bytes = contentOf(shallow);

@@ -321,7 +321,8 @@ void TestImportaModello3D::fileDanneggiati_data()
     QTest::newRow("crashing PLY") << QStringLiteral("crash.ply")
                                   << plyCubo().replace("4 0 3 2 1\n", "4 0 3 2 -1\n") << interrotto;
     // One letter wrong in the header's end: the library reads on for minutes.
-    QTest::newRow("endless PLY") << QStringLiteral("senzafine.ply") << plySenzaFine() << interrotto;
+    QTest::newRow("endless PLY") << QStringLiteral("senzafine.ply") << plySenzaFine()
+                                 << interrotto + QStringLiteral(": leggerlo richiedeva più tempo di quanto gli è concesso");
     // A billion vertices and faces declared in a file of two hundred bytes:
     // the library made room for them first, past 2 GiB.
     const QString impossibili = QStringLiteral("Il modello dichiara più elementi di quanti il file ne contenga: non è stato letto");

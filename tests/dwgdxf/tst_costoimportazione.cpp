@@ -153,7 +153,7 @@ void TestCostoImportazione::estimateCoversThePeak_data()
     // weighs little.
     QTest::addColumn<QString>("name");
     for (const char* row :
-         {"linee 20000", "polilinee6 8000", "polilinee60 1500", "testi 4000", "cerchi 3000", "archi 3000",
+         {"linee 20000", "polilinee6 8000", "polilinee60 3000", "testi 4000", "cerchi 6000", "archi 3000",
           "linee 20000 20", "testi 4000 10", "cerchi 20000 10", "archi 10000 10", "polilinee60 5000 5",
           "arredi 10000 5", "arredi 1000 50", "pianta 20000"})
         QTest::newRow(row) << QString::fromLatin1(row);
@@ -210,7 +210,7 @@ void TestCostoImportazione::whatEachThingCounts_data()
     QTest::newRow("text") << top([](DxfBlocchi& d) { d.testo(0, 0, 1, "x"); })
                           << QList<int>{1, 0, 0, 0, 0, 0, 0, 0};
     QTest::newRow("circle") << top([](DxfBlocchi& d) { d.cerchio(0, 0, 1); })
-                            << QList<int>{0, 1, 0, 0, 0, 0, 0, 0};
+                            << QList<int>{0, 0, 1, 0, 0, 0, 0, 0};
     QTest::newRow("arc") << top([](DxfBlocchi& d) { d.arco(0, 0, 1, 0, 90); })
                          << QList<int>{0, 1, 0, 0, 0, 0, 0, 0};
     QTest::newRow("lines in a block") << inBlock([](DxfBlocchi& d) { d.linea(0, 0, 1, 1).linea(1, 1, 2, 2); })

@@ -40,6 +40,21 @@ public:
     QStringList testi;
 };
 
+// What the scene held at each turn the walk gave the box.
+class Turni : public Registro
+{
+public:
+    explicit Turni(const QGraphicsScene* scene)
+        : m_scene(scene)
+    {
+    }
+    void tieniVivo() override { tenuti.append(m_scene->items().size()); }
+    QList<int> tenuti;
+
+private:
+    const QGraphicsScene* m_scene;
+};
+
 // The progress of one import that runs another the first time its bar
 // moves past 0, half way through its own entities, as a second import
 // started from the events the first lets through would.
@@ -140,6 +155,7 @@ private slots:
     void importInsideAnotherKeepsItsOwnContext();
     void oneStraightLineIsADrawing_data();
     void oneStraightLineIsADrawing();
+    void theDrawingJoinsTheSceneWholeOnce();
 
 private:
     // Walks the layout of that block name at factor 1 (unless told) into the
@@ -565,6 +581,38 @@ void TestDbDumper::textKeepsEveryCodePoint()
     const QString text = QStringLiteral("Citt\u00e0 \u00d8 ") + QString::fromUcs4(U"\U0001D11E", 1);
     QCOMPARE(toQString(OdString(text)), text);
     QCOMPARE(OdString(text).getLength(), text.size() - 1);
+}
+
+void TestDbDumper::theDrawingJoinsTheSceneWholeOnce()
+{
+    // Made and placed out of the scene: the box's turns find nothing of it
+    // there, and once it hangs from its floor the scene repaints whole
+    // rather than area by area, element by element.
+    aggiungiLayer(m_db.get(), "Muri", false);
+    const OdDbObjectId model = m_db->getModelSpaceId();
+    for (int i = 0; i < 2000; ++i)
+        aggiungiLinea(model, "Muri", QLineF(i, 0, i, 10 + i % 7));
+    Scene* scene = m_fixture.document()->scene();
+    QCoreApplication::processEvents();
+    const int before = scene->items().size();
+    QList<int> areas;
+    const QMetaObject::Connection heard =
+        connect(scene, &QGraphicsScene::changed, this, [&areas](const QList<QRectF>& r) { areas.append(r.size()); });
+    Turni turni(scene);
+    importa(nomeBlocco(model), false, 1, &turni);
+    QCoreApplication::processEvents();
+    disconnect(heard);
+
+    QVERIFY(!turni.tenuti.isEmpty());
+    for (int held : qAsConst(turni.tenuti))
+        QCOMPARE(held, before);
+    const QList<DXFGraphicsItem*> drawings = drawingsOn(m_floor);
+    QCOMPARE(drawings.size(), 1);
+    QCOMPARE(drawings.first()->scene(), scene);
+    QCOMPARE(lunghezze(drawings.first()).size(), 2000);
+    QVERIFY(!areas.isEmpty());
+    for (int n : qAsConst(areas))
+        QVERIFY2(n <= 1, qPrintable(QString::number(n)));
 }
 
 VELTOCAD_TEST_MAIN(TestDbDumper)

@@ -44,6 +44,7 @@
 #include "testmesh.h"
 #include "testrect.h"
 #include "testwall.h"
+#include "riaperturaverificata.h"
 
 namespace {
 template <class T>
@@ -621,7 +622,9 @@ void TestDbFiller3D::meshOltre16Bit()
 
 void TestDbFiller3D::triangoloFuoriMesh()
 {
-    // A triangle naming a vertex the mesh lacks is left out.
+    // A triangle naming a vertex the mesh lacks is left out. Damaged on
+    // purpose: its reader refuses it.
+    RiaperturaVerificata::esenta(doc());
     CTipoMeshRec* mesh = addTestMesh(m_floor, doc(), kTriMesh);
     qDeleteAll(mesh->triMesh);
     mesh->triMesh.clear();

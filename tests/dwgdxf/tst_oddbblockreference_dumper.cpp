@@ -109,7 +109,8 @@ private slots:
     void attributeValuesWithoutDefault_data();
     void attributeValuesWithoutDefault();
     void blocksAreNoLongerLeftOut();
-    void partsOfABlockGetNoGripsNorLabels();
+    void importedElementsGetNoGripsNorLabels();
+    void objectsOfInsertsGetNoGripsNorLabels();
 
 private:
     OdDbDatabasePtr leggi(const DxfBlocchi& drawing);
@@ -583,11 +584,11 @@ int figli(QGraphicsItem* item, bool grips)
 }
 } // namespace
 
-void TestBlockReferenceDumper::partsOfABlockGetNoGripsNorLabels()
+void TestBlockReferenceDumper::importedElementsGetNoGripsNorLabels()
 {
-    // The object they end in drops them anyway: a drawing of many inserts
-    // would hold them all until then. The same entities drawn at top level
-    // keep theirs.
+    // As a document read makes them: the grips come with the selection, and
+    // a drawing of many entities does not hold them all meanwhile. The same
+    // at top level and in a block, whose object drops them anyway.
     const QByteArray arc = "0\nARC\n8\n0\n10\n40\n20\n0\n30\n0\n40\n5\n50\n20\n51\n160\n";
     DxfBlocchi d;
     d.blocco("Parti").linea(0, 0, 10, 0).cerchio(20, 0, 5).gruppi(arc).fineBlocco();
@@ -601,23 +602,50 @@ void TestBlockReferenceDumper::partsOfABlockGetNoGripsNorLabels()
     const auto circle = [](QGraphicsItem* i) { return qgraphicsitem_cast<CTipoEllisseRec*>(i) != nullptr; };
     const auto arco = [](QGraphicsItem* i) { return qgraphicsitem_cast<CTipoArcoRec*>(i) != nullptr; };
     for (QGraphicsItem* parent : {static_cast<QGraphicsItem*>(m_floor), static_cast<QGraphicsItem*>(sheets.first())}) {
-        const bool top = parent == m_floor;
         int kinds = 0;
         for (QGraphicsItem* c : parent->childItems()) {
             if (!seg(c) && !circle(c) && !arco(c))
                 continue;
             ++kinds;
-            QVERIFY2((figli(c, true) > 0) == top, top ? "top level, grips" : "in the block, no grips");
-            if (!seg(c))
-                QVERIFY2((figli(c, false) > 0) == top, top ? "top level, labels" : "in the block, no labels");
+            QCOMPARE(figli(c, true), 0);
+            QCOMPARE(figli(c, false), 0);
         }
         QCOMPARE(kinds, 3);
+        // What the circle's first label computes is there all the same.
+        QList<CTipoEllisseRec*> circles;
+        for (QGraphicsItem* c : parent->childItems())
+            if (auto* e = qgraphicsitem_cast<CTipoEllisseRec*>(c))
+                circles.append(e);
+        QCOMPARE(circles.size(), 1);
+        QVERIFY(std::fabs(circles.first()->area() - M_PI * 25) < 1e-3);
+        QVERIFY(std::fabs(circles.first()->perimetro() - M_PI * 10) < 1e-3);
     }
-    // What the circle's first label computes is there all the same.
-    const QList<CTipoEllisseRec*> circles = tutti<CTipoEllisseRec>(sheets.first());
-    QCOMPARE(circles.size(), 1);
-    QVERIFY(std::fabs(circles.first()->area() - M_PI * 25) < 1e-3);
-    QVERIFY(std::fabs(circles.first()->perimetro() - M_PI * 10) < 1e-3);
+}
+
+void TestBlockReferenceDumper::objectsOfInsertsGetNoGripsNorLabels()
+{
+    // An insert's object, nested or not, is made as a document read makes
+    // it: a plan of many inserts would hold two labels for each of them.
+    DxfBlocchi d;
+    d.blocco("Sedia").linea(0, 0, 5, 0).fineBlocco();
+    d.blocco("Tavolo").linea(0, 0, 50, 0).insert("Sedia", 10, 10).fineBlocco();
+    d.insert("Tavolo", 0, 0).insert("Sedia", 100, 0);
+    OdDbDatabasePtr db = leggi(d);
+    importa(db.get());
+    const QList<CTipoObjRec*> objects = tutti<CTipoObjRec>(m_floor);
+    QCOMPARE(objects.size(), 3);
+    for (CTipoObjRec* o : objects) {
+        QCOMPARE(figli(o, true), 0);
+        QCOMPARE(figli(o, false), 0);
+    }
+    // Moved, an object makes the labels that give its size.
+    CTipoObjRec* chair = nullptr;
+    for (CTipoObjRec* o : objects)
+        if (!qgraphicsitem_cast<CTipoObjRec*>(o->parentItem()) && tutti<CTipoObjRec>(o).isEmpty())
+            chair = o;
+    QVERIFY(chair);
+    chair->trasla(10, 0);
+    QCOMPARE(figli(chair, false), 2);
 }
 
 VELTOCAD_TEST_MAIN(TestBlockReferenceDumper)

@@ -16,6 +16,7 @@
 #include "documentoprova.h"
 #include "documentload.h"
 #include "firstelement.h"
+#include "riaperturaverificata.h"
 #include "streambytes.h"
 #include "testenvironment.h"
 #include "testfloor.h"
@@ -460,6 +461,8 @@ void TestCTipoMeshRec::damagedRecordsAreRefused()
 {
     QFETCH(QString, damage);
     Documento* w = m_fixture.document();
+    // Damaged on purpose, for its reader to refuse.
+    RiaperturaVerificata::esenta(w);
     CTipoMeshRec* m = laid(damage.startsWith(QLatin1String("row")) ? kGridMesh : kTriMesh, 2, 1);
     if (damage == QLatin1String("corner"))
         m->triMesh.last()->pointIndices[2] = m->vertici.size();

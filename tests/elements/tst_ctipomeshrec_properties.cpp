@@ -21,6 +21,7 @@
 #include "testfloor.h"
 #include "testmaterials.h"
 #include "undorecord.h"
+#include "riaperturaverificata.h"
 
 namespace {
 
@@ -308,8 +309,11 @@ void TestCTipoMeshRecProperties::linesOfTheEdges()
     CTipoMeshRec* m = mesh(kind, 300, 200, nx, ny);
     m->setPos(1000, 500);
     m->setPen(QPen(QColor(10, 20, 30, 40)));
-    if (damaged)
+    if (damaged) {
+        // Damaged on purpose: its reader refuses it.
+        RiaperturaVerificata::esenta(m->myDocument());
         m->triMesh.last()->pointIndices[1] = m->vertici.size();
+    }
 
     const QList<QLineFEx> got = m->convertToLines();
     QCOMPARE(got.size(), lines);

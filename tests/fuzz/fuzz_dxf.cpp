@@ -1,8 +1,8 @@
 // The drawing kit's DXF reader: any bytes either raise OdError or give a
 // database whose every layout, block and entity can be walked and read.
 // An accepted drawing is then imported, each layout into a floor of a
-// document without a window (lines through the tests' converter), painted,
-// saved as a floor file and opened again.
+// document without a window through the converters the program uses,
+// painted, saved as a floor file and opened again.
 #include <cmath>
 #include <cstdlib>
 
@@ -20,13 +20,11 @@
 #include "platform/odbase/oderror.h"
 #include "documentoprova.h"
 #include "dwgdxf/dbdumper.h"
-#include "dwgdxf/dumpers.h"
 #include "dwgdxf/exprotocolextension.h"
 #include "elements/ctipolucrec.h"
 #include "fuzzdisegno.h"
 #include "fuzzlettore.h"
 #include "io/cserialize.h"
-#include "lineaprova.h"
 #include "scene/scene.h"
 #include "testfloor.h"
 
@@ -139,12 +137,6 @@ void importa(OdDbDatabase* db, const QString& block)
 {
     FuzzLettore::prepara();
     static DocumentoProva* doc = new DocumentoProva;
-    static LineaProva* lines = [] {
-        auto* converter = new LineaProva;
-        Dumpers::registra(OdDbLine::desc(), converter);
-        return converter;
-    }();
-    lines->visti.clear();
     CTipoLucRec* floor = addTestFloor(doc);
     doc->mainHdl.append(floor);
     doc->pnAtt = doc->mainHdl.indexOf(floor);

@@ -57,6 +57,8 @@
 #include "io/binaryinterpretsfile.h"
 #include "exchange/letturascena3d.h"
 #include "exchange/modello3d.h"
+#include "documentoprova.h"
+#include "testfloor.h"
 #include "platform/installpaths.h"
 #include "platform/processoaiutante.h"
 #include <assimp/scene.h>
@@ -516,7 +518,7 @@ void vistaVettoriale(MainWindow* w)
         std::abort();
 }
 
-void nuvolaSalvata(MainWindow* w, std::unique_ptr<RAzEDPointcloud> part, const QString& output)
+void nuvolaSalvata(Documento* w, std::unique_ptr<RAzEDPointcloud> part, const QString& output)
 {
     for (float v : part->getPointsarray()) {
         if (!StreamIO::misuraValida(double(v)))
@@ -577,6 +579,61 @@ LetturaNuvola::Opzioni opzioniDi(unsigned char byte)
     opzioni.fattore = kFattori[(byte >> 2) % 5];
     opzioni.distanza = kDistanze[(byte >> 5) % 4];
     return opzioni;
+}
+
+} // namespace
+
+namespace {
+
+// The points of a LAS or a text point file (the first byte chose the
+// options, input holds the rest) read as the cloud import reads them;
+// null when the file is refused.
+std::unique_ptr<RAzEDPointcloud> nuvolaLetta(FuzzLettore::Lettore lettore, const QByteArray& bytes,
+                                             const QString& input, Documento* w)
+{
+    const LetturaNuvola::Opzioni opzioni = opzioniDi(bytes.isEmpty() ? 0 : quint8(bytes.at(0)));
+    LetturaNuvola::Centro centro;
+    qint64 inseriti = 0;
+    auto part = std::make_unique<RAzEDPointcloud>(w);
+    const bool las = lettore == FuzzLettore::Las;
+    const LetturaNuvola::Esito esito = las ? LetturaNuvola::leggiLas(input, opzioni, centro, *part, inseriti, nullptr)
+                                           : LetturaNuvola::leggiTesto(input, opzioni, centro, *part, inseriti, nullptr);
+    // Every point kept is counted once, and a LAS file gives no more
+    // records than its header counts.
+    if (inseriti != esito.tenuti || qint64(part->size()) != esito.tenuti
+        || (las && esito.letti + esito.mancanti > esito.totale))
+        std::abort();
+    if (!esito.aperto || esito.tenuti <= 0)
+        return nullptr;
+    return part;
+}
+
+// The stream the model reader's process hands back, walked into the
+// active floor as the import walks it; false when it is refused, which
+// must say why.
+bool scenaPercorsa(const QByteArray& flusso, Documento* w, const QString& input)
+{
+    QString errore;
+    const std::unique_ptr<aiScene> scena = LetturaScena3D::leggi(flusso, errore);
+    if (!scena) {
+        if (errore.isEmpty())
+            std::abort();
+        return false;
+    }
+    recursive_render(scena.get(), scena->mRootNode, aiMatrix4x4(), w, 100, 2, input, false);
+    return true;
+}
+
+// A model file (its format chosen by the first byte) where the reader
+// finds it.
+QString modelloScritto(const QByteArray& bytes)
+{
+    static const char* const formati[] = {"obj", "ply", "stl", "gltf", "dae"};
+    const quint8 scelta = bytes.isEmpty() ? 0 : quint8(bytes.at(0));
+    const QString modello = ambiente().path(QStringLiteral("modello.")) + QLatin1String(formati[scelta % 5]);
+    if (!scrivi(modello, bytes.mid(1)))
+        std::abort();
+    return modello;
 }
 
 } // namespace
@@ -698,19 +755,8 @@ int FuzzLettore::leggi(Lettore lettore, const uint8_t* data, size_t size)
     }
     case NuvolaTesto:
     case Las: {
-        const LetturaNuvola::Opzioni opzioni = opzioniDi(bytes.isEmpty() ? 0 : quint8(bytes.at(0)));
-        LetturaNuvola::Centro centro;
-        qint64 inseriti = 0;
-        auto part = std::make_unique<RAzEDPointcloud>(w);
-        const LetturaNuvola::Esito esito =
-            lettore == Las ? LetturaNuvola::leggiLas(input, opzioni, centro, *part, inseriti, nullptr)
-                           : LetturaNuvola::leggiTesto(input, opzioni, centro, *part, inseriti, nullptr);
-        // Every point kept is counted once, and a LAS file gives no more
-        // records than its header counts.
-        if (inseriti != esito.tenuti || qint64(part->size()) != esito.tenuti
-            || (lettore == Las && esito.letti + esito.mancanti > esito.totale))
-            std::abort();
-        accepted = esito.aperto && esito.tenuti > 0;
+        std::unique_ptr<RAzEDPointcloud> part = nuvolaLetta(lettore, bytes, input, w);
+        accepted = part != nullptr;
         if (accepted)
             nuvolaSalvata(w, std::move(part), output);
         break;
@@ -897,11 +943,7 @@ int FuzzLettore::leggi(Lettore lettore, const uint8_t* data, size_t size)
         // walks it; a refused one must say why.
         QByteArray flusso = bytes;
         if (lettore == FileModello3D) {
-            static const char* const formati[] = {"obj", "ply", "stl", "gltf", "dae"};
-            const quint8 scelta = bytes.isEmpty() ? 0 : quint8(bytes.at(0));
-            const QString modello = a.path(QStringLiteral("modello.")) + QLatin1String(formati[scelta % 5]);
-            if (!scrivi(modello, bytes.mid(1)))
-                std::abort();
+            const QString modello = modelloScritto(bytes);
             // With the import's own limits; the reader past the run's
             // memory bound fails it, as a crash of ours would.
             ProcessoAiutante processo(InstallPaths::modello3dExecutable(), argomentiModello3D(modello, false));
@@ -914,14 +956,8 @@ int FuzzLettore::leggi(Lettore lettore, const uint8_t* data, size_t size)
                 break;
             flusso = processo.uscita();
         }
-        QString errore;
-        const std::unique_ptr<aiScene> scena = LetturaScena3D::leggi(flusso, errore);
-        if (!scena) {
-            if (errore.isEmpty())
-                std::abort();
+        if (!scenaPercorsa(flusso, w, input))
             break;
-        }
-        recursive_render(scena.get(), scena->mRootNode, aiMatrix4x4(), w, 100, 2, input, false);
         w->aggiornaMenuMateriali();
         accepted = true;
         dipingi(w);
@@ -1015,5 +1051,72 @@ int FuzzLettore::leggi(Lettore lettore, const uint8_t* data, size_t size)
         std::abort();
     // Whatever the refusal left for later deletion goes now.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return 0;
+}
+
+int FuzzLettore::leggiSenzaFinestra(Lettore lettore, const uint8_t* data, size_t size)
+{
+    Ambiente& a = ambiente();
+    setUltimoAccettato(false);
+    // Documents without a window: the one read into, fresh after each
+    // input it took, and the one its saves are read back into. Neither
+    // goes at exit, when the tables their elements leave are gone.
+    static DocumentoProva* fresco = nullptr;
+    static DocumentoProva* riletto = new DocumentoProva;
+    if (!fresco)
+        fresco = new DocumentoProva;
+    DocumentoProva* doc = fresco;
+    const QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
+    const QString input = a.path(QStringLiteral("input"));
+    if (!scrivi(input, bytes.mid(1)))
+        std::abort();
+    CTipoLucRec* floor = addActiveTestFloor(doc);
+    bool accepted = false;
+    switch (lettore) {
+    case NuvolaTesto:
+    case Las:
+        if (std::unique_ptr<RAzEDPointcloud> part = nuvolaLetta(lettore, bytes, input, doc)) {
+            accepted = true;
+            nuvolaSalvata(doc, std::move(part), a.path(QStringLiteral("veloce.vltc")));
+        }
+        break;
+    case FileModello3D: {
+        // Through the reader's process, which the import starts: the library
+        // it runs has faults of its own on damaged files, which end that
+        // process and refuse the file.
+        ProcessoAiutante processo(InstallPaths::modello3dExecutable(),
+                                  argomentiModello3D(modelloScritto(bytes), false));
+        const ProcessoAiutante::Esito esito = processo.esegui();
+        figliEntroIlLimite("il lettore dei modelli");
+        if (esito == ProcessoAiutante::Annullato
+            || (esito == ProcessoAiutante::Fallito
+                && erroreModello3D(processo.codiceUscita(), processo.errore()).isEmpty()))
+            std::abort();
+        accepted = esito == ProcessoAiutante::Riuscito && scenaPercorsa(processo.uscita(), doc, input);
+        if (accepted) {
+            dipingi(doc);
+            salvato(CSerialize::saveGraphics(a.path(QStringLiteral("veloce.vltc")), doc));
+        }
+        break;
+    }
+    default: std::abort();
+    }
+    if (accepted) {
+        bool ok = false;
+        CSerialize::loadGraphics(a.path(QStringLiteral("veloce.vltc")), riletto->scene(), &ok);
+        if (!ok)
+            ferma("quanto salvato non si riapre", QByteArray(), QByteArray());
+        dipingi(riletto);
+    }
+    if (accepted) {
+        delete fresco;
+        fresco = nullptr;
+    } else {
+        doc->mainHdl.removeAll(floor);
+        removeTestFloor(doc, floor);
+        doc->pnAtt = 0;
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    setUltimoAccettato(accepted);
     return 0;
 }

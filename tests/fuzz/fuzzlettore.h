@@ -50,6 +50,12 @@ public:
     };
 
     static int leggi(Lettore lettore, const uint8_t* data, size_t size);
+    // The same readers with no window to make, in a document without one,
+    // so that a short run of the fuzzer tries thousands of inputs, not
+    // tens: Las and NuvolaTesto read here as above, FileModello3D through
+    // the model reader's process as the import starts it. What is accepted
+    // is painted, saved as a document and read back.
+    static int leggiSenzaFinestra(Lettore lettore, const uint8_t* data, size_t size);
     // Whether the last input was read and written again.
     static bool ultimoAccettato();
     // For targets that read through a helper of their own.

@@ -379,7 +379,7 @@ bool scriviAlterati(const QDir& root)
     }
     {
         // A slab of one point, as a stray click with the slab tool left one:
-        // written by the program itself, refused on reading.
+        // written by the program itself, read with the point left out.
         MainWindow w;
         accorciaTabelle(&w);
         auto* slab = new CTipoSolSpezRec(w.currentLayer(), &w);

@@ -23,6 +23,7 @@
 #include "testfloor.h"
 #include "testmesh.h"
 #include "testwall.h"
+#include "riaperturaverificata.h"
 
 namespace {
 
@@ -152,6 +153,8 @@ void TestCSpliFaceMeshes::damagedMeshesStayInRange()
     // Rows shorter than the first, and a row whose heights are short:
     // their cells are passed over, the others kept.
     CTipoMeshRec* g = grid(m_floor, w(), 4, 3);
+    // Damaged on purpose: its reader refuses it.
+    RiaperturaVerificata::esenta(w());
     g->m_rigaGrid[2]->poly.removeLast();
     g->m_rigaGrid[3]->zgrid.removeLast();
     // A longer row gives only the first row's number of cells.

@@ -240,6 +240,9 @@ private slots:
         QTest::mouseClick(bottone("toolButton_startstop"), Qt::LeftButton);
         QVERIFY(attendiFine(fine, 2));
         QVERIFY(m_r->view()->transform() != zoom);
+        // The zoom's scroll bars go with the view's pending updates, which
+        // a rendering that shows its last frame alone leaves to come.
+        settlePaint();
         QVERIFY(adattata());
         QCOMPARE(m_r->statusBar()->currentMessage(), QStringLiteral("Render Terminato"));
         QCOMPARE(m_r->notifiche(), QStringList({"Render Terminato"}));

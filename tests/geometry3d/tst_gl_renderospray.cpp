@@ -447,6 +447,52 @@ private slots:
         }
     }
 
+    // With "Riduzione rumore" the pass shows its last frame, and before it
+    // only as many as their filtering lets it, every frame with its progress
+    // text: the pictures shown are those of a pass that filters and shows
+    // every frame, to the bit, and in their order, the last one above all.
+    void immaginiComeFiltrandoOgniFrame()
+    {
+        luce(kPointLight, 1);
+        const int n = 6;
+        PreferencesOSPray s = rapido(n);
+        s.denoise = true;
+        const ImageOptionOSPray o;
+        std::atomic<bool> stop{false};
+        OSPRayWorker worker(m_w, nullptr, nullptr, nullptr, &s, &o, &stop, QTime::currentTime());
+        QList<QImage> mostrate;
+        QStringList testi;
+        connect(&worker, &OSPRayWorker::pixmapReady, this, [&](const QImage& i) { mostrate << i; });
+        connect(&worker, &OSPRayWorker::progressMessage, this, [&](const QString& t) { testi << t; });
+        QVERIFY(renderospray(&worker, m_w, nullptr, &s, &o, &stop));
+        QCOMPARE(testi.size(), n);
+        QVERIFY(!mostrate.isEmpty() && mostrate.size() <= n);
+
+        QCOMPARE(ospInit(), OSP_NO_ERROR);
+        PassataOSPRay p;
+        QVERIFY(preparaPassata(m_w, s, o, p));
+        QList<QImage> tutte;
+        for (int k = 0; k < n; ++k) {
+            p.frameBuffer.renderFrame(p.renderer, p.camera, p.mondo).wait();
+            auto* colore = static_cast<const float*>(p.frameBuffer.map(OSP_FB_COLOR));
+            tutte << utility::convertFromOSPRay(colore, p.w, p.h);
+            p.frameBuffer.unmap(const_cast<float*>(colore));
+        }
+        QCOMPARE(mostrate.last(), tutte.last());
+        int dopo = -1;
+        for (const QImage& i : qAsConst(mostrate)) {
+            const int dove = tutte.indexOf(i, dopo + 1);
+            QVERIFY(dove > dopo);
+            dopo = dove;
+        }
+        // Filtered: not the frame as it accumulated.
+        p.frameBuffer.setParam("imageOperation", ospray::cpp::CopiedData(p.tonemapper));
+        p.frameBuffer.commit();
+        auto* grezzo = static_cast<const float*>(p.frameBuffer.map(OSP_FB_COLOR));
+        QVERIFY(utility::convertFromOSPRay(grezzo, p.w, p.h) != tutte.last());
+        p.frameBuffer.unmap(const_cast<float*>(grezzo));
+    }
+
     // The same frames of the wall, with "Riduzione rumore" and without:
     // neighbouring pixels of the wall differ far less with it.
     void riduzioneRumorePiuLiscia()
@@ -463,7 +509,8 @@ private slots:
             QList<QImage> uscite;
             connect(&worker, &OSPRayWorker::pixmapReady, this, [&](const QImage& i) { uscite << i; });
             QVERIFY(renderospray(&worker, m_w, nullptr, &s, &o, &stop));
-            QCOMPARE(uscite.size(), 2);
+            // Filtered, the pictures come at a bounded rate: the last always.
+            QVERIFY(acceso ? !uscite.isEmpty() && uscite.size() <= 2 : uscite.size() == 2);
             immagini[acceso] = uscite.last();
         }
         // Over the wall, away from its edges, in either picture.
@@ -519,7 +566,8 @@ private slots:
         QVERIFY(quadro.y() >= 0 && quadro.y() < 120);
         const QPoint dove[] = {QPoint(0, 239), muro, quadro - QPoint(0, 20)};
         const QList<QImage> dopo = scelta(schermo(dove[colpito]), denoise);
-        QCOMPARE(dopo.size(), 2);
+        // Filtered, the pictures come at a bounded rate: the last always.
+        QVERIFY(denoise ? !dopo.isEmpty() && dopo.size() <= 2 : dopo.size() == 2);
         if (colpito == 0) {
             // A miss changes nothing.
             QCOMPARE(dopo.last(), base);

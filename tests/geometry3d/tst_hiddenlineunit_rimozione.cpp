@@ -2,8 +2,9 @@
 // view space for the cases: an empty model, a result that stands, faces
 // seen edge-on, translucent, wholly hidden or too small, shared edges on
 // the drawing copy, the sections with an island in a hole, a pass started
-// from its own events, the face just in front met first, and a pass that
-// runs out of memory.
+// from its own events, the face just in front met first, a pass that runs
+// out of memory, and rows of walls with windows behind each other and a row
+// of rooms against what a point-by-point search sees.
 #include <QtTest>
 
 #include <cmath>
@@ -11,15 +12,19 @@
 
 #include "document/documento.h"
 #include "elements/cameraitem.h"
+#include "elements/ctipoaperturarec.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipomurrec.h"
 #include "elements/ctiporetrec.h"
 #include "geometry3d/hiddenlinekernel.h"
 #include "geometry3d/hiddenlineunit.h"
 #include "hiddenlinefaces.h"
+#include "hiddenlinesamples.h"
 #include "documentoprova.h"
 #include "messagerecord.h"
 #include "testfloor.h"
 #include "testrect.h"
+#include "testwall.h"
 
 namespace {
 
@@ -100,6 +105,26 @@ int flaggedEdges(const gpc_polygon& p)
         for (int v = 0; v < p.contours[c].vertex_count; ++v)
             n += p.contours[c].vertices[v].edge_flag == 0 ? 1 : 0;
     return n;
+}
+
+// A wall 500 long from at, 30 thick and 300 high, with a rectangular window
+// 60 from its start and an arched one at 300, 90 wide, sill 85, 145 high.
+void wallWithWindows(CTipoLucRec* floor, Documento* doc, QPointF at, QPointF along = QPointF(500, 0))
+{
+    CTipoMurRec* wall = addTestWall(floor, doc, QLineF(at, at + along), 15);
+    wall->setAltezP(300, 300);
+    for (int shape : {int(CTipoAperturaRec::kPFnormale), int(CTipoAperturaRec::kPFarcoSemicircolare)}) {
+        const double dist = shape == CTipoAperturaRec::kPFnormale ? 60 : 300;
+        auto* o = new CTipoAperturaRec(dist, 90, doc->defaultOpening(), doc, wall);
+        o->setDist_abs_extr_1(dist);
+        o->setPortaSI(false);
+        o->setDavSoglia(85);
+        o->setAltezza(145);
+        o->setTipoPF(CTipoAperturaRec::kPFMazzRette);
+        o->setFormaPF(shape);
+        o->setTipoVisibilita(1);
+    }
+    wall->updateOpening();
 }
 
 // A document of its own with prisms on one floor, seen by its camera: the
@@ -185,7 +210,7 @@ private slots:
     {
         HiddenLineUnit& hl = HiddenLineUnit::di(w());
         hl.hiddenLineFailAllocationAfter(-1);
-        hl.hiddenLineTreeAbove(-1);
+        hl.hiddenLinePlainScan(false);
         hl.deinitializeView();
         hl.deinitializeModel();
         m_fixture.end();
@@ -202,12 +227,14 @@ private slots:
     void withoutSegmentsSectionsStay();
     void secondRunFromAnEvent();
     void eventsOncePerPercentagePoint();
-    void treeOfReachChangesNothing_data();
-    void treeOfReachChangesNothing();
+    void indexOfOccludersChangesNothing_data();
+    void indexOfOccludersChangesNothing();
     void faceJustInFrontComparedFirst();
     void outOfMemory_data();
     void outOfMemory();
     void twoRemovalsSideBySide();
+    void piecesAsThePointsSeeThem_data();
+    void piecesAsThePointsSeeThem();
 };
 
 void TestHiddenLineRimozione::twoBoxesOneBehindTheOther()
@@ -483,7 +510,7 @@ void TestHiddenLineRimozione::eventsOncePerPercentagePoint()
     QCoreApplication::processEvents();
 }
 
-void TestHiddenLineRimozione::treeOfReachChangesNothing_data()
+void TestHiddenLineRimozione::indexOfOccludersChangesNothing_data()
 {
     QTest::addColumn<int>("projection");
     QTest::addColumn<QLineF>("eye");
@@ -492,7 +519,7 @@ void TestHiddenLineRimozione::treeOfReachChangesNothing_data()
     QTest::newRow("oblique, central") << 0 << QLineF(QPointF(-1500, 2500), QPointF(400, 300));
 }
 
-void TestHiddenLineRimozione::treeOfReachChangesNothing()
+void TestHiddenLineRimozione::indexOfOccludersChangesNothing()
 {
     HiddenLineUnit& hl = HiddenLineUnit::di(w());
     QFETCH(int, projection);
@@ -514,8 +541,8 @@ void TestHiddenLineRimozione::treeOfReachChangesNothing()
             b->setAltezza(60 + (row * col) % 5 * 40);
         }
     // Every piece's number, outline and flags, as the drawing reads them.
-    const auto pieces = [&](int treeAbove) {
-        hl.hiddenLineTreeAbove(treeAbove);
+    const auto pieces = [&](bool plain) {
+        hl.hiddenLinePlainScan(plain);
         hl.forceCreateModel = true;
         hl.forceRemoval = true;
         if (!hl.createModel(w()) || hl.startRemoval(w()))
@@ -531,10 +558,10 @@ void TestHiddenLineRimozione::treeOfReachChangesNothing()
         }
         return out;
     };
-    const QVector<double> plain = pieces(std::numeric_limits<int>::max());
-    const QVector<double> tree = pieces(0);
+    const QVector<double> plain = pieces(true);
+    const QVector<double> index = pieces(false);
     QVERIFY(plain.size() > 1 && plain.first() > 50);
-    QCOMPARE(tree, plain);
+    QCOMPARE(index, plain);
 }
 
 void TestHiddenLineRimozione::faceJustInFrontComparedFirst()
@@ -553,12 +580,14 @@ void TestHiddenLineRimozione::faceJustInFrontComparedFirst()
     QVERIFY(!hl.startRemoval(w()));
     QVERIFY(hl.pListPolygonStart[strips + 1].degenerate);
     QVERIFY(!hl.pListPolygonStart[strips].degenerate);
-    // Each strip meets the one just in front first and is gone, the cover
-    // meets every strip and stays, and the face meets its cover first and
-    // is gone: about two comparisons a strip. From the eye's side the face
-    // met every strip too, three a strip.
+    // From the front, each strip meets the front one and is gone, so the
+    // strips between are no candidates for it; the cover meets the front
+    // strip and stays, and the face meets its cover first and is gone: one
+    // comparison a strip, and one more. Met after the front strip, the
+    // cover would make it two more; from the eye's side the face met every
+    // strip too.
     const long made = hl.hiddenLineComparisons();
-    QVERIFY2(made >= 2 * strips && made <= 2 * strips + 2, qPrintable(QString::number(made)));
+    QCOMPARE(made, long(strips + 1));
 }
 
 void TestHiddenLineRimozione::outOfMemory_data()
@@ -638,6 +667,64 @@ void TestHiddenLineRimozione::twoRemovalsSideBySide()
     b.joining();
     QCOMPARE(a.written(), alone[0]);
     QCOMPARE(b.written(), alone[1]);
+}
+
+void TestHiddenLineRimozione::piecesAsThePointsSeeThem_data()
+{
+    QTest::addColumn<bool>("rooms");
+    QTest::addColumn<int>("projection");
+    QTest::addColumn<QLineF>("eye");
+    QTest::addColumn<double>("height");
+    QTest::newRow("rows behind rows, front, parallel") << false << 1 << QLineF(900, 3000, 900, 300) << 150.0;
+    QTest::newRow("rows behind rows, oblique, parallel") << false << 1 << QLineF(-1500, 2500, 900, 300) << 900.0;
+    QTest::newRow("rows behind rows, oblique, central") << false << 0 << QLineF(-1500, 2500, 900, 300) << 900.0;
+    QTest::newRow("row of rooms, oblique, central") << true << 0 << QLineF(-2000, 2000, 1000, 200) << 1500.0;
+}
+
+// Every point of the view shows on the piece of the face a search point by
+// point finds nearest there, on the walls with windows in rows behind each
+// other, where each face's visible part is found against few others, and
+// on rooms in a row, where many a face is hidden by several.
+void TestHiddenLineRimozione::piecesAsThePointsSeeThem()
+{
+    QFETCH(bool, rooms);
+    QFETCH(int, projection);
+    QFETCH(QLineF, eye);
+    QFETCH(double, height);
+    HiddenLineUnit& hl = HiddenLineUnit::di(w());
+    if (rooms) {
+        for (int k = 0; k < 4; ++k) {
+            const QPointF at(k * 530.0, 0);
+            wallWithWindows(m_floor, w(), at);
+            for (const QLineF& side :
+                 {QLineF(0, 400, 500, 400), QLineF(0, 0, 0, 400), QLineF(500, 0, 500, 400)})
+                addTestWall(m_floor, w(), side.translated(at), 15)->setAltezP(300, 300);
+        }
+    } else {
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 3; ++column)
+                wallWithWindows(m_floor, w(), QPointF(column * 600.0, row * 300.0));
+    }
+    cameraItem* camera = w()->mycamera;
+    camera->setLine(QLineF(camera->mapFromScene(eye.p1()), camera->mapFromScene(eye.p2())));
+    camera->setAltezzaCamera(height);
+    camera->setAltezzaOsservato(150);
+    camera->setDistanzaMinima(100);
+    camera->setDistanzaMassima(100000);
+    camera->setAngoloCampo(60);
+    camera->setTipoProiezione(projection);
+    QVERIFY(hl.createModel(w()));
+    const HiddenLineSamples samples(hl, getMinValue());
+    QVERIFY2(samples.faces() > 100, qPrintable(QString::number(samples.faces())));
+    hl.forceRemoval = true;
+    QVERIFY(!hl.startRemoval(w()));
+    QVERIFY(hl.nPolDraw > 20);
+    const HiddenLineSamples::Result seen = samples.compare(hl, 300, 200);
+    QVERIFY2(seen.compared > 0.9 * seen.points,
+             qPrintable(QStringLiteral("%1 of %2").arg(seen.compared).arg(seen.points)));
+    QVERIFY2(seen.disagreements.isEmpty(),
+             qPrintable(QStringLiteral("%1 points: ").arg(seen.disagreements.size())
+                        + QStringList(seen.disagreements.mid(0, 5)).join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(TestHiddenLineRimozione)

@@ -71,8 +71,6 @@ void TestDisegniAlterati::refusedNamingTheDamage_data()
         << "documento/foro-m22-meno-infinito.vltc" << false << element.arg(QStringLiteral("poligono"));
     QTest::newRow("vertex NaN") << "documento/poligono-vertice-nan.vltc" << false
                                 << element.arg(QStringLiteral("poligono"));
-    QTest::newRow("slab of one point") << "documento/solaio-un-punto.vltc" << false
-                                       << element.arg(QStringLiteral("poligono"));
     QTest::newRow("pattern base minus infinity")
         << "documento/retino-base-meno-infinito.vltc" << false
         << QStringLiteral(
@@ -130,6 +128,8 @@ void TestDisegniAlterati::readPaintedAndWritten_data()
         << "documento/stratigrafia-passo-2147483648.vltc" << false;
     QTest::newRow("mesh point a thousand million cm away") << "documento/mesh-vertice-enorme.vltc" << false;
     QTest::newRow("ellipse of solid kind 65536") << "documento/ellisse-solido-65536.vltc" << false;
+    // The program wrote it: the point, no shape, goes.
+    QTest::newRow("slab of one point") << "documento/solaio-un-punto.vltc" << false;
 }
 
 void TestDisegniAlterati::readPaintedAndWritten()

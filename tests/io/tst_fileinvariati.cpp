@@ -58,6 +58,7 @@ const char* const kFixture[] = {
     "dxf/entita-quota-allineata.dxf",  // a dimension
     "dxf/entita-testo-codici.dxf",     // a text with control codes
     "dxf/entita-solido.dxf",           // solids
+    "dxf/pianta-mista.dxf",            // lines, polylines, texts and inserts of 40 blocks, in 4 layers
 };
 
 // Every polygon of the floors made a roof, as the polygon page's "Tetto"

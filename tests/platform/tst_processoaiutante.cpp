@@ -47,6 +47,11 @@ void TestProcessoAiutante::fallimenti_data()
                            << QStringLiteral("Il programma di lettura si è interrotto su questo file: Assertion failed");
     QTest::newRow("crash after output") << QStringLiteral("echo parziale; kill -SEGV $$")
                                         << QStringLiteral("Il programma di lettura si è interrotto su questo file");
+    // Stopped by its processor limit: the file took too long to read.
+    const QString tempo = QStringLiteral("Il programma di lettura si è interrotto su questo file: leggerlo "
+                                         "richiedeva più tempo di quanto gli è concesso");
+    QTest::newRow("processor limit signal") << QStringLiteral("echo 'ultima riga' >&2; kill -XCPU $$") << tempo;
+    QTest::newRow("processor limit reached") << QStringLiteral("ulimit -S -t 1; while :; do :; done") << tempo;
 }
 
 void TestProcessoAiutante::fallimenti()

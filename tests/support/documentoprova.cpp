@@ -14,6 +14,7 @@ DocumentoProva::DocumentoProva()
 
 DocumentoProva::~DocumentoProva()
 {
+    chiusura();
     // The history first: its commands free the items they hold off the
     // scene; then the scene with the floors.
     delete undoStack;

@@ -235,4 +235,40 @@ QByteArray danneggiato()
     return "%PDF-1.4\n1 0 obj\n<< /Type /Cat";
 }
 
+QByteArray paginaDiNumeri(int kib)
+{
+    QByteArray numbers;
+    numbers.reserve(kib * 1024 + 8);
+    for (int i = 0; numbers.size() < kib * 1024; ++i)
+        numbers += QByteArray::number(i % 1000) + ' ';
+    return aMano({
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] /Contents 4 0 R >>",
+        contenuto(numbers),
+    });
+}
+
+QByteArray moduliAnnidati(int livelli, int volte)
+{
+    // Objects 1 to 4: catalogue, pages, page, its content; the forms from 5.
+    QList<QByteArray> objects = {
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] /Resources << /XObject << /F 5 0 R >> >> "
+        "/Contents 4 0 R >>",
+        contenuto("/F Do"),
+    };
+    for (int k = 1; k <= livelli; ++k) {
+        QByteArray stream = "0 0 0 RG 10 " + QByteArray::number(k) + " m 20 " + QByteArray::number(k) + " l S";
+        QByteArray resources;
+        if (k < livelli) {
+            stream += QByteArray(" /F Do").repeated(volte);
+            resources = " /Resources << /XObject << /F " + QByteArray::number(5 + k) + " 0 R >> >>";
+        }
+        objects << "<< /Type /XObject /Subtype /Form /BBox [0 0 200 200]" + resources + " /Length "
+                       + QByteArray::number(stream.size()) + " >>\nstream\n" + stream + "\nendstream";
+    }
+    return aMano(objects);
+}
 } // namespace PdfVettori

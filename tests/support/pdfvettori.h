@@ -48,4 +48,11 @@ QByteArray paginaVuota();
 QByteArray xrefRotta();
 // No PDF at all past its header.
 QByteArray danneggiato();
+// A page of kib KiB of numbers and no operator: poppler reads each number
+// past its operand stack as a fault of its own.
+QByteArray paginaDiNumeri(int kib);
+// A page of forms each drawn inside the one before it, livelli of them,
+// each stroking one line of its own (form k at y = k); each form draws the
+// next volte times, so that the page draws volte^(livelli-1) of the last.
+QByteArray moduliAnnidati(int livelli, int volte = 1);
 }

@@ -9,6 +9,7 @@
 #include "elements/ctipolucrec.h"
 #include "documentoprova.h"
 #include "documentosenzascena.h"
+#include "riaperturaverificata.h"
 #include "mainwindow.h"
 #include "elements/cameraitem.h"
 #include "io/cserialize.h"
@@ -128,6 +129,8 @@ void FloorFixture::end()
     if (!m_document || m_floors.isEmpty())
         return;
     Documento* w = m_document.get();
+    // What the test built on them saves and reopens.
+    RiaperturaVerificata::verifica(w);
     w->undoStack->clear();
     w->m_list_currentSelection.clear();
     w->m_garbageCollector.clear();

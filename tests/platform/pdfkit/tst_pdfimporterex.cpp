@@ -6,6 +6,7 @@
 
 #include <QTemporaryDir>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "pdfpage.h"
@@ -21,6 +22,8 @@ namespace {
 struct Esito
 {
     int codice = -1;
+    // The forms left out, nested deeper than poppler draws.
+    int tralasciati = 0;
     OdDbDatabasePtr db;
     std::vector<OdDbEntity*> entita;
 };
@@ -46,7 +49,8 @@ ExHostAppServices& servizi()
     return s;
 }
 
-Esito importa(const QString& path, const QVariantMap& extra = {}, uint page = 1, bool database = true)
+Esito importa(const QString& path, const QVariantMap& extra = {}, uint page = 1, bool database = true,
+             const std::function<void(PdfImporterEx&)>& prepara = {})
 {
     Esito out;
     if (database)
@@ -60,7 +64,10 @@ Esito importa(const QString& path, const QVariantMap& extra = {}, uint page = 1,
     p->putAt(QStringLiteral("Rotation"), 0.0);
     for (auto it = extra.cbegin(); it != extra.cend(); ++it)
         p->putAt(it.key(), it.value());
+    if (prepara)
+        prepara(*importer);
     out.codice = importer->import();
+    out.tralasciati = importer->moduliTralasciati();
     if (out.db) {
         auto* model = OdDbBlockTableRecord::cast(out.db->getModelSpaceId().openObject());
         for (const OdDbObjectId& id : model->entities())
@@ -147,6 +154,12 @@ private slots:
     void soloIlModulo();
     void anteprimaPrimaEDopo();
     void spaziNeiTesti();
+    void paginaDiNumeriFermata_data();
+    void paginaDiNumeriFermata();
+    void moduliSenzaFineFermati_data();
+    void moduliSenzaFineFermati();
+    void moduliOltrePoppler_data();
+    void moduliOltrePoppler();
 };
 
 void TestPdfImporterEx::paginaCompleta()
@@ -478,6 +491,88 @@ void TestPdfImporterEx::spaziNeiTesti()
     const auto texts = diTipo<OdDbText>(e);
     QCOMPARE(int(texts.size()), 1);
     QCOMPARE(texts.front()->textString().toQString(), QStringLiteral("Città Ø 2,5 m²"));
+}
+
+void TestPdfImporterEx::paginaDiNumeriFermata_data()
+{
+    QTest::addColumn<double>("secondi");
+    QTest::addColumn<bool>("annulla");
+    QTest::addColumn<int>("codice");
+    // A bound no read keeps within, and a cancel at its first asking: the
+    // page runs no operator, so only its faults' reports can stop it.
+    QTest::newRow("tempo finito") << 1e-9 << false << int(OdPdfImport::too_slow);
+    QTest::newRow("annullata") << 0.0 << true << int(OdPdfImport::cancelled);
+    QTest::newRow("annullata prima del tempo") << 1e9 << true << int(OdPdfImport::cancelled);
+    // Unbounded it is read to its end, which has nothing to import.
+    QTest::newRow("senza limite") << 0.0 << false << int(OdPdfImport::no_objects_imported);
+}
+
+void TestPdfImporterEx::moduliSenzaFineFermati_data()
+{
+    QTest::addColumn<bool>("annulla");
+    QTest::addColumn<int>("codice");
+    // Each form drawing the next twice, forty deep: operators that would
+    // run for days, each checked between them.
+    QTest::newRow("tempo finito") << false << int(OdPdfImport::too_slow);
+    QTest::newRow("annullata") << true << int(OdPdfImport::cancelled);
+}
+
+void TestPdfImporterEx::moduliSenzaFineFermati()
+{
+    QFETCH(bool, annulla);
+    QFETCH(int, codice);
+    Prova t;
+    const Esito e = importa(t.scrivi(PdfVettori::moduliAnnidati(40, 2)), {}, 1, true, [&](PdfImporterEx& importer) {
+        // A fraction of a second of the processor, or a cancel at once.
+        importer.setSecondiMassimi(annulla ? 0 : 0.2);
+        if (annulla)
+            importer.setAnnulla([] { return true; }, 0);
+    });
+    QCOMPARE(e.codice, codice);
+    QVERIFY(e.entita.empty());
+}
+
+void TestPdfImporterEx::paginaDiNumeriFermata()
+{
+    QFETCH(double, secondi);
+    QFETCH(bool, annulla);
+    QFETCH(int, codice);
+    Prova t;
+    int chiesto = 0;
+    const Esito e = importa(t.scrivi(PdfVettori::paginaDiNumeri(261)), {}, 1, true, [&](PdfImporterEx& importer) {
+        importer.setSecondiMassimi(secondi);
+        if (annulla)
+            importer.setAnnulla([&chiesto] { return ++chiesto > 0; }, 0);
+    });
+    QCOMPARE(e.codice, codice);
+    QCOMPARE(chiesto, annulla ? 1 : 0);
+    QVERIFY(e.entita.empty());
+    // The next import reads as before.
+    QCOMPARE(importa(t.scrivi(PdfVettori::paginaCompleta(), QStringLiteral("q.pdf"))).codice, 0);
+}
+
+void TestPdfImporterEx::moduliOltrePoppler_data()
+{
+    QTest::addColumn<int>("livelli");
+    QTest::addColumn<int>("linee");
+    QTest::addColumn<int>("tralasciati");
+    const int massimi = PdfImporterEx::moduliAnnidatiMassimi();
+    QTest::newRow("quanti ne segue") << massimi << massimi << 0;
+    // The one it does not draw goes with the forms inside it.
+    QTest::newRow("uno di più") << massimi + 1 << massimi << 1;
+    QTest::newRow("centocinquanta") << 150 << massimi << 1;
+}
+
+void TestPdfImporterEx::moduliOltrePoppler()
+{
+    QFETCH(int, livelli);
+    QFETCH(int, linee);
+    QFETCH(int, tralasciati);
+    Prova t;
+    const Esito e = importa(t.scrivi(PdfVettori::moduliAnnidati(livelli)));
+    QCOMPARE(e.codice, 0);
+    QCOMPARE(int(e.entita.size()), linee);
+    QCOMPARE(e.tralasciati, tralasciati);
 }
 
 QTEST_MAIN(TestPdfImporterEx)

@@ -1,8 +1,11 @@
 // The "denoiser" image operation and the albedo and normal channels that
 // guide it: closer to a reference of many samples than the raw frames, the
 // edges kept, an image of one colour left as it is, the same on any number
-// of threads, and nothing of it in the accumulation.
+// of threads, nothing of it in the accumulation, and the picture of the
+// filter taken tap by tap.
 
+#include "denoiser.h"
+#include "filtropiano.h"
 #include "scenaprova.h"
 
 #include <QImage>
@@ -10,6 +13,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <random>
 
 namespace {
 
@@ -140,6 +144,72 @@ int bordo(const std::vector<float>& img, int x)
     return -1;
 }
 
+// A noisy picture of three surfaces and an empty corner, with their albedo
+// and normals; with eccessi, a few colours past any measure.
+struct Prova
+{
+    std::vector<float> rgba, albedo, normale;
+};
+
+Prova prova(int larghezza, int altezza, bool eccessi)
+{
+    Prova p;
+    const size_t n = size_t(larghezza) * size_t(altezza);
+    p.rgba.resize(4 * n);
+    p.albedo.resize(3 * n);
+    p.normale.resize(3 * n);
+    std::mt19937 caso(17);
+    std::uniform_real_distribution<float> u(0.f, 1.f);
+    for (int y = 0; y < altezza; ++y)
+        for (int x = 0; x < larghezza; ++x) {
+            const size_t i = size_t(y) * size_t(larghezza) + size_t(x);
+            const int superficie = 3 * x / larghezza;
+            const bool vuoto = superficie == 2 && 2 * y < altezza;
+            for (int c = 0; c < 3; ++c) {
+                p.rgba[4 * i + c] =
+                    vuoto ? 0.f : (0.2f + 0.25f * superficie) * (0.4f + u(caso)) * float(c + 1) / 3.f;
+                p.albedo[3 * i + c] =
+                    vuoto ? 0.f : 0.3f + 0.15f * float((superficie + c) % 3) + 0.01f * u(caso);
+            }
+            p.rgba[4 * i + 3] = vuoto ? 0.f : 1.f;
+            p.normale[3 * i] = vuoto ? 0.f : 0.5f * float(superficie) + 0.05f * u(caso);
+            p.normale[3 * i + 1] = vuoto ? 0.f : 0.1f * u(caso);
+            p.normale[3 * i + 2] = vuoto ? 0.f : 0.8f;
+        }
+    if (eccessi && n > 40) {
+        p.rgba[4 * 5] = INFINITY;
+        p.rgba[4 * (n / 2) + 1] = 1e38f;
+        p.rgba[4 * (n / 3) + 2] = NAN;
+        p.rgba[4 * (n - 7)] = 50.f;
+    }
+    return p;
+}
+
+// The filtered colours agree with the filter taken tap by tap within four
+// units in the last place of a colour near one: only the exponential is
+// worked out otherwise, and that is 250 times finer than a step of the
+// picture's bytes, which agree everywhere. What is past any measure is so
+// in both.
+QString confronta(const std::vector<float>& trovato, const std::vector<float>& atteso)
+{
+    if (trovato.size() != atteso.size())
+        return QStringLiteral("%1 values, %2 expected").arg(trovato.size()).arg(atteso.size());
+    for (size_t i = 0; i < atteso.size(); ++i) {
+        const float a = trovato[i], b = atteso[i];
+        if (!std::isfinite(b) || !std::isfinite(a)) {
+            if (std::isnan(a) != std::isnan(b) || (!std::isnan(b) && a != b))
+                return QStringLiteral("value %1: %2, expected %3").arg(i).arg(a).arg(b);
+            continue;
+        }
+        if (std::fabs(a - b) > 1e-6f * std::max(1.f, std::fabs(b)) || int(a * 255) != int(b * 255))
+            return QStringLiteral("value %1: %2, expected %3")
+                .arg(i)
+                .arg(double(a), 0, 'g', 9)
+                .arg(double(b), 0, 'g', 9);
+    }
+    return QString();
+}
+
 QImage immagine(const std::vector<float>& img)
 {
     QImage q(kLarghezza, kAltezza, QImage::Format_RGB32);
@@ -178,6 +248,9 @@ private slots:
     void nienteNellAccumulo();
     void guideSpenteComeOggi();
     void albedoENormale();
+    void comeIlFiltroPiano_data();
+    void comeIlFiltroPiano();
+    void stanzaComeIlFiltroPiano();
 };
 
 void TestDenoiser::piuVicinoAlRiferimento_data()
@@ -313,6 +386,70 @@ void TestDenoiser::albedoENormale()
     cpp::FrameBuffer senza(32, 32, OSP_FB_RGBA32F, kTutti);
     QVERIFY(!senza.map(OSP_FB_ALBEDO));
     QVERIFY(!senza.map(OSP_FB_NORMAL));
+}
+
+void TestDenoiser::comeIlFiltroPiano_data()
+{
+    QTest::addColumn<int>("larghezza");
+    QTest::addColumn<int>("altezza");
+    QTest::addColumn<bool>("conAlbedo");
+    QTest::addColumn<bool>("conNormali");
+    QTest::addColumn<bool>("eccessi");
+    QTest::addColumn<int>("thread");
+    QTest::newRow("200 x 120, albedo and normals") << 200 << 120 << true << true << false << 4;
+    // Rows that end in part of a group of pixels taken at once.
+    QTest::newRow("37 x 23") << 37 << 23 << true << true << false << 3;
+    QTest::newRow("albedo only") << 96 << 40 << true << false << false << 2;
+    QTest::newRow("normals only") << 96 << 40 << false << true << false << 2;
+    QTest::newRow("no guides") << 96 << 40 << false << false << false << 1;
+    QTest::newRow("colours past any measure") << 96 << 40 << true << true << true << 8;
+    QTest::newRow("one pixel") << 1 << 1 << true << true << false << 1;
+    QTest::newRow("one row") << 70 << 1 << true << true << false << 2;
+}
+
+void TestDenoiser::comeIlFiltroPiano()
+{
+    QFETCH(int, larghezza);
+    QFETCH(int, altezza);
+    QFETCH(bool, conAlbedo);
+    QFETCH(bool, conNormali);
+    QFETCH(bool, eccessi);
+    QFETCH(int, thread);
+    const Prova p = prova(larghezza, altezza, eccessi);
+    const float* albedo = conAlbedo ? p.albedo.data() : nullptr;
+    const float* normale = conNormali ? p.normale.data() : nullptr;
+    std::vector<float> atteso = p.rgba;
+    riferimento::filtroPiano(atteso.data(), albedo, normale, larghezza, altezza);
+    photorender::Denoiser d;
+    // Twice: the planes kept from the first image hold nothing of it.
+    for (int volta = 0; volta < 2; ++volta) {
+        std::vector<float> trovato = p.rgba;
+        d.applica(trovato.data(), albedo, normale, larghezza, altezza, thread);
+        const QString scarto = confronta(trovato, atteso);
+        QVERIFY2(scarto.isEmpty(), qPrintable(scarto));
+    }
+    QVERIFY(larghezza * altezza < 40
+            || std::memcmp(atteso.data(), p.rgba.data(), atteso.size() * sizeof(float)) != 0);
+}
+
+// The room as the frame buffer gives it, its guides and its denoised
+// colour: the picture of the filter taken tap by tap.
+void TestDenoiser::stanzaComeIlFiltroPiano()
+{
+    const cpp::World w = stanza();
+    const cpp::Camera c = davanti();
+    const cpp::Renderer r = tracciatore(8);
+    cpp::FrameBuffer fb(kLarghezza, kAltezza, OSP_FB_RGBA32F, kConGuide);
+    frame(fb, r, c, w);
+    frame(fb, r, c, w);
+    operazioni(fb, false);
+    std::vector<float> atteso = leggi(fb, OSP_FB_COLOR, kLarghezza, kAltezza);
+    const std::vector<float> albedo = leggi(fb, OSP_FB_ALBEDO, kLarghezza, kAltezza, 3);
+    const std::vector<float> normale = leggi(fb, OSP_FB_NORMAL, kLarghezza, kAltezza, 3);
+    riferimento::filtroPiano(atteso.data(), albedo.data(), normale.data(), kLarghezza, kAltezza);
+    operazioni(fb, true);
+    const QString scarto = confronta(leggi(fb, OSP_FB_COLOR, kLarghezza, kAltezza), atteso);
+    QVERIFY2(scarto.isEmpty(), qPrintable(scarto));
 }
 
 QTEST_GUILESS_MAIN(TestDenoiser)
