@@ -217,6 +217,13 @@ public:
 private:
     void scriviSegmento(Documento* window, OdDbDatabase* db, OdDbBlockTableRecord* block, CTipoSegRec* segment,
                         const OdDbSymbolTable* linetypes, bool docfa, float docfaScale);
+    // The plan row of a kind drawn with a line type and the cadastral scale.
+    template <class T, void (DbFiller::*Scrivi)(Documento*, OdDbDatabase*, OdDbBlockTableRecord*, T*,
+                                                const OdDbSymbolTable*, bool, float)>
+    static void scriviConTratto(DbFiller& f, const ElementoPianta& e)
+    {
+        (f.*Scrivi)(e.window, e.db, e.block, static_cast<T*>(e.item), e.linetypes, e.docfa, e.docfaScale);
+    }
     // A polygon, slab or roof, a rectangle, a dimension chain with its
     // markers, ticks and labels; a typology turns the first two into a
     // thin closed outline in the model space.

@@ -36,21 +36,9 @@ const RegistroTipi<DbFiller::ScriviPianta>& DbFiller::pianta()
     using E = const ElementoPianta&;
     static const RegistroTipi<ScriviPianta> registro(
         {
-            {TYPE_SEGMENTI,
-             [](DbFiller& f, E e) {
-                 f.scriviSegmento(e.window, e.db, e.block, static_cast<CTipoSegRec*>(e.item), e.linetypes, e.docfa,
-                                  e.docfaScale);
-             }},
-            {TYPE_CIRCLE,
-             [](DbFiller& f, E e) {
-                 f.scriviCerchio(e.window, e.db, e.block, static_cast<CTipoEllisseRec*>(e.item), e.linetypes,
-                                 e.docfa, e.docfaScale);
-             }},
-            {TYPE_SECTOR,
-             [](DbFiller& f, E e) {
-                 f.scriviSettore(e.window, e.db, e.block, static_cast<MyArcGraphicItem*>(e.item), e.linetypes,
-                                 e.docfa, e.docfaScale);
-             }},
+            {TYPE_SEGMENTI, &scriviConTratto<CTipoSegRec, &DbFiller::scriviSegmento>},
+            {TYPE_CIRCLE, &scriviConTratto<CTipoEllisseRec, &DbFiller::scriviCerchio>},
+            {TYPE_SECTOR, &scriviConTratto<MyArcGraphicItem, &DbFiller::scriviSettore>},
             {TYPE_ARC,
              [](DbFiller& f, E e) {
                  f.scriviArco(e.window, e.db, e.block, static_cast<CTipoArcoRec*>(e.item), e.linetypes);
@@ -71,16 +59,8 @@ const RegistroTipi<DbFiller::ScriviPianta>& DbFiller::pianta()
              [](DbFiller& f, E e) {
                  f.scriviImmagine(e.window, e.db, e.block, static_cast<CTipoPixmapRec*>(e.item), e.fileName, e.ext);
              }},
-            {TYPE_POLYGON,
-             [](DbFiller& f, E e) {
-                 f.scriviPoligono(e.window, e.db, e.block, static_cast<CTipoSolSpezRec*>(e.item), e.linetypes,
-                                  e.docfa, e.docfaScale);
-             }},
-            {TYPE_RECT,
-             [](DbFiller& f, E e) {
-                 f.scriviRettangolo(e.window, e.db, e.block, static_cast<CTipoRetRec*>(e.item), e.linetypes,
-                                    e.docfa, e.docfaScale);
-             }},
+            {TYPE_POLYGON, &scriviConTratto<CTipoSolSpezRec, &DbFiller::scriviPoligono>},
+            {TYPE_RECT, &scriviConTratto<CTipoRetRec, &DbFiller::scriviRettangolo>},
             {TYPE_DIMENSION,
              [](DbFiller& f, E e) {
                  f.scriviQuote(e.window, e.db, e.block, static_cast<CTipoQuoteRec*>(e.item), e.linetypes, e.docfa);
