@@ -20,15 +20,17 @@
 // holding a box), a slab every four walls, and for every 1,000 walls 50
 // stairs, 100 boxes and cylinders and 100 library objects (a slab and a box
 // each), spread over the working area, saved and read back as a user opens
-// a drawing; the full rebuild (time per element), one wall's end grip
+// a drawing; the full rebuild with cast shadows (a new user's setting) and
+// without, each with the peak of the resident memory (VmHWM) while it runs
+// (time per element), then with the file's setting one wall's end grip
 // dragged in a zoomed plan view, the undo of one wall's delete, one
 // object's move, each with the event loop run until nothing is painted; the
 // predefined view "Fronte" chosen in the 3D dock's combo and "Centra vista 3D
 // su elemento" on one wall, each until its frame has been rendered (the
 // frames it took are counted: one each); the
 // orbit of 120 frames at 800 x 600 with the whole model in view, shadows off
-// and on (median and 90th percentile, batches and triangles); the mesh
-// manager's count after 100 edits; the model's audit and its counts per kind
+// and on (median and 90th percentile, batches and triangles); the
+// bodies' meshes after 100 edits; the model's audit and its counts per kind
 // beside the plan's (the run fails when they differ). Beside it the same
 // meshes cloned into a raw OGRE scene (the same submeshes and triangles).
 // The capture case ("view3d capture"): images of 1000, 2000 and 4000 pixels
@@ -37,6 +39,7 @@
 // read-back, image) beside the bare render and copy of the same texture,
 // and the read-back through a PNG encoding beside the direct copy.
 #include <QDir>
+#include <QFile>
 #include <QAction>
 #include <QComboBox>
 #include <QDockWidget>
@@ -51,6 +54,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+
+#include <malloc.h>
 
 #include <OgreCamera.h>
 #include <OgreRenderWindow.h>
@@ -86,6 +91,8 @@
 #include "scene/scene.h"
 #include <QToolButton>
 #include <QUndoStack>
+#include "geometry3d/corpoinlotto.h"
+#include "geometry3d/lotti3d.h"
 #include "geometry3d/ogre3dwin.h"
 #include "modello3daudit.h"
 #include "support/benchsupport.h"
@@ -446,9 +453,15 @@ Conti contiPianta(CTipoLucRec* floor)
 Conti contiVista(Ogre3DWin* view)
 {
     Conti c;
+    // The bodies drawn alone and those their floor's batch draws.
+    std::vector<std::pair<std::string, const Ogre::MovableObject*>> bodies;
     for (const auto& entry : view->sceneManager()->getMovableObjects("Entity")) {
         auto* e = static_cast<Ogre::Entity*>(entry.second);
-        const std::string name = e->getMesh()->getName();
+        bodies.emplace_back(e->getMesh()->getName(), e);
+    }
+    for (const CorpoInLotto* record : view->lotti().corpi())
+        bodies.emplace_back(record->nomeMesh(), record);
+    for (const auto& [name, e] : bodies) {
         const bool frame = e->getParentSceneNode() && e->getParentSceneNode()->getParentSceneNode()
                            && e->getParentSceneNode()->getParentSceneNode() != view->sceneManager()->getRootSceneNode();
         if (name.rfind("wall", 0) == 0)
@@ -464,15 +477,6 @@ Conti contiVista(Ogre3DWin* view)
             ++c.kinds[4];
     }
     return c;
-}
-
-size_t contaMesh()
-{
-    size_t n = 0;
-    auto it = Ogre::MeshManager::getSingleton().getResourceIterator();
-    for (; it.hasMoreElements(); it.getNext())
-        ++n;
-    return n;
 }
 
 struct Orbita
@@ -512,6 +516,29 @@ void ombreModello(MainWindow* w, bool on)
     view->sceneManager()->setShadowTechnique(on ? Ogre::SHADOWTYPE_STENCIL_ADDITIVE : Ogre::SHADOWTYPE_NONE);
     view->createList3DMaterial();
     view->enableTwoSided(!on);
+}
+
+// A figure of the process's memory in /proc/self/status, in MB.
+double memoriaMb(const char* key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray name = QByteArray(key) + ':';
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(name))
+            return line.mid(name.size()).simplified().split(' ').value(0).toDouble() / 1024;
+    return 0;
+}
+
+// The peak starts again from what the process holds now, freed memory
+// handed back first.
+void azzeraPicco()
+{
+    malloc_trim(0);
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
 }
 
 // The time the 3D view spends drawing its frames, so that a step's own
@@ -581,10 +608,25 @@ int figlioModello(int argc, char** argv, int walls)
     // The whole area in view.
     w->view()->fitInView(w->currentLayer()->childrenBoundingRect(), Qt::KeepAspectRatio);
     untilPainted(viewport);
-    std::vector<double> builds;
-    for (int run = 0; run < 3; ++run)
-        builds.push_back(timed(viewport, [&] { w->aggiornaModello3D(); }));
-    const double build = median(builds);
+    // The rebuild with cast shadows (a new user's setting) and without, each
+    // with the peak of the process's resident memory while it runs.
+    const bool ombreLette = w->gPOG.proiettaOmbre3D;
+    double buildOmbre = 0, piccoOmbre = 0, buildSenza = 0, piccoSenza = 0, base = 0;
+    for (bool on : {true, false}) {
+        ombreModello(w, on);
+        azzeraPicco();
+        if (on)
+            base = memoriaMb("VmRSS");
+        std::vector<double> builds;
+        for (int run = 0; run < 3; ++run)
+            builds.push_back(timed(viewport, [&] { w->aggiornaModello3D(); }));
+        (on ? buildOmbre : buildSenza) = median(builds);
+        (on ? piccoOmbre : piccoSenza) = memoriaMb("VmHWM");
+    }
+    // The steps below run with the setting the file was saved with.
+    ombreModello(w, ombreLette);
+    w->aggiornaModello3D();
+    const double build = ombreLette ? buildOmbre : buildSenza;
     // The model against the plan, kind by kind.
     const QStringList faults = verificaModello3D(view);
     const Conti plan = contiPianta(w->currentLayer());
@@ -687,14 +729,15 @@ int figlioModello(int argc, char** argv, int walls)
     }
     const double objectMove = objectMoves.empty() ? 0 : median(objectMoves);
     const double objectUpdate = objectUpdates.empty() ? 0 : median(objectUpdates);
-    // The mesh manager after 100 edits: every rebuild frees what it replaces.
-    const size_t meshesBefore = contaMesh();
+    // The bodies' meshes after 100 edits, a batched body's record counted
+    // for its mesh: every rebuild frees what it replaces.
+    const size_t meshesBefore = meshCorpi3D(view);
     for (int k = 0; k < 50; ++k) {
         muri.at(k % muri.size())->update3D();
         if (moved)
             moved->update3D();
     }
-    const size_t meshesAfter = contaMesh();
+    const size_t meshesAfter = meshCorpi3D(view);
 
     // One wall's end dragged by its grip, in a view zoomed onto it.
     CTipoMurRec* wall = muri.at(muri.size() / 2);
@@ -791,7 +834,7 @@ int figlioModello(int argc, char** argv, int walls)
         for (const Ogre::SubMesh* sub : e->getMesh()->getSubMeshes()) {
             const Ogre::VertexData* data = sub->useSharedVertices ? e->getMesh()->sharedVertexData : sub->vertexData;
             if (data && data->vertexBufferBinding->getBufferCount() > 0
-                && !data->vertexBufferBinding->getBuffer(0)->hasShadowBuffer())
+                && !Lotti3D::leggibile(data->vertexBufferBinding->getBuffer(0).get()))
                 ++senzaCopia;
         }
     QElapsedTimer clock;
@@ -806,6 +849,26 @@ int figlioModello(int argc, char** argv, int walls)
         view->sceneManager()->getRootSceneNode()->createChildSceneNode(e->getParentNode()->getPosition())->attachObject(raw);
         e->setVisible(false);
     }
+    // A body its floor's batch draws: its own triangles in a raw mesh, the
+    // batch hidden.
+    for (CorpoInLotto* record : view->lotti().corpi()) {
+        Ogre::MeshPtr copy = Ogre::MeshManager::getSingleton().createManual(
+            "copia" + std::to_string(++n), Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME);
+        for (const CorpoInLotto::Pezzo& piece : Lotti3D::pezziDi(record))
+            if (!piece.vertici.empty() && !piece.indici.empty())
+                Lotti3D::sottomesh(*copy, piece.vertici, piece.indici)->setMaterialName(piece.materiale);
+        copy->_setBounds(record->getBoundingBox(), false);
+        submeshes += copy->getNumSubMeshes();
+        Ogre::Entity* raw = view->sceneManager()->createEntity(copy);
+        const Ogre::Node* node = record->getParentNode();
+        view->sceneManager()
+            ->getRootSceneNode()
+            ->createChildSceneNode(node->_getDerivedPosition(), node->_getDerivedOrientation())
+            ->attachObject(raw);
+    }
+    for (Ogre::Entity* e : model)
+        if (Lotti3D::lotto(e))
+            e->setVisible(false);
     const double rawBuild = clock.nsecsElapsed() / 1e6;
     const Orbita rawFrame = orbitaModello(view, radius);
     out << walls << ' ' << build << ' ' << grip << ' ' << undo << ' ' << frame.mediana << ' ' << rawBuild << ' '
@@ -818,6 +881,8 @@ int figlioModello(int argc, char** argv, int walls)
         out << ' ' << plan.kinds[k] << ' ' << shown.kinds[k];
     out << ' ' << median(gripUpdates) << ' ' << undoUpdate << ' ' << objectUpdate;
     out << ' ' << pick3D << ' ' << int(preso) << ' ' << senzaCopia << ' ' << pickUpdate;
+    out << ' ' << buildOmbre << ' ' << piccoOmbre << ' ' << buildSenza << ' ' << piccoSenza << ' ' << base << ' '
+        << int(ombreLette);
     out << '\n';
     out.flush();
     home.leaveNow();
@@ -843,7 +908,7 @@ int casoModello(const QProcessEnvironment& env, QTextStream& out, int runs, cons
             const QStringList lines =
                 QString::fromLatin1(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
             const QStringList words = lines.isEmpty() ? QStringList() : lines.last().simplified().split(' ');
-            if (words.size() != 44) {
+            if (words.size() != 50) {
                 out << "run failed: " << words.join(' ') << child.readAllStandardError() << '\n';
                 return 1;
             }
@@ -871,6 +936,19 @@ int casoModello(const QProcessEnvironment& env, QTextStream& out, int runs, cons
                    .arg(grip, 0, 'f', 2)
                    .arg(undo, 0, 'f', 2)
                    .arg(colonna(16), 0, 'f', 2);
+        out << QStringLiteral("    rebuild with cast shadows (a new user's setting) %1 ms, peak resident memory %2 "
+                              "MB; without %3 ms, peak %4 MB; before the rebuilds %5 MB; clone into raw OGRE %6 "
+                              "ms; ratios to the clone %7 and %8; the steps below with the file's setting, "
+                              "shadows %9\n")
+                   .arg(colonna(44), 0, 'f', 1)
+                   .arg(colonna(45), 0, 'f', 0)
+                   .arg(colonna(46), 0, 'f', 1)
+                   .arg(colonna(47), 0, 'f', 0)
+                   .arg(colonna(48), 0, 'f', 0)
+                   .arg(rawBuild, 0, 'f', 1)
+                   .arg(colonna(44) / rawBuild, 0, 'f', 2)
+                   .arg(colonna(46) / rawBuild, 0, 'f', 2)
+                   .arg(colonna(49) != 0 ? "on" : "off");
         out << QStringLiteral("    the same without the 3D frame they end with: grip move %1 ms; undo of a delete %2 "
                               "ms; object move %3 ms\n")
                    .arg(colonna(37), 0, 'f', 2)

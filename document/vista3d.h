@@ -19,6 +19,7 @@ class QGraphicsItem;
 
 namespace Ogre {
 class Entity;
+class MovableObject;
 }
 
 // The 3D view as the elements and the scene reach it: what they change in it
@@ -76,7 +77,10 @@ public:
     virtual Ogre::Entity* updateObj(CTipoObjRec*) { return nullptr; }
     virtual void resetQuotaObj(double) {}
     // The element's body shows its box while the element is selected.
-    virtual void setSelectionEntity3D(Ogre::Entity*, bool) {}
+    virtual void setSelectionEntity3D(Ogre::MovableObject*, bool) {}
+    // The element's body is about to be moved, turned or scaled by its
+    // node: the batch that draws it where it was built lets it draw itself.
+    virtual void staccaDalLotto(const CTipiElementi*) {}
     virtual void updateDXF(DXFGraphicsItem*) {}
     // Every wall of the list removed when deleted, else rebuilt.
     virtual void updateWalls(const QList<QGraphicsItem*>& items) = 0;

@@ -12,10 +12,8 @@
 #include <QGraphicsLineItem>
 #include <QWindow>
 
-#include <OgreEntity.h>
 #include <OgreMovableObject.h>
 #include <OgreQuaternion.h>
-#include <OgreResourceGroupManager.h>
 #include <OgreSceneNode.h>
 
 #include "document/documento.h"
@@ -460,10 +458,9 @@ void CTipiElementi::removeFrom3D()
         return;
     if (!m_ogre3DModel || !vista3D()->presente())
         return;
-    if (dynamic_cast<Ogre::Entity*>(m_ogre3DModel)) {
-        vista3D()->removeEntity(this);
-        m_ogre3DModel = nullptr;
-    }
+    // An entity of its own, or the record of one its floor's batch draws.
+    vista3D()->removeEntity(this);
+    m_ogre3DModel = nullptr;
 }
 
 void CTipiElementi::updatePositionChanged()
@@ -490,6 +487,7 @@ void CTipiElementi::updatePositionChanged()
                 p = wall->transform().map(wall->mapFromItem(reference, QPointF(0, 0)));
         }
         if (m_ogre3DModel) {
+            vista3D()->staccaDalLotto(this);
             if (Ogre::SceneNode* node = m_ogre3DModel->getParentSceneNode())
                 node->setPosition(Ogre::Real(p.x()), node->getPosition().y, Ogre::Real(p.y()));
         }
@@ -548,6 +546,7 @@ Ogre::SceneNode* CTipiElementi::nodo3DDaAggiornare() const
     const CTipiElementi* floor = lucido();
     if (!graphicsItem() || (floor && !floor->contenutoSu3D()) || !vista3DAttiva() || !m_ogre3DModel)
         return nullptr;
+    vista3D()->staccaDalLotto(this);
     return m_ogre3DModel->getParentSceneNode();
 }
 
@@ -587,18 +586,12 @@ QList<CTipiElementi*> CTipiElementi::listItem()
 void CTipiElementi::modificaMateriali(int) {}
 void CTipiElementi::applicaMeteriali() {}
 
-void CTipiElementi::applicaMeteriali(CTipoMateriale* material)
+void CTipiElementi::applicaMeteriali(CTipoMateriale*)
 {
-    QGraphicsItem* item = graphicsItem();
-    const QGraphicsItem* holder = item ? item->parentItem() : nullptr;
-    const bool inObject = holder && holder->type() == QGraphicsItem::UserType + TYPE_OGGETTI;
-    Ogre::Entity* entity = dynamic_cast<Ogre::Entity*>(m_ogre3DModel);
-    if (inObject || !m_ogre3DModel || !entity) {
-        update3D();
-        return;
-    }
-    const QString name = material ? material->nomeMateriale : QStringLiteral("neutral");
-    entity->setMaterialName(name.toStdString(), Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME);
+    // Built again by the view, never renamed here: its 3D materials bear the
+    // view's own names, a body its floor's batch draws leaves the batch only
+    // so, and inside an object the object is built again.
+    update3D();
 }
 
 QPointF CTipiElementi::baricentro()
@@ -711,13 +704,13 @@ void CTipiElementi::setPosNoSignal(QPointF p)
 
 void CTipiElementi::mostraSelezione3D(bool on)
 {
-    auto* entity = dynamic_cast<Ogre::Entity*>(get3DOgreModel());
-    if (!entity || !vista3D()->presente())
+    Ogre::MovableObject* body = get3DOgreModel();
+    if (!body || !vista3D()->presente())
         return;
     const CTipiElementi* floor = lucido();
     if (!floor || !floor->contenutoSu3D())
         return;
-    vista3D()->setSelectionEntity3D(entity, on);
+    vista3D()->setSelectionEntity3D(body, on);
 }
 
 CTipoLucRec* CTipiElementi::lucido() const

@@ -19,7 +19,7 @@
 void Ogre3DWin::removeEntity(CTipiElementi* element)
 {
     if (element)
-        removeEntity(dynamic_cast<Ogre::Entity*>(element->get3DOgreModel()));
+        removeEntity(element->get3DOgreModel());
 }
 
 void Ogre3DWin::creaLuce(CTipoLuceRec* light)

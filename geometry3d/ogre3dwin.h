@@ -26,6 +26,7 @@
 
 class camListener;
 class cameraItem;
+class CorpoInLotto;
 class CTipoCloudRec;
 class CTipoLuceRec;
 class CTipoMateriale;
@@ -89,10 +90,11 @@ public:
     void setIsRetina(bool on) { mIsRetina = on; }
     bool inizializzata() const { return mInitialised; }
 
-    // Detaches and destroys one element's entity, and frees its mesh and
-    // its node once nothing else uses them.
+    // Detaches and destroys one element's body (an entity, or the record
+    // of one its floor's batch draws), and frees its mesh and its node once
+    // nothing else uses them.
     void removeEntity(CTipiElementi* element) override;
-    void removeEntity(Ogre::Entity* entity);
+    void removeEntity(Ogre::MovableObject* body);
 
     // The model (ogre3dwin_modello.cpp): built from the floors shown in 3D,
     // emptied with its meshes, counters and photoreal buckets.
@@ -223,13 +225,17 @@ public:
 
     // Picking (ogre3dwin_pick.cpp): the element under the window point x, y
     // (logical pixels) selected in the plan, its floor made current and its
-    // tool chosen; the entity hit, or null.
-    Ogre::Entity* pick(qreal x, qreal y);
-    // The ray through the window point x, y (logical pixels).
+    // tool chosen; the body hit, or null.
+    Ogre::MovableObject* pick(qreal x, qreal y);
+    // The ray through the middle of the device pixel under the window point
+    // x, y (logical pixels).
     Ogre::Ray raggioDa(qreal x, qreal y) const;
     // The plan's selection shown on the element's node; nothing before the
     // first model is built.
-    void setSelectionEntity3D(Ogre::Entity* entity, bool on) override;
+    void setSelectionEntity3D(Ogre::MovableObject* body, bool on) override;
+    // The body and the frames below its node drawn by themselves, on the
+    // GPU, with their own edges for the shadows.
+    void staccaDalLotto(const CTipiElementi* element) override;
     bool modificatorePremuto() const { return mModifierPressed; }
 
     // Lights (ogre3dwin.cpp): one OGRE light "Light_<n>" per live plan light,
@@ -350,13 +356,35 @@ private:
     // The frames' entities of the wall's openings, with their nodes.
     void togliInfissi(CTipoMurRec* wall);
     // Node below the root at the element's origin, bounds moved into its
-    // frame, entity tagged and held by the element.
-    Ogre::Entity* posaEntita(CTipiElementi* element, QGraphicsItem* item, Ogre::MeshPtr& mesh);
-    // A new mesh of an element, named name. The engine finds a mesh it
-    // removes by going through the list of its group: the elements' meshes
-    // are spread over groups of a few hundred, so that an edit that
-    // replaces a mesh costs the same beside many elements as beside few.
+    // frame, body tagged and held by the element.
+    // An empty mesh goes, with no body.
+    Ogre::MovableObject* posaEntita(CTipiElementi* element, QGraphicsItem* item, Ogre::MeshPtr& mesh);
+    // The same for a mesh kept even empty.
+    Ogre::MovableObject* posaCorpo(CTipiElementi* element, QGraphicsItem* item, Ogre::MeshPtr& mesh);
+    // A new mesh of an element, named name: during a full build one for its
+    // floor's batch (Lotti3D::bozza). The engine finds a mesh it removes by
+    // going through the list of its group: the elements' meshes are spread
+    // over groups of a few hundred, so that an edit that replaces a mesh
+    // costs the same beside many elements as beside few.
     Ogre::MeshPtr meshElemento(const std::string& name);
+    Ogre::MeshPtr meshPropria(const std::string& name);
+    // Whether the builders gave the mesh nothing to show.
+    bool senzaParti(const Ogre::MeshPtr& mesh) const;
+    // The body of element filled into mesh, bound to it: the record of a
+    // full build (its floor's batch is to draw it), else an entity, with
+    // its edges for the shadows.
+    Ogre::MovableObject* corpoDi(CTipiElementi* element, Ogre::MeshPtr& mesh);
+    // A node for a body, below the root or, in a full build, below none
+    // until the build is over.
+    Ogre::SceneNode* nodoCorpo();
+    void liberaNodo(Ogre::SceneNode* node);
+    // A full build makes its bodies straight into the floors' batches.
+    bool m_costruzioneInLotti = false;
+    // The record's body drawn by itself: an entity on its node, made of
+    // its triangles, in its place for its element.
+    Ogre::Entity* corpoDaSolo(CorpoInLotto* record);
+    // addObject's work, the body a record or an entity.
+    Ogre::MovableObject* oggetto(CTipoObjRec* object, Ogre::SceneNode* node);
     void scollegaAlbero(QGraphicsItem* item);
     // The one path of the builders of walls, slabs, stairs, solids and
     // faceted meshes: the element's faces in triangles, each in the plan
@@ -447,7 +475,7 @@ private:
     void svuotaSelezionePianta();
     // A body built for an element shows the element's plan selection, so
     // that a rebuild looks as the edits before it left the view.
-    static void scatolaDaSelezione(Ogre::Entity* entity, const QGraphicsItem* item);
+    static void scatolaDaSelezione(Ogre::MovableObject* body, const QGraphicsItem* item);
     // One frame when the last one has ended: the flag is cleared first.
     void frameSeDovuto();
 

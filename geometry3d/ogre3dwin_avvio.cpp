@@ -55,6 +55,8 @@ Ogre3DWin::~Ogre3DWin()
     // Made again by every section rebuild: held past the engine, it would
     // be unloaded into a manager that has gone.
     m_colorSection.reset();
+    // The records of the batched bodies hang on nodes of this view's scene.
+    m_lotti->svuota();
     chiudi();
 }
 

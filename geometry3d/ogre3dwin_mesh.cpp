@@ -73,26 +73,9 @@ Ogre::Entity* Ogre3DWin::costruisciMesh(CTipoMeshRec* mesh, bool triangoli)
         addTrimeshMesh(mesh, shape, false, 0);
     else
         addGridmeshMesh(mesh, shape, false, 0);
-    if (ombre() && shape->getNumSubMeshes() > 0)
-        shape->buildEdgeList();
-    Ogre::Entity* entity = m_sceneMgr->createEntity(shape);
-    entity->getUserObjectBindings().setUserAny(kMeshPropria, Ogre::Any(true));
-    Ogre::SceneNode* node = m_sceneMgr->getRootSceneNode()->createChildSceneNode();
-    node->attachObject(entity);
-    const QPointF p = mesh->mapToScene(QPointF(0, 0));
-    node->setPosition(Ogre::Real(p.x()), 0, Ogre::Real(p.y()));
-    // The fill left the bounds in drawing coordinates; the node carries the
-    // position.
-    const Ogre::AxisAlignedBox bounds = shape->getBounds();
-    if (bounds.isFinite()) {
-        const Ogre::Vector3 shift(-Ogre::Real(p.x()), 0, -Ogre::Real(p.y()));
-        shape->_setBounds(Ogre::AxisAlignedBox(bounds.getMinimum() + shift, bounds.getMaximum() + shift),
-                          false);
-    }
-    entity->getUserObjectBindings().setUserAny(Ogre::Any(static_cast<CTipiElementi*>(mesh)));
-    mesh->setOgre3DModel(entity);
-    scatolaDaSelezione(entity, mesh);
-    return entity;
+    // Even with no triangles the mesh has its body.
+    Ogre::MovableObject* body = posaCorpo(mesh, mesh, shape);
+    return dynamic_cast<Ogre::Entity*>(body);
 }
 
 Ogre::Entity* Ogre3DWin::addTrimesh(CTipoMeshRec* mesh)
@@ -341,14 +324,18 @@ void Ogre3DWin::createSimpleTriMesh(const Triangoli3D& part, Ogre::MeshPtr& shap
             out[7] = float(v);
         }
 
-        Ogre::SubMesh* sub = Lotti3D::sottomesh(*shape, data, indices);
         // A material that entered the document after the list was built is
         // made on first use.
         const std::string materialName = nomeMateriale3D(material);
         if (material
             && !Ogre::MaterialManager::getSingleton().resourceExists(materialName, Ogre::RGN_DEFAULT))
             addMaterial3D(material);
-        sub->setMaterialName(materialName, Ogre::RGN_AUTODETECT);
+        // A full build's body goes to its floor's batch, not to the GPU.
+        if (m_lotti->inBozza(shape.get())) {
+            m_lotti->pezzo(shape.get(), {materialName, std::move(data), std::move(indices)});
+            return;
+        }
+        Lotti3D::sottomesh(*shape, data, indices)->setMaterialName(materialName, Ogre::RGN_AUTODETECT);
     } catch (const Ogre::Exception& e) {
         qCDebug(lcTraccia) << "error" << e.getFullDescription().c_str();
     }
@@ -359,7 +346,7 @@ void Ogre3DWin::updateMesh(CTipoMeshRec* mesh)
     if (!m_sceneMgr || !mesh || !pianoIn3D(mesh) || !m_window || !m_window->finestra()->mainOgre3D()
         || !m_window->finestra()->mainOgre3D()->isVisible() || rifaiContenitore(mesh))
         return;
-    if (auto* old = dynamic_cast<Ogre::Entity*>(mesh->get3DOgreModel())) {
+    if (Ogre::MovableObject* old = mesh->get3DOgreModel()) {
         // The shape built for it goes with it, or every rebuild would keep one.
         removeEntity(old);
         mesh->setOgre3DModel(nullptr);

@@ -14,6 +14,7 @@
 #include <OgreRenderWindow.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
+#include <OgreSubMesh.h>
 #include <OgreViewport.h>
 
 #include "core/globaliunit.h"
@@ -89,30 +90,75 @@ bool Ogre3DWin::rifaiContenitore(CTipiElementi* element)
     return true;
 }
 
-Ogre::Entity* Ogre3DWin::posaEntita(CTipiElementi* element, QGraphicsItem* item, Ogre::MeshPtr& mesh)
+Ogre::MovableObject* Ogre3DWin::posaEntita(CTipiElementi* element, QGraphicsItem* item, Ogre::MeshPtr& mesh)
 {
-    if (mesh->getNumSubMeshes() == 0) {
-        // Nothing to show: no entity, and the name's mesh goes at once.
-        Ogre::MeshManager::getSingleton().remove(mesh);
+    if (senzaParti(mesh)) {
+        // Nothing to show: no body, and the name's mesh goes at once.
+        if (m_lotti->inBozza(mesh.get()))
+            m_lotti->scarta(mesh.get());
+        else
+            Ogre::MeshManager::getSingleton().remove(mesh);
         return nullptr;
     }
-    if (ombre())
-        mesh->buildEdgeList();
-    Ogre::Entity* entity = m_sceneMgr->createEntity(mesh);
-    entity->getUserObjectBindings().setUserAny(kMeshPropria, Ogre::Any(true));
-    Ogre::SceneNode* node = m_sceneMgr->getRootSceneNode()->createChildSceneNode();
-    node->attachObject(entity);
+    return posaCorpo(element, item, mesh);
+}
+
+Ogre::MovableObject* Ogre3DWin::posaCorpo(CTipiElementi* element, QGraphicsItem* item, Ogre::MeshPtr& mesh)
+{
+    // The fill left the bounds in drawing coordinates; the node carries the
+    // position.
     const QPointF p = item->mapToScene(QPointF(0, 0));
-    node->setPosition(Ogre::Real(p.x()), 0, Ogre::Real(p.y()));
     const Ogre::AxisAlignedBox bounds = mesh->getBounds();
     if (bounds.isFinite() && !bounds.getMinimum().isNaN() && !bounds.getMaximum().isNaN()) {
         const Ogre::Vector3 shift(-Ogre::Real(p.x()), 0, -Ogre::Real(p.y()));
         mesh->_setBounds(Ogre::AxisAlignedBox(bounds.getMinimum() + shift, bounds.getMaximum() + shift), false);
     }
-    entity->getUserObjectBindings().setUserAny(Ogre::Any(element));
-    element->setOgre3DModel(entity);
-    scatolaDaSelezione(entity, item);
-    return entity;
+    Ogre::MovableObject* body = corpoDi(element, mesh);
+    Ogre::SceneNode* node = nodoCorpo();
+    node->attachObject(body);
+    node->setPosition(Ogre::Real(p.x()), 0, Ogre::Real(p.y()));
+    element->setOgre3DModel(body);
+    scatolaDaSelezione(body, item);
+    return body;
+}
+
+bool Ogre3DWin::senzaParti(const Ogre::MeshPtr& mesh) const
+{
+    return m_lotti->inBozza(mesh.get()) ? m_lotti->senzaPezzi(mesh.get()) : mesh->getNumSubMeshes() == 0;
+}
+
+Ogre::MovableObject* Ogre3DWin::corpoDi(CTipiElementi* element, Ogre::MeshPtr& mesh)
+{
+    Ogre::MovableObject* body = nullptr;
+    if (m_lotti->inBozza(mesh.get()) && !m_lotti->senzaPezzi(mesh.get())) {
+        body = m_lotti->corpo(mesh);
+    } else {
+        if (m_lotti->inBozza(mesh.get())) {
+            // Nothing for a batch: the empty mesh of its own it has alone.
+            const Ogre::AxisAlignedBox bounds = mesh->getBounds();
+            m_lotti->scarta(mesh.get());
+            mesh = meshPropria(mesh->getName());
+            mesh->_setBounds(bounds, false);
+        }
+        if (ombre() && mesh->getNumSubMeshes() > 0)
+            mesh->buildEdgeList();
+        Ogre::Entity* entity = m_sceneMgr->createEntity(mesh);
+        entity->getUserObjectBindings().setUserAny(kMeshPropria, Ogre::Any(true));
+        body = entity;
+    }
+    body->getUserObjectBindings().setUserAny(Ogre::Any(element));
+    return body;
+}
+
+Ogre::SceneNode* Ogre3DWin::nodoCorpo()
+{
+    return m_costruzioneInLotti ? m_lotti->nodo() : m_sceneMgr->getRootSceneNode()->createChildSceneNode();
+}
+
+void Ogre3DWin::liberaNodo(Ogre::SceneNode* node)
+{
+    m_lotti->dimenticaNodo(node);
+    m_sceneMgr->destroySceneNode(node);
 }
 
 namespace {
@@ -147,17 +193,19 @@ void distruggiSotto(Ogre::SceneManager* manager, Ogre::SceneNode* node, Lotti3D&
         auto* child = static_cast<Ogre::SceneNode*>(node->getChild(0));
         distruggiSotto(manager, child, lotti);
         while (child->numAttachedObjects() > 0) {
-            Ogre::MovableObject* object = child->detachObject(static_cast<unsigned short>(0));
-            auto* entity = dynamic_cast<Ogre::Entity*>(object);
-            if (!entity)
-                continue;
-            const Ogre::Any& any = entity->getUserObjectBindings().getUserAny();
+            Ogre::MovableObject* object = child->getAttachedObject(0);
+            const Ogre::Any& any = object->getUserObjectBindings().getUserAny();
             if (any.has_value())
                 if (auto* const* element = Ogre::any_cast<CTipiElementi*>(&any))
-                    if ((*element)->get3DOgreModel() == entity)
+                    if ((*element)->get3DOgreModel() == object)
                         (*element)->setOgre3DModel(nullptr);
-            lotti.togli(entity);
-            distruggiEntita(manager, entity);
+            if (CorpoInLotto* record = Lotti3D::record(object)) {
+                lotti.togli(record);
+                continue;
+            }
+            child->detachObject(static_cast<unsigned short>(0));
+            if (auto* entity = dynamic_cast<Ogre::Entity*>(object))
+                distruggiEntita(manager, entity);
         }
         manager->destroySceneNode(child);
     }
@@ -166,6 +214,13 @@ void distruggiSotto(Ogre::SceneManager* manager, Ogre::SceneNode* node, Lotti3D&
 } // namespace
 
 Ogre::MeshPtr Ogre3DWin::meshElemento(const std::string& name)
+{
+    if (m_costruzioneInLotti)
+        return m_lotti->bozza(name);
+    return meshPropria(name);
+}
+
+Ogre::MeshPtr Ogre3DWin::meshPropria(const std::string& name)
 {
     const std::string group = gruppoMesh(m_mesheElementi++ / kMeshPerGruppo);
     auto& groups = Ogre::ResourceGroupManager::getSingleton();
@@ -176,24 +231,79 @@ Ogre::MeshPtr Ogre3DWin::meshElemento(const std::string& name)
     return Ogre::MeshManager::getSingleton().createManual(name, group);
 }
 
-void Ogre3DWin::removeEntity(Ogre::Entity* entity)
+Ogre::Entity* Ogre3DWin::corpoDaSolo(CorpoInLotto* record)
 {
-    if (!entity || entity->getName().empty())
+    const std::vector<CorpoInLotto::Pezzo> pieces = Lotti3D::pezziDi(record);
+    Ogre::SceneNode* node = record->getParentSceneNode();
+    m_lotti->rientra(record);
+    Ogre::MeshPtr mesh = meshPropria(record->nomeMesh());
+    for (const CorpoInLotto::Pezzo& piece : pieces) {
+        if (piece.vertici.empty() || piece.indici.empty())
+            continue;
+        Lotti3D::sottomesh(*mesh, piece.vertici, piece.indici)->setMaterialName(piece.materiale, Ogre::RGN_AUTODETECT);
+    }
+    mesh->_setBounds(record->getBoundingBox(), false);
+    if (ombre() && mesh->getNumSubMeshes() > 0)
+        mesh->buildEdgeList();
+    Ogre::Entity* entity = m_sceneMgr->createEntity(mesh);
+    entity->getUserObjectBindings().setUserAny(kMeshPropria, Ogre::Any(true));
+    const Ogre::Any bound = record->getUserObjectBindings().getUserAny();
+    entity->getUserObjectBindings().setUserAny(bound);
+    CTipiElementi* const* element = bound.has_value() ? Ogre::any_cast<CTipiElementi*>(&bound) : nullptr;
+    const bool holds = element && *element && (*element)->get3DOgreModel() == record;
+    m_lotti->togli(record);
+    if (node)
+        node->attachObject(entity);
+    if (holds)
+        (*element)->setOgre3DModel(entity);
+    return entity;
+}
+
+void Ogre3DWin::staccaDalLotto(const CTipiElementi* element)
+{
+    Ogre::MovableObject* body = element ? element->get3DOgreModel() : nullptr;
+    if (!body || !m_sceneMgr)
         return;
-    Ogre::SceneNode* node = entity->getParentSceneNode();
-    if (!node)
+    Ogre::SceneNode* node = body->getParentSceneNode();
+    if (CorpoInLotto* record = Lotti3D::record(body))
+        corpoDaSolo(record);
+    // The frames hang below its node and move with it.
+    std::function<void(const Ogre::SceneNode*)> sotto = [&](const Ogre::SceneNode* at) {
+        for (const Ogre::Node* child : at->getChildren()) {
+            const auto* sub = static_cast<const Ogre::SceneNode*>(child);
+            std::vector<CorpoInLotto*> records;
+            for (Ogre::MovableObject* object : sub->getAttachedObjects())
+                if (CorpoInLotto* frame = Lotti3D::record(object))
+                    records.push_back(frame);
+            for (CorpoInLotto* frame : records)
+                corpoDaSolo(frame);
+            sotto(sub);
+        }
+    };
+    if (node)
+        sotto(node);
+}
+
+void Ogre3DWin::removeEntity(Ogre::MovableObject* body)
+{
+    if (!body || !m_sceneMgr)
         return;
-    Ogre::SceneManager* manager = entity->_getManager();
-    // An edited or removed body leaves its batch first.
-    m_lotti->togli(entity);
+    Ogre::SceneNode* node = body->getParentSceneNode();
+    if (CorpoInLotto* record = Lotti3D::record(body)) {
+        // Its triangles leave its batch with it.
+        m_lotti->togli(record);
+    } else {
+        auto* entity = dynamic_cast<Ogre::Entity*>(body);
+        if (!entity || entity->getName().empty() || !node)
+            return;
+        node->detachObject(entity);
+        distruggiEntita(m_sceneMgr, entity);
+    }
+    if (!node || node == m_sceneMgr->getRootSceneNode())
+        return;
     node->detachAllObjects();
-    if (!manager)
-        return;
-    distruggiEntita(manager, entity);
-    if (node == manager->getRootSceneNode())
-        return;
-    distruggiSotto(manager, node, *m_lotti);
-    manager->destroySceneNode(node);
+    distruggiSotto(m_sceneMgr, node, *m_lotti);
+    liberaNodo(node);
 }
 
 void Ogre3DWin::scollegaAlbero(QGraphicsItem* item)
@@ -264,6 +374,8 @@ void Ogre3DWin::create3DModel()
     m_camera->setAutoAspectRatio(true);
     applicaProiezione(cam);
 
+    m_costruzioneInLotti = true;
+    m_lotti->inizia(m_sceneMgr, ombre());
     for (CTipoLucRec* floor : qAsConst(m_window->mainHdl)) {
         if (!floor || !floor->pianoVisibileSu3D())
             continue;
@@ -278,21 +390,24 @@ void Ogre3DWin::create3DModel()
                 create3DModelElement(child);
             else
                 creaCorpo3D(child);
-            auto* entity = dynamic_cast<Ogre::Entity*>(element->get3DOgreModel());
-            if (!ombre() || !entity)
-                continue;
-            // The stencil shadows cannot close a body of no size.
-            const Ogre::Vector3 size = entity->getBoundingBox().getSize();
-            if (size.z < 0.01f && size.x < 0.01f && size.y < 0.01f) {
-                qCDebug(lcTraccia) << "Scarto volume entita" << size.z << size.y << size.x << child->type();
-                removeEntity(entity);
-                element->setOgre3DModel(nullptr);
+            Ogre::MovableObject* body = element->get3DOgreModel();
+            if (ombre() && body) {
+                // The stencil shadows cannot close a body of no size.
+                const Ogre::Vector3 size = body->getBoundingBox().getSize();
+                if (size.z < 0.01f && size.x < 0.01f && size.y < 0.01f) {
+                    qCDebug(lcTraccia) << "Scarto volume entita" << size.z << size.y << size.x << child->type();
+                    removeEntity(body);
+                    element->setOgre3DModel(nullptr);
+                }
             }
+            // Placed, its bodies go into the floor's batch, or draw alone.
+            for (CorpoInLotto* record : m_lotti->accogli())
+                corpoDaSolo(record);
         }
+        m_lotti->chiudiPiano();
     }
-    // With cast shadows every body keeps its own edge list.
-    if (!ombre())
-        m_lotti->costruisci(m_sceneMgr, m_window->mainHdl);
+    m_costruzioneInLotti = false;
+    m_lotti->finisci();
     addPointofView();
     mPrimoModello = true;
     chiediFrame();
@@ -324,15 +439,19 @@ void Ogre3DWin::creaCorpo3D(QGraphicsItem* item)
         break;
     case F::Solaio: {
         auto* slab = static_cast<CTipoSolSpezRec*>(item);
-        if (slab->tipo3D() != dueDim)
-            slab->setOgre3DModel(addSlab(slab));
+        // The builder holds the body it makes in the element.
+        if (slab->tipo3D() != dueDim) {
+            slab->setOgre3DModel(nullptr);
+            addSlab(slab);
+        }
         break;
     }
     case F::Muro: {
         auto* wall = static_cast<CTipoMurRec*>(item);
         // The frames are built again below the wall's node.
         togliInfissi(wall);
-        wall->setOgre3DModel(addWall(wall));
+        wall->setOgre3DModel(nullptr);
+        addWall(wall);
         break;
     }
     case F::Oggetto: {
@@ -388,7 +507,7 @@ Ogre::Entity* Ogre3DWin::updateWall(CTipoMurRec* wall)
         return nullptr;
     wall->removeFrom3D();
     togliInfissi(wall);
-    removeEntity(dynamic_cast<Ogre::Entity*>(wall->get3DOgreModel()));
+    removeEntity(wall->get3DOgreModel());
     wall->setOgre3DModel(nullptr);
     Ogre::Entity* entity = addWall(wall);
     wall->setOgre3DModel(entity);
@@ -400,7 +519,7 @@ Ogre::Entity* Ogre3DWin::updateSlab(CTipoSolSpezRec* slab)
     if (!daRicostruire(slab))
         return nullptr;
     slab->removeFrom3D();
-    removeEntity(dynamic_cast<Ogre::Entity*>(slab->get3DOgreModel()));
+    removeEntity(slab->get3DOgreModel());
     slab->setOgre3DModel(nullptr);
     if (slab->tipo3D() == dueDim)
         return nullptr;
@@ -414,7 +533,7 @@ template <typename T>
 void togliForma(Ogre3DWin* view, T* element)
 {
     element->removeFrom3D();
-    view->removeEntity(dynamic_cast<Ogre::Entity*>(element->get3DOgreModel()));
+    view->removeEntity(element->get3DOgreModel());
     element->setOgre3DModel(nullptr);
 }
 
@@ -557,23 +676,29 @@ void Ogre3DWin::perOgniScatola(const std::function<void(const Ogre::AxisAlignedB
 {
     if (!m_sceneMgr)
         return;
-    for (const auto& entry : m_sceneMgr->getMovableObjects("Entity")) {
-        const Ogre::MovableObject* object = entry.second;
-        // Section planes and the marker are not the model.
-        if (!object->getVisible() || object->getQueryFlags() == kQueryPianoSezione
-            || object->getParentSceneNode() == mPointOfViewNode
-            || Lotti3D::lotto(static_cast<const Ogre::Entity*>(object)))
-            continue;
+    const auto scatola = [&](const Ogre::MovableObject* object) {
         Ogre::AxisAlignedBox box = object->getWorldBoundingBox(true);
         if (box.isNull())
-            continue;
+            return;
         box.setExtents(box.getMinimum() - Ogre::Vector3(1, 1, 1), box.getMaximum() + Ogre::Vector3(1, 1, 1));
         const Ogre::Vector3 lo = box.getMinimum(), hi = box.getMaximum();
         if (lo.x < hi.x && lo.y < hi.y && lo.z < hi.z)
             f(box);
         else
             qCDebug(lcTraccia) << "box elemento errato";
+    };
+    for (const auto& entry : m_sceneMgr->getMovableObjects("Entity")) {
+        const Ogre::MovableObject* object = entry.second;
+        // Section planes and the marker are not the model.
+        if (!object->getVisible() || object->getQueryFlags() == kQueryPianoSezione
+            || object->getParentSceneNode() == mPointOfViewNode || Lotti3D::lotto(object))
+            continue;
+        scatola(object);
     }
+    // The bodies the batches draw.
+    for (const CorpoInLotto* record : m_lotti->corpi())
+        if (record->getVisible() && record->getParentSceneNode())
+            scatola(record);
 }
 
 Ogre::AxisAlignedBox Ogre3DWin::modelBoundingBox() const

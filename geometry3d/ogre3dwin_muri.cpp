@@ -52,12 +52,12 @@ Ogre::Entity* Ogre3DWin::addWall(CTipoMurRec* wall)
     const std::string name = "wall" + std::to_string(++mWallCount) + ".mesh";
     Ogre::MeshPtr mesh = meshElemento(name);
     addWallMesh(wall, mesh, false);
-    Ogre::Entity* entity = posaEntita(wall, wall, mesh);
-    if (entity) {
+    Ogre::MovableObject* body = posaEntita(wall, wall, mesh);
+    if (body) {
         wall->setAngolo3D(wall->getAxeScene().angle());
-        addApertureMesh(wall, entity->getParentSceneNode());
+        addApertureMesh(wall, body->getParentSceneNode());
     }
-    return entity;
+    return dynamic_cast<Ogre::Entity*>(body);
 }
 
 void Ogre3DWin::addWallMesh(CTipoMurRec* wall, Ogre::MeshPtr& mesh, bool inObject)

@@ -27,20 +27,13 @@
 #include "elements/ctiposcalarec.h"
 #include "elements/ctiposolspezrec.h"
 #include "geometry3d/corpi3d.h"
+#include "geometry3d/lotti3d.h"
 
 namespace {
 
 int tipoDi(const QGraphicsItem* item)
 {
     return item->type() - QGraphicsItem::UserType;
-}
-
-// A node given back with what hangs from it.
-void rilasciaNodo(Ogre::SceneManager* manager, Ogre::SceneNode* node)
-{
-    node->removeAndDestroyAllChildren();
-    node->detachAllObjects();
-    manager->destroySceneNode(node);
 }
 
 } // namespace
@@ -52,41 +45,51 @@ void Ogre3DWin::resetQuotaObj(double)
 
 Ogre::Entity* Ogre3DWin::addObject(CTipoObjRec* object, Ogre::SceneNode* node)
 {
+    return dynamic_cast<Ogre::Entity*>(oggetto(object, node));
+}
+
+Ogre::MovableObject* Ogre3DWin::oggetto(CTipoObjRec* object, Ogre::SceneNode* node)
+{
     if (!ammesso(object))
         return nullptr;
     const std::string name = "obj" + std::to_string(++mObjCount) + ".mesh";
     if (mObjCount % 100 == 0)
         qCDebug(lcTraccia) << name.c_str();
     Ogre::MeshPtr mesh = meshElemento(name);
+    const bool own = !node;
     if (!node)
-        node = m_sceneMgr->getRootSceneNode()->createChildSceneNode();
+        node = nodoCorpo();
     node->getUserObjectBindings().setUserAny(Ogre::Any(object->type()));
     addObject(object, mesh, node);
 
-    Ogre::Entity* entity = nullptr;
-    if (mesh->getNumSubMeshes() > 0) {
-        entity = m_sceneMgr->createEntity(mesh);
-        entity->getUserObjectBindings().setUserAny(kMeshPropria, Ogre::Any(true));
-        entity->getUserObjectBindings().setUserAny(Ogre::Any(static_cast<CTipiElementi*>(object)));
-        if (ombre())
-            mesh->buildEdgeList();
-        node->attachObject(entity);
-        scatolaDaSelezione(entity, object);
+    Ogre::MovableObject* body = nullptr;
+    if (!senzaParti(mesh)) {
         const QPointF p = object->mapToScene(QPointF(0, 0));
-        node->setPosition(Ogre::Real(p.x()), 0, Ogre::Real(p.y()));
         const Ogre::AxisAlignedBox bounds = mesh->getBounds();
         if (bounds.isFinite() && !bounds.getMinimum().isNaN() && !bounds.getMaximum().isNaN()) {
             const Ogre::Vector3 shift(-Ogre::Real(p.x()), 0, -Ogre::Real(p.y()));
             mesh->_setBounds(Ogre::AxisAlignedBox(bounds.getMinimum() + shift, bounds.getMaximum() + shift),
                              false);
         }
+        body = corpoDi(object, mesh);
+        node->attachObject(body);
+        scatolaDaSelezione(body, object);
+        node->setPosition(Ogre::Real(p.x()), 0, Ogre::Real(p.y()));
     } else {
         // Nothing of it shows: neither its node nor its mesh stays behind.
-        rilasciaNodo(m_sceneMgr, node);
-        Ogre::MeshManager::getSingleton().remove(mesh);
+        node->removeAndDestroyAllChildren();
+        node->detachAllObjects();
+        if (own)
+            liberaNodo(node);
+        else
+            m_sceneMgr->destroySceneNode(node);
+        if (m_lotti->inBozza(mesh.get()))
+            m_lotti->scarta(mesh.get());
+        else
+            Ogre::MeshManager::getSingleton().remove(mesh);
     }
-    object->setOgre3DModel(entity);
-    return entity;
+    object->setOgre3DModel(body);
+    return body;
 }
 
 void Ogre3DWin::addObject(CTipoObjRec* object, Ogre::MeshPtr& mesh, Ogre::SceneNode* node)
@@ -156,7 +159,7 @@ void Ogre3DWin::addObject(CTipoObjRec* object, Ogre::MeshPtr& mesh, Ogre::SceneN
         }
         // Its body is the object's now; one it had of its own goes.
         if (element->get3DOgreModel())
-            removeEntity(dynamic_cast<Ogre::Entity*>(element->get3DOgreModel()));
+            removeEntity(element->get3DOgreModel());
         element->setOgre3DModel(nullptr);
     }
 }
@@ -180,18 +183,18 @@ void Ogre3DWin::addApertureMesh(CTipoMurRec* wall, Ogre::SceneNode* wallNode)
                 continue;
             if (frame->get3DOgreModel()) {
                 frame->removeFrom3D();
-                removeEntity(dynamic_cast<Ogre::Entity*>(frame->get3DOgreModel()));
+                removeEntity(frame->get3DOgreModel());
                 frame->setOgre3DModel(nullptr);
             }
             // One that will get nothing gets no node either.
             if (!ammesso(frame))
                 continue;
             Ogre::SceneNode* node = wallNode->createChildSceneNode();
-            Ogre::Entity* entity = addObject(frame, node);
-            if (!entity || !entity->getParentSceneNode())
+            Ogre::MovableObject* body = oggetto(frame, node);
+            if (!body || !body->getParentSceneNode())
                 continue;
             const QPointF p = t.map(r->mapFromItem(frame, QPointF(0, 0)));
-            Ogre::SceneNode* at = entity->getParentSceneNode();
+            Ogre::SceneNode* at = body->getParentSceneNode();
             at->setPosition(Ogre::Real(p.x()), Ogre::Real(base), Ogre::Real(p.y()));
             at->yaw(Ogre::Radian(Ogre::Real(angle) * Ogre::Math::fDeg2Rad));
         }
@@ -210,7 +213,7 @@ void Ogre3DWin::togliInfissi(CTipoMurRec* wall)
             CTipoObjRec* frame = static_cast<CTipoInfissoRec*>(child)->idOggetto();
             if (!frame || !frame->get3DOgreModel())
                 continue;
-            removeEntity(dynamic_cast<Ogre::Entity*>(frame->get3DOgreModel()));
+            removeEntity(frame->get3DOgreModel());
             frame->setOgre3DModel(nullptr);
         }
     }
@@ -224,6 +227,13 @@ Ogre::Vector3 Ogre3DWin::computeSceneNodeCentroid(Ogre::SceneNode* node)
         return sum;
     const Ogre::Affine3 world = node->_getFullTransform();
     for (const Ogre::MovableObject* attached : node->getAttachedObjects()) {
+        // A body its batch draws is read there, in world positions.
+        if (const CorpoInLotto* record = Lotti3D::record(attached)) {
+            size_t n = 0;
+            sum += Lotti3D::sommaVertici(record, n);
+            count += n;
+            continue;
+        }
         const auto* entity = dynamic_cast<const Ogre::Entity*>(attached);
         if (!entity)
             continue;
@@ -239,7 +249,7 @@ Ogre::Vector3 Ogre3DWin::computeSceneNodeCentroid(Ogre::SceneNode* node)
                 data->vertexBufferBinding->getBuffer(element->getSource());
             // The builders keep a copy in memory; a buffer without one is
             // write-only and tells nothing.
-            if (!buffer || !buffer->hasShadowBuffer())
+            if (!Lotti3D::leggibile(buffer.get()))
                 continue;
             const size_t stride = buffer->getVertexSize();
             const auto* bytes = static_cast<const unsigned char*>(buffer->lock(Ogre::HardwareBuffer::HBL_READ_ONLY));

@@ -5,6 +5,8 @@
 
 #include <QGraphicsItem>
 
+#include <cmath>
+
 #include <OgreCamera.h>
 #include <OgreEntity.h>
 #include <OgreMesh.h>
@@ -17,6 +19,7 @@
 #include "document/finestradocumento.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctipolucrec.h"
+#include "geometry3d/lotti3d.h"
 #include "geometry3d/ogreray.h"
 
 void Ogre3DWin::svuotaSelezionePianta()
@@ -40,9 +43,9 @@ void Ogre3DWin::svuotaSelezionePianta()
     doc->modoDisegno = drawing;
 }
 
-void Ogre3DWin::scatolaDaSelezione(Ogre::Entity* entity, const QGraphicsItem* item)
+void Ogre3DWin::scatolaDaSelezione(Ogre::MovableObject* body, const QGraphicsItem* item)
 {
-    Ogre::SceneNode* node = entity && item ? entity->getParentSceneNode() : nullptr;
+    Ogre::SceneNode* node = body && item ? body->getParentSceneNode() : nullptr;
     if (node)
         node->showBoundingBox(item->isSelected());
 }
@@ -61,20 +64,24 @@ Ogre::Ray Ogre3DWin::raggioDa(qreal x, qreal y) const
     const qreal r = m_window->finestra()->rapportoPixel3D();
     const qreal w = viewport->getActualWidth();
     const qreal h = viewport->getActualHeight();
-    // Event positions are logical pixels, the viewport counts device ones.
-    const Ogre::Ray ray = m_camera->getCameraToViewportRay(Ogre::Real(x / (w / r)), Ogre::Real(y / (h / r)));
+    // Event positions are logical pixels, the viewport counts device ones;
+    // the ray goes through the middle of the device pixel under the point,
+    // where the picture of that pixel is sampled, not its corner.
+    const qreal px = std::floor(x * r) + 0.5;
+    const qreal py = std::floor(y * r) + 0.5;
+    const Ogre::Ray ray = m_camera->getCameraToViewportRay(Ogre::Real(px / w), Ogre::Real(py / h));
     qCDebug(lcTraccia) << "clic!!" << w << h << w / r << h / r << x << y << r;
     return ray;
 }
 
-Ogre::Entity* Ogre3DWin::pick(qreal x, qreal y)
+Ogre::MovableObject* Ogre3DWin::pick(qreal x, qreal y)
 {
     if (!m_window || !m_sceneMgr || !m_camera || !m_camera->getViewport())
         return nullptr;
     const Ogre::Ray ray = raggioDa(x, y);
     OgreRay picker(m_sceneMgr);
     Ogre::Vector3 hit;
-    Ogre::Entity* entity = picker.RaycastFromPoint(ray.getOrigin(), ray.getDirection(), hit);
+    Ogre::MovableObject* entity = picker.corpoColpito(ray.getOrigin(), ray.getDirection(), hit);
     if (!entity) {
         frameSeDovuto();
         qCDebug(lcTraccia) << "No mouse collision. Are you looking the sky ?";
@@ -82,7 +89,7 @@ Ogre::Entity* Ogre3DWin::pick(qreal x, qreal y)
     }
     qCDebug(lcTraccia).nospace() << "Your mouse is over the position " << hit.x << ',' << hit.y << ',' << hit.z
                                  << " (witch is textured)";
-    qCDebug(lcTraccia) << entity->getMesh()->getName().c_str() << entity->getName().c_str();
+    qCDebug(lcTraccia) << entity->getMovableType().c_str() << entity->getName().c_str();
     const Ogre::Any& bound = entity->getUserObjectBindings().getUserAny();
     // The point-of-view marker and the section planes stand for no element.
     if (!bound.has_value())
@@ -123,7 +130,7 @@ Ogre::Entity* Ogre3DWin::pick(qreal x, qreal y)
     return entity;
 }
 
-void Ogre3DWin::setSelectionEntity3D(Ogre::Entity* entity, bool on)
+void Ogre3DWin::setSelectionEntity3D(Ogre::MovableObject* entity, bool on)
 {
     if (!entity) {
         qCDebug(lcTraccia) << "Entity nullo";
@@ -131,6 +138,9 @@ void Ogre3DWin::setSelectionEntity3D(Ogre::Entity* entity, bool on)
     }
     if (!mInitialised || !mPrimoModello || !m_window || m_window->vista3D() != this)
         return;
+    // A batched body's node comes back into the graph, where its box shows.
+    if (on)
+        m_lotti->rientra(entity);
     if (Ogre::SceneNode* node = entity->getParentSceneNode())
         node->showBoundingBox(on);
 }

@@ -16,7 +16,7 @@ Ogre::Entity* Ogre3DWin::addStairs(CTipoScalaRec* stair)
     const std::string name = "stair" + std::to_string(++mStairCount) + ".mesh";
     Ogre::MeshPtr mesh = meshElemento(name);
     addStairsMesh(stair, mesh, false);
-    return posaEntita(stair, stair, mesh);
+    return dynamic_cast<Ogre::Entity*>(posaEntita(stair, stair, mesh));
 }
 
 void Ogre3DWin::addStairsMesh(CTipoScalaRec* stair, Ogre::MeshPtr& mesh, bool inObject)

@@ -16,7 +16,7 @@ Ogre::Entity* Ogre3DWin::addSlab(CTipoSolSpezRec* slab)
     const std::string name = "slab" + std::to_string(++mSolidCount) + ".mesh";
     Ogre::MeshPtr mesh = meshElemento(name);
     addSlabMesh(slab, mesh, false);
-    return posaEntita(slab, slab, mesh);
+    return dynamic_cast<Ogre::Entity*>(posaEntita(slab, slab, mesh));
 }
 
 Ogre3DWin::PartiElemento Ogre3DWin::partiSolaio(CTipiElementi* element, QGraphicsItem* at, bool inObject,

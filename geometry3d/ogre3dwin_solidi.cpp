@@ -5,6 +5,7 @@
 // neither makes an element.
 #include "geometry3d/ogre3dwin.h"
 
+#include <OgreEntity.h>
 #include <OgreMeshManager.h>
 
 #include "core/globaliunit.h"
@@ -40,7 +41,7 @@ Ogre::Entity* Ogre3DWin::solido(CTipiElementi* element, QGraphicsItem* item, con
     const std::string name = kind + std::to_string(++mSolidCount) + ".mesh";
     Ogre::MeshPtr mesh = meshElemento(name);
     fill(mesh);
-    return posaEntita(element, item, mesh);
+    return dynamic_cast<Ogre::Entity*>(posaEntita(element, item, mesh));
 }
 
 Ogre::Entity* Ogre3DWin::addCube(CTipoRetRec* rect)

@@ -33,7 +33,7 @@ bool aggiungiVertici(const Ogre::VertexData* data, std::vector<Ogre::Vector3>& o
     const Ogre::HardwareVertexBufferSharedPtr buffer = data->vertexBufferBinding->getBuffer(element->getSource());
     // Locking a write-only buffer without its copy would stall on the
     // driver or fail; such a buffer has nothing to give here.
-    if (!buffer || !buffer->hasShadowBuffer())
+    if (!Lotti3D::leggibile(buffer.get()))
         return false;
     const size_t stride = buffer->getVertexSize();
     const auto* bytes = static_cast<const unsigned char*>(buffer->lock(Ogre::HardwareBuffer::HBL_READ_ONLY));
@@ -61,18 +61,25 @@ struct Ricerca : Ogre::RaySceneQueryListener
         // cannot hold a nearer one.
         if (closest >= 0 && distance > closest)
             return false;
-        if (!movable || movable->getMovableType() != "Entity")
+        if (!movable)
             return true;
-        auto* entity = static_cast<Ogre::Entity*>(movable);
-        const Ogre::Node* node = entity->getParentNode();
-        // What the view does not show is not picked: the ray goes on.
-        // A body its floor's batch draws is shown all the same; the batch
-        // itself stands for no element.
-        if (!node || Lotti3D::lotto(entity)
-            || !(entity->isVisible() || (entity->getVisible() && Lotti3D::inLotto(entity))))
-            return true;
-        OgreRay::GetMeshInformation(entity, vertices, indices, node->_getDerivedPosition(),
-                                    node->_getDerivedOrientation(), node->_getDerivedScale());
+        const Ogre::Node* node = movable->getParentNode();
+        // A body its floor's batch draws is shown all the same, and read
+        // from the batch; the batch itself stands for no element.
+        if (const CorpoInLotto* record = Lotti3D::record(movable)) {
+            if (!node || !record->getVisible())
+                return true;
+            Lotti3D::triangoli(record, vertices, indices);
+        } else {
+            if (movable->getMovableType() != "Entity")
+                return true;
+            auto* entity = static_cast<Ogre::Entity*>(movable);
+            // What the view does not show is not picked: the ray goes on.
+            if (!node || Lotti3D::lotto(entity) || !entity->isVisible())
+                return true;
+            OgreRay::GetMeshInformation(entity, vertices, indices, node->_getDerivedPosition(),
+                                        node->_getDerivedOrientation(), node->_getDerivedScale());
+        }
         bool nearer = false;
         for (size_t k = 0; k + 2 < indices.size(); k += 3) {
             const std::pair<bool, Ogre::Real> t = Ogre::Math::intersects(
@@ -85,7 +92,7 @@ struct Ricerca : Ogre::RaySceneQueryListener
         }
         if (nearer) {
             point = ray.getPoint(closest);
-            found = entity;
+            found = movable;
         }
         return true;
     }
@@ -94,7 +101,7 @@ struct Ricerca : Ogre::RaySceneQueryListener
     const Ogre::Ray ray;
     Ogre::Real closest = -1;
     Ogre::Vector3 point;
-    Ogre::Entity* found = nullptr;
+    Ogre::MovableObject* found = nullptr;
     std::vector<Ogre::Vector3> vertices;
     std::vector<std::uint64_t> indices;
 };
@@ -122,6 +129,16 @@ OgreRay::~OgreRay()
 
 Ogre::Entity* OgreRay::RaycastFromPoint(const Ogre::Vector3& origin, const Ogre::Vector3& direction,
                                         Ogre::Vector3& hit)
+{
+    Ogre::Vector3 at;
+    auto* entity = dynamic_cast<Ogre::Entity*>(corpoColpito(origin, direction, at));
+    if (entity)
+        hit = at;
+    return entity;
+}
+
+Ogre::MovableObject* OgreRay::corpoColpito(const Ogre::Vector3& origin, const Ogre::Vector3& direction,
+                                           Ogre::Vector3& hit)
 {
     if (!m_query)
         return nullptr;
@@ -209,7 +226,7 @@ void OgreRay::GetMeshInformation(const Ogre::Entity* entity, std::vector<Ogre::V
             indexData ? indexData->indexBuffer : Ogre::HardwareIndexBufferSharedPtr();
         if (!buffer)
             break;
-        if (!read || !buffer->hasShadowBuffer())
+        if (!read || !Lotti3D::leggibile(buffer.get()))
             continue;
         const size_t count = (indexData->indexCount / 3) * 3;
         const size_t limit = vertices.size();

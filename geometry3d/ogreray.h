@@ -8,6 +8,7 @@
 
 namespace Ogre {
 class Entity;
+class MovableObject;
 class RaySceneQuery;
 class SceneManager;
 } // namespace Ogre
@@ -26,8 +27,11 @@ public:
     OgreRay(const OgreRay&) = delete;
     OgreRay& operator=(const OgreRay&) = delete;
 
-    // The entity hit first along the ray, with the point in hit; null when
-    // no triangle is hit.
+    // The body hit first along the ray (an entity, or the record of a body
+    // a batch draws), with the point in hit; null when no triangle is hit.
+    Ogre::MovableObject* corpoColpito(const Ogre::Vector3& origin, const Ogre::Vector3& direction,
+                                      Ogre::Vector3& hit);
+    // The same when an entity was hit, else null.
     Ogre::Entity* RaycastFromPoint(const Ogre::Vector3& origin, const Ogre::Vector3& direction, Ogre::Vector3& hit);
 
     // The entity's triangles in world positions: vertices, and three

@@ -1,9 +1,12 @@
 #include "geometry3d/scenaindicizzata.h"
 
+#include <OgreEntity.h>
 #include <OgreMovableObject.h>
 #include <OgreRoot.h>
 #include <OgreSceneNode.h>
 #include <OgreSceneQuery.h>
+
+#include "geometry3d/lotti3d.h"
 
 const Ogre::String ScenaIndicizzata::kTipo = "VeltoCadScenaIndicizzata";
 
@@ -78,7 +81,8 @@ private:
 };
 
 // The entities whose boxes the ray crosses, nearest first, read from the
-// index with the query's masks and only those in the scene graph.
+// index with the query's masks and only those in the scene graph, or drawn
+// by a batch.
 class RaggioIndicizzato : public Ogre::RaySceneQuery
 {
 public:
@@ -95,7 +99,9 @@ public:
         const Ogre::uint32 mask = mQueryMask;
         const Ogre::uint32 types = mQueryTypeMask;
         m_scena->indice().visita(mRay, [&](Ogre::MovableObject* object, Ogre::Real distance) {
-            if (!(object->getTypeFlags() & types) || !(object->getQueryFlags() & mask) || !object->isInScene())
+            // A body its batch draws may be out of the graph, and is picked.
+            if (!(object->getTypeFlags() & types) || !(object->getQueryFlags() & mask)
+                || !(object->isInScene() || Lotti3D::inLotto(object)))
                 return true;
             return listener->queryResult(object, distance);
         });

@@ -62,10 +62,12 @@ bool cambiaMaterialeCerchio(Documento* w, QGraphicsItem* item, CTipoMateriale* m
     if (!ellipse)
         return false;
     ellipse->setMateriale(materiale);
-    // A solid left without a material shows the neutral one, not the last.
-    if (ellipse->parentItem() && ellipse->get3DOgreModel())
+    // Its body, or the object's it is part of, built again in the new
+    // material; a solid left without one shows the neutral one.
+    const bool presente = w->scene()->vista3D()->presente();
+    if (presente && ellipse->parentItem() && (ellipse->get3DOgreModel() || CTipoObjRec::finddFirsObj(ellipse)))
         ellipse->applicaMeteriali(materiale);
-    return w->scene()->vista3D()->presente();
+    return presente;
 }
 
 bool cambiaMaterialeRettangolo(Documento* w, QGraphicsItem* item, CTipoMateriale* materiale)
@@ -74,11 +76,10 @@ bool cambiaMaterialeRettangolo(Documento* w, QGraphicsItem* item, CTipoMateriale
     if (!r)
         return false;
     r->setMateriale(materiale);
-    // Grouped in an object, the 3D body keeps the object's material name; a
-    // solid left without a material shows the neutral one, not the last.
-    QGraphicsItem* parent = r->parentItem();
+    // Its body, or the object's it is part of, built again in the new
+    // material; a solid left without one shows the neutral one.
     const bool presente = w->scene()->vista3D()->presente();
-    if (parent && !qgraphicsitem_cast<CTipoObjRec*>(parent) && presente && r->get3DOgreModel())
+    if (presente && r->parentItem() && (r->get3DOgreModel() || CTipoObjRec::finddFirsObj(r)))
         r->applicaMeteriali(materiale);
     return presente;
 }

@@ -1,11 +1,9 @@
 // The rows of the property table for meshes.
-#include <OgreEntity.h>
-#include <OgreResourceGroupManager.h>
-
 #include "document/documento.h"
 #include "document/finestradocumento.h"
 #include "document/vista3d.h"
 #include "elements/ctipomeshrec.h"
+#include "elements/ctipoobjrec.h"
 #include "scene/propertykinds.h"
 #include "scene/scene.h"
 #include "scene/tabellaproprieta.h"
@@ -14,17 +12,16 @@
 namespace {
 
 // One value on one mesh with its refreshes; false for another kind.
-bool cambiaMaterialeMesh(Documento*, QGraphicsItem* item, CTipoMateriale* materiale)
+bool cambiaMaterialeMesh(Documento* w, QGraphicsItem* item, CTipoMateriale* materiale)
 {
     auto* mesh = qgraphicsitem_cast<CTipoMeshRec*>(item);
     if (!mesh)
         return false;
     mesh->setMateriale(materiale);
-    // The 3D body keeps its shape: only its material is swapped; without a
-    // material it shows the neutral one, not the last.
-    if (auto* entity = dynamic_cast<Ogre::Entity*>(mesh->get3DOgreModel()))
-        entity->setMaterialName(materiale ? materiale->nomeMateriale.toStdString() : "BaseWhite",
-                                Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME);
+    // Its body, or the object's it is part of, built again in the new
+    // material; without one it shows the neutral one.
+    if (w->scene()->vista3D()->presente() && (mesh->get3DOgreModel() || CTipoObjRec::finddFirsObj(mesh)))
+        mesh->applicaMeteriali(materiale);
     return true;
 }
 

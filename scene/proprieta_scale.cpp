@@ -1,7 +1,11 @@
 // The rows of the property table for stairs.
+#include "document/documento.h"
 #include "document/finestradocumento.h"
+#include "document/vista3d.h"
+#include "elements/ctipoobjrec.h"
 #include "elements/ctiposcalarec.h"
 #include "scene/propertykinds.h"
+#include "scene/scene.h"
 #include "scene/tabellaproprieta.h"
 
 namespace {
@@ -93,11 +97,16 @@ PropertyCommand<CTipoMateriale*>::Kind materialeScala()
     k.types = {TYPE_STAIRS};
     k.read = [](QGraphicsItem* item) { return (static_cast<CTipoScalaRec*>(item)->*Get)(); };
     k.field = &ElaboratedItems::mat;
-    k.apply = [](Documento*, QGraphicsItem* item, CTipoMateriale* const& material) {
+    k.apply = [](Documento* w, QGraphicsItem* item, CTipoMateriale* const& material) {
         auto* stair = qgraphicsitem_cast<CTipoScalaRec*>(item);
         if (!stair)
             return false;
         (stair->*Set)(material);
+        // Its body, or the object's it is part of, built again in the new
+        // material; the prototype has none.
+        if (w && w->scene() && w->scene()->vista3D()->presente()
+            && (stair->get3DOgreModel() || CTipoObjRec::finddFirsObj(stair)))
+            stair->update3D();
         return true;
     };
     k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultStairs(); };

@@ -1,6 +1,4 @@
 // The rows of the property table for slabs and roofs (polygons).
-#include <OgreEntity.h>
-#include <OgreMesh.h>
 
 #include "document/documento.h"
 #include "document/finestradocumento.h"
@@ -141,8 +139,7 @@ bool cambiaMaterialeSolaio(Documento*, QGraphicsItem* item, int index, CTipoMate
         return false;
     polygon->setSolaioMat(index, material);
     QGraphicsItem* parent = polygon->parentItem();
-    auto* entity = dynamic_cast<Ogre::Entity*>(polygon->get3DOgreModel());
-    if (!parent || parent->type() == QGraphicsItem::UserType + TYPE_OGGETTI || !entity)
+    if (!parent || parent->type() == QGraphicsItem::UserType + TYPE_OGGETTI || !polygon->get3DOgreModel())
         return true;
     // Built again from its materials: a part's faces may lie in several
     // sub-meshes (its back with the cast shadows, one per material), and

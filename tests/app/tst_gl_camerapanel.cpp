@@ -565,9 +565,10 @@ void TestCameraPanel::centringAimsAtTheWall()
     m_wall->setFlag(QGraphicsItem::ItemIsSelectable, true);
     note->setSelected(true);
     m_wall->setSelected(true);
-    auto* entity = dynamic_cast<Ogre::Entity*>(m_wall->get3DOgreModel());
-    QVERIFY(entity);
-    const Ogre::Vector3 centroid = m_view->computeSceneNodeCentroid(entity->getParentSceneNode());
+    // Its body, an entity or the record of one its floor's batch draws.
+    Ogre::MovableObject* body = m_wall->get3DOgreModel();
+    QVERIFY(body);
+    const Ogre::Vector3 centroid = m_view->computeSceneNodeCentroid(body->getParentSceneNode());
     // The middle of the wall, half its height up.
     QVERIFY2(Ogre::Vector3(centroid.x, 0, centroid.z).distance(Ogre::Vector3(0, 0, -500)) < 1, testo(centroid).constData());
     QVERIFY(centroid.y > 10);

@@ -167,9 +167,13 @@ void TestGlImportaIfc::muroNellaVista3D()
         for (int x = changed.left(); x <= changed.right(); ++x)
             dark += qGray(shown.pixel(x, y)) < 40;
     QVERIFY2(dark * 10 < differ, qPrintable(QStringLiteral("%1 of %2 near black").arg(dark).arg(differ)));
+    // A full build draws the meshes from their floor's batch, in world
+    // positions: a silhouette on a pixel's edge may take that pixel or
+    // not, so the pictures are compared inside the fresh build's faces.
     m_w->aggiornaModello3D();
-    const QString mismatch = pixelMismatch(shown, grab3D().convertToFormat(QImage::Format_RGB32),
-                                           QStringLiteral("importaifc3d"), QString::fromLatin1(QTest::currentDataTag()));
+    const QString mismatch =
+        differenzeDentro3D(shown, grab3D().convertToFormat(QImage::Format_RGB32), QStringLiteral("importaifc3d"),
+                           QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 

@@ -5,6 +5,7 @@
 // After each step the 3D window shows what a full rebuild shows, and the
 // model matches the plan.
 #include <QScreen>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QPushButton>
 #include <QToolButton>
@@ -14,6 +15,7 @@
 #include <OgreEntity.h>
 #include <OgreMesh.h>
 #include <OgreMeshManager.h>
+#include <OgreSceneManager.h>
 
 #include "elements/cameraitem.h"
 #include "elements/ctipoaperturarec.h"
@@ -27,6 +29,7 @@
 #include "elements/ctiposolspezrec.h"
 #include "elements/recthandle.h"
 #include "filedialoganswer.h"
+#include "geometry3d/lotti3d.h"
 #include "geometry3d/ogre3dwin.h"
 #include "io/cserialize.h"
 #include "mainwindow.h"
@@ -50,23 +53,6 @@ QList<T*> vivi(CTipoLucRec* floor)
         if (auto* e = qgraphicsitem_cast<T*>(item); e && !e->deleted())
             out << e;
     return out;
-}
-
-QString nomeMesh(CTipiElementi* e)
-{
-    auto* entity = dynamic_cast<Ogre::Entity*>(e->get3DOgreModel());
-    return entity ? QString::fromStdString(entity->getMesh()->getName()) : QString();
-}
-
-size_t meshes()
-{
-    size_t n = 0;
-    auto it = Ogre::MeshManager::getSingleton().getResourceIterator();
-    while (it.hasMoreElements()) {
-        it.getNext();
-        ++n;
-    }
-    return n;
 }
 
 } // namespace
@@ -200,7 +186,7 @@ void TestModel3D::comeRicostruito(const char* step)
     const QImage shown = grab3D();
     m_w->aggiornaModello3D();
     const QImage fresh = grab3D();
-    const QString mismatch = pixelMismatch(shown, fresh, QStringLiteral("model3d"), QLatin1String(step));
+    const QString mismatch = differenzeDentro3D(shown, fresh, QStringLiteral("model3d"), QLatin1String(step));
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     QVERIFY2(verificaModello3D(m_view).isEmpty(), step);
 }
@@ -239,7 +225,7 @@ void TestModel3D::editsInThePlanShowAsARebuild()
     comeRicostruito("dragging a grip");
 
     // Deleted, undone and redone: only the elements involved change.
-    const QString second = nomeMesh(vivi<CTipoMurRec>(m_floor).last());
+    const QString second = nomeMesh3D(vivi<CTipoMurRec>(m_floor).last());
     first = vivi<CTipoMurRec>(m_floor).first();
     // A click on empty paper, then one on the wall.
     viewPressAt(m_w, QPointF(-200, -400));
@@ -251,16 +237,16 @@ void TestModel3D::editsInThePlanShowAsARebuild()
     QVERIFY(first->isSelected());
     QTest::keyClick(m_w->view()->viewport(), Qt::Key_Delete);
     QCOMPARE(vivi<CTipoMurRec>(m_floor).size(), 1);
-    QCOMPARE(nomeMesh(vivi<CTipoMurRec>(m_floor).last()), second);
+    QCOMPARE(nomeMesh3D(vivi<CTipoMurRec>(m_floor).last()), second);
     QVERIFY(verificaModello3D(m_view).isEmpty());
-    const size_t before = meshes();
+    const size_t before = meshCorpi3D(m_view);
     m_w->undoStack->undo();
     QCOMPARE(vivi<CTipoMurRec>(m_floor).size(), 2);
-    QCOMPARE(meshes(), before + 1);
+    QCOMPARE(meshCorpi3D(m_view), before + 1);
     comeRicostruito("undoing the delete");
-    const QString kept = nomeMesh(vivi<CTipoMurRec>(m_floor).last());
+    const QString kept = nomeMesh3D(vivi<CTipoMurRec>(m_floor).last());
     m_w->undoStack->redo();
-    QCOMPARE(nomeMesh(vivi<CTipoMurRec>(m_floor).last()), kept);
+    QCOMPARE(nomeMesh3D(vivi<CTipoMurRec>(m_floor).last()), kept);
     comeRicostruito("redoing the delete");
 }
 
@@ -353,7 +339,7 @@ void TestModel3D::objectsAndFramesShowAsARebuild()
     QTest::mouseClick(group, Qt::LeftButton);
     QCOMPARE(vivi<CTipoObjRec>(m_floor).size(), 1);
     CTipoObjRec* object = vivi<CTipoObjRec>(m_floor).first();
-    QVERIFY(nomeMesh(object).startsWith(QLatin1String("obj")));
+    QVERIFY(nomeMesh3D(object).startsWith(QLatin1String("obj")));
     QVERIFY(vivi<CTipoRetRec>(m_floor).isEmpty());
     comeRicostruito("grouping into an object");
     m_w->undoStack->undo();
@@ -514,13 +500,13 @@ void TestModel3D::rebuildButtonGivesTheSameModel()
 {
     disegnaMuro(QPointF(0, 0), QPointF(300, 0));
     disegnaSolaio({{0, 100}, {200, 100}, {200, 250}, {0, 250}});
-    const size_t before = meshes();
+    const size_t before = meshCorpi3D(m_view);
     const QImage shown = grab3D();
     m_w->ui->toolButton->click();
-    QCOMPARE(meshes(), before);
-    QCOMPARE(nomeMesh(vivi<CTipoMurRec>(m_floor).first()), QStringLiteral("wall1.mesh"));
-    QCOMPARE(nomeMesh(vivi<CTipoSolSpezRec>(m_floor).first()), QStringLiteral("slab1.mesh"));
-    const QString mismatch = pixelMismatch(shown, grab3D(), QStringLiteral("model3d"), QStringLiteral("button"));
+    QCOMPARE(meshCorpi3D(m_view), before);
+    QCOMPARE(nomeMesh3D(vivi<CTipoMurRec>(m_floor).first()), QStringLiteral("wall1.mesh"));
+    QCOMPARE(nomeMesh3D(vivi<CTipoSolSpezRec>(m_floor).first()), QStringLiteral("slab1.mesh"));
+    const QString mismatch = differenzeDentro3D(shown, grab3D(), QStringLiteral("model3d"), QStringLiteral("button"));
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     QVERIFY(verificaModello3D(m_view).isEmpty());
 
@@ -530,7 +516,7 @@ void TestModel3D::rebuildButtonGivesTheSameModel()
         wall->setAltezP(200 + i, 200 + i);
         wall->update3D();
     }
-    QCOMPARE(meshes(), before);
+    QCOMPARE(meshCorpi3D(m_view), before);
     QVERIFY(verificaModello3D(m_view).isEmpty());
 }
 
@@ -543,9 +529,9 @@ void TestModel3D::savedAndReopenedKeepsTheNames()
         QStringList out;
         for (CTipoLucRec* floor : qAsConst(m_w->mainHdl)) {
             for (CTipoMurRec* w : vivi<CTipoMurRec>(floor))
-                out << nomeMesh(w);
+                out << nomeMesh3D(w);
             for (CTipoSolSpezRec* s : vivi<CTipoSolSpezRec>(floor))
-                out << nomeMesh(s);
+                out << nomeMesh3D(s);
         }
         out.sort();
         return out;
@@ -556,12 +542,12 @@ void TestModel3D::savedAndReopenedKeepsTheNames()
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("modello.vltc"));
     QVERIFY(CSerialize::saveGraphics(file, m_w));
-    const size_t count = meshes();
+    const size_t count = meshCorpi3D(m_view);
     // Read back, the window's floors are the file's.
     m_floor = nullptr;
     QVERIFY(m_w->loadFile(file));
     QCOMPARE(names(), before);
-    QCOMPARE(meshes(), count);
+    QCOMPARE(meshCorpi3D(m_view), count);
     QVERIFY(verificaModello3D(m_view).isEmpty());
     m_floor = addPointerTestFloor(m_w);
 }

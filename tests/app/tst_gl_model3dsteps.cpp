@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <OgreEntity.h>
+#include <OgreSceneManager.h>
 
 #include "elements/cameraitem.h"
 #include "elements/ctipoaperturarec.h"
@@ -62,6 +63,10 @@ private slots:
     void eachStepAndItsUndoShowAsAFreshBuild();
     void aSlabsFaceMaterialReachesItsFaces_data();
     void aSlabsFaceMaterialReachesItsFaces();
+    void aMaterialChangeShowsAsAFreshBuild_data();
+    void aMaterialChangeShowsAsAFreshBuild();
+    void theComparisonInsideFacesSeesAWrongBody_data();
+    void theComparisonInsideFacesSeesAWrongBody();
     void aBoxDraggedByAGripIsWhereItsGripWasLetGo_data();
     void aBoxDraggedByAGripIsWhereItsGripWasLetGo();
 
@@ -70,6 +75,10 @@ private:
     QGraphicsItem* crea(const QString& kind);
     void seleziona(QGraphicsItem* item);
     void comeRicostruito(const QString& step);
+    // The same, and what the on-screen window shows before the fresh build
+    // is what it shows after it.
+    void comeRicostruitoAVideo(const QString& step);
+    void ombre(bool on);
 
     MainWindow* m_w = nullptr;
     Ogre3DWin* m_view = nullptr;
@@ -182,6 +191,24 @@ void TestModel3DSteps::comeRicostruito(const QString& step)
     settlePaint();
     const QStringList faults = differenzeDaRicostruzione(m_view);
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(step, faults.join(QStringLiteral("\n")))));
+}
+
+void TestModel3DSteps::comeRicostruitoAVideo(const QString& step)
+{
+    settlePaint();
+    const QImage shown = mostratoIn3D(m_w);
+    const QStringList faults = differenzeDaRicostruzione(m_view);
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(step, faults.join(QStringLiteral("\n")))));
+    const QImage fresh = mostratoIn3D(m_w);
+    const QString mismatch = differenzeDentro3D(shown, fresh, QStringLiteral("model3dsteps"), step);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+void TestModel3DSteps::ombre(bool on)
+{
+    m_w->gPOG.proiettaOmbre3D = on;
+    m_view->sceneManager()->setShadowTechnique(on ? Ogre::SHADOWTYPE_STENCIL_ADDITIVE : Ogre::SHADOWTYPE_NONE);
+    m_view->enableTwoSided(!on);
 }
 
 void TestModel3DSteps::eachStepAndItsUndoShowAsAFreshBuild_data()
@@ -311,6 +338,152 @@ void TestModel3DSteps::aSlabsFaceMaterialReachesItsFaces()
     comeRicostruito(QStringLiteral("the material undone"));
     m_w->undoStack->redo();
     comeRicostruito(QStringLiteral("the material redone"));
+}
+
+void TestModel3DSteps::aMaterialChangeShowsAsAFreshBuild_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("shadows");
+    struct Riga
+    {
+        const char* kind;
+        Proprieta first;
+        int parts;
+    };
+    // Every material row of the kinds with a 3D body; the object's is its
+    // box's.
+    const Riga rows[] = {{"wall", Proprieta::MaterialeMuroEsterno, 5},
+                         {"opening", Proprieta::MaterialeAperturaTelaio, 2},
+                         {"slab", Proprieta::MaterialeSolaioSopra, 3},
+                         {"stair", Proprieta::MaterialeAlzata, 1},
+                         {"stair", Proprieta::MaterialeFianchi, 1},
+                         {"stair", Proprieta::MaterialeInferiore, 1},
+                         {"stair", Proprieta::MaterialePedata, 1},
+                         {"box", Proprieta::MaterialeRettangolo, 1},
+                         {"mesh", Proprieta::MaterialeMesh, 1},
+                         {"smooth mesh", Proprieta::MaterialeMesh, 1},
+                         {"object", Proprieta::MaterialeRettangolo, 1}};
+    for (bool shadows : {true, false})
+        for (const Riga& r : rows)
+            for (int part = 0; part < r.parts; ++part) {
+                const int row = int(TabellaProprieta::parte(r.first, part));
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2, %3")
+                                             .arg(QLatin1String(r.kind))
+                                             .arg(row)
+                                             .arg(shadows ? "shadows" : "no shadows")))
+                    << QString::fromLatin1(r.kind) << row << shadows;
+            }
+}
+
+// A new material reaches the 3D view with the step, its undo and its redo:
+// the window shows what a fresh build shows, with cast shadows (one-sided
+// bodies drawn alone) and without (bodies drawn by their floor's batch).
+void TestModel3DSteps::aMaterialChangeShowsAsAFreshBuild()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, row);
+    QFETCH(bool, shadows);
+    const bool before = m_w->gPOG.proiettaOmbre3D;
+    ombre(shadows);
+    const auto restore = qScopeGuard([&] { ombre(before); });
+    const bool smooth = kind == QLatin1String("smooth mesh");
+    QGraphicsItem* item = crea(smooth ? QStringLiteral("mesh") : kind);
+    QVERIFY(item);
+    if (smooth)
+        static_cast<CTipoMeshRec*>(item)->smussaSuperficie = true;
+    // The row's element: the object's first box.
+    QGraphicsItem* target = item;
+    if (kind == QLatin1String("object"))
+        for (QGraphicsItem* child : item->childItems())
+            if (qgraphicsitem_cast<CTipoRetRec*>(child) && target == item)
+                target = child;
+    QVERIFY(target);
+    auto* material = new CTipoMateriale(m_w);
+    material->nomeMateriale = QStringLiteral("nuovo colore");
+    material->coloreMatRGB = QColor(200, 40, 160);
+    m_w->materiale.append(material);
+    const auto forget = qScopeGuard([&] {
+        m_w->undoStack->clear();
+        m_w->materiale.removeAll(material);
+        delete material;
+    });
+    m_w->aggiornaModello3D();
+    m_view->setCameraUpdate(m_w->mycamera);
+    comeRicostruitoAVideo(QStringLiteral("built"));
+    const QImage was = mostratoIn3D(m_w);
+    const int steps = m_w->undoStack->index();
+    m_w->undoStack->push(new PropertyCommand<CTipoMateriale*>(Proprieta(row), {target}, material, m_w));
+    QVERIFY2(m_w->undoStack->index() > steps, "the material left nothing to undo");
+    comeRicostruitoAVideo(QStringLiteral("the material given"));
+    const QImage given = mostratoIn3D(m_w);
+    m_w->undoStack->undo();
+    comeRicostruitoAVideo(QStringLiteral("the material undone"));
+    QCOMPARE(diversiDentro3D(mostratoIn3D(m_w), was), 0);
+    m_w->undoStack->redo();
+    comeRicostruitoAVideo(QStringLiteral("the material redone"));
+    QCOMPARE(diversiDentro3D(mostratoIn3D(m_w), given), 0);
+}
+
+void TestModel3DSteps::theComparisonInsideFacesSeesAWrongBody_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("shadows");
+    for (bool shadows : {true, false})
+        for (const char* fault : {"none", "missing", "moved", "material"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(fault), shadows ? "shadows" : "no shadows")))
+                << QString::fromLatin1(fault) << shadows;
+}
+
+// The comparison the step tests make, inside a fresh build's faces, passes
+// a body that only left its floor's batch and fails one that is missing,
+// misplaced or in another material.
+void TestModel3DSteps::theComparisonInsideFacesSeesAWrongBody()
+{
+    QFETCH(QString, fault);
+    QFETCH(bool, shadows);
+    const bool before = m_w->gPOG.proiettaOmbre3D;
+    ombre(shadows);
+    const auto restore = qScopeGuard([&] { ombre(before); });
+    crea(QStringLiteral("wall"));
+    CTipoRetRec* box = addTestRectangle(m_floor, m_w, QRectF(100, 60, 150, 100));
+    box->setTipo3D(prisma);
+    box->setAltezza(150);
+    auto* material = new CTipoMateriale(m_w);
+    material->nomeMateriale = QStringLiteral("altro colore");
+    material->coloreMatRGB = QColor(200, 40, 160);
+    m_w->materiale.append(material);
+    const auto forget = qScopeGuard([&] {
+        m_w->materiale.removeAll(material);
+        delete material;
+    });
+    m_w->aggiornaModello3D();
+    m_view->setCameraUpdate(m_w->mycamera);
+    const QImage fresh = mostratoIn3D(m_w);
+    m_view->staccaDalLotto(box);
+    if (fault == QLatin1String("missing")) {
+        m_view->removeEntity(box);
+    } else if (fault == QLatin1String("moved")) {
+        box->get3DOgreModel()->getParentSceneNode()->translate(60, 0, 0);
+    } else if (fault == QLatin1String("material")) {
+        auto* entity = dynamic_cast<Ogre::Entity*>(box->get3DOgreModel());
+        QVERIFY2(entity, "the box left its batch with no entity of its own");
+        m_view->addMaterial3D(material);
+        entity->setMaterialName(Ogre3DWin::nomeMateriale3D(material));
+    }
+    const QImage shown = mostratoIn3D(m_w);
+    int all = 0;
+    for (int y = 0; y < fresh.height(); ++y)
+        for (int x = 0; x < fresh.width(); ++x)
+            all += shown.pixel(x, y) != fresh.pixel(x, y);
+    const int inside = diversiDentro3D(shown, fresh);
+    if (fault == QLatin1String("none")) {
+        QCOMPARE(inside, 0);
+        return;
+    }
+    // Most of what differs lies inside faces, not on their edges.
+    QVERIFY2(inside > 0 && 2 * inside > all,
+             qPrintable(QStringLiteral("%1 pixels differ, %2 inside faces").arg(all).arg(inside)));
 }
 
 // The 3D body follows the grip's last move and the release, not the move

@@ -23,6 +23,8 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposolspezrec.h"
+#include "geometry3d/ogreray.h"
+#include "styles/ctipomateriale.h"
 #include "geometry3d/ogre3dwin.h"
 #include "mainwindow.h"
 #include "testfloor.h"
@@ -77,9 +79,10 @@ bool traccia(const QStringList& lines, const QString& start)
     return std::any_of(lines.cbegin(), lines.cend(), [&start](const QString& l) { return l.startsWith(start); });
 }
 
-Ogre::Entity* entita(CTipiElementi* element)
+// Its body: an entity, or the record of one its floor's batch draws.
+Ogre::MovableObject* entita(CTipiElementi* element)
 {
-    return dynamic_cast<Ogre::Entity*>(element->get3DOgreModel());
+    return element->get3DOgreModel();
 }
 
 // Selected in the plan, whatever the palette's filter.
@@ -97,7 +100,7 @@ void seleziona(QGraphicsItem* item)
 
 bool scatola(CTipiElementi* element)
 {
-    Ogre::Entity* e = entita(element);
+    Ogre::MovableObject* e = entita(element);
     return e && e->getParentSceneNode() && e->getParentSceneNode()->getShowBoundingBox();
 }
 
@@ -123,6 +126,7 @@ private slots:
     void planSelectionShowsTheBox();
     void viewNotStartedShowsNothing();
     void resizedViewPicksWhatItShows();
+    void aClickOnAnEdgePixelPicksWhatItShows();
 
 private:
     // The window point (logical pixels) where the 3D camera shows world.
@@ -206,6 +210,64 @@ void TestPick3D::resizedViewPicksWhatItShows()
     QCOMPARE(m_w->m_list_currentSelection, QList<CTipiElementi*>{m_near});
     window->resize(before);
     QTRY_COMPARE(viewport->getActualWidth(), qRound(before.width() * r));
+}
+
+// A wall in front whose left edge falls a tenth of a pixel into a column of
+// the window: that column shows the wall, and a click there picks it, not
+// the wall behind that the pixel's left edge still looks at.
+void TestPick3D::aClickOnAnEdgePixelPicksWhatItShows()
+{
+    cameraItem* cam = m_w->mycamera;
+    cam->setTipoProiezione(1);
+    cam->setAmpiezzaCampo(1500);
+    m_view->setCameraUpdate(cam);
+    m_view->applicaProiezione(cam);
+    // In axonometry the edge shows where it is, whatever its depth.
+    const auto colonna = [&](double x) { return double((m_view->camera()->getProjectionMatrix()
+                                                        * (m_view->camera()->getViewMatrix()
+                                                           * Ogre::Vector3(Ogre::Real(x), 140, -300)))
+                                                           .x
+                                                       + 1)
+                                                / 2 * m_w->mainOgre3D()->width(); };
+    const double slope = colonna(101) - colonna(100);
+    QVERIFY(slope > 0);
+    const int column = int(std::floor(colonna(100))) + 1;
+    const double left = 100 + (column + 0.1 - colonna(100)) / slope;
+    auto* green = new CTipoMateriale(m_w);
+    green->nomeMateriale = QStringLiteral("davanti");
+    green->coloreMatRGB = QColor(40, 200, 40);
+    m_w->materiale.append(green);
+    CTipoMurRec* front = addTestWall(m_active, m_w, QLineF(left, -300, left + 150, -300));
+    for (int face = 0; face < 5; ++face)
+        front->setMuroMat(face, green);
+    const auto forget = qScopeGuard([&] {
+        for (int face = 0; face < 5; ++face)
+            front->setMuroMat(face, nullptr);
+        m_w->materiale.removeAll(green);
+        delete green;
+        m_w->aggiornaModello3D();
+    });
+    QSignalSpy orbit(m_w->ui->radioButton_Orbital, &QAbstractButton::clicked);
+    m_w->aggiornaModello3D();
+    QVERIFY(orbit.wait());
+    m_view->setCameraUpdate(cam);
+    m_view->applicaProiezione(cam);
+    QVERIFY(entita(front));
+    QVERIFY(std::abs(colonna(left) - (column + 0.1)) < 0.01);
+    const int row = proietta(Ogre::Vector3(Ogre::Real(left + 75), 140, -300)).y();
+    const QImage shown = mostratoIn3D(m_w);
+    const auto verde = [&](int x) {
+        const QColor c = shown.pixelColor(x, row);
+        return c.green() > c.red() + 40 && c.green() > c.blue() + 40;
+    };
+    QVERIFY2(verde(column) && !verde(column - 1), "the edge is not where it was put");
+    // The ray of that pixel, then a click on it.
+    const Ogre::Ray ray = m_view->raggioDa(column, row);
+    OgreRay picker(m_view->sceneManager());
+    Ogre::Vector3 hit;
+    QCOMPARE(picker.corpoColpito(ray.getOrigin(), ray.getDirection(), hit), entita(front));
+    clic(QPoint(column, row));
+    QCOMPARE(m_w->m_list_currentSelection, QList<CTipiElementi*>{front});
 }
 
 QPoint TestPick3D::proietta(const Ogre::Vector3& world) const

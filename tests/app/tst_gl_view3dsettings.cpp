@@ -27,6 +27,7 @@
 #include "geometry3d/ogre3dwin.h"
 #include "mainwindow.h"
 #include "modalwatch.h"
+#include "modello3daudit.h"
 #include "testfloor.h"
 #include "testwall.h"
 #include "ui_mainwindow.h"
@@ -119,12 +120,10 @@ void TestView3DSettings::shadowsSwitch()
     m_w->gPOG.proiettaOmbre3D = !shadows;
     m_view->enableTwoSided(shadows);
     m_w->aggiornaModello3D();
-    auto* before = dynamic_cast<Ogre::Entity*>(m_wall->get3DOgreModel());
+    // Its body, the record of one its floor's batch draws.
+    const Ogre::MovableObject* before = m_wall->get3DOgreModel();
     QVERIFY(before);
-    const unsigned short partsBefore = before->getMesh()->getNumSubMeshes();
-    // Held, the old mesh stays alive: a rebuilt one cannot take its
-    // address, as a freed entity's may be taken by the new one.
-    const Ogre::MeshPtr meshBefore = before->getMesh();
+    const size_t partsBefore = sottomesh3D(before);
 
     QSignalSpy orbit(m_w->ui->radioButton_Orbital, &QAbstractButton::clicked);
     ModalWatch watch(Dialog3DParam::staticMetaObject, [&](QDialog* d) {
@@ -137,12 +136,10 @@ void TestView3DSettings::shadowsSwitch()
     QCOMPARE(m_view->sceneManager()->getShadowTechnique(),
              shadows ? Ogre::SHADOWTYPE_STENCIL_ADDITIVE : Ogre::SHADOWTYPE_NONE);
     QCOMPARE(dueLati(), shadows ? 0 : 1);
-    // Built again: a new mesh, and with shadows a back copy of each part.
-    auto* after = dynamic_cast<Ogre::Entity*>(m_wall->get3DOgreModel());
+    // Built again, with shadows a back copy of each part.
+    const Ogre::MovableObject* after = m_wall->get3DOgreModel();
     QVERIFY(after);
-    QVERIFY(after->getMesh() != meshBefore);
-    const unsigned short partsAfter = after->getMesh()->getNumSubMeshes();
-    QCOMPARE(int(partsAfter), shadows ? 2 * partsBefore : partsBefore / 2);
+    QCOMPARE(sottomesh3D(after), shadows ? 2 * partsBefore : partsBefore / 2);
     QVERIFY(orbit.wait());
 }
 

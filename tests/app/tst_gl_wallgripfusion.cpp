@@ -210,7 +210,7 @@ void TestWallGripFusion::selezioneViva(const QString& step, const QList<QLineF>&
             wanted = wanted || (vicino(w->getP1Scene(), l.p1()) && vicino(w->getP2Scene(), l.p2()));
         QVERIFY2(w->isSelected() == wanted,
                  qPrintable(at + asse(w) + (wanted ? QStringLiteral(" not selected") : QStringLiteral(" selected"))));
-        auto* entity = dynamic_cast<Ogre::Entity*>(w->get3DOgreModel());
+        Ogre::MovableObject* entity = w->get3DOgreModel();
         QVERIFY2(entity && entity->getParentSceneNode(), qPrintable(at + asse(w) + QStringLiteral(" has no body")));
         QVERIFY2(entity->getParentSceneNode()->getShowBoundingBox() == wanted,
                  qPrintable(at + asse(w)

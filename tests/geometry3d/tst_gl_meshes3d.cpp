@@ -27,6 +27,7 @@
 #include "modalanswer.h"
 #include "styles/ctipomateriale.h"
 #include "styles/ctipotexture.h"
+#include "modello3daudit.h"
 #include "testfloor.h"
 #include "testmesh.h"
 #include "vista3dprova.h"
@@ -440,9 +441,9 @@ void TestMeshes3D::rebuildLeavesThePlanAlone()
     CTipoMeshRec* mesh = maglia(kind, smooth);
     mesh->setMateriale(materialeConTexture());
     QCOMPARE(ricostruzioneNelPiano(m_w), QString());
-    auto* entity = dynamic_cast<Ogre::Entity*>(mesh->get3DOgreModel());
-    QVERIFY(entity);
-    QCOMPARE(int(entity->getMesh()->getNumSubMeshes()), 1);
+    Ogre::MovableObject* body = mesh->get3DOgreModel();
+    QVERIFY(body);
+    QCOMPARE(int(sottomesh3D(body)), 1);
 }
 
 void TestMeshes3D::hiddenFloorGivesNothing()

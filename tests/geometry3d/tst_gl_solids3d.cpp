@@ -677,7 +677,7 @@ void TestSolids3D::solidsBuildOutsideThePlan()
     QCOMPARE(ricostruzioneNelPiano(m_w), QString());
     QVERIFY2(verificaModello3D(m_view).isEmpty(), qPrintable(verificaModello3D(m_view).join('\n')));
     // The nested box stands on both objects and the floor.
-    auto* object = dynamic_cast<Ogre::Entity*>(outer->get3DOgreModel());
+    Ogre::MovableObject* object = outer->get3DOgreModel();
     QVERIFY(object);
     const Ogre::AxisAlignedBox box = object->getWorldBoundingBox(true);
     QVERIFY2(std::abs(box.getMaximum().y - 200) < 1e-3f, qPrintable(QString::number(double(box.getMaximum().y))));

@@ -418,10 +418,7 @@ void TestWalls3D::namesAfterARebuild()
     CTipoSolSpezRec* flat = nuovoSolaio(QPointF(0, 900), QPolygonF({{0, 0}, {300, 0}, {300, 200}}));
     flat->setTipo3D(dueDim);
     m_w->aggiornaModello3D();
-    const auto name = [](CTipiElementi* e) {
-        auto* entity = dynamic_cast<Ogre::Entity*>(e->get3DOgreModel());
-        return entity ? QString::fromStdString(entity->getMesh()->getName()) : QString();
-    };
+    const auto name = [](CTipiElementi* e) { return nomeMesh3D(e); };
     QCOMPARE(name(static_cast<CTipoMurRec*>(m_floor->childItems().at(0))), QStringLiteral("wall1.mesh"));
     QCOMPARE(name(a), QStringLiteral("slab1.mesh"));
     QCOMPARE(name(b), QStringLiteral("slab2.mesh"));
@@ -454,6 +451,10 @@ void TestWalls3D::editsFreeWhatTheyReplace()
     CTipoMurRec* wall = muro(QLineF(0, 0, 300, 0));
     CTipoSolSpezRec* slab = nuovoSolaio(QPointF(0, 400), QPolygonF({{0, 0}, {300, 0}, {300, 200}, {0, 200}}));
     m_w->aggiornaModello3D();
+    // Edited once, each body leaves its floor's batch (whose bodies are out
+    // of the scene graph) and draws alone, as after every edit below.
+    QVERIFY(m_view->updateWall(wall));
+    QVERIFY(m_view->updateSlab(slab));
     const auto count = [] {
         size_t n = 0;
         auto it = Ogre::MeshManager::getSingleton().getResourceIterator();
@@ -488,6 +489,11 @@ void TestWalls3D::manyWallsSpreadTheirMeshes()
     for (int i = 0; i < 700; ++i)
         muro(QLineF(0, 40 * i, 300, 40 * i));
     m_w->aggiornaModello3D();
+    // Each built again by itself, as an edit builds it: the full build
+    // draws them from the floor's batch, with no mesh of their own.
+    for (QGraphicsItem* item : m_floor->childItems())
+        if (auto* wall = qgraphicsitem_cast<CTipoMurRec*>(item))
+            QVERIFY(m_view->updateWall(wall));
     QHash<QString, int> perGroup;
     auto it = Ogre::MeshManager::getSingleton().getResourceIterator();
     while (it.hasMoreElements()) {
@@ -574,9 +580,9 @@ void TestWalls3D::globalOriginMoveRebuildsTheModel()
     CTipoSolSpezRec* slab = nuovoSolaio(QPointF(100, 50), QPolygonF({{0, 0}, {100, 0}, {0, 100}}));
     m_w->aggiornaModello3D();
     auto nodeOf = [](CTipiElementi* element) {
-        auto* entity = dynamic_cast<Ogre::Entity*>(element->get3DOgreModel());
-        return entity && entity->getParentSceneNode() ? entity->getParentSceneNode()->getPosition()
-                                                      : Ogre::Vector3(NAN, NAN, NAN);
+        Ogre::MovableObject* body = element->get3DOgreModel();
+        return body && body->getParentSceneNode() ? body->getParentSceneNode()->getPosition()
+                                                  : Ogre::Vector3(NAN, NAN, NAN);
     };
     QVERIFY(vicino(nodeOf(wall), Ogre::Vector3(100, 0, 50)));
     QVERIFY(vicino(nodeOf(slab), Ogre::Vector3(100, 0, 50)));

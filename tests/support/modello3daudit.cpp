@@ -38,12 +38,21 @@
 
 namespace {
 
-CTipiElementi* legato(const Ogre::Entity* entity)
+CTipiElementi* legato(const Ogre::MovableObject* entity)
 {
     const Ogre::Any& any = entity->getUserObjectBindings().getUserAny();
     if (!any.has_value())
         return nullptr;
     return Ogre::any_cast<CTipiElementi*>(any);
+}
+
+// The name of the body's mesh: its own, or the one a record keeps.
+std::string nomeCorpo(const Ogre::MovableObject* body)
+{
+    if (const CorpoInLotto* record = Lotti3D::record(body))
+        return record->nomeMesh();
+    const auto* entity = dynamic_cast<const Ogre::Entity*>(body);
+    return entity && entity->getMesh() ? entity->getMesh()->getName() : std::string();
 }
 
 QString nome(const CTipiElementi* element)
@@ -138,6 +147,37 @@ qulonglong numero(const std::string& name)
 
 } // namespace
 
+QString nomeMesh3D(const Ogre::MovableObject* body)
+{
+    return QString::fromStdString(nomeCorpo(body));
+}
+
+QString nomeMesh3D(const CTipiElementi* element)
+{
+    return element ? nomeMesh3D(element->get3DOgreModel()) : QString();
+}
+
+size_t sottomesh3D(const Ogre::MovableObject* body)
+{
+    if (const CorpoInLotto* record = Lotti3D::record(body))
+        return record->parti().size();
+    const auto* entity = dynamic_cast<const Ogre::Entity*>(body);
+    return entity ? entity->getMesh()->getNumSubMeshes() : 0;
+}
+
+size_t meshCorpi3D(Ogre3DWin* view)
+{
+    QSet<const Ogre::Resource*> batches;
+    for (const auto& entry : view->sceneManager()->getMovableObjects("Entity"))
+        if (const auto* e = static_cast<const Ogre::Entity*>(entry.second); Lotti3D::lotto(e))
+            batches.insert(e->getMesh().get());
+    size_t n = view->lotti().corpi().size();
+    auto it = Ogre::MeshManager::getSingleton().getResourceIterator();
+    while (it.hasMoreElements())
+        n += !batches.contains(it.getNext().get());
+    return n;
+}
+
 QStringList verificaModello3D(Ogre3DWin* view)
 {
     QStringList faults;
@@ -146,8 +186,8 @@ QStringList verificaModello3D(Ogre3DWin* view)
     if (!manager || !doc)
         return {QStringLiteral("no 3D view")};
 
-    QHash<CTipiElementi*, QList<Ogre::Entity*>> bound;
-    QHash<const Ogre::Entity*, QList<const Ogre::Entity*>> batched;
+    QHash<CTipiElementi*, QList<Ogre::MovableObject*>> bound;
+    QHash<const Ogre::Entity*, QList<const CorpoInLotto*>> batched;
     QSet<const Ogre::Mesh*> used;
     for (const auto& entry : manager->getMovableObjects("Entity")) {
         auto* entity = static_cast<Ogre::Entity*>(entry.second);
@@ -169,18 +209,9 @@ QStringList verificaModello3D(Ogre3DWin* view)
             continue;
         }
         bound[element] << entity;
-        // Drawn by itself or by its batch, never by both nor by none.
-        if (Lotti3D::inLotto(entity)) {
-            if (entity->getVisibilityFlags() != 0)
-                faults << QStringLiteral("%1 drawn by itself and by its batch").arg(nome(element));
-            Ogre::Entity* batch = view->lotti().lottoDi(entity);
-            if (!batch || view->lotti().parti(entity).isEmpty())
-                faults << QStringLiteral("%1 drawn by no batch").arg(nome(element));
-            else
-                batched[batch] << entity;
-        } else if (entity->getVisibilityFlags() == 0 || view->lotti().lottoDi(entity)) {
+        // Drawn by itself: its batch draws a record instead.
+        if (entity->getVisibilityFlags() == 0)
             faults << QStringLiteral("%1 drawn by nothing").arg(nome(element));
-        }
         const CTipoLucRec* floor = element->lucido();
         if (element->deleted())
             faults << QStringLiteral("entity bound to deleted %1").arg(nome(element));
@@ -196,6 +227,32 @@ QStringList verificaModello3D(Ogre3DWin* view)
         } else if (element->get3DOgreModel() != entity) {
             faults << QStringLiteral("%1 does not hold its entity").arg(nome(element));
         }
+    }
+
+    // The bodies the batches draw: a record each, on its node, drawn by
+    // one batch only.
+    for (CorpoInLotto* record : view->lotti().corpi()) {
+        CTipiElementi* element = legato(record);
+        if (!element) {
+            faults << QStringLiteral("record %1 bound to nothing").arg(QString::fromStdString(record->nomeMesh()));
+            continue;
+        }
+        bound[element] << record;
+        if (!record->lotto() || record->parti().empty())
+            faults << QStringLiteral("%1 drawn by no batch").arg(nome(element));
+        else
+            batched[record->lotto()] << record;
+        if (!record->getParentSceneNode())
+            faults << QStringLiteral("%1 on no node").arg(nome(element));
+        const CTipoLucRec* floor = element->lucido();
+        if (element->deleted())
+            faults << QStringLiteral("record bound to deleted %1").arg(nome(element));
+        if (element->objectName() == QLatin1String("Default"))
+            faults << QStringLiteral("record bound to a prototype %1").arg(nome(element));
+        if (!floor || !floor->pianoVisibileSu3D())
+            faults << QStringLiteral("record bound to %1 on a floor not shown").arg(nome(element));
+        if (element->get3DOgreModel() != record)
+            faults << QStringLiteral("%1 does not hold its record").arg(nome(element));
     }
 
     for (CTipoLucRec* floor : qAsConst(doc->mainHdl)) {
@@ -238,16 +295,19 @@ QStringList verificaModello3D(Ogre3DWin* view)
                 kind = ellipse->tipo3D() == cilindro ? "cilinder" : ellipse->tipo3D() == cono ? "cone" : nullptr;
             if (!kind)
                 continue;
-            const QList<Ogre::Entity*> entities = bound.value(element);
+            const QList<Ogre::MovableObject*> entities = bound.value(element);
             if (entities.size() != 1) {
                 faults << QStringLiteral("%1 has %2 entities").arg(nome(element)).arg(entities.size());
                 continue;
             }
-            const Ogre::Entity* entity = entities.first();
-            if (!nomeMesh(entity->getMesh()->getName(), kind))
-                faults << QStringLiteral("%1 shows mesh %2").arg(nome(element), QString::fromStdString(entity->getMesh()->getName()));
+            const Ogre::MovableObject* entity = entities.first();
+            if (!nomeMesh(nomeCorpo(entity), kind))
+                faults << QStringLiteral("%1 shows mesh %2").arg(nome(element), QString::fromStdString(nomeCorpo(entity)));
             const Ogre::SceneNode* node = entity->getParentSceneNode();
-            if (!node || node->getParentSceneNode() != manager->getRootSceneNode()) {
+            // A body its batch draws may be out of the scene graph, its
+            // node on no parent.
+            const bool fuori = node && !node->getParentSceneNode() && Lotti3D::inLotto(entity);
+            if (!node || (node->getParentSceneNode() != manager->getRootSceneNode() && !fuori)) {
                 faults << QStringLiteral("%1 is not on a node below the root").arg(nome(element));
                 continue;
             }
@@ -267,7 +327,7 @@ QStringList verificaModello3D(Ogre3DWin* view)
             // One child node a frame that shows, at the wall's node.
             int expected = 0;
             for (CTipoObjRec* frame : infissi(static_cast<CTipoMurRec*>(child))) {
-                const QList<Ogre::Entity*> own = bound.value(frame);
+                const QList<Ogre::MovableObject*> own = bound.value(frame);
                 if (costruibile(frame))
                     ++expected;
                 if (own.size() > 1)
@@ -294,8 +354,8 @@ QStringList verificaModello3D(Ogre3DWin* view)
         if (!Lotti3D::lotto(batch))
             continue;
         QHash<const Ogre::SubMesh*, size_t> drawn;
-        for (const Ogre::Entity* body : batched.value(batch))
-            for (const Lotti3D::Parte& part : view->lotti().parti(body)) {
+        for (const CorpoInLotto* body : batched.value(batch))
+            for (const Lotti3D::Parte& part : body->parti()) {
                 const Ogre::IndexData* data = part.sub->indexData;
                 const auto* idx = static_cast<const Ogre::uint32*>(
                     data->indexBuffer->lock(Ogre::HardwareBuffer::HBL_READ_ONLY));
@@ -330,8 +390,12 @@ QStringList verificaModello3D(Ogre3DWin* view)
 
     // Slabs and solids take their numbers from one counter.
     QSet<qulonglong> numeri;
-    for (const auto& entry : manager->getMovableObjects("Entity")) {
-        const std::string name = static_cast<Ogre::Entity*>(entry.second)->getMesh()->getName();
+    std::vector<std::string> names;
+    for (const auto& entry : manager->getMovableObjects("Entity"))
+        names.push_back(static_cast<Ogre::Entity*>(entry.second)->getMesh()->getName());
+    for (const CorpoInLotto* record : view->lotti().corpi())
+        names.push_back(record->nomeMesh());
+    for (const std::string& name : names) {
         bool solido = false;
         for (const char* kind : {"slab", "cube", "pyramid", "cilinder", "cone"})
             solido = solido || nomeMesh(name, kind);
@@ -351,7 +415,7 @@ QStringList verificaModello3D(Ogre3DWin* view)
             bool holds = false;
             for (const Ogre::MovableObject* object : sub->getAttachedObjects())
                 holds = holds || dynamic_cast<const Ogre::Entity*>(object) || dynamic_cast<const Ogre::Light*>(object)
-                        || dynamic_cast<const Ogre::Camera*>(object);
+                        || dynamic_cast<const Ogre::Camera*>(object) || Lotti3D::record(object);
             if (!holds && sub != view->pointOfViewNode())
                 faults << QStringLiteral("node %1 holds no entity").arg(QString::fromStdString(sub->getName()));
             nodi(sub);
@@ -375,36 +439,39 @@ namespace {
 // What an entity shows, in world terms: its mesh's kind, where its box is,
 // and each sub-mesh's size, material and corners; equal for a body built
 // again from the same element, whatever its mesh's number.
-QString descrizione(const Ogre3DWin* view, const Ogre::Entity* entity)
+QString descrizione(const Ogre::MovableObject* body)
 {
-    QString kind = QString::fromStdString(entity->getMesh()->getName());
+    QString kind = QString::fromStdString(nomeCorpo(body));
     kind.remove(QRegularExpression(QStringLiteral("[0-9]")));
     const auto n = [](Ogre::Real v) { return QString::number(std::round(double(v) * 10) / 10, 'f', 1); };
-    const Ogre::Node* node = entity->getParentNode();
+    const Ogre::Node* node = body->getParentNode();
     const Ogre::Vector3 at = node ? node->_getDerivedPosition() : Ogre::Vector3::ZERO;
     const Ogre::Quaternion turn = node ? node->_getDerivedOrientation() : Ogre::Quaternion::IDENTITY;
     const Ogre::Vector3 scale = node ? node->_getDerivedScale() : Ogre::Vector3::UNIT_SCALE;
-    const bool batched = Lotti3D::inLotto(entity);
-    QString out = kind + ((batched ? entity->getVisible() : entity->isVisible()) ? QString() : QStringLiteral(" hidden"));
-    const Ogre::AxisAlignedBox box = entity->getWorldBoundingBox(true);
+    const CorpoInLotto* record = Lotti3D::record(body);
+    QString out = kind + ((record ? body->getVisible() : body->isVisible()) ? QString() : QStringLiteral(" hidden"));
+    const Ogre::AxisAlignedBox box = body->getWorldBoundingBox(true);
     if (!box.isNull())
         out += QStringLiteral(" box %1 %2 %3 .. %4 %5 %6")
                    .arg(n(box.getMinimum().x), n(box.getMinimum().y), n(box.getMinimum().z), n(box.getMaximum().x),
                         n(box.getMaximum().y), n(box.getMaximum().z));
     // What its batch draws of it, in the same terms as a body drawn alone.
-    if (batched) {
-        for (const Lotti3D::Parte& part : view->lotti().parti(entity)) {
+    if (record) {
+        for (const Lotti3D::Parte& part : record->parti()) {
             const Ogre::VertexData* data = part.sub->vertexData;
             out += QStringLiteral(" | %1: %2 v %3 i")
                        .arg(QString::fromStdString(part.sub->getMaterialName()))
                        .arg(part.vertici)
                        .arg(part.indici);
-            const Ogre::HardwareVertexBufferSharedPtr buffer = data->vertexBufferBinding->getBuffer(0);
+            // With cast shadows the positions have a buffer of their own.
+            const Ogre::VertexElement* position = data->vertexDeclaration->findElementBySemantic(Ogre::VES_POSITION);
+            const Ogre::HardwareVertexBufferSharedPtr buffer =
+                data->vertexBufferBinding->getBuffer(position->getSource());
             Ogre::AxisAlignedBox own;
             const auto* bytes = static_cast<const unsigned char*>(buffer->lock(Ogre::HardwareBuffer::HBL_READ_ONLY));
             for (size_t k = part.primoVertice; k < part.primoVertice + part.vertici; ++k) {
                 float p[3];
-                std::memcpy(p, bytes + k * buffer->getVertexSize(), sizeof p);
+                std::memcpy(p, bytes + k * buffer->getVertexSize() + position->getOffset(), sizeof p);
                 own.merge(Ogre::Vector3(p[0], p[1], p[2]));
             }
             buffer->unlock();
@@ -415,6 +482,7 @@ QString descrizione(const Ogre3DWin* view, const Ogre::Entity* entity)
         }
         return out;
     }
+    const auto* entity = static_cast<const Ogre::Entity*>(body);
     for (unsigned i = 0; i < entity->getNumSubEntities(); ++i) {
         const Ogre::SubMesh* sub = entity->getMesh()->getSubMesh(i);
         const Ogre::VertexData* data = sub->useSharedVertices ? entity->getMesh()->sharedVertexData : sub->vertexData;
@@ -456,8 +524,11 @@ QMap<QString, QStringList> fotografia(const Ogre3DWin* view, Ogre::SceneManager*
         // The marker and the section planes are not the document's.
         if (!element)
             continue;
-        out[nome(element)] << descrizione(view, entity);
+        out[nome(element)] << descrizione(entity);
     }
+    for (const CorpoInLotto* record : view->lotti().corpi())
+        if (CTipiElementi* element = legato(record))
+            out[nome(element)] << descrizione(record);
     for (QStringList& list : out)
         list.sort();
     return out;

@@ -58,6 +58,12 @@ int differingPixels(const QImage& one, const QImage& other, QRect* where)
 
 QString pixelMismatch(const QImage& shown, const QImage& fresh, const QString& name, const QString& step)
 {
+    return pixelMismatch(shown, fresh, name, step, differingPixels);
+}
+
+QString pixelMismatch(const QImage& shown, const QImage& fresh, const QString& name, const QString& step,
+                      int (*differing)(const QImage&, const QImage&, QRect*))
+{
     if (shown.size() != fresh.size())
         return QStringLiteral("%1: the shown picture is %2x%3, the fresh one %4x%5")
             .arg(step)
@@ -66,7 +72,7 @@ QString pixelMismatch(const QImage& shown, const QImage& fresh, const QString& n
             .arg(fresh.width())
             .arg(fresh.height());
     QRect where;
-    const int n = differingPixels(shown, fresh, &where);
+    const int n = differing(shown, fresh, &where);
     if (!n)
         return QString();
     const QString base = QDir::temp().filePath(name);

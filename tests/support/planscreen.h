@@ -28,6 +28,9 @@ int differingPixels(const QImage& one, const QImage& other, QRect* where = nullp
 // message for step, with both pictures saved in the temporary folder under
 // name.
 QString pixelMismatch(const QImage& shown, const QImage& fresh, const QString& name, const QString& step);
+// The same with the differing pixels counted by differing.
+QString pixelMismatch(const QImage& shown, const QImage& fresh, const QString& name, const QString& step,
+                      int (*differing)(const QImage&, const QImage&, QRect*));
 
 // pixelMismatch of what the widget shows now against a fresh render of it,
 // read in that order: the fresh render overwrites what is shown.

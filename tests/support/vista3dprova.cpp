@@ -1,5 +1,7 @@
 #include "vista3dprova.h"
 
+#include <QDir>
+
 #include <QCoreApplication>
 #include <QDockWidget>
 #include <QGraphicsScene>
@@ -64,6 +66,33 @@ QImage schermoIn3D(MainWindow* window)
     settlePaint();
     QWindow* shown = window->mainOgre3D();
     return shown->screen()->grabWindow(shown->winId()).toImage();
+}
+
+int diversiDentro3D(const QImage& shown, const QImage& fresh, QRect* where)
+{
+    if (shown.size() != fresh.size())
+        return qMax(shown.width() * shown.height(), fresh.width() * fresh.height());
+    int differ = 0;
+    for (int y = 1; y + 1 < fresh.height(); ++y)
+        for (int x = 1; x + 1 < fresh.width(); ++x) {
+            if (shown.pixel(x, y) == fresh.pixel(x, y))
+                continue;
+            bool inside = true;
+            for (int dy = -1; dy <= 1 && inside; ++dy)
+                for (int dx = -1; dx <= 1 && inside; ++dx)
+                    inside = fresh.pixel(x + dx, y + dy) == fresh.pixel(x, y);
+            if (!inside)
+                continue;
+            ++differ;
+            if (where)
+                *where |= QRect(x, y, 1, 1);
+        }
+    return differ;
+}
+
+QString differenzeDentro3D(const QImage& shown, const QImage& fresh, const QString& name, const QString& step)
+{
+    return pixelMismatch(shown, fresh, name, step, diversiDentro3D);
 }
 
 QImage mostratoIn3D(MainWindow* window)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QPoint>
 #include <QString>
 
@@ -35,6 +36,16 @@ void guardaDaSudOvest(MainWindow* window);
 QImage mostratoIn3D(MainWindow* window);
 // The same with no frame drawn first: what the window shows by itself.
 QImage schermoIn3D(MainWindow* window);
+// The pixels of a picture of the 3D window that differ from a fresh build's
+// inside the fresh build's faces (its eight neighbours of one colour):
+// where two surfaces meet, or a selection box lies on a body's edge, which
+// one a pixel shows follows the order they are drawn in, which a build may
+// change (a floor's batch draws its bodies together, an edited body draws
+// alone); a stale body, a wrong colour or a shadow left behind differs
+// inside. where, when given, grows to hold them.
+int diversiDentro3D(const QImage& shown, const QImage& fresh, QRect* where = nullptr);
+// pixelMismatch for those.
+QString differenzeDentro3D(const QImage& shown, const QImage& fresh, const QString& name, const QString& step);
 // What a full rebuild of the window's 3D model does to the plan's scene,
 // after one rebuild and the pending events: one line for changes reported
 // (which repaint the plan) and one for items put or left in it; empty when
