@@ -51,6 +51,37 @@ QRectF FigliElemento::sceneArea(const QGraphicsItem* item)
 
 namespace {
 
+// The walk childrenBoundingRect() takes, with the same transforms and the
+// same order of unions, so that a drawing with no grips gets the very same
+// rectangle, to the last bit the DXF header writes.
+void uniscaFigli(const QGraphicsItem* item, const QTransform& x, QRectF* result)
+{
+    QRectF figli;
+    for (const QGraphicsItem* child : item->childItems()) {
+        if (dynamic_cast<const RectHandle*>(child))
+            continue;
+        QTransform matrix = child->itemTransform(item);
+        matrix *= x;
+        figli |= matrix.mapRect(child->boundingRect());
+        if (!child->childItems().isEmpty())
+            uniscaFigli(child, matrix, &figli);
+    }
+    if (item->flags() & QGraphicsItem::ItemClipsChildrenToShape)
+        figli &= x.mapRect(item->boundingRect());
+    *result |= figli;
+}
+
+} // namespace
+
+QRectF FigliElemento::areaFigliSenzaManiglie(const QGraphicsItem* item)
+{
+    QRectF rect;
+    uniscaFigli(item, QTransform(), &rect);
+    return rect;
+}
+
+namespace {
+
 // The grips noted while removeGripsTogether gathers; null otherwise.
 std::vector<RectHandle*>* gathered = nullptr;
 
