@@ -5,6 +5,7 @@
 
 #include <QGraphicsScene>
 
+#include "elements/dxfhandle.h"
 #include "elements/labelgraphics.h"
 #include "elements/recthandle.h"
 
@@ -58,7 +59,8 @@ void uniscaFigli(const QGraphicsItem* item, const QTransform& x, QRectF* result)
 {
     QRectF figli;
     for (const QGraphicsItem* child : item->childItems()) {
-        if (dynamic_cast<const RectHandle*>(child))
+        // The grips only: a light is a handle's subclass too, and an element.
+        if (qgraphicsitem_cast<const RectHandle*>(child) || qgraphicsitem_cast<const dxfHandle*>(child))
             continue;
         QTransform matrix = child->itemTransform(item);
         matrix *= x;
