@@ -29,8 +29,6 @@
 
 namespace {
 
-bool m_pointisInt = true;
-
 constexpr float kAlto = std::numeric_limits<float>::max();
 
 // Only what the thinning turned off is turned on again.
@@ -60,21 +58,12 @@ poly3D prismaDi(const QPolygonF& polygon, double bottom, double top)
 
 } // namespace
 
-bool DialogDeletePointsCloud::pointisInt()
-{
-    return m_pointisInt;
-}
-
-void DialogDeletePointsCloud::setPointisInt(bool inside)
-{
-    m_pointisInt = inside;
-}
-
 int DialogDeletePointsCloud::semplificaCloud(CTipoCloudRec* cloud, double distance)
 {
     if (!cloud)
         return 0;
-    m_pointisInt = true;
+    if (Documento* document = cloud->myDocument())
+        document->puliziaPuntiInterni = true;
     // No cell has a side of nothing: the cloud stays as it is.
     if (!(distance > 0) || !std::isfinite(distance))
         return cloud->numeroPunti();
@@ -120,7 +109,7 @@ DialogDeletePointsCloud::DialogDeletePointsCloud(QWidget* parent, Documento* doc
     ui->setupUi(this);
     calculateZMinMax(false);
     ui->frame_distanzaminima->hide();
-    if (m_pointisInt)
+    if (!m_document || m_document->puliziaPuntiInterni)
         ui->radioButton_Int->setChecked(true);
     else
         ui->radioButton_Ext->setChecked(true);
@@ -330,8 +319,8 @@ void DialogDeletePointsCloud::view3DDelete()
     double lo = 0, hi = 0;
     if (f->lineEditToReal(ui->lineEdit_min, -1e99, 1e99, lo) &&
         f->lineEditToReal(ui->lineEdit_max, -1e99, 1e99, hi) && hi > lo) {
-        m_pointisInt = ui->radioButton_Int->isChecked();
-        deletePointsClouds();
+        m_document->puliziaPuntiInterni = ui->radioButton_Int->isChecked();
+        deletePointsClouds(m_document->puliziaPuntiInterni);
     } else {
         // Nothing is hidden without a band: every point is drawn again, as
         // the count says.
@@ -340,7 +329,7 @@ void DialogDeletePointsCloud::view3DDelete()
     m_document->finestra()->usaRenderOneFrame();
 }
 
-void DialogDeletePointsCloud::deletePointsClouds()
+void DialogDeletePointsCloud::deletePointsClouds(bool interni)
 {
     m_rimanenti = 0;
     for (CTipoCloudRec* cloud : vive()) {
@@ -348,7 +337,7 @@ void DialogDeletePointsCloud::deletePointsClouds()
         cloud->update();
         for (RAzEDPointcloud* part : *cloud->pointClouds())
             if (part->size() > 0)
-                m_rimanenti += std::uint64_t(part->deleteFakePoints(m_prismi, m_pointisInt));
+                m_rimanenti += std::uint64_t(part->deleteFakePoints(m_prismi, interni));
     }
 }
 
@@ -370,7 +359,8 @@ void DialogDeletePointsCloud::semplifica()
         return;
     }
     m_distanzaMinima = d;
-    m_pointisInt = ui->radioButton_Int->isChecked();
+    const bool interni = ui->radioButton_Int->isChecked();
+    m_document->puliziaPuntiInterni = interni;
     // Here the band of the fields replaces the volumes' own.
     QVector<poly3D> prisms = m_prismi;
     for (poly3D& p : prisms) {
@@ -392,7 +382,7 @@ void DialogDeletePointsCloud::semplifica()
             cloud->ricalcolaPianta = true;
             cloud->update();
             for (RAzEDPointcloud* part : *cloud->pointClouds())
-                m_rimanenti += std::uint64_t(part->reducePoints(d, prisms, m_pointisInt));
+                m_rimanenti += std::uint64_t(part->reducePoints(d, prisms, interni));
             if (!alive)
                 return;
         }

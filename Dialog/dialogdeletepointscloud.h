@@ -45,11 +45,6 @@ public:
     // count is the caller's.
     static void aggiornaPuntiCancellati(CTipoCloudRec* cloud);
 
-    // Whether cleaning acts on the points inside the region ("- Interni")
-    // or outside: the same for every dialog and the thinning, for the run.
-    static bool pointisInt();
-    static void setPointisInt(bool inside);
-
     // A cloud holds at most this many groups: a point's group is one byte.
     static constexpr int kMassimoGruppi = 256;
 
@@ -88,7 +83,7 @@ private:
     void applica();
     void semplifica();
     void view3DDelete();
-    void deletePointsClouds();
+    void deletePointsClouds(bool interni);
     void resetDeleted();
     void resetGroups();
     void aggiornaNumeroPunti(std::uint64_t total, std::uint64_t remaining);

@@ -37,9 +37,6 @@
 
 namespace {
 
-// The tab current when the last fills editor closed, for this run only.
-short lastPanel = 0;
-
 constexpr double kGradi = 57.29577951308232;
 
 QString testo(MyFormatter* format, double value, int decimals)
@@ -62,7 +59,7 @@ DialogRiempimenti::DialogRiempimenti(QWidget* parent)
     const QScreen* screen = QGuiApplication::primaryScreen();
     dpcm = (screen ? screen->physicalDotsPerInch() : 96.0) / 2.54;
     ui->setupUi(this);
-    ui->tabWidget->setCurrentIndex(lastPanel);
+    ui->tabWidget->setCurrentIndex(win ? win->schedaRiempimenti : 0);
     connect(ui->tableWidget, &QTableWidget::currentCellChanged, this,
             &DialogRiempimenti::myCurrentCellChanged);
     connect(ui->tableWidget, &QTableWidget::itemPressed, this, &DialogRiempimenti::myItemPressed);
@@ -88,7 +85,8 @@ DialogRiempimenti::DialogRiempimenti(QWidget* parent)
 
 DialogRiempimenti::~DialogRiempimenti()
 {
-    lastPanel = short(ui->tabWidget->currentIndex());
+    if (win)
+        win->schedaRiempimenti = short(ui->tabWidget->currentIndex());
     // The tile copy shares the library's drawing and never frees it.
     delete bitMapAttuale;
     delete imageAttuale;

@@ -179,7 +179,7 @@ void ConvertiPdf(MainWindow* win, QString fileName)
         }
         box->progressBar()->setRange(0, 100);
         AvanzamentoDialogo progress(box.get());
-        DbDumper dumper(win->scene(), win->currentLayer(), &progress, qApp, path, 1.0,
+        DbDumper dumper(win->scene(), win->currentLayer(), &progress, path, 1.0,
                         OdDbBlockTableRecord::cast(db->getModelSpaceId().safeOpenObject())->getName(), true, true,
                         true);
         // Curves traced as finely as the page shows them.

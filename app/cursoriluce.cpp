@@ -4,6 +4,7 @@
 #include <QVector>
 
 #include "core/myformatter.h"
+#include "elements/ctipolucerec.h"
 #include "mainwindow.h"
 #include "scene/tabellaproprieta.h"
 #include "scene/scene.h"
@@ -16,21 +17,21 @@ using Comando = PropertyCommand<qreal>;
 struct Cursore
 {
     Proprieta proprieta;
-    bool (Scene::*applica)(QGraphicsItem*, double);
+    bool (*applica)(Documento*, QGraphicsItem*, double);
     // Slider units per unit of the property: the intensity slider shows
     // hundredths, the others the value the setter takes.
     qreal scala;
 };
 
 const Cursore kCursori[] = {
-    {Proprieta::DirezioneOrizzontale, &Scene::changeDirezioneLuceOrizzontale, 1},
-    {Proprieta::DirezioneVerticale, &Scene::changeDirezioneLuceVerticale, 1},
-    {Proprieta::IntensitaLuce, &Scene::changeIntensitaLuce, 100},
-    {Proprieta::AngoloLuce, &Scene::changeAngoloSpot, 1},
-    {Proprieta::AngoloEsternoLuce, &Scene::changeAngoloSpotEsterno, 1},
-    {Proprieta::AttenuazioneCostanteLuce, &Scene::changeAttenuazioneCostanteLuce, 1},
-    {Proprieta::AttenuazioneLineareLuce, &Scene::changeAttenuazioneLineareLuce, 1},
-    {Proprieta::AttenuazioneQuadraticaLuce, &Scene::changeAttenuazioneQuadraticaLuce, 1},
+    {Proprieta::DirezioneOrizzontale, &CTipoLuceRec::cambiaDirezioneOrizzontale, 1},
+    {Proprieta::DirezioneVerticale, &CTipoLuceRec::cambiaDirezioneVerticale, 1},
+    {Proprieta::IntensitaLuce, &CTipoLuceRec::cambiaIntensita, 100},
+    {Proprieta::AngoloLuce, &CTipoLuceRec::cambiaAngolo, 1},
+    {Proprieta::AngoloEsternoLuce, &CTipoLuceRec::cambiaAngoloEsterno, 1},
+    {Proprieta::AttenuazioneCostanteLuce, &CTipoLuceRec::cambiaAttenuazioneCostante, 1},
+    {Proprieta::AttenuazioneLineareLuce, &CTipoLuceRec::cambiaAttenuazioneLineare, 1},
+    {Proprieta::AttenuazioneQuadraticaLuce, &CTipoLuceRec::cambiaAttenuazioneQuadratica, 1},
 };
 
 // In the order of kCursori.
@@ -103,7 +104,7 @@ void CursoriLuce::mosso(int control, int value)
     if (m_tenuto && m_controllo == control) {
         const QList<QGraphicsItem*> selected = scene->selectedItems();
         for (QGraphicsItem* item : selected)
-            (scene->*c.applica)(item, v);
+            c.applica(m_win, item, v);
     } else {
         m_win->pushUndoCommand(new Comando(c.proprieta, scene->selectedItems(), v, m_win));
     }

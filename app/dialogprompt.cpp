@@ -5,10 +5,6 @@
 #include <QDebug>
 #include <QMovie>
 
-namespace {
-int s_loops = 0;
-}
-
 DialogPrompt::DialogPrompt(QWidget* parent)
     : QDialog(parent)
     , ui(new Ui::DialogPrompt)
@@ -33,16 +29,6 @@ DialogPrompt::~DialogPrompt()
     delete ui;
 }
 
-int DialogPrompt::loopCounter()
-{
-    return s_loops;
-}
-
-void DialogPrompt::resetLoopCounter()
-{
-    s_loops = 0;
-}
-
 void DialogPrompt::finito()
 {
     qCDebug(lcTraccia) << "finito";
@@ -52,7 +38,7 @@ void DialogPrompt::frameChanged_Handler(int frame)
 {
     if (!m_movie || frame + 1 != m_movie->frameCount())
         return;
-    if (s_loops++ >= 0)
+    if (m_giri++ >= 0)
         stopAndClose();
 }
 

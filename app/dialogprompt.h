@@ -19,9 +19,8 @@ public:
     bool ismovieOk() const { return m_movie != nullptr; }
     QMovie* movie() const { return m_movie; }
 
-    // Shared by every splash of the process: the animation plays once.
-    static int loopCounter();
-    static void resetLoopCounter();
+    // The animation plays once: the loops it played.
+    int loopCounter() const { return m_giri; }
 
 public slots:
     void finito();
@@ -35,4 +34,5 @@ private:
 
     Ui::DialogPrompt* ui = nullptr;
     QMovie* m_movie = nullptr;
+    int m_giri = 0;
 };

@@ -160,7 +160,7 @@ void ImportaDxfDwg(MainWindow* win, QString fileName)
                 const double factor = DialogDxfDwgOptions::fattoreCentimetri(
                     options.getIndexUM(), win->FormatLunghezza()->fattoreConversione());
                 AvanzamentoDialogo progress(&box);
-                DbDumper dumper(win->scene(), win->currentLayer(), &progress, qApp, name, factor,
+                DbDumper dumper(win->scene(), win->currentLayer(), &progress, name, factor,
                                 block->getName(), options.getDentroFoglio(), options.getImmagini(),
                                 options.getRiempimenti());
                 dumper.dump(db.get(), 0);

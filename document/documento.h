@@ -347,6 +347,12 @@ public:
 
     // The 3D model has changes still to show.
     bool daAggiornare3D = false;
+    // Whether cleaning a cloud acts on the points inside its regions
+    // ("- Interni") or outside: every cleaning dialog of the document starts
+    // from the last choice; a thinning sets it back to inside.
+    bool puliziaPuntiInterni = true;
+    // The innermost wall fusion running in this document, null when none.
+    struct FusioneMuri* fusioneInCorso = nullptr;
 
     // The markers of the current position and of the end point, on the
     // overlay sheet.
@@ -451,6 +457,8 @@ public:
     int mTipoLineaIndex = 0;
     QVector<QColor> coloriPreferiti;
     QVector<QString> nomiColoriPreferiti;
+    // The tab current when the last fills editor of the document closed.
+    short schedaRiempimenti = 0;
     // Slot 0 is the empty entry, "no material".
     QVector<class CTipoMateriale*> materiale;
     int numMateriali = 0;
@@ -458,6 +466,9 @@ public:
     QString pathDocumentOpening;
     // The file being written, while a document or floor file is saved.
     QString nomeFileInScrittura;
+    // The number in the side-file names of the next cloud written; it runs
+    // over the document's clouds from save to save.
+    int indiceFileNuvola = 1;
 
     // The printer set-up record of a document.
     void printerSerialize(QDataStream& stream, QPrinter& p);

@@ -67,7 +67,7 @@ qint64 CostoImportazione::partiIn(qint64 byte)
 
 qint64 CostoImportazione::segmentiIn(qint64 byte)
 {
-    return std::max<qint64>(0, byte) / kByte[VerticeInCima];
+    return std::max<qint64>(0, byte) / (kByte[VerticeInCima] + kBytePezzoPagina);
 }
 
 CostoImportazione::Esito CostoImportazione::esito(qint64 byte, const MemoriaMacchina::Misura& memoria)

@@ -62,6 +62,9 @@ public:
     // PDF page, each at its least cost (a vertex of a polyline at the top).
     static qint64 partiIn(qint64 byte);
     static qint64 segmentiIn(qint64 byte);
+    // What the walk of a PDF page keeps of each segment until the page ends,
+    // beside the vertex it becomes: a line's piece and its two points.
+    static constexpr qint64 kBytePezzoPagina = 320;
 
     enum class Esito { Importa, Chiedi, Rifiuta };
     static Esito esito(qint64 byte, const MemoriaMacchina::Misura& memoria);

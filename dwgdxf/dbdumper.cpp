@@ -54,13 +54,12 @@ QString toQString(const OdString& text)
     return QString::fromUcs4(reinterpret_cast<const uint*>(codes.data()), int(codes.size()));
 }
 
-DbDumper::DbDumper(Scene* scene, CTipoLucRec* floor, AvanzamentoImport* progress, QCoreApplication* app,
+DbDumper::DbDumper(Scene* scene, CTipoLucRec* floor, AvanzamentoImport* progress,
                    const QString& fileName, double unitFactor, const OdString& layoutBlock, bool insideSheet,
                    bool images, bool fills)
     : m_scene(scene)
     , m_floor(floor)
     , m_progress(progress)
-    , m_app(app)
     , m_fileName(fileName)
     , m_layoutBlock(layoutBlock)
     , m_insideSheet(insideSheet)

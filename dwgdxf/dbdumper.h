@@ -15,7 +15,6 @@ class AvanzamentoImport;
 class CTipoLucRec;
 class DXFGraphicsItem;
 class OdDbDatabase;
-class QCoreApplication;
 class QGraphicsItem;
 class Scene;
 
@@ -27,10 +26,10 @@ class DbDumper
 {
 public:
     // The scene, the target floor, where progress goes (may be null), the
-    // application, the file name (the drawing's name), drawing units to
+    // file name (the drawing's name), drawing units to
     // centimetres, the layout's block name, bring inside the sheet, import
     // images, import fills.
-    DbDumper(Scene* scene, CTipoLucRec* floor, AvanzamentoImport* progress, QCoreApplication* app,
+    DbDumper(Scene* scene, CTipoLucRec* floor, AvanzamentoImport* progress,
              const QString& fileName, double unitFactor, const OdString& layoutBlock, bool insideSheet,
              bool images, bool fills);
     virtual ~DbDumper();
@@ -75,7 +74,6 @@ private:
     Scene* m_scene;
     CTipoLucRec* m_floor;
     AvanzamentoImport* m_progress;
-    QCoreApplication* m_app;
     QString m_fileName;
     OdString m_layoutBlock;
     bool m_insideSheet;

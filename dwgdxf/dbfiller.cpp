@@ -11,6 +11,7 @@
 #include "document/documento.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctipolucrec.h"
+#include "elements/figlielemento.h"
 #include "platform/dwgkit/oddbdatabase.h"
 #include "platform/dwgkit/oddbentities.h"
 #include "scene/scene.h"
@@ -56,7 +57,7 @@ void DbFiller::fillDatabase(OdDbDatabase* db, const QVector<layoutLayer>* layout
         if (layouts)
             r = window->gPOG.areaLavoro;
         else if (CTipoLucRec* floor = window->currentLayer())
-            r = floor->childrenBoundingRect();
+            r = FigliElemento::areaFigliSenzaManiglie(floor);
         extMin = puntoEsportato(window, QPointF(r.left(), r.bottom()));
         extMax = puntoEsportato(window, QPointF(r.right(), r.top()));
         db->setEXTMIN(extMin);

@@ -69,28 +69,25 @@ public:
     void fillDatabase(OdDbDatabase* db, const QVector<layoutLayer>* layouts, Documento* window,
                       const QString& fileName, bool docfa, CTipoLucRec* docfaFloor, const QString& ext);
 
-    // What the plan and the 3D model write of an element of each kind; the
-    // kinds without a row write nothing.
-    enum class Pianta {
-        Segmento,
-        Cerchio,
-        Settore,
-        Arco,
-        Testo,
-        Punto,
-        Immagine,
-        Poligono,
-        Rettangolo,
-        Quota,
-        Muro,
-        Scala,
-        Mesh,
-        FigliVisibili, // a floor sheet's shown children
-        Figli,         // all the children of an object or a DXF block
+    // What the plan and the 3D model write of an element of each kind: the
+    // row's function writes it; the kinds without a row write nothing.
+    struct ElementoPianta
+    {
+        Documento* window;
+        OdDbDatabase* db;
+        OdDbBlockTableRecord* block;
+        QGraphicsItem* item;
+        const OdDbSymbolTable* linetypes;
+        const QString& fileName;
+        const QString& ext;
+        bool docfa;
+        float docfaScale;
     };
-    enum class Modello { Oggetto, Infisso, Muro, Solaio, Scala, Rettangolo, Ellisse, Mesh };
-    static const RegistroTipi<Pianta>& pianta();
-    static const RegistroTipi<Modello>& modello();
+    using ScriviPianta = void (*)(DbFiller& filler, const ElementoPianta& e);
+    using ScriviModello = void (*)(DbFiller& filler, Documento* window, QGraphicsItem* item, OdDbDatabase* db,
+                                   CTipoLucRec* floor);
+    static const RegistroTipi<ScriviPianta>& pianta();
+    static const RegistroTipi<ScriviModello>& modello();
 
     // Writes one element into block; floor sheets, objects and DXF blocks
     // hand on their children. Null, foreign and deleted items write nothing.
@@ -220,6 +217,13 @@ public:
 private:
     void scriviSegmento(Documento* window, OdDbDatabase* db, OdDbBlockTableRecord* block, CTipoSegRec* segment,
                         const OdDbSymbolTable* linetypes, bool docfa, float docfaScale);
+    // The plan row of a kind drawn with a line type and the cadastral scale.
+    template <class T, void (DbFiller::*Scrivi)(Documento*, OdDbDatabase*, OdDbBlockTableRecord*, T*,
+                                                const OdDbSymbolTable*, bool, float)>
+    static void scriviConTratto(DbFiller& f, const ElementoPianta& e)
+    {
+        (f.*Scrivi)(e.window, e.db, e.block, static_cast<T*>(e.item), e.linetypes, e.docfa, e.docfaScale);
+    }
     // A polygon, slab or roof, a rectangle, a dimension chain with its
     // markers, ticks and labels; a typology turns the first two into a
     // thin closed outline in the model space.

@@ -49,18 +49,78 @@ OdCmColor DbFiller::coloreMateriale3D(const CTipoMateriale* material)
     return OdCmColor(OdCmEntityColor::fromRgb(quint8(c.red()), quint8(c.green()), quint8(c.blue())));
 }
 
-const RegistroTipi<DbFiller::Modello>& DbFiller::modello()
+const RegistroTipi<DbFiller::ScriviModello>& DbFiller::modello()
 {
-    static const RegistroTipi<Modello> registro(
+    static const RegistroTipi<ScriviModello> registro(
         {
-            {TYPE_OGGETTI, Modello::Oggetto},
-            {TYPE_INFISSO, Modello::Infisso},
-            {TYPE_WALL, Modello::Muro},
-            {TYPE_POLYGON, Modello::Solaio},
-            {TYPE_STAIRS, Modello::Scala},
-            {TYPE_RECT, Modello::Rettangolo},
-            {TYPE_CIRCLE, Modello::Ellisse},
-            {TYPE_MESH, Modello::Mesh},
+            {TYPE_OGGETTI,
+             [](DbFiller& f, Documento* window, QGraphicsItem* item, OdDbDatabase* db, CTipoLucRec* floor) {
+                 auto* object = dynamic_cast<CTipoObjRec*>(item);
+                 if (!object || !object->visible3D())
+                     return;
+                 for (QGraphicsItem* child : item->childItems())
+                     f.create3DModelElementDXFDWG(window, child, db, floor);
+             }},
+            {TYPE_INFISSO,
+             [](DbFiller& f, Documento* window, QGraphicsItem* item, OdDbDatabase* db, CTipoLucRec* floor) {
+                 for (QGraphicsItem* child : item->childItems())
+                     f.create3DModelElementDXFDWG(window, child, db, floor);
+             }},
+            {TYPE_WALL,
+             [](DbFiller& f, Documento* window, QGraphicsItem* item, OdDbDatabase* db, CTipoLucRec* floor) {
+                 auto* wall = dynamic_cast<CTipoMurRec*>(item);
+                 if (!wall)
+                     return;
+                 f.SalvaMuriDXF3D(window, wall, db, floor);
+                 for (CTipoAperturaRec* opening : wall->getListOpening()) {
+                     if (!opening || opening->deleted())
+                         continue;
+                     for (QGraphicsItem* child : opening->childItems()) {
+                         if (child->type() != QGraphicsItem::UserType + TYPE_INFISSO)
+                             continue;
+                         auto* frame = dynamic_cast<CTipiElementi*>(child);
+                         if (frame && !frame->deleted())
+                             f.create3DModelElementDXFDWG(window, child, db, floor);
+                     }
+                 }
+             }},
+            {TYPE_POLYGON,
+             [](DbFiller& f, Documento* window, QGraphicsItem* item, OdDbDatabase* db, CTipoLucRec* floor) {
+                 if (auto* slab = dynamic_cast<CTipoSolSpezRec*>(item); slab && slab->tipo3D() != dueDim)
+                     f.SalvaSolaiDXF3D(window, slab, db, floor);
+             }},
+            {TYPE_STAIRS,
+             [](DbFiller& f, Documento* window, QGraphicsItem* item, OdDbDatabase* db, CTipoLucRec* floor) {
+                 if (auto* stair = dynamic_cast<CTipoScalaRec*>(item))
+                     f.SalvaScaleDXF3D(window, stair, db, floor);
+             }},
+            {TYPE_RECT,
+             [](DbFiller& f, Documento* window, QGraphicsItem* item, OdDbDatabase* db, CTipoLucRec* floor) {
+                 if (auto* rect = dynamic_cast<CTipoRetRec*>(item)) {
+                     if (rect->tipoSolidoRet() == prisma)
+                         f.SalvaCubeDXF3D(window, rect, db, floor);
+                     else if (rect->tipoSolidoRet() == piramide)
+                         f.SalvaPiramideDXF3D(window, rect, db, floor);
+                 }
+             }},
+            {TYPE_CIRCLE,
+             [](DbFiller& f, Documento* window, QGraphicsItem* item, OdDbDatabase* db, CTipoLucRec* floor) {
+                 if (auto* ellipse = dynamic_cast<CTipoEllisseRec*>(item)) {
+                     if (ellipse->tipoSolidoCorrente() == cilindro)
+                         f.SalvaCilinderDXF3D(window, ellipse, db, floor);
+                     else if (ellipse->tipoSolidoCorrente() == cono)
+                         f.SalvaConeDXF3D(window, ellipse, db, floor);
+                 }
+             }},
+            {TYPE_MESH,
+             [](DbFiller& f, Documento* window, QGraphicsItem* item, OdDbDatabase* db, CTipoLucRec*) {
+                 if (auto* mesh = dynamic_cast<CTipoMeshRec*>(item)) {
+                     if (mesh->m_tipoMesh == kGridMesh)
+                         f.SalvaGridmeshDXF3D(window, mesh, db);
+                     else
+                         f.SalvaTrimeshDXF3D(window, mesh, db);
+                 }
+             }},
         },
         // Segments, arcs, texts, dimensions, markers, pictures, clouds,
         // lights and imported drawings have no body in 3D; openings are
@@ -102,73 +162,8 @@ void DbFiller::create3DModelElementDXFDWG(Documento* window, QGraphicsItem* item
     auto* element = dynamic_cast<CTipiElementi*>(item);
     if (!element || element->deleted())
         return;
-    const Modello* corpo = modello().riga(item->type() - QGraphicsItem::UserType);
-    if (!corpo)
-        return;
-    switch (*corpo) {
-    case Modello::Oggetto: {
-        auto* object = dynamic_cast<CTipoObjRec*>(item);
-        if (!object || !object->visible3D())
-            return;
-        for (QGraphicsItem* child : item->childItems())
-            create3DModelElementDXFDWG(window, child, db, floor);
-        break;
-    }
-    case Modello::Infisso:
-        for (QGraphicsItem* child : item->childItems())
-            create3DModelElementDXFDWG(window, child, db, floor);
-        break;
-    case Modello::Muro: {
-        auto* wall = dynamic_cast<CTipoMurRec*>(item);
-        if (!wall)
-            return;
-        SalvaMuriDXF3D(window, wall, db, floor);
-        for (CTipoAperturaRec* opening : wall->getListOpening()) {
-            if (!opening || opening->deleted())
-                continue;
-            for (QGraphicsItem* child : opening->childItems()) {
-                if (child->type() != QGraphicsItem::UserType + TYPE_INFISSO)
-                    continue;
-                auto* frame = dynamic_cast<CTipiElementi*>(child);
-                if (frame && !frame->deleted())
-                    create3DModelElementDXFDWG(window, child, db, floor);
-            }
-        }
-        break;
-    }
-    case Modello::Solaio:
-        if (auto* slab = dynamic_cast<CTipoSolSpezRec*>(item); slab && slab->tipo3D() != dueDim)
-            SalvaSolaiDXF3D(window, slab, db, floor);
-        break;
-    case Modello::Scala:
-        if (auto* stair = dynamic_cast<CTipoScalaRec*>(item))
-            SalvaScaleDXF3D(window, stair, db, floor);
-        break;
-    case Modello::Rettangolo:
-        if (auto* rect = dynamic_cast<CTipoRetRec*>(item)) {
-            if (rect->tipoSolidoRet() == prisma)
-                SalvaCubeDXF3D(window, rect, db, floor);
-            else if (rect->tipoSolidoRet() == piramide)
-                SalvaPiramideDXF3D(window, rect, db, floor);
-        }
-        break;
-    case Modello::Ellisse:
-        if (auto* ellipse = dynamic_cast<CTipoEllisseRec*>(item)) {
-            if (ellipse->tipoSolidoCorrente() == cilindro)
-                SalvaCilinderDXF3D(window, ellipse, db, floor);
-            else if (ellipse->tipoSolidoCorrente() == cono)
-                SalvaConeDXF3D(window, ellipse, db, floor);
-        }
-        break;
-    case Modello::Mesh:
-        if (auto* mesh = dynamic_cast<CTipoMeshRec*>(item)) {
-            if (mesh->m_tipoMesh == kGridMesh)
-                SalvaGridmeshDXF3D(window, mesh, db);
-            else
-                SalvaTrimeshDXF3D(window, mesh, db);
-        }
-        break;
-    }
+    if (const ScriviModello* scrivi = modello().riga(item->type() - QGraphicsItem::UserType))
+        (*scrivi)(*this, window, item, db, floor);
 }
 
 void DbFiller::scriviFacce3D(Documento* window, OdDbDatabase* db, CTipoLucRec* floor, CTipiElementi* element,

@@ -31,26 +31,60 @@ OdCmColor coloreVero(const QColor& c)
 }
 } // namespace
 
-const RegistroTipi<DbFiller::Pianta>& DbFiller::pianta()
+const RegistroTipi<DbFiller::ScriviPianta>& DbFiller::pianta()
 {
-    static const RegistroTipi<Pianta> registro(
+    using E = const ElementoPianta&;
+    static const RegistroTipi<ScriviPianta> registro(
         {
-            {TYPE_SEGMENTI, Pianta::Segmento},
-            {TYPE_CIRCLE, Pianta::Cerchio},
-            {TYPE_SECTOR, Pianta::Settore},
-            {TYPE_ARC, Pianta::Arco},
-            {TYPE_TEXT, Pianta::Testo},
-            {TYPE_PUNTO, Pianta::Punto},
-            {TYPE_IMMAGINI, Pianta::Immagine},
-            {TYPE_POLYGON, Pianta::Poligono},
-            {TYPE_RECT, Pianta::Rettangolo},
-            {TYPE_DIMENSION, Pianta::Quota},
-            {TYPE_WALL, Pianta::Muro},
-            {TYPE_STAIRS, Pianta::Scala},
-            {TYPE_MESH, Pianta::Mesh},
-            {TYPE_PIANI, Pianta::FigliVisibili},
-            {TYPE_OGGETTI, Pianta::Figli},
-            {TYPE_DXFGRAPHICITEM, Pianta::Figli},
+            {TYPE_SEGMENTI, &scriviConTratto<CTipoSegRec, &DbFiller::scriviSegmento>},
+            {TYPE_CIRCLE, &scriviConTratto<CTipoEllisseRec, &DbFiller::scriviCerchio>},
+            {TYPE_SECTOR, &scriviConTratto<MyArcGraphicItem, &DbFiller::scriviSettore>},
+            {TYPE_ARC,
+             [](DbFiller& f, E e) {
+                 f.scriviArco(e.window, e.db, e.block, static_cast<CTipoArcoRec*>(e.item), e.linetypes);
+             }},
+            {TYPE_TEXT,
+             [](DbFiller& f, E e) {
+                 f.ScriviTestoDWG(e.window, e.db, e.block, static_cast<CTipoTxtRec*>(e.item), e.item->transform(),
+                                  e.docfa);
+             }},
+            {TYPE_PUNTO,
+             [](DbFiller& f, E e) {
+                 auto* point = static_cast<MyPuntoGraphicItem*>(e.item);
+                 const QPointF p = point->scenePos();
+                 f.ScriviPuntoDWG(e.window, e.db, e.block, point, p.x() + f.m_exportOriginX,
+                                  f.m_exportOriginY - p.y(), point->quotaElemento());
+             }},
+            {TYPE_IMMAGINI,
+             [](DbFiller& f, E e) {
+                 f.scriviImmagine(e.window, e.db, e.block, static_cast<CTipoPixmapRec*>(e.item), e.fileName, e.ext);
+             }},
+            {TYPE_POLYGON, &scriviConTratto<CTipoSolSpezRec, &DbFiller::scriviPoligono>},
+            {TYPE_RECT, &scriviConTratto<CTipoRetRec, &DbFiller::scriviRettangolo>},
+            {TYPE_DIMENSION,
+             [](DbFiller& f, E e) {
+                 f.scriviQuote(e.window, e.db, e.block, static_cast<CTipoQuoteRec*>(e.item), e.linetypes, e.docfa);
+             }},
+            {TYPE_WALL,
+             [](DbFiller& f, E e) {
+                 f.ScriviMuroDWG(e.window, e.db, e.block, static_cast<CTipoMurRec*>(e.item));
+             }},
+            {TYPE_STAIRS,
+             [](DbFiller& f, E e) {
+                 f.ScriviScalaDWG(e.window, e.db, e.block, static_cast<CTipoScalaRec*>(e.item));
+             }},
+            {TYPE_MESH,
+             [](DbFiller& f, E e) {
+                 f.ScriviMeshDWG(e.window, e.db, e.block, static_cast<CTipoMeshRec*>(e.item));
+             }},
+            // A floor sheet's shown children; all those of an object or a
+            // DXF block.
+            {TYPE_PIANI,
+             [](DbFiller& f, E e) { f.scriviFigli(e.window, e.db, e.block, e.item, e.fileName, e.ext, true); }},
+            {TYPE_OGGETTI,
+             [](DbFiller& f, E e) { f.scriviFigli(e.window, e.db, e.block, e.item, e.fileName, e.ext, false); }},
+            {TYPE_DXFGRAPHICITEM,
+             [](DbFiller& f, E e) { f.scriviFigli(e.window, e.db, e.block, e.item, e.fileName, e.ext, false); }},
         },
         // Labels, grips, lights, cameras, openings (drawn with their wall),
         // frames and clouds are never written.
@@ -72,60 +106,8 @@ void DbFiller::exportGraphicElement(Documento* window, OdDbDatabase* db, OdDbBlo
     // their hidden children.
     if (!element || element->deleted())
         return;
-    const Pianta* scrittura = pianta().riga(item->type() - QGraphicsItem::UserType);
-    if (!scrittura)
-        return;
-    switch (*scrittura) {
-    case Pianta::Segmento:
-        scriviSegmento(window, db, block, static_cast<CTipoSegRec*>(item), linetypes, docfa, docfaScale);
-        break;
-    case Pianta::Cerchio:
-        scriviCerchio(window, db, block, static_cast<CTipoEllisseRec*>(item), linetypes, docfa, docfaScale);
-        break;
-    case Pianta::Settore:
-        scriviSettore(window, db, block, static_cast<MyArcGraphicItem*>(item), linetypes, docfa, docfaScale);
-        break;
-    case Pianta::Arco:
-        scriviArco(window, db, block, static_cast<CTipoArcoRec*>(item), linetypes);
-        break;
-    case Pianta::Testo:
-        ScriviTestoDWG(window, db, block, static_cast<CTipoTxtRec*>(item), item->transform(), docfa);
-        break;
-    case Pianta::Punto: {
-        auto* point = static_cast<MyPuntoGraphicItem*>(item);
-        const QPointF p = point->scenePos();
-        ScriviPuntoDWG(window, db, block, point, p.x() + m_exportOriginX, m_exportOriginY - p.y(),
-                       point->quotaElemento());
-        break;
-    }
-    case Pianta::Immagine:
-        scriviImmagine(window, db, block, static_cast<CTipoPixmapRec*>(item), fileName, ext);
-        break;
-    case Pianta::Poligono:
-        scriviPoligono(window, db, block, static_cast<CTipoSolSpezRec*>(item), linetypes, docfa, docfaScale);
-        break;
-    case Pianta::Rettangolo:
-        scriviRettangolo(window, db, block, static_cast<CTipoRetRec*>(item), linetypes, docfa, docfaScale);
-        break;
-    case Pianta::Quota:
-        scriviQuote(window, db, block, static_cast<CTipoQuoteRec*>(item), linetypes, docfa);
-        break;
-    case Pianta::Muro:
-        ScriviMuroDWG(window, db, block, static_cast<CTipoMurRec*>(item));
-        break;
-    case Pianta::Scala:
-        ScriviScalaDWG(window, db, block, static_cast<CTipoScalaRec*>(item));
-        break;
-    case Pianta::Mesh:
-        ScriviMeshDWG(window, db, block, static_cast<CTipoMeshRec*>(item));
-        break;
-    case Pianta::FigliVisibili:
-        scriviFigli(window, db, block, item, fileName, ext, true);
-        break;
-    case Pianta::Figli:
-        scriviFigli(window, db, block, item, fileName, ext, false);
-        break;
-    }
+    if (const ScriviPianta* scrivi = pianta().riga(item->type() - QGraphicsItem::UserType))
+        (*scrivi)(*this, {window, db, block, item, linetypes, fileName, ext, docfa, docfaScale});
 }
 
 void DbFiller::scriviSegmento(Documento* window, OdDbDatabase* db, OdDbBlockTableRecord* block,

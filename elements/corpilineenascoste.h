@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QList>
+
 #include "core/registrotipi.h"
+
+class QGraphicsItem;
 
 // What an element of each kind gives the 3D model the hidden-line drawing
 // is made of: the elements the 3D view would build from a list of plan
@@ -8,13 +12,12 @@
 class CorpiLineeNascoste
 {
 public:
-    enum class Corpo {
-        Oggetto,     // what it holds, while it shows in 3D
-        Contenitore, // what it holds: floors and blocks
-        Solido,      // itself, unless it is a flat shape
-        Sempre,      // itself
-        Muro,        // itself and the frames of its openings
-    };
+    // Adds to out what item gives; item is alive.
+    using Raccogli = void (*)(QGraphicsItem* item, QList<QGraphicsItem*>& out);
 
-    static const RegistroTipi<Corpo>& righe();
+    static const RegistroTipi<Raccogli>& righe();
+
+    // The elements of items that make up the 3D model, in item order;
+    // nothing deleted.
+    static QList<QGraphicsItem*> di(const QList<QGraphicsItem*>& items);
 };

@@ -24,16 +24,12 @@
 
 namespace {
 
-int g_indexToArchive = 1;
-
 // The names the clipboard copies of this run wrote into the private folder.
 QSet<QString>& nomiAppunti()
 {
     static QSet<QString> names;
     return names;
 }
-
-int g_copiaAppunti = 0;
 
 // Clouds held by floor sheets, deleted ones included.
 int nuvoleNelDocumento(Documento* win)
@@ -238,16 +234,6 @@ Ogre::Vector3 CTipoCloudRec::baricentroCLoud() const
 
 // --- record ---
 
-int CTipoCloudRec::indexToArchive()
-{
-    return g_indexToArchive;
-}
-
-void CTipoCloudRec::setIndexToArchive(int n)
-{
-    g_indexToArchive = n;
-}
-
 QList<CTipoCloudRec*> CTipoCloudRec::nuvole(Documento* window)
 {
     QList<CTipoCloudRec*> clouds;
@@ -274,6 +260,11 @@ QString CTipoCloudRec::cartellaAppunti()
 
 void CTipoCloudRec::serialize(QDataStream& out)
 {
+    scrivi(out, false);
+}
+
+void CTipoCloudRec::scrivi(QDataStream& out, bool appunti)
+{
     allineaPunti();
     // The centre written is the one a reader takes from the rectangle: the
     // one kept here follows the points in single precision, and a save
@@ -287,7 +278,7 @@ void CTipoCloudRec::serialize(QDataStream& out)
     // Only a file being saved has its side files beside it: a clipboard copy
     // or any copy in memory (an object's clone) never touches the side files
     // of a saved document, whose names another cloud may hold.
-    if (g_copiaAppunti > 0 || !win || win->nomeFileInScrittura.isEmpty()) {
+    if (appunti || !win || win->nomeFileInScrittura.isEmpty()) {
         static int serie = 0;
         ++serie;
         const QString folder = cartellaAppunti();
@@ -308,11 +299,11 @@ void CTipoCloudRec::serialize(QDataStream& out)
         const QString base = info.fileName().section(QLatin1Char('.'), 0, 0);
         const int total = nuvoleNelDocumento(win);
         for (std::size_t i = 0; i < m_parti.size(); ++i) {
-            const QString name = base + QStringLiteral("_%1_%2.cldc").arg(i + 1).arg(g_indexToArchive);
+            const QString name = base + QStringLiteral("_%1_%2.cldc").arg(i + 1).arg(win->indiceFileNuvola);
             m_parti[i]->save(folder.isEmpty() ? name : QDir(folder).filePath(name));
             out << name;
         }
-        g_indexToArchive = g_indexToArchive >= total ? 1 : g_indexToArchive + 1;
+        win->indiceFileNuvola = win->indiceFileNuvola >= total ? 1 : win->indiceFileNuvola + 1;
     }
 
     listaReal = {m_quotaRiferimento};
@@ -325,9 +316,7 @@ void CTipoCloudRec::serialize(QDataStream& out)
 void CTipoCloudRec::copia(QDataStream& out)
 {
     out << qint32(type());
-    ++g_copiaAppunti;
-    serialize(out);
-    --g_copiaAppunti;
+    scrivi(out, true);
 }
 
 void CTipoCloudRec::deserialize(QDataStream& in)

@@ -112,9 +112,6 @@ public:
     void copiaProprieta() override {}
     void incollaProprieta() override {}
     void removeFrom3D() override {}
-    // The counter of the side files of the next cloud written.
-    static int indexToArchive();
-    static void setIndexToArchive(int n);
     // The clouds of the document's floors that are not deleted.
     static QList<CTipoCloudRec*> nuvole(Documento* window);
     // The private folder of clipboard side files, made on first use.
@@ -192,6 +189,9 @@ protected:
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
+    // The record; a clipboard copy writes its parts into the private folder
+    // even while its document is being saved.
+    void scrivi(QDataStream& out, bool appunti);
     // The parts follow the rectangle: moved by what its scene centre moved
     // since the centre was last set.
     void seguiRettangolo();

@@ -91,6 +91,22 @@ public:
     Ogre::Light* getLightOgre3d() const { return m_light3D; }
     void setLightOgre3d(Ogre::Light* light) { m_light3D = light; }
 
+    // The values of the light rows and sliders, w the light's document:
+    // item takes the value, is drawn again and its 3D light follows; false
+    // for an item that is no light. Attenuations come in the page's units.
+    static bool cambiaDirezioneOrizzontale(Documento* w, QGraphicsItem* item, double degrees);
+    static bool cambiaDirezioneVerticale(Documento* w, QGraphicsItem* item, double degrees);
+    static bool cambiaIntensita(Documento* w, QGraphicsItem* item, double factor);
+    // The inner cone angle; the outer one grows with it where it would be
+    // smaller.
+    static bool cambiaAngolo(Documento* w, QGraphicsItem* item, double degrees);
+    static bool cambiaAngoloEsterno(Documento* w, QGraphicsItem* item, double degrees);
+    static bool cambiaAttenuazioneCostante(Documento* w, QGraphicsItem* item, double value);
+    static bool cambiaAttenuazioneLineare(Documento* w, QGraphicsItem* item, double value);
+    static bool cambiaAttenuazioneQuadratica(Documento* w, QGraphicsItem* item, double value);
+    // The light's 3D light takes its values; false when it has none.
+    static bool aggiorna3D(Documento* w, CTipoLuceRec* light);
+
     friend QDataStream& operator<<(QDataStream& out, CTipoLuceRec& light);
     friend QDataStream& operator>>(QDataStream& in, CTipoLuceRec& light);
 

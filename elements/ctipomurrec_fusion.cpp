@@ -185,13 +185,15 @@ void chiudiEstremo(CTipoMurRec* w, int end, bool visible)
     }
 }
 
+} // namespace
+
 // Work of one call: the walls it touched get their 3D once at the end, at
-// the end of the outermost call when one fusion runs others.
-struct Fusione
+// the end of the outermost call when one fusion of the document runs others.
+struct FusioneMuri
 {
     Documento* win = nullptr;
     QList<CTipoMurRec*> toccati;
-    Fusione* esterna = nullptr;
+    FusioneMuri* esterna = nullptr;
 
     void tocca(CTipoMurRec* w)
     {
@@ -210,7 +212,7 @@ struct Fusione
     }
 };
 
-Fusione* g_fusioneInCorso = nullptr;
+namespace {
 
 // An opening of another wall made again in w, start cm from w's first end.
 CTipoAperturaRec* riportaApertura(CTipoMurRec* w, CTipoAperturaRec* o, double start)
@@ -273,7 +275,7 @@ void sostituisciInLista(QList<QGraphicsItem*>& lista, QGraphicsItem* old, QGraph
 // Stage A: the end of cur lies on the length of w: w is split in two at the
 // crossing of the axes and cur's faces stop on w's face. The pieces are
 // answered through a and b.
-bool spezza(Fusione& f, CTipoMurRec* cur, int end, CTipoMurRec* w, double eps, bool& facceIncontrate,
+bool spezza(FusioneMuri& f, CTipoMurRec* cur, int end, CTipoMurRec* w, double eps, bool& facceIncontrate,
             CTipoMurRec*& a, CTipoMurRec*& b)
 {
     const QPointF e = cur->getSceneExt(end);
@@ -410,7 +412,7 @@ bool spezza(Fusione& f, CTipoMurRec* cur, int end, CTipoMurRec* w, double eps, b
 
 // The wall w handed over to its copy, inside the caller's macro, as the
 // deletion of a wall hands its neighbours over.
-CTipoMurRec* copiaAlPosto(Fusione& f, CTipoMurRec* w)
+CTipoMurRec* copiaAlPosto(FusioneMuri& f, CTipoMurRec* w)
 {
     auto* c = new CTipoMurRec(w, w->parentItem());
     const bool selected = w->isSelected();
@@ -457,7 +459,7 @@ bool aperturaSottoIncrocio(const CTipoMurRec* w, const CTipoMurRec* other)
 // p cut square across its axis at x into the piece from its first end to x
 // and the piece from x to its second end; the doors and windows go to the
 // piece that holds them. Answers the pieces in place of p.
-QPair<CTipoMurRec*, CTipoMurRec*> tagliaAlPunto(Fusione& f, CTipoMurRec* p, QPointF x)
+QPair<CTipoMurRec*, CTipoMurRec*> tagliaAlPunto(FusioneMuri& f, CTipoMurRec* p, QPointF x)
 {
     QGraphicsItem* parent = p->parentItem();
     const QPointF p1 = p->getP1Scene();
@@ -548,7 +550,7 @@ QList<CTipoMurRec*> partiDi(const QList<CTipoMurRec*>& walls, const QLineF& axis
 // it, is joined as if it had been drawn after the fused wall: the end by a
 // T-joint, the crossing by four walls meeting at the crossing point. So the
 // outlines do not depend on the order the walls were drawn in.
-void unisciLungo(Fusione& f, CTipoMurRec* cur, const QLineF& axis)
+void unisciLungo(FusioneMuri& f, CTipoMurRec* cur, const QLineF& axis)
 {
     QGraphicsItem* floor = cur->parentItem();
     if (!floor || axis.length() <= 0)
@@ -743,13 +745,13 @@ bool CTipoMurRec::fondiMuro(CTipoMurRec* muro, QList<QGraphicsItem*>& listaEleme
 {
     if (!muro)
         return false;
-    Fusione f;
+    FusioneMuri f;
     f.win = muro->myDocument();
-    f.esterna = g_fusioneInCorso;
-    g_fusioneInCorso = &f;
     Documento* win = f.win;
     const bool interattivo = win && win->gPOG.elaborazioneInterattiva3D;
     if (win) {
+        f.esterna = win->fusioneInCorso;
+        win->fusioneInCorso = &f;
         win->gPOG.elaborazioneInterattiva3D = false;
         win->aggiornaSubito3D = false;
         win->daAggiornare3D = false;
@@ -1065,7 +1067,8 @@ bool CTipoMurRec::fondiMuro(CTipoMurRec* muro, QList<QGraphicsItem*>& listaEleme
         }
         s->invalidate(changed.adjusted(-1, -1, 1, 1));
     }
-    g_fusioneInCorso = f.esterna;
+    if (win)
+        win->fusioneInCorso = f.esterna;
     if (f.esterna) {
         // The call that runs this one refreshes the 3D of all it touched.
         f.consegna();

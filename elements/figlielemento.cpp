@@ -5,6 +5,7 @@
 
 #include <QGraphicsScene>
 
+#include "elements/dxfhandle.h"
 #include "elements/labelgraphics.h"
 #include "elements/manigliedipinte.h"
 #include "elements/recthandle.h"
@@ -51,6 +52,38 @@ QRectF FigliElemento::sceneArea(const QGraphicsItem* item)
         }
     }
     return item->mapRectToScene(area).adjusted(-1, -1, 1, 1);
+}
+
+namespace {
+
+// The walk childrenBoundingRect() takes, with the same transforms and the
+// same order of unions, so that a drawing with no grips gets the very same
+// rectangle, to the last bit the DXF header writes.
+void uniscaFigli(const QGraphicsItem* item, const QTransform& x, QRectF* result)
+{
+    QRectF figli;
+    for (const QGraphicsItem* child : item->childItems()) {
+        // The grips only: a light is a handle's subclass too, and an element.
+        if (qgraphicsitem_cast<const RectHandle*>(child) || qgraphicsitem_cast<const dxfHandle*>(child))
+            continue;
+        QTransform matrix = child->itemTransform(item);
+        matrix *= x;
+        figli |= matrix.mapRect(child->boundingRect());
+        if (!child->childItems().isEmpty())
+            uniscaFigli(child, matrix, &figli);
+    }
+    if (item->flags() & QGraphicsItem::ItemClipsChildrenToShape)
+        figli &= x.mapRect(item->boundingRect());
+    *result |= figli;
+}
+
+} // namespace
+
+QRectF FigliElemento::areaFigliSenzaManiglie(const QGraphicsItem* item)
+{
+    QRectF rect;
+    uniscaFigli(item, QTransform(), &rect);
+    return rect;
 }
 
 namespace {

@@ -29,4 +29,9 @@ public:
     // What the item and its children cover in the scene, the grips they
     // draw too, a pixel wider, to repaint it and nothing else.
     static QRectF sceneArea(const QGraphicsItem* item);
+    // What the item's children cover in its own coordinates, as
+    // childrenBoundingRect() gives it but without the grips: their squares
+    // are sized on the screen, so they would make the drawing's extent
+    // follow the zoom and the selection.
+    static QRectF areaFigliSenzaManiglie(const QGraphicsItem* item);
 };

@@ -112,9 +112,6 @@ public:
     // Box of the kept points; with none, the inverted box of the largest
     // floats, still finite.
     Ogre::AxisAlignedBox calculateVolumeBox() const;
-    // Whether a thinning is letting events run: what changes clouds or the
-    // model waits for it.
-    static bool inRiduzione();
 
     // The 3D form (razedpointcloud_mesh.cpp): a point-list mesh over the
     // shown points, positions and colours in buffers of their own.

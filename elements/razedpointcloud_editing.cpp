@@ -18,8 +18,6 @@
 
 namespace {
 
-int g_riduzioni = 0;
-
 // Events run every this many points of a thinning.
 constexpr std::size_t kPassoEventi = 10000;
 // A thinning takes a thread for every this many points.
@@ -151,19 +149,7 @@ int secchiBits(std::size_t n)
     return bits;
 }
 
-// Counts a thinning in progress while it lets events run.
-struct InRiduzione
-{
-    InRiduzione() { ++g_riduzioni; }
-    ~InRiduzione() { --g_riduzioni; }
-};
-
 } // namespace
-
-bool RAzEDPointcloud::inRiduzione()
-{
-    return g_riduzioni > 0;
-}
 
 double RAzEDPointcloud::quotaAssoluta() const
 {
@@ -193,7 +179,6 @@ int RAzEDPointcloud::deleteFakePoints(const QVector<poly3D>& prisms, bool inside
 
 int RAzEDPointcloud::reducePoints(double cell, const QVector<poly3D>& prisms, bool inside)
 {
-    InRiduzione running;
     const std::size_t n = size();
     const double base = quotaAssoluta();
     const bool griglia = cell > 0 && std::isfinite(cell);

@@ -22,7 +22,7 @@
 // One attenuation coefficient of the lights, shown as the coefficient times
 // Scale.
 template <double (CTipoLuceRec::*Get)() const, void (CTipoLuceRec::*Set)(double),
-          bool (Scene::*Change)(QGraphicsItem*, double), int Scale>
+          bool (*Change)(Documento*, QGraphicsItem*, double), int Scale>
 const PropertyCommand<qreal>::Kind& lightAttenuationKind()
 {
     static const PropertyCommand<qreal>::Kind kind = [] {
@@ -31,7 +31,7 @@ const PropertyCommand<qreal>::Kind& lightAttenuationKind()
         k.read = [](QGraphicsItem* item) { return (static_cast<CTipoLuceRec*>(item)->*Get)() * Scale; };
         k.field = &ElaboratedItems::realValue;
         k.apply = [](Documento* w, QGraphicsItem* item, const qreal& value) {
-            return (w->scene()->*Change)(item, value);
+            return Change(w, item, value);
         };
         // The coefficient itself, which the page's units would not give back
         // to the last digit.
@@ -44,7 +44,7 @@ const PropertyCommand<qreal>::Kind& lightAttenuationKind()
                 return;
             (light->*Set)(old.realValue2);
             light->update();
-            w->scene()->aggiornaLuce3D(light);
+            CTipoLuceRec::aggiorna3D(w, light);
         };
         k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultLight(); };
         k.pending3D = true;
@@ -95,7 +95,7 @@ const PropertyCommand<qreal>::Kind& lightScenePositionKind()
             else
                 scene.setY(value);
             light->setPos(light->parentItem() ? light->parentItem()->mapFromScene(scene) : scene);
-            w->scene()->aggiornaLuce3D(light);
+            CTipoLuceRec::aggiorna3D(w, light);
             return true;
         };
         k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultLight(); };

@@ -20,7 +20,7 @@ bool cambiaLuceAccesa(Documento* w, QGraphicsItem* item, bool on)
         return false;
     light->setAccesa(on);
     light->update();
-    w->scene()->aggiornaLuce3D(light);
+    CTipoLuceRec::aggiorna3D(w, light);
     return true;
 }
 
@@ -38,7 +38,7 @@ bool cambiaTipoLuce(Documento* w, QGraphicsItem* item, int kind)
                                                    : static_cast<QGraphicsItem*>(w->currentLayer());
     if (sheet)
         light->setParentItem(sheet);
-    w->scene()->aggiornaLuce3D(light);
+    CTipoLuceRec::aggiorna3D(w, light);
     return true;
 }
 
@@ -85,7 +85,7 @@ const PropertyCommand<qreal>::Kind kind = [] {
     k.read = [](QGraphicsItem* item) { return static_cast<CTipoLuceRec*>(item)->angolo(); };
     k.field = &ElaboratedItems::realValue;
     k.apply = [](Documento* w, QGraphicsItem* item, const qreal& degrees) {
-        return w->scene()->changeAngoloSpot(item, degrees);
+        return CTipoLuceRec::cambiaAngolo(w, item, degrees);
     };
     k.recordMore = [](QGraphicsItem* item, ElaboratedItems& record) {
         record.realValue2 = static_cast<CTipoLuceRec*>(item)->angoloEsterno();
@@ -97,7 +97,7 @@ const PropertyCommand<qreal>::Kind kind = [] {
         light->setAngolo(old.realValue);
         light->setAngoloEsterno(old.realValue2);
         light->update();
-        w->scene()->aggiornaLuce3D(light);
+        CTipoLuceRec::aggiorna3D(w, light);
     };
     k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultLight(); };
     k.pending3D = true;
@@ -116,13 +116,13 @@ const PropertyCommand<qreal>::Kind kind = [] {
     k.read = [](QGraphicsItem* item) { return static_cast<CTipoLuceRec*>(item)->angoloOrizzontale(); };
     k.field = &ElaboratedItems::realValue;
     k.apply = [](Documento* w, QGraphicsItem* item, const qreal& value) {
-        return w->scene()->changeDirezioneLuceOrizzontale(item, value);
+        return CTipoLuceRec::cambiaDirezioneOrizzontale(w, item, value);
     };
     // The symbol's turn is kept apart from the angle: the two need not agree
     // before the change (the default light's do not).
     k.recordMore = [](QGraphicsItem* item, ElaboratedItems& record) { record.realValue2 = item->rotation(); };
     k.restore = [](Documento* w, QGraphicsItem* item, const ElaboratedItems& old) {
-        if (w->scene()->changeDirezioneLuceOrizzontale(item, old.realValue))
+        if (CTipoLuceRec::cambiaDirezioneOrizzontale(w, item, old.realValue))
             item->setRotation(old.realValue2);
     };
     k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultLight(); };
@@ -227,7 +227,7 @@ const PropertyCommand<qreal>::Kind kind = [] {
         if (!light)
             return false;
         light->setZ(value);
-        w->scene()->aggiornaLuce3D(light);
+        CTipoLuceRec::aggiorna3D(w, light);
         return true;
     };
     k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultLight(); };
@@ -263,7 +263,7 @@ const PropertyCommand<int>::Kind kind = [] {
             return;
         light->setParentItem(old.foglio);
         light->setPos(old.pos);
-        w->scene()->aggiornaLuce3D(light);
+        CTipoLuceRec::aggiorna3D(w, light);
     };
     k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultLight(); };
     k.pending3D = true;
@@ -277,24 +277,24 @@ void righeLuci(TabellaProprieta& t)
 {
     // The outer cone angle of the listed spot lights, or of the default light.
     t.aggiungi(Proprieta::AngoloEsternoLuce, QT_TRANSLATE_NOOP("QObject", "Angolo esterno luce spot"),
-               lightKind<qreal, &CTipoLuceRec::angoloEsterno, &Scene::changeAngoloSpotEsterno>());
+               lightKind<qreal, &CTipoLuceRec::angoloEsterno, &CTipoLuceRec::cambiaAngoloEsterno>());
     t.aggiungi(Proprieta::AngoloLuce, QT_TRANSLATE_NOOP("QObject", "Angolo luce spot"), rigaAngoloLuce::kind);
     // The costante attenuation of the listed lights, or of the default light, in
     // the page's units (the light keeps the value / 50).
     t.aggiungi(Proprieta::AttenuazioneCostanteLuce, QT_TRANSLATE_NOOP("QObject", "Attenuazione luce"),
                lightAttenuationKind<&CTipoLuceRec::constantAttenuation, &CTipoLuceRec::setConstantAttenuation,
-                                    &Scene::changeAttenuazioneCostanteLuce, 50>());
+                                    &CTipoLuceRec::cambiaAttenuazioneCostante, 50>());
     // The lineare attenuation of the listed lights, or of the default light, in
     // the page's units (the light keeps the value / 5000).
     t.aggiungi(Proprieta::AttenuazioneLineareLuce, QT_TRANSLATE_NOOP("QObject", "Attenuazione luce"),
                lightAttenuationKind<&CTipoLuceRec::linearAttenuation, &CTipoLuceRec::setLinearAttenuation,
-                                    &Scene::changeAttenuazioneLineareLuce, 5000>());
+                                    &CTipoLuceRec::cambiaAttenuazioneLineare, 5000>());
     // The quadratica attenuation of the listed lights, or of the default light, in
     // the page's units (the light keeps the value / 500000).
     t.aggiungi(
         Proprieta::AttenuazioneQuadraticaLuce, QT_TRANSLATE_NOOP("QObject", "Attenuazione luce"),
         lightAttenuationKind<&CTipoLuceRec::quadraticAttenuation, &CTipoLuceRec::setQuadraticAttenuation,
-                             &Scene::changeAttenuazioneQuadraticaLuce, 500000>());
+                             &CTipoLuceRec::cambiaAttenuazioneQuadratica, 500000>());
     // The colour of the listed lights, or of the default light.
     t.aggiungi(Proprieta::ColoreLuce, QT_TRANSLATE_NOOP("QObject", "Colore luce"),
                lightKind<QColor, &CTipoLuceRec::lightColor, cambiaColoreLuce>());
@@ -302,10 +302,10 @@ void righeLuci(TabellaProprieta& t)
                rigaDirezioneOrizzontale::kind);
     // The vertical direction of the listed lights, or of the default light.
     t.aggiungi(Proprieta::DirezioneVerticale, QT_TRANSLATE_NOOP("QObject", "Direzione luce verticale"),
-               lightKind<qreal, &CTipoLuceRec::angoloVerticale, &Scene::changeDirezioneLuceVerticale>());
+               lightKind<qreal, &CTipoLuceRec::angoloVerticale, &CTipoLuceRec::cambiaDirezioneVerticale>());
     // The intensity factor of the listed lights, or of the default light.
     t.aggiungi(Proprieta::IntensitaLuce, QT_TRANSLATE_NOOP("QObject", "Intensità luce"),
-               lightKind<qreal, &CTipoLuceRec::intensity, &Scene::changeIntensitaLuce>());
+               lightKind<qreal, &CTipoLuceRec::intensity, &CTipoLuceRec::cambiaIntensita>());
     // Switches lights on or off; with no light among the items it switches the
     // window's default light.
     t.aggiungi(Proprieta::LuceAccesa, QT_TRANSLATE_NOOP("QObject", "Luce accesa/spenta"),

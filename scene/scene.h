@@ -481,19 +481,7 @@ public:
     static bool raggioArcoValido(qreal raggio);
     static bool angoloArcoValido(qreal angolo);
 
-    // --- light, point, polygon and slab properties ---
-    // The item setters give one element the value with its refreshes, false for another kind.
-    bool changeDirezioneLuceOrizzontale(QGraphicsItem* item, double degrees);
-    bool changeDirezioneLuceVerticale(QGraphicsItem* item, double degrees);
-    bool changeIntensitaLuce(QGraphicsItem* item, double factor);
-    bool changeAngoloSpotEsterno(QGraphicsItem* item, double degrees);
-    bool changeAngoloSpot(QGraphicsItem* item, double degrees);
-    bool changeAttenuazioneCostanteLuce(QGraphicsItem* item, double value);
-    bool changeAttenuazioneLineareLuce(QGraphicsItem* item, double value);
-    bool changeAttenuazioneQuadraticaLuce(QGraphicsItem* item, double value);
-    // The light's 3D light takes its values; false when it has none.
-    bool aggiornaLuce3D(class CTipoLuceRec* light);
-
+    // --- polygon and slab properties ---
     // A slab or roof rebuilds its 3D object; the default polygon has none.
     void aggiornaSolaio3D(CTipoSolSpezRec* polygon);
 

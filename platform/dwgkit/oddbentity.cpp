@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 
 #include "oddbdatabase.h"
-#include "oddbentities.h"
 
 ODKIT_DEFINE_MEMBERS(OdDbEntity, OdDbObject, "", 0)
 
@@ -66,27 +65,4 @@ void OdDbEntity::resolveNames()
     }
     if (m_linetype.isNull())
         m_linetype = recordOf(db, db->getLinetypeTableId(), m_linetypeName);
-}
-
-void OdDbEntity::registerKitClasses()
-{
-    static const bool done = [] {
-        for (OdRxClass* (*d)() :
-             {&OdDbLine::desc, &OdDbCircle::desc, &OdDbArc::desc, &OdDbEllipse::desc, &OdDbPolyline::desc,
-              &OdDb2dVertex::desc, &OdDb3dPolylineVertex::desc, &OdDbPolygonMeshVertex::desc,
-              &OdDbPolyFaceMeshVertex::desc, &OdDbFaceRecord::desc, &OdDbSequenceEnd::desc, &OdDb2dPolyline::desc,
-              &OdDb3dPolyline::desc, &OdDbPolygonMesh::desc, &OdDbPolyFaceMesh::desc, &OdDbSpline::desc,
-              &OdDbText::desc, &OdDbMText::desc, &OdDbAttribute::desc, &OdDbAttributeDefinition::desc,
-              &OdDbBlockReference::desc, &OdDbMInsertBlock::desc, &OdDbHatch::desc, &OdDbAlignedDimension::desc,
-              &OdDbRotatedDimension::desc, &OdDb3PointAngularDimension::desc, &OdDb2LineAngularDimension::desc,
-              &OdDbRadialDimension::desc, &OdDbDiametricDimension::desc, &OdDbOrdinateDimension::desc,
-              &OdDbArcDimension::desc, &OdDbSolid::desc, &OdDbTrace::desc, &OdDbFace::desc, &OdDbPoint::desc,
-              &OdDbRasterImage::desc, &OdDbWipeout::desc, &OdDb3dSolid::desc, &OdDbRegion::desc,
-              &OdDbBody::desc, &OdDbLeader::desc, &OdDbMline::desc, &OdDbRay::desc, &OdDbXline::desc,
-              &OdDbShape::desc, &OdDbFcf::desc, &OdDbViewport::desc, &OdDbOle2Frame::desc, &OdDbTable::desc,
-              &OdDbSubDMesh::desc, &OdDbProxyEntity::desc})
-            d();
-        return true;
-    }();
-    Q_UNUSED(done)
 }

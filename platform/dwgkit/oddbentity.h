@@ -11,10 +11,6 @@ class OdDbEntity : public OdDbObject
 {
     ODKIT_DECLARE_MEMBERS(OdDbEntity)
 public:
-    // Makes sure every entity class of the kit has its descriptor, so
-    // look-ups by name, DXF name and DWG type find them.
-    static void registerKitClasses();
-
     OdDbObjectId blockId() const { return ownerId(); }
     OdDbObjectId layerId() const { return m_layer; }
     OdString layer() const { return m_layerName; }

@@ -2,8 +2,6 @@
 
 #include <QMutex>
 
-#include "oddbentities.h"
-
 namespace {
 struct Registro
 {
@@ -77,7 +75,6 @@ OdRxClass* OdRxClass::define(const QString& name, OdRxClass* parent, const QStri
 
 OdRxClass* OdRxClass::byName(const QString& name)
 {
-    OdDbEntity::registerKitClasses();
     Registro& r = registro();
     QMutexLocker lock(&r.mutex);
     return r.byName.value(name);
@@ -85,7 +82,6 @@ OdRxClass* OdRxClass::byName(const QString& name)
 
 OdRxClass* OdRxClass::byDxfName(const QString& dxfName)
 {
-    OdDbEntity::registerKitClasses();
     Registro& r = registro();
     QMutexLocker lock(&r.mutex);
     return r.byDxf.value(dxfName);
@@ -131,7 +127,6 @@ OdRxObject* OdRxClass::queryX(const OdRxClass* protocolClass) const
 
 OdRxClass* oddbDwgClassMapDesc(int dwgType)
 {
-    OdDbEntity::registerKitClasses();
     Registro& r = registro();
     QMutexLocker lock(&r.mutex);
     return r.byDwg.value(dwgType);

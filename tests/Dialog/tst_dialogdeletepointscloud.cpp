@@ -89,10 +89,10 @@ private slots:
         QFETCH(QVector<Punti>, parts);
         QFETCH(double, distance);
         QFETCH(QVector<Punti>, left);
-        DialogDeletePointsCloud::setPointisInt(false);
+        m_doc->puliziaPuntiInterni = false;
         CTipoCloudRec* cloud = nuvola(m_doc, m_floor, parts);
         const int n = DialogDeletePointsCloud::semplificaCloud(cloud, distance);
-        QVERIFY(DialogDeletePointsCloud::pointisInt());
+        QVERIFY(m_doc->puliziaPuntiInterni);
         qint64 total = 0;
         QCOMPARE(int(cloud->parti().size()), left.size());
         for (int i = 0; i < left.size(); ++i) {

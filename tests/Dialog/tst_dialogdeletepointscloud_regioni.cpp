@@ -117,7 +117,7 @@ private slots:
     {
         m_doc = new DocumentoProva;
         m_floor = addActiveTestFloor(m_doc);
-        DialogDeletePointsCloud::setPointisInt(true);
+        m_doc->puliziaPuntiInterni = true;
     }
     void cleanup()
     {
@@ -208,7 +208,7 @@ private slots:
         pulsante(dialog, QDialogButtonBox::Apply)->click();
         QCOMPARE(tenuti(cloud), kept);
         QCOMPARE(dialog.rimanenti(), std::uint64_t(kept.count(true)));
-        QCOMPARE(DialogDeletePointsCloud::pointisInt(), inner);
+        QCOMPARE(m_doc->puliziaPuntiInterni, inner);
         // Nothing leaves the cloud before OK.
         QCOMPARE(cloud->numeroPunti64(), std::uint64_t(kept.size()));
     }

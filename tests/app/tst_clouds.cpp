@@ -164,7 +164,7 @@ void TestClouds::missingSideFileAnsweredNo()
     CTipoCloudRec* cloud = nuvola(&source, source.currentLayer(), {{0, 0, 0, 10, 0, 10}, {1, 2, 3}});
     Q_UNUSED(cloud)
     const QString file = dir.filePath(QStringLiteral("Casa.old.vltc"));
-    const int counter = CTipoCloudRec::indexToArchive();
+    const int counter = source.indiceFileNuvola;
     QVERIFY(CSerialize::saveGraphics(file, &source));
     const QString gone = QStringLiteral("Casa_1_%1.cldc").arg(counter);
     QVERIFY(QFile::remove(dir.filePath(gone)));
@@ -188,7 +188,7 @@ void TestClouds::missingSideFileFoundElsewhere()
     MainWindow source;
     nuvola(&source, source.currentLayer(), {{0, 0, 0, 10, 0, 10}, {1, 2, 3}});
     const QString file = dir.filePath(QStringLiteral("Sposta.vltc"));
-    const int counter = CTipoCloudRec::indexToArchive();
+    const int counter = source.indiceFileNuvola;
     QVERIFY(CSerialize::saveGraphics(file, &source));
     // The user moved one side file into another folder.
     const QString name = QStringLiteral("Sposta_2_%1.cldc").arg(counter);

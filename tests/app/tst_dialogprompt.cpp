@@ -11,8 +11,6 @@ class TestDialogPrompt : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { DialogPrompt::resetLoopCounter(); }
-
     void form()
     {
         QWidget parent;
@@ -51,8 +49,8 @@ private slots:
         QVERIFY(prompt->isVisible());
         prompt->frameChanged_Handler(last);
         QVERIFY(!prompt->isVisible());
+        QCOMPARE(prompt->loopCounter(), 1);
         QTRY_VERIFY(prompt.isNull());
-        QCOMPARE(DialogPrompt::loopCounter(), 1);
     }
 
     void realPlaybackEnds()

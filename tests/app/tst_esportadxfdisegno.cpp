@@ -13,6 +13,7 @@
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
+#include "elements/ctiporetrec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposcalarec.h"
@@ -51,6 +52,7 @@ class TestEsportaDxfDisegno : public QObject
 
 private slots:
     void pianoDisegnato();
+    void estensioneDelDisegno();
 };
 
 void TestEsportaDxfDisegno::pianoDisegnato()
@@ -150,6 +152,53 @@ void TestEsportaDxfDisegno::pianoDisegnato()
                                        {QStringLiteral("ARC"), 1},
                                        {QStringLiteral("CIRCLE"), 1},
                                        {QStringLiteral("MTEXT"), 1}}));
+    removePointerTestFloor(&w, floor);
+}
+
+// The extents the file gives are the drawing's own, the same whatever the
+// zoom it is written at: the squares the grips show on screen are no part
+// of them.
+void TestEsportaDxfDisegno::estensioneDelDisegno()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    MainWindow w;
+    QVERIFY(showQuietWindow(w));
+    CTipoLucRec* floor = addPointerTestFloor(&w);
+    auto* rect = new CTipoRetRec(QRectF(-100, -50, 200, 100), floor);
+    rect->setMyDocument(&w);
+    rect->setPos(300, 200);
+    rect->setSelectableMovable();
+    rect->addHandles();
+    const QRectF own = rect->mapRectToParent(rect->boundingRect());
+    const auto esporta = [&](const QString& name) {
+        const QString path = dir.filePath(name);
+        if (!esportaPianoDxf(&w, path))
+            return QRectF();
+        // The header's two points, as the file has them.
+        QFile written(path);
+        if (!written.open(QIODevice::ReadOnly))
+            return QRectF();
+        const QList<QByteArray> lines = written.readAll().split('\n');
+        const auto point = [&lines](const QByteArray& name) {
+            for (int i = 0; i + 4 < lines.size(); ++i) {
+                if (lines.at(i).trimmed() == name)
+                    return QPointF(lines.at(i + 2).trimmed().toDouble(), lines.at(i + 4).trimmed().toDouble());
+            }
+            return QPointF(qQNaN(), qQNaN());
+        };
+        return QRectF(point("$EXTMIN"), point("$EXTMAX"));
+    };
+    w.view()->setScala(1);
+    settlePaint();
+    const QRectF near = esporta(QStringLiteral("vicino.dxf"));
+    w.view()->setScala(0.05);
+    settlePaint();
+    const QRectF far = esporta(QStringLiteral("lontano.dxf"));
+    QVERIFY(!near.isNull());
+    QCOMPARE(near, far);
+    // The rectangle's own box, in the file's unit.
+    QVERIFY(qFuzzyCompare(near.width() * own.height(), near.height() * own.width()));
     removePointerTestFloor(&w, floor);
 }
 

@@ -144,9 +144,10 @@ void TestGlImportaIfc::muroNellaVista3D()
         QVERIFY(importIFC(m_w, path));
     }
     // What the window shows by itself, no frame drawn for it here: the
-    // import asks for one, wherever its boxes stood.
+    // import asks for one, wherever its boxes stood. The window's own update
+    // timer delivers the request, a few milliseconds on.
+    QTRY_VERIFY(frames.quanti() > 0);
     const QImage shown = schermoIn3D(m_w).convertToFormat(QImage::Format_RGB32);
-    QVERIFY(frames.quanti() > 0);
     QRect changed;
     const int differ = differingPixels(vuota, shown, &changed);
     QVERIFY2(differ > 100, qPrintable(QString::number(differ)));

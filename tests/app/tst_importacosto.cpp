@@ -28,8 +28,14 @@
 #include "pdfvettori.h"
 #include "piantedxf.h"
 #include "platform/memoriamacchina.h"
+#include "platform/pdfkit/pdfpezzo.h"
 #include "testdrawing.h"
 #include "testfloor.h"
+
+// The walk of a page keeps a piece of each line, its two points on the
+// heap beside it, until the page ends: the page's bound counts that much.
+static_assert(sizeof(PdfPezzo) + 2 * sizeof(QPointF) + 2 * 16 <= CostoImportazione::kBytePezzoPagina,
+              "a PDF page's piece costs more than its bound counts");
 
 namespace {
 
@@ -291,7 +297,8 @@ void TestImportaCosto::pageThatCannotFitStopsItsWalk()
     const int strokes = 300;
     const QString path = scrivi(tratti(strokes), QStringLiteral("tratti.pdf"));
     // Room for a hundred segments at the least each can cost.
-    const qint64 room = 100 * CostoImportazione::kByte[CostoImportazione::VerticeInCima];
+    const qint64 room =
+        100 * (CostoImportazione::kByte[CostoImportazione::VerticeInCima] + CostoImportazione::kBytePezzoPagina);
     const QByteArray before = documento();
     const Macchina machine(room, room);
     MessageRecord record;

@@ -122,7 +122,7 @@ DXFGraphicsItem* importato(Documento* doc, CTipoLucRec* floor, const DxfBlocchi&
     ExProtocolExtension converters;
     converters.initialize();
     OdDbDatabasePtr db = letto(drawing);
-    DbDumper dumper(doc->scene(), floor, nullptr, qApp, QStringLiteral("disegno.dxf"), 1,
+    DbDumper dumper(doc->scene(), floor, nullptr, QStringLiteral("disegno.dxf"), 1,
                     OdDbBlockTable::modelSpaceName(), false, false, false);
     dumper.dump(db.get(), 0);
     converters.uninitialize();

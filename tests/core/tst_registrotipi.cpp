@@ -72,6 +72,7 @@ private slots:
     void aRowAnAbsenceAndAnUnknownKind();
     void everyKindHasItsWordInEveryLayer();
     void theMeshExportsTakeTheBodiesOnly();
+    void everyRowDoesItsWork();
 };
 
 void TestRegistroTipi::aRowAnAbsenceAndAnUnknownKind()
@@ -114,6 +115,33 @@ void TestRegistroTipi::theMeshExportsTakeTheBodiesOnly()
     }
     for (int code : {TYPE_SEGMENTI, TYPE_TEXT, TYPE_CLOUD, TYPE_INFISSO, TYPE_OPENING, TYPE_LIGHT})
         QVERIFY(!EsportazioneModello::forme().riga(code));
+}
+
+// A row whose function is missing would leave its kind without its work
+// while the registry still says the layer covers it.
+void TestRegistroTipi::everyRowDoesItsWork()
+{
+    QStringList mute;
+    for (const ElementKinds::Kind* k = ElementKinds::begin(); k != ElementKinds::end(); ++k) {
+        const QString name = QString::fromLatin1(k->className ? k->className : "?");
+        if (const DbFiller::ScriviPianta* p = DbFiller::pianta().riga(k->code); p && !*p)
+            mute << name + QStringLiteral(" in the DXF plan");
+        if (const DbFiller::ScriviModello* m = DbFiller::modello().riga(k->code); m && !*m)
+            mute << name + QStringLiteral(" in the DXF 3D model");
+        if (const CorpiLineeNascoste::Raccogli* c = CorpiLineeNascoste::righe().riga(k->code); c && !*c)
+            mute << name + QStringLiteral(" in the hidden-line bodies");
+    }
+    QVERIFY2(mute.isEmpty(), qPrintable(mute.join(QStringLiteral(", "))));
+    // The plan writes the elements and hands on the children of sheets,
+    // objects and blocks; the 3D model writes the bodies.
+    for (int code : {TYPE_SEGMENTI, TYPE_TEXT, TYPE_WALL, TYPE_PIANI, TYPE_OGGETTI, TYPE_DXFGRAPHICITEM})
+        QVERIFY(DbFiller::pianta().riga(code));
+    for (int code : {TYPE_LIGHT, TYPE_OPENING, TYPE_CLOUD, TYPE_INFISSO})
+        QVERIFY(!DbFiller::pianta().riga(code));
+    for (int code : {TYPE_OGGETTI, TYPE_INFISSO, TYPE_WALL, TYPE_POLYGON, TYPE_MESH})
+        QVERIFY(DbFiller::modello().riga(code));
+    for (int code : {TYPE_SEGMENTI, TYPE_TEXT, TYPE_OPENING, TYPE_DXFGRAPHICITEM})
+        QVERIFY(!DbFiller::modello().riga(code));
 }
 
 QTEST_MAIN(TestRegistroTipi)

@@ -112,7 +112,7 @@ qint64 picco(const QString& name)
     reset.close();
     const qint64 before = stato("VmRSS:");
     {
-        DbDumper dumper(doc->scene(), floor, nullptr, qApp, QStringLiteral("costo.dxf"), 1,
+        DbDumper dumper(doc->scene(), floor, nullptr, QStringLiteral("costo.dxf"), 1,
                         OdDbBlockTable::modelSpaceName(), false, false, false);
         dumper.dump(db.get(), 0);
     }

@@ -193,7 +193,7 @@ void TestDbDumper::importa(const QString& block, bool inside, double factor, Reg
                            const std::function<void(DbDumper&)>& prima)
 {
     Documento* doc = m_fixture.document();
-    DbDumper dumper(doc->scene(), m_floor, progress, qApp, QStringLiteral("pianta.dxf"), factor, OdString(block),
+    DbDumper dumper(doc->scene(), m_floor, progress, QStringLiteral("pianta.dxf"), factor, OdString(block),
                     inside, false, false);
     if (prima)
         prima(dumper);
@@ -411,7 +411,7 @@ void TestDbDumper::kitErrorHalfWayLeavesNoDrawing()
 void TestDbDumper::attributeValuesOfAnEarlierImportAreGone()
 {
     aggiungiLinea(m_db->getModelSpaceId(), "0", QLineF(0, 0, 100, 0));
-    DbDumper dumper(m_fixture.document()->scene(), m_floor, nullptr, qApp, QStringLiteral("pianta.dxf"), 1,
+    DbDumper dumper(m_fixture.document()->scene(), m_floor, nullptr, QStringLiteral("pianta.dxf"), 1,
                     OdString(nomeBlocco(m_db->getModelSpaceId())), false, false, false);
     dumper.contesto().testiAttributi = {OdString("di un altro disegno")};
     dumper.dump(m_db.get(), 0);
@@ -429,11 +429,11 @@ void TestDbDumper::importInsideAnotherKeepsItsOwnContext()
     // The second import, ten centimetres a unit, runs after the first's
     // first line and before its other three.
     progress.altro = [&] {
-        DbDumper dentro(doc->scene(), altroPiano, nullptr, qApp, QStringLiteral("secondo.dxf"), 10,
+        DbDumper dentro(doc->scene(), altroPiano, nullptr, QStringLiteral("secondo.dxf"), 10,
                         OdString(nomeBlocco(model)), false, true, true);
         dentro.dump(m_db.get(), 0);
     };
-    DbDumper fuori(doc->scene(), m_floor, &progress, qApp, QStringLiteral("primo.dxf"), 1,
+    DbDumper fuori(doc->scene(), m_floor, &progress, QStringLiteral("primo.dxf"), 1,
                    OdString(nomeBlocco(model)), false, false, false);
     fuori.dump(m_db.get(), 0);
     QVERIFY(!progress.altro);
@@ -463,7 +463,7 @@ void TestDbDumper::nestedBlockSheetsBecomeNestedObjects()
     const QRectF topAt = top->mapRectToScene(top->boundingRect());
     const QRectF seatAt = seat->mapRectToScene(seat->boundingRect());
 
-    DbDumper dumper(doc->scene(), m_floor, nullptr, qApp, QStringLiteral("a.dxf"), 1, OdString("*Model_Space"),
+    DbDumper dumper(doc->scene(), m_floor, nullptr, QStringLiteral("a.dxf"), 1, OdString("*Model_Space"),
                     false, false, false);
     dumper.recalculateDXFObj(drawing);
 

@@ -101,7 +101,7 @@ void TestDxfEzdxf::comeLiLeggeEzdxf()
     ExProtocolExtension registro;
     registro.initialize();
     {
-        DbDumper dumper(m_fixture.document()->scene(), m_floor, nullptr, qApp, QFileInfo(file).fileName(), 1,
+        DbDumper dumper(m_fixture.document()->scene(), m_floor, nullptr, QFileInfo(file).fileName(), 1,
                         model->getName(), false, false, true);
         dumper.dump(db.get(), 0);
     }

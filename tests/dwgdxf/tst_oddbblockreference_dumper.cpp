@@ -150,7 +150,7 @@ OdDbDatabasePtr TestBlockReferenceDumper::leggi(const DxfBlocchi& drawing)
 void TestBlockReferenceDumper::importa(OdDbDatabase* db)
 {
     Documento* doc = m_fixture.document();
-    DbDumper dumper(doc->scene(), m_floor, nullptr, qApp, QStringLiteral("blocchi.dxf"), 1,
+    DbDumper dumper(doc->scene(), m_floor, nullptr, QStringLiteral("blocchi.dxf"), 1,
                     OdDbBlockTable::modelSpaceName(), false, false, false);
     dumper.dump(db, 0);
 }

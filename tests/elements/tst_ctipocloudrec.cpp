@@ -205,7 +205,7 @@ void TestCTipoCloudRec::sideFilesBesideTheDocument()
     source.setFileVersion(serieDocumento);
     CTipoCloudRec* cloud =
         nuvola(&source, source.mainHdl.at(0), {{0, 10, 0, 100, 10, 50}, {20, 30, 40, 60, 70, 80, 5, 5, 5}});
-    const int counter = CTipoCloudRec::indexToArchive();
+    const int counter = source.indiceFileNuvola;
     const QString file = m_dir.filePath(QStringLiteral("Casa.old.vltc"));
     QVERIFY(CSerialize::saveGraphics(file, &source));
 
@@ -219,7 +219,7 @@ void TestCTipoCloudRec::sideFilesBesideTheDocument()
     QVERIFY(document.contains(streamed(second)));
     QVERIFY(!document.contains(streamed(m_dir.path()).mid(4)));
     // One cloud: the counter comes back to 1 for the next save.
-    QCOMPARE(CTipoCloudRec::indexToArchive(), 1);
+    QCOMPARE(source.indiceFileNuvola, 1);
 
     DocumentoProva target;
     MessageRecord record;
@@ -251,7 +251,7 @@ void TestCTipoCloudRec::badSideFileDropsOnlyThatPart()
     after->setMyDocument(&source);
     const QString file =
         m_dir.filePath(damaged ? QStringLiteral("Rotta.vltc") : QStringLiteral("Manca.vltc"));
-    const int counter = CTipoCloudRec::indexToArchive();
+    const int counter = source.indiceFileNuvola;
     QVERIFY(CSerialize::saveGraphics(file, &source));
     const QString first = QFileInfo(file).path() + QLatin1Char('/') + QFileInfo(file).baseName()
                           + QStringLiteral("_1_%1.cldc").arg(counter);

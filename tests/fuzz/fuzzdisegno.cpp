@@ -25,7 +25,7 @@ void FuzzDisegno::importaDipingiRiapri(Documento* doc, CTipoLucRec* floor, OdDbD
     ExProtocolExtension converters;
     converters.initialize();
     try {
-        DbDumper dumper(doc->scene(), floor, nullptr, qApp, file, 1, block, true, true, true);
+        DbDumper dumper(doc->scene(), floor, nullptr, file, 1, block, true, true, true);
         dumper.setTolleranzaCurve(tolleranzaCurve);
         dumper.dump(db, 0);
     } catch (const OdError&) {

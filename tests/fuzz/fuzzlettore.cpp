@@ -148,10 +148,10 @@ void rimuoviCartelle()
             std::filesystem::remove_all(cartella, ignored);
 }
 
-// An eighth of the 2 GiB each run may take: the estimate is of a release
-// build, the sanitizers take more, and what is accepted is saved and read
-// back too.
-constexpr qint64 kMemoriaFuzz = qint64(256) * 1024 * 1024;
+// A sixteenth of the 2 GiB each run may take: the estimate is of a release
+// build, the sanitizers take several times more, what is accepted is saved
+// and read back too, and a replay runs every input in one process.
+constexpr qint64 kMemoriaFuzz = qint64(128) * 1024 * 1024;
 
 struct Ambiente
 {
