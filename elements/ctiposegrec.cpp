@@ -370,8 +370,10 @@ void CTipoSegRec::updateMarkers()
 
 void CTipoSegRec::removeAllLabel()
 {
+    // Older files list label items as children.
     FigliElemento::removeChildLabels(this);
-    m_label = nullptr;
+    m_conEtichetta = false;
+    aggiornaAreaEtichetta();
 }
 
 qreal CTipoSegRec::viewScale() const
@@ -394,22 +396,8 @@ qreal CTipoSegRec::viewScale() const
 
 void CTipoSegRec::addLabels()
 {
-    // A segment's one label is kept and placed again: made anew, each
-    // turn of a whole drawing would lay out every label's text again.
-    const QList<QGraphicsItem*> children = childItems();
-    const auto labels = std::count_if(children.cbegin(), children.cend(), [](const QGraphicsItem* child) {
-        return qgraphicsitem_cast<const LabelGraphics*>(child) != nullptr;
-    });
-    if (labels == 1) {
-        updateLabels();
-        return;
-    }
-    removeAllLabel();
-    auto* label = new LabelGraphics(this);
-    label->setMyDocument(myDocument());
-    label->setFlag(QGraphicsItem::ItemIsSelectable, false);
-    label->setIndex(0);
-    m_label = label;
+    FigliElemento::removeChildLabels(this);
+    m_conEtichetta = true;
     updateLabels();
 }
 
@@ -417,38 +405,69 @@ void CTipoSegRec::updateLabels()
 {
     if (objectName() == QLatin1String("cameraline"))
         return;
-    bool found = false;
+    // Sized for the view as it is now; the label keeps that size until it
+    // is placed again.
     Documento* win = myDocument();
     qreal m11 = 1;
     if (win && win->scene() && !win->scenaGrafica()->views().isEmpty())
         m11 = win->scenaGrafica()->views().first()->transform().m11();
     const QTransform own = transform();
     const qreal ownScale = std::sqrt(own.m11() * own.m11() + own.m12() * own.m12());
-    const qreal s = (m11 != 0 && ownScale != 0) ? (1 / m11) / ownScale : 1;
-    const QString text = (win && win->FormatLunghezza())
-                             ? win->FormatLunghezza()->formatReal(getLineaScene().length())
-                             : QString::number(getLineaScene().length());
-    const QList<QGraphicsItem*> children = childItems();
-    for (QGraphicsItem* child : children) {
-        if (!qgraphicsitem_cast<LabelGraphics*>(child))
-            continue;
-        found = true;
-        auto* label = static_cast<LabelGraphics*>(child);
-        m_label = label;
-        // The same measure keeps its laid out text.
-        if (label->toPlainText() != text)
-            label->setPlainText(text);
-        const QPointF m = (line().p1() + line().p2()) / 2;
-        const QRectF r = label->boundingRect();
-        QTransform t;
-        t.translate(m.x(), m.y());
-        t.rotate(utility::readableAngle(line().angle()));
-        t.translate(-r.width() * s / 2, -r.height() * s);
-        t.scale(s, s);
-        label->setTransform(t);
+    m_scalaEtichetta = (m11 != 0 && ownScale != 0) ? (1 / m11) / ownScale : 1;
+    m_conEtichetta = true;
+    aggiornaAreaEtichetta();
+}
+
+QString CTipoSegRec::testoEtichetta() const
+{
+    Documento* win = myDocument();
+    const qreal length = getLineaScene().length();
+    return (win && win->FormatLunghezza()) ? win->FormatLunghezza()->formatReal(length) : QString::number(length);
+}
+
+QTransform CTipoSegRec::trasformaEtichetta() const
+{
+    // Above the midpoint, read from left to right.
+    const QSizeF r = LabelGraphics::misura(myDocument(), testoEtichetta());
+    const qreal s = m_scalaEtichetta;
+    const QPointF m = (line().p1() + line().p2()) / 2;
+    QTransform t;
+    t.translate(m.x(), m.y());
+    t.rotate(utility::readableAngle(line().angle()));
+    t.translate(-r.width() * s / 2, -r.height() * s);
+    t.scale(s, s);
+    return t;
+}
+
+void CTipoSegRec::aggiornaAreaEtichetta()
+{
+    QRectF area;
+    if (m_conEtichetta && (isSelected() || isTracing())) {
+        const QSizeF size = LabelGraphics::misura(myDocument(), testoEtichetta());
+        area = trasformaEtichetta().mapRect(QRectF(QPointF(), size));
     }
-    if (!found)
-        addLabels();
+    if (area == m_areaEtichetta)
+        return;
+    prepareGeometryChange();
+    m_areaEtichetta = area;
+    FloorPaintEffect::noteChildChanged(this);
+}
+
+bool CTipoSegRec::etichettaMostrata() const
+{
+    if (!m_conEtichetta || m_areaEtichetta.isNull())
+        return false;
+    // Shown only while it is drawn or picked, as the other measures.
+    const bool tracing = isTracing();
+    if (!(tracing || isSelected()))
+        return false;
+    if (const Documento* w = myDocument()) {
+        if (w->m_statoSelezione == kMista || w->insidePicture)
+            return false;
+        if (!w->gPOE.informazioniContastuali && !tracing)
+            return false;
+    }
+    return true;
 }
 
 // --- record ---
@@ -1033,9 +1052,11 @@ QRectF CTipoSegRec::boundingRect() const
     // The geometry and the pen, the same at every zoom: the scene's index
     // keeps it. The pick band is the scene's queries' business; only the
     // halo of a selected segment is painted that wide.
-    const QRectF stroke = strokeBounds(line(), pen().widthF());
+    QRectF stroke = strokeBounds(line(), pen().widthF());
     if (m_alone)
-        return stroke | strokeBounds(line(), (pen().widthF() * 0.5 + 10) * m_scalaAlone);
+        stroke |= strokeBounds(line(), (pen().widthF() * 0.5 + 10) * m_scalaAlone);
+    if (!m_areaEtichetta.isNull())
+        stroke |= m_areaEtichetta;
     return stroke;
 }
 
@@ -1057,6 +1078,9 @@ void CTipoSegRec::aggiornaAlone()
 void CTipoSegRec::setLine(const QLineF& line)
 {
     QGraphicsLineItem::setLine(line);
+    // A shown label follows the line it measures.
+    if (!m_areaEtichetta.isNull())
+        aggiornaAreaEtichetta();
     FloorPaintEffect::noteChildChanged(this);
 }
 
@@ -1096,7 +1120,7 @@ bool CTipoSegRec::soloLinea(QPen& pen) const
 {
     // The same conditions paint() tests, on the screen's side of each.
     Documento* win = myDocument();
-    if (isSelected() || visibileSoloInStampa())
+    if (isSelected() || visibileSoloInStampa() || etichettaMostrata())
         return false;
     if (win && (win->scalaStampa() > 1.0 || win->faseCreaImmagine() || win->m_mostraPos))
         return false;
@@ -1104,9 +1128,11 @@ bool CTipoSegRec::soloLinea(QPen& pen) const
     return true;
 }
 
-void CTipoSegRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+void CTipoSegRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget* widget)
 {
     Documento* win = myDocument();
+    const qreal opacity = painter->opacity();
+    const QPainter::RenderHints hints = painter->renderHints();
     QPen p = pen();
     ScenaDocumento* s = getScene();
     const bool forImage = s && s->getType() == kImage;
@@ -1140,6 +1166,17 @@ void CTipoSegRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
         painter->drawEllipse(QRectF(-15, -15, 30, 30));
         painter->drawPath(shape());
     }
+    if (etichettaMostrata()) {
+        // As a label item of its own painted over it: with the floor's
+        // opacity, none of the print's hints.
+        painter->save();
+        painter->setRenderHints(painter->renderHints(), false);
+        painter->setRenderHints(hints, true);
+        painter->setOpacity(parentItem() ? parentItem()->opacity() : opacity);
+        painter->setTransform(trasformaEtichetta(), true);
+        LabelGraphics::dipingiMisura(painter, widget, win, testoEtichetta());
+        painter->restore();
+    }
 }
 
 QVariant CTipoSegRec::itemChange(GraphicsItemChange change, const QVariant& value)
@@ -1172,6 +1209,7 @@ QVariant CTipoSegRec::itemChange(GraphicsItemChange change, const QVariant& valu
         // The halo comes and goes with the selection, and with it the
         // width of what is painted.
         aggiornaAlone();
+        aggiornaAreaEtichetta();
         if (value.toBool())
             maniglieAllaSelezione();
         else if (ScenaDocumento* s = getScene())

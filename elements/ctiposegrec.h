@@ -7,7 +7,6 @@
 
 #include "elements/recordelemento.h"
 
-class LabelGraphics;
 class QGraphicsSceneMouseEvent;
 
 // The plain segment of the 2D drawing: a line between two ends on a floor
@@ -85,7 +84,15 @@ public:
     void setExtraPoint(QPointF p) { extraPoint = p; }
     int getExtraValue() const { return extraValue; }
     void setExtraValue(int v) { extraValue = v; }
-    LabelGraphics* getLabel() const { return m_label; }
+    // Its length label, which it paints itself while it is drawn or
+    // picked: whether it has one (addLabels gives it, removeAllLabel takes
+    // it away), its text, and the place of the label's own coordinates
+    // (its text's box from the origin) in the segment's.
+    bool haEtichetta() const { return m_conEtichetta; }
+    QString testoEtichetta() const;
+    QTransform trasformaEtichetta() const;
+    // Whether the label paints now.
+    bool etichettaMostrata() const;
     int spessore() const { return m_spessore; }
     int tipoLineaIndex() const { return m_tipoLineaIndex; }
     void setTipoLineaIndex(int i) { m_tipoLineaIndex = i; }
@@ -171,13 +178,15 @@ private:
     void initDefaults();
     void pushLine(const QLineF& line);
     qreal viewScale() const;
+    // The label's place in the bounds, after a change of the line, the
+    // selection or the label.
+    void aggiornaAreaEtichetta();
     static QRectF strokeBounds(const QLineF& line, qreal width);
 
     double quotaSegP1 = 0;
     double quotaSegP2 = 0;
     QPointF extraPoint;
     qint32 extraValue = 0;
-    LabelGraphics* m_label = nullptr;
     bool m_pressed = false;
     QPointF m_pressPoint;
     QPointF m_lastScenePos;
@@ -191,5 +200,10 @@ private:
     double m_terminatoreSize = 15;
     double m_angle0 = 0;
     bool m_alone = false;
+    bool m_conEtichetta = false;
     qreal m_scalaAlone = 0;
+    // The label's scale as last placed, and where it paints while it may
+    // show (picked or drawn), null otherwise: part of the bounds.
+    qreal m_scalaEtichetta = 1;
+    QRectF m_areaEtichetta;
 };

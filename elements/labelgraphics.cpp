@@ -1,7 +1,9 @@
 #include "elements/labelgraphics.h"
 
 #include <QDebug>
+#include <QCoreApplication>
 #include <QGraphicsScene>
+#include <QPointer>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 #include <QTextDocument>
@@ -105,6 +107,59 @@ void LabelGraphics::paint(QPainter* painter, const QStyleOptionGraphicsItem* opt
     painter->setBackgroundMode(Qt::OpaqueMode);
     painter->setBackground(QColor(0, 200, 0, 50));
     CTipoTxtRec::paint(painter, option, widget);
+}
+
+LabelGraphics* LabelGraphics::timbro(Documento* document, const QString& text)
+{
+    // Kept by the document's object, so that it goes before the fonts do.
+    static QPointer<QObject> ultimo;
+    static const Documento* ultimoDocumento = nullptr;
+    auto* stamp = static_cast<LabelGraphics*>(static_cast<QGraphicsTextItem*>(ultimo.data()));
+    if (!stamp || ultimoDocumento != document) {
+        stamp = nullptr;
+        QObject* owner = document ? document->oggetto() : QCoreApplication::instance();
+        const QLatin1String name("timbroMisure");
+        if (owner) {
+            for (QObject* child : owner->children()) {
+                if (child->objectName() == name) {
+                    stamp = static_cast<LabelGraphics*>(static_cast<QGraphicsTextItem*>(child));
+                    break;
+                }
+            }
+        }
+        if (!stamp) {
+            stamp = new LabelGraphics(nullptr);
+            stamp->setMyDocument(document);
+            QGraphicsTextItem* object = stamp;
+            object->setObjectName(name);
+            object->setParent(owner);
+        }
+        ultimo = static_cast<QGraphicsTextItem*>(stamp);
+        ultimoDocumento = document;
+    }
+    // The same measure keeps its laid out text.
+    if (stamp->toPlainText() != text)
+        stamp->setPlainText(text);
+    return stamp;
+}
+
+QSizeF LabelGraphics::misura(Documento* document, const QString& text)
+{
+    return timbro(document, text)->boundingRect().size();
+}
+
+void LabelGraphics::dipingiMisura(QPainter* painter, QWidget* widget, Documento* document, const QString& text)
+{
+    LabelGraphics* stamp = timbro(document, text);
+    QStyleOptionGraphicsItem option;
+    const QRectF box = stamp->boundingRect();
+    option.state = QStyle::State_Enabled;
+    option.rect = box.toAlignedRect();
+    option.exposedRect = box;
+    option.styleObject = static_cast<QGraphicsTextItem*>(stamp);
+    painter->setBackgroundMode(Qt::OpaqueMode);
+    painter->setBackground(QColor(0, 200, 0, 50));
+    stamp->CTipoTxtRec::paint(painter, &option, widget);
 }
 
 void LabelGraphics::serialize(QDataStream& out)

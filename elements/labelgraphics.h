@@ -20,6 +20,13 @@ public:
     static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window);
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
+    // A measure its element paints itself, with no item of its own: laid
+    // out and painted as such a label would be, by one label item of
+    // document's kept for that. The size of text laid out:
+    static QSizeF misura(Documento* document, const QString& text);
+    // text painted over what painter holds, in the label's own coordinates.
+    static void dipingiMisura(QPainter* painter, QWidget* widget, Documento* document, const QString& text);
+
     int index() const { return m_index; }
     void setIndex(int i) { m_index = i; }
 
@@ -38,5 +45,7 @@ protected:
     bool limitiEsatti() const override { return true; }
 
 private:
+    static LabelGraphics* timbro(Documento* document, const QString& text);
+
     int m_index = 0;
 };

@@ -390,6 +390,8 @@ void Scene::rilasciaTaglio()
     // The element snapped to at the start keeps its own colour.
     itemFromSnap = nullptr;
     line->setSelected(false);
+    // Its length showed while it was drawn.
+    line->updateLabels();
     // The diagonals start from the line drawn, which stays as their base
     // (the dialog may delete it, as its own step).
     if (sceneMode == kIntersezioneDiagonali) {

@@ -380,6 +380,7 @@ void Scene::rilasciaSegmento()
         Documento::riempiPannello(win, kSegmentiPanel);
         seg->setLabelVisibility(seg->isSelected());
         seg->setIsTracing(false);
+        seg->updateLabels();
         // The element snapped to at the start keeps its own colour.
         itemFromSnap = nullptr;
         segToDraw = nullptr;
@@ -407,6 +408,7 @@ void Scene::rilasciaSegmentoDueClick()
     Documento::riempiPannello(win, kSegmentiPanel);
     seg->setLabelVisibility(seg->isSelected());
     seg->setIsTracing(false);
+    seg->updateLabels();
     segToDraw = nullptr;
 }
 

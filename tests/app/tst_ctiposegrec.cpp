@@ -1,5 +1,6 @@
 #include "elements/ctiposegrec.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QBuffer>
@@ -728,16 +729,19 @@ void TestCTipoSegRec::labelReadsLeftToRight()
 
     auto* seg = new CTipoSegRec(line, m_floor, m_w);
     seg->addLabels();
-    LabelGraphics* label = seg->getLabel();
-    QVERIFY(label);
-    const QTransform t = label->transform();
+    QVERIFY(seg->haEtichetta());
+    const QTransform t = seg->trasformaEtichetta();
     const qreal got = std::atan2(t.m12(), t.m11()) * 180 / M_PI;
     QVERIFY2(std::fabs(got - rotation) < 1e-6, qPrintable(QString::number(got)));
     // Above the midpoint: the label's bottom centre sits on it.
-    const QRectF r = label->boundingRect();
+    const QSizeF r = LabelGraphics::misura(m_w, seg->testoEtichetta());
     const QPointF bottomCentre = t.map(QPointF(r.width() / 2, r.height()));
     QVERIFY(near(bottomCentre, (line.p1() + line.p2()) / 2, 1e-6));
-    QVERIFY(label->toPlainText().contains(QLatin1Char('1')));
+    QVERIFY(seg->testoEtichetta().contains(QLatin1Char('1')));
+    // Painted by the segment: no text item stands for it.
+    const QList<QGraphicsItem*> children = seg->childItems();
+    QVERIFY(std::none_of(children.cbegin(), children.cend(),
+                         [](QGraphicsItem* c) { return qgraphicsitem_cast<LabelGraphics*>(c) != nullptr; }));
 }
 
 void TestCTipoSegRec::panelFilling()
