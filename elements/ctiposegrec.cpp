@@ -109,7 +109,10 @@ CTipoSegRec::CTipoSegRec(CTipoSegRec* other, QGraphicsItem* parent)
     setLine(other->line());
     setPen(other->pen());
     setPosNoSignal(other->pos());
-    setTransform(other->transform());
+    // The toolkit gives an item its transform's record at the first set,
+    // the identity's too: most segments have none.
+    if (!other->transform().isIdentity())
+        setTransform(other->transform());
     setOpacity(other->opacity());
     copiaCampi(*this, *other, &CTipoSegRec::quotaSegP1, &CTipoSegRec::quotaSegP2, &CTipoSegRec::extraPoint,
                &CTipoSegRec::extraValue, &CTipoSegRec::m_tipoLineaIndex, &CTipoSegRec::m_spessore,
@@ -372,8 +375,12 @@ void CTipoSegRec::removeAllLabel()
 {
     // Older files list label items as children.
     FigliElemento::removeChildLabels(this);
-    m_conEtichetta = false;
-    aggiornaAreaEtichetta();
+    if (!m_etichetta)
+        return;
+    if (!m_etichetta->area.isNull())
+        prepareGeometryChange();
+    m_etichetta.reset();
+    FloorPaintEffect::noteChildChanged(this);
 }
 
 qreal CTipoSegRec::viewScale() const
@@ -397,7 +404,6 @@ qreal CTipoSegRec::viewScale() const
 void CTipoSegRec::addLabels()
 {
     FigliElemento::removeChildLabels(this);
-    m_conEtichetta = true;
     updateLabels();
 }
 
@@ -413,8 +419,9 @@ void CTipoSegRec::updateLabels()
         m11 = win->scenaGrafica()->views().first()->transform().m11();
     const QTransform own = transform();
     const qreal ownScale = std::sqrt(own.m11() * own.m11() + own.m12() * own.m12());
-    m_scalaEtichetta = (m11 != 0 && ownScale != 0) ? (1 / m11) / ownScale : 1;
-    m_conEtichetta = true;
+    if (!m_etichetta)
+        m_etichetta = std::make_unique<Etichetta>();
+    m_etichetta->scala = (m11 != 0 && ownScale != 0) ? (1 / m11) / ownScale : 1;
     aggiornaAreaEtichetta();
 }
 
@@ -429,7 +436,7 @@ QTransform CTipoSegRec::trasformaEtichetta() const
 {
     // Above the midpoint, read from left to right.
     const QSizeF r = LabelGraphics::misura(myDocument(), testoEtichetta());
-    const qreal s = m_scalaEtichetta;
+    const qreal s = m_etichetta ? m_etichetta->scala : 1;
     const QPointF m = (line().p1() + line().p2()) / 2;
     QTransform t;
     t.translate(m.x(), m.y());
@@ -441,21 +448,23 @@ QTransform CTipoSegRec::trasformaEtichetta() const
 
 void CTipoSegRec::aggiornaAreaEtichetta()
 {
+    if (!m_etichetta)
+        return;
     QRectF area;
-    if (m_conEtichetta && (isSelected() || isTracing())) {
+    if (isSelected() || isTracing()) {
         const QSizeF size = LabelGraphics::misura(myDocument(), testoEtichetta());
         area = trasformaEtichetta().mapRect(QRectF(QPointF(), size));
     }
-    if (area == m_areaEtichetta)
+    if (area == m_etichetta->area)
         return;
     prepareGeometryChange();
-    m_areaEtichetta = area;
+    m_etichetta->area = area;
     FloorPaintEffect::noteChildChanged(this);
 }
 
 bool CTipoSegRec::etichettaMostrata() const
 {
-    if (!m_conEtichetta || m_areaEtichetta.isNull())
+    if (!m_etichetta || m_etichetta->area.isNull())
         return false;
     // Shown only while it is drawn or picked, as the other measures.
     const bool tracing = isTracing();
@@ -657,9 +666,14 @@ void CTipoSegRec::annullaTrasformaRotazione()
 {
     const QPointF a = getP1Scene();
     const QPointF b = getP2Scene();
-    setTransform(QTransform());
-    setRotation(0);
-    setScale(1);
+    // Each setter makes the item's transform record, even to set what it
+    // already has: a segment drawn plain keeps none.
+    if (!transform().isIdentity())
+        setTransform(QTransform());
+    if (rotation() != 0)
+        setRotation(0);
+    if (scale() != 1)
+        setScale(1);
     QPointF target = a;
     QGraphicsItem* grand = parentItem() ? parentItem()->parentItem() : nullptr;
     if (grand && ElementKinds::is(grand, TYPE_DXFGRAPHICITEM))
@@ -1055,8 +1069,8 @@ QRectF CTipoSegRec::boundingRect() const
     QRectF stroke = strokeBounds(line(), pen().widthF());
     if (m_alone)
         stroke |= strokeBounds(line(), (pen().widthF() * 0.5 + 10) * m_scalaAlone);
-    if (!m_areaEtichetta.isNull())
-        stroke |= m_areaEtichetta;
+    if (m_etichetta && !m_etichetta->area.isNull())
+        stroke |= m_etichetta->area;
     return stroke;
 }
 
@@ -1079,7 +1093,7 @@ void CTipoSegRec::setLine(const QLineF& line)
 {
     QGraphicsLineItem::setLine(line);
     // A shown label follows the line it measures.
-    if (!m_areaEtichetta.isNull())
+    if (m_etichetta && !m_etichetta->area.isNull())
         aggiornaAreaEtichetta();
     FloorPaintEffect::noteChildChanged(this);
 }

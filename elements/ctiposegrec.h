@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <QCoreApplication>
 #include <QGraphicsLineItem>
 #include <QLineF>
@@ -88,7 +90,7 @@ public:
     // picked: whether it has one (addLabels gives it, removeAllLabel takes
     // it away), its text, and the place of the label's own coordinates
     // (its text's box from the origin) in the segment's.
-    bool haEtichetta() const { return m_conEtichetta; }
+    bool haEtichetta() const { return m_etichetta != nullptr; }
     QString testoEtichetta() const;
     QTransform trasformaEtichetta() const;
     // Whether the label paints now.
@@ -200,10 +202,14 @@ private:
     double m_terminatoreSize = 15;
     double m_angle0 = 0;
     bool m_alone = false;
-    bool m_conEtichetta = false;
     qreal m_scalaAlone = 0;
     // The label's scale as last placed, and where it paints while it may
-    // show (picked or drawn), null otherwise: part of the bounds.
-    qreal m_scalaEtichetta = 1;
-    QRectF m_areaEtichetta;
+    // show (picked or drawn), null otherwise: part of the bounds. Only
+    // segments with a label have one: most of a drawing has none.
+    struct Etichetta
+    {
+        qreal scala = 1;
+        QRectF area;
+    };
+    std::unique_ptr<Etichetta> m_etichetta;
 };
