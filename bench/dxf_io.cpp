@@ -62,6 +62,8 @@
 //                                    10000 to 1000000, or the N given
 //   bench_dxf_io --limiti [runs]     the plans users bring and blocks that
 //                                    multiply, 3 runs each
+//   bench_dxf_io --memoria [--count N] [runs]   the memory of a plain
+//                                    segment, drawn and imported
 //
 // The mixed half (--misto): the plan of the limits half (60 % lines, 20 %
 // lightweight polylines of 6 vertices, 10 % texts and 10 % inserts of one
@@ -79,6 +81,16 @@
 // blocks of 10 to 50 parts: 326,290 parts in the first), 3,000 inserts of a
 // 50-line cupboard, and blocks that multiply into 10^12 lines, refused with
 // their count, timed from the file chosen to the message answered.
+//
+// The memory half (--memoria): what a plain segment with its length label
+// costs the process, in bytes of heap in use (malloc's own count) over the
+// window before: N segments (100,000 unless --count is given) as lines of a
+// DXF imported in a fresh process as above and painted whole, and N / 5
+// drawn one by one with the line tool through the real window's view (each
+// picked as it is let go, its grips and label shown, then the next), with
+// and without their undo history. Beside them, ezdxf reading the same file,
+// its peak over the interpreter's with ezdxf loaded, per entity; medians of
+// the runs.
 //
 // The face half (--facce): one polyface mesh of 10,000 and one of 100,000
 // quadrilateral faces (a grid over the working area), and 10,000 3D faces,
@@ -102,11 +114,13 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextStream>
+#include <QUndoStack>
 
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <memory>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include "Dialog/dialogdxfdwgoptions.h"
@@ -131,6 +145,7 @@
 #include "platform/dwgkit/oddbentities.h"
 #include "platform/dwgkit/odwrfilebuf.h"
 #include "piantedxf.h"
+#include "scenemouse.h"
 #include "support/benchsupport.h"
 
 namespace {
@@ -341,7 +356,7 @@ int una(const BenchHome& home, int entities)
 // The import half.
 
 // A drawing of entities over the area (centimetres), written by the kit.
-bool scriviDaImportare(const QString& path, int entities, const QRectF& area)
+bool scriviDaImportare(const QString& path, int entities, const QRectF& area, bool soloLinee = false)
 {
     ExHostAppServices services;
     OdDbDatabasePtr db = services.createDatabase(true);
@@ -358,7 +373,7 @@ bool scriviDaImportare(const QString& path, int entities, const QRectF& area)
     const double left = area.left(), bottom = -area.bottom();
     for (int i = 0; i < entities; ++i) {
         const double x = left + (i % side) * step, y = bottom + (i / side) * step;
-        const int kind = i % 20; // 12 lines, 3 polylines, 2 arcs, 2 circles, 1 text in 20
+        const int kind = soloLinee ? 0 : i % 20; // 12 lines, 3 polylines, 2 arcs, 2 circles, 1 text in 20
         std::unique_ptr<OdDbEntity> e;
         if (kind < 12) {
             auto line = OdDbLine::createObject();
@@ -1247,6 +1262,186 @@ int metaMisto(const BenchHome& home, const std::vector<int>& sizes, int runs)
     return 0;
 }
 
+// Heap in use, in bytes, as malloc counts it: what the process holds for
+// its objects, whatever the pages it keeps.
+qint64 heapInUso()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return qint64(m.uordblks) + qint64(m.hblkhd);
+}
+
+// The fresh process of the memory half: "--memoria-importa DXF" imports the
+// file (as aperturaFresca), "--memoria-apri VLTC" opens a document, and
+// "--memoria-disegna N" draws N segments with the line tool on the window's
+// view; each prints "memoria elements heapBytes heapBytesWithoutHistory",
+// the heap over the shown window's before.
+int memoriaFresca(const BenchHome& home, const QString& mode, const QString& arg, const QString& save)
+{
+    QTextStream out(stdout);
+    auto window = std::make_unique<MainWindow>();
+    Conferma conferma;
+    qApp->installEventFilter(&conferma);
+    int made = 0;
+    qint64 before = 0;
+    if (mode == QLatin1String("--memoria-disegna")) {
+        if (!showQuietWindow(*window))
+            return 1;
+        quietDrawingWindow(*window);
+        window->modoOperativo = modoSegmentoLibero;
+        window->gPOG.selUltimoElem = true;
+        QCoreApplication::processEvents();
+        malloc_trim(0);
+        before = heapInUso();
+        const int n = arg.toInt();
+        Scene* s = window->scene();
+        s->setMode(kDrawLine);
+        const QRectF shown = window->view()->mapToScene(window->view()->viewport()->rect()).boundingRect();
+        const int side = int(std::ceil(std::sqrt(double(n))));
+        const qreal step = std::min(shown.width(), shown.height()) * 0.8 / side;
+        for (int i = 0; i < n; ++i) {
+            const QPointF a = shown.topLeft() + QPointF(shown.width() * 0.1 + (i % side) * step,
+                                                        shown.height() * 0.1 + (i / side) * step);
+            const QPointF b = a + QPointF(step * 0.8, step * 0.5);
+            viewPressAt(window.get(), a);
+            viewDragTo(window.get(), (a + b) / 2);
+            viewDragTo(window.get(), b);
+            viewReleaseAt(window.get(), b);
+            // A user's pace lets the queued work run between two lines.
+            if (i % 64 == 63)
+                QCoreApplication::processEvents();
+        }
+        s->setMode(kSelectObject);
+    } else {
+        window->resize(1600, 1000);
+        window->show();
+        QCoreApplication::processEvents();
+        tuttaLArea(*window);
+        QCoreApplication::processEvents();
+        malloc_trim(0);
+        before = heapInUso();
+        if (mode == QLatin1String("--memoria-importa")) {
+            ImportaDxfDwg(window.get(), arg);
+        } else {
+            bool ok = false;
+            CSerialize::loadGraphics(arg, window->scene(), &ok);
+            if (!ok)
+                return 1;
+            tuttaLArea(*window);
+        }
+    }
+    dipinto(*window);
+    made = elementiDi(*window);
+    malloc_trim(0);
+    const qint64 with = heapInUso() - before;
+    window->undoStack->clear();
+    QCoreApplication::processEvents();
+    malloc_trim(0);
+    const qint64 without = heapInUso() - before;
+    if (!save.isEmpty() && !CSerialize::saveGraphics(save, window.get()))
+        return 1;
+    out << "memoria " << made << ' ' << with << ' ' << without << '\n';
+    out.flush();
+    home.leaveNow();
+}
+
+// runs fresh processes of mode on arg: the median bytes per element of the
+// expected count, with and without the undo history; false on failure.
+bool memoriaMediana(const QString& mode, const QString& arg, const QString& save, int runs, int expected,
+                    double& with, double& without, QTextStream& out)
+{
+    std::vector<double> a, b;
+    for (int r = 0; r < runs; ++r) {
+        QProcess child;
+        QStringList args{mode, arg};
+        if (!save.isEmpty() && r == 0)
+            args << save;
+        child.start(QCoreApplication::applicationFilePath(), args);
+        if (!child.waitForFinished(-1) || child.exitCode() != 0) {
+            out << mode << " failed\n" << child.readAllStandardError();
+            return false;
+        }
+        const QList<QByteArray> w = child.readAllStandardOutput().trimmed().split('\n').last().split(' ');
+        // An import gives its drawing's entities as one element of the floor.
+        if (w.size() != 4 || w.at(0) != "memoria" || w.at(1).toInt() < 1) {
+            out << mode << " made " << w.join(' ') << "\n";
+            return false;
+        }
+        a.push_back(w.at(2).toDouble() / expected);
+        b.push_back(w.at(3).toDouble() / expected);
+    }
+    with = median(a);
+    without = median(b);
+    return true;
+}
+
+// ezdxf's peak reading path over its interpreter's with ezdxf loaded, in
+// bytes per entity; false when ezdxf is not there.
+bool ezdxfPerEntita(const QString& path, double& bytes)
+{
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sys, resource\n"
+                                 "import ezdxf\n"
+                                 "r = lambda: resource.getrusage(resource.RUSAGE_SELF).ru_maxrss\n"
+                                 "a = r()\n"
+                                 "doc = ezdxf.readfile(sys.argv[1])\n"
+                                 "n = len(doc.modelspace())\n"
+                                 "print(n, (r() - a) * 1024)\n"),
+                  path});
+    if (!python.waitForFinished(-1) || python.exitCode() != 0)
+        return false;
+    const QList<QByteArray> w = python.readAllStandardOutput().trimmed().split(' ');
+    if (w.size() != 2 || w.at(0).toInt() <= 0)
+        return false;
+    bytes = w.at(1).toDouble() / w.at(0).toInt();
+    return true;
+}
+
+int metaMemoria(const BenchHome& home, int count, int runs)
+{
+    QTextStream out(stdout);
+    const QRectF area = areaLavoro();
+    const QString dxf = home.path() + QStringLiteral("/linee-%1.dxf").arg(count);
+    const QString vltc = home.path() + QStringLiteral("/linee-%1.vltc").arg(count);
+    if (!scriviDaImportare(dxf, count, area, true))
+        return 1;
+    out << "memory of a plain segment with its label, heap bytes per element over the shown window's, "
+        << "medians of " << runs << " fresh processes:\n";
+    double with = 0, without = 0;
+    if (!memoriaMediana(QStringLiteral("--memoria-importa"), dxf, vltc, runs, count, with, without, out))
+        return 1;
+    out << QStringLiteral("  %1 lines of a DXF imported and painted: %2 bytes (%3 without the undo history)\n")
+               .arg(count)
+               .arg(with, 0, 'f', 0)
+               .arg(without, 0, 'f', 0);
+    double opened = 0, openedWithout = 0;
+    if (!memoriaMediana(QStringLiteral("--memoria-apri"), vltc, QString(), runs, count, opened, openedWithout, out))
+        return 1;
+    out << QStringLiteral("  the same saved as a document, opened and painted: %1 bytes\n").arg(openedWithout, 0, 'f', 0);
+    const int drawn = std::max(1, count / 5);
+    double drawnWith = 0, drawnWithout = 0;
+    if (!memoriaMediana(QStringLiteral("--memoria-disegna"), QString::number(drawn), QString(), runs, drawn,
+                        drawnWith, drawnWithout, out))
+        return 1;
+    out << QStringLiteral("  %1 drawn with the line tool on the view: %2 bytes (%3 without the undo history)\n")
+               .arg(drawn)
+               .arg(drawnWith, 0, 'f', 0)
+               .arg(drawnWithout, 0, 'f', 0);
+    double ezdxf = 0;
+    if (ezdxfPerEntita(dxf, ezdxf))
+        out << QStringLiteral("  reference, ezdxf reading the DXF: %1 bytes per entity; ratios %2 imported, %3 drawn\n")
+                   .arg(ezdxf, 0, 'f', 0)
+                   .arg(with / ezdxf, 0, 'f', 2)
+                   .arg(drawnWith / ezdxf, 0, 'f', 2);
+    else
+        out << "  reference, ezdxf: not installed\n";
+    out << "  goal: 1536 bytes a plain element\n";
+    QFile::remove(dxf);
+    QFile::remove(vltc);
+    return 0;
+}
+
 int metaImport(const BenchHome& home, const std::vector<int>& sizes, int runs)
 {
     QTextStream out(stdout);
@@ -1473,6 +1668,19 @@ int main(int argc, char** argv)
     QStringList args = app.arguments().mid(1);
     if (args.size() == 2 && args.first() == QLatin1String("--una"))
         return una(home, args.at(1).toInt());
+    if (args.size() >= 2 && args.first().startsWith(QLatin1String("--memoria-")))
+        return memoriaFresca(home, args.at(0), args.at(1), args.value(2));
+    if (!args.isEmpty() && args.first() == QLatin1String("--memoria")) {
+        int count = 100000;
+        int runs = 3;
+        for (int k = 1; k < args.size(); ++k) {
+            if (args.at(k) == QLatin1String("--count") && k + 1 < args.size())
+                count = std::max(1, args.at(++k).toInt());
+            else
+                runs = std::max(1, args.at(k).toInt());
+        }
+        return metaMemoria(home, count, runs);
+    }
     if (args.size() >= 2 && (args.first().startsWith(QLatin1String("--importa")) || args.first() == QLatin1String("--apri")))
         return aperturaFresca(home, args.at(0), args.at(1), args.value(2));
     if (!args.isEmpty() && args.first().startsWith(QLatin1String("--blocchi")))
