@@ -19,6 +19,7 @@
 //   bench_document_io [runs] [--count N] [--no-texts] [--polygons N] [--walls N]
 //   bench_document_io --open FILE START (the fresh process, START the parent's
 //                                        monotonic ms at its start; prints its figures)
+//   bench_document_io --write FILE N     (writes the drawing of N elements, for a profiler)
 //   bench_document_io --materials [runs]  (styles: see runMaterials)
 //   bench_document_io --objects [runs]    (nested objects: see runObjects)
 //   bench_document_io --meshes [runs]     (stairs and meshes: see runMeshes)
@@ -298,18 +299,13 @@ double emptyDocument(int runs, const QString& dir, QTextStream& out)
     return median(fresh.process);
 }
 
-int runSize(int count, int runs, const QString& dir, double emptyProcess, QTextStream& out,
-            std::vector<SizeFigures>& sizes)
+// Fills source with count elements over its whole working area, as the
+// header says; the lines and texts made are listed.
+void fillDrawing(MainWindow& source, int count, std::vector<QLineF>& lines, QStringList& texts)
 {
-    MainWindow source;
-    source.resize(1600, 1000);
-    QElapsedTimer fill;
-    fill.start();
     QRandomGenerator rng(42);
     const QRectF area = source.gPOG.areaLavoro;
     const int floors = source.mainHdl.size();
-    std::vector<QLineF> lines;
-    QStringList texts;
     for (int i = 0; i < count; ++i) {
         CTipoLucRec* floor = source.mainHdl.at(i % floors);
         const QPointF a(area.left() + rng.bounded(area.width()), area.top() + rng.bounded(area.height()));
@@ -328,6 +324,19 @@ int runSize(int count, int runs, const QString& dir, double emptyProcess, QTextS
             lines.emplace_back(a, b);
         }
     }
+}
+
+int runSize(int count, int runs, const QString& dir, double emptyProcess, QTextStream& out,
+            std::vector<SizeFigures>& sizes)
+{
+    MainWindow source;
+    source.resize(1600, 1000);
+    QElapsedTimer fill;
+    fill.start();
+    const int floors = source.mainHdl.size();
+    std::vector<QLineF> lines;
+    QStringList texts;
+    fillDrawing(source, count, lines, texts);
     out << "\n"
         << count << " elements: " << lines.size() << " segments and " << texts.size() << " texts on "
         << floors << " floors, filled in " << fill.elapsed() << " ms\n";
@@ -746,6 +755,14 @@ int main(int argc, char** argv)
     if (argc > 2 && QByteArray(argv[1]) == "--open")
         return openOnly(QString::fromLocal8Bit(argv[2]), argc > 3 ? QByteArray(argv[3]).toLongLong() : 0,
                         home);
+    if (argc > 3 && QByteArray(argv[1]) == "--write") {
+        // The drawing of the first half alone, for a profiler's open.
+        MainWindow source;
+        std::vector<QLineF> lines;
+        QStringList texts;
+        fillDrawing(source, std::max(0, QString::fromLocal8Bit(argv[3]).toInt()), lines, texts);
+        return CSerialize::saveGraphics(QString::fromLocal8Bit(argv[2]), &source) ? 0 : 1;
+    }
     if (argc > 1 && QByteArray(argv[1]) == "--objects") {
         QTextStream out(stdout);
         return runObjects(argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 5, home.path(),
