@@ -117,7 +117,7 @@ LabelGraphics* LabelGraphics::timbro(Documento* document, const QString& text)
     auto* stamp = static_cast<LabelGraphics*>(static_cast<QGraphicsTextItem*>(ultimo.data()));
     if (!stamp || ultimoDocumento != document) {
         stamp = nullptr;
-        QObject* owner = document ? document->oggetto() : QCoreApplication::instance();
+        QObject* owner = document && document->oggetto() ? document->oggetto() : QCoreApplication::instance();
         const QLatin1String name("timbroMisure");
         if (owner) {
             for (QObject* child : owner->children()) {
