@@ -85,7 +85,7 @@
 // The memory half (--memoria): what a plain segment with its length label
 // costs the process, in bytes of heap in use (malloc's own count) over the
 // window before: N segments (100,000 unless --count is given) as lines of a
-// DXF imported in a fresh process as above and painted whole, and N / 5
+// DXF imported in a fresh process as above and painted whole, and 4,000
 // drawn one by one with the line tool through the real window's view (each
 // picked as it is let go, its grips and label shown, then the next), with
 // and without their undo history. Beside them, ezdxf reading the same file,
@@ -1262,6 +1262,9 @@ int metaMisto(const BenchHome& home, const std::vector<int>& sizes, int runs)
     return 0;
 }
 
+// The lines drawn on the view by the memory half.
+constexpr int kDisegnati = 4000;
+
 // Heap in use, in bytes, as malloc counts it: what the process holds for
 // its objects, whatever the pages it keeps.
 qint64 heapInUso()
@@ -1361,8 +1364,10 @@ bool memoriaMediana(const QString& mode, const QString& arg, const QString& save
             return false;
         }
         const QList<QByteArray> w = child.readAllStandardOutput().trimmed().split('\n').last().split(' ');
-        // An import gives its drawing's entities as one element of the floor.
-        if (w.size() != 4 || w.at(0) != "memoria" || w.at(1).toInt() < 1) {
+        // An import gives its drawing's entities as one element of the floor;
+        // each line drawn is one.
+        const bool drawn = mode == QLatin1String("--memoria-disegna");
+        if (w.size() != 4 || w.at(0) != "memoria" || w.at(1).toInt() < 1 || (drawn && w.at(1).toInt() != expected)) {
             out << mode << " made " << w.join(' ') << "\n";
             return false;
         }
@@ -1419,7 +1424,9 @@ int metaMemoria(const BenchHome& home, int count, int runs)
     if (!memoriaMediana(QStringLiteral("--memoria-apri"), vltc, QString(), runs, count, opened, openedWithout, out))
         return 1;
     out << QStringLiteral("  the same saved as a document, opened and painted: %1 bytes\n").arg(openedWithout, 0, 'f', 0);
-    const int drawn = std::max(1, count / 5);
+    // As many as the view holds apart: a press on the last one's grips
+    // would drag them instead of drawing.
+    const int drawn = std::min(count, kDisegnati);
     double drawnWith = 0, drawnWithout = 0;
     if (!memoriaMediana(QStringLiteral("--memoria-disegna"), QString::number(drawn), QString(), runs, drawn,
                         drawnWith, drawnWithout, out))
