@@ -15,6 +15,7 @@
 #include "scene/propertykinds.h"
 #include "scene/scene.h"
 #include "scene/tabellaproprieta.h"
+#include "scene/rigacampo.h"
 #include "scene/testoregistrato.h"
 
 namespace {
@@ -209,30 +210,6 @@ const PropertyCommand<int>::Kind kind = [] {
 
 } // namespace rigaAllineamentoTesto
 
-// The rounding of the measures of dimension chains (kArrNessuno, kArr5,
-// kArr10), or of the default dimension's when none is listed.
-namespace rigaArrotondamento {
-
-const PropertyCommand<int>::Kind kind = [] {
-    PropertyCommand<int>::Kind k;
-    k.types = {TYPE_DIMENSION};
-    k.read = [](QGraphicsItem* item) { return static_cast<CTipoQuoteRec*>(item)->arrotondamento(); };
-    k.field = &ElaboratedItems::intValue;
-    // The chain's own setter formats its labels again.
-    k.apply = [](Documento*, QGraphicsItem* item, const int& rounding) {
-        auto* dimension = qgraphicsitem_cast<CTipoQuoteRec*>(item);
-        if (!dimension)
-            return false;
-        dimension->setArrotondamento(rounding);
-        return true;
-    };
-    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultDimension(); };
-    k.lettoIntero = true;
-    return k;
-}();
-
-} // namespace rigaArrotondamento
-
 // The rotation (degrees) of texts, or of the default text when no text is
 // listed.
 namespace rigaRotazioneTesto {
@@ -408,8 +385,12 @@ void righeTesti(TabellaProprieta& t)
 {
     t.aggiungi(Proprieta::AllineamentoTesto, QT_TRANSLATE_NOOP("QObject", "Allineamento testo"),
                rigaAllineamentoTesto::kind);
+    // The rounding of the measures of dimension chains (kArrNessuno, kArr5,
+    // kArr10), or of the default dimension's when none is listed.
     t.aggiungi(Proprieta::Arrotondamento, QT_TRANSLATE_NOOP("QObject", "Arrotondamento"),
-               rigaArrotondamento::kind);
+               rigaCampoOgnuno<int, &CTipoQuoteRec::arrotondamento, &CTipoQuoteRec::setArrotondamento,
+                               &Documento::defaultDimension>())
+        .lettoIntero = true;
     // The marker size (cm) of dimension chains, or of the default dimension
     // when none is listed.
     t.aggiungi(

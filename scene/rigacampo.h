@@ -17,7 +17,7 @@ class CTipoMateriale;
 //
 // Predefinito, when given, is the document's default element of the kind:
 // it takes the value when nothing is listed, by the setter alone, as it
-// draws nothing. Dopo(w, element), when given, is what the other elements
+// draws nothing (rigaCampoOgnuno: as the others do). Dopo(w, element), when given, is what the other elements
 // redo once they hold the value (their labels, their 3D body). Valido(v)
 // or Valido(w, v), when given, refuses a value every element refuses.
 // The closing steps of the row's command, besides refilling the page:
@@ -99,14 +99,16 @@ bool conScena(Documento* w, const V&)
     return w->scene();
 }
 
-template <typename V, auto Get, auto Set, auto Predefinito = nullptr, auto Dopo = nullptr, auto Valido = nullptr>
-RigaValore<V> rigaCampo(int pannello = -1, int chiusura = 0)
+namespace rigacampo_detail {
+
+template <bool DopoAlPredefinito, typename V, auto Get, auto Set, auto Predefinito, auto Dopo, auto Valido>
+RigaValore<V> riga(int pannello, int chiusura)
 {
-    using K = typename rigacampo_detail::Classe<decltype(Get)>::type;
+    using K = typename Classe<decltype(Get)>::type;
     RigaValore<V> k;
     k.types = {K::Type - QGraphicsItem::UserType};
-    k.read = [](QGraphicsItem* item) { return rigacampo_detail::leggi<V, Get>(static_cast<K*>(item)); };
-    k.field = rigacampo_detail::campoDi<V>();
+    k.read = [](QGraphicsItem* item) { return leggi<V, Get>(static_cast<K*>(item)); };
+    k.field = campoDi<V>();
     k.apply = [](Documento* w, QGraphicsItem* item, const V& value) {
         if constexpr (std::is_invocable_v<decltype(Valido), Documento*, const V&>) {
             if (!Valido(w, value))
@@ -115,16 +117,16 @@ RigaValore<V> rigaCampo(int pannello = -1, int chiusura = 0)
             if (!Valido(value))
                 return false;
         }
-        if constexpr (!std::is_same_v<decltype(Predefinito), std::nullptr_t>) {
+        if constexpr (!DopoAlPredefinito && !std::is_same_v<decltype(Predefinito), std::nullptr_t>) {
             if (K* predefinito = (w->*Predefinito)(); item == predefinito) {
-                rigacampo_detail::scrivi<Set>(predefinito, value);
+                scrivi<Set>(predefinito, value);
                 return true;
             }
         }
         auto* element = qgraphicsitem_cast<K*>(item);
         if (!element)
             return false;
-        rigacampo_detail::scrivi<Set>(element, value);
+        scrivi<Set>(element, value);
         if constexpr (!std::is_same_v<decltype(Dopo), std::nullptr_t>)
             Dopo(w, element);
         return true;
@@ -135,4 +137,28 @@ RigaValore<V> rigaCampo(int pannello = -1, int chiusura = 0)
     k.pending3D = chiusura & Con3D;
     k.repaintScene = chiusura & RidisegnaTutto;
     return k;
+}
+
+} // namespace rigacampo_detail
+
+template <typename V, auto Get, auto Set, auto Predefinito = nullptr, auto Dopo = nullptr,
+          auto Valido = nullptr>
+RigaValore<V> rigaCampo(int pannello = -1, int chiusura = 0)
+{
+    return rigacampo_detail::riga<false, V, Get, Set, Predefinito, Dopo, Valido>(pannello, chiusura);
+}
+
+// The same where the default element redoes Dopo as the others do.
+template <typename V, auto Get, auto Set, auto Predefinito = nullptr, auto Dopo = nullptr,
+          auto Valido = nullptr>
+RigaValore<V> rigaCampoOgnuno(int pannello = -1, int chiusura = 0)
+{
+    return rigacampo_detail::riga<true, V, Get, Set, Predefinito, Dopo, Valido>(pannello, chiusura);
+}
+
+// A Dopo for a field the element's plan symbol shows.
+template <typename K>
+void ridisegna(Documento*, K* element)
+{
+    element->update();
 }
