@@ -99,7 +99,7 @@ const typename PropertyCommand<V>::Kind& meshKind()
             else
                 return V(mesh->*Get);
         };
-        k.field = propertykinds_detail::recordField<V>();
+        k.field = rigacampo_detail::campoDi<V>();
         k.apply = [](Documento* w, QGraphicsItem* item, const V& v) {
             if (CTipoMeshRec* def = w->defaultMesh(); item == def) {
                 if constexpr (std::is_member_function_pointer_v<decltype(Set)>) {
