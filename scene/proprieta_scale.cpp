@@ -104,7 +104,7 @@ PropertyCommand<CTipoMateriale*>::Kind materialeScala()
         (stair->*Set)(material);
         // Its body, or the object's it is part of, built again in the new
         // material; the prototype has none.
-        if (w && w->scene() && w->scene()->vista3D()->presente()
+        if (w && w->scene() && w->vista3D()->presente()
             && (stair->get3DOgreModel() || CTipoObjRec::finddFirsObj(stair)))
             stair->update3D();
         return true;
