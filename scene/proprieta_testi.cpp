@@ -105,16 +105,6 @@ bool cambiaFontBanned(Documento* w, QGraphicsItem* item, bool banned)
     return TestoRegistrato::cambiaFont(w, item, true, [banned](QFont& f) { f.setStrikeOut(banned); });
 }
 
-bool cambiaFontBackground(Documento*, QGraphicsItem* item, bool on)
-{
-    auto* text = qgraphicsitem_cast<CTipoTxtRec*>(item);
-    if (!text)
-        return false;
-    text->setBackground(on);
-    text->update();
-    return true;
-}
-
 bool cambiaRotazioneTesto(Documento*, QGraphicsItem* item, qreal angle)
 {
     if (!qgraphicsitem_cast<CTipoTxtRec*>(item) && !TestoRegistrato::isTestoSemplice(item))
@@ -227,25 +217,6 @@ const PropertyCommand<qreal>::Kind kind = [] {
 }();
 
 } // namespace rigaRotazioneTesto
-
-// Whether text elements paint their background area; the default text
-// takes it when no text is listed.
-namespace rigaSfondoTesto {
-
-const PropertyCommand<bool>::Kind kind = [] {
-    PropertyCommand<bool>::Kind k;
-    k.types = {TYPE_TEXT};
-    k.read = [](QGraphicsItem* item) { return static_cast<CTipoTxtRec*>(item)->background(); };
-    k.field = &ElaboratedItems::boolValue;
-    k.apply = [](Documento* w, QGraphicsItem* item, const bool& on) {
-        return w->scene() && cambiaFontBackground(w, item, on);
-    };
-    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultText(); };
-    k.repaintScene = true;
-    return k;
-}();
-
-} // namespace rigaSfondoTesto
 
 // Underline on or off for texts, or for the default text when no text is
 // listed.
@@ -415,7 +386,12 @@ void righeTesti(TabellaProprieta& t)
                dimensionKind<QFont, &CTipoQuoteRec::font, &CTipoQuoteRec::setFont, cambiaFontQuote>());
     t.aggiungi(Proprieta::RotazioneTesto, QT_TRANSLATE_NOOP("QObject", "Rotazione testo"),
                rigaRotazioneTesto::kind);
-    t.aggiungi(Proprieta::SfondoTesto, QT_TRANSLATE_NOOP("QObject", "Sfondo testo"), rigaSfondoTesto::kind);
+    // Whether text elements paint their background area; the default text
+    // takes it when no text is listed.
+    t.aggiungi(
+        Proprieta::SfondoTesto, QT_TRANSLATE_NOOP("QObject", "Sfondo testo"),
+        rigaCampoOgnuno<bool, &CTipoTxtRec::background, &CTipoTxtRec::setBackground, &Documento::defaultText,
+                        ridisegna<CTipoTxtRec>, conScena<bool>>(-1, RidisegnaTutto));
     t.aggiungi(Proprieta::Sottolineato, QT_TRANSLATE_NOOP("QObject", "Sottolineato"), rigaSottolineato::kind)
         .etichettaNo = QT_TRANSLATE_NOOP("QObject", "Non sottolineato");
     // value: a QFont::Weight, QFont::Style or QFont::Stretch, or 0 and 1 for

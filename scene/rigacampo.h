@@ -17,9 +17,11 @@ class CTipoMateriale;
 //
 // Predefinito, when given, is the document's default element of the kind:
 // it takes the value when nothing is listed, by the setter alone, as it
-// draws nothing (rigaCampoOgnuno: as the others do). Dopo(w, element), when given, is what the other elements
-// redo once they hold the value (their labels, their 3D body). Valido(v)
-// or Valido(w, v), when given, refuses a value every element refuses.
+// draws nothing (with rigaCampoOgnuno it redoes Dopo as the others do).
+// Dopo(w, element), when given, is what the other elements redo once they
+// hold the value (their labels, their 3D body). Valido(v) or Valido(w, v),
+// when given, refuses a value every element refuses.
+
 // The closing steps of the row's command, besides refilling the page:
 // flag the 3D model, repaint the whole scene.
 enum Chiusura { Con3D = 1, RidisegnaTutto = 2 };
