@@ -97,7 +97,6 @@ QString TestRigheProprieta::pagine() const
 {
     QStringList out;
     QStackedWidget* stack = m_w->ui->stackedWidget;
-    out << QString::number(stack->currentIndex());
     for (int p = 0; p < stack->count(); ++p) {
         QStringList page;
         const QList<QWidget*> widgets = stack->widget(p)->findChildren<QWidget*>();
@@ -119,7 +118,9 @@ QString TestRigheProprieta::pagine() const
         }
         out << impronta(page.join(QLatin1Char('\n')).toUtf8());
     }
-    return out.join(QLatin1Char(','));
+    // The page shown, and one print of the pages' prints.
+    return QString::number(stack->currentIndex()) + QLatin1Char(':')
+           + impronta(out.join(QLatin1Char(',')).toUtf8());
 }
 
 QString TestRigheProprieta::stato(CTipoLucRec* floor) const
