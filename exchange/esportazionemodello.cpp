@@ -17,7 +17,8 @@ using Corpo = EsportazioneModello::Corpo;
 
 // The body of the element's solid among those of its kind; none for
 // another shape.
-std::optional<Corpo> solido(CTipiElementi* element, std::initializer_list<std::pair<tipoSolido, Corpo>> solids)
+std::optional<Corpo> solido(CTipiElementi* element,
+                            std::initializer_list<std::pair<tipoSolido, Corpo>> solids)
 {
     const tipoSolido shape = element->tipo3D();
     for (const auto& s : solids) {
@@ -51,31 +52,29 @@ const RegistroTipi<EsportazioneModello::Esporta>& EsportazioneModello::forme()
                  if (element->tipo3D() != dueDim)
                      e.esportaCorpo(element, Corpo::Solaio, floor);
              }},
-            {TYPE_STAIRS,
-             [](EsportazioneModello& e, QGraphicsItem*, CTipiElementi* element, const CTipoLucRec* floor) {
-                 e.esportaCorpo(element, Corpo::Scala, floor);
-             }},
+            {TYPE_STAIRS, [](EsportazioneModello& e, QGraphicsItem*, CTipiElementi* element,
+                             const CTipoLucRec* floor) { e.esportaCorpo(element, Corpo::Scala, floor); }},
             {TYPE_RECT,
              [](EsportazioneModello& e, QGraphicsItem*, CTipiElementi* element, const CTipoLucRec* floor) {
-                 if (const std::optional<Corpo> corpo = solido(element, {{prisma, Corpo::Cubo}, {piramide, Corpo::Piramide}}))
+                 if (const std::optional<Corpo> corpo =
+                         solido(element, {{prisma, Corpo::Cubo}, {piramide, Corpo::Piramide}}))
                      e.esportaCorpo(element, *corpo, floor);
              }},
             {TYPE_CIRCLE,
              [](EsportazioneModello& e, QGraphicsItem*, CTipiElementi* element, const CTipoLucRec* floor) {
-                 if (const std::optional<Corpo> corpo = solido(element, {{cilindro, Corpo::Cilindro}, {cono, Corpo::Cono}}))
+                 if (const std::optional<Corpo> corpo =
+                         solido(element, {{cilindro, Corpo::Cilindro}, {cono, Corpo::Cono}}))
                      e.esportaCorpo(element, *corpo, floor);
              }},
-            {TYPE_MESH,
-             [](EsportazioneModello& e, QGraphicsItem*, CTipiElementi* element, const CTipoLucRec* floor) {
-                 e.esportaCorpo(element, Corpo::Mesh, floor);
-             }},
+            {TYPE_MESH, [](EsportazioneModello& e, QGraphicsItem*, CTipiElementi* element,
+                           const CTipoLucRec* floor) { e.esportaCorpo(element, Corpo::Mesh, floor); }},
         },
         // Segments, texts, dimensions, pictures and the helpers have no
         // body; frames go with their wall, clouds and drawings stay out.
-        {TYPE_PIANI, TYPE_IMMAGINI, TYPE_SEGMENTI, TYPE_LABEL, TYPE_HANDLE, TYPE_ARC, TYPE_SECTOR,
-         TYPE_POLYGON_EXT, TYPE_TEXT, TYPE_DIMENSION, TYPE_MARKER, TYPE_SNAP_POINT, TYPE_CAMERA, TYPE_PICT,
-         TYPE_CAMERAHANDLE, TYPE_NEARFAR, TYPE_LIGHT, TYPE_OPENING, TYPE_PUNTO, TYPE_DXFGRAPHICITEM,
-         TYPE_HANDLEDXF, TYPE_INFISSO, TYPE_CLOUD});
+        {TYPE_PIANI,  TYPE_IMMAGINI,       TYPE_SEGMENTI,     TYPE_LABEL,     TYPE_HANDLE, TYPE_ARC,
+         TYPE_SECTOR, TYPE_POLYGON_EXT,    TYPE_TEXT,         TYPE_DIMENSION, TYPE_MARKER, TYPE_SNAP_POINT,
+         TYPE_CAMERA, TYPE_PICT,           TYPE_CAMERAHANDLE, TYPE_NEARFAR,   TYPE_LIGHT,  TYPE_OPENING,
+         TYPE_PUNTO,  TYPE_DXFGRAPHICITEM, TYPE_HANDLEDXF,    TYPE_INFISSO,   TYPE_CLOUD});
     return registro;
 }
 

@@ -44,7 +44,9 @@ void unoDiDue(Ogre3DWin& view, T* element, tipoSolido a, Builder buildA, tipoSol
 template <class T, tipoSolido A, tipoSolido B, auto CreaA, auto CreaB, auto ParteA, auto ParteB>
 Corpo dueSolidi()
 {
-    return {[](Ogre3DWin& view, QGraphicsItem* item) { unoDiDue(view, static_cast<T*>(item), A, CreaA, B, CreaB); },
+    return {[](Ogre3DWin& view, QGraphicsItem* item) {
+                unoDiDue(view, static_cast<T*>(item), A, CreaA, B, CreaB);
+            },
             [](Ogre3DWin& view, QGraphicsItem* item, Ogre::MeshPtr& mesh, Ogre::SceneNode*) {
                 unoDiDue(view, static_cast<T*>(item), A, ParteA, B, ParteB, mesh, true);
                 return true;
@@ -131,9 +133,8 @@ const RegistroTipi<Corpi3D::Corpo>& Corpi3D::corpi()
             {TYPE_CIRCLE,
              dueSolidi<CTipoEllisseRec, cilindro, cono, &Ogre3DWin::addCilinder, &Ogre3DWin::addCono,
                        &Ogre3DWin::addCilinderMesh, &Ogre3DWin::addConoMesh>()},
-            {TYPE_RECT,
-             dueSolidi<CTipoRetRec, piramide, prisma, &Ogre3DWin::addPiramide, &Ogre3DWin::addCube,
-                       &Ogre3DWin::addPiramideMesh, &Ogre3DWin::addCubeMesh>()},
+            {TYPE_RECT, dueSolidi<CTipoRetRec, piramide, prisma, &Ogre3DWin::addPiramide, &Ogre3DWin::addCube,
+                                  &Ogre3DWin::addPiramideMesh, &Ogre3DWin::addCubeMesh>()},
             {TYPE_CLOUD,
              {[](Ogre3DWin& view, QGraphicsItem* item) {
                   auto* cloud = static_cast<CTipoCloudRec*>(item);
@@ -144,8 +145,9 @@ const RegistroTipi<Corpi3D::Corpo>& Corpi3D::corpi()
         },
         // Frames are built below their wall's node, as the objects they
         // name.
-        {TYPE_IMMAGINI, TYPE_SEGMENTI, TYPE_LABEL, TYPE_HANDLE, TYPE_ARC, TYPE_SECTOR, TYPE_POLYGON_EXT,
-         TYPE_TEXT, TYPE_DIMENSION, TYPE_MARKER, TYPE_SNAP_POINT, TYPE_CAMERA, TYPE_PICT, TYPE_CAMERAHANDLE,
-         TYPE_NEARFAR, TYPE_LIGHT, TYPE_OPENING, TYPE_PUNTO, TYPE_HANDLEDXF, TYPE_INFISSO});
+        {TYPE_IMMAGINI,   TYPE_SEGMENTI,    TYPE_LABEL, TYPE_HANDLE,       TYPE_ARC,
+         TYPE_SECTOR,     TYPE_POLYGON_EXT, TYPE_TEXT,  TYPE_DIMENSION,    TYPE_MARKER,
+         TYPE_SNAP_POINT, TYPE_CAMERA,      TYPE_PICT,  TYPE_CAMERAHANDLE, TYPE_NEARFAR,
+         TYPE_LIGHT,      TYPE_OPENING,     TYPE_PUNTO, TYPE_HANDLEDXF,    TYPE_INFISSO});
     return registro;
 }

@@ -24,7 +24,8 @@ public:
         // Adds item as a part of its object's mesh, below node; true when
         // the body is the object's now, so one of its own goes. Null for a
         // kind that is no part of an object's mesh.
-        using Parte = bool (*)(Ogre3DWin& view, QGraphicsItem* item, Ogre::MeshPtr& mesh, Ogre::SceneNode* node);
+        using Parte = bool (*)(Ogre3DWin& view, QGraphicsItem* item, Ogre::MeshPtr& mesh,
+                               Ogre::SceneNode* node);
         Crea crea = nullptr;
         Parte parte = nullptr;
     };

@@ -40,7 +40,8 @@ using FacceDi = const QVector<tipoPolyRec>& (CSpliFace::*)(CTipiElementi*);
 
 // The faces of the element's solid of the two its kind makes; none for a
 // flat one.
-void unoDiDue(CSpliFace& splitter, CTipiElementi* element, tipoSolido a, FacceDi facesA, tipoSolido b, FacceDi facesB)
+void unoDiDue(CSpliFace& splitter, CTipiElementi* element, tipoSolido a, FacceDi facesA, tipoSolido b,
+              FacceDi facesB)
 {
     const tipoSolido shape = element->tipo3D();
     if (shape == a)
@@ -63,19 +64,24 @@ const RegistroTipi<Corpi3D::Facce>& Corpi3D::facce()
                       s.splitToFace(object->createChild(), false);
               },
               "oggetto"}},
-            {TYPE_POLYGON, {[](CSpliFace& s, CTipiElementi* element, bool) { s.splitSlabToFace(element); }, "poligono"}},
+            {TYPE_POLYGON,
+             {[](CSpliFace& s, CTipiElementi* element, bool) { s.splitSlabToFace(element); }, "poligono"}},
             {TYPE_CIRCLE,
              {[](CSpliFace& s, CTipiElementi* element, bool) {
-                  unoDiDue(s, element, cilindro, &CSpliFace::splitCylinderToFace, cono, &CSpliFace::splitConeToFace);
+                  unoDiDue(s, element, cilindro, &CSpliFace::splitCylinderToFace, cono,
+                           &CSpliFace::splitConeToFace);
               },
               "ellisse"}},
             {TYPE_RECT,
              {[](CSpliFace& s, CTipiElementi* element, bool) {
-                  unoDiDue(s, element, prisma, &CSpliFace::splitCubeToFace, piramide, &CSpliFace::splitPyramidToFace);
+                  unoDiDue(s, element, prisma, &CSpliFace::splitCubeToFace, piramide,
+                           &CSpliFace::splitPyramidToFace);
               },
               "rettangolo"}},
-            {TYPE_STAIRS, {[](CSpliFace& s, CTipiElementi* element, bool) { s.splitStairToFace(element); }, "scala"}},
-            {TYPE_MESH, {[](CSpliFace& s, CTipiElementi* element, bool) { s.splitMeshToFace(element); }, "maglia"}},
+            {TYPE_STAIRS,
+             {[](CSpliFace& s, CTipiElementi* element, bool) { s.splitStairToFace(element); }, "scala"}},
+            {TYPE_MESH,
+             {[](CSpliFace& s, CTipiElementi* element, bool) { s.splitMeshToFace(element); }, "maglia"}},
             {TYPE_WALL,
              {[](CSpliFace& s, CTipiElementi* element, bool) {
                   if (auto* wall = diTipo<CTipoMurRec>(element, TYPE_WALL)) {
@@ -85,14 +91,16 @@ const RegistroTipi<Corpi3D::Facce>& Corpi3D::facce()
                   }
               },
               "muro"}},
-            {TYPE_INFISSO, {[](CSpliFace& s, CTipiElementi* element, bool flag) { s.splitFrame(element, flag); }, "infisso"}},
+            {TYPE_INFISSO,
+             {[](CSpliFace& s, CTipiElementi* element, bool flag) { s.splitFrame(element, flag); },
+              "infisso"}},
         },
         // Openings are holes in their wall's faces; clouds and DXF blocks
         // have none.
-        {TYPE_PIANI, TYPE_IMMAGINI, TYPE_SEGMENTI, TYPE_LABEL, TYPE_HANDLE, TYPE_ARC, TYPE_SECTOR,
-         TYPE_POLYGON_EXT, TYPE_TEXT, TYPE_DIMENSION, TYPE_MARKER, TYPE_SNAP_POINT, TYPE_CAMERA, TYPE_PICT,
-         TYPE_CAMERAHANDLE, TYPE_NEARFAR, TYPE_LIGHT, TYPE_OPENING, TYPE_PUNTO, TYPE_DXFGRAPHICITEM,
-         TYPE_HANDLEDXF, TYPE_CLOUD});
+        {TYPE_PIANI,  TYPE_IMMAGINI,       TYPE_SEGMENTI,     TYPE_LABEL,     TYPE_HANDLE, TYPE_ARC,
+         TYPE_SECTOR, TYPE_POLYGON_EXT,    TYPE_TEXT,         TYPE_DIMENSION, TYPE_MARKER, TYPE_SNAP_POINT,
+         TYPE_CAMERA, TYPE_PICT,           TYPE_CAMERAHANDLE, TYPE_NEARFAR,   TYPE_LIGHT,  TYPE_OPENING,
+         TYPE_PUNTO,  TYPE_DXFGRAPHICITEM, TYPE_HANDLEDXF,    TYPE_CLOUD});
     return registro;
 }
 
