@@ -9,6 +9,7 @@
 #include "app/pulsantivista3d.h"
 #include "core/globaliunit.h"
 #include "core/registrotipi.h"
+#include "Dialog/costruttoresuper2dto3d.h"
 #include "Dialog/dialogselezioneparametrica.h"
 #include "Dialog/dialogstratigrafie.h"
 #include "Dialog/rigasovrapposto.h"
@@ -75,6 +76,7 @@ QList<Strato> strati()
         {"faces", [](int code) { return Corpi3D::facce().copre(code); }},
         {"DXF plan", [](int code) { return DbFiller::pianta().copre(code); }},
         {"DXF 3D model", [](int code) { return DbFiller::modello().copre(code); }},
+        {"paths of the 2D to 3D", [](int code) { return CostruttoreSuper2Dto3D::percorsi().copre(code); }},
         {"tools of a 3D pick", [](int code) { return PulsantiVista3D::pulsanti().copre(code); }},
     };
 }
@@ -157,9 +159,11 @@ void TestRegistroTipi::theMeshExportsTakeTheBodiesOnly_data()
     row("slab", [](Documento* d) { return conForma(new CTipoSolSpezRec(nullptr, d), solaio); }, {"solaio"});
     row("stair", [](Documento* d) { return new CTipoScalaRec(nullptr, d); }, {"scala"});
     row("prism", [](Documento* d) { return conForma(new CTipoRetRec(nullptr, d), prisma); }, {"cubo"});
-    row("pyramid", [](Documento* d) { return conForma(new CTipoRetRec(nullptr, d), piramide); }, {"piramide"});
+    row("pyramid", [](Documento* d) { return conForma(new CTipoRetRec(nullptr, d), piramide); },
+        {"piramide"});
     row("flat rectangle", [](Documento* d) { return conForma(new CTipoRetRec(nullptr, d), dueDim); }, {});
-    row("cylinder", [](Documento* d) { return conForma(new CTipoEllisseRec(nullptr, d), cilindro); }, {"cilindro"});
+    row("cylinder", [](Documento* d) { return conForma(new CTipoEllisseRec(nullptr, d), cilindro); },
+        {"cilindro"});
     row("cone", [](Documento* d) { return conForma(new CTipoEllisseRec(nullptr, d), cono); }, {"cono"});
     row("flat circle", [](Documento* d) { return conForma(new CTipoEllisseRec(nullptr, d), dueDim); }, {});
     row("mesh", [](Documento* d) { return new CTipoMeshRec(nullptr, d, kTriMesh); }, {"mesh"});
@@ -206,6 +210,9 @@ void TestRegistroTipi::everyRowDoesItsWork()
             mute << name + QStringLiteral(" in the DXF 3D model");
         if (const EsportazioneModello::Esporta* e = EsportazioneModello::forme().riga(k->code); e && !*e)
             mute << name + QStringLiteral(" in the mesh exports");
+        if (const CostruttoreSuper2Dto3D::Percorre* d = CostruttoreSuper2Dto3D::percorsi().riga(k->code);
+            d && !*d)
+            mute << name + QStringLiteral(" in the paths of the 2D to 3D");
         if (const Corpi3D::Corpo* c = Corpi3D::corpi().riga(k->code); c && !c->crea)
             mute << name + QStringLiteral(" in the 3D view");
         if (const Corpi3D::Facce* f = Corpi3D::facce().riga(k->code); f && !f->fai)
