@@ -54,6 +54,8 @@ private slots:
     void lineDrawnOverAKeptPicture();
     void dragOverAKeptPicture_data();
     void dragOverAKeptPicture();
+    void lineUndoneOverAKeptPicture_data();
+    void lineUndoneOverAKeptPicture();
     void bandOverMostOfTheDrawing();
     void bandPastTheGripLimit();
     void moveAmongManyLabelledWalls();
@@ -66,6 +68,9 @@ private:
     // Fails, with both pictures saved, when the screen differs from a fresh
     // repaint.
     void check(const char* step);
+    // The same against a fresh full render made elsewhere, which leaves
+    // the view's kept picture as it is.
+    void checkKeepingThePicture(const char* step);
 
     QPointF at(qreal fx, qreal fy) const;
     void tool(const char* name);
@@ -111,6 +116,25 @@ void TestPlanRepaint::check(const char* step)
     if (!mismatch.isEmpty())
         QFAIL(qPrintable(mismatch));
 }
+
+void TestPlanRepaint::checkKeepingThePicture(const char* step)
+{
+    settlePaint();
+    QWidget* viewport = m_w->view()->viewport();
+    const QImage shown = shownPixels(viewport);
+    const QImage fresh = viewport->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QString mismatch =
+        pixelMismatch(shown, fresh, QStringLiteral("planrepaint-%1-%2").arg(m_tag, step), step);
+    if (!mismatch.isEmpty())
+        QFAIL(qPrintable(mismatch));
+}
+
+#define CHECK_KEPT(step)                                                                                   \
+    do {                                                                                                   \
+        checkKeepingThePicture(step);                                                                      \
+        if (QTest::currentTestFailed())                                                                    \
+            return;                                                                                        \
+    } while (false)
 
 QPointF TestPlanRepaint::at(qreal fx, qreal fy) const
 {
@@ -564,6 +588,116 @@ void TestPlanRepaint::dragOverAKeptPicture()
     CHECK("undone");
     w.undoStack->redo();
     CHECK("redone");
+}
+
+void TestPlanRepaint::lineUndoneOverAKeptPicture_data()
+{
+    QTest::addColumn<QString>("between");
+    for (const char* between : {"nothing", "element under moved", "element under selected", "floor under changed",
+                                "element over added", "zoom"})
+        QTest::newRow(between) << QString::fromLatin1(between);
+}
+
+// A line drawn with the mouse over a floor of many lines and walls, undone
+// and redone: the view keeps its picture of the floor under the line past
+// the release, and repaints the undo and the redo from it, with each step
+// as a fresh full render shows it, whatever changed between them.
+void TestPlanRepaint::lineUndoneOverAKeptPicture()
+{
+    QFETCH(QString, between);
+    MainWindow w;
+    QVERIFY(showQuiet(w, QStringLiteral("undokept-%1").arg(between).replace(QLatin1Char(' '), QLatin1Char('-'))));
+    CTipoLucRec* floor = w.currentLayer();
+    // A close grid of lines, and filled walls across it.
+    QVector<CTipoSegRec*> grid;
+    for (int i = 0; i <= 60; ++i) {
+        const qreal f = 0.05 + 0.9 * i / 60;
+        for (const QLineF& l : {QLineF(at(f, 0.05), at(f + 0.02, 0.95)), QLineF(at(0.05, f), at(0.95, f - 0.02))}) {
+            auto* seg = new CTipoSegRec(l, floor, &w);
+            seg->aggiornaPos();
+            seg->setSelectableMovable();
+            grid.append(seg);
+        }
+    }
+    QVector<CTipoMurRec*> walls;
+    for (qreal y : {0.22, 0.41, 0.63, 0.82}) {
+        auto* wall = new CTipoMurRec(floor, &w);
+        wall->setPosNoSignal(at(0.1, y));
+        wall->setAxe(QPointF(0, 0), at(0.9, y + 0.05) - at(0.1, y));
+        wall->setSpessP(25, 25);
+        wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
+        wall->setColoreArea(QColor(210, 230, 200));
+        walls.append(wall);
+    }
+    CTipoLucRec* under = addTestFloor(&w);
+    under->setZValue(floor->zValue() - 1);
+    auto* wallUnder = new CTipoMurRec(under, &w);
+    wallUnder->setPosNoSignal(at(0.3, 0.2));
+    wallUnder->setAxe(QPointF(0, 0), at(0.7, 0.8) - at(0.3, 0.2));
+    wallUnder->setSpessP(30, 30);
+    wallUnder->updateSelectionPolygon(CTipoMurRec::kCentrato);
+    wallUnder->setColoreArea(QColor(200, 220, 255));
+    auto floors = qScopeGuard([&] {
+        w.scene()->clearSelection();
+        removeTestFloor(&w, under);
+    });
+    w.scene()->clearSelection();
+    // The render made elsewhere is the one the screen gets.
+    CHECK("drawn");
+    CHECK_KEPT("drawn, made elsewhere");
+
+    tool("toolButton_Disegna");
+    tool("toolButton_Linea");
+    const QPointF from = at(0.23, 0.27);
+    const QPointF to = at(0.71, 0.74);
+    hover(from);
+    press(from);
+    CTipoSegRec* line = w.scene()->getSegToDraw();
+    QVERIFY(line);
+    for (int k = 1; k <= 8; ++k)
+        drag(from + (to - from) * (k / 8.0));
+    settlePaint();
+    QVERIFY(w.view()->dalQuadro());
+    CHECK_KEPT("drawing");
+    release(to);
+    settlePaint();
+    QCOMPARE(line->parentItem(), static_cast<QGraphicsItem*>(floor));
+    QVERIFY(w.view()->dalQuadro());
+    CHECK_KEPT("released");
+    // What lies under the line changes, or over it, between the release
+    // and the undo.
+    if (between == QLatin1String("element under moved")) {
+        CTipoMurRec* wall = walls.at(1);
+        wall->setPos(wall->pos() + QPointF(7, -4) / w.view()->scala());
+    } else if (between == QLatin1String("element under selected")) {
+        grid.at(61)->setSelected(true);
+    } else if (between == QLatin1String("floor under changed")) {
+        wallUnder->setPos(wallUnder->pos() + QPointF(-7, 5) / w.view()->scala());
+    } else if (between == QLatin1String("element over added")) {
+        auto* over = new CTipoSegRec(QLineF(at(0.2, 0.7), at(0.75, 0.3)), floor, &w);
+        over->aggiornaPos();
+        over->setZValue(w.scene()->zValueMassimo() + 1);
+    } else if (between == QLatin1String("zoom")) {
+        w.view()->setScala(w.view()->scala() * 1.3);
+    }
+    CHECK_KEPT("between");
+    for (int round = 0; round < 2; ++round) {
+        w.undoStack->undo();
+        settlePaint();
+        QVERIFY(!line->isVisible());
+        QVERIFY(w.view()->dalQuadro());
+        CHECK_KEPT(qPrintable(QStringLiteral("undone %1").arg(round)));
+        w.undoStack->redo();
+        settlePaint();
+        QVERIFY(line->isVisible());
+        QVERIFY(w.view()->dalQuadro());
+        CHECK_KEPT(qPrintable(QStringLiteral("redone %1").arg(round)));
+    }
+    // A whole repaint leaves the picture to be painted anew where it is
+    // needed, and the undo still shows as a fresh render does.
+    CHECK("whole");
+    w.undoStack->undo();
+    CHECK_KEPT("undone after a whole repaint");
 }
 
 // A wall being drawn paints over its floor as it will once in it.
