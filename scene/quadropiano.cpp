@@ -1,5 +1,7 @@
 #include "scene/quadropiano.h"
 
+#include <algorithm>
+
 #include <QBackingStore>
 #include <QEvent>
 #include <QGraphicsItem>
@@ -250,6 +252,66 @@ bool QuadroPiano::sottoInAttesa(Scene* scene, const InCorso& edit, const QList<Q
     return edit.piano && d->processDirtyItemsEmitted && figliInAttesa(edit.piano, edit.perno);
 }
 
+bool QuadroPiano::sopraMostra(const QList<QGraphicsItem*>& sopra, QRegion& out) const
+{
+    // A few items over the element drawn, the first of sopra (the plan's
+    // camera and marks), not a floor of elements.
+    int count = 0;
+    for (int i = 1; i < sopra.size(); ++i) {
+        QList<QGraphicsItem*> tree{sopra.at(i)};
+        while (!tree.isEmpty()) {
+            const QGraphicsItem* item = tree.takeLast();
+            if (!item->isVisible())
+                continue;
+            if (++count > 64)
+                return false;
+            tree += QGraphicsItemPrivate::get(item)->children;
+        }
+    }
+    out = QRegion();
+    if (count == 0)
+        return true;
+    // Painted alone as the view paints them, they show where their pixels
+    // are not clear.
+    QWidget* viewport = m_view->viewport();
+    QImage alone(viewport->size(), QImage::Format_ARGB32_Premultiplied);
+    if (alone.isNull())
+        return false;
+    alone.fill(Qt::transparent);
+    {
+        QPainter painter(&alone);
+        painter.setRenderHints(m_view->renderHints());
+        const QTransform view = m_view->viewportTransform();
+        for (int i = 1; i < sopra.size(); ++i)
+            FloorPaintEffect::paintTree(&painter, sopra.at(i), view, QRectF(viewport->rect()), viewport);
+    }
+    // Runs of touched pixels, row by row, a few pixels wider round them:
+    // an edge blended there differs by its neighbours.
+    QVector<QRect> runs;
+    for (int y = 0; y < alone.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(alone.constScanLine(y));
+        for (int x = 0; x < alone.width();) {
+            if (!qAlpha(line[x])) {
+                ++x;
+                continue;
+            }
+            const int from = x;
+            while (x < alone.width() && qAlpha(line[x]))
+                ++x;
+            runs.append(QRect(from, y, x - from, 1));
+        }
+    }
+    QRegion touched;
+    touched.setRects(runs.constData(), runs.size());
+    constexpr int kMargine = 2;
+    for (int d = 1; d <= kMargine; ++d)
+        touched = touched | touched.translated(d, 0) | touched.translated(-d, 0);
+    for (int d = 1; d <= kMargine; ++d)
+        touched = touched | touched.translated(0, d) | touched.translated(0, -d);
+    out = touched;
+    return true;
+}
+
 bool QuadroPiano::sottoCambiato()
 {
     auto* scene = qobject_cast<Scene*>(m_scene.data());
@@ -275,6 +337,7 @@ bool QuadroPiano::eventFilter(QObject* watched, QEvent* event)
 
 bool QuadroPiano::dipingi(const QRegion& region)
 {
+
     QWidget* viewport = m_view->viewport();
     QBackingStore* backing = viewport->backingStore();
     const QPaintDevice* store = backing ? backing->paintDevice() : nullptr;
@@ -294,6 +357,11 @@ bool QuadroPiano::dipingi(const QRegion& region)
     InCorso edit;
     // Outside a band the view draws none over the drawing.
     const bool editing = !banda && corrente(scene, edit);
+    // Whether this paint is the first of the element drawn over its floor.
+    CTipiElementi* sopra = edit.sopra ? CTipiElementi::di(edit.sopra) : nullptr;
+    const bool primaVolta = sopra && m_sopraDipinto != sopra;
+    if (sopra)
+        m_sopraDipinto = sopra;
     // The toolkit's plain way of painting a view, one pixel to a pixel of
     // the window's image.
     const bool piano = (banda || editing) && scene && store && store->devType() == QInternal::Image
@@ -346,6 +414,19 @@ bool QuadroPiano::dipingi(const QRegion& region)
         m_zPerno = edit.perno ? edit.perno->zValue() : 0;
         m_trasformata = vt;
         m_quadro = QImage(viewport->size(), format);
+    }
+    QRegion mostrato;
+    if (primaVolta && m_valido.isEmpty() && sopraMostra(sopra_, mostrato) && !sottoInAttesa(scene, edit, sotto_)) {
+        // Before its first paint the element shows nowhere, and the drawing
+        // as last painted is what lies under it, but where this paint goes.
+        const QGraphicsViewPrivate* v = m_view->privato();
+        const QWidgetPrivate* w = QWidgetPrivate::get(viewport);
+        m_quadro = m_view->m_assi.disegno();
+        if (m_quadro.size() == viewport->size() && m_quadro.format() == format && !v->fullUpdatePending)
+            m_valido = m_view->m_assi.disegnoValido() - region - mostrato - v->dirtyRegion
+                       - (w->inDirtyList ? w->dirty : QRegion());
+        else
+            m_quadro = QImage(viewport->size(), format);
     }
     if (banda) {
         // Kept only where the band alone asked for the pixels: anything

@@ -87,6 +87,10 @@ private:
     // Whether element, a child of floor just come into it, stacks over all
     // the others, with nothing of the floor's height after the floor.
     static bool inCima(Scene* scene, QGraphicsItem* floor, QGraphicsItem* element);
+    // Where what the view paints over the picture shows on it, but for the
+    // element drawn (the first of sopra): false when that is more than a
+    // few items.
+    bool sopraMostra(const QList<QGraphicsItem*>& sopra, QRegion& out) const;
     // The top-level items under what is edited, and the rest, in the
     // toolkit's order; false when the scene has lost it.
     static bool parti(Scene* scene, const InCorso& edit, QList<QGraphicsItem*>& sotto,
@@ -116,6 +120,9 @@ private:
     // the height of perno when the picture was taken.
     QPointer<CTipiElementi> m_elemento;
     qreal m_zPerno = 0;
+    // The last element the view painted by itself over its floor: one not
+    // yet painted is nowhere on the screen.
+    QPointer<CTipiElementi> m_sopraDipinto;
     QImage m_quadro;
     QRegion m_valido;
     QTransform m_trasformata;
