@@ -230,6 +230,16 @@ private:
     // The cache's rebuild count, the box of its points, its colour batches
     // and its picture at the last painter's scale.
     quint64 m_generazione = 0;
+    // The place of the pose the cache was cut at, when that pose is a plain
+    // move (its points are the points less that place), and whether that
+    // cut found hidden points to mark.
+    QPointF m_posaTaglio;
+    bool m_taglioTraslato = false;
+    bool m_nascostiAlTaglio = false;
+    // Whether the points, moved exactly by (dx, dz) since the cut, and the
+    // rectangle, moved exactly as much, leave the cache as a cut now would
+    // make it, to the last bit; it then follows them.
+    bool taglioSegue(double dx, double dz);
     QRectF m_boxPianta;
     std::vector<std::pair<quint32, QVector<QPointF>>> m_lotti;
     bool m_lottiPronti = false;

@@ -172,7 +172,10 @@ void CTipoCloudRec::paint(QPainter* painter, const QStyleOptionGraphicsItem* opt
             const double offset = quotaAssoluta(0);
             const double lo = m_zSez - m_deltaZSez / 2, hi = m_zSez + m_deltaZSez / 2;
             // Left behind by a drag, the points are still where the item was.
-            const QTransform toItem = (m_puntiIndietro ? m_posaPunti : posa()).inverted();
+            const QTransform pose = m_puntiIndietro ? m_posaPunti : posa();
+            const QTransform toItem = pose.inverted();
+            m_taglioTraslato = pose.type() <= QTransform::TxTranslate;
+            m_posaTaglio = QPointF(pose.dx(), pose.dy());
             double x0 = 0, y0 = 0, x1 = -1, y1 = -1;
             for (const RAzEDPointcloud* part : m_parti) {
                 if (!part->visibilePianta())
@@ -201,6 +204,7 @@ void CTipoCloudRec::paint(QPainter* painter, const QStyleOptionGraphicsItem* opt
                 }
             }
             m_boxPianta = x1 < x0 ? QRectF() : QRectF(QPointF(x0, y0), QPointF(x1, y1));
+            m_nascostiAlTaglio = !hidden.isEmpty();
         }
         // The rebuild marks the hidden points this once; without them it
         // draws what the cache draws.
@@ -274,15 +278,42 @@ void CTipoCloudRec::seguiRettangolo()
     if (dx != 0 || dz != 0) {
         Documento* win = myDocument();
         // The 3D display is fitted once, after every part moved.
+        bool exact = true;
         for (RAzEDPointcloud* part : m_parti)
-            part->trasla(dx, 0, dz, false);
+            exact = part->trasla(dx, 0, dz, false) && exact;
         if (win && win->finestra()->view3dSopra() && win->finestra()->view3dSotto())
             update3DVisibility();
-        ricalcolaPianta = true;
+        // Heights stay: a cut again would find the same points, and with no
+        // rounding anywhere the same values, which the picture shows.
+        if (!(exact && taglioSegue(double(dx), double(dz))))
+            ricalcolaPianta = true;
         // The centre goes with the points, wherever it was set.
         m_centro += Ogre::Vector3(dx, 0.f, dz);
     }
     m_ancora = c;
+}
+
+namespace {
+
+// Whether a + b is exactly c, with nothing rounded off the sum.
+bool sommaEsatta(double a, double b, double c)
+{
+    const double s = a + b;
+    const double bs = s - a;
+    const double as = s - bs;
+    return s == c && (a - as) + (b - bs) == 0;
+}
+
+} // namespace
+
+bool CTipoCloudRec::taglioSegue(double dx, double dz)
+{
+    const QTransform now = posa();
+    if (ricalcolaPianta || !m_taglioTraslato || m_nascostiAlTaglio || now.type() > QTransform::TxTranslate
+        || !sommaEsatta(m_posaTaglio.x(), dx, now.dx()) || !sommaEsatta(m_posaTaglio.y(), dz, now.dy()))
+        return false;
+    m_posaTaglio = QPointF(now.dx(), now.dy());
+    return true;
 }
 
 void CTipoCloudRec::ricentra()
