@@ -1,5 +1,6 @@
 // Time of a rubber band as the user waits for it, over N polygons (8 corners
-// and 2 holes each), walls or segments (2,500, 5,000 and 10,000 by default):
+// and 2 holes each), walls (in any direction, every other one with an
+// opening) or segments (2,500, 5,000 and 10,000 by default):
 // the drawing is written to a file and read back into a fresh shown window,
 // as a user opens it, its elements spread over the whole working area and
 // the whole area in view. The band is dragged with the mouse on the plan
@@ -33,6 +34,7 @@
 
 #include "app/mainwindow.h"
 #include "elements/cameraitem.h"
+#include "elements/ctipoaperturarec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
@@ -88,7 +90,7 @@ QRectF cellOf(const QRectF& area, int count, int i)
     return QRectF(area.left() + w * (i % side), area.top() + h * (i / side), w, h);
 }
 
-void make(MainWindow& w, const QString& kind, const QRectF& cell)
+void make(MainWindow& w, const QString& kind, const QRectF& cell, int index)
 {
     CTipoLucRec* floor = w.currentLayer();
     const QPointF c = cell.center();
@@ -113,11 +115,21 @@ void make(MainWindow& w, const QString& kind, const QRectF& cell)
             hole->setIsHole(true);
         }
     } else if (kind == QLatin1String("walls")) {
+        // In any direction, every other one with a door or a window.
+        const QLineF half = QLineF::fromPolar(r, (index * 37) % 360).translated(c);
         auto* wall = new CTipoMurRec(floor, &w);
-        wall->setAxe(c - QPointF(r, 0), c + QPointF(r, 0));
+        wall->setAxe(c - (half.p2() - c), half.p2());
         wall->setSpessP(0.1 * r, 0.1 * r);
         wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
         wall->setSelectableMovable();
+        if (index % 2 == 0) {
+            auto* o = new CTipoAperturaRec(0.6 * r, 0.5 * r, w.defaultOpening(), &w, wall);
+            o->setDist_abs_extr_1(0.6 * r);
+            o->setTipoPF(1 + (index / 2) % 5);
+            o->setPortaSI((index / 2) % 2 == 0);
+            o->setSelectableMovable();
+            wall->updateOpening();
+        }
     } else if (kind == QLatin1String("segments")) {
         auto* segment = new CTipoSegRec(QLineF(c - QPointF(r, r), c + QPointF(r, r)), floor, &w);
         segment->setSelectableMovable();
@@ -143,7 +155,7 @@ bool writeDrawing(const QString& file, const QString& kind, int count)
     const QRectF area = whole.adjusted(0.03 * whole.width(), 0.03 * whole.height(), -0.03 * whole.width(),
                                        -0.03 * whole.height());
     for (int i = 0; i < count; ++i)
-        make(w, kind, cellOf(area, count, i));
+        make(w, kind, cellOf(area, count, i), i);
     if (!CSerialize::saveGraphics(file, &w))
         return false;
     // Taken out of the scene first, the elements leave quietly.

@@ -352,10 +352,9 @@ void CTipoSolSpezRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
         event->ignore();
         return;
     } else {
+        // Its grips are drawn once it is selected: the press makes none.
         if (win)
             win->setMovingPhase(true);
-        if (!handles_exist())
-            addHandles();
     }
     QGraphicsPolygonItem::mousePressEvent(event);
     if (QGraphicsScene* s = scene())

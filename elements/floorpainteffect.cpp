@@ -51,6 +51,8 @@ constexpr qint64 kPezzoPiccolo = 64 * 64;
 // The areas of a change looked at for one element before its tree is
 // simply repainted.
 constexpr int kAreePerElemento = 32;
+// The trees repainted each by its own area at most.
+constexpr int kAlberiSeparatiMassimi = 256;
 
 // How far past its box, in pixels, an element under item may paint through
 // toDevice. The toolkit draws whatever comes within two pixels of an area
@@ -413,10 +415,23 @@ void FloorPaintEffect::repaintSpread(const QList<QRectF>& areas)
         return;
     const QList<QGraphicsView*> views = m_scene->views();
     for (QGraphicsView* view : views) {
-        QRegion region;
         const QTransform t = view->viewportTransform();
+        const auto onView = [&t](const QRectF& tree) {
+            return utility::heldInIntRange(t.mapRect(tree)).toAlignedRect().adjusted(-2, -2, 2, 2);
+        };
+        // Past a few hundred, their box, as the toolkit's view does past
+        // fifty: joining a region of thousands of rectangles (a selection
+        // of the whole floor dropped) cost more than painting their box.
+        if (trees.size() > kAlberiSeparatiMassimi) {
+            QRect box;
+            for (const QRectF& tree : qAsConst(trees))
+                box |= onView(tree);
+            view->viewport()->update(box);
+            continue;
+        }
+        QRegion region;
         for (const QRectF& tree : qAsConst(trees))
-            region += utility::heldInIntRange(t.mapRect(tree)).toAlignedRect().adjusted(-2, -2, 2, 2);
+            region += onView(tree);
         view->viewport()->update(region);
     }
 }

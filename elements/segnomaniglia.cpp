@@ -81,9 +81,12 @@ void SegnoManiglia::disegna(QPainter* painter, const QRectF& rect, int index, bo
 void SegnoManiglia::disegnaInPixel(QPainter* painter, const QRectF& rect, int index, bool dot, const QPen& pen,
                                    const QBrush& brush, bool numbered)
 {
+    // Made once: a selected floor paints its grips by the hundred thousand.
+    static const QPen noPen(Qt::NoPen);
+    static const QBrush red(Qt::red);
     if (dot) {
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(Qt::red);
+        painter->setPen(noPen);
+        painter->setBrush(red);
         painter->drawEllipse(rect.adjusted(2, 2, -2, -2));
     }
     painter->setPen(pen);

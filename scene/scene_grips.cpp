@@ -185,6 +185,11 @@ void Scene::maniglieVicinoA(QPointF p, bool allaPressione)
             // and takes away the others it does not use.
             if (drawing && !item->isSelected() && !m_maniglieVicine.contains(element))
                 continue;
+            // The others' grips stand only while they show: a press on an
+            // unselected one's grip place picks the element itself.
+            if (ManiglieDipinte::delTipo(item) && !maniglieSuRichiesta(item) && !item->isSelected()
+                && !ManiglieDipinte::perIlProprietario(item))
+                continue;
             if (ManiglieDipinte::delTipo(item)) {
                 ManiglieDipinte::soloEntro(element, around);
                 near.append(element);

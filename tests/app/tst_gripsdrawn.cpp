@@ -261,6 +261,7 @@ private slots:
 
     void gripsOfEveryKind_data();
     void gripsOfEveryKind();
+    void manySelectedAndDroppedAtOnce();
 
 private:
     // The screen against a fresh full repaint.
@@ -441,6 +442,35 @@ void TestGripsDrawn::gripsOfEveryKind()
     settlePaint();
     QCOMPARE(gripItems(item), 0);
     CHECK("let go");
+}
+
+// Hundreds of elements whose grips reach past their boxes, piled up,
+// selected and let go with the keys: their grips show and go everywhere at once, as a fresh
+// repaint has them, however the view gathers what to repaint.
+void TestGripsDrawn::manySelectedAndDroppedAtOnce()
+{
+    m_tag = QStringLiteral("many");
+    // Piled up, as a whole floor is at a far zoom.
+    for (int i = 0; i < 400; ++i) {
+        const QPointF at(300 + 3 * (i % 20), 300 + 3 * (i / 20));
+        auto* rect = new CTipoRetRec(QRectF(0, 0, 18, 12), m_floor);
+        rect->setMyDocument(m_w);
+        rect->setPos(at);
+        rect->setSelectableMovable();
+    }
+    m_w->view()->centerOn(QPointF(400, 360));
+    QTest::mouseClick(m_w->findChild<QToolButton*>(QStringLiteral("toolButton_Freccia")), Qt::LeftButton);
+    CHECK("made");
+    m_w->view()->setFocus();
+    QTest::keyClick(m_w->view()->viewport(), Qt::Key_A, Qt::ControlModifier);
+    int shown = 0;
+    for (QGraphicsItem* child : m_floor->childItems())
+        shown += ManiglieDipinte::mostrate(child) ? 1 : 0;
+    QCOMPARE(shown, 400);
+    CHECK("all selected");
+    QTest::keyClick(m_w->view()->viewport(), Qt::Key_Escape);
+    QVERIFY(m_w->scene()->selectedItems().isEmpty());
+    CHECK("all dropped");
 }
 
 QTEST_MAIN(TestGripsDrawn)
