@@ -91,6 +91,8 @@ private:
     void arrowFor(const char* tool);
     // w shown at 1280x800, quiet, without the mouse axes, on the origin.
     bool showQuiet(MainWindow& w, const QString& tag);
+    // A wall of m_w on floor from a to b, thickness each side, filled.
+    CTipoMurRec* filledWall(CTipoLucRec* on, QPointF a, QPointF b, qreal thickness, QColor fill);
 
     MainWindow* m_w = nullptr;
     QString m_tag;
@@ -352,6 +354,17 @@ void TestPlanRepaint::editsRepaintWhereTheyAre()
 // lies under the line and paints the line and what is over it anew. Midway
 // the view is zoomed or scrolled, or something under or over the line
 // changes: the screen still shows what a full repaint shows.
+CTipoMurRec* TestPlanRepaint::filledWall(CTipoLucRec* on, QPointF a, QPointF b, qreal thickness, QColor fill)
+{
+    auto* wall = new CTipoMurRec(on, m_w);
+    wall->setPosNoSignal(a);
+    wall->setAxe(QPointF(0, 0), b - a);
+    wall->setSpessP(thickness, thickness);
+    wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
+    wall->setColoreArea(fill);
+    return wall;
+}
+
 void TestPlanRepaint::lineDrawnOverAKeptPicture_data()
 {
     QTest::addColumn<QString>("midway");
@@ -378,21 +391,12 @@ void TestPlanRepaint::lineDrawnOverAKeptPicture()
     const QImage alone = shownPixels(w.view()->viewport());
     // A floor under the active one and one over it, a filled wall on each
     // across the same way.
-    auto wallOn = [&w](CTipoLucRec* on, QPointF a, QPointF b, QColor fill) {
-        auto* wall = new CTipoMurRec(on, &w);
-        wall->setPosNoSignal(a);
-        wall->setAxe(QPointF(0, 0), b - a);
-        wall->setSpessP(30, 30);
-        wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
-        wall->setColoreArea(fill);
-        return wall;
-    };
     CTipoLucRec* under = addTestFloor(&w);
     under->setZValue(floor->zValue() - 1);
-    CTipoMurRec* wallUnder = wallOn(under, at(0.3, 0.2), at(0.7, 0.8), QColor(200, 220, 255));
+    CTipoMurRec* wallUnder = filledWall(under, at(0.3, 0.2), at(0.7, 0.8), 30, QColor(200, 220, 255));
     CTipoLucRec* over = addTestFloor(&w);
     over->setZValue(floor->zValue() + 1);
-    CTipoMurRec* wallOver = wallOn(over, at(0.2, 0.6), at(0.8, 0.4), QColor(255, 210, 200));
+    CTipoMurRec* wallOver = filledWall(over, at(0.2, 0.6), at(0.8, 0.4), 30, QColor(255, 210, 200));
     auto floors = qScopeGuard([&] {
         removeTestFloor(&w, over);
         removeTestFloor(&w, under);
@@ -509,12 +513,7 @@ void TestPlanRepaint::dragOverAKeptPicture()
         wall->setColoreArea(QColor(210, 230, 200));
     CTipoLucRec* under = addTestFloor(&w);
     under->setZValue(floor->zValue() - 1);
-    auto* wallUnder = new CTipoMurRec(under, &w);
-    wallUnder->setPosNoSignal(at(0.3, 0.2));
-    wallUnder->setAxe(QPointF(0, 0), at(0.7, 0.8) - at(0.3, 0.2));
-    wallUnder->setSpessP(30, 30);
-    wallUnder->updateSelectionPolygon(CTipoMurRec::kCentrato);
-    wallUnder->setColoreArea(QColor(200, 220, 255));
+    CTipoMurRec* wallUnder = filledWall(under, at(0.3, 0.2), at(0.7, 0.8), 30, QColor(200, 220, 255));
     auto floors = qScopeGuard([&] {
         w.scene()->clearSelection();
         removeTestFloor(&w, under);
@@ -621,22 +620,11 @@ void TestPlanRepaint::lineUndoneOverAKeptPicture()
     }
     QVector<CTipoMurRec*> walls;
     for (qreal y : {0.22, 0.41, 0.63, 0.82}) {
-        auto* wall = new CTipoMurRec(floor, &w);
-        wall->setPosNoSignal(at(0.1, y));
-        wall->setAxe(QPointF(0, 0), at(0.9, y + 0.05) - at(0.1, y));
-        wall->setSpessP(25, 25);
-        wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
-        wall->setColoreArea(QColor(210, 230, 200));
-        walls.append(wall);
+        walls.append(filledWall(floor, at(0.1, y), at(0.9, y + 0.05), 25, QColor(210, 230, 200)));
     }
     CTipoLucRec* under = addTestFloor(&w);
     under->setZValue(floor->zValue() - 1);
-    auto* wallUnder = new CTipoMurRec(under, &w);
-    wallUnder->setPosNoSignal(at(0.3, 0.2));
-    wallUnder->setAxe(QPointF(0, 0), at(0.7, 0.8) - at(0.3, 0.2));
-    wallUnder->setSpessP(30, 30);
-    wallUnder->updateSelectionPolygon(CTipoMurRec::kCentrato);
-    wallUnder->setColoreArea(QColor(200, 220, 255));
+    CTipoMurRec* wallUnder = filledWall(under, at(0.3, 0.2), at(0.7, 0.8), 30, QColor(200, 220, 255));
     auto floors = qScopeGuard([&] {
         w.scene()->clearSelection();
         removeTestFloor(&w, under);
