@@ -66,11 +66,9 @@ private slots:
 
 private:
     // Fails, with both pictures saved, when the screen differs from a fresh
-    // repaint.
-    void check(const char* step);
-    // The same against a fresh full render made elsewhere, which leaves
-    // the view's kept picture as it is.
-    void checkKeepingThePicture(const char* step);
+    // repaint; with keepingThePicture, from a fresh full render made
+    // elsewhere, which leaves the view's kept picture as it is.
+    void check(const char* step, bool keepingThePicture = false);
 
     QPointF at(qreal fx, qreal fy) const;
     void tool(const char* name);
@@ -101,42 +99,26 @@ private:
     QTransform m_toScene;
 };
 
-#define CHECK(step)                                                                                        \
+#define CHECK_WITH(step, keepingThePicture)                                                                \
     do {                                                                                                   \
-        check(step);                                                                                       \
+        check(step, keepingThePicture);                                                                    \
         if (QTest::currentTestFailed())                                                                    \
             return;                                                                                        \
     } while (false)
+#define CHECK(step) CHECK_WITH(step, false)
+#define CHECK_KEPT(step) CHECK_WITH(step, true)
 
-void TestPlanRepaint::check(const char* step)
+void TestPlanRepaint::check(const char* step, bool keepingThePicture)
 {
     settlePaint();
     QWidget* viewport = m_w->view()->viewport();
     const QImage before = shownPixels(viewport);
-    const QImage after = freshPixels(viewport);
+    const QImage after = keepingThePicture ? viewport->grab().toImage().convertToFormat(QImage::Format_RGB32)
+                                           : freshPixels(viewport);
     const QString mismatch = pixelMismatch(before, after, QStringLiteral("planrepaint-%1-%2").arg(m_tag, step), step);
     if (!mismatch.isEmpty())
         QFAIL(qPrintable(mismatch));
 }
-
-void TestPlanRepaint::checkKeepingThePicture(const char* step)
-{
-    settlePaint();
-    QWidget* viewport = m_w->view()->viewport();
-    const QImage shown = shownPixels(viewport);
-    const QImage fresh = viewport->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QString mismatch =
-        pixelMismatch(shown, fresh, QStringLiteral("planrepaint-%1-%2").arg(m_tag, step), step);
-    if (!mismatch.isEmpty())
-        QFAIL(qPrintable(mismatch));
-}
-
-#define CHECK_KEPT(step)                                                                                   \
-    do {                                                                                                   \
-        checkKeepingThePicture(step);                                                                      \
-        if (QTest::currentTestFailed())                                                                    \
-            return;                                                                                        \
-    } while (false)
 
 QPointF TestPlanRepaint::at(qreal fx, qreal fy) const
 {
