@@ -236,7 +236,11 @@ private:
     QPointF m_posaTaglio;
     bool m_taglioTraslato = false;
     bool m_nascostiAlTaglio = false;
-    // Whether the points, moved exactly by (dx, dz) since the cut, and the
+    // The points of each part the cut took, by index.
+    std::vector<std::pair<const RAzEDPointcloud*, std::vector<std::uint64_t>>> m_indiciTaglio;
+    // Whether a move of the points by (dx, dz) rounds none the cut took.
+    bool taglioEsatto(float dx, float dz) const;
+    // Whether the points the cut took, moved exactly by (dx, dz), and the
     // rectangle, moved exactly as much, leave the cache as a cut now would
     // make it, to the last bit; it then follows them.
     bool taglioSegue(double dx, double dz);

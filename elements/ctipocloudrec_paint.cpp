@@ -177,12 +177,14 @@ void CTipoCloudRec::paint(QPainter* painter, const QStyleOptionGraphicsItem* opt
             m_taglioTraslato = pose.type() <= QTransform::TxTranslate;
             m_posaTaglio = QPointF(pose.dx(), pose.dy());
             double x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+            m_indiciTaglio.clear();
             for (const RAzEDPointcloud* part : m_parti) {
                 if (!part->visibilePianta())
                     continue;
                 const std::vector<float>& p = part->getPointsarray();
                 const std::vector<quint32>& c = part->getColorsarray();
-                for (std::uint64_t i : nellaSezione(p, part->size(), offset, lo, hi)) {
+                m_indiciTaglio.emplace_back(part, nellaSezione(p, part->size(), offset, lo, hi));
+                for (std::uint64_t i : m_indiciTaglio.back().second) {
                     const QPointF q = toItem.map(QPointF(p[3 * i], p[3 * i + 2]));
                     if (x1 < x0) {
                         x0 = x1 = q.x();
@@ -278,13 +280,13 @@ void CTipoCloudRec::seguiRettangolo()
     if (dx != 0 || dz != 0) {
         Documento* win = myDocument();
         // The 3D display is fitted once, after every part moved.
-        bool exact = true;
+        const bool exact = taglioEsatto(dx, dz);
         for (RAzEDPointcloud* part : m_parti)
-            exact = part->trasla(dx, 0, dz, false) && exact;
+            part->trasla(dx, 0, dz, false);
         if (win && win->finestra()->view3dSopra() && win->finestra()->view3dSotto())
             update3DVisibility();
-        // Heights stay: a cut again would find the same points, and with no
-        // rounding anywhere the same values, which the picture shows.
+        // Heights stay: a cut again would take the same points, and with
+        // none of them rounded the same values, which the picture shows.
         if (!(exact && taglioSegue(double(dx), double(dz))))
             ricalcolaPianta = true;
         // The centre goes with the points, wherever it was set.
@@ -305,6 +307,41 @@ bool sommaEsatta(double a, double b, double c)
 }
 
 } // namespace
+
+bool CTipoCloudRec::taglioEsatto(float dx, float dz) const
+{
+    if (ricalcolaPianta)
+        return false;
+    // The parts the cut went over, as they were.
+    std::size_t k = 0;
+    for (const RAzEDPointcloud* part : m_parti) {
+        if (!part->visibilePianta())
+            continue;
+        if (k >= m_indiciTaglio.size() || m_indiciTaglio[k].first != part)
+            return false;
+        ++k;
+    }
+    if (k != m_indiciTaglio.size())
+        return false;
+    // Whether a sum rounded, exactly (Knuth's two-sum).
+    const auto arrotondata = [](float a, float b) {
+        const float s = a + b;
+        const float bs = s - a;
+        return (a - (s - bs)) + (b - bs) != 0;
+    };
+    for (const auto& [part, indices] : m_indiciTaglio) {
+        const std::vector<float>& p = part->getPointsarray();
+        bool rounded = false;
+        for (std::uint64_t i : indices) {
+            if (3 * i + 2 >= p.size())
+                return false;
+            rounded |= arrotondata(p[3 * i], dx) | arrotondata(p[3 * i + 2], dz);
+        }
+        if (rounded)
+            return false;
+    }
+    return true;
+}
 
 bool CTipoCloudRec::taglioSegue(double dx, double dz)
 {

@@ -91,27 +91,22 @@ void RAzEDPointcloud::setPunti(std::vector<float> xyz, std::vector<quint32> colo
     riscriviBuffer();
 }
 
-bool RAzEDPointcloud::trasla(float dx, float dy, float dz, bool refresh)
+void RAzEDPointcloud::trasla(float dx, float dy, float dz, bool refresh)
 {
     const float eps = 0.00001f;
     if (std::fabs(dx) <= eps && std::fabs(dy) <= eps && std::fabs(dz) <= eps)
-        return dx == 0 && dy == 0 && dz == 0;
+        return;
     const std::size_t n = m_tenuti.size();
     float* p = m_punti.data();
-    // In double the difference of two floats is exact.
-    bool exact = true;
     for (std::size_t i = 0; i < n; ++i, p += 3) {
         if (!m_tenuti[i])
             continue;
-        const float x = p[0] + dx, y = p[1] + dy, z = p[2] + dz;
-        exact = exact && double(x) - p[0] == dx && double(y) - p[1] == dy && double(z) - p[2] == dz;
-        p[0] = x;
-        p[1] = y;
-        p[2] = z;
+        p[0] += dx;
+        p[1] += dy;
+        p[2] += dz;
     }
     if (refresh && m_itemCloud)
         m_itemCloud->update3DVisibility();
-    return exact;
 }
 
 void RAzEDPointcloud::scale(const Ogre::Vector3& centre, float fx, float fy, float fz)

@@ -76,8 +76,7 @@ public:
     void setVisibilePianta(bool on) { m_visibile = on; }
 
     // Moves the kept points; refresh asks the element to fit its 3D display.
-    // True when each of them moved by exactly (dx, dy, dz), none rounded.
-    bool trasla(float dx, float dy, float dz, bool refresh);
+    void trasla(float dx, float dy, float dz, bool refresh);
     // Scales about centre; nothing when every factor is 1.
     void scale(const Ogre::Vector3& centre, float fx, float fy, float fz);
     // Turns the points about the vertical axis through centre (degrees,
