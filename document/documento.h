@@ -616,6 +616,9 @@ public:
     // The table becomes tabella and the elements', hatch families' and
     // current thickness index i becomes nuovo[i]; the pens are set again.
     void rinumeraSpessori(const QVector<class CSpessoreLinee*>& tabella, const QVector<int>& nuovo);
+    // Every thickness index of the elements and prototypes that the table
+    // does not hold brought into it, as a pen given that index is.
+    void spessoriNellaTabella();
     // The same for the line types.
     void rinumeraTipiLinea(const QVector<class CTipoLinea*>& lista, const QVector<int>& nuovo);
     // How many elements, prototypes and strata hold fill, the current fill

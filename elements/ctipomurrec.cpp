@@ -782,8 +782,8 @@ bool CTipoMurRec::findSnap(TipoSelezione& kind, QPointF origin, QPointF& point, 
         }
         if (found)
             return true;
-        const QPointF corners[4] = {getFrontSceneExt(1), getFrontSceneExt(0), getBackSceneExt(0),
-                                    getBackSceneExt(1)};
+        const QPointF corners[4] = {lineSceneExt(kFront, 1), lineSceneExt(kFront, 0), lineSceneExt(kBack, 0),
+                                    lineSceneExt(kBack, 1)};
         const TipoSelezione kinds[4] = {kEstremo1, kEstremo2, kEstremo1, kEstremo2};
         for (int i = 0; i < 4; ++i) {
             if (nearBox(corners[i], point, tol)) {
@@ -813,10 +813,10 @@ bool CTipoMurRec::findSnap(TipoSelezione& kind, QPointF origin, QPointF& point, 
             hit = getAxeScene();
             hitKind = kAsse;
         } else if (containsFrontPoint(pi)) {
-            hit = getFrontScene();
+            hit = lineScene(kFront);
             hitKind = kFrontEdge;
         } else if (containsBackPoint(pi)) {
-            hit = getBackScene();
+            hit = lineScene(kBack);
             hitKind = kBackEdge;
         }
         if (hitKind != kNulla) {
@@ -886,7 +886,7 @@ bool CTipoMurRec::findFromSnap(TipoSelezione& kind, QPointF origin, QPointF& poi
     auto* drawn = s ? dynamic_cast<CTipoMurRec*>(s->getMurToDraw()) : nullptr;
     if (drawn) {
         drawn->m_agganciaAsse[0] = false;
-        const QLineF centre(drawn->getRightScene().center(), drawn->getLeftScene().center());
+        const QLineF centre(drawn->lineScene(kRight).center(), drawn->lineScene(kLeft).center());
         QPointF x;
         if (centre.intersects(axis, &x) != QLineF::NoIntersection && drawn->isConcordant(this)
             && PtInternoSegDbl(x, axis) && drawn->spessP(0) > 0.001) {

@@ -476,15 +476,6 @@ public:
     // --- plan camera and lights ---
     static bool isLight(const QGraphicsItem* item);
 
-    // --- arc values (scene_arcproperties.cpp) ---
-    // The values an arc takes: a positive finite radius, a finite angle.
-    static bool raggioArcoValido(qreal raggio);
-    static bool angoloArcoValido(qreal angolo);
-
-    // --- polygon and slab properties ---
-    // A slab or roof rebuilds its 3D object; the default polygon has none.
-    void aggiornaSolaio3D(CTipoSolSpezRec* polygon);
-
     // --- objects ---
     // Takes an object and its labels out of the drawing.
     void removeObjFromScene(class CTipoObjRec* object);

@@ -93,7 +93,8 @@ void Scene::hookWallAxis(CTipoMurRec* target, int indexVert)
     auto* drawn = dynamic_cast<CTipoMurRec*>(murToDraw);
     if (!drawn || !target || indexVert < 0 || indexVert > 1)
         return;
-    const QLineF centre(drawn->getRightScene().center(), drawn->getLeftScene().center());
+    const QLineF centre(drawn->lineScene(CTipoMurRec::kRight).center(),
+                        drawn->lineScene(CTipoMurRec::kLeft).center());
     const QLineF axis = target->getAxeScene();
     QPointF x;
     if (centre.intersects(axis, &x) == QLineF::NoIntersection)

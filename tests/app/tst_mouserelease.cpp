@@ -346,7 +346,7 @@ void TestMouseRelease::wallAxisIsTheCentreLine()
     // Both faces as far from the axis.
     const qreal t = wall->spessP(0);
     const QPointF mid = axis.center();
-    for (const QLineF& face : {wall->getFrontScene(), wall->getBackScene()}) {
+    for (const QLineF& face : {wall->lineScene(CTipoMurRec::kFront), wall->lineScene(CTipoMurRec::kBack)}) {
         const QPointF d = face.p2() - face.p1();
         const qreal dist =
             qAbs(d.x() * (mid.y() - face.p1().y()) - d.y() * (mid.x() - face.p1().x())) / face.length();
