@@ -25,9 +25,13 @@
 // --no-live-3d its interactive update (in the 3D options) is off, and the
 // plan's part of the wait shows alone.
 //
-//   bench_cloud_paint [runs] [--moves n] [--polygons runs] [--polygons-all] [--no-live-3d]
+// With --unit-zoom the plan view shows one unit of the drawing a pixel, on
+// the middle of the cloud's left side, instead of the whole area: a drag of whole pixels
+// then moves every point by whole units, which no point rounds.
+//
+//   bench_cloud_paint [runs] [--moves n] [--polygons runs] [--polygons-all] [--no-live-3d] [--unit-zoom]
 //   bench_cloud_paint --3d [runs]
-//   bench_cloud_paint --one points runs moves polygonRuns live   (the fresh process)
+//   bench_cloud_paint --one points runs moves polygonRuns live zoom   (the fresh process)
 
 #include <QAbstractButton>
 #include <QAction>
@@ -174,7 +178,7 @@ const std::pair<const char*, std::vector<double> Sheet::*> kFigures[] = {
 
 // The document read into a fresh window as the user opens it, the whole
 // working area in view, the cloud's tool on.
-bool apri(Sheet& sheet, const QString& file)
+bool apri(Sheet& sheet, const QString& file, bool unitZoom)
 {
     sheet.w = std::make_unique<MainWindow>();
     MainWindow& w = *sheet.w;
@@ -199,6 +203,12 @@ bool apri(Sheet& sheet, const QString& file)
     }
     if (!sheet.cloud)
         return false;
+    if (unitZoom) {
+        // On the middle of its left side, where the drag picks it.
+        const QRectF box = sheet.cloud->mapRectToScene(sheet.cloud->rect());
+        w.view()->setScala(1);
+        w.view()->centerOn(QPointF(box.left(), box.center().y()));
+    }
     // Painted once: the slice is cut on the first paint.
     settle();
     sheet.slice = sheet.cloud->puntiInCache();
@@ -396,7 +406,7 @@ int vista3D(BenchHome& home, int runs, QTextStream& out)
 
 // One size in this fresh process: written, opened, dragged, its polygons
 // made; each figure printed as a line of its name and its times.
-int una(std::size_t total, int runs, int moves, int polygonRuns, bool live3D, const BenchHome& home)
+int una(std::size_t total, int runs, int moves, int polygonRuns, bool live3D, bool unitZoom, const BenchHome& home)
 {
     QTextStream out(stdout);
     AcceptPolygons answers;
@@ -409,7 +419,7 @@ int una(std::size_t total, int runs, int moves, int polygonRuns, bool live3D, co
             qFatal("save failed");
     });
     const double read = tempo([&] {
-        if (!apri(sheet, file))
+        if (!apri(sheet, file, unitZoom))
             qFatal("open failed");
     });
     sheet.w->gPOG.elaborazioneInterattiva3D = live3D;
@@ -436,13 +446,13 @@ int main(int argc, char** argv)
 {
     BenchHome home;
     QApplication app(argc, argv);
-    if (argc == 7 && QByteArray(argv[1]) == "--one")
+    if (argc == 8 && QByteArray(argv[1]) == "--one")
         return una(std::size_t(QByteArray(argv[2]).toLongLong()), std::max(1, QByteArray(argv[3]).toInt()),
                    std::max(1, QByteArray(argv[4]).toInt()), std::max(0, QByteArray(argv[5]).toInt()),
-                   QByteArray(argv[6]) == "live", home);
+                   QByteArray(argv[6]) == "live", QByteArray(argv[7]) == "unit", home);
     int runs = 5, moves = 10, polygonRuns = 1;
     std::size_t polygonsUpTo = 1000000;
-    bool in3D = false, live3D = true;
+    bool in3D = false, live3D = true, unitZoom = false;
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
         if (arg == QLatin1String("--3d"))
@@ -455,6 +465,8 @@ int main(int argc, char** argv)
             polygonsUpTo = 10000000;
         else if (arg == QLatin1String("--no-live-3d"))
             live3D = false;
+        else if (arg == QLatin1String("--unit-zoom"))
+            unitZoom = true;
         else
             runs = std::max(1, arg.toInt());
     }
@@ -468,8 +480,8 @@ int main(int argc, char** argv)
             return rc;
         home.leaveNow();
     }
-    out << (live3D ? "the 3D view shown, following each move\n"
-                   : "the 3D view shown, its interactive update off\n");
+    out << (live3D ? "the 3D view shown, following each move" : "the 3D view shown, its interactive update off")
+        << (unitZoom ? "; the plan at one unit a pixel\n" : "; the whole area in the plan\n");
     std::vector<Sheet> sheets(4);
     const std::size_t sizes[] = {0, 100000, 1000000, 10000000};
     int accepted = 0;
@@ -482,7 +494,8 @@ int main(int argc, char** argv)
         child.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("--one"), QString::number(sheet.total), QString::number(runs),
                      QString::number(moves), QString::number(polygons),
-                     live3D ? QStringLiteral("live") : QStringLiteral("plan")});
+                     live3D ? QStringLiteral("live") : QStringLiteral("plan"),
+                     unitZoom ? QStringLiteral("unit") : QStringLiteral("area")});
         if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
             out << "the run of " << sheet.total << " points failed: " << child.readAllStandardOutput() << "\n";
             return 1;

@@ -4,8 +4,9 @@
 // process, as a user opens it; lines are then drawn on it with the mouse in
 // the shown plan view, press, eight moves and release, each move timed with
 // the repaint it brings until no paint is pending; then the line's undo and
-// redo, each with its repaint. The same lines are drawn, each in turn, in a
-// second window that opened an empty drawing (without a 3D view: the engine
+// redo, each with its repaint; medians, and the move's 90th percentile. The
+// same lines are drawn, each in turn, in a second window that opened an
+// empty drawing (without a 3D view: the engine
 // starts once a process, in the first window): the reference, and the ratio
 // to it. Twice: the whole working area in view, and a view 1 m across 100
 // px. At 7,000, 22,000 and 70,000 elements, with the growth exponent.
@@ -123,7 +124,8 @@ int measure(const QString& path, const QString& emptyPath, int lines, const Benc
         }
         out << median(onFull.moves) / 1e3 << " " << median(onEmpty.moves) / 1e3 << " " << median(onFull.undos) / 1e3
             << " " << median(onEmpty.undos) / 1e3 << " " << median(onFull.redos) / 1e3 << " "
-            << median(onEmpty.redos) / 1e3 << "\n";
+            << median(onEmpty.redos) / 1e3 << " " << percentile90(onFull.moves) / 1e3 << " "
+            << percentile90(onEmpty.moves) / 1e3 << "\n";
     }
     out.flush();
     home.leaveNow();
@@ -167,12 +169,13 @@ int main(int argc, char** argv)
         out << size << " elements read from a file:\n";
         for (int z = 0; z < 2 && z < rows.size(); ++z) {
             const QList<QByteArray> f = rows.at(z).trimmed().split(' ');
-            if (f.size() != 6)
+            if (f.size() != 8)
                 return 1;
             auto v = [&f](int i) { return f.at(i).toDouble(); };
             moves[size_t(z)].push_back(v(0));
             out << "  " << zooms[z] << ": move " << v(0) << " ms; reference, empty floor " << v(1)
-                << " ms; ratio " << v(0) / v(1) << "; undo " << v(2) << " ms (empty " << v(3) << ", ratio "
+                << " ms; ratio " << v(0) / v(1) << "; p90 of the move " << v(6) << " ms (empty " << v(7)
+                << "); undo " << v(2) << " ms (empty " << v(3) << ", ratio "
                 << v(2) / v(3) << "); redo " << v(4) << " ms (empty " << v(5) << ", ratio " << v(4) / v(5)
                 << ")\n";
         }

@@ -230,6 +230,20 @@ private:
     // The cache's rebuild count, the box of its points, its colour batches
     // and its picture at the last painter's scale.
     quint64 m_generazione = 0;
+    // The place of the pose the cache was cut at, when that pose is a plain
+    // move (its points are the points less that place), and whether that
+    // cut found hidden points to mark.
+    QPointF m_posaTaglio;
+    bool m_taglioTraslato = false;
+    bool m_nascostiAlTaglio = false;
+    // The points of each part the cut took, by index.
+    std::vector<std::pair<const RAzEDPointcloud*, std::vector<std::uint64_t>>> m_indiciTaglio;
+    // Whether a move of the points by (dx, dz) rounds none the cut took.
+    bool taglioEsatto(float dx, float dz) const;
+    // Whether the points the cut took, moved exactly by (dx, dz), and the
+    // rectangle, moved exactly as much, leave the cache as a cut now would
+    // make it, to the last bit; it then follows them.
+    bool taglioSegue(double dx, double dz);
     QRectF m_boxPianta;
     std::vector<std::pair<quint32, QVector<QPointF>>> m_lotti;
     bool m_lottiPronti = false;

@@ -172,14 +172,19 @@ void CTipoCloudRec::paint(QPainter* painter, const QStyleOptionGraphicsItem* opt
             const double offset = quotaAssoluta(0);
             const double lo = m_zSez - m_deltaZSez / 2, hi = m_zSez + m_deltaZSez / 2;
             // Left behind by a drag, the points are still where the item was.
-            const QTransform toItem = (m_puntiIndietro ? m_posaPunti : posa()).inverted();
+            const QTransform pose = m_puntiIndietro ? m_posaPunti : posa();
+            const QTransform toItem = pose.inverted();
+            m_taglioTraslato = pose.type() <= QTransform::TxTranslate;
+            m_posaTaglio = QPointF(pose.dx(), pose.dy());
             double x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+            m_indiciTaglio.clear();
             for (const RAzEDPointcloud* part : m_parti) {
                 if (!part->visibilePianta())
                     continue;
                 const std::vector<float>& p = part->getPointsarray();
                 const std::vector<quint32>& c = part->getColorsarray();
-                for (std::uint64_t i : nellaSezione(p, part->size(), offset, lo, hi)) {
+                m_indiciTaglio.emplace_back(part, nellaSezione(p, part->size(), offset, lo, hi));
+                for (std::uint64_t i : m_indiciTaglio.back().second) {
                     const QPointF q = toItem.map(QPointF(p[3 * i], p[3 * i + 2]));
                     if (x1 < x0) {
                         x0 = x1 = q.x();
@@ -201,6 +206,7 @@ void CTipoCloudRec::paint(QPainter* painter, const QStyleOptionGraphicsItem* opt
                 }
             }
             m_boxPianta = x1 < x0 ? QRectF() : QRectF(QPointF(x0, y0), QPointF(x1, y1));
+            m_nascostiAlTaglio = !hidden.isEmpty();
         }
         // The rebuild marks the hidden points this once; without them it
         // draws what the cache draws.
@@ -274,15 +280,77 @@ void CTipoCloudRec::seguiRettangolo()
     if (dx != 0 || dz != 0) {
         Documento* win = myDocument();
         // The 3D display is fitted once, after every part moved.
+        const bool exact = taglioEsatto(dx, dz);
         for (RAzEDPointcloud* part : m_parti)
             part->trasla(dx, 0, dz, false);
         if (win && win->finestra()->view3dSopra() && win->finestra()->view3dSotto())
             update3DVisibility();
-        ricalcolaPianta = true;
+        // Heights stay: a cut again would take the same points, and with
+        // none of them rounded the same values, which the picture shows.
+        if (!(exact && taglioSegue(double(dx), double(dz))))
+            ricalcolaPianta = true;
         // The centre goes with the points, wherever it was set.
         m_centro += Ogre::Vector3(dx, 0.f, dz);
     }
     m_ancora = c;
+}
+
+namespace {
+
+// Whether a + b is exactly c, with nothing rounded off the sum.
+bool sommaEsatta(double a, double b, double c)
+{
+    const double s = a + b;
+    const double bs = s - a;
+    const double as = s - bs;
+    return s == c && (a - as) + (b - bs) == 0;
+}
+
+} // namespace
+
+bool CTipoCloudRec::taglioEsatto(float dx, float dz) const
+{
+    if (ricalcolaPianta)
+        return false;
+    // The parts the cut went over, as they were.
+    std::size_t k = 0;
+    for (const RAzEDPointcloud* part : m_parti) {
+        if (!part->visibilePianta())
+            continue;
+        if (k >= m_indiciTaglio.size() || m_indiciTaglio[k].first != part)
+            return false;
+        ++k;
+    }
+    if (k != m_indiciTaglio.size())
+        return false;
+    // Whether a sum rounded, exactly (Knuth's two-sum).
+    const auto arrotondata = [](float a, float b) {
+        const float s = a + b;
+        const float bs = s - a;
+        return (a - (s - bs)) + (b - bs) != 0;
+    };
+    for (const auto& [part, indices] : m_indiciTaglio) {
+        const std::vector<float>& p = part->getPointsarray();
+        bool rounded = false;
+        for (std::uint64_t i : indices) {
+            if (3 * i + 2 >= p.size())
+                return false;
+            rounded |= arrotondata(p[3 * i], dx) | arrotondata(p[3 * i + 2], dz);
+        }
+        if (rounded)
+            return false;
+    }
+    return true;
+}
+
+bool CTipoCloudRec::taglioSegue(double dx, double dz)
+{
+    const QTransform now = posa();
+    if (ricalcolaPianta || !m_taglioTraslato || m_nascostiAlTaglio || now.type() > QTransform::TxTranslate
+        || !sommaEsatta(m_posaTaglio.x(), dx, now.dx()) || !sommaEsatta(m_posaTaglio.y(), dz, now.dy()))
+        return false;
+    m_posaTaglio = QPointF(now.dx(), now.dy());
+    return true;
 }
 
 void CTipoCloudRec::ricentra()

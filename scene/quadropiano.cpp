@@ -1,5 +1,7 @@
 #include "scene/quadropiano.h"
 
+#include <algorithm>
+
 #include <QBackingStore>
 #include <QEvent>
 #include <QGraphicsItem>
@@ -13,6 +15,7 @@
 #include <QtWidgets/private/qgraphicsview_p.h>
 #include <QtWidgets/private/qwidget_p.h>
 
+#include "elements/ctipielementi.h"
 #include "elements/ctipolucrec.h"
 #include "elements/floorpainteffect.h"
 #include "scene/graphicsview.h"
@@ -106,6 +109,7 @@ void QuadroPiano::lascia()
 {
     m_banda = false;
     m_sopra = m_piano = m_perno = nullptr;
+    m_elemento = nullptr;
     m_quadro = QImage();
     m_valido = QRegion();
     m_sottoInAttesa = false;
@@ -119,6 +123,60 @@ bool QuadroPiano::inCorso(Scene* scene, InCorso& out)
         return false;
     out.sopra = scene->inCorsoSopraIlPiano();
     return out.sopra || inModifica(scene, out.piano, out.perno);
+}
+
+bool QuadroPiano::tenuto(Scene* scene, InCorso& out)
+{
+    out = InCorso{};
+    if (!scene || m_banda || m_quadro.isNull() || !m_elemento || (!m_sopra && !m_piano))
+        return false;
+    auto* element = dynamic_cast<QGraphicsItem*>(m_elemento.data());
+    if (!element || (element != m_sopra && element != m_perno))
+        return false;
+    QGraphicsItem* floor = element->parentItem();
+    if (!floor || floor->parentItem() || floor->scene() != scene || !qgraphicsitem_cast<CTipoLucRec*>(floor)
+        || !Scene::sopraIlPiano(floor))
+        return false;
+    if (m_sopra) {
+        // The picture holds the floor whole: what lies under the element
+        // now only if the element came in over all the rest.
+        if (!inCima(scene, floor, element))
+            return false;
+        m_sopra = nullptr;
+        m_piano = floor;
+        m_perno = element;
+        m_zPerno = element->zValue();
+    } else if (floor != m_piano || element->zValue() != m_zPerno) {
+        return false;
+    }
+    out.piano = floor;
+    out.perno = element;
+    return true;
+}
+
+bool QuadroPiano::corrente(Scene* scene, InCorso& out)
+{
+    return inCorso(scene, out) || tenuto(scene, out);
+}
+
+bool QuadroPiano::inCima(Scene* scene, QGraphicsItem* floor, QGraphicsItem* element)
+{
+    const QList<QGraphicsItem*> top = scene->primoLivelloDipinto();
+    const int at = top.indexOf(floor);
+    if (at < 0 || (at + 1 < top.size() && top.at(at + 1)->zValue() == floor->zValue()))
+        return false;
+    if (element->flags() & QGraphicsItem::ItemStacksBehindParent)
+        return false;
+    // As the toolkit stacks siblings: by height, then by the order they came.
+    const QGraphicsItemPrivate* e = QGraphicsItemPrivate::get(element);
+    for (const QGraphicsItem* child : QGraphicsItemPrivate::get(floor)->children) {
+        if (child == element || (child->flags() & QGraphicsItem::ItemStacksBehindParent))
+            continue;
+        const QGraphicsItemPrivate* c = QGraphicsItemPrivate::get(child);
+        if (c->z > e->z || (c->z == e->z && c->siblingIndex > e->siblingIndex))
+            return false;
+    }
+    return true;
 }
 
 bool QuadroPiano::inModifica(Scene* scene, QGraphicsItem*& floor, QGraphicsItem*& pivot)
@@ -194,11 +252,71 @@ bool QuadroPiano::sottoInAttesa(Scene* scene, const InCorso& edit, const QList<Q
     return edit.piano && d->processDirtyItemsEmitted && figliInAttesa(edit.piano, edit.perno);
 }
 
-bool QuadroPiano::sottoCambiato() const
+bool QuadroPiano::sopraMostra(const QList<QGraphicsItem*>& sopra, QRegion& out) const
+{
+    // A few items over the element drawn, the first of sopra (the plan's
+    // camera and marks), not a floor of elements.
+    int count = 0;
+    for (int i = 1; i < sopra.size(); ++i) {
+        QList<QGraphicsItem*> tree{sopra.at(i)};
+        while (!tree.isEmpty()) {
+            const QGraphicsItem* item = tree.takeLast();
+            if (!item->isVisible())
+                continue;
+            if (++count > 64)
+                return false;
+            tree += QGraphicsItemPrivate::get(item)->children;
+        }
+    }
+    out = QRegion();
+    if (count == 0)
+        return true;
+    // Painted alone as the view paints them, they show where their pixels
+    // are not clear.
+    QWidget* viewport = m_view->viewport();
+    QImage alone(viewport->size(), QImage::Format_ARGB32_Premultiplied);
+    if (alone.isNull())
+        return false;
+    alone.fill(Qt::transparent);
+    {
+        QPainter painter(&alone);
+        painter.setRenderHints(m_view->renderHints());
+        const QTransform view = m_view->viewportTransform();
+        for (int i = 1; i < sopra.size(); ++i)
+            FloorPaintEffect::paintTree(&painter, sopra.at(i), view, QRectF(viewport->rect()), viewport);
+    }
+    // Runs of touched pixels, row by row, a few pixels wider round them:
+    // an edge blended there differs by its neighbours.
+    QVector<QRect> runs;
+    for (int y = 0; y < alone.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(alone.constScanLine(y));
+        for (int x = 0; x < alone.width();) {
+            if (!qAlpha(line[x])) {
+                ++x;
+                continue;
+            }
+            const int from = x;
+            while (x < alone.width() && qAlpha(line[x]))
+                ++x;
+            runs.append(QRect(from, y, x - from, 1));
+        }
+    }
+    QRegion touched;
+    touched.setRects(runs.constData(), runs.size());
+    constexpr int kMargine = 2;
+    for (int d = 1; d <= kMargine; ++d)
+        touched = touched | touched.translated(d, 0) | touched.translated(-d, 0);
+    for (int d = 1; d <= kMargine; ++d)
+        touched = touched | touched.translated(0, d) | touched.translated(0, -d);
+    out = touched;
+    return true;
+}
+
+bool QuadroPiano::sottoCambiato()
 {
     auto* scene = qobject_cast<Scene*>(m_scene.data());
     InCorso edit;
-    if (!inCorso(scene, edit) || edit.sopra != m_sopra || edit.piano != m_piano || edit.perno != m_perno)
+    if (!corrente(scene, edit) || edit.sopra != m_sopra || edit.piano != m_piano || edit.perno != m_perno)
         return false;
     QList<QGraphicsItem*> sotto;
     QList<QGraphicsItem*> sopra;
@@ -219,6 +337,17 @@ bool QuadroPiano::eventFilter(QObject* watched, QEvent* event)
 
 bool QuadroPiano::dipingi(const QRegion& region)
 {
+
+    QWidget* viewport = m_view->viewport();
+    QBackingStore* backing = viewport->backingStore();
+    const QPaintDevice* store = backing ? backing->paintDevice() : nullptr;
+    if (store) {
+        // A grab paints elsewhere: the screen, and the picture of it, stay
+        // as they are.
+        QPainter probe(viewport);
+        if (probe.paintEngine() && probe.paintEngine()->paintDevice() != store)
+            return false;
+    }
     m_usato = false;
     // The band's steps are for this paint only.
     const QRegion soloBanda = m_soloBanda & region;
@@ -227,10 +356,12 @@ bool QuadroPiano::dipingi(const QRegion& region)
     const bool banda = !soloBanda.isEmpty() || m_view->privato()->rubberBanding;
     InCorso edit;
     // Outside a band the view draws none over the drawing.
-    const bool editing = !banda && inCorso(scene, edit);
-    QWidget* viewport = m_view->viewport();
-    QBackingStore* backing = viewport->backingStore();
-    const QPaintDevice* store = backing ? backing->paintDevice() : nullptr;
+    const bool editing = !banda && corrente(scene, edit);
+    // Whether this paint is the first of the element drawn over its floor.
+    CTipiElementi* sopra = edit.sopra ? CTipiElementi::di(edit.sopra) : nullptr;
+    const bool primaVolta = sopra && m_sopraDipinto != sopra;
+    if (sopra)
+        m_sopraDipinto = sopra;
     // The toolkit's plain way of painting a view, one pixel to a pixel of
     // the window's image.
     const bool piano = (banda || editing) && scene && store && store->devType() == QInternal::Image
@@ -279,8 +410,23 @@ bool QuadroPiano::dipingi(const QRegion& region)
         m_sopra = edit.sopra;
         m_piano = edit.piano;
         m_perno = edit.perno;
+        m_elemento = CTipiElementi::di(edit.sopra ? edit.sopra : edit.perno);
+        m_zPerno = edit.perno ? edit.perno->zValue() : 0;
         m_trasformata = vt;
         m_quadro = QImage(viewport->size(), format);
+    }
+    QRegion mostrato;
+    if (primaVolta && m_valido.isEmpty() && sopraMostra(sopra_, mostrato) && !sottoInAttesa(scene, edit, sotto_)) {
+        // Before its first paint the element shows nowhere, and the drawing
+        // as last painted is what lies under it, but where this paint goes.
+        const QGraphicsViewPrivate* v = m_view->privato();
+        const QWidgetPrivate* w = QWidgetPrivate::get(viewport);
+        m_quadro = m_view->m_assi.disegno();
+        if (m_quadro.size() == viewport->size() && m_quadro.format() == format && !v->fullUpdatePending)
+            m_valido = m_view->m_assi.disegnoValido() - region - mostrato - v->dirtyRegion
+                       - (w->inDirtyList ? w->dirty : QRegion());
+        else
+            m_quadro = QImage(viewport->size(), format);
     }
     if (banda) {
         // Kept only where the band alone asked for the pixels: anything

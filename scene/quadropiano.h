@@ -11,6 +11,7 @@ class QGraphicsItem;
 class QPainter;
 class QGraphicsScene;
 class Scene;
+class CTipiElementi;
 
 // A plan view's picture of what it paints under an element drawn by itself
 // over its floor (Scene::inCorsoSopraIlPiano): the sheet, the lower floors and
@@ -28,6 +29,12 @@ class Scene;
 // below the lowest element edited, and each repaint paints over it only
 // that element and the floor's elements above it, then what lies over the
 // floor.
+//
+// Once the element drawn is let go in its floor over all the floor holds,
+// or the drag ends, the picture stays for as long as that element stands in
+// the floor at the same height: the repaints after it (its undo and redo, a
+// command on it or on what lies over it) paint over the picture only that
+// element and the floor's elements above it, as while it was edited.
 //
 // And while a rubber band is dragged, and at its release: the picture holds
 // the whole drawing without the band, and where a step of the band alone
@@ -71,6 +78,19 @@ private:
     };
     // False when nothing is edited over a picture.
     static bool inCorso(Scene* scene, InCorso& out);
+    // The edit the picture still serves once it ended (see above), false
+    // when it serves none; an element drawn over its floor and let go in
+    // it is taken from here on as the floor's part from that element up.
+    bool tenuto(Scene* scene, InCorso& out);
+    // What the picture serves now: the edit under way, or the one kept.
+    bool corrente(Scene* scene, InCorso& out);
+    // Whether element, a child of floor just come into it, stacks over all
+    // the others, with nothing of the floor's height after the floor.
+    static bool inCima(Scene* scene, QGraphicsItem* floor, QGraphicsItem* element);
+    // Where what the view paints over the picture shows on it, but for the
+    // element drawn (the first of sopra): false when that is more than a
+    // few items.
+    bool sopraMostra(const QList<QGraphicsItem*>& sopra, QRegion& out) const;
     // The top-level items under what is edited, and the rest, in the
     // toolkit's order; false when the scene has lost it.
     static bool parti(Scene* scene, const InCorso& edit, QList<QGraphicsItem*>& sotto,
@@ -84,7 +104,7 @@ private:
     // anything they hold, waits to be repainted.
     static bool figliInAttesa(QGraphicsItem* floor, const QGraphicsItem* pivot);
     // Whether anything the picture holds waits to be repainted.
-    bool sottoCambiato() const;
+    bool sottoCambiato();
     static bool sottoInAttesa(Scene* scene, const InCorso& edit, const QList<QGraphicsItem*>& sotto);
     // Hands the band's steps to the window's next repaint, with what else
     // the view was asked to repaint left out of them.
@@ -96,6 +116,13 @@ private:
     const QGraphicsItem* m_sopra = nullptr;
     const QGraphicsItem* m_piano = nullptr;
     const QGraphicsItem* m_perno = nullptr;
+    // The element edited (sopra or perno) for as long as it lives, and
+    // the height of perno when the picture was taken.
+    QPointer<CTipiElementi> m_elemento;
+    qreal m_zPerno = 0;
+    // The last element the view painted by itself over its floor: one not
+    // yet painted is nowhere on the screen.
+    QPointer<CTipiElementi> m_sopraDipinto;
     QImage m_quadro;
     QRegion m_valido;
     QTransform m_trasformata;

@@ -42,6 +42,11 @@ public:
     // (painting a box costs less than clipping each element to them all),
     // less what lies over the viewport; else asked itself.
     static QRegion unita(QWidget* viewport, const QRegion& asked);
+    // The drawing's pixels as last painted, without the axes or what lies
+    // over the view, and where they still stand for the view as it is: while
+    // dipingiDisegno runs, as they were before the paint under way.
+    const QImage& disegno() const { return m_disegno; }
+    const QRegion& disegnoValido() const { return m_valido; }
 
 private:
     // An axis as it shows: a line one pixel wide along a row or a column,

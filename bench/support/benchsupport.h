@@ -62,6 +62,13 @@ inline double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
+// The figure nine in ten of v stay under.
+inline double percentile90(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() * 9 / 10];
+}
+
 // The median of the figures this program prints when started runs times,
 // each in a fresh process with args (its errors passed on).
 inline double medianInFreshProcess(const QStringList& args, int runs)

@@ -300,6 +300,9 @@ void TestClouds::dragShowsAFreshRender()
             return;
     }
     viewReleaseAt(&w, edge + moved);
+    // Moved by whole units, points and rectangle alike, the slice's cache
+    // stays as it is: a cut again gives the same (the fresh renders say so).
+    QVERIFY(!cloud->ricalcolaPianta);
     const QImage released = fresh(QStringLiteral("release"));
     if (QTest::currentTestFailed())
         return;
@@ -309,6 +312,7 @@ void TestClouds::dragShowsAFreshRender()
     QCOMPARE(cloud->parti().at(0)->punto(1), Ogre::Vector3(600 + moved.x(), 50, 500 + moved.y()));
 
     w.undoStack->undo();
+    QVERIFY(!cloud->ricalcolaPianta);
     const QImage undone = fresh(QStringLiteral("undo"));
     if (QTest::currentTestFailed())
         return;
@@ -317,6 +321,7 @@ void TestClouds::dragShowsAFreshRender()
         return;
     QCOMPARE(cloud->parti().at(0)->punto(1), Ogre::Vector3(600, 50, 500));
     w.undoStack->redo();
+    QVERIFY(!cloud->ricalcolaPianta);
     const QImage redone = fresh(QStringLiteral("redo"));
     if (QTest::currentTestFailed())
         return;

@@ -54,6 +54,8 @@ private slots:
     void lineDrawnOverAKeptPicture();
     void dragOverAKeptPicture_data();
     void dragOverAKeptPicture();
+    void lineUndoneOverAKeptPicture_data();
+    void lineUndoneOverAKeptPicture();
     void bandOverMostOfTheDrawing();
     void bandPastTheGripLimit();
     void moveAmongManyLabelledWalls();
@@ -64,8 +66,9 @@ private slots:
 
 private:
     // Fails, with both pictures saved, when the screen differs from a fresh
-    // repaint.
-    void check(const char* step);
+    // repaint; with keepingThePicture, from a fresh full render made
+    // elsewhere, which leaves the view's kept picture as it is.
+    void check(const char* step, bool keepingThePicture = false);
 
     QPointF at(qreal fx, qreal fy) const;
     void tool(const char* name);
@@ -86,6 +89,8 @@ private:
     void arrowFor(const char* tool);
     // w shown at 1280x800, quiet, without the mouse axes, on the origin.
     bool showQuiet(MainWindow& w, const QString& tag);
+    // A wall of m_w on floor from a to b, thickness each side, filled.
+    CTipoMurRec* filledWall(CTipoLucRec* on, QPointF a, QPointF b, qreal thickness, QColor fill);
 
     MainWindow* m_w = nullptr;
     QString m_tag;
@@ -94,19 +99,22 @@ private:
     QTransform m_toScene;
 };
 
-#define CHECK(step)                                                                                        \
+#define CHECK_WITH(step, keepingThePicture)                                                                \
     do {                                                                                                   \
-        check(step);                                                                                       \
+        check(step, keepingThePicture);                                                                    \
         if (QTest::currentTestFailed())                                                                    \
             return;                                                                                        \
     } while (false)
+#define CHECK(step) CHECK_WITH(step, false)
+#define CHECK_KEPT(step) CHECK_WITH(step, true)
 
-void TestPlanRepaint::check(const char* step)
+void TestPlanRepaint::check(const char* step, bool keepingThePicture)
 {
     settlePaint();
     QWidget* viewport = m_w->view()->viewport();
     const QImage before = shownPixels(viewport);
-    const QImage after = freshPixels(viewport);
+    const QImage after = keepingThePicture ? viewport->grab().toImage().convertToFormat(QImage::Format_RGB32)
+                                           : freshPixels(viewport);
     const QString mismatch = pixelMismatch(before, after, QStringLiteral("planrepaint-%1-%2").arg(m_tag, step), step);
     if (!mismatch.isEmpty())
         QFAIL(qPrintable(mismatch));
@@ -328,6 +336,17 @@ void TestPlanRepaint::editsRepaintWhereTheyAre()
 // lies under the line and paints the line and what is over it anew. Midway
 // the view is zoomed or scrolled, or something under or over the line
 // changes: the screen still shows what a full repaint shows.
+CTipoMurRec* TestPlanRepaint::filledWall(CTipoLucRec* on, QPointF a, QPointF b, qreal thickness, QColor fill)
+{
+    auto* wall = new CTipoMurRec(on, m_w);
+    wall->setPosNoSignal(a);
+    wall->setAxe(QPointF(0, 0), b - a);
+    wall->setSpessP(thickness, thickness);
+    wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
+    wall->setColoreArea(fill);
+    return wall;
+}
+
 void TestPlanRepaint::lineDrawnOverAKeptPicture_data()
 {
     QTest::addColumn<QString>("midway");
@@ -354,21 +373,12 @@ void TestPlanRepaint::lineDrawnOverAKeptPicture()
     const QImage alone = shownPixels(w.view()->viewport());
     // A floor under the active one and one over it, a filled wall on each
     // across the same way.
-    auto wallOn = [&w](CTipoLucRec* on, QPointF a, QPointF b, QColor fill) {
-        auto* wall = new CTipoMurRec(on, &w);
-        wall->setPosNoSignal(a);
-        wall->setAxe(QPointF(0, 0), b - a);
-        wall->setSpessP(30, 30);
-        wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
-        wall->setColoreArea(fill);
-        return wall;
-    };
     CTipoLucRec* under = addTestFloor(&w);
     under->setZValue(floor->zValue() - 1);
-    CTipoMurRec* wallUnder = wallOn(under, at(0.3, 0.2), at(0.7, 0.8), QColor(200, 220, 255));
+    CTipoMurRec* wallUnder = filledWall(under, at(0.3, 0.2), at(0.7, 0.8), 30, QColor(200, 220, 255));
     CTipoLucRec* over = addTestFloor(&w);
     over->setZValue(floor->zValue() + 1);
-    CTipoMurRec* wallOver = wallOn(over, at(0.2, 0.6), at(0.8, 0.4), QColor(255, 210, 200));
+    CTipoMurRec* wallOver = filledWall(over, at(0.2, 0.6), at(0.8, 0.4), 30, QColor(255, 210, 200));
     auto floors = qScopeGuard([&] {
         removeTestFloor(&w, over);
         removeTestFloor(&w, under);
@@ -485,12 +495,7 @@ void TestPlanRepaint::dragOverAKeptPicture()
         wall->setColoreArea(QColor(210, 230, 200));
     CTipoLucRec* under = addTestFloor(&w);
     under->setZValue(floor->zValue() - 1);
-    auto* wallUnder = new CTipoMurRec(under, &w);
-    wallUnder->setPosNoSignal(at(0.3, 0.2));
-    wallUnder->setAxe(QPointF(0, 0), at(0.7, 0.8) - at(0.3, 0.2));
-    wallUnder->setSpessP(30, 30);
-    wallUnder->updateSelectionPolygon(CTipoMurRec::kCentrato);
-    wallUnder->setColoreArea(QColor(200, 220, 255));
+    CTipoMurRec* wallUnder = filledWall(under, at(0.3, 0.2), at(0.7, 0.8), 30, QColor(200, 220, 255));
     auto floors = qScopeGuard([&] {
         w.scene()->clearSelection();
         removeTestFloor(&w, under);
@@ -564,6 +569,105 @@ void TestPlanRepaint::dragOverAKeptPicture()
     CHECK("undone");
     w.undoStack->redo();
     CHECK("redone");
+}
+
+void TestPlanRepaint::lineUndoneOverAKeptPicture_data()
+{
+    QTest::addColumn<QString>("between");
+    for (const char* between : {"nothing", "element under moved", "element under selected", "floor under changed",
+                                "element over added", "zoom"})
+        QTest::newRow(between) << QString::fromLatin1(between);
+}
+
+// A line drawn with the mouse over a floor of many lines and walls, undone
+// and redone: the view keeps its picture of the floor under the line past
+// the release, and repaints the undo and the redo from it, with each step
+// as a fresh full render shows it, whatever changed between them.
+void TestPlanRepaint::lineUndoneOverAKeptPicture()
+{
+    QFETCH(QString, between);
+    MainWindow w;
+    QVERIFY(showQuiet(w, QStringLiteral("undokept-%1").arg(between).replace(QLatin1Char(' '), QLatin1Char('-'))));
+    CTipoLucRec* floor = w.currentLayer();
+    // A close grid of lines, and filled walls across it.
+    QVector<CTipoSegRec*> grid;
+    for (int i = 0; i <= 60; ++i) {
+        const qreal f = 0.05 + 0.9 * i / 60;
+        for (const QLineF& l : {QLineF(at(f, 0.05), at(f + 0.02, 0.95)), QLineF(at(0.05, f), at(0.95, f - 0.02))}) {
+            auto* seg = new CTipoSegRec(l, floor, &w);
+            seg->aggiornaPos();
+            seg->setSelectableMovable();
+            grid.append(seg);
+        }
+    }
+    QVector<CTipoMurRec*> walls;
+    for (qreal y : {0.22, 0.41, 0.63, 0.82}) {
+        walls.append(filledWall(floor, at(0.1, y), at(0.9, y + 0.05), 25, QColor(210, 230, 200)));
+    }
+    CTipoLucRec* under = addTestFloor(&w);
+    under->setZValue(floor->zValue() - 1);
+    CTipoMurRec* wallUnder = filledWall(under, at(0.3, 0.2), at(0.7, 0.8), 30, QColor(200, 220, 255));
+    auto floors = qScopeGuard([&] {
+        w.scene()->clearSelection();
+        removeTestFloor(&w, under);
+    });
+    w.scene()->clearSelection();
+    // The render made elsewhere is the one the screen gets.
+    CHECK("drawn");
+    CHECK_KEPT("drawn, made elsewhere");
+
+    tool("toolButton_Disegna");
+    tool("toolButton_Linea");
+    const QPointF from = at(0.23, 0.27);
+    const QPointF to = at(0.71, 0.74);
+    hover(from);
+    press(from);
+    CTipoSegRec* line = w.scene()->getSegToDraw();
+    QVERIFY(line);
+    for (int k = 1; k <= 8; ++k)
+        drag(from + (to - from) * (k / 8.0));
+    settlePaint();
+    QVERIFY(w.view()->dalQuadro());
+    CHECK_KEPT("drawing");
+    release(to);
+    settlePaint();
+    QCOMPARE(line->parentItem(), static_cast<QGraphicsItem*>(floor));
+    QVERIFY(w.view()->dalQuadro());
+    CHECK_KEPT("released");
+    // What lies under the line changes, or over it, between the release
+    // and the undo.
+    if (between == QLatin1String("element under moved")) {
+        CTipoMurRec* wall = walls.at(1);
+        wall->setPos(wall->pos() + QPointF(7, -4) / w.view()->scala());
+    } else if (between == QLatin1String("element under selected")) {
+        grid.at(61)->setSelected(true);
+    } else if (between == QLatin1String("floor under changed")) {
+        wallUnder->setPos(wallUnder->pos() + QPointF(-7, 5) / w.view()->scala());
+    } else if (between == QLatin1String("element over added")) {
+        auto* over = new CTipoSegRec(QLineF(at(0.2, 0.7), at(0.75, 0.3)), floor, &w);
+        over->aggiornaPos();
+        over->setZValue(w.scene()->zValueMassimo() + 1);
+    } else if (between == QLatin1String("zoom")) {
+        w.view()->setScala(w.view()->scala() * 1.3);
+    }
+    CHECK_KEPT("between");
+    for (int round = 0; round < 2; ++round) {
+        w.undoStack->undo();
+        settlePaint();
+        QVERIFY(!line->isVisible());
+        QVERIFY(w.view()->dalQuadro());
+        CHECK_KEPT(qPrintable(QStringLiteral("undone %1").arg(round)));
+        w.undoStack->redo();
+        settlePaint();
+        QVERIFY(line->isVisible());
+        QVERIFY(w.view()->dalQuadro());
+        CHECK_KEPT(qPrintable(QStringLiteral("redone %1").arg(round)));
+    }
+    // A whole repaint leaves the picture to be painted anew where it is
+    // needed, and the undo still shows as a fresh render does.
+    CHECK("whole");
+    w.undoStack->undo();
+    CHECK_KEPT("undone after a whole repaint");
 }
 
 // A wall being drawn paints over its floor as it will once in it.
