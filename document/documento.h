@@ -349,7 +349,7 @@ public:
     // from the last choice; a thinning sets it back to inside.
     bool puliziaPuntiInterni = true;
     // The innermost wall fusion running in this document, null when none.
-    struct FusioneMuri* fusioneInCorso = nullptr;
+    class FusioneMuri* fusioneInCorso = nullptr;
 
     // The markers of the current position and of the end point, on the
     // overlay sheet.
