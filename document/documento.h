@@ -237,7 +237,7 @@ public:
     class CTipoMurRec* defaultWall();
     CTipoMurRec* m_defaultWall = nullptr;
     // The last wall piece, null before the first or once it is freed
-    // (CTipoMurRec::nuovoSpezzone remembers it).
+    // (CostruttoreMuri::spezzone remembers it).
     CTipoMurRec* muroPrecedente() const;
     void setMuroPrecedente(CTipoMurRec* wall);
     // The next piece starts on its own, joined to no earlier one.

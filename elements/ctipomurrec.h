@@ -258,22 +258,6 @@ public:
     // What fusion of the wall needs of its floor: the walls near its ends
     // (itself among them), found without taking the floor's children.
     static QList<QGraphicsItem*> listaFusione(CTipoMurRec* wall);
-    // One wall piece from p1 to p2 (floor coordinates) on the active floor:
-    // a copy of modello (the default wall when null) placed by modo (0
-    // right, 1 centred, 2 left; the window's tracing mode when negative),
-    // its ends at those heights and extended to meet the piece before
-    // (precedente, read only); epsPropria1/2 give that end the model's own
-    // extension. Added as its own undo step, fused with the floor's walls,
-    // and remembered as the document's last piece.
-    static CTipoMurRec* nuovoSpezzone(Documento* window, QPointF p1, QPointF p2, const QLineF& precedente,
-                                      double quotaP1, double quotaP2, bool epsPropria1, bool epsPropria2,
-                                      CTipoMurRec* modello = nullptr, int modo = -1);
-    // A wall piece along the segment, after the document's last one.
-    static void muriSuSegmento(class CTipoSegRec* seg);
-    // One wall piece along each edge of the polygon, the closing one too
-    // when it is closed (modello and modo as for nuovoSpezzone); the polygon
-    // keeps its vertices.
-    static void muriSuPoligono(class CTipoSolSpezRec* polygon, CTipoMurRec* modello = nullptr, int modo = -1);
 
     // --- openings (children of the wall, placed from their distance) ---
     // The live openings by ascending distance from the first end.
