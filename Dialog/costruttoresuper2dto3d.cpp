@@ -35,57 +35,89 @@ CostruttoreSuper2Dto3D::CostruttoreSuper2Dto3D(Documento* win, const ParametriSu
 {
 }
 
+namespace {
+
+using Percorso = CostruttoreSuper2Dto3D::Percorso;
+
+// The pen, area and fill of a shape, for its path.
+template <class T>
+void stileDi(T* shape, Percorso& percorso)
+{
+    percorso.spessore = shape->spessore();
+    percorso.colore1 = shape->pen().color();
+    percorso.colore2 = shape->coloreArea();
+    percorso.pieno = shape->fill() != nullptr;
+}
+
+} // namespace
+
+const RegistroTipi<CostruttoreSuper2Dto3D::Percorre>& CostruttoreSuper2Dto3D::percorsi()
+{
+    static const RegistroTipi<Percorre> registro(
+        {
+            {TYPE_POLYGON,
+             [](QGraphicsItem* item, Percorso& percorso) {
+                 auto* polygon = static_cast<CTipoSolSpezRec*>(item);
+                 percorso.chiuso = polygon->chiuso();
+                 percorso.quota = polygon->quota;
+                 stileDi(polygon, percorso);
+                 // A smoothed polygon is followed along its flattened curve.
+                 percorso.punti = utility::itemToPolygon(polygon, kPuntiCurva, true);
+             }},
+            {TYPE_SEGMENTI,
+             [](QGraphicsItem* item, Percorso& percorso) {
+                 auto* segment = static_cast<CTipoSegRec*>(item);
+                 percorso.spessore = segment->spessore();
+                 percorso.colore1 = percorso.colore2 = segment->pen().color();
+                 const QLineF line = segment->line();
+                 if (line.length() > kSegmentoMinimo)
+                     percorso.punti = item->mapToScene(QPolygonF(QVector<QPointF>{line.p1(), line.p2()}));
+             }},
+            {TYPE_ARC,
+             [](QGraphicsItem* item, Percorso& percorso) {
+                 auto* arc = static_cast<CTipoArcoRec*>(item);
+                 percorso.chiuso = arc->TipoArco() == settore;
+                 stileDi(arc, percorso);
+                 QPolygonF points = arc->path().toFillPolygon(QTransform());
+                 // The curve's flattening comes back to its start: an open arc
+                 // follows no edge of length 0 back there.
+                 if (!percorso.chiuso && points.size() > 1 && points.first() == points.last())
+                     points.removeLast();
+                 percorso.punti = item->mapToScene(points);
+             }},
+            {TYPE_CIRCLE,
+             [](QGraphicsItem* item, Percorso& percorso) {
+                 auto* ellipse = static_cast<CTipoEllisseRec*>(item);
+                 percorso.chiuso = true;
+                 stileDi(ellipse, percorso);
+                 percorso.punti = item->mapToScene(ellipse->contorno(kPuntiCurva));
+             }},
+            {TYPE_RECT,
+             [](QGraphicsItem* item, Percorso& percorso) {
+                 auto* rect = static_cast<CTipoRetRec*>(item);
+                 percorso.chiuso = true;
+                 stileDi(rect, percorso);
+                 const QRectF r = rect->rect();
+                 percorso.punti = item->mapToScene(
+                     QPolygonF(QVector<QPointF>{r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()}));
+             }},
+        },
+        // Only the 2D outlines are converted.
+        {TYPE_PIANI,        TYPE_OGGETTI,        TYPE_IMMAGINI,  TYPE_LABEL,     TYPE_HANDLE,
+         TYPE_SECTOR,       TYPE_POLYGON_EXT,    TYPE_TEXT,      TYPE_DIMENSION, TYPE_MARKER,
+         TYPE_SNAP_POINT,   TYPE_CAMERA,         TYPE_STAIRS,    TYPE_MESH,      TYPE_PICT,
+         TYPE_CAMERAHANDLE, TYPE_NEARFAR,        TYPE_LIGHT,     TYPE_WALL,      TYPE_OPENING,
+         TYPE_PUNTO,        TYPE_DXFGRAPHICITEM, TYPE_HANDLEDXF, TYPE_INFISSO,   TYPE_CLOUD});
+    return registro;
+}
+
 bool CostruttoreSuper2Dto3D::percorsoDi(QGraphicsItem* item, Percorso& percorso)
 {
     percorso = Percorso();
-    QPolygonF points;
-    if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item)) {
-        percorso.chiuso = polygon->chiuso();
-        percorso.quota = polygon->quota;
-        percorso.spessore = polygon->spessore();
-        percorso.colore1 = polygon->pen().color();
-        percorso.colore2 = polygon->coloreArea();
-        percorso.pieno = polygon->fill() != nullptr;
-        // A smoothed polygon is followed along its flattened curve.
-        percorso.punti = utility::itemToPolygon(polygon, kPuntiCurva, true);
-        return true;
-    }
-    if (auto* segment = qgraphicsitem_cast<CTipoSegRec*>(item)) {
-        percorso.spessore = segment->spessore();
-        percorso.colore1 = percorso.colore2 = segment->pen().color();
-        const QLineF line = segment->line();
-        if (line.length() > kSegmentoMinimo)
-            points << line.p1() << line.p2();
-    } else if (auto* arc = qgraphicsitem_cast<CTipoArcoRec*>(item)) {
-        percorso.chiuso = arc->TipoArco() == settore;
-        percorso.spessore = arc->spessore();
-        percorso.colore1 = arc->pen().color();
-        percorso.colore2 = arc->coloreArea();
-        percorso.pieno = arc->fill() != nullptr;
-        points = arc->path().toFillPolygon(QTransform());
-        // The curve's flattening comes back to its start: an open arc
-        // follows no edge of length 0 back there.
-        if (!percorso.chiuso && points.size() > 1 && points.first() == points.last())
-            points.removeLast();
-    } else if (auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item)) {
-        percorso.chiuso = true;
-        percorso.spessore = ellipse->spessore();
-        percorso.colore1 = ellipse->pen().color();
-        percorso.colore2 = ellipse->coloreArea();
-        percorso.pieno = ellipse->fill() != nullptr;
-        points = ellipse->contorno(kPuntiCurva);
-    } else if (auto* rect = qgraphicsitem_cast<CTipoRetRec*>(item)) {
-        percorso.chiuso = true;
-        percorso.spessore = rect->spessore();
-        percorso.colore1 = rect->pen().color();
-        percorso.colore2 = rect->coloreArea();
-        percorso.pieno = rect->fill() != nullptr;
-        const QRectF r = rect->rect();
-        points << r.topLeft() << r.topRight() << r.bottomRight() << r.bottomLeft();
-    } else {
+    const Percorre* percorre = percorsi().riga(item->type() - QGraphicsItem::UserType);
+    if (!percorre)
         return false;
-    }
-    percorso.punti = item->mapToScene(points);
+    (*percorre)(item, percorso);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "Dialog/parametrisuper2dto3d.h"
 #include "Dialog/costruttoretubi.h"
 #include "core/globaliunit.h"
+#include "core/registrotipi.h"
 
 class Documento;
 class QGraphicsItem;
@@ -40,6 +41,9 @@ public:
     // The outline of a selected element; false for a kind that has none
     // here. A line too short to follow has no points.
     static bool percorsoDi(QGraphicsItem* item, Percorso& percorso);
+    // What an item of each kind gives as its path: item is of the kind.
+    using Percorre = void (*)(QGraphicsItem* item, Percorso& percorso);
+    static const RegistroTipi<Percorre>& percorsi();
     // Whether any of the items is of a kind that is converted.
     static bool haPercorsi(const QList<QGraphicsItem*>& items);
 

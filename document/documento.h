@@ -316,6 +316,9 @@ public:
     // While a command selects a whole floor: the elements leave the list of
     // the selection and the page to its end.
     bool selezioneInBlocco = false;
+    // While a change of the selection of many elements repaints the whole
+    // view: the elements ask for no area of their own.
+    bool selezioneRidisegnataIntera = false;
     QList<class CTipiElementi*> m_list_currentSelection;
     // An element selected or deselected on its own: it joins the list once,
     // at its end (the kind becomes the selection's when it is the first),
@@ -613,6 +616,9 @@ public:
     // The table becomes tabella and the elements', hatch families' and
     // current thickness index i becomes nuovo[i]; the pens are set again.
     void rinumeraSpessori(const QVector<class CSpessoreLinee*>& tabella, const QVector<int>& nuovo);
+    // Every thickness index of the elements and prototypes that the table
+    // does not hold brought into it, as a pen given that index is.
+    void spessoriNellaTabella();
     // The same for the line types.
     void rinumeraTipiLinea(const QVector<class CTipoLinea*>& lista, const QVector<int>& nuovo);
     // How many elements, prototypes and strata hold fill, the current fill

@@ -51,6 +51,7 @@ public:
     void deserialize(QDataStream& in) override;
     void elaboraParallelo(qreal distance, bool both) override;
     void espandiRiduci(QPointF amount) override;
+    void descriviManiglie(QVector<DescrizioneManiglia>& out, const QRectF& area = QRectF()) const override;
     void addHandles() override;
     void addLabels() override;
     void updateHandles() override;

@@ -61,6 +61,7 @@ public:
     void deserialize(QDataStream& in) override;
     void copia(QDataStream& out) override;
     void changeParentItem(QGraphicsItem* parent) override;
+    void descriviManiglie(QVector<DescrizioneManiglia>& out, const QRectF& area = QRectF()) const override;
     void addHandles() override;
     void updateHandles() override;
     void removeAllHandles() override;

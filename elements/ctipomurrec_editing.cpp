@@ -232,6 +232,9 @@ void CTipoMurRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     QGraphicsLineItem::mouseReleaseEvent(event);
     auto* s = ScenaDocumento::di(scene());
     if (s && s->m_shiftPressed) {
+        // Its grips take its selection: they stand as items.
+        if (isSelected())
+            ensureHandles();
         for (QGraphicsItem* child : childItems()) {
             if (qgraphicsitem_cast<RectHandle*>(child))
                 child->setSelected(isSelected());

@@ -15,8 +15,10 @@ class EsportazioneModello
 public:
     // The bodies an element may give, by its kind and its 3D shape.
     enum class Corpo { Solaio, Scala, Cubo, Piramide, Cilindro, Cono, Mesh };
-    // What an element of a kind gives the model.
-    enum class Forma { Oggetto, Muro, Poligono, Scala, Rettangolo, Cerchio, Mesh };
+    // What an element of a kind gives the model: item is alive and element
+    // is item.
+    using Esporta = void (*)(EsportazioneModello& esportazione, QGraphicsItem* item, CTipiElementi* element,
+                             const CTipoLucRec* floor);
 
     virtual ~EsportazioneModello() = default;
 
@@ -24,7 +26,7 @@ public:
     void esportaElemento(QGraphicsItem* item, const CTipoLucRec* floor);
 
     // The kinds' rows: the other kinds give nothing.
-    static const RegistroTipi<Forma>& forme();
+    static const RegistroTipi<Esporta>& forme();
 
 protected:
     // A wall with the frames of its openings.

@@ -243,6 +243,9 @@ public:
     bool conUV() const { return m_uv; }
 
 private:
+    // The rows of the kinds' faces drive the builders below.
+    friend class Corpi3D;
+
     void splitOne(CTipiElementi* element, bool flag);
     // The faces of the list from first on as triangles (see splitToFaceTria).
     QVector<tipoPolyRec> triangoliDa(int first);

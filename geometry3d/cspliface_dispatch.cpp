@@ -36,7 +36,73 @@ const char* nomeTipo(int code)
     return facce ? facce->nome : "altro";
 }
 
+using FacceDi = const QVector<tipoPolyRec>& (CSpliFace::*)(CTipiElementi*);
+
+// The faces of the element's solid of the two its kind makes; none for a
+// flat one.
+void unoDiDue(CSpliFace& splitter, CTipiElementi* element, tipoSolido a, FacceDi facesA, tipoSolido b,
+              FacceDi facesB)
+{
+    const tipoSolido shape = element->tipo3D();
+    if (shape == a)
+        (splitter.*facesA)(element);
+    else if (shape == b)
+        (splitter.*facesB)(element);
+}
+
 } // namespace
+
+// --- the kinds' rows ---
+
+const RegistroTipi<Corpi3D::Facce>& Corpi3D::facce()
+{
+    static const RegistroTipi<Facce> registro(
+        {
+            {TYPE_OGGETTI,
+             {[](CSpliFace& s, CTipiElementi* element, bool) {
+                  if (auto* object = diTipo<CTipoObjRec>(element, TYPE_OGGETTI))
+                      s.splitToFace(object->createChild(), false);
+              },
+              "oggetto"}},
+            {TYPE_POLYGON,
+             {[](CSpliFace& s, CTipiElementi* element, bool) { s.splitSlabToFace(element); }, "poligono"}},
+            {TYPE_CIRCLE,
+             {[](CSpliFace& s, CTipiElementi* element, bool) {
+                  unoDiDue(s, element, cilindro, &CSpliFace::splitCylinderToFace, cono,
+                           &CSpliFace::splitConeToFace);
+              },
+              "ellisse"}},
+            {TYPE_RECT,
+             {[](CSpliFace& s, CTipiElementi* element, bool) {
+                  unoDiDue(s, element, prisma, &CSpliFace::splitCubeToFace, piramide,
+                           &CSpliFace::splitPyramidToFace);
+              },
+              "rettangolo"}},
+            {TYPE_STAIRS,
+             {[](CSpliFace& s, CTipiElementi* element, bool) { s.splitStairToFace(element); }, "scala"}},
+            {TYPE_MESH,
+             {[](CSpliFace& s, CTipiElementi* element, bool) { s.splitMeshToFace(element); }, "maglia"}},
+            {TYPE_WALL,
+             {[](CSpliFace& s, CTipiElementi* element, bool) {
+                  if (auto* wall = diTipo<CTipoMurRec>(element, TYPE_WALL)) {
+                      s.m_tipoInCorso = nomeTipo(TYPE_WALL);
+                      const Documento* doc = wall->myDocument();
+                      s.SFMuroToSol(wall, false, doc && doc->gPOX.SFancheInfSupMuri);
+                  }
+              },
+              "muro"}},
+            {TYPE_INFISSO,
+             {[](CSpliFace& s, CTipiElementi* element, bool flag) { s.splitFrame(element, flag); },
+              "infisso"}},
+        },
+        // Openings are holes in their wall's faces; clouds and DXF blocks
+        // have none.
+        {TYPE_PIANI,  TYPE_IMMAGINI,       TYPE_SEGMENTI,     TYPE_LABEL,     TYPE_HANDLE, TYPE_ARC,
+         TYPE_SECTOR, TYPE_POLYGON_EXT,    TYPE_TEXT,         TYPE_DIMENSION, TYPE_MARKER, TYPE_SNAP_POINT,
+         TYPE_CAMERA, TYPE_PICT,           TYPE_CAMERAHANDLE, TYPE_NEARFAR,   TYPE_LIGHT,  TYPE_OPENING,
+         TYPE_PUNTO,  TYPE_DXFGRAPHICITEM, TYPE_HANDLEDXF,    TYPE_CLOUD});
+    return registro;
+}
 
 // --- entry points of one kind ---
 
@@ -140,40 +206,8 @@ void CSpliFace::splitOne(CTipiElementi* element, bool flag)
 {
     if (!element || element->deleted())
         return;
-    const int code = element->type() - QGraphicsItem::UserType;
-    const Corpi3D::Facce* facce = Corpi3D::facce().riga(code);
-    if (!facce)
-        return;
-    using F = Corpi3D::Facce::Forma;
-    switch (facce->forma) {
-    case F::Oggetto:
-        if (auto* object = diTipo<CTipoObjRec>(element, code))
-            splitToFace(object->createChild(), false);
-        break;
-    case F::Solaio: splitSlabToFace(element); break;
-    case F::Ellisse:
-        if (element->tipo3D() == cilindro)
-            splitCylinderToFace(element);
-        else if (element->tipo3D() == cono)
-            splitConeToFace(element);
-        break;
-    case F::Rettangolo:
-        if (element->tipo3D() == prisma)
-            splitCubeToFace(element);
-        else if (element->tipo3D() == piramide)
-            splitPyramidToFace(element);
-        break;
-    case F::Scala: splitStairToFace(element); break;
-    case F::Mesh: splitMeshToFace(element); break;
-    case F::Muro:
-        if (auto* wall = diTipo<CTipoMurRec>(element, code)) {
-            m_tipoInCorso = facce->nome;
-            const Documento* doc = wall->myDocument();
-            SFMuroToSol(wall, false, doc && doc->gPOX.SFancheInfSupMuri);
-        }
-        break;
-    case F::Infisso: splitFrame(element, flag); break;
-    }
+    if (const Corpi3D::Facce* facce = Corpi3D::facce().riga(element->type() - QGraphicsItem::UserType))
+        facce->fai(*this, element, flag);
 }
 
 void CSpliFace::splitFrame(CTipiElementi* element, bool flag)

@@ -338,6 +338,9 @@ public:
     void togliPianoSezioneCloud(CTipoCloudRec* cloud) override;
 
 private:
+    // The rows of the kinds' bodies drive the builders below.
+    friend class Corpi3D;
+
     void ruotaNuvola(int axis, const Ogre::Vector3& centre, double angle, CTipoCloudRec* cloud, bool relative);
     void dimenticaNuvola(CTipoCloudRec* cloud);
     void creaLuce(CTipoLuceRec* light);

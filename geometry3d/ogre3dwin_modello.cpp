@@ -423,77 +423,8 @@ void Ogre3DWin::create3DModelElement(QGraphicsItem* item)
 
 void Ogre3DWin::creaCorpo3D(QGraphicsItem* item)
 {
-    const Corpi3D::Corpo* corpo = Corpi3D::corpi().riga(tipo(item));
-    if (!corpo)
-        return;
-    using F = Corpi3D::Corpo;
-    switch (*corpo) {
-    case F::Piano:
-        for (QGraphicsItem* child : item->childItems())
-            create3DModelElement(child);
-        break;
-    case F::Disegno:
-        if (static_cast<DXFGraphicsItem*>(item)->visible3D())
-            for (QGraphicsItem* child : item->childItems())
-                create3DModelElement(child);
-        break;
-    case F::Solaio: {
-        auto* slab = static_cast<CTipoSolSpezRec*>(item);
-        // The builder holds the body it makes in the element.
-        if (slab->tipo3D() != dueDim) {
-            slab->setOgre3DModel(nullptr);
-            addSlab(slab);
-        }
-        break;
-    }
-    case F::Muro: {
-        auto* wall = static_cast<CTipoMurRec*>(item);
-        // The frames are built again below the wall's node.
-        togliInfissi(wall);
-        wall->setOgre3DModel(nullptr);
-        addWall(wall);
-        break;
-    }
-    case F::Oggetto: {
-        auto* object = static_cast<CTipoObjRec*>(item);
-        if (object->visible3D())
-            addObject(object, nullptr);
-        break;
-    }
-    case F::Mesh: {
-        auto* mesh = static_cast<CTipoMeshRec*>(item);
-        if (mesh->m_tipoMesh == kTriMesh)
-            addTrimesh(mesh);
-        else if (mesh->m_tipoMesh == kGridMesh)
-            addGridmesh(mesh);
-        break;
-    }
-    case F::Scala:
-        addStairs(static_cast<CTipoScalaRec*>(item));
-        break;
-    case F::Ellisse: {
-        auto* ellipse = static_cast<CTipoEllisseRec*>(item);
-        if (ellipse->tipo3D() == cilindro)
-            addCilinder(ellipse);
-        else if (ellipse->tipo3D() == cono)
-            addCono(ellipse);
-        break;
-    }
-    case F::Rettangolo: {
-        auto* rect = static_cast<CTipoRetRec*>(item);
-        if (rect->tipo3D() == piramide)
-            addPiramide(rect);
-        else if (rect->tipo3D() == prisma)
-            addCube(rect);
-        break;
-    }
-    case F::Nuvola: {
-        auto* cloud = static_cast<CTipoCloudRec*>(item);
-        if (!cloud->parti().empty())
-            addPointsCloud(cloud);
-        break;
-    }
-    }
+    if (const Corpi3D::Corpo* corpo = Corpi3D::corpi().riga(tipo(item)))
+        corpo->crea(*this, item);
 }
 
 // --- the update family ---

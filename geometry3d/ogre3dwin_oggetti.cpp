@@ -102,61 +102,9 @@ void Ogre3DWin::addObject(CTipoObjRec* object, Ogre::MeshPtr& mesh, Ogre::SceneN
         if (!element)
             continue;
         const Corpi3D::Corpo* corpo = Corpi3D::corpi().riga(tipoDi(child));
-        if (!corpo)
-            continue;
-        using F = Corpi3D::Corpo;
-        switch (*corpo) {
-        case F::Solaio:
-            addSlabMesh(static_cast<CTipoSolSpezRec*>(child), mesh, true);
-            break;
-        case F::Muro: {
-            auto* wall = static_cast<CTipoMurRec*>(child);
-            addWallMesh(wall, mesh, true);
-            addApertureMesh(wall, node);
-            break;
-        }
-        case F::Scala:
-            addStairsMesh(static_cast<CTipoScalaRec*>(child), mesh, true);
-            break;
-        case F::Rettangolo: {
-            auto* rect = static_cast<CTipoRetRec*>(child);
-            if (rect->tipo3D() == piramide)
-                addPiramideMesh(rect, mesh, true);
-            else if (rect->tipo3D() == prisma)
-                addCubeMesh(rect, mesh, true);
-            break;
-        }
-        case F::Ellisse: {
-            auto* ellipse = static_cast<CTipoEllisseRec*>(child);
-            if (ellipse->tipo3D() == cono)
-                addConoMesh(ellipse, mesh, true);
-            else if (ellipse->tipo3D() == cilindro)
-                addCilinderMesh(ellipse, mesh, true);
-            break;
-        }
-        case F::Mesh: {
-            auto* part = static_cast<CTipoMeshRec*>(child);
-            if (part->m_tipoMesh == kTriMesh)
-                addTrimeshMesh(part, mesh, true, mQuotaObj);
-            else if (part->m_tipoMesh == kGridMesh)
-                addGridmeshMesh(part, mesh, true, mQuotaObj);
-            break;
-        }
-        case F::Oggetto: {
-            // Always part of its parent's mesh, its own 3D switch aside.
-            auto* nested = static_cast<CTipoObjRec*>(child);
-            const double saved = mQuotaObj;
-            mQuotaObj = nested->quotaElemento();
-            addObject(nested, mesh, node);
-            mQuotaObj = saved;
-            continue;
-        }
         // Sheets, DXF blocks and clouds are no part of an object's mesh.
-        case F::Piano:
-        case F::Disegno:
-        case F::Nuvola:
+        if (!corpo || !corpo->parte || !corpo->parte(*this, child, mesh, node))
             continue;
-        }
         // Its body is the object's now; one it had of its own goes.
         if (element->get3DOgreModel())
             removeEntity(element->get3DOgreModel());

@@ -88,6 +88,9 @@ void Documento::inizializza()
     defaultWall()->setPenSpessore(2);
     defaultLight();
     defaultPunto();
+    // A user's table may hold fewer entries than these indices: an index it
+    // lacks would be saved as it stands and read back as another.
+    spessoriNellaTabella();
 
     createCamera();
 

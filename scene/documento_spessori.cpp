@@ -188,6 +188,20 @@ void Documento::rinumeraSpessori(const QVector<CSpessoreLinee*>& tabella, const 
     setSpessoreCorrente(mappa(nuovo, spessoreCorrente()));
 }
 
+void Documento::spessoriNellaTabella()
+{
+    const int n = m_listSpessorePenne.size();
+    perOgniElemento(
+        this,
+        [n](QGraphicsItem* item) {
+            conSpessore(item, [n](auto* element) {
+                if (const int i = element->spessore(); i < 0 || i >= n)
+                    impostaSpessore(element, i);
+            });
+        },
+        true);
+}
+
 int Documento::usiTipoLinea(int index)
 {
     int uses = 0;

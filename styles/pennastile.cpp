@@ -28,8 +28,10 @@ qreal PennaStile::larghezzaSchermo(const Documento* document, int pixels)
 qreal PennaStile::larghezzaSpessore(const Documento* document, int& index)
 {
     const int count = document ? document->m_listSpessorePenne.size() : 0;
+    // The fallback lies in the table: an index outside it is written as it
+    // stands and read back as entry 0, so a save would not reopen as saved.
     if (index < 0 || index >= count)
-        index = kSpessoreRipiego;
+        index = count > 0 ? qMin(int(kSpessoreRipiego), count - 1) : kSpessoreRipiego;
     const CSpessoreLinee* entry = document ? document->m_listSpessorePenne.value(index, nullptr) : nullptr;
     return entry ? larghezzaSchermo(document, entry->spessorePixel()) : 0;
 }

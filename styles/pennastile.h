@@ -19,19 +19,20 @@ public:
 
     // The divisor of the thickness rule (fixed, not the points per cm).
     static constexpr qreal kDivisoreSpessore = 28;
-    // The entry taken for a thickness index outside the table.
+    // The entry taken for a thickness index outside the table; the table's
+    // last when it is shorter.
     static constexpr int kSpessoreRipiego = 2;
 
     // Screen width of a thickness of pixels pixels.
     static qreal larghezzaSchermo(const Documento* document, int pixels);
     // Screen width of thickness entry index, brought first to the fallback
-    // when outside the table; 0 when the table holds no such entry.
+    // when outside the table; 0 when the table is empty.
     static qreal larghezzaSpessore(const Documento* document, int& index);
     // Gives the pen the dashes of line type index; false, the pen unchanged,
     // for an index outside the document's list.
     static bool tratteggio(const Documento* document, QPen& pen, int index);
     // Gives the pen the screen width of thickness index (brought into the
-    // table as above) and makes it cosmetic; without such an entry the width
+    // table as above) and makes it cosmetic; with an empty table the width
     // stays as it was.
     static void spessore(const Documento* document, QPen& pen, int& index);
     // The pen to print with for thickness index; the pen as it was when the

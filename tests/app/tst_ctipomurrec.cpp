@@ -1,3 +1,4 @@
+#include "elements/manigliedipinte.h"
 #include "elements/ctipomurrec.h"
 
 #include <cmath>
@@ -821,7 +822,9 @@ void TestCTipoMurRec::recordJoinsTheItemTable()
     read->setSelected(true);
     m_w->selezionaTutto = false;
     QVERIFY(read->isSelected());
-    QCOMPARE(grips(), 6);
+    // Shown, drawn with no item made for them.
+    QVERIFY(ManiglieDipinte::mostrate(read));
+    QCOMPARE(grips(), 0);
 }
 
 void TestCTipoMurRec::gripsStandAtTheirPlaces()

@@ -6,6 +6,7 @@
 #include <QTextCursor>
 #include <QUndoStack>
 
+#include "elements/manigliedipinte.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
@@ -264,7 +265,7 @@ void TestMouseRelease::untouchedWallsGetNoGrips()
     for (QGraphicsItem* child : floor->childItems()) {
         if (auto* wall = qgraphicsitem_cast<CTipoMurRec*>(child); wall && !wall->deleted() && wall != far) {
             ++live;
-            QVERIFY(wall->hasHandles());
+            QVERIFY(ManiglieDipinte::mostrate(wall));
         }
     }
     QCOMPARE(live, 1);

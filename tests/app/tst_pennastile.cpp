@@ -1,7 +1,8 @@
 // Line types and thicknesses as the user sees them on the plan: with the
 // screen resolution pinned, a thickness is a cosmetic pen of its pixels and a
-// dash of d cm spans d cm of the screen at any zoom; an index the tables do
-// not hold never changes a pen.
+// dash of d cm spans d cm of the screen at any zoom; a line type the table
+// does not hold never changes a pen, a thickness it does not hold gives an
+// entry it holds.
 #include <QComboBox>
 #include <QToolButton>
 
@@ -202,12 +203,18 @@ void TestPennaStile::thicknessOutsideTable()
     segment->setPenSpessore(w.m_listSpessorePenne.size());
     QCOMPARE(segment->spessore(), 2);
     QCOMPARE(segment->pen().widthF(), 2 * kPixelCm / 28);
-    // ...and a table without it leaves the pen's width alone.
+    // ...and a table without it gives its last entry: the index saved is
+    // one the table holds.
     const QVector<CSpessoreLinee*> table = w.m_listSpessorePenne;
     w.m_listSpessorePenne = table.mid(0, 2);
     segment->setPenSpessore(7);
-    QCOMPARE(segment->pen().widthF(), 2 * kPixelCm / 28);
+    QCOMPARE(segment->spessore(), 1);
+    QCOMPARE(segment->pen().widthF(), 1 * kPixelCm / 28);
     QVERIFY(segment->pen().isCosmetic());
+    // An empty table has no entry to give: the pen's width stays.
+    w.m_listSpessorePenne.clear();
+    segment->setPenSpessore(0);
+    QCOMPARE(segment->pen().widthF(), 1 * kPixelCm / 28);
     w.m_listSpessorePenne = table;
 }
 

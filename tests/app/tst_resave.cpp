@@ -1,9 +1,13 @@
 #include <functional>
 
+#include <QDataStream>
+#include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "app/mainwindow.h"
+#include "core/globaliunit.h"
 #include "elements/ctipielementi.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
@@ -26,6 +30,7 @@ class TestResave : public QObject
 private slots:
     void readThenSave_data();
     void readThenSave();
+    void newDocumentSavesAsItReopens_data();
     void newDocumentSavesAsItReopens();
     void nestedObjectsKeepTheirHeights_data();
     void nestedObjectsKeepTheirHeights();
@@ -154,15 +159,39 @@ void TestResave::readThenSave()
              qPrintable(QStringLiteral("the second save is the first: ") + firstDifference(saves.first, saves.second)));
 }
 
+void TestResave::newDocumentSavesAsItReopens_data()
+{
+    QTest::addColumn<int>("thicknesses");
+    QTest::newRow("built-in thicknesses") << 0;
+    // A user may leave fewer entries than the prototypes' thicknesses: the
+    // editor deletes any rows above ten.
+    QTest::newRow("a user's table of one thickness") << 1;
+    QTest::newRow("a user's table of two thicknesses") << 2;
+}
+
 // A new window's document, saved, reads back to the same save: its floors'
 // stacking, its prototypes and its option lists are written as a read of
 // them leaves them.
 void TestResave::newDocumentSavesAsItReopens()
 {
+    QFETCH(int, thicknesses);
+    const QString settings = TestEnvironment::appDataDir() + QLatin1Char('/') + SPESSORI_SAVE;
+    if (thicknesses > 0) {
+        QDir().mkpath(TestEnvironment::appDataDir());
+        QFile file(settings);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QDataStream out(&file);
+        out.setVersion(_DataStream_);
+        out << qint32(thicknesses);
+        for (int i = 0; i < thicknesses; ++i)
+            out << QStringLiteral("penna %1").arg(i) << qint32(i + 1) << 0.1 * (i + 1);
+    }
+    const auto remove = qScopeGuard([&settings] { QFile::remove(settings); });
     QByteArray saved;
     {
         MainWindow w;
         QCoreApplication::sendPostedEvents();
+        QCOMPARE(w.m_listSpessorePenne.size(), thicknesses > 0 ? thicknesses : 10);
         QVERIFY(CSerialize::saveGraphics(path(QStringLiteral("new.vltc")), &w));
         saved = pastPreviewOf(Document, path(QStringLiteral("new.vltc")));
     }

@@ -1,16 +1,28 @@
 // The layers' registries by element kind: every kind of the kind table has
 // a row or is named as having nothing in each layer, so that a new kind
 // cannot be quietly missing from one.
+#include <functional>
+#include <memory>
+
 #include <QtTest>
 
 #include "app/pulsantivista3d.h"
 #include "core/globaliunit.h"
 #include "core/registrotipi.h"
+#include "Dialog/costruttoresuper2dto3d.h"
 #include "Dialog/dialogselezioneparametrica.h"
 #include "Dialog/dialogstratigrafie.h"
 #include "Dialog/rigasovrapposto.h"
 #include "dwgdxf/dbfiller.h"
 #include "elements/censimentotipi.h"
+#include "elements/ctipoellisserec.h"
+#include "elements/ctipomeshrec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctipoobjrec.h"
+#include "elements/ctiporetrec.h"
+#include "elements/ctiposcalarec.h"
+#include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
 #include "elements/contenutioggetto.h"
 #include "elements/corpilineenascoste.h"
 #include "elements/elementkinds.h"
@@ -25,6 +37,12 @@
 #include "scene/elencoselezione.h"
 #include "scene/incollaproprieta.h"
 #include "scene/undokindsteps.h"
+#include "documentosenzascena.h"
+#include "testenvironment.h"
+
+// An element of a kind made for a row of a test, in the document.
+using CreaElemento = std::function<QGraphicsItem*(Documento*)>;
+Q_DECLARE_METATYPE(CreaElemento)
 
 namespace {
 
@@ -58,6 +76,7 @@ QList<Strato> strati()
         {"faces", [](int code) { return Corpi3D::facce().copre(code); }},
         {"DXF plan", [](int code) { return DbFiller::pianta().copre(code); }},
         {"DXF 3D model", [](int code) { return DbFiller::modello().copre(code); }},
+        {"paths of the 2D to 3D", [](int code) { return CostruttoreSuper2Dto3D::percorsi().copre(code); }},
         {"tools of a 3D pick", [](int code) { return PulsantiVista3D::pulsanti().copre(code); }},
     };
 }
@@ -71,6 +90,7 @@ class TestRegistroTipi : public QObject
 private slots:
     void aRowAnAbsenceAndAnUnknownKind();
     void everyKindHasItsWordInEveryLayer();
+    void theMeshExportsTakeTheBodiesOnly_data();
     void theMeshExportsTakeTheBodiesOnly();
     void everyRowDoesItsWork();
 };
@@ -101,20 +121,80 @@ void TestRegistroTipi::everyKindHasItsWordInEveryLayer()
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
 }
 
+namespace {
+
+// What the walk of the mesh exports hands on, one line a body.
+class EsportazioneRegistrata : public EsportazioneModello
+{
+public:
+    QStringList corpi;
+
+protected:
+    void esportaMuro(CTipoMurRec*, const CTipoLucRec*) override { corpi << QStringLiteral("muro"); }
+    void esportaCorpo(CTipiElementi*, Corpo corpo, const CTipoLucRec*) override
+    {
+        static const char* const nomi[] = {"solaio", "scala", "cubo", "piramide", "cilindro", "cono", "mesh"};
+        corpi << QString::fromLatin1(nomi[int(corpo)]);
+    }
+};
+
+template <class T>
+T* conForma(T* element, tipoSolido shape)
+{
+    element->setTipo3D(shape);
+    return element;
+}
+
+} // namespace
+
+void TestRegistroTipi::theMeshExportsTakeTheBodiesOnly_data()
+{
+    QTest::addColumn<CreaElemento>("make");
+    QTest::addColumn<QStringList>("corpi");
+    const auto row = [](const char* name, CreaElemento make, QStringList bodies) {
+        QTest::newRow(name) << make << bodies;
+    };
+    row("wall", [](Documento* d) { return new CTipoMurRec(nullptr, d); }, {"muro"});
+    row("flat polygon", [](Documento* d) { return conForma(new CTipoSolSpezRec(nullptr, d), dueDim); }, {});
+    row("slab", [](Documento* d) { return conForma(new CTipoSolSpezRec(nullptr, d), solaio); }, {"solaio"});
+    row("stair", [](Documento* d) { return new CTipoScalaRec(nullptr, d); }, {"scala"});
+    row("prism", [](Documento* d) { return conForma(new CTipoRetRec(nullptr, d), prisma); }, {"cubo"});
+    row("pyramid", [](Documento* d) { return conForma(new CTipoRetRec(nullptr, d), piramide); },
+        {"piramide"});
+    row("flat rectangle", [](Documento* d) { return conForma(new CTipoRetRec(nullptr, d), dueDim); }, {});
+    row("cylinder", [](Documento* d) { return conForma(new CTipoEllisseRec(nullptr, d), cilindro); },
+        {"cilindro"});
+    row("cone", [](Documento* d) { return conForma(new CTipoEllisseRec(nullptr, d), cono); }, {"cono"});
+    row("flat circle", [](Documento* d) { return conForma(new CTipoEllisseRec(nullptr, d), dueDim); }, {});
+    row("mesh", [](Documento* d) { return new CTipoMeshRec(nullptr, d, kTriMesh); }, {"mesh"});
+    row("segment", [](Documento* d) { return new CTipoSegRec(QLineF(0, 0, 10, 0), nullptr, d); }, {});
+    row("object of a cone and a segment",
+        [](Documento* d) {
+            auto* object = new CTipoObjRec(nullptr, d);
+            conForma(new CTipoEllisseRec(object, d), cono);
+            new CTipoSegRec(QLineF(0, 0, 10, 0), object, d);
+            return object;
+        },
+        {"cono"});
+    row("object hidden in 3D",
+        [](Documento* d) {
+            auto* object = new CTipoObjRec(nullptr, d);
+            object->setVisible3D(false);
+            conForma(new CTipoRetRec(object, d), prisma);
+            return object;
+        },
+        {});
+}
+
 void TestRegistroTipi::theMeshExportsTakeTheBodiesOnly()
 {
-    using F = EsportazioneModello::Forma;
-    const QList<QPair<int, F>> bodies = {{TYPE_OGGETTI, F::Oggetto}, {TYPE_WALL, F::Muro},
-                                         {TYPE_POLYGON, F::Poligono}, {TYPE_STAIRS, F::Scala},
-                                         {TYPE_RECT, F::Rettangolo}, {TYPE_CIRCLE, F::Cerchio},
-                                         {TYPE_MESH, F::Mesh}};
-    for (const auto& b : bodies) {
-        const F* f = EsportazioneModello::forme().riga(b.first);
-        QVERIFY(f);
-        QCOMPARE(int(*f), int(b.second));
-    }
-    for (int code : {TYPE_SEGMENTI, TYPE_TEXT, TYPE_CLOUD, TYPE_INFISSO, TYPE_OPENING, TYPE_LIGHT})
-        QVERIFY(!EsportazioneModello::forme().riga(code));
+    QFETCH(CreaElemento, make);
+    QFETCH(QStringList, corpi);
+    DocumentoSenzaScena document;
+    std::unique_ptr<QGraphicsItem> item(make(&document));
+    EsportazioneRegistrata esportazione;
+    esportazione.esportaElemento(item.get(), nullptr);
+    QCOMPARE(esportazione.corpi, corpi);
 }
 
 // A row whose function is missing would leave its kind without its work
@@ -128,7 +208,16 @@ void TestRegistroTipi::everyRowDoesItsWork()
             mute << name + QStringLiteral(" in the DXF plan");
         if (const DbFiller::ScriviModello* m = DbFiller::modello().riga(k->code); m && !*m)
             mute << name + QStringLiteral(" in the DXF 3D model");
-        if (const CorpiLineeNascoste::Raccogli* c = CorpiLineeNascoste::righe().riga(k->code); c && !*c)
+        if (const EsportazioneModello::Esporta* e = EsportazioneModello::forme().riga(k->code); e && !*e)
+            mute << name + QStringLiteral(" in the mesh exports");
+        if (const CostruttoreSuper2Dto3D::Percorre* d = CostruttoreSuper2Dto3D::percorsi().riga(k->code);
+            d && !*d)
+            mute << name + QStringLiteral(" in the paths of the 2D to 3D");
+        if (const Corpi3D::Corpo* c = Corpi3D::corpi().riga(k->code); c && !c->crea)
+            mute << name + QStringLiteral(" in the 3D view");
+        if (const Corpi3D::Facce* f = Corpi3D::facce().riga(k->code); f && !f->fai)
+            mute << name + QStringLiteral(" in the faces");
+        if (const CorpiLineeNascoste::Raccogli* r = CorpiLineeNascoste::righe().riga(k->code); r && !*r)
             mute << name + QStringLiteral(" in the hidden-line bodies");
     }
     QVERIFY2(mute.isEmpty(), qPrintable(mute.join(QStringLiteral(", "))));
@@ -142,8 +231,14 @@ void TestRegistroTipi::everyRowDoesItsWork()
         QVERIFY(DbFiller::modello().riga(code));
     for (int code : {TYPE_SEGMENTI, TYPE_TEXT, TYPE_OPENING, TYPE_DXFGRAPHICITEM})
         QVERIFY(!DbFiller::modello().riga(code));
+    // The bodies are parts of an object's mesh; sheets, drawings and clouds
+    // are not.
+    for (int code : {TYPE_POLYGON, TYPE_WALL, TYPE_OGGETTI, TYPE_MESH, TYPE_STAIRS, TYPE_CIRCLE, TYPE_RECT})
+        QVERIFY(Corpi3D::corpi().riga(code)->parte);
+    for (int code : {TYPE_PIANI, TYPE_DXFGRAPHICITEM, TYPE_CLOUD})
+        QVERIFY(!Corpi3D::corpi().riga(code)->parte);
 }
 
-QTEST_MAIN(TestRegistroTipi)
+VELTOCAD_TEST_MAIN(TestRegistroTipi)
 
 #include "tst_registrotipi.moc"
