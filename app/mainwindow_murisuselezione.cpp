@@ -10,6 +10,7 @@
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
+#include "elements/costruttoremuri.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiporetrec.h"
 #include "elements/ctiposegrec.h"
@@ -135,7 +136,7 @@ void MainWindow::on_actionGenera_muri_su_selezione_triggered()
     const auto tracciaConvertito = [&](QGraphicsItem* copy, int vertici) {
         CTipoSolSpezRec* converted = utility::itemToSol(copy, vertici, floor, true);
         if (converted)
-            CTipoMurRec::muriSuPoligono(converted, nullptr, kCentrato);
+            CostruttoreMuri::lungoPoligono(converted, nullptr, kCentrato);
         pushUndoCommand(new DeleteCommand(copy));
         if (converted)
             pushUndoCommand(new DeleteCommand(converted));
@@ -143,7 +144,7 @@ void MainWindow::on_actionGenera_muri_su_selezione_triggered()
 
     for (QGraphicsItem* item : selected) {
         if (auto* segment = qgraphicsitem_cast<CTipoSegRec*>(item)) {
-            CTipoMurRec::muriSuSegmento(segment);
+            CostruttoreMuri::lungoSegmento(segment);
         } else if (qgraphicsitem_cast<CTipoSolSpezRec*>(item)) {
             auto* copy = static_cast<CTipoSolSpezRec*>(copia(item));
             if (!copy)
@@ -155,7 +156,7 @@ void MainWindow::on_actionGenera_muri_su_selezione_triggered()
                 copy->createSmothedPath();
                 tracciaConvertito(copy, gPOE.maxSegSpezzata);
             } else {
-                CTipoMurRec::muriSuPoligono(copy, nullptr, kCentrato);
+                CostruttoreMuri::lungoPoligono(copy, nullptr, kCentrato);
                 pushUndoCommand(new DeleteCommand(copy));
             }
         } else if (qgraphicsitem_cast<CTipoEllisseRec*>(item) || qgraphicsitem_cast<CTipoArcoRec*>(item)) {

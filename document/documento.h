@@ -237,7 +237,7 @@ public:
     class CTipoMurRec* defaultWall();
     CTipoMurRec* m_defaultWall = nullptr;
     // The last wall piece, null before the first or once it is freed
-    // (CTipoMurRec::nuovoSpezzone remembers it).
+    // (CostruttoreMuri::spezzone remembers it).
     CTipoMurRec* muroPrecedente() const;
     void setMuroPrecedente(CTipoMurRec* wall);
     // The next piece starts on its own, joined to no earlier one.
@@ -352,7 +352,7 @@ public:
     // from the last choice; a thinning sets it back to inside.
     bool puliziaPuntiInterni = true;
     // The innermost wall fusion running in this document, null when none.
-    struct FusioneMuri* fusioneInCorso = nullptr;
+    class FusioneMuri* fusioneInCorso = nullptr;
 
     // The markers of the current position and of the end point, on the
     // overlay sheet.

@@ -244,17 +244,7 @@ public:
     // Item position to P1, axis from the origin, outline recentred.
     void adjustPos();
 
-    // --- joining with the walls it meets ---
-    // One wall with an end at the junction being worked.
-    struct FusionWall
-    {
-        CTipoMurRec* muro = nullptr;   // as found: hidden and deleted by the fusion
-        CTipoMurRec* copia = nullptr;  // the working copy that replaces it
-        bool suSecondoEstremo = false; // touches the junction with P2
-        double angolo = 0;             // direction seen from the junction, degrees
-        bool aggiunta = false;         // the copy's add command is pushed
-    };
-    static bool compareFusionWalls(const FusionWall& a, const FusionWall& b) { return a.angolo < b.angolo; }
+    // --- joining with the walls it meets (FusioneMuri) ---
     // Joins muro with the walls of listaElementi it meets, inside the
     // caller's undo macro: every wall that changes is replaced by a working
     // copy, the copies take the place of the walls in listaElementi.
@@ -262,42 +252,13 @@ public:
     // senzaSuddivisione leaves the length of other walls alone.
     static bool fondiMuro(CTipoMurRec* muro, QList<QGraphicsItem*>& listaElementi,
                           bool senzaSuddivisione = false, short estremo = -1);
-    // One wall spanning two parallel walls whose ends meet (null when they
-    // do not, *sovrapposti true when they overlap). Pushes the commands.
-    static CTipoMurRec* unisciCoassiali(CTipoMurRec* primo, CTipoMurRec* secondo, double angoloPrimo,
-                                        double angoloSecondo, bool* sovrapposti, double tolleranza);
     // Takes the wall out of its joints: the first neighbour at each end
     // worked is replaced by a copy fused again at that end. The caller has
     // pushed the wall's own delete command.
     void CancellaMuro(short estremo = -1);
-    // Walls of the list other than this one, deleted ones included.
-    int countWall(const QList<QGraphicsItem*>& lista) const;
-    // The two axes, each shortened by accorcia in all and stroked as wide
-    // as its wall's spessP(0), overlap.
-    bool intersect(CTipoMurRec* altro, double accorcia) const;
-    // The walls of the list whose axis passes within reach of p, in list
-    // order: the candidates of a junction, found without looking at the
-    // geometry of the others.
-    static QList<CTipoMurRec*> muriVicini(const QList<QGraphicsItem*>& lista, QPointF p, double reach);
     // What fusion of the wall needs of its floor: the walls near its ends
     // (itself among them), found without taking the floor's children.
     static QList<QGraphicsItem*> listaFusione(CTipoMurRec* wall);
-    // One wall piece from p1 to p2 (floor coordinates) on the active floor:
-    // a copy of modello (the default wall when null) placed by modo (0
-    // right, 1 centred, 2 left; the window's tracing mode when negative),
-    // its ends at those heights and extended to meet the piece before
-    // (precedente, read only); epsPropria1/2 give that end the model's own
-    // extension. Added as its own undo step, fused with the floor's walls,
-    // and remembered as the document's last piece.
-    static CTipoMurRec* nuovoSpezzone(Documento* window, QPointF p1, QPointF p2, const QLineF& precedente,
-                                      double quotaP1, double quotaP2, bool epsPropria1, bool epsPropria2,
-                                      CTipoMurRec* modello = nullptr, int modo = -1);
-    // A wall piece along the segment, after the document's last one.
-    static void muriSuSegmento(class CTipoSegRec* seg);
-    // One wall piece along each edge of the polygon, the closing one too
-    // when it is closed (modello and modo as for nuovoSpezzone); the polygon
-    // keeps its vertices.
-    static void muriSuPoligono(class CTipoSolSpezRec* polygon, CTipoMurRec* modello = nullptr, int modo = -1);
 
     // --- openings (children of the wall, placed from their distance) ---
     // The live openings by ascending distance from the first end.

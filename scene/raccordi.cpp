@@ -13,6 +13,7 @@
 #include "document/documento.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipolucrec.h"
+#include "elements/costruttoremuri.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
@@ -470,7 +471,7 @@ void generaCurva(CTipoMurRec* modello, QPointF c, double r, double inizio, doubl
     guida->setTipo3D(solaio);
     guida->setQuotaELemento(modello->quotaP(0));
     guida->setArrayQuote(QVector<qreal>(kPunti, 0));
-    CTipoMurRec::muriSuPoligono(guida, modello, CTipoMurRec::kCentrato);
+    CostruttoreMuri::lungoPoligono(guida, modello, CTipoMurRec::kCentrato);
     FigliElemento::detachItem(guida);
     delete guida;
 }

@@ -7,6 +7,7 @@
 
 #include "app/mainwindow.h"
 #include "elements/ctipolucrec.h"
+#include "elements/costruttoremuri.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
@@ -186,15 +187,14 @@ void TestRaccordiMuri::spezzoneEstensione()
     MainWindow w;
     CTipoLucRec* floor = addActiveTestFloor(&w);
     QVERIFY(!w.muroPrecedente());
-    CTipoMurRec* first = CTipoMurRec::nuovoSpezzone(&w, QPointF(0, 0), QPointF(300, 0), QLineF(), 0, 0, false,
-                                                    false, nullptr, CTipoMurRec::kCentrato);
+    const CostruttoreMuri maker(&w, nullptr, CTipoMurRec::kCentrato);
+    CTipoMurRec* first = maker.spezzone(QPointF(0, 0), QPointF(300, 0), QLineF(), 0, 0, false, false);
     QVERIFY(first);
     QCOMPARE(first->getEpsAgg(0), 35.0);
     QCOMPARE(first->getEpsAgg(1), 35.0);
     QCOMPARE(w.muroPrecedente(), first);
     CTipoMurRec* second =
-        CTipoMurRec::nuovoSpezzone(&w, QPointF(300, 0), QPointF(300, 300), first->getAxeScene(), 0, 0, false,
-                                   false, nullptr, CTipoMurRec::kCentrato);
+        maker.spezzone(QPointF(300, 0), QPointF(300, 300), first->getAxeScene(), 0, 0, false, false);
     QVERIFY(second);
     QCOMPARE(second->getEpsAgg(0), 1.0);
     QCOMPARE(second->getEpsAgg(1), 1.0);
@@ -208,7 +208,7 @@ void TestRaccordiMuri::muriSuQuadrato()
         new CTipoSolSpezRec(QPolygonF(QVector<QPointF>{{0, 0}, {300, 0}, {300, 300}, {0, 300}}), m_floor);
     square->setMyDocument(m_w);
     square->setChiuso(true);
-    CTipoMurRec::muriSuPoligono(square, nullptr, CTipoMurRec::kCentrato);
+    CostruttoreMuri::lungoPoligono(square, nullptr, CTipoMurRec::kCentrato);
     const QList<CTipoMurRec*> walls = muriSul(m_floor);
     QCOMPARE(walls.size(), 4);
     // Each corner is where two walls meet, their axes ending there.

@@ -1,7 +1,7 @@
 // Walls made from lines: one piece from two points, joined to the piece
 // before it and to the floor's walls, and the pieces along a segment or
 // along the edges of a polygon.
-#include "elements/ctipomurrec.h"
+#include "elements/costruttoremuri.h"
 
 #include <algorithm>
 
@@ -12,13 +12,24 @@
 #include "document/finestradocumento.h"
 #include "document/scenadocumento.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
+#include "elements/fusionemuri.h"
 
-CTipoMurRec* CTipoMurRec::nuovoSpezzone(Documento* window, QPointF p1, QPointF p2, const QLineF& precedente,
-                                        double quotaP1, double quotaP2, bool epsPropria1, bool epsPropria2,
-                                        CTipoMurRec* modello, int modo)
+CostruttoreMuri::CostruttoreMuri(Documento* doc, CTipoMurRec* modello, int modo)
+    : m_doc(doc)
+    , m_modello(modello)
+    , m_modo(modo)
 {
+}
+
+CTipoMurRec* CostruttoreMuri::spezzone(QPointF p1, QPointF p2, const QLineF& precedente, double quotaP1,
+                                       double quotaP2, bool epsPropria1, bool epsPropria2) const
+{
+    Documento* window = m_doc;
+    CTipoMurRec* modello = m_modello;
+    int modo = m_modo;
     CTipoLucRec* floor = window->currentLayer();
     if (!floor)
         return nullptr;
@@ -51,15 +62,15 @@ CTipoMurRec* CTipoMurRec::nuovoSpezzone(Documento* window, QPointF p1, QPointF p
     wall->updateSelectionPolygon(short(modo));
     wall->setSelectableMovable();
     window->pushUndoCommand(window->scena()->passoAggiungi(wall, window->scena()->grafica(), floor, true));
-    QList<QGraphicsItem*> vicini = CTipoMurRec::listaFusione(wall);
-    CTipoMurRec::fondiMuro(wall, vicini, false, -1);
+    QList<QGraphicsItem*> vicini = FusioneMuri::listaFusione(wall);
+    FusioneMuri::fondi(wall, vicini, false, -1);
     window->setMuroPrecedente(wall);
     wall->addHandles();
     wall->addLabels();
     return wall;
 }
 
-void CTipoMurRec::muriSuSegmento(CTipoSegRec* seg)
+void CostruttoreMuri::lungoSegmento(CTipoSegRec* seg)
 {
     Documento* doc = seg->myDocument();
     if (!doc)
@@ -69,10 +80,10 @@ void CTipoMurRec::muriSuSegmento(CTipoSegRec* seg)
     const QPointF p1 = parent ? parent->mapFromScene(l.p1()) : l.p1();
     const QPointF p2 = parent ? parent->mapFromScene(l.p2()) : l.p2();
     const QLineF before = doc->muroPrecedente() ? doc->muroPrecedente()->getAxeScene() : QLineF();
-    nuovoSpezzone(doc, p1, p2, before, 0, 0, false, false);
+    CostruttoreMuri(doc).spezzone(p1, p2, before, 0, 0, false, false);
 }
 
-void CTipoMurRec::muriSuPoligono(CTipoSolSpezRec* polygon, CTipoMurRec* modello, int modo)
+void CostruttoreMuri::lungoPoligono(CTipoSolSpezRec* polygon, CTipoMurRec* modello, int modo)
 {
     Documento* doc = polygon->myDocument();
     if (!doc)
@@ -94,10 +105,11 @@ void CTipoMurRec::muriSuPoligono(CTipoSolSpezRec* polygon, CTipoMurRec* modello,
         CTipoMurRec* w = doc->muroPrecedente();
         return w ? w->getAxeScene() : QLineF();
     };
+    const CostruttoreMuri maker(doc, modello, modo);
     for (int i = 1; i < m; ++i) {
-        nuovoSpezzone(doc, p[i - 1], p[i], precedente(), quota(i - 1), quota(i), !chiusa && i == 1,
-                      !chiusa && i == m - 1, modello, modo);
+        maker.spezzone(p[i - 1], p[i], precedente(), quota(i - 1), quota(i), !chiusa && i == 1,
+                       !chiusa && i == m - 1);
     }
     if (chiusa)
-        nuovoSpezzone(doc, p[m - 1], p[0], precedente(), quota(m - 1), quota(0), false, false, modello, modo);
+        maker.spezzone(p[m - 1], p[0], precedente(), quota(m - 1), quota(0), false, false);
 }
