@@ -335,7 +335,8 @@ bool CTipoCloudRec::taglioEsatto(float dx, float dz) const
         for (std::uint64_t i : indices) {
             if (3 * i + 2 >= p.size())
                 return false;
-            rounded |= arrotondata(p[3 * i], dx) | arrotondata(p[3 * i + 2], dz);
+            rounded |= arrotondata(p[3 * i], dx);
+            rounded |= arrotondata(p[3 * i + 2], dz);
         }
         if (rounded)
             return false;
