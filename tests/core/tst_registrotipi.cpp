@@ -27,6 +27,7 @@
 #include "elements/corpilineenascoste.h"
 #include "elements/elementkinds.h"
 #include "elements/stilitipo.h"
+#include "exchange/elementiifc.h"
 #include "exchange/esportazionemodello.h"
 #include "geometry3d/corpi3d.h"
 #include "io/fogliodocfa.h"
@@ -57,6 +58,7 @@ QList<Strato> strati()
 {
     return {
         {"mesh exports", [](int code) { return EsportazioneModello::forme().copre(code); }},
+        {"IFC export", [](int code) { return ElementiIFC::righe().copre(code); }},
         {"paste of properties", [](int code) { return IncollaProprieta::prototipi().copre(code); }},
         {"style strip", [](int code) { return StiliTipo::righe().copre(code); }},
         {"contents of objects", [](int code) { return ContenutiOggetto::righe().copre(code); }},
@@ -210,6 +212,8 @@ void TestRegistroTipi::everyRowDoesItsWork()
             mute << name + QStringLiteral(" in the DXF 3D model");
         if (const EsportazioneModello::Esporta* e = EsportazioneModello::forme().riga(k->code); e && !*e)
             mute << name + QStringLiteral(" in the mesh exports");
+        if (const ElementiIFC::Esporta* e = ElementiIFC::righe().riga(k->code); e && !*e)
+            mute << name + QStringLiteral(" in the IFC export");
         if (const CostruttoreSuper2Dto3D::Percorre* d = CostruttoreSuper2Dto3D::percorsi().riga(k->code);
             d && !*d)
             mute << name + QStringLiteral(" in the paths of the 2D to 3D");
