@@ -9,12 +9,12 @@
 #include "app/pulsantivista3d.h"
 #include "core/globaliunit.h"
 #include "core/registrotipi.h"
-#include "Dialog/costruttoresuper2dto3d.h"
 #include "Dialog/dialogselezioneparametrica.h"
 #include "Dialog/dialogstratigrafie.h"
 #include "Dialog/rigasovrapposto.h"
 #include "dwgdxf/dbfiller.h"
 #include "elements/censimentotipi.h"
+#include "elements/contorni2d.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/ctipomurrec.h"
@@ -78,7 +78,7 @@ QList<Strato> strati()
         {"faces", [](int code) { return Corpi3D::facce().copre(code); }},
         {"DXF plan", [](int code) { return DbFiller::pianta().copre(code); }},
         {"DXF 3D model", [](int code) { return DbFiller::modello().copre(code); }},
-        {"paths of the 2D to 3D", [](int code) { return CostruttoreSuper2Dto3D::percorsi().copre(code); }},
+        {"2D outlines", [](int code) { return Contorni2D::righe().copre(code); }},
         {"tools of a 3D pick", [](int code) { return PulsantiVista3D::pulsanti().copre(code); }},
     };
 }
@@ -214,9 +214,8 @@ void TestRegistroTipi::everyRowDoesItsWork()
             mute << name + QStringLiteral(" in the mesh exports");
         if (const ElementiIFC::Esporta* e = ElementiIFC::righe().riga(k->code); e && !*e)
             mute << name + QStringLiteral(" in the IFC export");
-        if (const CostruttoreSuper2Dto3D::Percorre* d = CostruttoreSuper2Dto3D::percorsi().riga(k->code);
-            d && !*d)
-            mute << name + QStringLiteral(" in the paths of the 2D to 3D");
+        if (const Contorni2D::Traccia* t = Contorni2D::righe().riga(k->code); t && !*t)
+            mute << name + QStringLiteral(" in the 2D outlines");
         if (const Corpi3D::Corpo* c = Corpi3D::corpi().riga(k->code); c && !c->crea)
             mute << name + QStringLiteral(" in the 3D view");
         if (const Corpi3D::Facce* f = Corpi3D::facce().riga(k->code); f && !f->fai)
