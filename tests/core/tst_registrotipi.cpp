@@ -6,6 +6,7 @@
 
 #include <QtTest>
 
+#include "app/murisuselezione.h"
 #include "app/pulsantivista3d.h"
 #include "core/globaliunit.h"
 #include "core/registrotipi.h"
@@ -79,6 +80,7 @@ QList<Strato> strati()
         {"DXF plan", [](int code) { return DbFiller::pianta().copre(code); }},
         {"DXF 3D model", [](int code) { return DbFiller::modello().copre(code); }},
         {"2D outlines", [](int code) { return Contorni2D::righe().copre(code); }},
+        {"walls on the selection", [](int code) { return MuriSuSelezione::righe().copre(code); }},
         {"tools of a 3D pick", [](int code) { return PulsantiVista3D::pulsanti().copre(code); }},
     };
 }
@@ -216,6 +218,8 @@ void TestRegistroTipi::everyRowDoesItsWork()
             mute << name + QStringLiteral(" in the IFC export");
         if (const Contorni2D::Traccia* t = Contorni2D::righe().riga(k->code); t && !*t)
             mute << name + QStringLiteral(" in the 2D outlines");
+        if (const MuriSuSelezione::Traccia* t = MuriSuSelezione::righe().riga(k->code); t && !*t)
+            mute << name + QStringLiteral(" in the walls on the selection");
         if (const Corpi3D::Corpo* c = Corpi3D::corpi().riga(k->code); c && !c->crea)
             mute << name + QStringLiteral(" in the 3D view");
         if (const Corpi3D::Facce* f = Corpi3D::facce().riga(k->code); f && !f->fai)
