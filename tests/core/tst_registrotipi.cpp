@@ -27,6 +27,7 @@
 #include "elements/contenutioggetto.h"
 #include "elements/corpilineenascoste.h"
 #include "elements/elementkinds.h"
+#include "elements/slotmateriali.h"
 #include "elements/stilitipo.h"
 #include "exchange/elementiifc.h"
 #include "exchange/esportazionemodello.h"
@@ -80,6 +81,7 @@ QList<Strato> strati()
         {"DXF plan", [](int code) { return DbFiller::pianta().copre(code); }},
         {"DXF 3D model", [](int code) { return DbFiller::modello().copre(code); }},
         {"2D outlines", [](int code) { return Contorni2D::righe().copre(code); }},
+        {"material slots", [](int code) { return SlotMateriali::righe().copre(code); }},
         {"walls on the selection", [](int code) { return MuriSuSelezione::righe().copre(code); }},
         {"tools of a 3D pick", [](int code) { return PulsantiVista3D::pulsanti().copre(code); }},
     };
@@ -218,6 +220,9 @@ void TestRegistroTipi::everyRowDoesItsWork()
             mute << name + QStringLiteral(" in the IFC export");
         if (const Contorni2D::Traccia* t = Contorni2D::righe().riga(k->code); t && !*t)
             mute << name + QStringLiteral(" in the 2D outlines");
+        if (const SlotMateriali::Riga* m = SlotMateriali::righe().riga(k->code);
+            m && (m->numero <= 0 || !m->leggi || !m->scrivi))
+            mute << name + QStringLiteral(" in the material slots");
         if (const MuriSuSelezione::Traccia* t = MuriSuSelezione::righe().riga(k->code); t && !*t)
             mute << name + QStringLiteral(" in the walls on the selection");
         if (const Corpi3D::Corpo* c = Corpi3D::corpi().riga(k->code); c && !c->crea)
