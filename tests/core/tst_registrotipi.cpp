@@ -33,6 +33,7 @@
 #include "exchange/esportazionemodello.h"
 #include "geometry3d/corpi3d.h"
 #include "io/fogliodocfa.h"
+#include "io/risoluzionemateriali.h"
 #include "quantities/windowcomputo.h"
 #include "scene/applicaoggetto.h"
 #include "scene/contornotaglio.h"
@@ -82,6 +83,7 @@ QList<Strato> strati()
         {"DXF 3D model", [](int code) { return DbFiller::modello().copre(code); }},
         {"2D outlines", [](int code) { return Contorni2D::righe().copre(code); }},
         {"material slots", [](int code) { return SlotMateriali::righe().copre(code); }},
+        {"materials of an older file", [](int code) { return RisoluzioneMateriali::righe().copre(code); }},
         {"walls on the selection", [](int code) { return MuriSuSelezione::righe().copre(code); }},
         {"tools of a 3D pick", [](int code) { return PulsantiVista3D::pulsanti().copre(code); }},
     };
@@ -223,6 +225,8 @@ void TestRegistroTipi::everyRowDoesItsWork()
         if (const SlotMateriali::Riga* m = SlotMateriali::righe().riga(k->code);
             m && (m->numero <= 0 || !m->leggi || !m->scrivi))
             mute << name + QStringLiteral(" in the material slots");
+        if (const RisoluzioneMateriali::Risolvi* r = RisoluzioneMateriali::righe().riga(k->code); r && !*r)
+            mute << name + QStringLiteral(" in the materials of an older file");
         if (const MuriSuSelezione::Traccia* t = MuriSuSelezione::righe().riga(k->code); t && !*t)
             mute << name + QStringLiteral(" in the walls on the selection");
         if (const Corpi3D::Corpo* c = Corpi3D::corpi().riga(k->code); c && !c->crea)
