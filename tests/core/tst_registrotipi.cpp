@@ -32,6 +32,7 @@
 #include "exchange/elementiifc.h"
 #include "exchange/esportazionemodello.h"
 #include "geometry3d/corpi3d.h"
+#include "io/cserialize.h"
 #include "io/fogliodocfa.h"
 #include "io/risoluzionemateriali.h"
 #include "quantities/windowcomputo.h"
@@ -84,6 +85,7 @@ QList<Strato> strati()
         {"2D outlines", [](int code) { return Contorni2D::righe().copre(code); }},
         {"material slots", [](int code) { return SlotMateriali::righe().copre(code); }},
         {"materials of an older file", [](int code) { return RisoluzioneMateriali::righe().copre(code); }},
+        {"tables a piece lists", [](int code) { return CSerialize::elenchi().copre(code); }},
         {"walls on the selection", [](int code) { return MuriSuSelezione::righe().copre(code); }},
         {"tools of a 3D pick", [](int code) { return PulsantiVista3D::pulsanti().copre(code); }},
     };
@@ -227,6 +229,8 @@ void TestRegistroTipi::everyRowDoesItsWork()
             mute << name + QStringLiteral(" in the material slots");
         if (const RisoluzioneMateriali::Risolvi* r = RisoluzioneMateriali::righe().riga(k->code); r && !*r)
             mute << name + QStringLiteral(" in the materials of an older file");
+        if (const CSerialize::Elenca* e = CSerialize::elenchi().riga(k->code); e && !*e)
+            mute << name + QStringLiteral(" in the tables a piece lists");
         if (const MuriSuSelezione::Traccia* t = MuriSuSelezione::righe().riga(k->code); t && !*t)
             mute << name + QStringLiteral(" in the walls on the selection");
         if (const Corpi3D::Corpo* c = Corpi3D::corpi().riga(k->code); c && !c->crea)
