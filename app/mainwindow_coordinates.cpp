@@ -96,8 +96,8 @@ void prossimoZ(Scene* s, QGraphicsItem* item)
 // ends (the floor's wall index finds them) in one step.
 void inserisciMuro(Documento* win, Scene* s, CTipoMurRec* wall)
 {
-    const QPointF second = wall->mapToScene(wall->getLeft().center());
-    const QPointF first = wall->mapToScene(wall->getRight().center());
+    const QPointF second = wall->mapToScene(wall->outlineLine(CTipoMurRec::kLeft).center());
+    const QPointF first = wall->mapToScene(wall->outlineLine(CTipoMurRec::kRight).center());
     QGraphicsItem* parent = wall->parentItem();
     wall->setPosNoSignal(nelGenitore(parent, first));
     wall->setAxe(QPointF(0, 0), wall->mapFromScene(second));

@@ -85,10 +85,6 @@ const Singolo* singoloDi(int code)
     return nullptr;
 }
 
-// Up to this many elements, a selection of the whole floor repaints each
-// one's area.
-constexpr int kAreeSeparateMassime = 256;
-
 QString tradotto(const char* text)
 {
     return QObject::tr(text);
@@ -291,14 +287,10 @@ void MainWindow::on_actionSeleziona_piano_attivo_triggered()
     m_usaRenderOneFrame = false;
     int counter = 0;
     const int before = m_scene ? m_scene->selectedItems().size() : 0;
-    {
-        CTipoLucRec* floor = currentLayer();
-        // Every element of a large floor changes its look: the view is
-        // repainted once, whole. Asked first, that stands for the areas each
-        // element asks for as it is selected, which the view would paint
-        // part by part, each part a walk over the floor.
-        if (m_scene && floor && floor->childItems().size() > kAreeSeparateMassime)
-            m_scene->update();
+    CTipoLucRec* floor = currentLayer();
+    // Every element of a large floor changes its look: the view is
+    // repainted once, whole, as one change of the selection.
+    const auto select = [&] {
         BloccoSelezione blocco(this);
         blocco.allaFine([this] {
             m_list_currentSelection = m_scene->listSelectedItem(true, false);
@@ -315,7 +307,11 @@ void MainWindow::on_actionSeleziona_piano_attivo_triggered()
                     element->selectItem();
             }
         }
-    }
+    };
+    if (m_scene)
+        m_scene->cambiaSelezioneDiMolti(floor ? floor->numeroFigli() : 0, select);
+    else
+        select();
     qCDebug(lcTraccia) << "Counter " << counter;
     if (counter == 0)
         mostraMessaggioStato(tr("Il piano attivo non ha elementi da selezionare"));

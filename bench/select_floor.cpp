@@ -14,6 +14,12 @@
 // Then "Allinea" > "Sinistra" over a selection of M rectangles made in
 // memory (10,000 by default), per element, beside the time to make them.
 //
+// The offscreen platform's screen is 800 x 600: the window stays at its
+// least width there, and a wider text in the status bar after Ctrl+A widens
+// the whole window and repaints the view a second time. For the figures of
+// a real screen run it as
+//   QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1200x24" bench_select_floor
+//
 //   bench_select_floor [--count N]... [--align M]... [--repeat R]
 //   bench_select_floor --one N R      (the fresh process; prints its figures)
 
@@ -198,6 +204,8 @@ int one(int count, int repeat, const BenchHome& home)
         bare.push_back(timed(viewport, selectAll));
     }
     out << "selected " << picked << "\n";
+    out << "width " << w.width() << "\n";
+    out << "height " << w.height() << "\n";
     out << "select " << median(selected) << "\n";
     out << "deselect " << median(dropped) << "\n";
     out << "command " << median(command) << "\n";
@@ -254,7 +262,8 @@ int main(int argc, char** argv)
         }
         selects.push_back(f.value("select"));
         deselects.push_back(f.value("deselect"));
-        out << "  " << count << " elements (" << int(f.value("selected")) << " selected): Ctrl+A "
+        out << "  " << count << " elements (" << int(f.value("selected")) << " selected, window "
+            << int(f.value("width")) << " x " << int(f.value("height")) << "): Ctrl+A "
             << f.value("select") << " (" << 1000 * f.value("select") / count << " us per element; the command "
             << f.value("command") << ", the rest its paint), click off "
             << f.value("deselect") << ", Esc " << f.value("escape")

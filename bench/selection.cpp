@@ -1,8 +1,9 @@
 // Time of a rubber band as the user waits for it, over N polygons (8 corners
-// and 2 holes each), walls or segments (2,500, 5,000 and 10,000 by default):
-// the drawing is written to a file and read back into a fresh shown window,
-// as a user opens it, its elements spread over the whole working area and
-// the whole area in view. The band is dragged with the mouse on the plan
+// and 2 holes each), walls (in any direction, every other one with an
+// opening) or segments (2,500, 5,000 and 10,000 by default):
+// the drawing is written to a file and read back into a fresh process's
+// shown window, as a user opens it, its elements spread over the whole
+// working area and the whole area in view. The band is dragged with the mouse on the plan
 // view from outside the area's top left corner to past its bottom right in
 // 10 moves, then let go; after each step the event loop runs until no paint
 // is left. The band's time is the sum of the steps. Then the menu's delete
@@ -12,9 +13,11 @@
 // least a band costs), and a plain QPainter painting the read elements'
 // outlines into an image the viewport's size as often as the band repaints
 // (11 times) and once for the undo. Reported as medians of the repeats, with
-// the growth exponent over the sizes.
+// the growth exponent over the sizes. For a window of a real screen's size
+// run it as QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1200x24" ...
 //
 //   bench_selection [--count N]... [--kind polygons|walls|segments]... [--repeat R]
+//   bench_selection --one FILE KIND    (the fresh process; prints its figures)
 
 #include <QAbstractButton>
 #include <QAction>
@@ -22,7 +25,9 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QMouseEvent>
+#include <QMap>
 #include <QPainter>
+#include <QProcess>
 #include <QTextStream>
 #include <QUndoStack>
 
@@ -33,6 +38,7 @@
 
 #include "app/mainwindow.h"
 #include "elements/cameraitem.h"
+#include "elements/ctipoaperturarec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
@@ -88,7 +94,7 @@ QRectF cellOf(const QRectF& area, int count, int i)
     return QRectF(area.left() + w * (i % side), area.top() + h * (i / side), w, h);
 }
 
-void make(MainWindow& w, const QString& kind, const QRectF& cell)
+void make(MainWindow& w, const QString& kind, const QRectF& cell, int index)
 {
     CTipoLucRec* floor = w.currentLayer();
     const QPointF c = cell.center();
@@ -113,11 +119,21 @@ void make(MainWindow& w, const QString& kind, const QRectF& cell)
             hole->setIsHole(true);
         }
     } else if (kind == QLatin1String("walls")) {
+        // In any direction, every other one with a door or a window.
+        const QLineF half = QLineF::fromPolar(r, (index * 37) % 360).translated(c);
         auto* wall = new CTipoMurRec(floor, &w);
-        wall->setAxe(c - QPointF(r, 0), c + QPointF(r, 0));
+        wall->setAxe(c - (half.p2() - c), half.p2());
         wall->setSpessP(0.1 * r, 0.1 * r);
         wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
         wall->setSelectableMovable();
+        if (index % 2 == 0) {
+            auto* o = new CTipoAperturaRec(0.6 * r, 0.5 * r, w.defaultOpening(), &w, wall);
+            o->setDist_abs_extr_1(0.6 * r);
+            o->setTipoPF(1 + (index / 2) % 5);
+            o->setPortaSI((index / 2) % 2 == 0);
+            o->setSelectableMovable();
+            wall->updateOpening();
+        }
     } else if (kind == QLatin1String("segments")) {
         auto* segment = new CTipoSegRec(QLineF(c - QPointF(r, r), c + QPointF(r, r)), floor, &w);
         segment->setSelectableMovable();
@@ -143,7 +159,7 @@ bool writeDrawing(const QString& file, const QString& kind, int count)
     const QRectF area = whole.adjusted(0.03 * whole.width(), 0.03 * whole.height(), -0.03 * whole.width(),
                                        -0.03 * whole.height());
     for (int i = 0; i < count; ++i)
-        make(w, kind, cellOf(area, count, i));
+        make(w, kind, cellOf(area, count, i), i);
     if (!CSerialize::saveGraphics(file, &w))
         return false;
     // Taken out of the scene first, the elements leave quietly.
@@ -292,6 +308,33 @@ Times timeDrawing(const QString& file, const QString& kind)
     return t;
 }
 
+// The round in a fresh process (this program with --one), as a user opens
+// the drawing after starting the program.
+Times timeInFreshProcess(const QString& file, const QString& kind)
+{
+    Times t;
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--one"), file, kind});
+    if (!child.waitForFinished(1800000) || child.exitCode() != 0)
+        return t;
+    QMap<QByteArray, double> f;
+    for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> words = line.trimmed().split(' ');
+        if (words.size() == 2)
+            f[words.at(0)] = words.at(1).toDouble();
+    }
+    t.band = f.value("band");
+    t.move = f.value("move");
+    t.erase = f.value("erase");
+    t.undo = f.value("undo");
+    t.redo = f.value("redo");
+    t.plainBand = f.value("plainBand");
+    t.plainOnce = f.value("plainOnce");
+    t.selected = int(f.value("selected"));
+    return t;
+}
+
 double exponent(double t1, double t2, int n1, int n2)
 {
     return t1 > 0 && t2 > 0 && n1 != n2 ? std::log(t2 / t1) / std::log(double(n2) / n1) : 0;
@@ -303,6 +346,15 @@ int main(int argc, char** argv)
 {
     const BenchHome home;
     QApplication app(argc, argv);
+    if (argc == 4 && QByteArray(argv[1]) == "--one") {
+        const Times t = timeDrawing(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+        QTextStream one(stdout);
+        one << "band " << t.band << "\nmove " << t.move << "\nerase " << t.erase << "\nundo " << t.undo
+            << "\nredo " << t.redo << "\nplainBand " << t.plainBand << "\nplainOnce " << t.plainOnce
+            << "\nselected " << t.selected << "\n";
+        one.flush();
+        home.leaveNow();
+    }
     std::vector<int> counts;
     QStringList kinds;
     int repeat = 3;
@@ -340,8 +392,8 @@ int main(int argc, char** argv)
             // Each round beside the empty floor's, so a busy machine weighs
             // on both alike.
             for (int k = 0; k < repeat; ++k) {
-                const Times t = timeDrawing(file, kind);
-                const Times e = timeDrawing(emptyFile, kind);
+                const Times t = timeInFreshProcess(file, kind);
+                const Times e = timeInFreshProcess(emptyFile, kind);
                 band.push_back(t.band);
                 move.push_back(t.move);
                 erase.push_back(t.erase);

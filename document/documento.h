@@ -316,6 +316,9 @@ public:
     // While a command selects a whole floor: the elements leave the list of
     // the selection and the page to its end.
     bool selezioneInBlocco = false;
+    // While a change of the selection of many elements repaints the whole
+    // view: the elements ask for no area of their own.
+    bool selezioneRidisegnataIntera = false;
     QList<class CTipiElementi*> m_list_currentSelection;
     // An element selected or deselected on its own: it joins the list once,
     // at its end (the kind becomes the selection's when it is the first),

@@ -20,6 +20,7 @@
 #include "core/pacchettoflusso.h"
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
+#include "elements/manigliedipinte.h"
 #include "elements/recthandle.h"
 #include "document/vista3d.h"
 #include "core/streamio.h"
@@ -380,6 +381,7 @@ void CTipiElementi::selectItem()
 }
 
 void CTipiElementi::addHandles() {}
+void CTipiElementi::descriviManiglie(QVector<DescrizioneManiglia>&, const QRectF&) const {}
 void CTipiElementi::addLabels() {}
 void CTipiElementi::updateHandles() {}
 
@@ -827,12 +829,19 @@ void CTipiElementi::SetZValueMax()
 void CTipiElementi::selectedIfHandles()
 {
     QGraphicsItem* item = graphicsItem();
-    if (item && childHandles().size() == totalHandles())
+    // A kind that draws its grips shows them all, though items stand only
+    // for those in use.
+    if (item && (ManiglieDipinte::delTipo(item) || childHandles().size() == totalHandles()))
         item->setSelected(true);
 }
 
 RectHandle* CTipiElementi::getIndexHandle(int i) const
 {
+    // A kind that draws its grips makes the item asked for.
+    if (ManiglieDipinte::delTipo(graphicsItem())) {
+        if (RectHandle* grip = ManiglieDipinte::manigliaDi(const_cast<CTipiElementi*>(this), i))
+            return grip;
+    }
     RectHandle* last = nullptr;
     const QList<QGraphicsItem*> handles = childHandles();
     for (QGraphicsItem* child : handles) {
@@ -865,6 +874,10 @@ void ridisegnaManiglie(QGraphicsItem* item)
 
 void CTipiElementi::ensureHandles()
 {
+    if (ManiglieDipinte::delTipo(graphicsItem())) {
+        ManiglieDipinte::faiTutte(this);
+        return;
+    }
     if (hasHandles())
         return;
     addHandles();
@@ -876,14 +889,27 @@ void CTipiElementi::maniglieAllaSelezione()
     const QGraphicsItem* item = graphicsItem();
     if (auto* s = item ? ScenaDocumento::di(item->scene()) : nullptr; s && s->maniglieDellaBanda(this))
         return;
+    // Drawn by the floor where they show: that area is repainted, unless
+    // the whole selection's is (a command that selects many at once).
+    if (ManiglieDipinte::delTipo(item)) {
+        const Documento* win = myDocument();
+        if (item->scene() && !(win && win->selezioneRidisegnataIntera))
+            item->scene()->update(item->mapRectToScene(ManiglieDipinte::area(item)));
+        return;
+    }
     ensureHandles();
 }
 
 void CTipiElementi::remakeHandles()
 {
     const QGraphicsItem* item = graphicsItem();
-    if (item && !item->isSelected() && ElementKinds::hasTrait(item, ElementKinds::GripsOnDemand))
-        return;
+    if (item && ElementKinds::hasTrait(item, ElementKinds::GripsOnDemand)) {
+        // Drawn while it is selected: the items it has follow.
+        if (ManiglieDipinte::delTipo(item))
+            ManiglieDipinte::aggiorna(this);
+        if (!item->isSelected() || ManiglieDipinte::delTipo(item))
+            return;
+    }
     addHandles();
     ridisegnaManiglie(graphicsItem());
 }

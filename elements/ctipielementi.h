@@ -14,6 +14,7 @@
 
 #include "core/globaliunit.h"
 #include "core/qlinefex.h"
+#include "elements/descrizionemaniglia.h"
 
 class CTipoFill;
 class CTipoLucRec;
@@ -156,6 +157,13 @@ public:
     // some modes.
     virtual QRectF limitiInOgniModo() const;
 
+    // The grips of a kind that draws them (ElementKinds::GripsDrawn), in its
+    // own coordinates and the order of their indexes; a kind of many grips
+    // may leave out those whose place is not within area, when one is
+    // given. The element's parts with grips of their own (a polygon's holes)
+    // describe theirs.
+    virtual void descriviManiglie(QVector<DescrizioneManiglia>& out, const QRectF& area = QRectF()) const;
+
     // --- A drag of its grips: the element's own work, the grip knows no kind ---
     // A press on one of its grips, once the grip holds the selection: the
     // element may hand the grip a drag of its own (RectHandle::affida);
@@ -239,19 +247,22 @@ public:
     QPen penSpessoreStampa(QPen pen, int index) const;
     void SetZValueMax();
     void selectedIfHandles();
-    // The child grip of vertex i; the last grip when none has that index,
-    // null when the element has no grips.
+    // The child grip of vertex i (of a kind that draws its grips, made when
+    // missing); the last grip when none has that index, null when the
+    // element has no grips.
     RectHandle* getIndexHandle(int i) const;
-    // Grips are made only while they can be shown: on selection, or when the
-    // pointer comes near an end. ensureHandles makes them when missing;
-    // handlesInUse tells whether one is selected, hovered or dragged.
+    // Grip items are made only while they can be used: of a kind that
+    // draws its grips, where the pointer comes near one, for a press or a
+    // band; of the others on selection, or when the pointer comes near an
+    // end. ensureHandles makes all of them when missing; handlesInUse
+    // tells whether one is selected, hovered or dragged.
     void ensureHandles();
     // The grips of an element just selected; a band past the gesture's
     // grip limit leaves them to the scene (see Scene::maniglieDellaBanda).
     void maniglieAllaSelezione();
     // Grips for an element just made or remade: of a kind that makes them
     // on demand, only a selected one gets them (selecting it later makes
-    // them then).
+    // them then), unless its kind draws them: then the items it has follow.
     void remakeHandles();
     bool hasHandles() const;
     bool handlesInUse() const;

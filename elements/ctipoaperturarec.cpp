@@ -349,19 +349,25 @@ double CTipoAperturaRec::altezzaSuFaccia(short end, const QLineF& face, QPointF 
 double CTipoAperturaRec::getHeightParentWall(short end) const
 {
     CTipoMurRec* wall = parentWall();
-    return wall ? altezzaSuFaccia(end, wall->getFrontScene(), wall->getFrontSceneExt(1), false) : 0;
+    return wall ? altezzaSuFaccia(end, wall->lineScene(CTipoMurRec::kFront),
+                                  wall->lineSceneExt(CTipoMurRec::kFront, 1), false)
+                : 0;
 }
 
 double CTipoAperturaRec::getHeightFrontParentWall(short end) const
 {
     CTipoMurRec* wall = parentWall();
-    return wall ? altezzaSuFaccia(end, wall->getFrontScene(), wall->getFrontSceneExt(1), !m_biPF) : 0;
+    return wall ? altezzaSuFaccia(end, wall->lineScene(CTipoMurRec::kFront),
+                                  wall->lineSceneExt(CTipoMurRec::kFront, 1), !m_biPF)
+                : 0;
 }
 
 double CTipoAperturaRec::getHeightBackParentWall(short end) const
 {
     CTipoMurRec* wall = parentWall();
-    return wall ? altezzaSuFaccia(end, wall->getBackScene(), wall->getBackSceneExt(0), m_biPF) : 0;
+    return wall ? altezzaSuFaccia(end, wall->lineScene(CTipoMurRec::kBack),
+                                  wall->lineSceneExt(CTipoMurRec::kBack, 0), m_biPF)
+                : 0;
 }
 
 // --- element operations ---

@@ -191,6 +191,7 @@ public:
     static bool etichetteRuotate(double lineAngle, bool biPF);
     // The labels' font: the default dimension's.
     QFont fontEtichette() const;
+    void descriviManiglie(QVector<DescrizioneManiglia>& out, const QRectF& area = QRectF()) const override;
     void addHandles() override;
     void updateHandles() override;
     void removeAllHandle();

@@ -2,6 +2,7 @@
 // drawing, its four measure labels, its grips, and its slide along the wall
 // under the mouse, never past its neighbours or the wall's ends.
 #include "document/finestradocumento.h"
+#include "elements/manigliedipinte.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/figlielemento.h"
 #include "elements/shapegrips.h"
@@ -282,27 +283,22 @@ void CTipoAperturaRec::upodateAllLabels(const QFont& font)
 
 // --- grips ---
 
+void CTipoAperturaRec::descriviManiglie(QVector<DescrizioneManiglia>& out, const QRectF&) const
+{
+    const QLineF middle = getMiddleLine();
+    const QPointF places[3] = {line().p1(), line().p2(), m_biPF ? middle.p1() : middle.p2()};
+    for (int i = 0; i < 3; ++i)
+        out.append(DescrizioneManiglia{i, places[i], 1e4});
+}
+
 void CTipoAperturaRec::addHandles()
 {
-    removeHandles();
-    for (int i = 0; i < 3; ++i) {
-        auto* grip = new RectHandle(i, QPointF(), this);
-        grip->setZValue(1e4);
-    }
-    updateHandles();
+    ManiglieDipinte::rifai(this);
 }
 
 void CTipoAperturaRec::updateHandles()
 {
-    const QLineF middle = getMiddleLine();
-    const QPointF places[3] = {line().p1(), line().p2(), m_biPF ? middle.p1() : middle.p2()};
-    const QList<QGraphicsItem*> children = childItems();
-    for (QGraphicsItem* child : children) {
-        auto* grip = qgraphicsitem_cast<RectHandle*>(child);
-        if (!grip || grip->index() < 0 || grip->index() > 2)
-            continue;
-        grip->setPosNoSignal(places[grip->index()]);
-    }
+    ManiglieDipinte::aggiorna(this);
 }
 
 void CTipoAperturaRec::removeAllHandle()

@@ -43,6 +43,16 @@ QPointF finito(QPointF p)
 
 } // namespace
 
+bool CTipoArcoRec::raggioValido(qreal raggio)
+{
+    return raggio > 0 && std::isfinite(raggio);
+}
+
+bool CTipoArcoRec::angoloValido(qreal angolo)
+{
+    return std::isfinite(angolo);
+}
+
 CTipoArcoRec::CTipoArcoRec(QGraphicsItem* parent, Documento* window)
     : QGraphicsPathItem(parent)
     , RecordElemento(nullptr)

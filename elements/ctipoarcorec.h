@@ -51,6 +51,7 @@ public:
     void deserialize(QDataStream& in) override;
     void elaboraParallelo(qreal distance, bool both) override;
     void espandiRiduci(QPointF amount) override;
+    void descriviManiglie(QVector<DescrizioneManiglia>& out, const QRectF& area = QRectF()) const override;
     void addHandles() override;
     void addLabels() override;
     void updateHandles() override;
@@ -74,6 +75,9 @@ public:
     bool findAttachPoint(QPointF start, QPointF point, QPointF& found) override;
 
     // Geometry. The setters store the value only; rebuildPath draws it.
+    // The values an arc takes: a positive finite radius, a finite angle.
+    static bool raggioValido(qreal raggio);
+    static bool angoloValido(qreal angolo);
     qreal radius() const { return m_radius; }
     void setRadius(qreal r) { m_radius = r; }
     QPointF center() const { return m_center; }

@@ -1,5 +1,6 @@
 // On-sheet editing of the arc element: its three grips, its two measurement
 // labels, the grip drags, and its own mouse and selection handling.
+#include "elements/manigliedipinte.h"
 #include "elements/ctipoarcorec.h"
 
 #include <cmath>
@@ -39,31 +40,22 @@ qreal direzione(QPointF c, QPointF p)
 
 // --- grips ---
 
+void CTipoArcoRec::descriviManiglie(QVector<DescrizioneManiglia>& out, const QRectF&) const
+{
+    // The centre stays where it is: it is not dragged.
+    out.append(DescrizioneManiglia{0, m_center, kZManiglie, DescrizioneManiglia::Origine, false});
+    out.append(DescrizioneManiglia{1, startPoint(), kZManiglie});
+    out.append(DescrizioneManiglia{2, endPoint(), kZManiglie});
+}
+
 void CTipoArcoRec::addHandles()
 {
-    // One set only: a copy arrives with its grips and readers add them again.
-    FigliElemento::removeChildGrips(this);
-    auto* centre = new RectHandle(0, m_center, this);
-    QPen p = centre->pen();
-    p.setColor(handleOriginColor);
-    centre->setPen(p);
-    centre->setEnabled(false);
-    centre->setZValue(kZManiglie);
-    (new RectHandle(1, startPoint(), this))->setZValue(kZManiglie);
-    (new RectHandle(2, endPoint(), this))->setZValue(kZManiglie);
+    ManiglieDipinte::rifai(this);
 }
 
 void CTipoArcoRec::updateHandles()
 {
-    const bool sends = flags() & QGraphicsItem::ItemSendsGeometryChanges;
-    setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
-    for (RectHandle* grip : gripsOf(this)) {
-        if (grip->index() == 1)
-            grip->setPosNoSignal(startPoint());
-        else if (grip->index() == 2)
-            grip->setPosNoSignal(endPoint());
-    }
-    setFlag(QGraphicsItem::ItemSendsGeometryChanges, sends);
+    ManiglieDipinte::aggiorna(this);
 }
 
 void CTipoArcoRec::handlePositionChange(QPointF start, QPointF point, RectHandle* grip)

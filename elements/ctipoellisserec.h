@@ -124,6 +124,7 @@ public:
 
     // --- editing on the sheet (ctipoellisserec_editing.cpp, _snap.cpp) ---
     // Nine grips: the centre, the four sides, the four corners.
+    void descriviManiglie(QVector<DescrizioneManiglia>& out, const QRectF& area = QRectF()) const override;
     void addHandles() override;
     void updateHandles() override;
     int totalHandles() override { return 9; }

@@ -2,6 +2,7 @@
 // conversions. The transforms record nothing: the tool that calls them
 // records the change.
 #include "document/finestradocumento.h"
+#include "elements/manigliedipinte.h"
 #include "elements/ctipoellisserec.h"
 
 #include <cmath>
@@ -54,35 +55,21 @@ QPointF CTipoEllisseRec::posizioneManiglia(int index) const
     }
 }
 
+void CTipoEllisseRec::descriviManiglie(QVector<DescrizioneManiglia>& out, const QRectF&) const
+{
+    for (int i = 0; i < kManiglie; ++i)
+        out.append(DescrizioneManiglia{i, posizioneManiglia(i), 10000,
+                                       i == 0 ? DescrizioneManiglia::OrigineArea : DescrizioneManiglia::Semplice});
+}
+
 void CTipoEllisseRec::addHandles()
 {
-    // A second set would leave the first behind, unmoved.
-    FigliElemento::removeChildGrips(this);
-    for (int i = 0; i < kManiglie; ++i) {
-        auto* grip = new RectHandle(i, posizioneManiglia(i), this);
-        grip->setZValue(10000);
-        if (i != 0)
-            continue;
-        grip->setSelectableMovable();
-        grip->show();
-        QPen p(Qt::SolidLine);
-        p.setWidth(1);
-        p.setCapStyle(Qt::SquareCap);
-        p.setJoinStyle(Qt::BevelJoin);
-        grip->setPen(p);
-        QBrush b(Qt::green, Qt::SolidPattern);
-        b.setColor(handleOriginColor);
-        grip->setBrush(b);
-    }
+    ManiglieDipinte::rifai(this);
 }
 
 void CTipoEllisseRec::updateHandles()
 {
-    const bool sends = flags() & ItemSendsGeometryChanges;
-    setFlag(ItemSendsGeometryChanges, false);
-    for (RectHandle* grip : gripsOf(this))
-        grip->setPosNoSignal(posizioneManiglia(grip->index()));
-    setFlag(ItemSendsGeometryChanges, sends);
+    ManiglieDipinte::aggiorna(this);
 }
 
 void CTipoEllisseRec::handlePositionChange(QPointF snapStart, QPointF newPos, RectHandle* grip)
@@ -549,8 +536,10 @@ QVariant CTipoEllisseRec::itemChange(GraphicsItemChange change, const QVariant& 
                 || (parentItem() && qgraphicsitem_cast<CTipoObjRec*>(parentItem()))))
             return QGraphicsEllipseItem::itemChange(change, QVariant(false));
         win->aggiornaSubito3D = false;
-        if (s)
-            s->grafica()->update(mapRectToScene(rect() | childrenBoundingRect()).adjusted(-1, -1, 1, 1));
+        // With the grips it draws past its box.
+        if (s && !win->selezioneRidisegnataIntera)
+            s->grafica()->update(
+                mapRectToScene(rect() | childrenBoundingRect() | ManiglieDipinte::area(this)).adjusted(-1, -1, 1, 1));
         win->annotaSelezione(this, selecting, kOvale);
         ShapeGrips::riempiDopoSelezione(win, ScenaDocumento::graficaDi(s), this, kCerchioPanel);
         if (selecting)

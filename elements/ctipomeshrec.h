@@ -123,21 +123,9 @@ public:
     const QImage& getImmagineRetino() const { return immagineRetino; }
 
     // --- grips, snapping and mouse (ctipomeshrec_editing.cpp) ---
+    void descriviManiglie(QVector<DescrizioneManiglia>& out, const QRectF& area = QRectF()) const override;
     void addHandles() override;
-    void removeAllHandles() override;
     void updateHandles() override;
-    // Past this many points a selected mesh draws its points' grips itself
-    // and grip items stand only where the pointer may take one: a mesh of
-    // thousands of points was picked as slowly as it made their items.
-    static constexpr int kManiglieComeOggetti = 2000;
-    // Whether its grips are drawn by the mesh (see maniglieVicinoA).
-    bool maniglieDipinte() const { return m_maniglieDipinte; }
-    // While it draws them: grip items for the points within margin (scene
-    // units) of p, the others not in use taken away.
-    void maniglieVicinoA(QPointF p, qreal margin);
-    // The grip item of point i, made when the mesh draws its grips and it
-    // has none; null when there is no such point.
-    RectHandle* manigliaPunto(int i);
     int totalHandles() override { return numeroPunti(); }
     void handlePositionChange(QPointF previous, QPointF current, RectHandle* grip) override;
     // The drag of one of its grips: the release renews the region where
@@ -289,13 +277,6 @@ private:
     // The triangles' area a paint has to draw, in item units.
     QRectF areaDaDipingere(QPainter* painter) const;
     void alzaPerSelezione(bool up);
-    // The grips' squares and numbers where no grip item stands, over the
-    // triangles, as the items would draw them.
-    void disegnaManiglie(QPainter* painter, QWidget* widget);
-    // The screen pixels the grips drawn by the mesh reach past its points,
-    // in item units; empty when it draws none.
-    QMarginsF margineManiglie() const;
-    void lasciaManiglieDipinte();
 
     StileForma m_stile;
     QPen m_pen;
@@ -323,9 +304,6 @@ private:
     qreal m_zPrimaDellaSelezione = 0;
     // Between press and release: only then does a move drag the selection.
     bool m_pressed = false;
-    // Its grips stand for every point without an item each: items are made
-    // near the pointer, and all of them when a band needs them.
-    bool m_maniglieDipinte = false;
     // The append's lookup index, with shared copies of the lists it was
     // built on (see indiceVerticiValido).
     bool indiceVerticiValido() const;

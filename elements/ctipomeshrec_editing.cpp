@@ -17,6 +17,7 @@
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
 #include "elements/figlielemento.h"
+#include "elements/manigliedipinte.h"
 #include "elements/nogeometrysignals.h"
 #include "elements/recthandle.h"
 #include "elements/shapegrips.h"
@@ -69,30 +70,12 @@ bool CTipoMeshRec::setPuntoIndice(int i, QPointF p)
 
 // --- grips ---
 
-void CTipoMeshRec::lasciaManiglieDipinte()
+void CTipoMeshRec::descriviManiglie(QVector<DescrizioneManiglia>& out, const QRectF& area) const
 {
-    if (!m_maniglieDipinte)
-        return;
-    // The grips drawn past the points go with them.
-    if (isSelected())
-        prepareGeometryChange();
-    m_maniglieDipinte = false;
-}
-
-void CTipoMeshRec::removeAllHandles()
-{
-    lasciaManiglieDipinte();
-    CTipiElementi::removeAllHandles();
-}
-
-void CTipoMeshRec::addHandles()
-{
-    const NoGeometrySignals quiet(this);
-    lasciaManiglieDipinte();
-    FigliElemento::removeChildGrips(this);
-    const auto add = [this](int index, QPointF at) {
-        auto* grip = new RectHandle(index, at, this);
-        grip->setZValue(kZManiglia);
+    // Thousands of points: only those a paint reaches are asked for.
+    const auto add = [&out, &area](int index, QPointF at) {
+        if (area.isNull() || area.contains(at))
+            out.append(DescrizioneManiglia{index, at, kZManiglia});
     };
     if (m_tipoMesh != kGridMesh) {
         for (int i = 0; i < vertici.size(); ++i)
@@ -106,81 +89,20 @@ void CTipoMeshRec::addHandles()
     }
 }
 
+void CTipoMeshRec::addHandles()
+{
+    ManiglieDipinte::rifai(this);
+}
+
 void CTipoMeshRec::updateHandles()
 {
-    const QList<RectHandle*> grips = gripsOf(this);
-    if (grips.isEmpty()) {
-        // The grips it draws follow the points by themselves.
-        if (!m_maniglieDipinte)
-            addHandles();
+    // A mesh left without grip items gets them, as ever, unless its
+    // selection draws them.
+    if (!isSelected() && !hasHandles()) {
+        addHandles();
         return;
     }
-    // Quietened only for a grip that moves: a flag changed on the mesh
-    // repaints all of it.
-    std::optional<NoGeometrySignals> quiet;
-    for (RectHandle* grip : grips) {
-        QPointF p;
-        if (!puntoIndice(grip->index(), p) || (grip->pos().x() == p.x() && grip->pos().y() == p.y()))
-            continue;
-        if (!quiet)
-            quiet.emplace(this);
-        grip->setPosNoSignal(p);
-    }
-}
-
-void CTipoMeshRec::maniglieVicinoA(QPointF p, qreal margin)
-{
-    if (!m_maniglieDipinte)
-        return;
-    const QRectF near = mapRectFromScene(QRectF(p.x() - margin, p.y() - margin, 2 * margin, 2 * margin));
-    const int count = numeroPunti();
-    std::vector<bool> standing(size_t(std::max(count, 0)), false);
-    const QList<RectHandle*> grips = gripsOf(this);
-    std::vector<RectHandle*> away;
-    for (RectHandle* grip : grips) {
-        const int i = grip->index();
-        const bool inUse = grip->isSelected() || grip->hover() || grip->canMove()
-                           || (scene() && scene()->mouseGrabberItem() == grip);
-        if (inUse || near.contains(grip->pos())) {
-            if (i >= 0 && i < count)
-                standing[size_t(i)] = true;
-        } else {
-            away.push_back(grip);
-        }
-    }
-    for (RectHandle* grip : away) {
-        FigliElemento::detachItem(grip);
-        grip->deleteLater();
-    }
-    for (int i = 0; i < count; ++i) {
-        QPointF at;
-        if (standing[size_t(i)] || !puntoIndice(i, at) || !near.contains(at))
-            continue;
-        auto* grip = new RectHandle(i, at, this);
-        grip->setZValue(kZManiglia);
-    }
-}
-
-RectHandle* CTipoMeshRec::manigliaPunto(int i)
-{
-    for (RectHandle* grip : gripsOf(this)) {
-        if (grip->index() == i)
-            return grip;
-    }
-    QPointF at;
-    if (!puntoIndice(i, at))
-        return nullptr;
-    if (gripsOf(this).isEmpty() && !m_maniglieDipinte) {
-        // As ever: a mesh without grips makes all of them, or draws them.
-        if (numeroPunti() <= kManiglieComeOggetti) {
-            addHandles();
-            return getIndexHandle(i);
-        }
-        m_maniglieDipinte = true;
-    }
-    auto* grip = new RectHandle(i, at, this);
-    grip->setZValue(kZManiglia);
-    return grip;
+    ManiglieDipinte::aggiorna(this);
 }
 
 namespace {
@@ -348,29 +270,16 @@ QVariant CTipoMeshRec::itemChange(GraphicsItemChange change, const QVariant& val
             return QGraphicsItem::itemChange(change, QVariant(false));
         }
         // The grips it draws reach past its box, and go with the selection.
-        if (m_maniglieDipinte)
-            prepareGeometryChange();
-        ridisegnaConFigli(boundingRect());
+        if (!win->selezioneRidisegnataIntera)
+            ridisegnaConFigli(boundingRect() | ManiglieDipinte::area(this));
         win->annotaSelezione(this, selecting, kMesh);
         ShapeGrips::riempiDopoSelezione(win, ScenaDocumento::graficaDi(s), this, kMeshPanel);
         alzaPerSelezione(selecting);
     } else if (change == ItemSelectedHasChanged && win) {
         mostraSelezione3D(value.toBool());
-        const QGraphicsView* view = s ? s->grafica()->views().value(0) : nullptr;
-        const bool band = view && !view->rubberBandRect().isEmpty();
-        if (value.toBool() && !band && numeroPunti() > kManiglieComeOggetti
-            && (m_maniglieDipinte || !hasHandles())) {
-            if (!m_maniglieDipinte) {
-                prepareGeometryChange();
-                m_maniglieDipinte = true;
-            }
-            ridisegnaConFigli(boundingRect());
-        } else if (value.toBool()) {
-            // A band takes the grips within it: they all stand as items.
-            if (m_maniglieDipinte)
-                addHandles();
+        if (value.toBool())
             maniglieAllaSelezione();
-        } else if (s)
+        else if (s)
             s->programmaControlloManiglie(this);
     } else if ((change == ItemPositionHasChanged || change == ItemTransformHasChanged) && win) {
         updatePositionChanged();

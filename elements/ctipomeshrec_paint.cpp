@@ -601,89 +601,7 @@ QRectF CTipoMeshRec::boundingRect() const
     const auto* s = ScenaDocumento::di(scene());
     if (win && win->m_movingHandle && !(s && (s->faseTracRect() || s->stocreandoOggetto())))
         return box.adjusted(-kMargineManiglia, -kMargineManiglia, kMargineManiglia, kMargineManiglia);
-    if (m_maniglieDipinte && isSelected())
-        return box + margineManiglie();
     return box;
-}
-
-namespace {
-
-// What a grip paints round its place, through the linear part of t (item
-// to device) back in item units.
-QMarginsF margineDaSchermo(const QTransform& t)
-{
-    const QTransform linear(t.m11(), t.m12(), t.m21(), t.m22(), 0, 0);
-    bool invertible = false;
-    const QTransform back = linear.inverted(&invertible);
-    if (!invertible)
-        return QMarginsF();
-    const QRectF r = back.mapRect(RectHandle::areaSchermo());
-    return QMarginsF(std::max(0.0, -r.left()), std::max(0.0, -r.top()), std::max(0.0, r.right()),
-                     std::max(0.0, r.bottom()));
-}
-
-} // namespace
-
-QMarginsF CTipoMeshRec::margineManiglie() const
-{
-    const QGraphicsScene* s = scene();
-    const QGraphicsView* view = s ? s->views().value(0) : nullptr;
-    if (!view)
-        return QMarginsF();
-    return margineDaSchermo(sceneTransform() * view->transform());
-}
-
-void CTipoMeshRec::disegnaManiglie(QPainter* painter, QWidget* widget)
-{
-    Documento* win = myDocument();
-    const auto* s = ScenaDocumento::di(scene());
-    // Where a grip item would paint.
-    if (!m_maniglieDipinte || !isSelected() || (win && win->limiteManiglieRaggiunto())
-        || (s && s->undoEndMuoviElementi()))
-        return;
-    const int count = numeroPunti();
-    std::vector<bool> standing(size_t(std::max(count, 0)), false);
-    for (const QGraphicsItem* child : childItems()) {
-        if (const auto* grip = qgraphicsitem_cast<const RectHandle*>(child);
-            grip && grip->index() >= 0 && grip->index() < count)
-            standing[size_t(grip->index())] = true;
-    }
-    painter->save();
-    painter->setClipping(false);
-    const QRectF area = areaDaDipingere(painter) + margineDaSchermo(painter->deviceTransform());
-    // The transform the scene gives a grip item: its scene transform, then
-    // the view's.
-    const QTransform own = sceneTransform();
-    const auto* view = widget ? qobject_cast<const QGraphicsView*>(widget->parentWidget()) : nullptr;
-    const QTransform viewTransform = view ? view->viewportTransform() : own.inverted() * painter->worldTransform();
-    const bool translateOnly = own.type() <= QTransform::TxTranslate;
-    const qreal opacity = parentItem() ? parentItem()->opacity() : painter->opacity();
-    const QPen& pen = SegnoManiglia::penna();
-    const QRectF& rect = SegnoManiglia::rettangolo();
-    const QBrush none(Qt::NoBrush);
-    // As a grip item of a mesh: the first twenty numbered.
-    const bool numbers = SegnoManiglia::numeriMostrati(win, ScenaDocumento::graficaDi(s));
-    painter->setOpacity(opacity);
-    // The grips' scale to pixels is that of the first (their places move
-    // only the translation); the transform is set once for each.
-    bool scaled = false;
-    QPointF scale;
-    for (int i = 0; i < count; ++i) {
-        QPointF at;
-        if (standing[size_t(i)] || !puntoIndice(i, at) || !area.contains(at))
-            continue;
-        QTransform t = translateOnly ? QTransform::fromTranslate(own.dx() + at.x(), own.dy() + at.y())
-                                     : QTransform(own).translate(at.x(), at.y());
-        t *= viewTransform;
-        if (!scaled) {
-            scale = SegnoManiglia::scalaSchermo(t);
-            scaled = true;
-        }
-        t.scale(scale.x(), scale.y());
-        painter->setWorldTransform(t);
-        SegnoManiglia::disegnaInPixel(painter, rect, i, i == 0, pen, none, numbers && i < 20);
-    }
-    painter->restore();
 }
 
 QRectF CTipoMeshRec::areaDaDipingere(QPainter* painter) const
@@ -721,7 +639,7 @@ QRectF CTipoMeshRec::getBox()
     return mapRectToScene(boundingRect());
 }
 
-void CTipoMeshRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget* widget)
+void CTipoMeshRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     Documento* win = myDocument();
     if (fill()) {
@@ -798,5 +716,4 @@ void CTipoMeshRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWi
         painter->setClipRegion(clipRegion, Qt::ReplaceClip);
         painter->drawPath(shape());
     }
-    disegnaManiglie(painter, widget);
 }

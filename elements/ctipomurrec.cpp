@@ -21,6 +21,7 @@
 #include "elements/floorwalls.h"
 #include "elements/ctiposegrec.h"
 #include "elements/nuovoprototipo.h"
+#include "elements/manigliedipinte.h"
 #include "elements/recthandle.h"
 #include "document/scenadocumento.h"
 #include "styles/cspessorelinee.h"
@@ -662,66 +663,24 @@ void CTipoMurRec::annullaTrasformaRotazione()
 
 // --- grips ---
 
-namespace {
-
-// The six grips as addHandles makes them and nothing has touched since: not
-// picked, under no pointer, in no drag.
-bool maniglieIntatte(const QGraphicsItem* wall)
+void CTipoMurRec::descriviManiglie(QVector<DescrizioneManiglia>& out, const QRectF&) const
 {
-    int seen = 0;
-    for (const QGraphicsItem* child : wall->childItems()) {
-        const auto* grip = qgraphicsitem_cast<const RectHandle*>(child);
-        if (!grip)
-            continue;
-        const int i = grip->index();
-        if (i < 0 || i >= 6 || (seen & (1 << i)) || grip->isSelected() || grip->hover() || grip->canMove())
-            return false;
-        seen |= 1 << i;
-    }
-    return seen == 0x3f;
+    const QPointF places[6] = {line().p1(),          line().p2(),         m_lines[kFront].p1(),
+                               m_lines[kRight].p1(), m_lines[kBack].p1(), m_lines[kLeft].p1()};
+    for (int i = 0; i < 6; ++i)
+        out.append(DescrizioneManiglia{i, places[i], i < 2 ? 2000.0 : 1000.0,
+                                       i == 0 ? DescrizioneManiglia::Origine : DescrizioneManiglia::Semplice});
 }
-
-} // namespace
 
 void CTipoMurRec::addHandles()
 {
-    // Grips the selection has just made are the ones this would make: they
-    // stay, since a grip taken out of the scene makes the toolkit repaint the
-    // whole scene while the floors follow its changes.
-    if (maniglieIntatte(this)) {
-        updateHandles();
-        return;
-    }
-    removeAllHandles();
-    for (int i = 0; i < 6; ++i) {
-        auto* grip = new RectHandle(i, QPointF(), this);
-        grip->setZValue(i < 2 ? 2000 : 1000);
-        if (i == 0) {
-            QPen p = grip->pen();
-            p.setColor(handleOriginColor);
-            grip->setPen(p);
-        }
-        grip->setSelectableMovable();
-    }
+    ManiglieDipinte::rifai(this);
     updateHandles();
 }
 
 void CTipoMurRec::updateHandles()
 {
-    const QPointF places[6] = {line().p1(),          line().p2(),         m_lines[kFront].p1(),
-                               m_lines[kRight].p1(), m_lines[kBack].p1(), m_lines[kLeft].p1()};
-    const QList<QGraphicsItem*> children = childItems();
-    for (QGraphicsItem* child : children) {
-        if (!qgraphicsitem_cast<RectHandle*>(child))
-            continue;
-        auto* grip = static_cast<RectHandle*>(child);
-        const bool sends = child->flags() & QGraphicsItem::ItemSendsGeometryChanges;
-        child->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
-        grip->setSelectableMovable();
-        if (grip->index() >= 0 && grip->index() < 6)
-            grip->setPos(places[grip->index()]);
-        child->setFlag(QGraphicsItem::ItemSendsGeometryChanges, sends);
-    }
+    ManiglieDipinte::aggiorna(this);
     for (CTipoAperturaRec* opening : getListOpening())
         opening->updateHandles();
     CalcolaOffsetEstremi();
@@ -823,8 +782,8 @@ bool CTipoMurRec::findSnap(TipoSelezione& kind, QPointF origin, QPointF& point, 
         }
         if (found)
             return true;
-        const QPointF corners[4] = {getFrontSceneExt(1), getFrontSceneExt(0), getBackSceneExt(0),
-                                    getBackSceneExt(1)};
+        const QPointF corners[4] = {lineSceneExt(kFront, 1), lineSceneExt(kFront, 0), lineSceneExt(kBack, 0),
+                                    lineSceneExt(kBack, 1)};
         const TipoSelezione kinds[4] = {kEstremo1, kEstremo2, kEstremo1, kEstremo2};
         for (int i = 0; i < 4; ++i) {
             if (nearBox(corners[i], point, tol)) {
@@ -854,10 +813,10 @@ bool CTipoMurRec::findSnap(TipoSelezione& kind, QPointF origin, QPointF& point, 
             hit = getAxeScene();
             hitKind = kAsse;
         } else if (containsFrontPoint(pi)) {
-            hit = getFrontScene();
+            hit = lineScene(kFront);
             hitKind = kFrontEdge;
         } else if (containsBackPoint(pi)) {
-            hit = getBackScene();
+            hit = lineScene(kBack);
             hitKind = kBackEdge;
         }
         if (hitKind != kNulla) {
@@ -927,7 +886,7 @@ bool CTipoMurRec::findFromSnap(TipoSelezione& kind, QPointF origin, QPointF& poi
     auto* drawn = s ? dynamic_cast<CTipoMurRec*>(s->getMurToDraw()) : nullptr;
     if (drawn) {
         drawn->m_agganciaAsse[0] = false;
-        const QLineF centre(drawn->getRightScene().center(), drawn->getLeftScene().center());
+        const QLineF centre(drawn->lineScene(kRight).center(), drawn->lineScene(kLeft).center());
         QPointF x;
         if (centre.intersects(axis, &x) != QLineF::NoIntersection && drawn->isConcordant(this)
             && PtInternoSegDbl(x, axis) && drawn->spessP(0) > 0.001) {

@@ -61,6 +61,7 @@ public:
     void deserialize(QDataStream& in) override;
     void copia(QDataStream& out) override;
     void changeParentItem(QGraphicsItem* parent) override;
+    void descriviManiglie(QVector<DescrizioneManiglia>& out, const QRectF& area = QRectF()) const override;
     void addHandles() override;
     void updateHandles() override;
     void removeAllHandles() override;
@@ -115,41 +116,16 @@ public:
     void setAxeP1Scene(QPointF p);
     QGraphicsScene* getMyScene() const { return scene(); }
 
-    // --- outline lines, item coordinates ---
-    QLineF getFront() const { return m_lines[kFront]; }
-    QLineF getRight() const { return m_lines[kRight]; }
-    QLineF getBack() const { return m_lines[kBack]; }
-    QLineF getLeft() const { return m_lines[kLeft]; }
-    void setFront(const QLineF& l) { setOutlineLine(kFront, l); }
-    void setFront(QPointF a, QPointF b) { setOutlineLine(kFront, QLineF(a, b)); }
-    void setRight(const QLineF& l) { setOutlineLine(kRight, l); }
-    void setRight(QPointF a, QPointF b) { setOutlineLine(kRight, QLineF(a, b)); }
-    void setBack(const QLineF& l) { setOutlineLine(kBack, l); }
-    void setBack(QPointF a, QPointF b) { setOutlineLine(kBack, QLineF(a, b)); }
-    void setLeft(const QLineF& l) { setOutlineLine(kLeft, l); }
-    void setLeft(QPointF a, QPointF b) { setOutlineLine(kLeft, QLineF(a, b)); }
-
-    // --- outline lines, scene coordinates (i: 0 first point, other second) ---
-    QLineF getFrontScene() const { return lineScene(kFront); }
-    QPointF getFrontSceneExt(short i) const { return lineSceneExt(kFront, i); }
-    void setFrontP1Scene(QPointF p) { setLineScenePoint(kFront, 0, p); }
-    void setFrontP2Scene(QPointF p) { setLineScenePoint(kFront, 1, p); }
-    void setFrontScene(short i, QPointF p) { setLineScenePoint(kFront, i, p); }
-    QLineF getBackScene() const { return lineScene(kBack); }
-    QPointF getBackSceneExt(short i) const { return lineSceneExt(kBack, i); }
-    void setBackP1Scene(QPointF p) { setLineScenePoint(kBack, 0, p); }
-    void setBackP2Scene(QPointF p) { setLineScenePoint(kBack, 1, p); }
-    void setBackScene(short i, QPointF p) { setLineScenePoint(kBack, i, p); }
-    QLineF getRightScene() const { return lineScene(kRight); }
-    QPointF getRightSceneExt(short i) const { return lineSceneExt(kRight, i); }
-    void setRightP1Scene(QPointF p) { setLineScenePoint(kRight, 0, p); }
-    void setRightP2Scene(QPointF p) { setLineScenePoint(kRight, 1, p); }
-    void setRightScene(short i, QPointF p) { setLineScenePoint(kRight, i, p); }
-    QLineF getLeftScene() const { return lineScene(kLeft); }
-    QPointF getLeftSceneExt(short i) const { return lineSceneExt(kLeft, i); }
-    void setLeftP1Scene(QPointF p) { setLineScenePoint(kLeft, 0, p); }
-    void setLeftP2Scene(QPointF p) { setLineScenePoint(kLeft, 1, p); }
-    void setLeftScene(short i, QPointF p) { setLineScenePoint(kLeft, i, p); }
+    // --- outline lines: kFront, kRight, kBack, kLeft ---
+    enum OutlineLine { kFront = 0, kRight, kBack, kLeft };
+    // In item coordinates.
+    QLineF outlineLine(int which) const { return m_lines[which]; }
+    void setOutlineLine(int which, const QLineF& l);
+    void setOutlineLine(int which, QPointF a, QPointF b) { setOutlineLine(which, QLineF(a, b)); }
+    // In scene coordinates (i: 0 first point, other second).
+    QLineF lineScene(int which) const;
+    QPointF lineSceneExt(int which, short i) const;
+    void setLineScenePoint(int which, short i, QPointF p);
 
     // --- per-end values (index 0 first end, 1 second end) ---
     double spessP(int i) const { return m_spessP[end(i)]; }
@@ -454,12 +430,7 @@ protected:
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
-    enum OutlineLine { kFront = 0, kRight, kBack, kLeft };
     static int end(int i) { return i == 0 ? 0 : 1; }
-    void setOutlineLine(int which, const QLineF& l);
-    QLineF lineScene(int which) const;
-    QPointF lineSceneExt(int which, short i) const;
-    void setLineScenePoint(int which, short i, QPointF p);
     // Axis unit vector and normal (towards the front) of the item line.
     QPointF axisUnit() const;
     QPointF axisNormal() const;

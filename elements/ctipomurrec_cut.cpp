@@ -94,14 +94,14 @@ int CTipoMurRec::Taglia(QGraphicsItem* firstSide, QGraphicsItem* secondSide, QLi
     b->refreshSelectionPolygon(-1);
 
     // The far ends keep their joins; the ends at the cut are hidden faces.
-    b->setFrontP1Scene(getFrontSceneExt(0));
-    b->setBackP2Scene(getBackSceneExt(1));
-    b->setLeftP1Scene(getLeftSceneExt(0));
-    b->setLeftP2Scene(getLeftSceneExt(1));
-    a->setFrontP2Scene(getFrontSceneExt(1));
-    a->setBackP1Scene(getBackSceneExt(0));
-    a->setRightP1Scene(getRightSceneExt(0));
-    a->setRightP2Scene(getRightSceneExt(1));
+    b->setLineScenePoint(kFront, 0, lineSceneExt(kFront, 0));
+    b->setLineScenePoint(kBack, 1, lineSceneExt(kBack, 1));
+    b->setLineScenePoint(kLeft, 0, lineSceneExt(kLeft, 0));
+    b->setLineScenePoint(kLeft, 1, lineSceneExt(kLeft, 1));
+    a->setLineScenePoint(kFront, 1, lineSceneExt(kFront, 1));
+    a->setLineScenePoint(kBack, 0, lineSceneExt(kBack, 0));
+    a->setLineScenePoint(kRight, 0, lineSceneExt(kRight, 0));
+    a->setLineScenePoint(kRight, 1, lineSceneExt(kRight, 1));
     b->setVis_Right(false);
     a->setVis_Left(false);
 

@@ -29,7 +29,7 @@ void CTipoMurRec::aggiustaLineaPerp(int k, QPointF& p)
     const QPointF scenePoint = mapToScene(p);
     const bool frontCorner = k == 0 || k == 1;
     // A corner dragged past the opposite face would turn the wall inside out.
-    if (frontCorner ? Destra(scenePoint, getBackScene()) : Destra(scenePoint, getFrontScene())) {
+    if (frontCorner ? Destra(scenePoint, lineScene(kBack)) : Destra(scenePoint, lineScene(kFront))) {
         p = k == 0   ? m_lines[kFront].p1()
             : k == 1 ? m_lines[kFront].p2()
             : k == 2 ? m_lines[kBack].p1()
@@ -100,7 +100,7 @@ void CTipoMurRec::addLabels()
     label->setMyDocument(win);
     label->setFlag(QGraphicsItem::ItemIsSelectable, false);
     m_label = label;
-    const qreal length = getBackScene().length();
+    const qreal length = lineScene(kBack).length();
     label->setPlainText(win && win->FormatLunghezza() ? win->FormatLunghezza()->formatReal(length)
                                                       : QString::number(length));
     const qreal a = line().angle();
@@ -232,6 +232,9 @@ void CTipoMurRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     QGraphicsLineItem::mouseReleaseEvent(event);
     auto* s = ScenaDocumento::di(scene());
     if (s && s->m_shiftPressed) {
+        // Its grips take its selection: they stand as items.
+        if (isSelected())
+            ensureHandles();
         for (QGraphicsItem* child : childItems()) {
             if (qgraphicsitem_cast<RectHandle*>(child))
                 child->setSelected(isSelected());

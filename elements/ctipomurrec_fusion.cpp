@@ -120,10 +120,10 @@ struct Contorno
     static Contorno di(const CTipoMurRec* w)
     {
         Contorno c;
-        c.front = w->getFront();
-        c.right = w->getRight();
-        c.back = w->getBack();
-        c.left = w->getLeft();
+        c.front = w->outlineLine(CTipoMurRec::kFront);
+        c.right = w->outlineLine(CTipoMurRec::kRight);
+        c.back = w->outlineLine(CTipoMurRec::kBack);
+        c.left = w->outlineLine(CTipoMurRec::kLeft);
         c.visFront = w->getVis_Front();
         c.visRight = w->getVis_Right();
         c.visBack = w->getVis_Back();
@@ -133,10 +133,10 @@ struct Contorno
 
     void applica(CTipoMurRec* w) const
     {
-        w->setFront(front);
-        w->setRight(right);
-        w->setBack(back);
-        w->setLeft(left);
+        w->setOutlineLine(CTipoMurRec::kFront, front);
+        w->setOutlineLine(CTipoMurRec::kRight, right);
+        w->setOutlineLine(CTipoMurRec::kBack, back);
+        w->setOutlineLine(CTipoMurRec::kLeft, left);
         w->setVis_Front(visFront);
         w->setVis_Right(visRight);
         w->setVis_Back(visBack);
@@ -149,22 +149,22 @@ struct Contorno
 // back's second.
 QPointF angoloFronte(const CTipoMurRec* w, int end)
 {
-    return w->getFrontSceneExt(end == 0 ? 1 : 0);
+    return w->lineSceneExt(CTipoMurRec::kFront, end == 0 ? 1 : 0);
 }
 
 QPointF angoloRetro(const CTipoMurRec* w, int end)
 {
-    return w->getBackSceneExt(end == 0 ? 0 : 1);
+    return w->lineSceneExt(CTipoMurRec::kBack, end == 0 ? 0 : 1);
 }
 
 void setAngoli(CTipoMurRec* w, int end, QPointF front, QPointF back)
 {
     if (end == 0) {
-        w->setFrontScene(1, front);
-        w->setBackScene(0, back);
+        w->setLineScenePoint(CTipoMurRec::kFront, 1, front);
+        w->setLineScenePoint(CTipoMurRec::kBack, 0, back);
     } else {
-        w->setFrontScene(0, front);
-        w->setBackScene(1, back);
+        w->setLineScenePoint(CTipoMurRec::kFront, 0, front);
+        w->setLineScenePoint(CTipoMurRec::kBack, 1, back);
     }
 }
 
@@ -175,12 +175,12 @@ void chiudiEstremo(CTipoMurRec* w, int end, bool visible)
     const QPointF f = angoloFronte(w, end);
     const QPointF b = angoloRetro(w, end);
     if (end == 0) {
-        w->setRightScene(0, f);
-        w->setRightScene(1, b);
+        w->setLineScenePoint(CTipoMurRec::kRight, 0, f);
+        w->setLineScenePoint(CTipoMurRec::kRight, 1, b);
         w->setVis_Right(visible);
     } else {
-        w->setLeftScene(0, b);
-        w->setLeftScene(1, f);
+        w->setLineScenePoint(CTipoMurRec::kLeft, 0, b);
+        w->setLineScenePoint(CTipoMurRec::kLeft, 1, f);
         w->setVis_Left(visible);
     }
 }
@@ -296,10 +296,10 @@ bool spezza(FusioneMuri& f, CTipoMurRec* cur, int end, CTipoMurRec* w, double ep
     // Each face of cur against each face of w; a meeting point counts when
     // it lies on w's face, and is good when the way to it from the face's
     // far corner does not cross w's other face.
-    const QLineF faces[2] = {cur->getFrontScene(), cur->getBackScene()};
+    const QLineF faces[2] = {cur->lineScene(CTipoMurRec::kFront), cur->lineScene(CTipoMurRec::kBack)};
     const QPointF far[2] = {end == 0 ? faces[0].p1() : faces[0].p2(),
                             end == 0 ? faces[1].p2() : faces[1].p1()};
-    const QLineF wFaces[2] = {w->getFrontScene(), w->getBackScene()};
+    const QLineF wFaces[2] = {w->lineScene(CTipoMurRec::kFront), w->lineScene(CTipoMurRec::kBack)};
     QPointF meet[2][2];
     bool good[2][2] = {{false, false}, {false, false}};
     for (int fi = 0; fi < 2; ++fi) {
@@ -342,15 +342,15 @@ bool spezza(FusioneMuri& f, CTipoMurRec* cur, int end, CTipoMurRec* w, double ep
     b = new CTipoMurRec(w, parent);
     const QPointF wP1 = w->getP1Scene();
     const QPointF wP2 = w->getP2Scene();
-    const QLineF leftA = w->getLeftScene();
-    const QPointF frontA = w->getFrontSceneExt(0);
-    const QPointF backA = w->getBackSceneExt(1);
+    const QLineF leftA = w->lineScene(CTipoMurRec::kLeft);
+    const QPointF frontA = w->lineSceneExt(CTipoMurRec::kFront, 0);
+    const QPointF backA = w->lineSceneExt(CTipoMurRec::kBack, 1);
     a->setPosNoSignal(parent ? parent->mapFromScene(x) : x);
     a->setP1P2Scene(x, wP2);
-    a->setLeftScene(0, leftA.p1());
-    a->setLeftScene(1, leftA.p2());
-    a->setFrontScene(0, frontA);
-    a->setBackScene(1, backA);
+    a->setLineScenePoint(CTipoMurRec::kLeft, 0, leftA.p1());
+    a->setLineScenePoint(CTipoMurRec::kLeft, 1, leftA.p2());
+    a->setLineScenePoint(CTipoMurRec::kFront, 0, frontA);
+    a->setLineScenePoint(CTipoMurRec::kBack, 1, backA);
     b->setP1P2Scene(wP1, x);
 
     const QLineF other = wFaces[1 - side];
@@ -362,15 +362,15 @@ bool spezza(FusioneMuri& f, CTipoMurRec* cur, int end, CTipoMurRec* w, double ep
     // a's first end lies at the crossing: its front's second point and its
     // back's first; b's second end: its front's first point and back's second.
     if (side == 0) {
-        a->setFrontScene(1, onA);
-        a->setBackScene(0, q);
-        b->setFrontScene(0, onB);
-        b->setBackScene(1, q);
+        a->setLineScenePoint(CTipoMurRec::kFront, 1, onA);
+        a->setLineScenePoint(CTipoMurRec::kBack, 0, q);
+        b->setLineScenePoint(CTipoMurRec::kFront, 0, onB);
+        b->setLineScenePoint(CTipoMurRec::kBack, 1, q);
     } else {
-        a->setBackScene(0, onA);
-        a->setFrontScene(1, q);
-        b->setBackScene(1, onB);
-        b->setFrontScene(0, q);
+        a->setLineScenePoint(CTipoMurRec::kBack, 0, onA);
+        a->setLineScenePoint(CTipoMurRec::kFront, 1, q);
+        b->setLineScenePoint(CTipoMurRec::kBack, 1, onB);
+        b->setLineScenePoint(CTipoMurRec::kFront, 0, q);
     }
     chiudiEstremo(a, 0, false);
     chiudiEstremo(b, 1, false);
@@ -442,7 +442,7 @@ bool aperturaSottoIncrocio(const CTipoMurRec* w, const CTipoMurRec* other)
         return false;
     const QPointF u = (axis.p2() - axis.p1()) / axis.length();
     double lo = 1e300, hi = -1e300;
-    for (const QLineF& face : {other->getFrontScene(), other->getBackScene()}) {
+    for (const QLineF& face : {other->lineScene(CTipoMurRec::kFront), other->lineScene(CTipoMurRec::kBack)}) {
         QPointF p;
         if (!IntersezioneDbl(axis, face, p))
             return false;
@@ -464,31 +464,31 @@ QPair<CTipoMurRec*, CTipoMurRec*> tagliaAlPunto(FusioneMuri& f, CTipoMurRec* p, 
     QGraphicsItem* parent = p->parentItem();
     const QPointF p1 = p->getP1Scene();
     const QPointF p2 = p->getP2Scene();
-    const QLineF front = p->getFrontScene();
-    const QLineF back = p->getBackScene();
+    const QLineF front = p->lineScene(CTipoMurRec::kFront);
+    const QLineF back = p->lineScene(CTipoMurRec::kBack);
     const QPointF frontX = utility::IntersectPerp(front, x);
     const QPointF backX = utility::IntersectPerp(back, x);
 
     auto* first = new CTipoMurRec(p, parent);
     first->setP1P2Scene(p1, x);
-    first->setFrontScene(0, frontX);
-    first->setBackScene(1, backX);
-    first->setLeftScene(0, backX);
-    first->setLeftScene(1, frontX);
+    first->setLineScenePoint(CTipoMurRec::kFront, 0, frontX);
+    first->setLineScenePoint(CTipoMurRec::kBack, 1, backX);
+    first->setLineScenePoint(CTipoMurRec::kLeft, 0, backX);
+    first->setLineScenePoint(CTipoMurRec::kLeft, 1, frontX);
     first->setVis_Left(true);
 
     auto* second = new CTipoMurRec(p, parent);
     second->setPosNoSignal(parent ? parent->mapFromScene(x) : x);
     second->setP1P2Scene(x, p2);
-    const QLineF left = p->getLeftScene();
-    second->setLeftScene(0, left.p1());
-    second->setLeftScene(1, left.p2());
-    second->setFrontScene(0, front.p1());
-    second->setBackScene(1, back.p2());
-    second->setFrontScene(1, frontX);
-    second->setBackScene(0, backX);
-    second->setRightScene(0, frontX);
-    second->setRightScene(1, backX);
+    const QLineF left = p->lineScene(CTipoMurRec::kLeft);
+    second->setLineScenePoint(CTipoMurRec::kLeft, 0, left.p1());
+    second->setLineScenePoint(CTipoMurRec::kLeft, 1, left.p2());
+    second->setLineScenePoint(CTipoMurRec::kFront, 0, front.p1());
+    second->setLineScenePoint(CTipoMurRec::kBack, 1, back.p2());
+    second->setLineScenePoint(CTipoMurRec::kFront, 1, frontX);
+    second->setLineScenePoint(CTipoMurRec::kBack, 0, backX);
+    second->setLineScenePoint(CTipoMurRec::kRight, 0, frontX);
+    second->setLineScenePoint(CTipoMurRec::kRight, 1, backX);
     second->setVis_Right(true);
 
     first->removeAllOpenings();
@@ -766,17 +766,17 @@ bool CTipoMurRec::fondiMuro(CTipoMurRec* muro, QList<QGraphicsItem*>& listaEleme
     // worked end starts from the plain square end, so that an end no other
     // wall meets any more is square again.
     if (estremo == 1) {
-        muro->setRight(salvato.right);
+        muro->setOutlineLine(kRight, salvato.right);
         muro->setVis_Right(salvato.visRight);
         muro->setVis_Back(salvato.visBack);
-        muro->setFront(QLineF(muro->getFront().p1(), salvato.front.p2()));
-        muro->setBack(QLineF(salvato.back.p1(), muro->getBack().p2()));
+        muro->setOutlineLine(kFront, QLineF(muro->outlineLine(kFront).p1(), salvato.front.p2()));
+        muro->setOutlineLine(kBack, QLineF(salvato.back.p1(), muro->outlineLine(kBack).p2()));
     } else if (estremo == 0) {
-        muro->setLeft(salvato.left);
+        muro->setOutlineLine(kLeft, salvato.left);
         muro->setVis_Left(salvato.visLeft);
         muro->setVis_Front(salvato.visFront);
-        muro->setFront(QLineF(salvato.front.p1(), muro->getFront().p2()));
-        muro->setBack(QLineF(muro->getBack().p1(), salvato.back.p2()));
+        muro->setOutlineLine(kFront, QLineF(salvato.front.p1(), muro->outlineLine(kFront).p2()));
+        muro->setOutlineLine(kBack, QLineF(muro->outlineLine(kBack).p1(), salvato.back.p2()));
     }
     if (muro->getEpsAgg(1) <= 0)
         muro->setVis_Left(salvato.visLeft);
@@ -949,9 +949,9 @@ bool CTipoMurRec::fondiMuro(CTipoMurRec* muro, QList<QGraphicsItem*>& listaEleme
                     continue;
                 const bool a2 = entries[k].suSecondoEstremo;
                 const bool b2 = entries[(k + 1) % n].suSecondoEstremo;
-                const QLineF faceA = a2 ? a->getFrontScene() : a->getBackScene();
+                const QLineF faceA = a2 ? a->lineScene(kFront) : a->lineScene(kBack);
                 const QPointF pA = faceA.p1();
-                const QLineF faceB = b2 ? b->getBackScene() : b->getFrontScene();
+                const QLineF faceB = b2 ? b->lineScene(kBack) : b->lineScene(kFront);
                 const QPointF pB = faceB.p2();
                 QPointF p = pA;
                 const bool crossing = !areParallel(faceA, faceB, 0.0001) && IntersezioneDbl(faceA, faceB, p);
@@ -960,24 +960,24 @@ bool CTipoMurRec::fondiMuro(CTipoMurRec* muro, QList<QGraphicsItem*>& listaEleme
                 auto hideCapA = [&] { a2 ? a->setVis_Left(false) : a->setVis_Right(false); };
                 auto setCornerA = [&](QPointF c) {
                     if (a2) {
-                        a->setFrontScene(0, c);
-                        a->setLeftScene(1, c);
+                        a->setLineScenePoint(kFront, 0, c);
+                        a->setLineScenePoint(kLeft, 1, c);
                     } else {
-                        a->setBackScene(0, c);
-                        a->setRightScene(1, c);
+                        a->setLineScenePoint(kBack, 0, c);
+                        a->setLineScenePoint(kRight, 1, c);
                     }
                 };
                 if (crossing && (distance(p, pA) < reachMax || boxB.contains(p))) {
                     setCornerA(p);
                     if (b2)
-                        b->setBackScene(1, p);
+                        b->setLineScenePoint(kBack, 1, p);
                     else
-                        b->setFrontScene(1, p);
+                        b->setLineScenePoint(kFront, 1, p);
                     if (!closingCap) {
                         if (b2)
-                            b->setLeftScene(0, p);
+                            b->setLineScenePoint(kLeft, 0, p);
                         else
-                            b->setRightScene(0, p);
+                            b->setLineScenePoint(kRight, 0, p);
                     }
                     hideCapA();
                 } else if (pA == pB) {
@@ -988,12 +988,12 @@ bool CTipoMurRec::fondiMuro(CTipoMurRec* muro, QList<QGraphicsItem*>& listaEleme
                 } else {
                     // The faces do not meet: a cap closes the step between them.
                     if (a2) {
-                        a->setLeftScene(0, pB);
-                        a->setLeftScene(1, pA);
+                        a->setLineScenePoint(kLeft, 0, pB);
+                        a->setLineScenePoint(kLeft, 1, pA);
                         a->setVis_Left(true);
                     } else {
-                        a->setRightScene(0, pB);
-                        a->setRightScene(1, pA);
+                        a->setLineScenePoint(kRight, 0, pB);
+                        a->setLineScenePoint(kRight, 1, pA);
                         a->setVis_Right(true);
                     }
                     closingCap = true;
@@ -1016,17 +1016,17 @@ bool CTipoMurRec::fondiMuro(CTipoMurRec* muro, QList<QGraphicsItem*>& listaEleme
                                    entries[pair[1]].copia->getAxeScene(), 5))
                         continue;
                     CTipoMurRec* stem = entries[3 - pair[0] - pair[1]].copia;
-                    const QPointF atP2 = (stem->getFrontSceneExt(0) + stem->getBackSceneExt(1)) / 2;
-                    const QPointF atP1 = (stem->getFrontSceneExt(1) + stem->getBackSceneExt(0)) / 2;
+                    const QPointF atP2 = (stem->lineSceneExt(kFront, 0) + stem->lineSceneExt(kBack, 1)) / 2;
+                    const QPointF atP1 = (stem->lineSceneExt(kFront, 1) + stem->lineSceneExt(kBack, 0)) / 2;
                     centre = distance(atP1, box.center()) > distance(atP2, box.center()) ? atP2 : atP1;
                     break;
                 }
             }
             for (const FusionWall& entry : qAsConst(entries)) {
                 if (entry.suSecondoEstremo)
-                    entry.copia->setLeftScene(1, centre);
+                    entry.copia->setLineScenePoint(kLeft, 1, centre);
                 else
-                    entry.copia->setRightScene(1, centre);
+                    entry.copia->setLineScenePoint(kRight, 1, centre);
             }
         }
 
@@ -1127,43 +1127,43 @@ CTipoMurRec* CTipoMurRec::unisciCoassiali(CTipoMurRec* primo, CTipoMurRec* secon
         opposite = true;
         from = a->getP2Scene();
         to = b->getP2Scene();
-        right = a->getLeftScene();
+        right = a->lineScene(kLeft);
         visRight = a->getVis_Left();
-        left = b->getLeftScene();
+        left = b->lineScene(kLeft);
         visLeft = b->getVis_Left();
-        front = QLineF(b->getFrontSceneExt(0), a->getBackSceneExt(1));
-        back = QLineF(a->getFrontSceneExt(0), b->getBackSceneExt(1));
+        front = QLineF(b->lineSceneExt(kFront, 0), a->lineSceneExt(kBack, 1));
+        back = QLineF(a->lineSceneExt(kFront, 0), b->lineSceneExt(kBack, 1));
     } else if (meet(a->getP1Scene(), b->getP2Scene()) && a->getEpsAgg(0) > 0 && b->getEpsAgg(1) > 0) {
         caseName = "1-2";
         from = b->getP1Scene();
         to = a->getP2Scene();
-        right = b->getRightScene();
+        right = b->lineScene(kRight);
         visRight = b->getVis_Right();
-        left = a->getLeftScene();
+        left = a->lineScene(kLeft);
         visLeft = a->getVis_Left();
-        front = QLineF(a->getFrontSceneExt(0), b->getFrontSceneExt(1));
-        back = QLineF(b->getBackSceneExt(0), a->getBackSceneExt(1));
+        front = QLineF(a->lineSceneExt(kFront, 0), b->lineSceneExt(kFront, 1));
+        back = QLineF(b->lineSceneExt(kBack, 0), a->lineSceneExt(kBack, 1));
     } else if (meet(a->getP2Scene(), b->getP1Scene()) && a->getEpsAgg(1) != 0 && b->getEpsAgg(0) != 0) {
         caseName = "2-1";
         from = a->getP1Scene();
         to = b->getP2Scene();
-        right = a->getRightScene();
+        right = a->lineScene(kRight);
         visRight = a->getVis_Right();
-        left = b->getLeftScene();
+        left = b->lineScene(kLeft);
         visLeft = b->getVis_Left();
-        front = QLineF(b->getFrontSceneExt(0), a->getFrontSceneExt(1));
-        back = QLineF(a->getBackSceneExt(0), b->getBackSceneExt(1));
+        front = QLineF(b->lineSceneExt(kFront, 0), a->lineSceneExt(kFront, 1));
+        back = QLineF(a->lineSceneExt(kBack, 0), b->lineSceneExt(kBack, 1));
     } else if (meet(a->getP2Scene(), b->getP2Scene()) && a->getEpsAgg(1) > 0 && b->getEpsAgg(1) > 0) {
         caseName = "2-2";
         opposite = true;
         from = b->getP1Scene();
         to = a->getP1Scene();
-        right = b->getRightScene();
+        right = b->lineScene(kRight);
         visRight = b->getVis_Right();
-        left = a->getRightScene();
+        left = a->lineScene(kRight);
         visLeft = a->getVis_Right();
-        front = QLineF(a->getBackSceneExt(0), b->getFrontSceneExt(1));
-        back = QLineF(b->getBackSceneExt(0), a->getFrontSceneExt(1));
+        front = QLineF(a->lineSceneExt(kBack, 0), b->lineSceneExt(kFront, 1));
+        back = QLineF(b->lineSceneExt(kBack, 0), a->lineSceneExt(kFront, 1));
     }
     if (!caseName) {
         qCDebug(lcTraccia) << "No congiungimento";
@@ -1179,14 +1179,14 @@ CTipoMurRec* CTipoMurRec::unisciCoassiali(CTipoMurRec* primo, CTipoMurRec* secon
     // The caller lays out the openings of both walls in the new one.
     j->removeAllOpenings();
     j->setP1P2Scene(from, to);
-    j->setRightScene(0, right.p1());
-    j->setRightScene(1, right.p2());
-    j->setLeftScene(0, left.p1());
-    j->setLeftScene(1, left.p2());
-    j->setFrontScene(0, front.p1());
-    j->setFrontScene(1, front.p2());
-    j->setBackScene(0, back.p1());
-    j->setBackScene(1, back.p2());
+    j->setLineScenePoint(kRight, 0, right.p1());
+    j->setLineScenePoint(kRight, 1, right.p2());
+    j->setLineScenePoint(kLeft, 0, left.p1());
+    j->setLineScenePoint(kLeft, 1, left.p2());
+    j->setLineScenePoint(kFront, 0, front.p1());
+    j->setLineScenePoint(kFront, 1, front.p2());
+    j->setLineScenePoint(kBack, 0, back.p1());
+    j->setLineScenePoint(kBack, 1, back.p2());
     j->setVis_Right(visRight);
     j->setVis_Left(visLeft);
 

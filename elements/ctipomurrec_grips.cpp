@@ -96,10 +96,10 @@ void ModificaVertice::premi(ScenaDocumento* s)
     oldvback = wall->getVis_Back();
     oldvleft = wall->getVis_Left();
     oldvright = wall->getVis_Right();
-    oldfront = wall->getFrontScene();
-    oldback = wall->getBackScene();
-    oldleft = wall->getLeftScene();
-    oldright = wall->getRightScene();
+    oldfront = wall->lineScene(CTipoMurRec::kFront);
+    oldback = wall->lineScene(CTipoMurRec::kBack);
+    oldleft = wall->lineScene(CTipoMurRec::kLeft);
+    oldright = wall->lineScene(CTipoMurRec::kRight);
     m_wallSaved = true;
     wall->m_currentIndex = short(index);
     // The drag shows the wall as a plain band with all its faces.
@@ -122,14 +122,14 @@ void ModificaVertice::passo()
     // Undo brings it back in the wall's place in the stacking order.
     m_murCopy->setZValue(wall->zValue());
     m_murCopy->setFlags(wall->flags());
-    m_murCopy->setFrontScene(0, oldfront.p1());
-    m_murCopy->setFrontScene(1, oldfront.p2());
-    m_murCopy->setBackScene(0, oldback.p1());
-    m_murCopy->setBackScene(1, oldback.p2());
-    m_murCopy->setLeftScene(0, oldleft.p1());
-    m_murCopy->setLeftScene(1, oldleft.p2());
-    m_murCopy->setRightScene(0, oldright.p1());
-    m_murCopy->setRightScene(1, oldright.p2());
+    m_murCopy->setLineScenePoint(CTipoMurRec::kFront, 0, oldfront.p1());
+    m_murCopy->setLineScenePoint(CTipoMurRec::kFront, 1, oldfront.p2());
+    m_murCopy->setLineScenePoint(CTipoMurRec::kBack, 0, oldback.p1());
+    m_murCopy->setLineScenePoint(CTipoMurRec::kBack, 1, oldback.p2());
+    m_murCopy->setLineScenePoint(CTipoMurRec::kLeft, 0, oldleft.p1());
+    m_murCopy->setLineScenePoint(CTipoMurRec::kLeft, 1, oldleft.p2());
+    m_murCopy->setLineScenePoint(CTipoMurRec::kRight, 0, oldright.p1());
+    m_murCopy->setLineScenePoint(CTipoMurRec::kRight, 1, oldright.p2());
     m_murCopy->setVis_Front(oldvfront);
     m_murCopy->setVis_Back(oldvback);
     m_murCopy->setVis_Left(oldvleft);
@@ -154,10 +154,10 @@ void ModificaVertice::ripristinaContorno()
     wall->setVis_Left(oldvleft);
     wall->setVis_Right(oldvright);
     for (short i = 0; i < 2; ++i) {
-        wall->setFrontScene(i, i == 0 ? oldfront.p1() : oldfront.p2());
-        wall->setBackScene(i, i == 0 ? oldback.p1() : oldback.p2());
-        wall->setLeftScene(i, i == 0 ? oldleft.p1() : oldleft.p2());
-        wall->setRightScene(i, i == 0 ? oldright.p1() : oldright.p2());
+        wall->setLineScenePoint(CTipoMurRec::kFront, i, i == 0 ? oldfront.p1() : oldfront.p2());
+        wall->setLineScenePoint(CTipoMurRec::kBack, i, i == 0 ? oldback.p1() : oldback.p2());
+        wall->setLineScenePoint(CTipoMurRec::kLeft, i, i == 0 ? oldleft.p1() : oldleft.p2());
+        wall->setLineScenePoint(CTipoMurRec::kRight, i, i == 0 ? oldright.p1() : oldright.p2());
     }
 }
 

@@ -91,7 +91,7 @@ bool CTipoMurRec::checkWallForOpenings(QPointF a, QPointF b, bool onBack) const
     // Points are measured along the axis from the first end, where the
     // openings are: a face that starts before or after the first end (a
     // corner) would put them off by the difference.
-    const QLineF face = onBack ? getBackScene() : getFrontScene();
+    const QLineF face = onBack ? lineScene(kBack) : lineScene(kFront);
     const QLineF axis = getAxeScene();
     if (axis.length() <= 0)
         return false;
@@ -143,7 +143,7 @@ bool CTipoMurRec::findAttachPoint(QPointF a, QPointF b, QPointF& out)
     const QLineF probe(a, b);
     bool found = false;
     double best = 0;
-    for (const QLineF& face : {getFrontScene(), getBackScene()}) {
+    for (const QLineF& face : {lineScene(kFront), lineScene(kBack)}) {
         QPointF p;
         if (probe.intersects(face, &p) == QLineF::NoIntersection)
             continue;

@@ -98,10 +98,10 @@ void CTipoMurRec::creaPolSolai()
 QVector<QPointF> CTipoMurRec::getFootprintPolygon() const
 {
     QVector<QPointF> out;
-    out << getFrontSceneExt(0);
-    const QPointF rest[7] = {getFrontSceneExt(1), getRightSceneExt(0), getRightSceneExt(1),
-                             getBackSceneExt(0),  getBackSceneExt(1),  getLeftSceneExt(0),
-                             getLeftSceneExt(1)};
+    out << lineSceneExt(kFront, 0);
+    const QPointF rest[7] = {lineSceneExt(kFront, 1), lineSceneExt(kRight, 0), lineSceneExt(kRight, 1),
+                             lineSceneExt(kBack, 0),  lineSceneExt(kBack, 1),  lineSceneExt(kLeft, 0),
+                             lineSceneExt(kLeft, 1)};
     for (const QPointF& p : rest) {
         if (!utility::comparePointFuzzy(p, out.last()))
             out << p;
@@ -111,23 +111,23 @@ QVector<QPointF> CTipoMurRec::getFootprintPolygon() const
 
 void CTipoMurRec::invertiMuro()
 {
-    const QLineF oldLeft = getLeftScene();
-    const QLineF oldRight = getRightScene();
-    const QLineF oldFront = getFrontScene();
-    const QLineF oldBack = getBackScene();
+    const QLineF oldLeft = lineScene(kLeft);
+    const QLineF oldRight = lineScene(kRight);
+    const QLineF oldFront = lineScene(kFront);
+    const QLineF oldBack = lineScene(kBack);
     const QPointF p1 = getP1Scene();
     const QPointF p2 = getP2Scene();
 
     setPosNoSignal(parentItem() ? parentItem()->mapFromScene(p2) : p2);
     setLine(QLineF(mapFromScene(p2), mapFromScene(p1)));
-    setRightP1Scene(oldLeft.p1());
-    setRightP2Scene(oldLeft.p2());
-    setLeftP1Scene(oldRight.p1());
-    setLeftP2Scene(oldRight.p2());
-    setFrontP1Scene(oldBack.p1());
-    setFrontP2Scene(oldBack.p2());
-    setBackP1Scene(oldFront.p1());
-    setBackP2Scene(oldFront.p2());
+    setLineScenePoint(kRight, 0, oldLeft.p1());
+    setLineScenePoint(kRight, 1, oldLeft.p2());
+    setLineScenePoint(kLeft, 0, oldRight.p1());
+    setLineScenePoint(kLeft, 1, oldRight.p2());
+    setLineScenePoint(kFront, 0, oldBack.p1());
+    setLineScenePoint(kFront, 1, oldBack.p2());
+    setLineScenePoint(kBack, 0, oldFront.p1());
+    setLineScenePoint(kBack, 1, oldFront.p2());
     updateHandles();
     updateLabels();
 

@@ -229,24 +229,24 @@ void CTipoMurRec::refreshPartWall(short e)
     QPointF front, back;
     QLineF cap;
     if (e == 0) {
-        front = getFrontSceneExt(1);
-        back = getBackSceneExt(0);
-        cap = getRightScene();
+        front = lineSceneExt(kFront, 1);
+        back = lineSceneExt(kBack, 0);
+        cap = lineScene(kRight);
     } else {
-        front = getFrontSceneExt(0);
-        back = getBackSceneExt(1);
-        cap = getLeftScene();
+        front = lineSceneExt(kFront, 0);
+        back = lineSceneExt(kBack, 1);
+        cap = lineScene(kLeft);
     }
     refreshSelectionPolygon(-1);
     if (e == 0) {
-        setFrontP2Scene(front);
-        setBackP1Scene(back);
-        setRightP1Scene(cap.p1());
-        setRightP2Scene(cap.p2());
+        setLineScenePoint(kFront, 1, front);
+        setLineScenePoint(kBack, 0, back);
+        setLineScenePoint(kRight, 0, cap.p1());
+        setLineScenePoint(kRight, 1, cap.p2());
     } else {
-        setFrontP1Scene(front);
-        setBackP2Scene(back);
-        setLeftP1Scene(cap.p1());
-        setLeftP2Scene(cap.p2());
+        setLineScenePoint(kFront, 0, front);
+        setLineScenePoint(kBack, 1, back);
+        setLineScenePoint(kLeft, 0, cap.p1());
+        setLineScenePoint(kLeft, 1, cap.p2());
     }
 }

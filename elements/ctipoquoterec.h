@@ -47,6 +47,7 @@ public:
     void serialize(QDataStream& out) override;
     void deserialize(QDataStream& in) override;
     void removeAllLabel() override;
+    void descriviManiglie(QVector<DescrizioneManiglia>& out, const QRectF& area = QRectF()) const override;
     void addHandles() override;
     void updateHandles() override;
     void addLabels() override;

@@ -1,5 +1,6 @@
 // The dimension chain's editing: grips, dragging, selection, transforms,
 // point deletion and the conversions into segments and texts.
+#include "elements/manigliedipinte.h"
 #include "elements/ctipoquoterec.h"
 
 #include <algorithm>
@@ -36,33 +37,21 @@ QPointF piede(const QLineF& line, const QPointF& p)
 
 // --- grips ---
 
+void CTipoQuoteRec::descriviManiglie(QVector<DescrizioneManiglia>& out, const QRectF&) const
+{
+    const QPolygonF p = polygon();
+    for (int i = 0; i < p.size(); ++i)
+        out.append(DescrizioneManiglia{i, p.at(i), 10000});
+}
+
 void CTipoQuoteRec::addHandles()
 {
-    // Rebuilt whole: the point count may have changed since the last ones.
-    removeHandles();
-    const QList<QGraphicsItem*> children = childItems();
-    for (QGraphicsItem* child : children) {
-        if (child->type() == RectHandle::Type)
-            child->setParentItem(nullptr);
-    }
-    const QPolygonF p = polygon();
-    for (int i = 0; i < p.size(); ++i) {
-        auto* grip = new RectHandle(i, p.at(i), this);
-        grip->setZValue(10000);
-    }
+    ManiglieDipinte::rifai(this);
 }
 
 void CTipoQuoteRec::updateHandles()
 {
-    const QPolygonF p = polygon();
-    const QList<QGraphicsItem*> children = childItems();
-    for (QGraphicsItem* child : children) {
-        if (child->type() != RectHandle::Type)
-            continue;
-        auto* grip = static_cast<RectHandle*>(static_cast<QGraphicsRectItem*>(child));
-        if (grip->index() >= 0 && grip->index() < p.size())
-            grip->setPosNoSignal(p.at(grip->index()));
-    }
+    ManiglieDipinte::aggiorna(this);
 }
 
 void CTipoQuoteRec::handlePositionChange(QPointF snapStart, QPointF newPos, RectHandle* grip)

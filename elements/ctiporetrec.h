@@ -95,6 +95,7 @@ public:
     void updatePositionChanged() override;
 
     // --- editing (ctiporetrec_editing.cpp, ctiporetrec_snap.cpp) ---
+    void descriviManiglie(QVector<DescrizioneManiglia>& out, const QRectF& area = QRectF()) const override;
     void addHandles() override;
     void updateHandles() override;
     int totalHandles() override { return 9; }

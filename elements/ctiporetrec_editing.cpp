@@ -1,6 +1,7 @@
 // On-sheet editing of the rectangle: its nine grips, its three measurement
 // labels, re-centring, and its own mouse and selection handling.
 #include "document/finestradocumento.h"
+#include "elements/manigliedipinte.h"
 #include "elements/ctiporetrec.h"
 
 #include <cmath>
@@ -27,23 +28,6 @@ constexpr int kUltimaManiglia = 8;
 
 using ShapeGrips::gripsOf;
 
-// Where updateHandles puts grip i of rectangle r centred on the origin.
-QPointF posizioneManiglia(int i, const QRectF& r)
-{
-    switch (i) {
-    case 0: return QPointF(0, 0);
-    case 1: return QPointF(-r.width() / 2, 0);
-    case 2: return QPointF(r.width() / 2, 0);
-    case 3: return QPointF(r.x() + r.width() / 2, r.y());
-    case 4: return QPointF(r.x() + r.width() / 2, r.y() + r.height());
-    case 5: return r.topLeft();
-    case 6: return r.topRight();
-    case 7: return r.bottomRight();
-    case 8: return r.bottomLeft();
-    default: return QPointF();
-    }
-}
-
 class SenzaNotifiche
 {
 public:
@@ -66,10 +50,10 @@ private:
 
 // --- grips ---
 
-void CTipoRetRec::addHandles()
+void CTipoRetRec::descriviManiglie(QVector<DescrizioneManiglia>& out, const QRectF&) const
 {
-    const SenzaNotifiche quiet(this);
-    FigliElemento::removeChildGrips(this);
+    // The origin where the record puts it, the sides' middles by the
+    // rectangle's own corner.
     const QRectF r = rect();
     const QPointF at[] = {m_origine,
                           QPointF(r.x(), r.y() + r.height() / 2),
@@ -80,23 +64,19 @@ void CTipoRetRec::addHandles()
                           r.topRight(),
                           r.bottomRight(),
                           r.bottomLeft()};
-    for (int i = 0; i <= kUltimaManiglia; ++i) {
-        auto* grip = new RectHandle(i, at[i], this);
-        grip->setZValue(10000);
-        if (i == 0) {
-            QPen p = grip->pen();
-            p.setColor(handleOriginColor);
-            grip->setPen(p);
-        }
-    }
+    for (int i = 0; i <= kUltimaManiglia; ++i)
+        out.append(DescrizioneManiglia{i, at[i], 10000,
+                                       i == 0 ? DescrizioneManiglia::Origine : DescrizioneManiglia::Semplice});
+}
+
+void CTipoRetRec::addHandles()
+{
+    ManiglieDipinte::rifai(this);
 }
 
 void CTipoRetRec::updateHandles()
 {
-    const SenzaNotifiche quiet(this);
-    const QRectF r = rect();
-    for (RectHandle* grip : gripsOf(this))
-        grip->setPosNoSignal(posizioneManiglia(grip->index(), r));
+    ManiglieDipinte::aggiorna(this);
 }
 
 void CTipoRetRec::handlePositionChange(QPointF previous, QPointF current, RectHandle* grip)

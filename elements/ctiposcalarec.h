@@ -103,6 +103,7 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
     // --- grips and labels (ctiposcalarec_grips.cpp) ---
+    void descriviManiglie(QVector<DescrizioneManiglia>& out, const QRectF& area = QRectF()) const override;
     void addHandles() override;
     void updateHandles() override;
     int totalHandles() override { return 9; }

@@ -1,5 +1,6 @@
 // The stair's nine grips and how they reshape it, its three labels and its
 // tracing aid from its own edges.
+#include "elements/manigliedipinte.h"
 #include "elements/ctiposcalarec.h"
 
 #include <cmath>
@@ -48,32 +49,22 @@ QPointF posizioneManiglia(int i, const QRectF& r)
 
 // --- grips ---
 
+void CTipoScalaRec::descriviManiglie(QVector<DescrizioneManiglia>& out, const QRectF&) const
+{
+    const QRectF r = rect();
+    for (int i = 0; i <= kUltimaManiglia; ++i)
+        out.append(DescrizioneManiglia{i, posizioneManiglia(i, r), 10000,
+                                       i == 0 ? DescrizioneManiglia::Origine : DescrizioneManiglia::Semplice});
+}
+
 void CTipoScalaRec::addHandles()
 {
-    const NoGeometrySignals quiet(this);
-    FigliElemento::removeChildGrips(this);
-    const QRectF r = rect();
-    for (int i = 0; i <= kUltimaManiglia; ++i) {
-        auto* grip = new RectHandle(i, posizioneManiglia(i, r), this);
-        grip->setZValue(10000);
-        grip->setCanMove(false);
-        if (i == 0) {
-            QPen p = grip->pen();
-            p.setColor(handleOriginColor);
-            grip->setPen(p);
-        }
-    }
+    ManiglieDipinte::rifai(this);
 }
 
 void CTipoScalaRec::updateHandles()
 {
-    const NoGeometrySignals quiet(this);
-    const QRectF r = rect();
-    for (RectHandle* grip : ShapeGrips::gripsOf(this)) {
-        const bool blocked = grip->blockSignals(true);
-        grip->setPosNoSignal(posizioneManiglia(grip->index(), r));
-        grip->blockSignals(blocked);
-    }
+    ManiglieDipinte::aggiorna(this);
 }
 
 void CTipoScalaRec::handlePositionChange(QPointF start, QPointF pos, RectHandle* grip)

@@ -27,6 +27,7 @@
 #include "elements/ctipotxtrec.h"
 #include "elements/figlielemento.h"
 #include "elements/labelgraphics.h"
+#include "elements/manigliedipinte.h"
 #include "elements/mymarkergraphicitem.h"
 #include "elements/mypuntographicitem.h"
 #include "elements/nuovoprototipo.h"
@@ -306,29 +307,21 @@ bool CTipoSegRec::isSimilar(CTipoSegRec* other) const
 
 // --- children ---
 
+void CTipoSegRec::descriviManiglie(QVector<DescrizioneManiglia>& out, const QRectF&) const
+{
+    const QLineF l = line();
+    out.append(DescrizioneManiglia{0, l.p1(), 10000, DescrizioneManiglia::Origine});
+    out.append(DescrizioneManiglia{1, l.p2(), 10000});
+}
+
 void CTipoSegRec::addHandles()
 {
-    auto* h0 = new RectHandle(0, line().p1(), this);
-    h0->setZValue(10000);
-    QPen p = h0->pen();
-    p.setColor(Qt::darkRed);
-    h0->setPen(p);
-    auto* h1 = new RectHandle(1, line().p2(), this);
-    h1->setZValue(10000);
+    ManiglieDipinte::rifai(this);
 }
 
 void CTipoSegRec::updateHandles()
 {
-    const bool sends = flags() & QGraphicsItem::ItemSendsGeometryChanges;
-    setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
-    const QList<QGraphicsItem*> children = childItems();
-    for (QGraphicsItem* child : children) {
-        if (!qgraphicsitem_cast<RectHandle*>(child))
-            continue;
-        auto* h = static_cast<RectHandle*>(child);
-        h->setPosNoSignal(h->index() == 0 ? line().p1() : line().p2());
-    }
-    setFlag(QGraphicsItem::ItemSendsGeometryChanges, sends);
+    ManiglieDipinte::aggiorna(this);
 }
 
 void CTipoSegRec::addMarkers()
@@ -1164,7 +1157,7 @@ QVariant CTipoSegRec::itemChange(GraphicsItemChange change, const QVariant& valu
                 || !win->currentStateId(this) || win->mycamera == this)
                 return false;
         }
-        if (s)
+        if (s && !win->selezioneRidisegnataIntera)
             s->grafica()->update(FigliElemento::sceneArea(this));
         win->aggiornaSubito3D = false;
         win->annotaSelezione(this, selecting, kSegmento);
@@ -1230,6 +1223,9 @@ void CTipoSegRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     if (scene())
         scene()->update();
     if (event->modifiers() == Qt::ShiftModifier) {
+        // Its grips take its selection: they stand as items.
+        if (isSelected())
+            ensureHandles();
         const QList<QGraphicsItem*> children = childItems();
         for (QGraphicsItem* child : children) {
             if (qgraphicsitem_cast<RectHandle*>(child))

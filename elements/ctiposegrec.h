@@ -48,6 +48,7 @@ public:
     void addHandles() override;
     void addLabels() override;
     void updateHandles() override;
+    void descriviManiglie(QVector<DescrizioneManiglia>& out, const QRectF& area = QRectF()) const override;
     void handlePositionChange(QPointF snapStart, QPointF newScenePos, RectHandle* grip) override;
     // Its end grips (ctiposegrec_grips.cpp): each stands for its end and
     // that end's height; a drag measures from the other end.

@@ -231,6 +231,7 @@ public:
     void copiaProprieta() override;
     void incollaProprieta() override;
 
+    void descriviManiglie(QVector<DescrizioneManiglia>& out, const QRectF& area = QRectF()) const override;
     void addHandles() override;
     void updateHandles() override;
     void removeAllHandles() override;

@@ -17,6 +17,7 @@
 #include "elements/etichettealbisogno.h"
 #include "elements/figlielemento.h"
 #include "elements/labelgraphics.h"
+#include "elements/manigliedipinte.h"
 #include "elements/recthandle.h"
 #include "elements/shapegrips.h"
 #include "elements/trattomemorizzato.h"
@@ -30,51 +31,30 @@ constexpr int kMaxLabelSegmenti = 100;
 // The grip children of one polygon, in child order.
 using ShapeGrips::gripsOf;
 
-void addGrips(QGraphicsItem* owner, const QPolygonF& v)
-{
-    for (int i = 0; i < v.size(); ++i) {
-        auto* grip = new RectHandle(i, v.at(i), owner);
-        grip->setZValue(10000);
-        if (i == 0) {
-            QPen p = grip->pen();
-            p.setColor(handleOriginColor);
-            grip->setPen(p);
-        }
-    }
-}
-
-void placeGrips(QGraphicsItem* owner, const QPolygonF& v)
-{
-    for (RectHandle* grip : gripsOf(owner)) {
-        if (grip->index() >= 0 && grip->index() < v.size()) {
-            grip->setPosNoSignal(v.at(grip->index()));
-        } else {
-            FigliElemento::detachItem(grip);
-            grip->deleteLater();
-        }
-    }
-}
-
 } // namespace
 
 // --- grips ---
 
+void CTipoSolSpezRec::descriviManiglie(QVector<DescrizioneManiglia>& out, const QRectF&) const
+{
+    const QPolygonF v = polygon();
+    for (int i = 0; i < v.size(); ++i)
+        out.append(DescrizioneManiglia{i, v.at(i), 10000,
+                                       i == 0 ? DescrizioneManiglia::Origine : DescrizioneManiglia::Semplice});
+}
+
 void CTipoSolSpezRec::addHandles()
 {
-    removeAllHandles();
-    addGrips(this, polygon());
+    ManiglieDipinte::rifai(this);
     for (CTipoSolSpezRec* hole : holes())
-        addGrips(hole, hole->polygon());
+        ManiglieDipinte::rifai(hole);
 }
 
 void CTipoSolSpezRec::updateHandles()
 {
-    const bool sends = flags() & QGraphicsItem::ItemSendsGeometryChanges;
-    setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
-    placeGrips(this, polygon());
+    ManiglieDipinte::aggiorna(this);
     for (CTipoSolSpezRec* hole : holes())
-        placeGrips(hole, hole->polygon());
-    setFlag(QGraphicsItem::ItemSendsGeometryChanges, sends);
+        ManiglieDipinte::aggiorna(hole);
 }
 
 void CTipoSolSpezRec::removeAllHandles()
@@ -372,10 +352,9 @@ void CTipoSolSpezRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
         event->ignore();
         return;
     } else {
+        // Its grips are drawn once it is selected: the press makes none.
         if (win)
             win->setMovingPhase(true);
-        if (!handles_exist())
-            addHandles();
     }
     QGraphicsPolygonItem::mousePressEvent(event);
     if (QGraphicsScene* s = scene())
@@ -409,6 +388,9 @@ void CTipoSolSpezRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     }
     QGraphicsPolygonItem::mouseReleaseEvent(event);
     auto* s = ScenaDocumento::di(scene());
+    // With Shift its grips take its selection: they stand as items.
+    if (s && s->m_shiftPressed && isSelected())
+        ensureHandles();
     for (RectHandle* grip : gripsOf(this)) {
         grip->setFlag(QGraphicsItem::ItemIsMovable, true);
         if (s && s->m_shiftPressed)
@@ -448,8 +430,9 @@ QVariant CTipoSolSpezRec::itemChange(GraphicsItemChange change, const QVariant& 
                 || !win->currentStateId(this)))
             return QGraphicsPolygonItem::itemChange(change, QVariant(false));
         win->aggiornaSubito3D = false;
-        if (s)
-            s->grafica()->update(mapRectToScene(m_selectionPolygon.boundingRect() | childrenBoundingRect())
+        if (s && !win->selezioneRidisegnataIntera)
+            s->grafica()->update(mapRectToScene(m_selectionPolygon.boundingRect() | childrenBoundingRect()
+                                                | ManiglieDipinte::area(this))
                                      .adjusted(-1, -1, 1, 1));
         // The page follows a selection of one, once the change is over.
         win->annotaSelezione(this, selecting, kSolspez);

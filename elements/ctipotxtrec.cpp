@@ -1,3 +1,4 @@
+#include "elements/manigliedipinte.h"
 #include "elements/ctipotxtrec.h"
 
 #include <algorithm>
@@ -1247,51 +1248,26 @@ void CTipoTxtRec::aggiornaPos()
 
 // --- Grips ------------------------------------------------------------------------
 
-void CTipoTxtRec::addHandles()
+void CTipoTxtRec::descriviManiglie(QVector<DescrizioneManiglia>& out, const QRectF&) const
 {
-    const QList<QGraphicsItem*> children = childItems();
-    for (QGraphicsItem* child : children) {
-        if (qgraphicsitem_cast<RectHandle*>(child)) {
-            if (CTipiElementi* element = dynamic_cast<CTipiElementi*>(child))
-                element->deleteLater();
-            else
-                delete child;
-        }
-    }
+    // A text of a fixed size has its corners, the far one to drag.
     if (!m_dimFix)
         return;
-    const QRectF r = boundingRect();
+    const QRectF r = m_rectDraw;
     const QPointF corners[4] = {QPointF(0, 0), QPointF(r.width(), 0), QPointF(r.width(), r.height()),
                                 QPointF(0, r.height())};
-    for (int i = 0; i < 4; ++i) {
-        RectHandle* handle = new RectHandle(i, corners[i], this);
-        handle->setFlag(ItemIsMovable, i == 2);
-        handle->setFlag(ItemSendsGeometryChanges, true);
-        handle->setZValue(100000);
-    }
+    for (int i = 0; i < 4; ++i)
+        out.append(DescrizioneManiglia{i, corners[i], 100000, DescrizioneManiglia::Semplice, true, i == 2});
+}
+
+void CTipoTxtRec::addHandles()
+{
+    ManiglieDipinte::rifai(this);
 }
 
 void CTipoTxtRec::updateHandles()
 {
-    if (!m_dimFix)
-        return;
-    setFlag(ItemSendsGeometryChanges, false);
-    const QRectF r = m_rectDraw;
-    const QPointF corners[4] = {QPointF(0, 0), QPointF(r.width(), 0), QPointF(r.width(), r.height()),
-                                QPointF(0, r.height())};
-    const QList<QGraphicsItem*> children = childItems();
-    for (QGraphicsItem* child : children) {
-        if (!qgraphicsitem_cast<RectHandle*>(child))
-            continue;
-        RectHandle* handle = dynamic_cast<RectHandle*>(child);
-        if (!handle || handle->index() < 0 || handle->index() > 3)
-            continue;
-        const bool sends = child->flags() & ItemSendsGeometryChanges;
-        child->setFlag(ItemSendsGeometryChanges, false);
-        child->setPos(corners[handle->index()]);
-        child->setFlag(ItemSendsGeometryChanges, sends);
-    }
-    setFlag(ItemSendsGeometryChanges, true);
+    ManiglieDipinte::aggiorna(this);
 }
 
 void CTipoTxtRec::handlePositionChange(QPointF start, QPointF point, RectHandle* handle)

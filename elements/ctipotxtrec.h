@@ -107,6 +107,7 @@ public:
     // import built is checked by it.
     bool misureSalvabili() const;
     void changeParentItem(QGraphicsItem* parent) override { setParentItem(parent); }
+    void descriviManiglie(QVector<DescrizioneManiglia>& out, const QRectF& area = QRectF()) const override;
     void addHandles() override;
     void updateHandles() override;
     void setColorItem(const QColor& colour) override { setDefaultTextColor(colour); }

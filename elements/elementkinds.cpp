@@ -47,7 +47,7 @@ auto& rows()
          K::RepairLinear, 0},
         {TYPE_SEGMENTI, "CTipoSegRec", NOME("segmento"), kDrawing | K::OnClipboard, K::ChildrenListed,
          TYPE_MARKER, slot(K::ProtoSegment), "toolButton_Linea", kSegmentiPanel, K::PickByButton,
-         K::Drawing | K::GripsOnDemand | K::GripsReshape | K::Groupable | K::GripsWithoutVertices
+         K::Drawing | K::GripsDrawn | K::GripsOnDemand | K::GripsReshape | K::Groupable | K::GripsWithoutVertices
              | K::Stackable | K::Principal | K::Listed | K::OutlinesForBucket,
          K::RepairEnds, 0},
         // Never written any more, but older files list labels as children.
@@ -58,36 +58,36 @@ auto& rows()
         // Holes travel inside the polygon record.
         {TYPE_POLYGON, "CTipoSolSpezRec", NOME("poligono"), kDrawing | K::OnClipboard, K::ChildrenNone, 0,
          slot(K::ProtoPolygon), "toolButton_Poligoni", kPoligonoPanel, K::PickByButton,
-         K::Drawing | K::GripsReshape | K::Groupable | K::Stackable | K::Principal | K::Listed
+         K::Drawing | K::GripsDrawn | K::GripsReshape | K::Groupable | K::Stackable | K::Principal | K::Listed
              | K::SplitsIntoSegments | K::OutlinesForBucket,
          K::RepairRebuild, TYPE_WALL},
         {TYPE_CIRCLE, "CTipoEllisseRec", NOME("cerchio"), kDrawing | K::OnClipboard, K::ChildrenListed, 0,
          slot(K::ProtoCircle), "toolButton_Cerchi", kCerchioPanel, K::PickByButton,
-         K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices | K::Stackable | K::Principal
+         K::Drawing | K::GripsDrawn | K::GripsReshape | K::Groupable | K::GripsWithoutVertices | K::Stackable | K::Principal
              | K::Listed | K::SplitsIntoSegments | K::OutlinesForBucket,
          K::RepairRebuild, TYPE_WALL},
         // The defaults block holds the arc prototype twice.
         {TYPE_ARC, "CTipoArcoRec", NOME("arco"), kDrawing | K::OnClipboard, K::ChildrenListed, 0,
          slot(K::ProtoArc) | slot(K::ProtoArcAgain), "toolButton_Archi", kArcoPanel, K::PickByButton,
-         K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices | K::Stackable | K::Principal
+         K::Drawing | K::GripsDrawn | K::GripsReshape | K::Groupable | K::GripsWithoutVertices | K::Stackable | K::Principal
              | K::Listed | K::SplitsIntoSegments | K::OutlinesForBucket,
          K::RepairLinear, 0},
         // Read from stored files and the clipboard only: no tool draws one.
         {TYPE_SECTOR, "MyArcGraphicItem", NOME("settore"), kDrawing | K::OnClipboard, K::ChildrenListed, 0, 0,
          "toolButton_Archi", kArcoPanel, K::PickByButton,
-         K::Drawing | K::GripsReshape | K::Groupable | K::Stackable | K::Listed, K::RepairLinear, 0},
+         K::Drawing | K::GripsDrawn | K::GripsReshape | K::Groupable | K::Stackable | K::Listed, K::RepairLinear, 0},
         {TYPE_POLYGON_EXT, nullptr, NOME("poligono esteso"), 0, K::ChildrenListed, 0, 0, nullptr, -1,
          K::PickByButton, 0, K::RepairLinear, 0},
         {TYPE_TEXT, "CTipoTxtRec", NOME("testo"), kDrawing | K::OnClipboard, K::ChildrenListed, 0,
          slot(K::ProtoText), "toolButton_Testo", kTestoPanel, K::PickByButton,
-         K::Drawing | K::GripsOnDemand | K::GripsReshape | K::Groupable | K::GripsWithoutVertices
+         K::Drawing | K::GripsDrawn | K::GripsOnDemand | K::GripsReshape | K::Groupable | K::GripsWithoutVertices
              | K::Stackable | K::Principal | K::Listed,
          K::RepairLinear, 0},
         // Its labels are in its record; its markers, listed after it in a
         // document and nowhere else, are rebuilt from its points.
         {TYPE_DIMENSION, "CTipoQuoteRec", NOME("quota"), kDrawing | K::OnClipboard, K::ChildrenListed,
          TYPE_MARKER, slot(K::ProtoDimension), "toolButton_Dimension", kQuotePanel, K::PickByButton,
-         K::Drawing | K::EditableLabels | K::GripsReshape | K::Groupable | K::Stackable | K::Principal
+         K::Drawing | K::GripsDrawn | K::EditableLabels | K::GripsReshape | K::Groupable | K::Stackable | K::Principal
              | K::Listed | K::SplitsIntoSegments | K::LengthLabels,
          K::RepairLinear, 0},
         // End marks belong to their segment or dimension: no block lists them.
@@ -101,17 +101,17 @@ auto& rows()
          0, nullptr, kCameraoPanel, K::PickAlways, K::GripsReshape, K::RepairLinear, 0},
         {TYPE_RECT, "CTipoRetRec", NOME("rettangolo"), kDrawing | K::OnClipboard, K::ChildrenListed, 0,
          slot(K::ProtoRect), "toolButton_Rettangolo", kRettangoloPanel, K::PickByButton,
-         K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices | K::Stackable | K::Principal
+         K::Drawing | K::GripsDrawn | K::GripsReshape | K::Groupable | K::GripsWithoutVertices | K::Stackable | K::Principal
              | K::Listed | K::SplitsIntoSegments | K::OutlinesForBucket,
          K::RepairLinear, 0},
         {TYPE_STAIRS, "CTipoScalaRec", NOME("scala"), kDrawing | K::OnClipboard, K::ChildrenListed, 0,
          slot(K::ProtoStair), "toolButton_Scale", kScalaPanel, K::PickByButton,
-         K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices | K::Stackable | K::Principal
+         K::Drawing | K::GripsDrawn | K::GripsReshape | K::Groupable | K::GripsWithoutVertices | K::Stackable | K::Principal
              | K::Listed | K::SplitsIntoSegments | K::OutlinesForBucket,
          K::RepairLinear, 0},
         {TYPE_MESH, "CTipoMeshRec", NOME("mesh"), kDrawing | K::OnClipboard, K::ChildrenListed, 0,
          slot(K::ProtoMesh), "toolButton_Mesh", kMeshPanel, K::PickByButton,
-         K::Drawing | K::GripsReshape | K::Groupable | K::Stackable | K::Principal | K::Listed
+         K::Drawing | K::GripsDrawn | K::GripsReshape | K::Groupable | K::Stackable | K::Principal | K::Listed
              | K::SplitsIntoSegments | K::OutlinesForBucket,
          K::RepairPosition, 0},
         // A floor shown on a print sheet: no drawing holds it.
@@ -129,14 +129,14 @@ auto& rows()
          K::GivesWayOnOpen | K::Principal | K::Listed, K::RepairLinear, 0},
         {TYPE_WALL, "CTipoMurRec", NOME("muro"), kDrawing | K::OnClipboard, K::ChildrenInRecord, 0,
          slot(K::ProtoWall), "toolButton_Muri", kMuroPanel, K::PickByButton,
-         K::Drawing | K::GripsOnDemand | K::GripsReshape | K::Groupable | K::GripsWithoutVertices
+         K::Drawing | K::GripsDrawn | K::GripsOnDemand | K::GripsReshape | K::Groupable | K::GripsWithoutVertices
              | K::Stackable | K::Principal | K::Listed | K::SplitsIntoSegments | K::HoldsLengthLabels
              | K::OutlinesForBucket,
          K::RepairLinear, 0},
         // Openings travel inside their wall's record.
         {TYPE_OPENING, "CTipoAperturaRec", NOME("porta o finestra"), 0, K::ChildrenListed, 0,
          slot(K::ProtoOpening), "toolButton_Aperture", kAperturaPanel, K::PickByButton,
-         K::Drawing | K::EditableLabels | K::GripsReshape | K::GripsWithoutVertices | K::Principal | K::Listed
+         K::Drawing | K::GripsDrawn | K::EditableLabels | K::GripsReshape | K::GripsWithoutVertices | K::Principal | K::Listed
              | K::SplitsIntoSegments | K::LengthLabels,
          K::RepairLinear, 0},
         {TYPE_PUNTO, "MyPuntoGraphicItem", NOME("punto 3D"), kDrawing | K::OnClipboard | K::OnOverlay,

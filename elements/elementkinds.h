@@ -86,6 +86,7 @@ public:
         HoldsLengthLabels = 0x10000,  // may hold elements with length labels: relabelled through it
         FollowsOwner = 0x20000,       // refreshed with its owner and no part of the owner's shape
         OutlinesForBucket = 0x40000,  // its outline bounds the areas the paint bucket fills
+        GripsDrawn = 0x80000,         // its grips are drawn, items standing only where one is used
     };
 
     // How a geometry repair settles an element of the kind.

@@ -7,6 +7,7 @@
 
 #include "elements/dxfhandle.h"
 #include "elements/labelgraphics.h"
+#include "elements/manigliedipinte.h"
 #include "elements/recthandle.h"
 
 void FigliElemento::detachItem(QGraphicsItem* item)
@@ -42,9 +43,12 @@ QRectF FigliElemento::sceneArea(const QGraphicsItem* item)
     if (const auto* grip = dynamic_cast<const RectHandle*>(item))
         area |= grip->areaDipinta();
     if (item->parentItem()) {
+        area |= ManiglieDipinte::area(item);
         for (const QGraphicsItem* child : item->childItems()) {
             if (const auto* grip = dynamic_cast<const RectHandle*>(child))
                 area |= grip->mapRectToParent(grip->areaDipinta());
+            else if (ManiglieDipinte::delTipo(child))
+                area |= child->mapRectToParent(ManiglieDipinte::area(child));
         }
     }
     return item->mapRectToScene(area).adjusted(-1, -1, 1, 1);
@@ -93,16 +97,19 @@ void FigliElemento::removeChildGrips(QGraphicsItem* owner)
 {
     const QList<QGraphicsItem*> children = owner->childItems();
     for (QGraphicsItem* child : children) {
-        auto* grip = qgraphicsitem_cast<RectHandle*>(child);
-        if (!grip)
-            continue;
-        if (gathered) {
-            gathered->push_back(grip);
-            continue;
-        }
-        detachItem(grip);
-        grip->deleteLater();
+        if (auto* grip = qgraphicsitem_cast<RectHandle*>(child))
+            removeChildGrip(grip);
     }
+}
+
+void FigliElemento::removeChildGrip(RectHandle* grip)
+{
+    if (gathered) {
+        gathered->push_back(grip);
+        return;
+    }
+    detachItem(grip);
+    grip->deleteLater();
 }
 
 void FigliElemento::removeGripsTogether(const std::function<void()>& gather)

@@ -5,6 +5,7 @@
 #include <QRectF>
 
 class QGraphicsItem;
+class RectHandle;
 
 // The grips and labels an element holds as child items, and the items taken
 // out of the drawing. A detached item is out of its scene and off its
@@ -19,12 +20,14 @@ public:
     static void detachItem(QGraphicsItem* item);
     static void removeChildLabels(QGraphicsItem* owner);
     static void removeChildGrips(QGraphicsItem* owner);
+    // The same for one grip.
+    static void removeChildGrip(RectHandle* grip);
     // Runs gather, in which removeChildGrips only notes the grips, then
     // detaches and frees all of them at once (the outermost call does, when
     // nested): never from an event of one of those grips.
     static void removeGripsTogether(const std::function<void()>& gather);
-    // What the item and its children cover in the scene, a pixel wider, to
-    // repaint it and nothing else.
+    // What the item and its children cover in the scene, the grips they
+    // draw too, a pixel wider, to repaint it and nothing else.
     static QRectF sceneArea(const QGraphicsItem* item);
     // What the item's children cover in its own coordinates, as
     // childrenBoundingRect() gives it but without the grips: their squares

@@ -13,6 +13,7 @@
 #include "core/globaliunit.h"
 #include "elements/ctipielementi.h"
 #include "elements/labelgraphics.h"
+#include "elements/manigliedipinte.h"
 #include "elements/recthandle.h"
 
 namespace {
@@ -596,6 +597,8 @@ void FloorChildCache::describeEntry(int i)
         if (type != QGraphicsItem::UserType + TYPE_WALL || g->type() != QGraphicsItem::UserType + TYPE_OPENING
             || (g->flags() & (kOwnPlace | QGraphicsItem::ItemClipsToShape | QGraphicsItem::ItemClipsChildrenToShape)))
             return;
+        if (ManiglieDipinte::delTipo(g) && g->isSelected())
+            grips = true;
         const QList<QGraphicsItem*> own = g->childItems();
         for (QGraphicsItem* o : own) {
             if (adorn(g, o))
@@ -611,6 +614,15 @@ void FloorChildCache::describeEntry(int i)
         const QRectF r = g->mapRectToParent(g->boundingRect());
         adornments = adorned ? adornments.united(r) : r;
         adorned = true;
+    }
+    // A kind that draws its grips has no items of them while picked: they
+    // paint at places its bounds hold, and reach past them.
+    if (ManiglieDipinte::delTipo(child) && child->isSelected()) {
+        grips = true;
+        if (!adorned) {
+            adornments = child->boundingRect();
+            adorned = true;
+        }
     }
     const Kind adornedKind = grips ? Adorned : Labelled;
     if (type == QGraphicsItem::UserType + TYPE_WALL) {

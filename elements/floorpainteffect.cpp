@@ -25,6 +25,7 @@
 #include "core/globaliunit.h"
 #include "core/utility.h"
 #include "elements/bandedlines.h"
+#include "elements/manigliedipinte.h"
 #include "elements/recthandle.h"
 #include "document/documento.h"
 #include "elements/ctipielementi.h"
@@ -50,6 +51,8 @@ constexpr qint64 kPezzoPiccolo = 64 * 64;
 // The areas of a change looked at for one element before its tree is
 // simply repainted.
 constexpr int kAreePerElemento = 32;
+// The trees repainted each by its own area at most.
+constexpr int kAlberiSeparatiMassimi = 256;
 
 // How far past its box, in pixels, an element under item may paint through
 // toDevice. The toolkit draws whatever comes within two pixels of an area
@@ -399,16 +402,36 @@ void FloorPaintEffect::repaintSpread(const QList<QRectF>& areas)
         // Repainted once: the next paint records the tree anew.
         if (!covered)
             trees.append(tree);
+        // The grips an element draws follow its change where no item of
+        // theirs reports it: where they are now is repainted too.
+        if (const auto drawn = m_gripsDrawn.constFind(element); drawn != m_gripsDrawn.cend()) {
+            if (auto* live = dynamic_cast<QGraphicsItem*>(drawn->data()); live && ManiglieDipinte::mostrate(live))
+                trees.append(live->mapRectToScene(ManiglieDipinte::area(live)));
+            m_gripsDrawn.remove(element);
+        }
         m_spread.remove(element);
     }
     if (trees.isEmpty())
         return;
     const QList<QGraphicsView*> views = m_scene->views();
     for (QGraphicsView* view : views) {
-        QRegion region;
         const QTransform t = view->viewportTransform();
+        const auto onView = [&t](const QRectF& tree) {
+            return utility::heldInIntRange(t.mapRect(tree)).toAlignedRect().adjusted(-2, -2, 2, 2);
+        };
+        // Past a few hundred, their box, as the toolkit's view does past
+        // fifty: joining a region of thousands of rectangles (a selection
+        // of the whole floor dropped) cost more than painting their box.
+        if (trees.size() > kAlberiSeparatiMassimi) {
+            QRect box;
+            for (const QRectF& tree : qAsConst(trees))
+                box |= onView(tree);
+            view->viewport()->update(box);
+            continue;
+        }
+        QRegion region;
         for (const QRectF& tree : qAsConst(trees))
-            region += utility::heldInIntRange(t.mapRect(tree)).toAlignedRect().adjusted(-2, -2, 2, 2);
+            region += onView(tree);
         view->viewport()->update(region);
     }
 }
@@ -798,19 +821,24 @@ void FloorPaintEffect::paintElement(Pass& pass, QGraphicsItem* element, qreal fl
 {
     pass.drawn = QRectF();
     paintItem(pass, element, floorOpacity, false);
-    if (pass.drawn.isEmpty() || element->childItems().isEmpty())
+    if (pass.drawn.isEmpty() || (element->childItems().isEmpty() && !ManiglieDipinte::mostrate(element)))
         return;
     // Children reaching past their element (labels, grips, a dimension's
-    // texts) are not repainted where they were when the element moves:
+    // texts), and the grips it draws, are not repainted where they were when
+    // the element moves:
     // the toolkit repaints the element's own old box only, once anything
     // follows the scene's changes. Where its whole tree was painted is
     // kept, so that a change of the element repaints all of it.
     const QRectF tree = toScene.mapRect(pass.drawn);
     const QRectF own = element->sceneBoundingRect();
-    if (own.contains(tree))
+    m_gripsDrawn.remove(element);
+    if (own.contains(tree)) {
         m_spread.remove(element);
-    else
-        m_spread.insert(element, SpreadTable::Spread{tree, own});
+        return;
+    }
+    m_spread.insert(element, SpreadTable::Spread{tree, own});
+    if (ManiglieDipinte::mostrate(element))
+        m_gripsDrawn.insert(element, CTipiElementi::di(element));
 }
 
 void FloorPaintEffect::drawRun(Pass& pass, LineRun& run)
@@ -915,13 +943,47 @@ void FloorPaintEffect::paintItem(Pass& pass, QGraphicsItem* item, qreal parentOp
         }
     }
     const QList<QGraphicsItem*> children = item->childItems();
-    if (!inView && children.isEmpty())
+    // An element that draws its grips paints them over its children below
+    // them, as its grip items would stack among them.
+    const bool withGrips = !ignoresTransform && ManiglieDipinte::mostrate(item);
+    if (!inView && children.isEmpty() && !withGrips)
         return;
     const qreal opacity = combinedOpacity(item, parentOpacity);
     const bool transparent = opacityNull(opacity);
     if (transparent && childrenCombineOpacity(item, children))
         return;
     bool drawn = inView && !transparent;
+    QVector<DescrizioneManiglia> grips;
+    if (withGrips && !transparent) {
+        QRectF area;
+        bool invertible = false;
+        const QTransform toItem = pass.cull ? item->sceneTransform().inverted(&invertible) : QTransform();
+        if (invertible) {
+            // A grip at p paints within p + reach.
+            const QRectF reach = RectHandle::daSchermo(item->scene(), item, RectHandle::areaSchermo());
+            const QRectF r = toItem.mapRect(pass.visibleScene);
+            area = QRectF(QPointF(r.left() - reach.right(), r.top() - reach.bottom()),
+                          QPointF(r.right() - reach.left(), r.bottom() - reach.top()));
+        }
+        ManiglieDipinte::daDisegnare(item, grips, area);
+    }
+    int nextGrip = 0;
+    // The grips that stack below z (all of those left, with all) painted.
+    auto gripsBelow = [&](qreal z, bool all) {
+        int end = nextGrip;
+        while (end < grips.size() && (all || grips.at(end).z < z))
+            ++end;
+        if (end == nextGrip)
+            return;
+        if (pass.loose) {
+            pass.painter->setPen(pass.pen);
+            pass.painter->setBrush(pass.brush);
+            pass.loose = false;
+        }
+        ManiglieDipinte::disegna(pass.painter, item, grips.constData() + nextGrip, end - nextGrip, pass.view,
+                                 pass.cull ? &pass.visibleScene : nullptr, pass.partsScene, pass.drawn);
+        nextGrip = end;
+    };
 
     QPainter* painter = pass.painter;
     const bool clipsChildren = flags & QGraphicsItem::ItemClipsChildrenToShape;
@@ -998,10 +1060,13 @@ void FloorPaintEffect::paintItem(Pass& pass, QGraphicsItem* item, qreal parentOp
 
     for (; i < children.size(); ++i) {
         QGraphicsItem* child = children.at(i);
+        if (nextGrip < grips.size())
+            gripsBelow(child->zValue(), false);
         if (transparent && !(child->flags() & kIgnoresParentOpacity))
             continue;
         paintItem(pass, child, opacity, ignoresTransform);
     }
+    gripsBelow(0, true);
     if (clipsChildren)
         painter->restore();
 }

@@ -142,5 +142,8 @@ private:
     // Where an element's painted tree reached past its own box, with that
     // box, in scene coordinates, as they were painted.
     SpreadTable m_spread;
+    // Of those, the elements that drew grips of their own, guarded: a key
+    // may stand for an element freed since, and is never followed.
+    QHash<const QGraphicsItem*, QPointer<QObject>> m_gripsDrawn;
     QPointer<QGraphicsScene> m_scene;
 };

@@ -1,3 +1,4 @@
+#include "elements/manigliedipinte.h"
 #include "elements/figlielemento.h"
 #include "elements/myarcgraphicitem.h"
 #include "document/finestradocumento.h"
@@ -278,36 +279,21 @@ void MyArcGraphicItem::deserialize(QDataStream& in)
 
 // --- grips and labels ---
 
+void MyArcGraphicItem::descriviManiglie(QVector<DescrizioneManiglia>& out, const QRectF&) const
+{
+    out.append(DescrizioneManiglia{0, m_centro, kZManiglie, DescrizioneManiglia::Semplice, false});
+    out.append(DescrizioneManiglia{1, startPoint(), kZManiglie});
+    out.append(DescrizioneManiglia{2, endPoint(), kZManiglie});
+}
+
 void MyArcGraphicItem::addHandles()
 {
-    // One set: the readers of documents add grips again to what they read.
-    FigliElemento::removeChildGrips(this);
-    auto* centre = new RectHandle(0, m_centro, this);
-    centre->setEnabled(false);
-    centre->setZValue(kZManiglie);
-    (new RectHandle(1, startPoint(), this))->setZValue(kZManiglie);
-    (new RectHandle(2, endPoint(), this))->setZValue(kZManiglie);
+    ManiglieDipinte::rifai(this);
 }
 
 void MyArcGraphicItem::updateHandles()
 {
-    const bool sends = flags() & QGraphicsItem::ItemSendsGeometryChanges;
-    setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
-    for (QGraphicsItem* child : childItems()) {
-        auto* grip = qgraphicsitem_cast<RectHandle*>(child);
-        if (!grip) {
-            if (!qgraphicsitem_cast<LabelGraphics*>(child))
-                qCDebug(lcTraccia) << "tipo elemento non trattato:" << child->type();
-            continue;
-        }
-        if (grip->isSelected())
-            continue;
-        if (grip->index() == 1)
-            grip->setPosNoSignal(startPoint());
-        else if (grip->index() == 2)
-            grip->setPosNoSignal(endPoint());
-    }
-    setFlag(QGraphicsItem::ItemSendsGeometryChanges, sends);
+    ManiglieDipinte::aggiorna(this);
 }
 
 void MyArcGraphicItem::placeLabel(LabelGraphics* label)

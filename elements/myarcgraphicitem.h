@@ -34,6 +34,7 @@ public:
     void serialize(QDataStream& out) override;
     void deserialize(QDataStream& in) override;
 
+    void descriviManiglie(QVector<DescrizioneManiglia>& out, const QRectF& area = QRectF()) const override;
     void addHandles() override;
     void updateHandles() override;
     int totalHandles() override { return 3; }

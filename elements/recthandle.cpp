@@ -18,6 +18,7 @@
 #include "document/scenadocumento.h"
 #include "elements/floorpainteffect.h"
 #include "elements/labelgraphics.h"
+#include "elements/manigliedipinte.h"
 #include "elements/elementkinds.h"
 #include "elements/segnomaniglia.h"
 #include "core/tracce.h"
@@ -95,16 +96,14 @@ CTipiElementi* RectHandle::parentElement() const
 
 // A box of screen pixels in the grip's own coordinates: the grip keeps its
 // size on screen whatever the zoom.
-QRectF RectHandle::daSchermo(const QRectF& box) const
+QRectF RectHandle::daSchermo(const QGraphicsScene* s, const QGraphicsItem* owner, const QRectF& box)
 {
     if (box.isNull())
         return utility::boxWithoutArea(box.topLeft());
-    QGraphicsScene* s = scene();
     const QList<QGraphicsView*> views = s ? s->views() : QList<QGraphicsView*>();
     if (views.isEmpty())
         return box;
     const QTransform view = views.first()->transform();
-    const QGraphicsItem* owner = parentItem();
     const QTransform parent = owner ? owner->transform() : QTransform();
     // A repaint, or the toolkit's walk of a press, asks every grip under the
     // same view and the same (mostly plain) parent transform: the inverse is
@@ -122,7 +121,7 @@ QRectF RectHandle::daSchermo(const QRectF& box) const
 
 QRectF RectHandle::boundingRect() const
 {
-    return daSchermo(rect());
+    return daSchermo(scene(), parentItem(), rect());
 }
 
 namespace {
@@ -150,7 +149,12 @@ QRectF RectHandle::areaDipinta() const
 {
     // The number is written beside the square, past the box that picks and
     // bands go by.
-    return daSchermo(rect().united(numberBox()));
+    return daSchermo(scene(), parentItem(), rect().united(numberBox()));
+}
+
+QRectF RectHandle::areaDipinta(const QGraphicsScene* scene, const QGraphicsItem* owner)
+{
+    return daSchermo(scene, owner, kGripRect.united(numberBox()));
 }
 
 QRectF RectHandle::areaSchermo()
@@ -204,16 +208,11 @@ bool RectHandle::paintAllowed() const
     Documento* win = myDocument();
     if (win && win->limiteManiglieRaggiunto())
         return false;
-    auto* s = ScenaDocumento::di(scene());
-    const bool endMove = s && s->undoEndMuoviElementi();
     if (isSelected())
         return true;
-    if (parent->isSelected() && !endMove)
+    // What the element's own grips show for, drawn or items alike.
+    if (ManiglieDipinte::perIlProprietario(parent))
         return true;
-    if (ElementKinds::is(parent, TYPE_OPENING)) {
-        if (CTipiElementi* e = parentElement(); e && e->isTracing())
-            return true;
-    }
     if (mhover)
         return true;
     return type() != Type && !(win && win->insidePicture);
@@ -279,10 +278,13 @@ void RectHandle::setZParent(double value)
 
 bool RectHandle::findSnap(TipoSelezione& kind, QPointF, QPointF& point, qreal eps)
 {
-    Documento* win = myDocument();
-    if (!scene() || !win || !win->gPOG.aggancioVertici)
+    return scene() && agganciaAlPunto(myDocument(), scenePos(), kind, point, eps);
+}
+
+bool RectHandle::agganciaAlPunto(const Documento* win, QPointF p, TipoSelezione& kind, QPointF& point, qreal eps)
+{
+    if (!win || !win->gPOG.aggancioVertici)
         return false;
-    const QPointF p = scenePos();
     if (std::fabs(p.x() - point.x()) < eps && std::fabs(p.y() - point.y()) < eps) {
         point = p;
         kind = kEstremo1;
@@ -467,6 +469,9 @@ void RectHandle::mousePressEvent(QGraphicsSceneMouseEvent* event)
         }
         if (parent->isSelected()) {
             if (s && s->listSelectedItem(true, false).size() > 1) {
+                // All of its grips join the drag: they stand as items.
+                if (CTipiElementi* owner = parentElement())
+                    owner->ensureHandles();
                 const QList<QGraphicsItem*> children = parent->childItems();
                 for (QGraphicsItem* child : children) {
                     if (dynamic_cast<RectHandle*>(child))

@@ -65,6 +65,12 @@ public:
     // What a plain grip may paint around its place, in screen pixels: its
     // square, its outline and the number beside it.
     static QRectF areaSchermo();
+    // box, in screen pixels about the place of a grip of owner shown in
+    // scene, in that grip's own coordinates: a grip keeps its size on
+    // screen whatever the zoom.
+    static QRectF daSchermo(const QGraphicsScene* scene, const QGraphicsItem* owner, const QRectF& box);
+    // All such a grip paints, its number too, in its own coordinates.
+    static QRectF areaDipinta(const QGraphicsScene* scene, const QGraphicsItem* owner);
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     enum { Type = QGraphicsItem::UserType + TYPE_HANDLE };
     int type() const override { return Type; }
@@ -73,6 +79,9 @@ public:
     virtual void setZParent(double value);
 
     bool findSnap(TipoSelezione& kind, QPointF start, QPointF& point, qreal eps) override;
+    // A grip's snap: a grip of win at p takes point when it lies within eps
+    // of it on both axes.
+    static bool agganciaAlPunto(const Documento* win, QPointF p, TipoSelezione& kind, QPointF& point, qreal eps);
     bool findFromSnap(TipoSelezione& kind, QPointF start, QPointF& point, qreal eps) override;
 
     int index() const { return indexParent; }
@@ -135,7 +144,6 @@ protected:
     bool m_oldorth = false;
 
 private:
-    QRectF daSchermo(const QRectF& box) const;
     // The same, unless a plain grip drew nothing since it last asked.
     void ridisegnaArea();
     void commonEnd(QGraphicsSceneMouseEvent* event);

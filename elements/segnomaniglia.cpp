@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QString>
 
+#include "core/globaliunit.h"
 #include "document/documento.h"
 #include "document/scenadocumento.h"
 
@@ -19,6 +20,39 @@ const QPen& SegnoManiglia::penna()
 {
     static const QPen pen(QColor(0, 0, 0, 100));
     return pen;
+}
+
+const QPen& SegnoManiglia::penna(DescrizioneManiglia::Stile stile)
+{
+    static const QPen origin = [] {
+        QPen p = penna();
+        p.setColor(handleOriginColor);
+        return p;
+    }();
+    // An area's origin is filled, and outlined in black.
+    static const QPen area = [] {
+        QPen p(Qt::SolidLine);
+        p.setWidth(1);
+        p.setCapStyle(Qt::SquareCap);
+        p.setJoinStyle(Qt::BevelJoin);
+        return p;
+    }();
+    switch (stile) {
+    case DescrizioneManiglia::Origine: return origin;
+    case DescrizioneManiglia::OrigineArea: return area;
+    default: return penna();
+    }
+}
+
+const QBrush& SegnoManiglia::pennello(DescrizioneManiglia::Stile stile)
+{
+    static const QBrush none;
+    static const QBrush area = [] {
+        QBrush b(Qt::green, Qt::SolidPattern);
+        b.setColor(handleOriginColor);
+        return b;
+    }();
+    return stile == DescrizioneManiglia::OrigineArea ? area : none;
 }
 
 bool SegnoManiglia::numeriMostrati(const Documento* win, const QGraphicsScene* scene)
@@ -47,9 +81,12 @@ void SegnoManiglia::disegna(QPainter* painter, const QRectF& rect, int index, bo
 void SegnoManiglia::disegnaInPixel(QPainter* painter, const QRectF& rect, int index, bool dot, const QPen& pen,
                                    const QBrush& brush, bool numbered)
 {
+    // Made once: a selected floor paints its grips by the hundred thousand.
+    static const QPen noPen(Qt::NoPen);
+    static const QBrush red(Qt::red);
     if (dot) {
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(Qt::red);
+        painter->setPen(noPen);
+        painter->setBrush(red);
         painter->drawEllipse(rect.adjusted(2, 2, -2, -2));
     }
     painter->setPen(pen);

@@ -2,6 +2,8 @@
 // points' grips itself draw it alike.
 #pragma once
 
+#include "elements/descrizionemaniglia.h"
+
 class Documento;
 class QBrush;
 class QGraphicsScene;
@@ -28,6 +30,9 @@ QPointF scalaSchermo(const QTransform& world);
 // A plain grip's square, about its place, and its outline.
 const QRectF& rettangolo();
 const QPen& penna();
+// The outline and fill of a grip of that look.
+const QPen& penna(DescrizioneManiglia::Stile stile);
+const QBrush& pennello(DescrizioneManiglia::Stile stile);
 
 // Whether the grips shown in scene write their numbers at all (which of
 // them do is their owners' kind's choice).

@@ -78,6 +78,11 @@ void ShapeGrips::gripsFollowSelection(QGraphicsItem* item)
     auto* s = ScenaDocumento::di(item->scene());
     if (!s || !s->m_shiftPressed)
         return;
+    // The grips take its selection: they stand as items.
+    if (item->isSelected()) {
+        if (auto* element = dynamic_cast<CTipiElementi*>(item))
+            element->ensureHandles();
+    }
     for (RectHandle* grip : gripsOf(item))
         grip->setSelected(item->isSelected());
 }

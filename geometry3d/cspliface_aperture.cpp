@@ -232,7 +232,8 @@ void CSpliFace::emettiPiano(const tipoPolyRec& face, const LatoApertura& side, C
     CTipoMurRec* wall = opening->parentWall();
     if (!m_uv || !texture || added <= 0 || !wall)
         return;
-    const QLineF line = side.retro ? wall->getBackScene() : wall->getFrontScene();
+    const QLineF line =
+        side.retro ? wall->lineScene(CTipoMurRec::kBack) : wall->lineScene(CTipoMurRec::kFront);
     const QVector3D origin(float(line.p2().x()), float(line.p2().y()), float(wall->quotaP(quotaP1 ? 1 : 0)));
     const QLineF axis = wall->getAxeScene();
     QVector3D along(float(axis.dx()), float(axis.dy()), 0);

@@ -68,7 +68,8 @@ void CSpliFace::SFMuroToSol(CTipoMurRec* wall, bool inItem, bool conSopraSotto)
     if (!wall)
         return;
     const QLineF axis = wall->getAxeScene();
-    if (wall->getFront().length() <= 0.1 || wall->getBack().length() <= 0.1 || axis.length() <= 0.1)
+    if (wall->outlineLine(CTipoMurRec::kFront).length() <= 0.1
+        || wall->outlineLine(CTipoMurRec::kBack).length() <= 0.1 || axis.length() <= 0.1)
         return;
     const double q0 = wall->getAbsoluteQuoteNoLayer(0), q1 = wall->getAbsoluteQuoteNoLayer(1);
     const double h0 = wall->altezP(0), h1 = wall->altezP(1);
@@ -99,8 +100,9 @@ void CSpliFace::SFMuroToSol(CTipoMurRec* wall, bool inItem, bool conSopraSotto)
     // The wall is a box: its faces turn away from its middle, as the
     // exports want them (the openings' faces are their own).
     auto fuori = [&](int first) {
-        const QLineF F = inItem ? wall->getFront() : wall->getFrontScene();
-        const QLineF B = inItem ? wall->getBack() : wall->getBackScene();
+        const QLineF F =
+            inItem ? wall->outlineLine(CTipoMurRec::kFront) : wall->lineScene(CTipoMurRec::kFront);
+        const QLineF B = inItem ? wall->outlineLine(CTipoMurRec::kBack) : wall->lineScene(CTipoMurRec::kBack);
         const QPointF c = (F.p1() + F.p2() + B.p1() + B.p2()) / 4;
         const double z = (q0 + t0 + q1 + t1) / 4;
         for (int k = first; k < m_facce.size(); ++k)
@@ -140,24 +142,24 @@ void CSpliFace::SFMuroToSol(CTipoMurRec* wall, bool inItem, bool conSopraSotto)
     };
 
     if ((wall->getVis_Front() || thin) && !fronts.isEmpty())
-        pieces(fronts, wall->getFrontScene(), true);
+        pieces(fronts, wall->lineScene(CTipoMurRec::kFront), true);
     if (thin) {
         fuori(from);
         return;
     }
     if (wall->getVis_Back() && !backs.isEmpty())
-        pieces(backs, wall->getBackScene(), false);
+        pieces(backs, wall->lineScene(CTipoMurRec::kBack), false);
 
-    const QLineF L = inRun(wall->getLeft(), wall->getLeftScene());
-    const QLineF R = inRun(wall->getRight(), wall->getRightScene());
+    const QLineF L = inRun(wall->outlineLine(CTipoMurRec::kLeft), wall->lineScene(CTipoMurRec::kLeft));
+    const QLineF R = inRun(wall->outlineLine(CTipoMurRec::kRight), wall->lineScene(CTipoMurRec::kRight));
     if (wall->getVis_Left()) {
-        const QLineF s = wall->getLeftScene();
+        const QLineF s = wall->lineScene(CTipoMurRec::kLeft);
         quadMuro(wall->muroMat(4), WALL_LEFT, {{L.p1(), q1}, {L.p1(), t1}, {L.p2(), t1}, {L.p2(), q1}},
                  {{L.p2(), q1}, {L.p1(), q1}, {L.p1(), t1}, {L.p2(), t1}});
         uvMuro(wall->muroMat(4), s.p2(), q1, unita(s.p2(), s.p1()), 2, WALL_LEFT);
     }
     if (wall->getVis_Right()) {
-        const QLineF s = wall->getRightScene();
+        const QLineF s = wall->lineScene(CTipoMurRec::kRight);
         quadMuro(wall->muroMat(4), WALL_RIGHT, {{R.p1(), q0}, {R.p1(), t0}, {R.p2(), t0}, {R.p2(), q0}},
                  {{R.p2(), q0}, {R.p1(), q0}, {R.p1(), t0}, {R.p2(), t0}});
         uvMuro(wall->muroMat(4), s.p2(), q0, unita(s.p2(), s.p1()), 2, WALL_RIGHT);
@@ -170,8 +172,8 @@ void CSpliFace::SFMuroToSol(CTipoMurRec* wall, bool inItem, bool conSopraSotto)
     // The outline of the bottom and the top: the corners of the four lines,
     // each with the height of its end, a corner met again with a height
     // already there taken once.
-    const QLineF F = inRun(wall->getFront(), wall->getFrontScene());
-    const QLineF B = inRun(wall->getBack(), wall->getBackScene());
+    const QLineF F = inRun(wall->outlineLine(CTipoMurRec::kFront), wall->lineScene(CTipoMurRec::kFront));
+    const QLineF B = inRun(wall->outlineLine(CTipoMurRec::kBack), wall->lineScene(CTipoMurRec::kBack));
     auto outline = [&](bool top, QPolygonF& points, QVector<double>& heights) {
         const double e0 = top ? t0 : q0, e1 = top ? t1 : q1;
         const std::pair<QPointF, double> candidates[8] = {{F.p2(), e0}, {F.p1(), e1}, {L.p2(), e1},
@@ -209,7 +211,8 @@ void CSpliFace::SFMuroToSol(CTipoMurRec* wall, bool inItem, bool conSopraSotto)
         const int before = m_facce.size();
         tasselate({points}, {heights}, model, mat, parte);
         const int added = m_facce.size() - before;
-        const QPointF origin = top ? wall->getFrontScene().p2() : wall->getRightScene().p2();
+        const QPointF origin =
+            top ? wall->lineScene(CTipoMurRec::kFront).p2() : wall->lineScene(CTipoMurRec::kRight).p2();
         uvMuro(mat, origin, top ? t0 : q0, forward, added, parte);
     };
     if (wall->getVis_down()) {

@@ -99,14 +99,14 @@ void BinaryInterpretsFile::costruisciMuri(CTipoLucRec* sheet, bool isFloor)
         wall->setData(5, r1.materiali[2]);
         wall->setPos(axis.p2());
         wall->setAxe(QPointF(0, 0), axis.p1() - axis.p2());
-        wall->setFrontP1Scene(r1.fronte.p1());
-        wall->setFrontP2Scene(r2.fronte.p2());
-        wall->setBackP1Scene(r2.retro.p2());
-        wall->setBackP2Scene(r1.retro.p1());
-        wall->setLeftP1Scene(r1.testaSx.p1());
-        wall->setLeftP2Scene(r1.testaSx.p2());
-        wall->setRightP1Scene(r2.testaDx.p1());
-        wall->setRightP2Scene(r2.testaDx.p2());
+        wall->setLineScenePoint(CTipoMurRec::kFront, 0, r1.fronte.p1());
+        wall->setLineScenePoint(CTipoMurRec::kFront, 1, r2.fronte.p2());
+        wall->setLineScenePoint(CTipoMurRec::kBack, 0, r2.retro.p2());
+        wall->setLineScenePoint(CTipoMurRec::kBack, 1, r1.retro.p1());
+        wall->setLineScenePoint(CTipoMurRec::kLeft, 0, r1.testaSx.p1());
+        wall->setLineScenePoint(CTipoMurRec::kLeft, 1, r1.testaSx.p2());
+        wall->setLineScenePoint(CTipoMurRec::kRight, 0, r2.testaDx.p1());
+        wall->setLineScenePoint(CTipoMurRec::kRight, 1, r2.testaDx.p2());
         wall->setVis_Left(r1.visTestaSx != 0);
         wall->setVis_Right(r2.visTestaDx != 0);
         wall->setSpessP(own.spessore / 2, own.spessore / 2);
@@ -126,29 +126,29 @@ void BinaryInterpretsFile::costruisciMuri(CTipoLucRec* sheet, bool isFloor)
 
         // A hidden cap closes the outline from face to face.
         if (!r1.visTestaSx) {
-            wall->setLeftP1Scene(wall->getFrontScene().p1());
-            wall->setLeftP2Scene(wall->getBackScene().p2());
+            wall->setLineScenePoint(CTipoMurRec::kLeft, 0, wall->lineScene(CTipoMurRec::kFront).p1());
+            wall->setLineScenePoint(CTipoMurRec::kLeft, 1, wall->lineScene(CTipoMurRec::kBack).p2());
             wall->setVis_Left(false);
         }
         if (!r2.visTestaDx) {
-            wall->setRightP1Scene(wall->getFrontScene().p2());
-            wall->setRightP2Scene(wall->getBackScene().p1());
+            wall->setLineScenePoint(CTipoMurRec::kRight, 0, wall->lineScene(CTipoMurRec::kFront).p2());
+            wall->setLineScenePoint(CTipoMurRec::kRight, 1, wall->lineScene(CTipoMurRec::kBack).p1());
             wall->setVis_Right(false);
         }
         // Caps run on round the outline: front, right cap, back, left cap.
-        const QLineF front = wall->getFrontScene();
-        const QLineF back = wall->getBackScene();
-        const QLineF right = wall->getRightScene();
+        const QLineF front = wall->lineScene(CTipoMurRec::kFront);
+        const QLineF back = wall->lineScene(CTipoMurRec::kBack);
+        const QLineF right = wall->lineScene(CTipoMurRec::kRight);
         if (utility::comparePointFuzzy(right.p2(), front.p2())
             || utility::comparePointFuzzy(right.p1(), back.p1())) {
-            wall->setRightP1Scene(right.p2());
-            wall->setRightP2Scene(right.p1());
+            wall->setLineScenePoint(CTipoMurRec::kRight, 0, right.p2());
+            wall->setLineScenePoint(CTipoMurRec::kRight, 1, right.p1());
         }
-        const QLineF left = wall->getLeftScene();
+        const QLineF left = wall->lineScene(CTipoMurRec::kLeft);
         if (utility::comparePointFuzzy(left.p1(), front.p1())
             || utility::comparePointFuzzy(left.p2(), back.p2())) {
-            wall->setLeftP1Scene(left.p2());
-            wall->setLeftP2Scene(left.p1());
+            wall->setLineScenePoint(CTipoMurRec::kLeft, 0, left.p2());
+            wall->setLineScenePoint(CTipoMurRec::kLeft, 1, left.p1());
         }
         wall->setFlag(QGraphicsItem::ItemIsSelectable, true);
         wall->setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);

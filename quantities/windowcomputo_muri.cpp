@@ -39,8 +39,8 @@ double WindowComputo::lunghezzaStrato(const CTipoMurRec* muro, double profondita
 {
     if (!muro)
         return 0;
-    const double Lf = muro->getFront().length();
-    const double Lb = muro->getBack().length();
+    const double Lf = muro->outlineLine(CTipoMurRec::kFront).length();
+    const double Lb = muro->outlineLine(CTipoMurRec::kBack).length();
     // spessP holds half the thickness: the layers run across the whole of it.
     const double spessore = 2 * muro->spessP(0);
     if (spessore == 0)
@@ -59,8 +59,8 @@ void WindowComputo::passoMuri(const QList<QGraphicsItem*>& figli, bool suLucido)
         if (!muro || muro->deleted())
             continue;
         const int k = muro->tipoDiComputazione();
-        const double Lf = muro->getFront().length();
-        const double Lb = muro->getBack().length();
+        const double Lf = muro->outlineLine(CTipoMurRec::kFront).length();
+        const double Lb = muro->outlineLine(CTipoMurRec::kBack).length();
         const double Lm = (Lf + Lb) / 2;
         const double h0 = muro->altezP(0), h1 = muro->altezP(1);
         const double q0 = muro->quotaP(0), q1 = muro->quotaP(1);
@@ -78,7 +78,8 @@ void WindowComputo::passoMuri(const QList<QGraphicsItem*>& figli, bool suLucido)
         const double Gi = spessore * std::sqrt((h0 - h1) * (h0 - h1) + Lm * Lm);
         const double dh = (h0 + q0) - (h1 + q1);
         const double Gs = spessore * std::sqrt(dh * dh + Lm * Lm);
-        const double C = muro->getLeft().length() * h0 + muro->getRight().length() * h1;
+        const double C = muro->outlineLine(CTipoMurRec::kLeft).length() * h0
+                         + muro->outlineLine(CTipoMurRec::kRight).length() * h1;
         const QList<CTipoAperturaRec*> aperture = apertureDi(muro);
 
         CTipoStratigrafia* strati = muro->getStratigrafia();

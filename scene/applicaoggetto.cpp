@@ -214,7 +214,8 @@ bool scatolaRettangolo(QGraphicsItem* target, Scatola& box)
 bool scatolaMuro(QGraphicsItem* target, Scatola& box)
 {
     auto* wall = static_cast<CTipoMurRec*>(target);
-    box.angoli = {wall->getRight().p1(), wall->getRight().p2(), wall->getLeft().p2(), wall->getLeft().p1()};
+    box.angoli = {wall->outlineLine(CTipoMurRec::kRight).p1(), wall->outlineLine(CTipoMurRec::kRight).p2(),
+                  wall->outlineLine(CTipoMurRec::kLeft).p2(), wall->outlineLine(CTipoMurRec::kLeft).p1()};
     box.centro = wall->getAxeScene().center();
     box.base = std::min(wall->quotaP(0), wall->quotaP(1));
     box.altezza = std::max(wall->quotaP(0) + wall->altezP(0), wall->quotaP(1) + wall->altezP(1)) - box.base;

@@ -55,10 +55,10 @@ GeometrySnapshot::GeometrySnapshot(QGraphicsItem* item)
     if (auto* line = dynamic_cast<QGraphicsLineItem*>(item))
         m_line = line->line();
     if (auto* wall = qgraphicsitem_cast<CTipoMurRec*>(item)) {
-        m_outline[0] = wall->getFront();
-        m_outline[1] = wall->getRight();
-        m_outline[2] = wall->getBack();
-        m_outline[3] = wall->getLeft();
+        m_outline[0] = wall->outlineLine(CTipoMurRec::kFront);
+        m_outline[1] = wall->outlineLine(CTipoMurRec::kRight);
+        m_outline[2] = wall->outlineLine(CTipoMurRec::kBack);
+        m_outline[3] = wall->outlineLine(CTipoMurRec::kLeft);
         for (int i = 0; i < 2; ++i) {
             m_lati.spess[i] = wall->spessP(i);
             m_lati.altez[i] = wall->altezP(i);
@@ -182,10 +182,10 @@ void GeometrySnapshot::restoreOwn(QGraphicsItem* item) const
     if (auto* line = dynamic_cast<QGraphicsLineItem*>(item))
         line->setLine(m_line);
     if (auto* wall = qgraphicsitem_cast<CTipoMurRec*>(item)) {
-        wall->setFront(m_outline[0]);
-        wall->setRight(m_outline[1]);
-        wall->setBack(m_outline[2]);
-        wall->setLeft(m_outline[3]);
+        wall->setOutlineLine(CTipoMurRec::kFront, m_outline[0]);
+        wall->setOutlineLine(CTipoMurRec::kRight, m_outline[1]);
+        wall->setOutlineLine(CTipoMurRec::kBack, m_outline[2]);
+        wall->setOutlineLine(CTipoMurRec::kLeft, m_outline[3]);
         wall->setSpessP(m_lati.spess);
         wall->setQuotaP(m_lati.quota);
         wall->setAltezP(m_lati.altez);

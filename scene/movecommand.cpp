@@ -11,6 +11,7 @@
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/figlielemento.h"
+#include "elements/manigliedipinte.h"
 #include "elements/recthandle.h"
 #include "scene/undokindsteps.h"
 #include "elements/labelgraphics.h"
@@ -28,9 +29,9 @@ QGraphicsItem* MoveCommand::grip(const ElaboratedItems& rec)
 {
     if (!rec.gripOwner)
         return nullptr;
-    // A large mesh makes the one grip, not one for each of its points.
-    if (auto* mesh = dynamic_cast<CTipoMeshRec*>(rec.gripOwner.data()))
-        return mesh->manigliaPunto(rec.gripIndex);
+    // A kind that draws its grips makes the one grip, not one for each.
+    if (ManiglieDipinte::delTipo(dynamic_cast<QGraphicsItem*>(rec.gripOwner.data())))
+        return ManiglieDipinte::manigliaDi(rec.gripOwner, rec.gripIndex);
     rec.gripOwner->ensureHandles();
     auto* owner = dynamic_cast<QGraphicsItem*>(rec.gripOwner.data());
     const QList<QGraphicsItem*> children = owner ? owner->childItems() : QList<QGraphicsItem*>();
@@ -137,7 +138,17 @@ CTipiElementi* MoveCommand::placeGrip(ElaboratedItems* rec, QGraphicsItem* item,
     case UndoKindSteps::GripToOrigin: item->setPos(0, 0); return owner;
     }
     grip->setCanMove(false);
+    // The element's part of a grip's move takes it for the one being drawn:
+    // an undo or redo leaves the scene drawing what it drew before, not an
+    // element that may be freed later.
+    ScenaDocumento* s = ScenaDocumento::di(parent->scene());
+    CTipoSegRec* drawnSegment = s ? s->getSegToDraw() : nullptr;
+    QGraphicsItem* drawnWall = s ? s->getMurToDraw() : nullptr;
     owner->handlePositionChange(QPointF(0, 0), grip->scenePos(), grip);
+    if (s) {
+        s->setSegToDraw(drawnSegment);
+        s->setMurToDraw(drawnWall);
+    }
     if (unblock)
         grip->blockSignals(false);
     grip->setCanMove(true);

@@ -10,6 +10,7 @@
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
 #include "scene/propertycommand.h"
+#include "scene/rigacampo.h"
 #include "scene/scene.h"
 #include "scene/testoregistrato.h"
 
@@ -157,47 +158,14 @@ const PropertyCommand<QFont>::Kind& textFontKind()
 }
 
 namespace propertykinds_detail {
-// The value type a scene change takes after the item.
+// The value type a row's change takes after the item.
 template <typename>
 struct ChangeArg;
-template <typename A>
-struct ChangeArg<bool (Scene::*)(QGraphicsItem*, A)>
-{
-    using type = A;
-};
 template <typename A>
 struct ChangeArg<bool (*)(Documento*, QGraphicsItem*, A)>
 {
     using type = A;
 };
-
-// Calls a scene's setter of one element, or a row's own.
-template <auto Change, typename A>
-bool chiama(Documento* w, QGraphicsItem* item, A value)
-{
-    if constexpr (std::is_member_function_pointer_v<decltype(Change)>)
-        return (w->scene()->*Change)(item, value);
-    else
-        return Change(w, item, value);
-}
-
-// Where a record keeps a value of type V.
-template <typename V>
-constexpr V ElaboratedItems::*recordField()
-{
-    if constexpr (std::is_same_v<V, bool>)
-        return &ElaboratedItems::boolValue;
-    else if constexpr (std::is_same_v<V, int>)
-        return &ElaboratedItems::intValue;
-    else if constexpr (std::is_same_v<V, QColor>)
-        return &ElaboratedItems::m_color;
-    else if constexpr (std::is_same_v<V, QFont>)
-        return &ElaboratedItems::m_font;
-    else if constexpr (std::is_same_v<V, MarkerType>)
-        return &ElaboratedItems::mark;
-    else
-        return &ElaboratedItems::realValue;
-}
 } // namespace propertykinds_detail
 
 // One plain value of the openings: read with Get, given through the row's
@@ -209,7 +177,7 @@ const typename PropertyCommand<V>::Kind& openingKind()
         typename PropertyCommand<V>::Kind k;
         k.types = {TYPE_OPENING};
         k.read = [](QGraphicsItem* item) { return V((static_cast<CTipoAperturaRec*>(item)->*Get)()); };
-        k.field = propertykinds_detail::recordField<V>();
+        k.field = rigacampo_detail::campoDi<V>();
         k.apply = [](Documento* w, QGraphicsItem* item, const V& v) {
             using Arg = typename propertykinds_detail::ChangeArg<decltype(Change)>::type;
             return w->scene() && Change(w, item, Arg(v));
@@ -230,10 +198,10 @@ const typename PropertyCommand<V>::Kind& lightKind()
         typename PropertyCommand<V>::Kind k;
         k.types = {TYPE_LIGHT};
         k.read = [](QGraphicsItem* item) { return V((static_cast<CTipoLuceRec*>(item)->*Get)()); };
-        k.field = propertykinds_detail::recordField<V>();
+        k.field = rigacampo_detail::campoDi<V>();
         k.apply = [](Documento* w, QGraphicsItem* item, const V& v) {
             using Arg = typename propertykinds_detail::ChangeArg<decltype(Change)>::type;
-            return propertykinds_detail::chiama<Change>(w, item, Arg(v));
+            return Change(w, item, Arg(v));
         };
         k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultLight(); };
         k.pending3D = true;
@@ -244,7 +212,7 @@ const typename PropertyCommand<V>::Kind& lightKind()
 }
 
 // One value of the dimensions; the default dimension takes it through Set,
-// the others through the scene's Change.
+// the others through the row's Change.
 template <typename V, auto Get, void (CTipoQuoteRec::*Set)(const V&), auto Change>
 const typename PropertyCommand<V>::Kind& dimensionKind()
 {
@@ -252,13 +220,13 @@ const typename PropertyCommand<V>::Kind& dimensionKind()
         typename PropertyCommand<V>::Kind k;
         k.types = {TYPE_DIMENSION};
         k.read = [](QGraphicsItem* item) { return V((static_cast<CTipoQuoteRec*>(item)->*Get)()); };
-        k.field = propertykinds_detail::recordField<V>();
+        k.field = rigacampo_detail::campoDi<V>();
         k.apply = [](Documento* w, QGraphicsItem* item, const V& v) {
             if (item == w->defaultDimension()) {
                 (w->defaultDimension()->*Set)(v);
                 return true;
             }
-            return w->scene() && propertykinds_detail::chiama<Change>(w, item, v);
+            return w->scene() && Change(w, item, v);
         };
         k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultDimension(); };
         return k;

@@ -13,6 +13,7 @@
 #include "scene/propertykinds.h"
 #include "scene/scene.h"
 #include "scene/tabellaproprieta.h"
+#include "scene/rigacampo.h"
 #include "scene/testoregistrato.h"
 
 // The rows' own changes of one opening. Its own values changed, its wall is
@@ -85,7 +86,7 @@ bool cambiaMateriale(Documento* w, QGraphicsItem* item, int index, CTipoMaterial
         return false;
     opening->setMateriale(index, material);
     QGraphicsItem* parent = opening->parentItem();
-    if (parent && !qgraphicsitem_cast<CTipoObjRec*>(parent) && w->scene()->vista3D()->presente()
+    if (parent && !qgraphicsitem_cast<CTipoObjRec*>(parent) && w->vista3D()->presente()
         && opening->objectName() != QStringLiteral("Default"))
         opening->update3D();
     return true;
@@ -220,29 +221,6 @@ const PropertyCommand<QFont>::Kind kind = [] {
 
 } // namespace rigaFontEtichetteAperture
 
-// Whether the glass of the listed openings is shown; with none listed the default opening takes it.
-namespace rigaIsVisibileApertura {
-
-using Command = PropertyCommand<bool>;
-
-const Command::Kind kind = [] {
-    Command::Kind k;
-    k.types = {TYPE_OPENING};
-    k.read = [](QGraphicsItem* item) {
-        return bool(static_cast<CTipoAperturaRec*>(item)->getTipoVisibilita() != 0);
-    };
-    k.field = &ElaboratedItems::boolValue;
-    k.apply = [](Documento* w, QGraphicsItem* item, const bool& v) {
-        return w->scene() && cambiaValore<bool, &CTipoAperturaRec::setTipoVisibilita, false>(w, item, v);
-    };
-    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultOpening(); };
-    k.pending3D = true;
-    k.pannello = kAperturaPanel;
-    return k;
-}();
-
-} // namespace rigaIsVisibileApertura
-
 // One material of the listed doors and windows: slot 0 the frame, 1 the
 // glass or panel. With no opening listed the default opening takes it.
 namespace rigaMaterialeApertura {
@@ -333,8 +311,10 @@ void righeAperture(TabellaProprieta& t)
     t.aggiungi(Proprieta::IsPortaApertura, QT_TRANSLATE_NOOP("QObject", "Porta/Finestra"),
                openingKind<bool, &CTipoAperturaRec::getPortaSI,
                            cambiaValore<bool, &CTipoAperturaRec::setPortaSI, true, true>>());
+    // Whether the glass of the listed openings is shown; with none listed the default opening takes it.
     t.aggiungi(Proprieta::IsVisibileApertura, QT_TRANSLATE_NOOP("QObject", "Apertura Visibile"),
-               rigaIsVisibileApertura::kind);
+               openingKind<bool, &CTipoAperturaRec::getTipoVisibilita,
+                           cambiaValore<bool, &CTipoAperturaRec::setTipoVisibilita, false>>());
     t.aggiungi(Proprieta::MaterialeAperturaTelaio, QT_TRANSLATE_NOOP("QObject", "Materiale Aperture"),
                rigaMaterialeApertura::kindOf<0>())
         .parti = 2;

@@ -15,6 +15,7 @@
 #include "elements/ctiposolspezrec.h"
 #include "scene/changemostrabordivisibilicommand.h"
 #include "scene/raggioellissekind.h"
+#include "scene/rigacampo.h"
 #include "scene/scene.h"
 #include "scene/tabellaproprieta.h"
 
@@ -22,7 +23,7 @@ namespace {
 
 // The outline follows the stored geometry; a sector stays closed through
 // its centre.
-void ridisegnaArco(CTipoArcoRec* arc)
+void ridisegnaArco(Documento*, CTipoArcoRec* arc)
 {
     arc->rebuildPath();
     arc->updateHandles();
@@ -30,29 +31,34 @@ void ridisegnaArco(CTipoArcoRec* arc)
     arc->update();
 }
 
-// A zero or negative radius would draw the arc as a point, or mirrored.
-bool cambiaRaggioArco(QGraphicsItem* item, qreal raggio)
+// A solid ellipse built again at its new level or height.
+void dopoSolidoEllisse(Documento* w, CTipoEllisseRec* ellipse)
 {
-    auto* arc = qgraphicsitem_cast<CTipoArcoRec*>(item);
-    if (!arc || !Scene::raggioArcoValido(raggio))
-        return false;
-    arc->setRadius(raggio);
-    ridisegnaArco(arc);
-    return true;
+    if (w)
+        w->aggiornaSubito3D = true;
+    ellipse->update3D();
+    ellipse->update();
 }
 
-template <bool Finale>
-bool cambiaAngoloArco(QGraphicsItem* item, qreal angolo)
+void dopoSolidoRettangolo(Documento* w, CTipoRetRec* r)
 {
-    auto* arc = qgraphicsitem_cast<CTipoArcoRec*>(item);
-    if (!arc || !Scene::angoloArcoValido(angolo))
-        return false;
-    if constexpr (Finale)
-        arc->setAngoloFinale(angolo);
-    else
-        arc->setAngoloIniziale(angolo);
-    ridisegnaArco(arc);
-    return true;
+    r->update();
+    if (w)
+        w->aggiornaSubito3D = true;
+    r->update3D();
+}
+
+// The rectangle as the solid it now stands as, and its tooltip.
+void dopoTipoSolidoRettangolo(Documento* w, CTipoRetRec* r)
+{
+    r->update();
+    w->aggiornaSubito3D = true;
+    r->update3D();
+    switch (r->tipoSolidoRet()) {
+    case prisma: r->setToolTip(QCoreApplication::translate("QGraphicsScene", "Parallelepipedo")); break;
+    case piramide: r->setToolTip(QCoreApplication::translate("QGraphicsScene", "Piramide")); break;
+    default: r->setToolTip(QCoreApplication::translate("QGraphicsScene", "Retangolo")); break;
+    }
 }
 
 // True only when the 3D view exists to show it.
@@ -64,8 +70,9 @@ bool cambiaMaterialeCerchio(Documento* w, QGraphicsItem* item, CTipoMateriale* m
     ellipse->setMateriale(materiale);
     // Its body, or the object's it is part of, built again in the new
     // material; a solid left without one shows the neutral one.
-    const bool presente = w->scene()->vista3D()->presente();
-    if (presente && ellipse->parentItem() && (ellipse->get3DOgreModel() || CTipoObjRec::finddFirsObj(ellipse)))
+    const bool presente = w->vista3D()->presente();
+    if (presente && ellipse->parentItem()
+        && (ellipse->get3DOgreModel() || CTipoObjRec::finddFirsObj(ellipse)))
         ellipse->applicaMeteriali(materiale);
     return presente;
 }
@@ -78,7 +85,7 @@ bool cambiaMaterialeRettangolo(Documento* w, QGraphicsItem* item, CTipoMateriale
     r->setMateriale(materiale);
     // Its body, or the object's it is part of, built again in the new
     // material; a solid left without one shows the neutral one.
-    const bool presente = w->scene()->vista3D()->presente();
+    const bool presente = w->vista3D()->presente();
     if (presente && r->parentItem() && (r->get3DOgreModel() || CTipoObjRec::finddFirsObj(r)))
         r->applicaMeteriali(materiale);
     return presente;
@@ -185,15 +192,6 @@ bool cambiaAltezzaOggetto(Documento* w, QGraphicsItem* item, qreal altezza)
     return true;
 }
 
-bool cambiaCollegatiOggetto(Documento*, QGraphicsItem* item, bool collegati)
-{
-    auto* object = qgraphicsitem_cast<CTipoObjRec*>(item);
-    if (!object)
-        return false;
-    object->setCollegati(collegati);
-    return true;
-}
-
 } // namespace
 
 namespace {
@@ -237,15 +235,6 @@ bool cambiaAltezzaImmagine(Documento*, QGraphicsItem* item, qreal altezza)
     if (!picture || picture->pixmap().height() <= 0)
         return false;
     return scalaAsse(picture, true, altezza / picture->pixmap().height());
-}
-
-bool cambiaCollegatiImmagine(Documento*, QGraphicsItem* item, bool collegati)
-{
-    auto* picture = qgraphicsitem_cast<CTipoPixmapRec*>(item);
-    if (!picture)
-        return false;
-    picture->setCollegati(collegati);
-    return true;
 }
 
 bool cambiaRisoluzioneXImmagine(Documento*, QGraphicsItem* item, qreal dpi)
@@ -308,104 +297,11 @@ const PropertyCommand<qreal>::Kind& pictureAxisKind()
 
 namespace {
 
-bool cambiaQuotaEllisse(Documento* w, QGraphicsItem* item, qreal quota)
-{
-    auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item);
-    if (!ellipse)
-        return false;
-    ellipse->setQuota(quota);
-    if (w)
-        w->aggiornaSubito3D = true;
-    ellipse->update3D();
-    ellipse->update();
-    return true;
-}
-
-bool cambiaAltezzaEllisse(Documento* w, QGraphicsItem* item, qreal altezza)
-{
-    auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item);
-    if (!ellipse)
-        return false;
-    ellipse->setAltezza(altezza);
-    if (w)
-        w->aggiornaSubito3D = true;
-    ellipse->update3D();
-    ellipse->update();
-    return true;
-}
-
-bool cambiaCollegamentoRaggi(Documento*, QGraphicsItem* item, bool collega)
-{
-    auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item);
-    if (!ellipse)
-        return false;
-    ellipse->setCollegaRaggi(collega);
-    return true;
-}
-
 } // namespace
 
 namespace {
 
-bool cambiaQuotaRec3D(Documento* w, QGraphicsItem* item, qreal quota)
-{
-    auto* r = qgraphicsitem_cast<CTipoRetRec*>(item);
-    if (!r)
-        return false;
-    r->setQuota(quota);
-    r->update();
-    if (w)
-        w->aggiornaSubito3D = true;
-    r->update3D();
-    return true;
-}
-
-bool cambiaAltezzaRec3D(Documento* w, QGraphicsItem* item, qreal altezza)
-{
-    auto* r = qgraphicsitem_cast<CTipoRetRec*>(item);
-    if (!r)
-        return false;
-    r->setAltezza(altezza);
-    r->update();
-    if (w)
-        w->aggiornaSubito3D = true;
-    r->update3D();
-    return true;
-}
-
-bool cambiaCollegamentoDimensioni(Documento*, QGraphicsItem* item, bool collega)
-{
-    auto* r = qgraphicsitem_cast<CTipoRetRec*>(item);
-    if (!r)
-        return false;
-    r->setCollegaDimensioni(collega);
-    return true;
-}
-
 } // namespace
-
-// The solid height of the listed circles and ellipses; with none listed the
-// default circle takes it.
-namespace rigaAltezzaEllisse {
-
-const PropertyCommand<qreal>::Kind kind = [] {
-    PropertyCommand<qreal>::Kind k;
-    k.types = {TYPE_CIRCLE};
-    k.read = [](QGraphicsItem* item) { return static_cast<CTipoEllisseRec*>(item)->altezza(); };
-    k.field = &ElaboratedItems::realValue;
-    k.apply = [](Documento* w, QGraphicsItem* item, const qreal& altezza) {
-        // The prototype only keeps the value: it has no 3D body to follow.
-        if (item == w->defaultCircle()) {
-            w->defaultCircle()->setAltezza(altezza);
-            return true;
-        }
-        return cambiaAltezzaEllisse(w, item, altezza);
-    };
-    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultCircle(); };
-    return k;
-}();
-
-} // namespace rigaAltezzaEllisse
 
 // The 3D height of the listed objects; their contents stretch along z.
 // There is no default object: with none listed the step changes nothing
@@ -426,80 +322,6 @@ const PropertyCommand<qreal>::Kind kind = [] {
 }();
 
 } // namespace rigaAltezzaOggetto
-
-// The height of the listed rectangles' boxes and pyramids; with none listed
-// the default rectangle takes it.
-namespace rigaAltezzaRec3D {
-
-const PropertyCommand<qreal>::Kind kind = [] {
-    PropertyCommand<qreal>::Kind k;
-    k.types = {TYPE_RECT};
-    k.read = [](QGraphicsItem* item) { return static_cast<CTipoRetRec*>(item)->altezza(); };
-    k.field = &ElaboratedItems::realValue;
-    k.apply = [](Documento* w, QGraphicsItem* item, const qreal& altezza) {
-        if (item == w->defaultRect()) {
-            w->defaultRect()->setAltezza(altezza);
-            return true;
-        }
-        return cambiaAltezzaRec3D(w, item, altezza);
-    };
-    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultRect(); };
-    k.pending3D = true;
-    k.pannello = kRettangoloPanel;
-    return k;
-}();
-
-} // namespace rigaAltezzaRec3D
-
-// The end angle of the listed arcs, degrees counter-clockwise; with none
-// listed the default arc takes it.
-namespace rigaAngoloFinale {
-
-const PropertyCommand<qreal>::Kind kind = [] {
-    PropertyCommand<qreal>::Kind k;
-    k.types = {TYPE_ARC};
-    k.read = [](QGraphicsItem* item) { return static_cast<CTipoArcoRec*>(item)->angoloFinale(); };
-    k.field = &ElaboratedItems::realValue;
-    k.apply = [](Documento* w, QGraphicsItem* item, const qreal& value) {
-        // The prototype only keeps the value: it draws nothing.
-        if (item == w->defaultArcPat()) {
-            if (!Scene::angoloArcoValido(value))
-                return false;
-            w->defaultArcPat()->setAngoloFinale(value);
-            return true;
-        }
-        return cambiaAngoloArco<true>(item, value);
-    };
-    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultArcPat(); };
-    return k;
-}();
-
-} // namespace rigaAngoloFinale
-
-// The start angle of the listed arcs, degrees counter-clockwise; with none
-// listed the default arc takes it.
-namespace rigaAngoloIniziale {
-
-const PropertyCommand<qreal>::Kind kind = [] {
-    PropertyCommand<qreal>::Kind k;
-    k.types = {TYPE_ARC};
-    k.read = [](QGraphicsItem* item) { return static_cast<CTipoArcoRec*>(item)->angoloIniziale(); };
-    k.field = &ElaboratedItems::realValue;
-    k.apply = [](Documento* w, QGraphicsItem* item, const qreal& value) {
-        // The prototype only keeps the value: it draws nothing.
-        if (item == w->defaultArcPat()) {
-            if (!Scene::angoloArcoValido(value))
-                return false;
-            w->defaultArcPat()->setAngoloIniziale(value);
-            return true;
-        }
-        return cambiaAngoloArco<false>(item, value);
-    };
-    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultArcPat(); };
-    return k;
-}();
-
-} // namespace rigaAngoloIniziale
 
 // The base of the listed objects, as the plan measures it.
 // There is no default object: with none listed the step changes nothing
@@ -525,82 +347,6 @@ const PropertyCommand<qreal>::Kind kind = [] {
 }();
 
 } // namespace rigaBaseOggetto
-
-// Whether a change of one radius of the listed ellipses scales the other
-// too; with none listed the default circle takes it.
-namespace rigaCollegamento {
-
-const PropertyCommand<bool>::Kind kind = [] {
-    PropertyCommand<bool>::Kind k;
-    k.types = {TYPE_CIRCLE};
-    k.read = [](QGraphicsItem* item) { return static_cast<CTipoEllisseRec*>(item)->collegaRaggi(); };
-    k.field = &ElaboratedItems::boolValue;
-    // The flag alone changes, on the prototype as on an element.
-    k.apply = [](Documento* w, QGraphicsItem* item, const bool& collega) {
-        return cambiaCollegamentoRaggi(w, item, collega);
-    };
-    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultCircle(); };
-    return k;
-}();
-
-} // namespace rigaCollegamento
-
-// Whether base and length of the listed objects change together.
-// There is no default object: with none listed the step changes nothing
-// but still refreshes the page.
-namespace rigaCollegamentoOggetto {
-
-const PropertyCommand<bool>::Kind kind = [] {
-    PropertyCommand<bool>::Kind k;
-    k.types = {TYPE_OGGETTI};
-    k.read = [](QGraphicsItem* item) { return static_cast<CTipoObjRec*>(item)->collegati(); };
-    k.field = &ElaboratedItems::boolValue;
-    k.apply = [](Documento* w, QGraphicsItem* item, const bool& value) {
-        return w->scene() && cambiaCollegatiOggetto(w, item, value);
-    };
-    k.pending3D = true;
-    k.pannello = kOggettoPanel;
-    return k;
-}();
-
-} // namespace rigaCollegamentoOggetto
-
-// Whether a change of one side of the listed rectangles scales the other
-// too; with none listed the default rectangle takes it.
-namespace rigaCollegamentoRec {
-
-const PropertyCommand<bool>::Kind kind = [] {
-    PropertyCommand<bool>::Kind k;
-    k.types = {TYPE_RECT};
-    k.read = [](QGraphicsItem* item) { return static_cast<CTipoRetRec*>(item)->collegaDimensioni(); };
-    k.field = &ElaboratedItems::boolValue;
-    // The flag alone changes, on the prototype as on an element.
-    k.apply = [](Documento* w, QGraphicsItem* item, const bool& collega) {
-        return cambiaCollegamentoDimensioni(w, item, collega);
-    };
-    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultRect(); };
-    return k;
-}();
-
-} // namespace rigaCollegamentoRec
-
-// Whether a change of one side of the listed pictures scales the other too.
-namespace rigaCollegatiImmagine {
-
-const PropertyCommand<bool>::Kind kind = [] {
-    PropertyCommand<bool>::Kind k;
-    k.types = {TYPE_IMMAGINI};
-    k.read = [](QGraphicsItem* item) { return static_cast<CTipoPixmapRec*>(item)->collegati(); };
-    k.field = &ElaboratedItems::boolValue;
-    k.apply = [](Documento* w, QGraphicsItem* item, const bool& collegati) {
-        return w->scene() && cambiaCollegatiImmagine(w, item, collegati);
-    };
-    k.pending3D = true;
-    k.pannello = kImmaginePanel;
-    return k;
-}();
-
-} // namespace rigaCollegatiImmagine
 
 // The length of the listed objects, as the plan measures it.
 // There is no default object: with none listed the step changes nothing
@@ -729,80 +475,6 @@ Kind kind()
 
 } // namespace rigaLatoRettangolo
 
-// The base level of the listed circles and ellipses; with none listed the
-// default circle takes it.
-namespace rigaQuotaEllisse {
-
-const PropertyCommand<qreal>::Kind kind = [] {
-    PropertyCommand<qreal>::Kind k;
-    k.types = {TYPE_CIRCLE};
-    k.read = [](QGraphicsItem* item) { return static_cast<CTipoEllisseRec*>(item)->quota(); };
-    k.field = &ElaboratedItems::realValue;
-    k.apply = [](Documento* w, QGraphicsItem* item, const qreal& quota) {
-        // The prototype only keeps the value: it has no 3D body to follow.
-        if (item == w->defaultCircle()) {
-            w->defaultCircle()->setQuota(quota);
-            return true;
-        }
-        return cambiaQuotaEllisse(w, item, quota);
-    };
-    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultCircle(); };
-    return k;
-}();
-
-} // namespace rigaQuotaEllisse
-
-// The level of the base of the listed rectangles' solids; with none listed
-// the default rectangle takes it.
-namespace rigaQuotaRec3D {
-
-const PropertyCommand<qreal>::Kind kind = [] {
-    PropertyCommand<qreal>::Kind k;
-    k.types = {TYPE_RECT};
-    k.read = [](QGraphicsItem* item) { return static_cast<CTipoRetRec*>(item)->quota(); };
-    k.field = &ElaboratedItems::realValue;
-    k.apply = [](Documento* w, QGraphicsItem* item, const qreal& quota) {
-        // The prototype only keeps the value: it has no 3D body to follow.
-        if (item == w->defaultRect()) {
-            w->defaultRect()->setQuota(quota);
-            return true;
-        }
-        return cambiaQuotaRec3D(w, item, quota);
-    };
-    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultRect(); };
-    k.pending3D = true;
-    k.pannello = kRettangoloPanel;
-    return k;
-}();
-
-} // namespace rigaQuotaRec3D
-
-// The radius of the listed arcs about their own centres; with none listed the
-// default arc takes it.
-namespace rigaRaggioArco {
-
-const PropertyCommand<qreal>::Kind kind = [] {
-    PropertyCommand<qreal>::Kind k;
-    k.types = {TYPE_ARC};
-    k.read = [](QGraphicsItem* item) { return static_cast<CTipoArcoRec*>(item)->radius(); };
-    k.field = &ElaboratedItems::realValue;
-    k.apply = [](Documento* w, QGraphicsItem* item, const qreal& value) {
-        // The prototype only keeps the value: it draws nothing. A radius the
-        // arcs would refuse is refused here too.
-        if (item == w->defaultArcPat()) {
-            if (!Scene::raggioArcoValido(value))
-                return false;
-            w->defaultArcPat()->setRadius(value);
-            return true;
-        }
-        return cambiaRaggioArco(item, value);
-    };
-    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultArcPat(); };
-    return k;
-}();
-
-} // namespace rigaRaggioArco
-
 // Sector or open arc for the listed arcs; with none listed the default arc
 // takes the kind.
 namespace rigaTipoArco {
@@ -902,48 +574,6 @@ const PropertyCommand<int>::Kind kind = [] {
 
 } // namespace rigaTipoSolidoCerchio
 
-// The solid the listed rectangles stand as: flat, box or pyramid; with none
-// listed the default rectangle takes it.
-namespace rigaTipoSolidoRettangolo {
-
-bool cambiaTipoSolido(Documento* w, QGraphicsItem* item, tipoSolido tipo)
-{
-    auto* r = qgraphicsitem_cast<CTipoRetRec*>(item);
-    if (!r)
-        return false;
-    r->setTipo3D(tipo);
-    r->update();
-    w->aggiornaSubito3D = true;
-    r->update3D();
-    switch (r->tipoSolidoRet()) {
-    case prisma: r->setToolTip(QCoreApplication::translate("QGraphicsScene", "Parallelepipedo")); break;
-    case piramide: r->setToolTip(QCoreApplication::translate("QGraphicsScene", "Piramide")); break;
-    default: r->setToolTip(QCoreApplication::translate("QGraphicsScene", "Retangolo")); break;
-    }
-    return true;
-}
-
-const PropertyCommand<int>::Kind kind = [] {
-    PropertyCommand<int>::Kind k;
-    k.types = {TYPE_RECT};
-    k.read = [](QGraphicsItem* item) { return int(static_cast<CTipoRetRec*>(item)->tipoSolidoRet()); };
-    k.field = &ElaboratedItems::intValue;
-    k.apply = [](Documento* w, QGraphicsItem* item, const int& tipo) {
-        // The prototype has no 3D body nor a tooltip to show.
-        if (item == w->defaultRect()) {
-            w->defaultRect()->setTipo3D(tipoSolido(tipo));
-            return true;
-        }
-        return cambiaTipoSolido(w, item, tipoSolido(tipo));
-    };
-    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultRect(); };
-    k.pending3D = true;
-    k.pannello = kRettangoloPanel;
-    return k;
-}();
-
-} // namespace rigaTipoSolidoRettangolo
-
 // Whether the selected elements of exactly one kind draw their edges (a
 // dimension is no polygon here, a sector no ellipse); with none selected the
 // kind's default element takes the flag at once and its page is refilled.
@@ -981,7 +611,11 @@ void righeForme(TabellaProprieta& t)
                rigaBordiVisibili::kind<CTipoSolSpezRec, &Documento::defaultPolygon, kPoligonoPanel>());
     t.aggiungi(Proprieta::BordiVisibiliRettangolo, QT_TRANSLATE_NOOP("QObject", "Bordi visibili"),
                rigaBordiVisibili::kind<CTipoRetRec, &Documento::defaultRect, kRettangoloPanel>());
-    t.aggiungi(Proprieta::AltezzaEllisse, QT_TRANSLATE_NOOP("QObject", "Altezza"), rigaAltezzaEllisse::kind);
+    // The solid height of the listed circles and ellipses; with none listed the
+    // default circle takes it.
+    t.aggiungi(Proprieta::AltezzaEllisse, QT_TRANSLATE_NOOP("QObject", "Altezza"),
+               rigaCampo<qreal, &CTipoEllisseRec::altezza, &CTipoEllisseRec::setAltezza,
+                         &Documento::defaultCircle, dopoSolidoEllisse>());
     // The height of the listed pictures, in centimetres.
     t.aggiungi(Proprieta::AltezzaImmagine, QT_TRANSLATE_NOOP("QObject", "Altezza immagine"),
                pictureAxisKind<true, cambiaAltezzaImmagine>());
@@ -990,24 +624,47 @@ void righeForme(TabellaProprieta& t)
     // The height of the listed rectangles.
     t.aggiungi(Proprieta::AltezzaRec, QT_TRANSLATE_NOOP("QObject", "Altezza"),
                rigaLatoRettangolo::kind<true>());
-    t.aggiungi(Proprieta::AltezzaRec3D, QT_TRANSLATE_NOOP("QObject", "Altezza"), rigaAltezzaRec3D::kind);
+    // The height of the listed rectangles' boxes and pyramids; with none listed
+    // the default rectangle takes it.
+    t.aggiungi(Proprieta::AltezzaRec3D, QT_TRANSLATE_NOOP("QObject", "Altezza"),
+               rigaCampo<qreal, &CTipoRetRec::altezza, &CTipoRetRec::setAltezza, &Documento::defaultRect,
+                         dopoSolidoRettangolo>(kRettangoloPanel, Con3D));
+    // The end angle of the listed arcs, degrees counter-clockwise; with none
+    // listed the default arc takes it.
     t.aggiungi(Proprieta::AngoloFinale, QT_TRANSLATE_NOOP("QObject", "Angolo finale"),
-               rigaAngoloFinale::kind);
+               rigaCampo<qreal, &CTipoArcoRec::angoloFinale, &CTipoArcoRec::setAngoloFinale,
+                         &Documento::defaultArcPat, ridisegnaArco, CTipoArcoRec::angoloValido>());
+    // The start angle of the listed arcs, degrees counter-clockwise; with none
+    // listed the default arc takes it.
     t.aggiungi(Proprieta::AngoloIniziale, QT_TRANSLATE_NOOP("QObject", "Angolo iniziale"),
-               rigaAngoloIniziale::kind);
+               rigaCampo<qreal, &CTipoArcoRec::angoloIniziale, &CTipoArcoRec::setAngoloIniziale,
+                         &Documento::defaultArcPat, ridisegnaArco, CTipoArcoRec::angoloValido>());
     // The base of the listed pictures, in centimetres.
     t.aggiungi(Proprieta::BaseImmagine, QT_TRANSLATE_NOOP("QObject", "Base immagine"),
                pictureAxisKind<false, cambiaBaseImmagine>());
     t.aggiungi(Proprieta::BaseOggetto, QT_TRANSLATE_NOOP("QObject", "Base oggetto"), rigaBaseOggetto::kind);
     // The base of the listed rectangles.
     t.aggiungi(Proprieta::BaseRec, QT_TRANSLATE_NOOP("QObject", "Base"), rigaLatoRettangolo::kind<false>());
-    t.aggiungi(Proprieta::Collegamento, QT_TRANSLATE_NOOP("QObject", "Collegamento"), rigaCollegamento::kind);
+    // Whether a change of one radius of the listed ellipses scales the other
+    // too; with none listed the default circle takes it.
+    t.aggiungi(Proprieta::Collegamento, QT_TRANSLATE_NOOP("QObject", "Collegamento"),
+               rigaCampo<bool, &CTipoEllisseRec::collegaRaggi, &CTipoEllisseRec::setCollegaRaggi,
+                         &Documento::defaultCircle>());
+    // Whether base and length of the listed objects change together.
+    // There is no default object: with none listed the step changes nothing
+    // but still refreshes the page.
     t.aggiungi(Proprieta::CollegamentoOggetto, QT_TRANSLATE_NOOP("QObject", "Dimensioni collegate"),
-               rigaCollegamentoOggetto::kind);
+               rigaCampo<bool, &CTipoObjRec::collegati, &CTipoObjRec::setCollegati, nullptr, nullptr,
+                         conScena<bool>>(kOggettoPanel, Con3D));
+    // Whether a change of one side of the listed rectangles scales the other
+    // too; with none listed the default rectangle takes it.
     t.aggiungi(Proprieta::CollegamentoRec, QT_TRANSLATE_NOOP("QObject", "Collegamento"),
-               rigaCollegamentoRec::kind);
+               rigaCampo<bool, &CTipoRetRec::collegaDimensioni, &CTipoRetRec::setCollegaDimensioni,
+                         &Documento::defaultRect>());
+    // Whether a change of one side of the listed pictures scales the other too.
     t.aggiungi(Proprieta::CollegatiImmagine, QT_TRANSLATE_NOOP("QObject", "Dimensioni collegate"),
-               rigaCollegatiImmagine::kind);
+               rigaCampo<bool, &CTipoPixmapRec::collegati, &CTipoPixmapRec::setCollegati, nullptr, nullptr,
+                         conScena<bool>>(kImmaginePanel, Con3D));
     t.aggiungi(Proprieta::LunghezzaOggetto, QT_TRANSLATE_NOOP("QObject", "Lunghezza oggetto"),
                rigaLunghezzaOggetto::kind);
     t.aggiungi(Proprieta::MaterialeCerchio, QT_TRANSLATE_NOOP("QObject", "Materiale"),
@@ -1016,9 +673,21 @@ void righeForme(TabellaProprieta& t)
     t.aggiungi(Proprieta::MaterialeRettangolo, QT_TRANSLATE_NOOP("QObject", "Materiale"),
                rigaMaterialeRettangolo::kind)
         .pannelloDopo = kRettangoloPanel;
-    t.aggiungi(Proprieta::QuotaEllisse, QT_TRANSLATE_NOOP("QObject", "Quota"), rigaQuotaEllisse::kind);
-    t.aggiungi(Proprieta::QuotaRec3D, QT_TRANSLATE_NOOP("QObject", "Quota"), rigaQuotaRec3D::kind);
-    t.aggiungi(Proprieta::RaggioArco, QT_TRANSLATE_NOOP("QObject", "Raggio"), rigaRaggioArco::kind);
+    // The base level of the listed circles and ellipses; with none listed the
+    // default circle takes it.
+    t.aggiungi(Proprieta::QuotaEllisse, QT_TRANSLATE_NOOP("QObject", "Quota"),
+               rigaCampo<qreal, &CTipoEllisseRec::quota, &CTipoEllisseRec::setQuota,
+                         &Documento::defaultCircle, dopoSolidoEllisse>());
+    // The level of the base of the listed rectangles' solids; with none listed
+    // the default rectangle takes it.
+    t.aggiungi(Proprieta::QuotaRec3D, QT_TRANSLATE_NOOP("QObject", "Quota"),
+               rigaCampo<qreal, &CTipoRetRec::quota, &CTipoRetRec::setQuota, &Documento::defaultRect,
+                         dopoSolidoRettangolo>(kRettangoloPanel, Con3D));
+    // The radius of the listed arcs about their own centres; with none listed the
+    // default arc takes it.
+    t.aggiungi(Proprieta::RaggioArco, QT_TRANSLATE_NOOP("QObject", "Raggio"),
+               rigaCampo<qreal, &CTipoArcoRec::radius, &CTipoArcoRec::setRadius, &Documento::defaultArcPat,
+                         ridisegnaArco, CTipoArcoRec::raggioValido>());
     // The X radius the sheet shows of the listed ellipses, by scaling their
     // transforms; with none listed the default circle takes it as both radii.
     t.aggiungi(Proprieta::RaggioX, QT_TRANSLATE_NOOP("QObject", "Raggio X"), raggioEllisseKind(true));
@@ -1036,6 +705,9 @@ void righeForme(TabellaProprieta& t)
                rigaTipoComputazione::kind);
     t.aggiungi(Proprieta::TipoSolidoCerchio, QT_TRANSLATE_NOOP("QObject", "Tipo"),
                rigaTipoSolidoCerchio::kind);
+    // The solid the listed rectangles stand as: flat, box or pyramid; with none
+    // listed the default rectangle takes it.
     t.aggiungi(Proprieta::TipoSolidoRettangolo, QT_TRANSLATE_NOOP("QObject", "Tipo"),
-               rigaTipoSolidoRettangolo::kind);
+               rigaCampo<int, &CTipoRetRec::tipoSolidoRet, &CTipoRetRec::setTipo3D, &Documento::defaultRect,
+                         dopoTipoSolidoRettangolo>(kRettangoloPanel, Con3D));
 }

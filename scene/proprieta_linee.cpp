@@ -24,6 +24,7 @@
 #include "elements/mypuntographicitem.h"
 #include "scene/scene.h"
 #include "scene/tabellaproprieta.h"
+#include "scene/rigacampo.h"
 
 namespace {
 
@@ -42,18 +43,16 @@ bool cambiaTerminatore(QGraphicsItem* item, MarkerType marker, int end)
     return true;
 }
 
-bool cambiaDimensioneTerminatore(QGraphicsItem* item, qreal size)
+// The end markers drawn at the segment's new marker size; the default
+// segment has none.
+void ridimensionaTerminatori(Documento*, CTipoSegRec* seg)
 {
-    auto* seg = qgraphicsitem_cast<CTipoSegRec*>(item);
-    if (!seg)
-        return false;
-    seg->setTerminatoreSize(size);
+    const double size = seg->terminatoreSize();
     const QList<QGraphicsItem*> children = seg->childItems();
     for (QGraphicsItem* child : children) {
         if (auto* marker = qgraphicsitem_cast<MyMarkerGraphicItem*>(child))
             marker->setRect(-size / 2, -size / 2, size, size);
     }
-    return true;
 }
 
 // The element's turn becomes angle degrees (not an increment); false only
@@ -208,25 +207,6 @@ const PropertyCommand<QColor, QPen>::Kind kind = [] {
 }();
 
 } // namespace rigaColoreLinea
-
-// The size of the end markers of the listed segments; with no segment
-// listed the default segment takes it.
-namespace rigaDimensioneTerminatore {
-
-const PropertyCommand<qreal>::Kind kind = [] {
-    PropertyCommand<qreal>::Kind k;
-    k.types = {TYPE_SEGMENTI};
-    k.read = [](QGraphicsItem* item) { return qreal(static_cast<CTipoSegRec*>(item)->terminatoreSize()); };
-    k.field = &ElaboratedItems::realValue;
-    // The prototype has no marker items: the setter resizes none.
-    k.apply = [](Documento*, QGraphicsItem* item, const qreal& size) {
-        return cambiaDimensioneTerminatore(item, size);
-    };
-    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultSegment(); };
-    return k;
-}();
-
-} // namespace rigaDimensioneTerminatore
 
 // The fill of the listed polygons, circles, sectors, arcs, rectangles,
 // meshes and walls, and of those inside
@@ -537,8 +517,11 @@ void righeLinee(TabellaProprieta& t)
 {
     t.aggiungi(Proprieta::ColoreArea, QT_TRANSLATE_NOOP("QObject", "Colore"), rigaColoreArea::kind);
     t.aggiungi(Proprieta::ColoreLinea, QT_TRANSLATE_NOOP("QObject", "Colore"), rigaColoreLinea::kind);
+    // The size of the end markers of the listed segments; with no segment
+    // listed the default segment takes it.
     t.aggiungi(Proprieta::DimensioneTerminatore, QT_TRANSLATE_NOOP("QObject", "Dimensioni terminatore"),
-               rigaDimensioneTerminatore::kind);
+               rigaCampoOgnuno<qreal, &CTipoSegRec::terminatoreSize, &CTipoSegRec::setTerminatoreSize,
+                               &Documento::defaultSegment, ridimensionaTerminatori>());
     t.aggiungi(Proprieta::Riempimento, QT_TRANSLATE_NOOP("QObject", "Riempimento"), rigaRiempimento::kind);
     t.aggiungi(Proprieta::RuotaImmagine, QT_TRANSLATE_NOOP("QObject", "Rotazione"), rigaRuotaImmagine::kind())
         .dopoRedo = [](Documento* w) {

@@ -10,6 +10,7 @@
 #include "scene/propertykinds.h"
 #include "scene/scene.h"
 #include "scene/tabellaproprieta.h"
+#include "scene/rigacampo.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ bool cambiaColoreLuce(Documento* w, QGraphicsItem* item, QColor colour)
         return false;
     light->setLightColor(colour);
     light->update();
-    w->scene()->vista3D()->updateAllLights();
+    w->vista3D()->updateAllLights();
     if (w)
         w->finestra()->usaRenderOneFrame();
     return true;
@@ -171,73 +172,6 @@ const PropertyCommand<int>::Kind kind = [] {
 
 } // namespace rigaMarkerPunto
 
-// Switches the height label of the selected 3D points, or of the window's default point when none is
-// selected.
-namespace rigaMostraAltezza {
-
-const PropertyCommand<bool>::Kind kind = [] {
-    PropertyCommand<bool>::Kind k;
-    k.types = {TYPE_PUNTO};
-    k.read = [](QGraphicsItem* item) { return static_cast<MyPuntoGraphicItem*>(item)->mostraAltezza(); };
-    k.field = &ElaboratedItems::boolValue;
-    k.apply = [](Documento*, QGraphicsItem* item, const bool& show) {
-        static_cast<MyPuntoGraphicItem*>(item)->setMostraAltezza(show);
-        item->update();
-        return true;
-    };
-    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultPunto(); };
-    k.pending3D = true;
-    k.pannello = kMarkerPanel;
-    return k;
-}();
-
-} // namespace rigaMostraAltezza
-
-// Sets the marker scale of the selected 3D points, or of the window's default point when none is selected.
-namespace rigaScalaPunto {
-
-const PropertyCommand<qreal>::Kind kind = [] {
-    PropertyCommand<qreal>::Kind k;
-    k.types = {TYPE_PUNTO};
-    k.read = [](QGraphicsItem* item) { return static_cast<MyPuntoGraphicItem*>(item)->scala(); };
-    k.field = &ElaboratedItems::realValue;
-    k.apply = [](Documento*, QGraphicsItem* item, const qreal& scale) {
-        static_cast<MyPuntoGraphicItem*>(item)->setScala(scale);
-        item->update();
-        return true;
-    };
-    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultPunto(); };
-    k.pending3D = true;
-    k.pannello = kMarkerPanel;
-    return k;
-}();
-
-} // namespace rigaScalaPunto
-
-// The height of the listed lights, or of the default light, in cm.
-namespace rigaSpostamentoZ {
-
-const PropertyCommand<qreal>::Kind kind = [] {
-    PropertyCommand<qreal>::Kind k;
-    k.types = {TYPE_LIGHT};
-    k.read = [](QGraphicsItem* item) { return static_cast<CTipoLuceRec*>(item)->z(); };
-    k.field = &ElaboratedItems::realValue;
-    k.apply = [](Documento* w, QGraphicsItem* item, const qreal& value) {
-        auto* light = qgraphicsitem_cast<CTipoLuceRec*>(item);
-        if (!light)
-            return false;
-        light->setZ(value);
-        CTipoLuceRec::aggiorna3D(w, light);
-        return true;
-    };
-    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultLight(); };
-    k.pending3D = true;
-    k.pannello = kLucePanel;
-    return k;
-}();
-
-} // namespace rigaSpostamentoZ
-
 // Point, directional or spot for the listed lights, or for the default
 // light. A light that changes kind may change sheet; undo puts it back on
 // the sheet it came from.
@@ -311,9 +245,17 @@ void righeLuci(TabellaProprieta& t)
     t.aggiungi(Proprieta::LuceAccesa, QT_TRANSLATE_NOOP("QObject", "Luce accesa/spenta"),
                lightKind<bool, &CTipoLuceRec::accesa, cambiaLuceAccesa>());
     t.aggiungi(Proprieta::MarkerPunto, QT_TRANSLATE_NOOP("QObject", "tipo marker"), rigaMarkerPunto::kind);
-    t.aggiungi(Proprieta::MostraAltezza, QT_TRANSLATE_NOOP("QObject", "Mostra altezza"),
-               rigaMostraAltezza::kind);
-    t.aggiungi(Proprieta::ScalaPunto, QT_TRANSLATE_NOOP("QObject", "Scala marker"), rigaScalaPunto::kind);
+    // Switches the height label of the selected 3D points, or of the window's default point when none is
+    // selected.
+    t.aggiungi(
+        Proprieta::MostraAltezza, QT_TRANSLATE_NOOP("QObject", "Mostra altezza"),
+        rigaCampoOgnuno<bool, &MyPuntoGraphicItem::mostraAltezza, &MyPuntoGraphicItem::setMostraAltezza,
+                        &Documento::defaultPunto, ridisegna<MyPuntoGraphicItem>>(kMarkerPanel, Con3D));
+    // Sets the marker scale of the selected 3D points, or of the window's default point when none is
+    // selected.
+    t.aggiungi(Proprieta::ScalaPunto, QT_TRANSLATE_NOOP("QObject", "Scala marker"),
+               rigaCampoOgnuno<qreal, &MyPuntoGraphicItem::scala, &MyPuntoGraphicItem::setScala,
+                               &Documento::defaultPunto, ridisegna<MyPuntoGraphicItem>>(kMarkerPanel, Con3D));
     // The scene x of the listed lights, or of the default light; each keeps
     // its scene y and stays on its own sheet.
     t.aggiungi(Proprieta::SpostamentoX, QT_TRANSLATE_NOOP("QObject", "Sposta X luci"),
@@ -322,7 +264,9 @@ void righeLuci(TabellaProprieta& t)
     // its scene x and stays on its own sheet.
     t.aggiungi(Proprieta::SpostamentoY, QT_TRANSLATE_NOOP("QObject", "Sposta Y luci"),
                lightScenePositionKind<1>());
+    // The height of the listed lights, or of the default light, in cm.
     t.aggiungi(Proprieta::SpostamentoZ, QT_TRANSLATE_NOOP("QObject", "Sposta Z luci"),
-               rigaSpostamentoZ::kind);
+               rigaCampoOgnuno<qreal, &CTipoLuceRec::z, &CTipoLuceRec::setZ, &Documento::defaultLight,
+                               CTipoLuceRec::aggiorna3D>(kLucePanel, Con3D));
     t.aggiungi(Proprieta::TipoLuce, QT_TRANSLATE_NOOP("QObject", "Tipo di luce"), rigaTipoLuce::kind);
 }

@@ -7,22 +7,17 @@
 #include "scene/propertykinds.h"
 #include "scene/scene.h"
 #include "scene/tabellaproprieta.h"
+#include "scene/rigacampo.h"
 #include "styles/ctipomateriale.h"
 
 namespace {
 
-// One value on one mesh with its refreshes; false for another kind.
-bool cambiaMaterialeMesh(Documento* w, QGraphicsItem* item, CTipoMateriale* materiale)
+// The mesh's body, or the object's it is part of, built again in its new
+// material; without one it shows the neutral one.
+void materialeMesh3D(Documento* w, CTipoMeshRec* mesh)
 {
-    auto* mesh = qgraphicsitem_cast<CTipoMeshRec*>(item);
-    if (!mesh)
-        return false;
-    mesh->setMateriale(materiale);
-    // Its body, or the object's it is part of, built again in the new
-    // material; without one it shows the neutral one.
-    if (w->scene()->vista3D()->presente() && (mesh->get3DOgreModel() || CTipoObjRec::finddFirsObj(mesh)))
-        mesh->applicaMeteriali(materiale);
-    return true;
+    if (w->vista3D()->presente() && (mesh->get3DOgreModel() || CTipoObjRec::finddFirsObj(mesh)))
+        mesh->applicaMeteriali(mesh->materiale());
 }
 
 bool cambiaQuotaMesh(Documento* w, QGraphicsItem* item, qreal level)
@@ -32,8 +27,8 @@ bool cambiaQuotaMesh(Documento* w, QGraphicsItem* item, qreal level)
         return false;
     mesh->m_meshQuota = level;
     // The level places the whole body: it is built again at its height.
-    if (w->scene()->vista3D()->presente())
-        w->scene()->vista3D()->updateMesh(mesh);
+    if (w->vista3D()->presente())
+        w->vista3D()->updateMesh(mesh);
     if (w)
         w->finestra()->usaRenderOneFrame();
     return true;
@@ -104,7 +99,7 @@ const typename PropertyCommand<V>::Kind& meshKind()
             else
                 return V(mesh->*Get);
         };
-        k.field = propertykinds_detail::recordField<V>();
+        k.field = rigacampo_detail::campoDi<V>();
         k.apply = [](Documento* w, QGraphicsItem* item, const V& v) {
             if (CTipoMeshRec* def = w->defaultMesh(); item == def) {
                 if constexpr (std::is_member_function_pointer_v<decltype(Set)>) {
@@ -127,30 +122,6 @@ const typename PropertyCommand<V>::Kind& meshKind()
 
 } // namespace
 
-// The 3D material of the listed meshes. With no mesh listed the default
-// mesh takes it.
-namespace rigaMaterialeMesh {
-
-using Command = PropertyCommand<CTipoMateriale*>;
-
-Command::Kind kindOfMesh()
-{
-    Command::Kind k;
-    k.types = {TYPE_MESH};
-    k.read = [](QGraphicsItem* item) { return static_cast<CTipoMeshRec*>(item)->materiale(); };
-    k.field = &ElaboratedItems::mat;
-    k.apply = [](Documento* w, QGraphicsItem* item, CTipoMateriale* const& material) {
-        return w->scene() && cambiaMaterialeMesh(w, item, material);
-    };
-    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultMesh(); };
-    k.pending3D = true;
-    return k;
-}
-
-const Command::Kind kMeshKind = kindOfMesh();
-
-} // namespace rigaMaterialeMesh
-
 void righeMesh(TabellaProprieta& t)
 {
     // Whether the listed meshes draw their edges, or of the default mesh when none is listed.
@@ -162,8 +133,12 @@ void righeMesh(TabellaProprieta& t)
     t.aggiungi(
         Proprieta::MappaturaMesh, QT_TRANSLATE_NOOP("QObject", "Tipo di mappatura"),
         meshKind<int, &CTipoMeshRec::tipoMappatura, &CTipoMeshRec::tipoMappatura, cambiaMappaturaMesh>());
-    t.aggiungi(Proprieta::MaterialeMesh, QT_TRANSLATE_NOOP("QObject", "Materiale"),
-               rigaMaterialeMesh::kMeshKind)
+    // The 3D material of the listed meshes. With no mesh listed the default
+    // mesh takes it.
+    t.aggiungi(
+         Proprieta::MaterialeMesh, QT_TRANSLATE_NOOP("QObject", "Materiale"),
+         rigaCampoOgnuno<CTipoMateriale*, &CTipoMeshRec::materiale, &CTipoMeshRec::setMateriale,
+                         &Documento::defaultMesh, materialeMesh3D, conScena<CTipoMateriale*>>(-1, Con3D))
         .pannelloDopo = kMeshPanel;
     // Whether the listed meshes are smoothed in 3D, or of the default mesh when none is listed.
     t.aggiungi(

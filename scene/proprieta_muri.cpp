@@ -7,6 +7,7 @@
 #include "scene/propertykinds.h"
 #include "scene/scene.h"
 #include "scene/tabellaproprieta.h"
+#include "scene/rigacampo.h"
 
 // The rows' own changes of one wall: end 0 is the first, any other the
 // second.
@@ -23,7 +24,7 @@ bool cambiaQuotaMuro(Documento* w, QGraphicsItem* item, double value, short end)
         wall->setQuotaP1(value);
     // The frames stand on the lower end: they follow it.
     wall->aggiornaQuotaInfissi();
-    if (w->scene()->vista3D()->presente())
+    if (w->vista3D()->presente())
         wall->update3D();
     return true;
 }
@@ -37,7 +38,7 @@ bool cambiaAltezzaMuro(Documento* w, QGraphicsItem* item, double value, short en
         wall->setAltezP2(value);
     else
         wall->setAltezP1(value);
-    if (w->scene()->vista3D()->presente())
+    if (w->vista3D()->presente())
         wall->update3D();
     w->finestra()->usaRenderOneFrame();
     return true;
@@ -61,7 +62,7 @@ bool cambiaMaterialeMuro(Documento* w, QGraphicsItem* item, int face, CTipoMater
     wall->setMuroMat(face, material);
     // The whole wall is built again: its faces are not sub-objects one can
     // rename safely, and a wall inside an object is built with the object.
-    const bool presente = w->scene()->vista3D()->presente();
+    const bool presente = w->vista3D()->presente();
     QGraphicsItem* parent = wall->parentItem();
     if (parent && !qgraphicsitem_cast<CTipoObjRec*>(parent) && presente)
         wall->update3D();
@@ -69,29 +70,6 @@ bool cambiaMaterialeMuro(Documento* w, QGraphicsItem* item, int face, CTipoMater
 }
 
 } // namespace
-
-// The side where the stratigraphy of the listed walls starts (0 inside on
-// the right, 1 inside on the left).
-namespace rigaInizioStratigrafia {
-
-const PropertyCommand<int>::Kind kind = [] {
-    PropertyCommand<int>::Kind k;
-    k.types = {TYPE_WALL};
-    k.read = [](QGraphicsItem* item) { return static_cast<CTipoMurRec*>(item)->inizioStratigrafia(); };
-    k.field = &ElaboratedItems::intValue;
-    k.apply = [](Documento*, QGraphicsItem* item, const int& side) {
-        auto* wall = qgraphicsitem_cast<CTipoMurRec*>(item);
-        if (!wall)
-            return false;
-        wall->setInizioStratigrafia(side);
-        wall->update();
-        return true;
-    };
-    k.repaintScene = true;
-    return k;
-}();
-
-} // namespace rigaInizioStratigrafia
 
 // One face material of the listed walls: 0 exterior, 1 top, 2 interior,
 // 3 bottom, 4 both ends. With no wall listed the default wall takes it.
@@ -129,8 +107,11 @@ void righeMuri(TabellaProprieta& t)
     // takes it.
     t.aggiungi(Proprieta::DistMaxInters2, QT_TRANSLATE_NOOP("QObject", "Dist. Max intersezione 2"),
                wallEndKind<short, &CTipoMurRec::distMaxInters, cambiaDistMaxMuro, 1>());
+    // The side where the stratigraphy of the listed walls starts (0 inside on
+    // the right, 1 inside on the left).
     t.aggiungi(Proprieta::InizioStratigrafia, QT_TRANSLATE_NOOP("QObject", "Inizio stratigrafia"),
-               rigaInizioStratigrafia::kind);
+               rigaCampo<int, &CTipoMurRec::inizioStratigrafia, &CTipoMurRec::setInizioStratigrafia, nullptr,
+                         ridisegna<CTipoMurRec>>(-1, RidisegnaTutto));
     t.aggiungi(Proprieta::MaterialeMuroEsterno, QT_TRANSLATE_NOOP("QObject", "Materiale muro"),
                rigaMaterialeMuro::kindOf<0>())
         .parti = 5;

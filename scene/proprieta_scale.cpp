@@ -67,7 +67,7 @@ const typename PropertyCommand<V>::Kind& stairKind()
         typename PropertyCommand<V>::Kind k;
         k.types = {TYPE_STAIRS};
         k.read = [](QGraphicsItem* item) { return V(static_cast<CTipoScalaRec*>(item)->*Member); };
-        k.field = propertykinds_detail::recordField<V>();
+        k.field = rigacampo_detail::campoDi<V>();
         k.apply = [](Documento* w, QGraphicsItem* item, const V& v) {
             if (CTipoScalaRec* def = w->defaultStairs(); item == def) {
                 using M = std::remove_reference_t<decltype(def->*Member)>;
@@ -104,7 +104,7 @@ PropertyCommand<CTipoMateriale*>::Kind materialeScala()
         (stair->*Set)(material);
         // Its body, or the object's it is part of, built again in the new
         // material; the prototype has none.
-        if (w && w->scene() && w->scene()->vista3D()->presente()
+        if (w && w->scene() && w->vista3D()->presente()
             && (stair->get3DOgreModel() || CTipoObjRec::finddFirsObj(stair)))
             stair->update3D();
         return true;

@@ -6,6 +6,7 @@
 #include "elements/ctipoellisserec.h"
 #include "elements/ctiposolspezrec.h"
 #include "scene/propertykinds.h"
+#include "scene/rigacampo.h"
 #include "scene/scene.h"
 #include "scene/tabellaproprieta.h"
 #include "styles/ctipomateriale.h"
@@ -15,6 +16,24 @@ namespace {
 bool isDefault(const CTipoSolSpezRec* polygon)
 {
     return polygon->objectName() == QStringLiteral("Default");
+}
+
+// A slab or roof rebuilds its 3D object; the default polygon has none.
+void aggiornaSolaio3D(Documento* w, CTipoSolSpezRec* polygon)
+{
+    if (w->vista3D()->presente() && !isDefault(polygon))
+        polygon->update3D();
+}
+
+// A polygon closed or opened: its area and labels, and the outline of its
+// body.
+void dopoChiuso(Documento*, CTipoSolSpezRec* polygon)
+{
+    polygon->areaPerimetro();
+    polygon->addLabels();
+    // A slab or roof shows its new outline in the 3D view as well.
+    if (polygon->tipo3D() != dueDim)
+        polygon->update3D();
 }
 
 bool cambia2D3DPoligoni(Documento* w, QGraphicsItem* item, int index)
@@ -36,7 +55,7 @@ bool cambia2D3DPoligoni(Documento* w, QGraphicsItem* item, int index)
         if (w)
             w->finestra()->mostraPulsantePadiglione(index != 1);
         if (!prototype) {
-            w->scene()->aggiornaSolaio3D(polygon);
+            aggiornaSolaio3D(w, polygon);
             // A body just made shows the polygon's selection.
             polygon->mostraSelezione3D(polygon->isSelected());
         }
@@ -57,7 +76,7 @@ bool cambiaSpessoreSolaio(Documento* w, QGraphicsItem* item, qreal value)
     if (!polygon)
         return false;
     polygon->spessoreSolaio = value;
-    w->scene()->aggiornaSolaio3D(polygon);
+    aggiornaSolaio3D(w, polygon);
     if (w)
         w->finestra()->usaRenderOneFrame();
     return true;
@@ -69,18 +88,9 @@ bool cambiaQuotaSolaio(Documento* w, QGraphicsItem* item, qreal value)
     if (!polygon)
         return false;
     polygon->quota = value;
-    w->scene()->aggiornaSolaio3D(polygon);
+    aggiornaSolaio3D(w, polygon);
     if (w)
         w->finestra()->usaRenderOneFrame();
-    return true;
-}
-
-bool cambiaTipoPendenza(Documento*, QGraphicsItem* item, tipoPendenza unit)
-{
-    auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item);
-    if (!polygon)
-        return false;
-    polygon->getTipoPendenza = unit;
     return true;
 }
 
@@ -92,7 +102,7 @@ bool cambiaPendenzaSolaio(Documento* w, QGraphicsItem* item, qreal degrees)
     polygon->pendenzaSol = degrees;
     if (polygon->complanare())
         polygon->calcolaAltezzeVertici();
-    w->scene()->aggiornaSolaio3D(polygon);
+    aggiornaSolaio3D(w, polygon);
     if (w)
         w->finestra()->usaRenderOneFrame();
     return true;
@@ -104,15 +114,6 @@ bool cambiaVediParteSolaio(Documento*, QGraphicsItem* item, int index, bool valu
     if (!polygon)
         return false;
     polygon->setParteVisibile(index, value);
-    return true;
-}
-
-bool cambiaComplanareita(Documento*, QGraphicsItem* item, bool value)
-{
-    auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item);
-    if (!polygon)
-        return false;
-    polygon->setComplanare(value);
     return true;
 }
 
@@ -184,55 +185,6 @@ const PropertyCommand<qreal>::Kind& polygonLengthKind()
 
 } // namespace
 
-// Closes or opens polygons; with no polygon among the items the window's
-// default polygon takes the choice.
-namespace rigaChiuso {
-
-const PropertyCommand<bool>::Kind kind = [] {
-    PropertyCommand<bool>::Kind k;
-    k.types = {TYPE_POLYGON};
-    k.read = [](QGraphicsItem* item) { return static_cast<CTipoSolSpezRec*>(item)->chiuso(); };
-    k.field = &ElaboratedItems::boolValue;
-    k.apply = [](Documento* w, QGraphicsItem* item, const bool& closed) {
-        auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item);
-        if (!polygon)
-            return false;
-        polygon->setChiuso(closed);
-        if (polygon == w->defaultPolygon())
-            return true;
-        polygon->areaPerimetro();
-        polygon->addLabels();
-        // A slab or roof shows its new outline in the 3D view as well.
-        if (polygon->tipo3D() != dueDim)
-            polygon->update3D();
-        return true;
-    };
-    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultPolygon(); };
-    k.repaintScene = true;
-    return k;
-}();
-
-} // namespace rigaChiuso
-
-// Whether the vertex heights of the listed polygons keep to one plane.
-namespace rigaComplanareita {
-
-const PropertyCommand<bool>::Kind kind = [] {
-    PropertyCommand<bool>::Kind k;
-    k.types = {TYPE_POLYGON};
-    k.read = [](QGraphicsItem* item) { return static_cast<CTipoSolSpezRec*>(item)->complanare(); };
-    k.field = &ElaboratedItems::boolValue;
-    k.apply = [](Documento* w, QGraphicsItem* item, const bool& value) {
-        return cambiaComplanareita(w, item, value);
-    };
-    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultPolygon(); };
-    k.pending3D = true;
-    k.pannello = kPoligonoPanel;
-    return k;
-}();
-
-} // namespace rigaComplanareita
-
 // One face material of the listed slabs and roofs: 0 the top, 1 the edges,
 // 2 the bottom. With no polygon listed the default polygon takes it.
 namespace rigaMaterialeSolaio {
@@ -268,7 +220,7 @@ const PropertyCommand<qreal>::Kind kind = [] {
             return;
         polygon->pendenzaSol = old.realValue;
         polygon->setAltezzeConFori(old.altezze);
-        w->scene()->aggiornaSolaio3D(polygon);
+        aggiornaSolaio3D(w, polygon);
         w->finestra()->usaRenderOneFrame();
     };
     k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultPolygon(); };
@@ -308,7 +260,7 @@ const PropertyCommand<int>::Kind kind = [] {
             return;
         polygon->setAltezzeConFori(old.altezze);
         if (polygon->tipo3D() != dueDim)
-            w->scene()->aggiornaSolaio3D(polygon);
+            aggiornaSolaio3D(w, polygon);
     };
     k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultPolygon(); };
     // The kind a polygon already has, chosen again, is no step.
@@ -402,25 +354,6 @@ const char* etichetta(QGraphicsItem* item)
 
 } // namespace rigaSmussa
 
-// Whether the page shows the slope of the listed polygons in degrees or in percent.
-namespace rigaTipoPendenza {
-
-const PropertyCommand<int>::Kind kind = [] {
-    PropertyCommand<int>::Kind k;
-    k.types = {TYPE_POLYGON};
-    k.read = [](QGraphicsItem* item) { return int(static_cast<CTipoSolSpezRec*>(item)->getTipoPendenza); };
-    k.field = &ElaboratedItems::intValue;
-    k.apply = [](Documento* w, QGraphicsItem* item, const int& value) {
-        return cambiaTipoPendenza(w, item, tipoPendenza(value));
-    };
-    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultPolygon(); };
-    k.pending3D = true;
-    k.pannello = kPoligonoPanel;
-    return k;
-}();
-
-} // namespace rigaTipoPendenza
-
 // Shows or hides one part (0 top, 1 sides, 2 bottom) of the listed slabs
 // and roofs, or of the default polygon.
 namespace rigaVediParteSolaio {
@@ -451,10 +384,16 @@ Command::Kind kindOf()
 
 void righeSolai(TabellaProprieta& t)
 {
-    t.aggiungi(Proprieta::Chiuso, QT_TRANSLATE_NOOP("QObject", "Poligono chiuso"), rigaChiuso::kind)
+    // Closes or opens polygons; with no polygon among the items the window's
+    // default polygon takes the choice.
+    t.aggiungi(Proprieta::Chiuso, QT_TRANSLATE_NOOP("QObject", "Poligono chiuso"),
+               rigaCampo<bool, &CTipoSolSpezRec::chiuso, &CTipoSolSpezRec::setChiuso,
+                         &Documento::defaultPolygon, dopoChiuso>(-1, RidisegnaTutto))
         .etichettaNo = QT_TRANSLATE_NOOP("QObject", "Poligono aperto");
+    // Whether the vertex heights of the listed polygons keep to one plane.
     t.aggiungi(Proprieta::Complanareita, QT_TRANSLATE_NOOP("QObject", "Complanareità solaio"),
-               rigaComplanareita::kind)
+               rigaCampo<bool, &CTipoSolSpezRec::complanare, &CTipoSolSpezRec::setComplanare,
+                         &Documento::defaultPolygon>(kPoligonoPanel, Con3D))
         .dopoRedo = [](Documento* w) {
         // The circle page shows the chamfer beside it, refreshed too.
         Documento::riempiPannello(w, kCerchioPanel);
@@ -489,8 +428,10 @@ void righeSolai(TabellaProprieta& t)
     // The body thickness of the listed slabs and roofs, or of the default polygon.
     t.aggiungi(Proprieta::SpessoreSolaio, QT_TRANSLATE_NOOP("QObject", "Spessore solaio"),
                polygonLengthKind<&CTipoSolSpezRec::spessoreSolaio, cambiaSpessoreSolaio>());
+    // Whether the page shows the slope of the listed polygons in degrees or in percent.
     t.aggiungi(Proprieta::TipoPendenza, QT_TRANSLATE_NOOP("QObject", "Tipo di pendenza"),
-               rigaTipoPendenza::kind);
+               rigaCampo<int, &CTipoSolSpezRec::getTipoPendenza, &CTipoSolSpezRec::getTipoPendenza,
+                         &Documento::defaultPolygon>(kPoligonoPanel, Con3D));
     t.aggiungi(Proprieta::VediParteSolaioSopra, QT_TRANSLATE_NOOP("QObject", "Visibilità parte solaio"),
                rigaVediParteSolaio::kindOf<0>())
         .parti = 3;

@@ -15,6 +15,7 @@
 #include "scene/propertykinds.h"
 #include "scene/scene.h"
 #include "scene/tabellaproprieta.h"
+#include "scene/rigacampo.h"
 #include "scene/testoregistrato.h"
 
 namespace {
@@ -102,16 +103,6 @@ bool cambiaFontItalic(Documento* w, QGraphicsItem* item, bool italic)
 bool cambiaFontBanned(Documento* w, QGraphicsItem* item, bool banned)
 {
     return TestoRegistrato::cambiaFont(w, item, true, [banned](QFont& f) { f.setStrikeOut(banned); });
-}
-
-bool cambiaFontBackground(Documento*, QGraphicsItem* item, bool on)
-{
-    auto* text = qgraphicsitem_cast<CTipoTxtRec*>(item);
-    if (!text)
-        return false;
-    text->setBackground(on);
-    text->update();
-    return true;
 }
 
 bool cambiaRotazioneTesto(Documento*, QGraphicsItem* item, qreal angle)
@@ -209,30 +200,6 @@ const PropertyCommand<int>::Kind kind = [] {
 
 } // namespace rigaAllineamentoTesto
 
-// The rounding of the measures of dimension chains (kArrNessuno, kArr5,
-// kArr10), or of the default dimension's when none is listed.
-namespace rigaArrotondamento {
-
-const PropertyCommand<int>::Kind kind = [] {
-    PropertyCommand<int>::Kind k;
-    k.types = {TYPE_DIMENSION};
-    k.read = [](QGraphicsItem* item) { return static_cast<CTipoQuoteRec*>(item)->arrotondamento(); };
-    k.field = &ElaboratedItems::intValue;
-    // The chain's own setter formats its labels again.
-    k.apply = [](Documento*, QGraphicsItem* item, const int& rounding) {
-        auto* dimension = qgraphicsitem_cast<CTipoQuoteRec*>(item);
-        if (!dimension)
-            return false;
-        dimension->setArrotondamento(rounding);
-        return true;
-    };
-    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultDimension(); };
-    k.lettoIntero = true;
-    return k;
-}();
-
-} // namespace rigaArrotondamento
-
 // The rotation (degrees) of texts, or of the default text when no text is
 // listed.
 namespace rigaRotazioneTesto {
@@ -250,25 +217,6 @@ const PropertyCommand<qreal>::Kind kind = [] {
 }();
 
 } // namespace rigaRotazioneTesto
-
-// Whether text elements paint their background area; the default text
-// takes it when no text is listed.
-namespace rigaSfondoTesto {
-
-const PropertyCommand<bool>::Kind kind = [] {
-    PropertyCommand<bool>::Kind k;
-    k.types = {TYPE_TEXT};
-    k.read = [](QGraphicsItem* item) { return static_cast<CTipoTxtRec*>(item)->background(); };
-    k.field = &ElaboratedItems::boolValue;
-    k.apply = [](Documento* w, QGraphicsItem* item, const bool& on) {
-        return w->scene() && cambiaFontBackground(w, item, on);
-    };
-    k.defaultElement = [](Documento* w) -> QGraphicsItem* { return w->defaultText(); };
-    k.repaintScene = true;
-    return k;
-}();
-
-} // namespace rigaSfondoTesto
 
 // Underline on or off for texts, or for the default text when no text is
 // listed.
@@ -408,8 +356,12 @@ void righeTesti(TabellaProprieta& t)
 {
     t.aggiungi(Proprieta::AllineamentoTesto, QT_TRANSLATE_NOOP("QObject", "Allineamento testo"),
                rigaAllineamentoTesto::kind);
+    // The rounding of the measures of dimension chains (kArrNessuno, kArr5,
+    // kArr10), or of the default dimension's when none is listed.
     t.aggiungi(Proprieta::Arrotondamento, QT_TRANSLATE_NOOP("QObject", "Arrotondamento"),
-               rigaArrotondamento::kind);
+               rigaCampoOgnuno<int, &CTipoQuoteRec::arrotondamento, &CTipoQuoteRec::setArrotondamento,
+                               &Documento::defaultDimension>())
+        .lettoIntero = true;
     // The marker size (cm) of dimension chains, or of the default dimension
     // when none is listed.
     t.aggiungi(
@@ -434,7 +386,12 @@ void righeTesti(TabellaProprieta& t)
                dimensionKind<QFont, &CTipoQuoteRec::font, &CTipoQuoteRec::setFont, cambiaFontQuote>());
     t.aggiungi(Proprieta::RotazioneTesto, QT_TRANSLATE_NOOP("QObject", "Rotazione testo"),
                rigaRotazioneTesto::kind);
-    t.aggiungi(Proprieta::SfondoTesto, QT_TRANSLATE_NOOP("QObject", "Sfondo testo"), rigaSfondoTesto::kind);
+    // Whether text elements paint their background area; the default text
+    // takes it when no text is listed.
+    t.aggiungi(
+        Proprieta::SfondoTesto, QT_TRANSLATE_NOOP("QObject", "Sfondo testo"),
+        rigaCampoOgnuno<bool, &CTipoTxtRec::background, &CTipoTxtRec::setBackground, &Documento::defaultText,
+                        ridisegna<CTipoTxtRec>, conScena<bool>>(-1, RidisegnaTutto));
     t.aggiungi(Proprieta::Sottolineato, QT_TRANSLATE_NOOP("QObject", "Sottolineato"), rigaSottolineato::kind)
         .etichettaNo = QT_TRANSLATE_NOOP("QObject", "Non sottolineato");
     // value: a QFont::Weight, QFont::Style or QFont::Stretch, or 0 and 1 for

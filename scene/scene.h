@@ -292,6 +292,18 @@ public:
     // children standing in for the pass over every element.
     QList<QGraphicsItem*> itemsIn(const QRectF& rect, Qt::ItemSelectionMode mode, Qt::SortOrder order,
                                   const QTransform& deviceTransform);
+    // What itemsIn finds with the grips that selected elements of a kind
+    // that draws them show, each where its grip item would be among the
+    // items: an entry of grip zero or more is the grip of that index of
+    // element item, at pos (scene coordinates).
+    struct Trovato
+    {
+        QGraphicsItem* item = nullptr;
+        int grip = -1;
+        QPointF pos;
+    };
+    QVector<Trovato> itemsEManiglieIn(const QRectF& rect, Qt::ItemSelectionMode mode, Qt::SortOrder order,
+                                      const QTransform& deviceTransform);
     // The same for items(p, mode, order, deviceTransform).
     QList<QGraphicsItem*> itemsAt(QPointF p, Qt::ItemSelectionMode mode = Qt::IntersectsItemShape,
                                   Qt::SortOrder order = Qt::DescendingOrder,
@@ -368,6 +380,13 @@ public:
     // Grips of an element that no longer needs them go at the next turn of
     // the event loop, unless one is in use by then.
     void programmaControlloManiglie(CTipiElementi* element) override;
+    // The toolkit's, as one change of the selection: past a few hundred
+    // elements the view is repainted once, whole, and none of them asks for
+    // its own area.
+    void clearSelection();
+    // Runs change, which changes the selection of count elements, so.
+    void cambiaSelezioneDiMolti(qint64 count, const std::function<void()>& change);
+    static constexpr int kAreeSeparateMassime = 256;
     // An element whose selection changes asks for its page (pannello); once
     // the change is over, the page is filled when that element is the one
     // item selected. A band over many elements fills it once, not once each,
@@ -375,8 +394,9 @@ public:
     void riempiPannelloDopoSelezione(const QGraphicsItem* item, int pannello) override;
     // Makes the grips of the elements with an end near p (hover and press
     // on an unselected element's end work as before) and drops those made
-    // earlier for elements the pointer has left.
-    void maniglieVicinoA(QPointF p);
+    // earlier for elements the pointer has left. At a press (allaPressione)
+    // it does so while drawing too, for the selected elements.
+    void maniglieVicinoA(QPointF p, bool allaPressione = false);
     // After a rubber band selection step: the grips of newly selected
     // elements that lie inside the band are selected with them.
     void selezionaManiglieNellaBanda(const QPainterPath& band);
@@ -455,15 +475,6 @@ public:
 
     // --- plan camera and lights ---
     static bool isLight(const QGraphicsItem* item);
-
-    // --- arc values (scene_arcproperties.cpp) ---
-    // The values an arc takes: a positive finite radius, a finite angle.
-    static bool raggioArcoValido(qreal raggio);
-    static bool angoloArcoValido(qreal angolo);
-
-    // --- polygon and slab properties ---
-    // A slab or roof rebuilds its 3D object; the default polygon has none.
-    void aggiornaSolaio3D(CTipoSolSpezRec* polygon);
 
     // --- objects ---
     // Takes an object and its labels out of the drawing.
@@ -691,6 +702,8 @@ private:
     bool m_selezioneInCorso = false;
     QList<QPointer<CTipiElementi>> m_maniglieDaControllare;
     QList<QPointer<CTipiElementi>> m_maniglieVicine;
+    // Where the pointer made the grips of m_maniglieVicine.
+    QRectF m_vicinanza;
     // Each element once: a band swept back and forth meets it again. The
     // key is only compared, never followed.
     QHash<const CTipiElementi*, QPointer<CTipiElementi>> m_maniglieRimandate;

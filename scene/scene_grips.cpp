@@ -15,8 +15,8 @@
 #include "core/utility.h"
 #include "styles/fillbutton.h"
 #include "elements/ctipielementi.h"
-#include "elements/ctipomeshrec.h"
 #include "elements/figlielemento.h"
+#include "elements/manigliedipinte.h"
 #include "elements/recthandle.h"
 #include "elements/elementkinds.h"
 
@@ -61,11 +61,37 @@ void Scene::programmaControlloManiglie(CTipiElementi* element)
 {
     if (!element)
         return;
+    // A kind that draws its grips has items only where one was used: a
+    // deselection of thousands of them has nothing to look at.
+    const QGraphicsItem* item = dynamic_cast<QGraphicsItem*>(element);
+    if (ManiglieDipinte::delTipo(item) && !element->hasHandles())
+        return;
     m_maniglieDaControllare.append(element);
     if (m_controlloManiglieProgrammato)
         return;
     m_controlloManiglieProgrammato = true;
     QTimer::singleShot(0, this, &Scene::controllaManiglie);
+}
+
+void Scene::clearSelection()
+{
+    const int count = selectedItems().size();
+    cambiaSelezioneDiMolti(count, [this] { QGraphicsScene::clearSelection(); });
+}
+
+void Scene::cambiaSelezioneDiMolti(qint64 count, const std::function<void()>& change)
+{
+    Documento* win = m_mainWin;
+    if (!win || count <= kAreeSeparateMassime || win->selezioneRidisegnataIntera) {
+        change();
+        return;
+    }
+    // Asked first, the whole view stands for the areas of each element,
+    // which it would paint part by part, each part a walk over the floor.
+    update();
+    win->selezioneRidisegnataIntera = true;
+    change();
+    win->selezioneRidisegnataIntera = false;
 }
 
 void Scene::riempiPannelloDopoSelezione(const QGraphicsItem* item, int pannello)
@@ -118,38 +144,58 @@ void Scene::controllaManiglie()
     FigliElemento::removeGripsTogether([&] {
         for (const QPointer<CTipiElementi>& element : pending) {
             QGraphicsItem* item = element ? dynamic_cast<QGraphicsItem*>(element.data()) : nullptr;
-            if (!item || item->scene() != this || item->isSelected() || m_maniglieVicine.contains(element))
+            if (!item || item->scene() != this)
                 continue;
-            if (!element->handlesInUse())
+            // Drawn while selected: only the items in use stay, and those
+            // under the pointer of an element whose grips show there.
+            if (ManiglieDipinte::delTipo(item)) {
+                const bool shownNear = item->isSelected() || maniglieSuRichiesta(item);
+                ManiglieDipinte::togliInutili(element, shownNear && m_maniglieVicine.contains(element) ? m_vicinanza
+                                                                                                       : QRectF());
+                continue;
+            }
+            if (m_maniglieVicine.contains(element))
+                continue;
+            if (!item->isSelected() && !element->handlesInUse())
                 element->removeAllHandles();
         }
     });
 }
 
-void Scene::maniglieVicinoA(QPointF p)
+void Scene::maniglieVicinoA(QPointF p, bool allaPressione)
 {
     QGraphicsView* view = views().value(0);
     QList<QPointer<CTipiElementi>> near;
-    // While drawing a press starts the tool's element, never a grip drag.
+    // While drawing, the pointer brings no grip; a press still takes the
+    // grip of an element that was selected, as its item stood there.
     const bool drawing = m_mainWin && m_mainWin->modoDisegno;
-    if (view && !drawing) {
+    if (view && (!drawing || allaPressione)) {
         const qreal m = utility::pixelToSceneTolerance(view, kVicinoManiglia);
+        const QRectF around(p.x() - m, p.y() - m, 2 * m, 2 * m);
+        m_vicinanza = around;
         const QList<QGraphicsItem*> found =
-            itemsIn(QRectF(p.x() - m, p.y() - m, 2 * m, 2 * m), Qt::IntersectsItemBoundingRect,
-                    Qt::DescendingOrder, QTransform());
+            itemsIn(around, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder, QTransform());
         for (QGraphicsItem* item : found) {
-            // A mesh that draws its grips makes items of those near alone;
-            // they go with its grips, as ever, not when the pointer leaves.
-            auto* mesh = qgraphicsitem_cast<CTipoMeshRec*>(item);
-            if (mesh && mesh->maniglieDipinte() && (item->flags() & QGraphicsItem::ItemIsSelectable)
-                && !mesh->deleted()) {
-                mesh->maniglieVicinoA(p, m);
-                continue;
-            }
-            if (!maniglieSuRichiesta(item) || !(item->flags() & QGraphicsItem::ItemIsSelectable))
+            if (!(item->flags() & QGraphicsItem::ItemIsSelectable))
                 continue;
             auto* element = dynamic_cast<CTipiElementi*>(item);
             if (!element || element->deleted())
+                continue;
+            // A kind that draws its grips makes items of those near alone,
+            // and takes away the others it does not use.
+            if (drawing && !item->isSelected() && !m_maniglieVicine.contains(element))
+                continue;
+            // The others' grips stand only while they show: a press on an
+            // unselected one's grip place picks the element itself.
+            if (ManiglieDipinte::delTipo(item) && !maniglieSuRichiesta(item) && !item->isSelected()
+                && !ManiglieDipinte::perIlProprietario(item))
+                continue;
+            if (ManiglieDipinte::delTipo(item)) {
+                ManiglieDipinte::soloEntro(element, around);
+                near.append(element);
+                continue;
+            }
+            if (!maniglieSuRichiesta(item))
                 continue;
             element->ensureHandles();
             near.append(element);
@@ -170,20 +216,16 @@ void Scene::selezionaManiglieNellaBanda(const QPainterPath& band)
         return;
     const QList<QGraphicsItem*> selected = selectedItems();
     for (QGraphicsItem* item : selected) {
-        // The band takes grips among all of a mesh's points.
-        if (auto* mesh = qgraphicsitem_cast<CTipoMeshRec*>(item); mesh && mesh->maniglieDipinte()) {
-            mesh->addHandles();
-            selezionaManiglieDi(item, band);
-            if (m_mainWin && m_mainWin->limiteManiglieRaggiunto())
-                return;
-            continue;
-        }
-        if (!maniglieSuRichiesta(item))
-            continue;
         auto* element = dynamic_cast<CTipiElementi*>(item);
         if (!element)
             continue;
-        element->ensureHandles();
+        // The band takes the drawn grips within it: they stand as items.
+        if (ManiglieDipinte::delTipo(item))
+            ManiglieDipinte::faiEntro(element, band);
+        else if (maniglieSuRichiesta(item))
+            element->ensureHandles();
+        else
+            continue;
         selezionaManiglieDi(item, band);
         if (m_mainWin && m_mainWin->limiteManiglieRaggiunto())
             return;
@@ -213,8 +255,10 @@ bool Scene::maniglieDellaBanda(CTipiElementi* element)
     // The view's band is drawn before it selects: a band is under way.
     if (!m_mainWin || !view || !item || view->rubberBandRect().isEmpty())
         return false;
+    const bool drawn = ManiglieDipinte::delTipo(item);
     if (m_mainWin->limiteManiglieRaggiunto()) {
-        if (!element->hasHandles()) {
+        // Drawn grips need no items to show once the limit is lifted.
+        if (!drawn && !element->hasHandles()) {
             // A key left by a deleted element may stand for this one now.
             QPointer<CTipiElementi>& waiting = m_maniglieRimandate[element];
             if (!waiting)
@@ -222,9 +266,13 @@ bool Scene::maniglieDellaBanda(CTipiElementi* element)
         }
         return true;
     }
-    element->ensureHandles();
+    const QPainterPath band = selectionArea();
+    if (drawn)
+        ManiglieDipinte::faiEntro(element, band);
+    else
+        element->ensureHandles();
     // Counted now, so that the elements after these know the limit.
-    selezionaManiglieDi(item, selectionArea());
+    selezionaManiglieDi(item, band);
     return true;
 }
 

@@ -133,6 +133,9 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
     const bool drawing = win->modoDisegno;
 
     if (drawing) {
+        // The grips of what was selected stand before the selection goes.
+        if (!mouseGrabberItem())
+            maniglieVicinoA(event->scenePos(), true);
         clearSelection();
         const CTipoLucRec* active = win->currentLayer();
         if (active && !active->visibile()) {

@@ -433,8 +433,8 @@ void Scene::rilasciaMuro()
     entraNelPiano(wall, floor);
 
     // Whichever side it was traced on, the axis ends up on the centre line.
-    const QPointF second = wall->mapToScene(wall->getLeft().center());
-    const QPointF first = wall->mapToScene(wall->getRight().center());
+    const QPointF second = wall->mapToScene(wall->outlineLine(CTipoMurRec::kLeft).center());
+    const QPointF first = wall->mapToScene(wall->outlineLine(CTipoMurRec::kRight).center());
     QGraphicsItem* parent = wall->parentItem();
     wall->setPosNoSignal(parent ? parent->mapFromScene(first) : first);
     wall->setAxe(QPointF(0, 0), wall->mapFromScene(second));

@@ -19,6 +19,9 @@
 #include "elements/ctiposcalarec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/floorpainteffect.h"
+#include "elements/manigliedipinte.h"
+#include "elements/recthandle.h"
+#include "elements/segnomaniglia.h"
 #include "elements/mymarkergraphicitem.h"
 
 namespace {
@@ -156,6 +159,48 @@ struct TreeQuery
     QList<QGraphicsItem*>* out;
     // A query at a point: rect is the one-unit square at it.
     bool atPoint = false;
+    // When given, what is found goes here, with the drawn grips of the
+    // selected elements that meet rect where their items would stack.
+    QVector<Scene::Trovato>* trovati = nullptr;
+
+    void add(QGraphicsItem* item)
+    {
+        if (trovati)
+            trovati->append(Scene::Trovato{item, -1, QPointF()});
+        else
+            out->append(item);
+    }
+
+    // The grips of item that meet rect as their items would, in the order
+    // they stack, each with its height.
+    void grips(QGraphicsItem* item, QVector<std::pair<qreal, Scene::Trovato>>& found) const
+    {
+        QVector<DescrizioneManiglia> drawn;
+        ManiglieDipinte::senzaOggetto(item, drawn);
+        if (drawn.isEmpty())
+            return;
+        const QRectF box = RectHandle::daSchermo(item->scene(), item, SegnoManiglia::rettangolo());
+        const QTransform own = item->sceneTransform();
+        for (const DescrizioneManiglia& d : qAsConst(drawn)) {
+            if (rect.intersects(own.mapRect(box.translated(d.pos))))
+                found.append({d.z, Scene::Trovato{item, d.indice, own.map(d.pos)}});
+        }
+    }
+
+    // Every top-level item's tree, a floor's through the children near
+    // rect alone where it files them.
+    void collectAll(const QList<QGraphicsItem*>& top)
+    {
+        QRectF area = rect;
+        adjust(area);
+        QVector<QGraphicsItem*> near;
+        for (QGraphicsItem* item : top) {
+            if (FloorPaintEffect::childrenNear(item, area, near))
+                collect(item, 1.0, &near);
+            else
+                collect(item, 1.0);
+        }
+    }
 
     static void adjust(QRectF& r)
     {
@@ -272,10 +317,14 @@ struct TreeQuery
         const bool clips =
             item->flags()
             & (QGraphicsItem::ItemClipsChildrenToShape | QGraphicsItem::ItemContainsChildrenInShape);
+        QVector<std::pair<qreal, Scene::Trovato>> drawnGrips;
+        if (trovati && !transparent && !atPoint && item->isSelected() && ManiglieDipinte::delTipo(item)
+            && !untransformable(item))
+            grips(item, drawnGrips);
         bool take = !transparent;
         if (take) {
             take = meets(item);
-            if (!take && (!hasChildren || clips))
+            if (!take && ((!hasChildren && drawnGrips.isEmpty()) || clips))
                 return;
         }
         auto visit = [&](QGraphicsItem* child) {
@@ -293,9 +342,22 @@ struct TreeQuery
             visit(child);
         }
         if (take)
-            out->append(item);
-        for (; i < n; ++i)
+            add(item);
+        int nextGrip = 0;
+        // The grips stack among the children by their heights.
+        auto gripsBelow = [&](const QGraphicsItem* child) {
+            for (; nextGrip < drawnGrips.size(); ++nextGrip) {
+                if (child && !(drawnGrips.at(nextGrip).first < child->zValue()))
+                    break;
+                trovati->append(drawnGrips.at(nextGrip).second);
+            }
+        };
+        for (; i < n; ++i) {
+            if (nextGrip < drawnGrips.size())
+                gripsBelow(at(i));
             visit(at(i));
+        }
+        gripsBelow(nullptr);
     }
 };
 
@@ -309,6 +371,22 @@ QList<QGraphicsItem*> Scene::itemsIn(const QRectF& rect, Qt::ItemSelectionMode m
     return itemsQuery(rect, false, mode, order, deviceTransform);
 }
 
+QVector<Scene::Trovato> Scene::itemsEManiglieIn(const QRectF& rect, Qt::ItemSelectionMode mode, Qt::SortOrder order,
+                                                 const QTransform& deviceTransform)
+{
+    QVector<Trovato> found;
+    if (itemIndexMethod() != QGraphicsScene::NoIndex) {
+        for (QGraphicsItem* item : items(rect, mode, order, deviceTransform))
+            found.append(Trovato{item, -1, QPointF()});
+        return found;
+    }
+    TreeQuery query{rect, mode, deviceTransform, nullptr, false, &found};
+    query.collectAll(primoLivello());
+    if (order == Qt::DescendingOrder)
+        std::reverse(found.begin(), found.end());
+    return found;
+}
+
 QList<QGraphicsItem*> Scene::itemsAt(QPointF p, Qt::ItemSelectionMode mode, Qt::SortOrder order,
                                      const QTransform& deviceTransform)
 {
@@ -320,18 +398,9 @@ QList<QGraphicsItem*> Scene::itemsAt(QPointF p, Qt::ItemSelectionMode mode, Qt::
 QList<QGraphicsItem*> Scene::itemsQuery(const QRectF& rect, bool atPoint, Qt::ItemSelectionMode mode,
                                         Qt::SortOrder order, const QTransform& deviceTransform)
 {
-    const QList<QGraphicsItem*> top = primoLivello();
     QList<QGraphicsItem*> found;
     TreeQuery query{rect, mode, deviceTransform, &found, atPoint};
-    QRectF area = rect;
-    TreeQuery::adjust(area);
-    QVector<QGraphicsItem*> near;
-    for (QGraphicsItem* item : qAsConst(top)) {
-        if (FloorPaintEffect::childrenNear(item, area, near))
-            query.collect(item, 1.0, &near);
-        else
-            query.collect(item, 1.0);
-    }
+    query.collectAll(primoLivello());
     if (order == Qt::DescendingOrder)
         std::reverse(found.begin(), found.end());
     return found;
@@ -473,7 +542,7 @@ void Scene::applicaSpostamento(QGraphicsSceneMouseEvent* event) const
 void Scene::pressioneBase(QGraphicsSceneMouseEvent* event)
 {
     if (!mouseGrabberItem())
-        maniglieVicinoA(event->scenePos());
+        maniglieVicinoA(event->scenePos(), true);
     if (!m_spostamentoAttivo && spostaSuElementoVicino(event)) {
         const QPointF scenePos = event->scenePos();
         const QPointF lastScenePos = event->lastScenePos();
@@ -513,7 +582,7 @@ void Scene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
         return;
     }
     if (!mouseGrabberItem())
-        maniglieVicinoA(event->scenePos());
+        maniglieVicinoA(event->scenePos(), true);
     if (!m_spostamentoAttivo && spostaSuElementoVicino(event)) {
         applicaSpostamento(event);
         sottoMouseDalIndice(event);

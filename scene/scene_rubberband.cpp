@@ -159,6 +159,8 @@ void Scene::bandaElastica(QGraphicsSceneMouseEvent* event)
         if (!element || !isElementoPrincipale(item) || !item->isVisible() || !item->isEnabled())
             continue;
         element->selectItem();
+        // Every grip of it is taken: they stand as items.
+        element->ensureHandles();
         const QList<QGraphicsItem*> children = item->childItems();
         for (QGraphicsItem* child : children) {
             if (qgraphicsitem_cast<RectHandle*>(child))

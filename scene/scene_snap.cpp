@@ -93,7 +93,8 @@ void Scene::hookWallAxis(CTipoMurRec* target, int indexVert)
     auto* drawn = dynamic_cast<CTipoMurRec*>(murToDraw);
     if (!drawn || !target || indexVert < 0 || indexVert > 1)
         return;
-    const QLineF centre(drawn->getRightScene().center(), drawn->getLeftScene().center());
+    const QLineF centre(drawn->lineScene(CTipoMurRec::kRight).center(),
+                        drawn->lineScene(CTipoMurRec::kLeft).center());
     const QLineF axis = target->getAxeScene();
     QPointF x;
     if (centre.intersects(axis, &x) == QLineF::NoIntersection)
@@ -184,9 +185,30 @@ QPointF Scene::aggiustaPunto(QPointF pstart, QPointF pend, TipoSelezione& tipoSe
             // the shape test keeps the items that really lie within it.
             const QTransform vt = view ? view->transform() : QTransform();
             const QRectF reach(pend.x() - eps, pend.y() - eps, 2 * eps, 2 * eps);
-            const QList<QGraphicsItem*> candidates =
-                itemsIn(reach, Qt::IntersectsItemShape, Qt::DescendingOrder, vt);
-            for (QGraphicsItem* item : candidates) {
+            // The grips a selected element draws snap where their items would.
+            const QVector<Trovato> candidates =
+                itemsEManiglieIn(reach, Qt::IntersectsItemShape, Qt::DescendingOrder, vt);
+            for (const Trovato& found : candidates) {
+                QGraphicsItem* item = found.item;
+                if (found.grip >= 0) {
+                    // As the grip's item: its parent is never the floor.
+                    if (!snapIsValid(nullptr))
+                        continue;
+                    if (currentItem && item == currentItem) {
+                        if (sceneMode == kDrawPunto && !snapped
+                            && RectHandle::agganciaAlPunto(win, found.pos, tipoSel, point, eps))
+                            snapped = true;
+                        continue;
+                    }
+                    if (snapped || !RectHandle::agganciaAlPunto(win, found.pos, tipoSel, point, eps))
+                        continue;
+                    snapped = true;
+                    showCursor(m_AggEstremitaCur);
+                    itemClick = nullptr;
+                    if (!crossings)
+                        break;
+                    continue;
+                }
                 if (excluded.contains(item) || !snapIsValid(item))
                     continue;
                 auto* element = dynamic_cast<CTipiElementi*>(item);

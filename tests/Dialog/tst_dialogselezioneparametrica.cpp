@@ -18,6 +18,7 @@
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
 #include "elements/dxfgraphicsitem.h"
+#include "elements/manigliedipinte.h"
 #include "mainwindow.h"
 #include "modalwatch.h"
 #include "planscreen.h"
@@ -292,10 +293,21 @@ void TestDialogSelezioneParametrica::removeTakesOpeningsAndGrips()
     s->setSelected(true);
     m_w->selezionaTutto = false;
     settlePaint();
-    int grips = 0;
-    for (QGraphicsItem* c : wall->childItems())
-        grips += c->type() == QGraphicsItem::UserType + TYPE_HANDLE;
-    QVERIFY(grips > 0);
+    const auto gripItems = [wall] {
+        int n = 0;
+        for (QGraphicsItem* c : wall->childItems())
+            n += c->type() == QGraphicsItem::UserType + TYPE_HANDLE;
+        return n;
+    };
+    // Selected, the wall's grips are drawn and no item stands for them.
+    QVERIFY(ManiglieDipinte::mostrate(wall));
+    QVector<DescrizioneManiglia> drawn;
+    ManiglieDipinte::daDisegnare(wall, drawn);
+    QVERIFY(!drawn.isEmpty());
+    QCOMPARE(gripItems(), 0);
+    // Chosen grips are items, as a band over them makes.
+    wall->ensureHandles();
+    QCOMPARE(gripItems(), drawn.size());
     m_w->selezionaTutto = true;
     for (QGraphicsItem* c : wall->childItems())
         c->setSelected(true);

@@ -508,7 +508,8 @@ void TestCTipiElementi::selectionHelpers()
 void TestCTipiElementi::grips()
 {
     QGraphicsScene scene;
-    auto* e = new TestElement;
+    // A kind whose grips are all items while they show.
+    auto* e = new TestElement(TYPE_PICT);
     scene.addItem(e);
     e->handles = 2;
     auto* g1 = new TestElement(TYPE_HANDLE, e);
@@ -523,6 +524,13 @@ void TestCTipiElementi::grips()
     e->handles = 3;
     e->selectedIfHandles();
     QVERIFY(!e->isSelected());
+    // A kind that draws its grips shows all of them, whatever items stand.
+    auto* drawn = new TestElement(TYPE_RECT);
+    scene.addItem(drawn);
+    drawn->setFlag(QGraphicsItem::ItemIsSelectable);
+    drawn->handles = 3;
+    drawn->selectedIfHandles();
+    QVERIFY(drawn->isSelected());
 
     // Out of the scene at once, freed by the event loop.
     e->removeHandles();

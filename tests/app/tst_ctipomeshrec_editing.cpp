@@ -12,6 +12,7 @@
 #include "app/mainwindow.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
+#include "elements/manigliedipinte.h"
 #include "elements/ctiposegrec.h"
 #include "elements/recthandle.h"
 #include "scene/graphicsview.h"
@@ -476,7 +477,7 @@ void TestCTipoMeshRecEditing::gripsOnEveryPoint()
     QFETCH(int, index);
     QFETCH(QPointF, at);
     CTipoMeshRec* mesh = make(short(kind), 2, 2);
-    mesh->addHandles();
+    mesh->ensureHandles();
     QCOMPARE(gripIndices(mesh), QList<int>({0, 1, 2, 3, 4, 5, 6, 7, 8}));
     RectHandle* grip = gripOf(mesh, index);
     QVERIFY(grip);
@@ -523,6 +524,8 @@ void TestCTipoMeshRecEditing::pointerDragRenewsTheRegion()
     CTipoMeshRec* mesh = make(kGridMesh, 2, 2);
     mesh->setIndexFill(0, bitmap);
     mesh->setSelected(true);
+    // Its grips are drawn: their items, as the pointer makes them.
+    mesh->ensureHandles();
     QVERIFY(gripOf(mesh, 8));
     mesh->createClipRegion();
     QVERIFY(!mesh->getClipRegion().contains(QPoint(240, 40)));
@@ -585,6 +588,7 @@ void TestCTipoMeshRecEditing::gripDragShowsAsAFreshPaint()
     CTipoMeshRec* mesh = make(kind, 6, 6, quad);
     mesh->setIndexFill(0, bitmap);
     mesh->setSelected(true);
+    mesh->ensureHandles();
     const QPointF aim = corner ? within.bottomRight() : within.center();
     RectHandle* dragged = nullptr;
     for (QGraphicsItem* child : mesh->childItems()) {
@@ -657,13 +661,14 @@ void TestCTipoMeshRecEditing::gripDragShowsAsAFreshPaint()
 }
 
 // A selected mesh of thousands of points draws its grips: a band that
-// goes on from the selection takes those within it all the same.
+// goes on from the selection takes those within it all the same, as items
+// of those alone.
 void TestCTipoMeshRecEditing::largeMeshBandTakesItsGrips()
 {
     CTipoMeshRec* mesh = make(kGridMesh, 50, 50);
-    QVERIFY(mesh->numeroPunti() > CTipoMeshRec::kManiglieComeOggetti);
+    QVERIFY(mesh->numeroPunti() > ManiglieDipinte::kTutteComeOggetti);
     mesh->setSelected(true);
-    QVERIFY(mesh->maniglieDipinte());
+    QVERIFY(ManiglieDipinte::mostrate(mesh));
     QVERIFY(gripIndices(mesh).isEmpty());
     // Clear of every point by a centimetre.
     const QRectF within(-1, -1, 10, 6);
@@ -678,8 +683,7 @@ void TestCTipoMeshRecEditing::largeMeshBandTakesItsGrips()
     QPainterPath band;
     band.addRect(within);
     m_w->scene()->selezionaManiglieNellaBanda(band);
-    QVERIFY(!mesh->maniglieDipinte());
-    QCOMPARE(gripIndices(mesh).size(), mesh->numeroPunti());
+    QCOMPARE(gripIndices(mesh), inside);
     QList<int> taken;
     for (QGraphicsItem* child : mesh->childItems()) {
         if (child->isSelected() && qgraphicsitem_cast<RectHandle*>(child))
@@ -702,7 +706,7 @@ void TestCTipoMeshRecEditing::largeMeshUndoMakesOneGrip()
     const QPolygonF quad({within.topLeft(), within.bottomLeft(), within.bottomRight(), within.topRight()});
     CTipoMeshRec* mesh = make(kTriMesh, 50, 50, quad);
     mesh->setSelected(true);
-    QVERIFY(mesh->maniglieDipinte());
+    QVERIFY(ManiglieDipinte::mostrate(mesh));
     const int index = 25 * 51 + 25;
     const auto pointAt = [mesh, index] {
         QPointF p;

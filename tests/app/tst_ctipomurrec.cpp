@@ -1,3 +1,4 @@
+#include "elements/manigliedipinte.h"
 #include "elements/ctipomurrec.h"
 
 #include <cmath>
@@ -201,15 +202,16 @@ void TestCTipoMurRec::outlineByMode()
     QFETCH(QLineF, left);
 
     CTipoMurRec* wall = makeWall(axis, half, short(mode));
-    QVERIFY2(nearLine(wall->getFrontScene(), front), qPrintable(QString::number(wall->getFrontScene().y1())));
-    QVERIFY(nearLine(wall->getRightScene(), right));
-    QVERIFY(nearLine(wall->getBackScene(), back));
-    QVERIFY(nearLine(wall->getLeftScene(), left));
+    QVERIFY2(nearLine(wall->lineScene(CTipoMurRec::kFront), front),
+             qPrintable(QString::number(wall->lineScene(CTipoMurRec::kFront).y1())));
+    QVERIFY(nearLine(wall->lineScene(CTipoMurRec::kRight), right));
+    QVERIFY(nearLine(wall->lineScene(CTipoMurRec::kBack), back));
+    QVERIFY(nearLine(wall->lineScene(CTipoMurRec::kLeft), left));
     // One closed loop: front, right cap, back, left cap.
-    QVERIFY(near(wall->getFront().p2(), wall->getRight().p1()));
-    QVERIFY(near(wall->getRight().p2(), wall->getBack().p1()));
-    QVERIFY(near(wall->getBack().p2(), wall->getLeft().p1()));
-    QVERIFY(near(wall->getLeft().p2(), wall->getFront().p1()));
+    QVERIFY(near(wall->outlineLine(CTipoMurRec::kFront).p2(), wall->outlineLine(CTipoMurRec::kRight).p1()));
+    QVERIFY(near(wall->outlineLine(CTipoMurRec::kRight).p2(), wall->outlineLine(CTipoMurRec::kBack).p1()));
+    QVERIFY(near(wall->outlineLine(CTipoMurRec::kBack).p2(), wall->outlineLine(CTipoMurRec::kLeft).p1()));
+    QVERIFY(near(wall->outlineLine(CTipoMurRec::kLeft).p2(), wall->outlineLine(CTipoMurRec::kFront).p1()));
 }
 
 void TestCTipoMurRec::refreshOneEnd_data()
@@ -241,10 +243,10 @@ void TestCTipoMurRec::refreshOneEnd()
     CTipoMurRec* wall = makeWall(QLineF(0, 0, 100, 0), 15, CTipoMurRec::kDestra);
     wall->setP1P2Scene(QPointF(-10, 0), QPointF(120, 0));
     wall->refreshSelectionPolygon(short(end));
-    QVERIFY(nearLine(wall->getFrontScene(), front));
-    QVERIFY(nearLine(wall->getRightScene(), right));
-    QVERIFY(nearLine(wall->getBackScene(), back));
-    QVERIFY(nearLine(wall->getLeftScene(), left));
+    QVERIFY(nearLine(wall->lineScene(CTipoMurRec::kFront), front));
+    QVERIFY(nearLine(wall->lineScene(CTipoMurRec::kRight), right));
+    QVERIFY(nearLine(wall->lineScene(CTipoMurRec::kBack), back));
+    QVERIFY(nearLine(wall->lineScene(CTipoMurRec::kLeft), left));
 }
 
 void TestCTipoMurRec::drawPolygon_data()
@@ -280,10 +282,10 @@ void TestCTipoMurRec::drawPolygon()
     QFETCH(QPolygonF, expected);
 
     CTipoMurRec* wall = makeWall(QLineF(0, 0, 100, 0));
-    wall->setFront(front);
-    wall->setRight(right);
-    wall->setBack(back);
-    wall->setLeft(left);
+    wall->setOutlineLine(CTipoMurRec::kFront, front);
+    wall->setOutlineLine(CTipoMurRec::kRight, right);
+    wall->setOutlineLine(CTipoMurRec::kBack, back);
+    wall->setOutlineLine(CTipoMurRec::kLeft, left);
     QCOMPARE(wall->getDrawPolygon(), expected);
 }
 
@@ -392,7 +394,7 @@ void TestCTipoMurRec::boundsAnnounceTheirChange()
     wall->setEpsAgg(1, 0);
     // The index must see the new bounds: a query at the new place finds it.
     (void)m_w->scene()->items(QPointF(0, 0));
-    wall->setFront(QLineF(100, 200, 0, 200));
+    wall->setOutlineLine(CTipoMurRec::kFront, QLineF(100, 200, 0, 200));
     QVERIFY(m_w->scene()->items(QRectF(40, 150, 20, 20)).contains(wall));
     wall->setSpessP(2, 2);
     wall->refreshSelectionPolygon();
@@ -494,8 +496,8 @@ void TestCTipoMurRec::endOffsets()
     QCOMPARE(wall->offsetApertura2(), 0.0);
     // A join pushed the back corner of the first end 20 inside, the front
     // corner of the second end 12 inside.
-    wall->setBackP1Scene(QPointF(20, -15));
-    wall->setFrontP1Scene(QPointF(88, 15));
+    wall->setLineScenePoint(CTipoMurRec::kBack, 0, QPointF(20, -15));
+    wall->setLineScenePoint(CTipoMurRec::kFront, 0, QPointF(88, 15));
     wall->CalcolaOffsetEstremi();
     QCOMPARE(wall->offsetApertura1(), 20.0);
     QCOMPARE(wall->offsetApertura2(), 12.0);
@@ -593,8 +595,8 @@ void TestCTipoMurRec::rotationBakesTheTransform()
     QVERIFY(near(wall->getP1Scene(), QPointF(10, 20), 1e-6));
     QCOMPARE(wall->getAxeScene().length(), 100.0);
     // The outline turned with the axis: the front 15 below it on screen.
-    QVERIFY(nearLine(wall->getFrontScene(), QLineF(110, 35, 10, 35), 1e-6));
-    QVERIFY(nearLine(wall->getBackScene(), QLineF(10, 5, 110, 5), 1e-6));
+    QVERIFY(nearLine(wall->lineScene(CTipoMurRec::kFront), QLineF(110, 35, 10, 35), 1e-6));
+    QVERIFY(nearLine(wall->lineScene(CTipoMurRec::kBack), QLineF(10, 5, 110, 5), 1e-6));
     // A relative quarter turn.
     wall->ruota(QPointF(10, 20), 90, false, true);
     QVERIFY(wall->transform().isIdentity());
@@ -608,15 +610,15 @@ void TestCTipoMurRec::adjustPosRebases()
     wall->adjustPos();
     QCOMPARE(wall->pos(), QPointF(40, 30));
     QCOMPARE(wall->line(), QLineF(0, 0, 100, 0));
-    QVERIFY(nearLine(wall->getFrontScene(), QLineF(140, 45, 40, 45)));
+    QVERIFY(nearLine(wall->lineScene(CTipoMurRec::kFront), QLineF(140, 45, 40, 45)));
 
     wall->setPos(0, 0);
     wall->setAxe(QPointF(5, 5), QPointF(25, 5));
     wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
-    const QLineF front = wall->getFrontScene();
+    const QLineF front = wall->lineScene(CTipoMurRec::kFront);
     wall->aggiornaPos();
     QCOMPARE(wall->pos(), QPointF(5, 5));
-    QVERIFY(nearLine(wall->getFrontScene(), front));
+    QVERIFY(nearLine(wall->lineScene(CTipoMurRec::kFront), front));
     QVERIFY(nearLine(wall->getAxeScene(), QLineF(5, 5, 25, 5)));
 }
 
@@ -636,7 +638,7 @@ void TestCTipoMurRec::copyCarriesHooks()
     QCOMPARE(copy.m_ptAggancia[1], QPointF(3, 4));
     QCOMPARE(copy.m_currentIndex, short(4));
     QCOMPARE(copy.toolTip(), QStringLiteral("Muro"));
-    QVERIFY(nearLine(copy.getFront(), wall->getFront()));
+    QVERIFY(nearLine(copy.outlineLine(CTipoMurRec::kFront), wall->outlineLine(CTipoMurRec::kFront)));
 }
 
 void TestCTipoMurRec::recordRoundTrip()
@@ -683,8 +685,8 @@ void TestCTipoMurRec::recordRoundTrip()
     QCOMPARE(read.getColorItem(), QColor(Qt::blue));
     QVERIFY(read.invisibileInStamoa());
     QCOMPARE(read.codice(), QStringLiteral("M1"));
-    QVERIFY(nearLine(read.getBack(), wall->getBack()));
-    QVERIFY(nearLine(read.getLeft(), wall->getLeft()));
+    QVERIFY(nearLine(read.outlineLine(CTipoMurRec::kBack), wall->outlineLine(CTipoMurRec::kBack)));
+    QVERIFY(nearLine(read.outlineLine(CTipoMurRec::kLeft), wall->outlineLine(CTipoMurRec::kLeft)));
     // Read walls land on top of the drawing.
     QCOMPARE(read.zValue(), m_w->scene()->zValueMassimo());
 }
@@ -820,7 +822,9 @@ void TestCTipoMurRec::recordJoinsTheItemTable()
     read->setSelected(true);
     m_w->selezionaTutto = false;
     QVERIFY(read->isSelected());
-    QCOMPARE(grips(), 6);
+    // Shown, drawn with no item made for them.
+    QVERIFY(ManiglieDipinte::mostrate(read));
+    QCOMPARE(grips(), 0);
 }
 
 void TestCTipoMurRec::gripsStandAtTheirPlaces()

@@ -114,8 +114,8 @@ QByteArray floorWithOpenings(QGraphicsItem* floor)
 // The band between a wall's faces, scene coordinates.
 QPolygonF faceBand(CTipoMurRec* w)
 {
-    const QLineF f = w->getFrontScene();
-    const QLineF b = w->getBackScene();
+    const QLineF f = w->lineScene(CTipoMurRec::kFront);
+    const QLineF b = w->lineScene(CTipoMurRec::kBack);
     return QPolygonF({f.p1(), f.p2(), b.p1(), b.p2(), f.p1()});
 }
 
@@ -160,10 +160,10 @@ QString wallOutline(CTipoMurRec* w)
     };
     auto ln = [&pt](QLineF l) -> QString { return pt(l.p1()) + QLatin1Char(' ') + pt(l.p2()); };
     return QStringList{ln(w->getAxeScene()),
-                       ln(w->getFrontScene()),
-                       ln(w->getBackScene()),
-                       ln(w->getRightScene()),
-                       ln(w->getLeftScene()),
+                       ln(w->lineScene(CTipoMurRec::kFront)),
+                       ln(w->lineScene(CTipoMurRec::kBack)),
+                       ln(w->lineScene(CTipoMurRec::kRight)),
+                       ln(w->lineScene(CTipoMurRec::kLeft)),
                        QString::number(w->getVis_Right()),
                        QString::number(w->getVis_Left())}
         .join(QStringLiteral(" | "));
@@ -405,8 +405,8 @@ void TestWallFusion::aloneStaysAsDrawn()
     QCOMPARE(m_floor->childItems().size(), before.size());
     QVERIFY(near(wall->getP1Scene(), QPointF(10, 20)) && near(wall->getP2Scene(), QPointF(110, 20)));
     QVERIFY(wall->getVis_Left() && wall->getVis_Right());
-    QVERIFY(near(wall->getFrontSceneExt(0), QPointF(110, 35)));
-    QVERIFY(near(wall->getBackSceneExt(0), QPointF(10, 5)));
+    QVERIFY(near(wall->lineSceneExt(CTipoMurRec::kFront, 0), QPointF(110, 35)));
+    QVERIFY(near(wall->lineSceneExt(CTipoMurRec::kBack, 0), QPointF(10, 5)));
     QCOMPARE(items, before);
     QCOMPARE(m_w->undoStack->count(), 0);
 }
@@ -450,8 +450,8 @@ void TestWallFusion::corner()
     const int ea = junction == a1 ? 0 : 1;
     const int eb = junction == b1 ? 0 : 1;
     for (auto [w, e] : {std::pair<CTipoMurRec*, int>(a, ea), std::pair<CTipoMurRec*, int>(b, eb)}) {
-        const QPointF front = w->getFrontSceneExt(e == 0 ? 1 : 0);
-        const QPointF back = w->getBackSceneExt(e == 0 ? 0 : 1);
+        const QPointF front = w->lineSceneExt(CTipoMurRec::kFront, e == 0 ? 1 : 0);
+        const QPointF back = w->lineSceneExt(CTipoMurRec::kBack, e == 0 ? 0 : 1);
         QVERIFY2((near(front, inner) && near(back, outer)) || (near(front, outer) && near(back, inner)),
                  qPrintable(show(front) + show(back)));
         // The cap at the corner is hidden, the far one shows.
@@ -476,21 +476,21 @@ void TestWallFusion::teeSplitsTheOtherWall()
     CTipoMurRec* stem = wallOn(QPointF(100, 100), QPointF(100, 0));
     QVERIFY(right && left && stem);
     // The stem's faces stop on the near face of the wall it meets.
-    QVERIFY(near(stem->getFrontSceneExt(0), QPointF(115, 15)));
-    QVERIFY(near(stem->getBackSceneExt(1), QPointF(85, 15)));
+    QVERIFY(near(stem->lineSceneExt(CTipoMurRec::kFront, 0), QPointF(115, 15)));
+    QVERIFY(near(stem->lineSceneExt(CTipoMurRec::kBack, 1), QPointF(85, 15)));
     QVERIFY(!stem->getVis_Left());
     QVERIFY(stem->getVis_Right());
     // The pieces meet the stem's faces on the near side and run on across
     // the junction on the far side.
-    QVERIFY(near(right->getFrontSceneExt(1), QPointF(115, 15)));
-    QVERIFY(near(right->getBackSceneExt(0), QPointF(100, -15)));
-    QVERIFY(near(left->getFrontSceneExt(0), QPointF(85, 15)));
-    QVERIFY(near(left->getBackSceneExt(1), QPointF(100, -15)));
+    QVERIFY(near(right->lineSceneExt(CTipoMurRec::kFront, 1), QPointF(115, 15)));
+    QVERIFY(near(right->lineSceneExt(CTipoMurRec::kBack, 0), QPointF(100, -15)));
+    QVERIFY(near(left->lineSceneExt(CTipoMurRec::kFront, 0), QPointF(85, 15)));
+    QVERIFY(near(left->lineSceneExt(CTipoMurRec::kBack, 1), QPointF(100, -15)));
     QVERIFY(!right->getVis_Right() && right->getVis_Left());
     QVERIFY(!left->getVis_Left() && left->getVis_Right());
     // The outer ends keep their square ends.
-    QVERIFY(near(right->getFrontSceneExt(0), QPointF(200, 15)));
-    QVERIFY(near(left->getBackSceneExt(0), QPointF(0, -15)));
+    QVERIFY(near(right->lineSceneExt(CTipoMurRec::kFront, 0), QPointF(200, 15)));
+    QVERIFY(near(left->lineSceneExt(CTipoMurRec::kBack, 0), QPointF(0, -15)));
 
     m_w->undoStack->undo();
     QCOMPARE(floorRecord(m_floor), before);
@@ -542,8 +542,8 @@ void TestWallFusion::crossOfFourWalls()
         QVERIFY(near(w->getSceneExt(1 - e), QPointF(100, 0)) || near(w->getSceneExt(1 - e), QPointF(-100, 0))
                 || near(w->getSceneExt(1 - e), QPointF(0, 100))
                 || near(w->getSceneExt(1 - e), QPointF(0, -100)));
-        const QPointF f = w->getFrontSceneExt(e == 0 ? 1 : 0);
-        const QPointF b = w->getBackSceneExt(e == 0 ? 0 : 1);
+        const QPointF f = w->lineSceneExt(CTipoMurRec::kFront, e == 0 ? 1 : 0);
+        const QPointF b = w->lineSceneExt(CTipoMurRec::kBack, e == 0 ? 0 : 1);
         int hits = 0;
         for (int k = 0; k < 4; ++k) {
             if (near(f, corners[k]) || near(b, corners[k])) {
@@ -555,8 +555,10 @@ void TestWallFusion::crossOfFourWalls()
         QVERIFY(!(e == 0 ? w->getVis_Right() : w->getVis_Left()));
         // Every cap at the junction runs to its centre.
         QVERIFY2(
-            near(e == 0 ? w->getRightSceneExt(1) : w->getLeftSceneExt(1), QPointF()),
-            qPrintable(show(w->getRightSceneExt(1)) + show(w->getLeftSceneExt(1)) + show(w->getP1Scene())));
+            near(e == 0 ? w->lineSceneExt(CTipoMurRec::kRight, 1) : w->lineSceneExt(CTipoMurRec::kLeft, 1),
+                 QPointF()),
+            qPrintable(show(w->lineSceneExt(CTipoMurRec::kRight, 1))
+                       + show(w->lineSceneExt(CTipoMurRec::kLeft, 1)) + show(w->getP1Scene())));
     }
     QCOMPARE(used.size(), 4);
     m_w->undoStack->undo();
@@ -604,12 +606,13 @@ void TestWallFusion::collinearJoin()
     // A plain band: both caps shown at the outer ends.
     const QLineF axis = j->getAxeScene();
     const QPointF n = QPointF(std::sin(axis.angle() * M_PI / 180), std::cos(axis.angle() * M_PI / 180)) * 15;
-    QVERIFY(near(j->getFrontSceneExt(0), j2 + n));
-    QVERIFY(near(j->getFrontSceneExt(1), j1 + n));
-    QVERIFY(near(j->getBackSceneExt(0), j1 - n));
-    QVERIFY(near(j->getBackSceneExt(1), j2 - n));
+    QVERIFY(near(j->lineSceneExt(CTipoMurRec::kFront, 0), j2 + n));
+    QVERIFY(near(j->lineSceneExt(CTipoMurRec::kFront, 1), j1 + n));
+    QVERIFY(near(j->lineSceneExt(CTipoMurRec::kBack, 0), j1 - n));
+    QVERIFY(near(j->lineSceneExt(CTipoMurRec::kBack, 1), j2 - n));
     QVERIFY(j->getVis_Left() && j->getVis_Right());
-    QVERIFY(near(j->getRightSceneExt(0), j1 + n) && near(j->getLeftSceneExt(1), j2 + n));
+    QVERIFY(near(j->lineSceneExt(CTipoMurRec::kRight, 0), j1 + n)
+            && near(j->lineSceneExt(CTipoMurRec::kLeft, 1), j2 + n));
     QCOMPARE(m_w->undoStack->count(), 2);
     m_w->undoStack->undo();
     QCOMPARE(floorRecord(m_floor), before);
@@ -629,11 +632,11 @@ void TestWallFusion::differentThicknessCloseTheStep()
     QVERIFY(thick && thin);
     // The faces do not meet: a shown cap closes each step.
     QVERIFY(thin->getVis_Right());
-    QVERIFY(near(thin->getRightSceneExt(0), QPointF(100, -15))
-            && near(thin->getRightSceneExt(1), QPointF(100, -10)));
+    QVERIFY(near(thin->lineSceneExt(CTipoMurRec::kRight, 0), QPointF(100, -15))
+            && near(thin->lineSceneExt(CTipoMurRec::kRight, 1), QPointF(100, -10)));
     QVERIFY(thick->getVis_Left());
-    QVERIFY(near(thick->getLeftSceneExt(0), QPointF(100, 10))
-            && near(thick->getLeftSceneExt(1), QPointF(100, 15)));
+    QVERIFY(near(thick->lineSceneExt(CTipoMurRec::kLeft, 0), QPointF(100, 10))
+            && near(thick->lineSceneExt(CTipoMurRec::kLeft, 1), QPointF(100, 15)));
 }
 
 void TestWallFusion::overlappingWallsDoNotJoin()
@@ -646,8 +649,8 @@ void TestWallFusion::overlappingWallsDoNotJoin()
     CTipoMurRec* first = wallOn(QPointF(0, 0), QPointF(200, 0));
     QVERIFY(back && first);
     // No corner either: both ends stay square.
-    QVERIFY(near(first->getFrontSceneExt(0), QPointF(200, 15)));
-    QVERIFY(near(back->getBackSceneExt(0), QPointF(200, 15)));
+    QVERIFY(near(first->lineSceneExt(CTipoMurRec::kFront, 0), QPointF(200, 15)));
+    QVERIFY(near(back->lineSceneExt(CTipoMurRec::kBack, 0), QPointF(200, 15)));
     m_w->undoStack->undo();
     QCOMPARE(floorRecord(m_floor), before);
 }
@@ -669,7 +672,8 @@ void TestWallFusion::endWithoutToleranceStillJoinsTheOther()
     CTipoMurRec* b = wallOn(QPointF(100, 0), QPointF(100, 100));
     QVERIFY(b);
     QVERIFY(!b->getVis_Right());
-    QVERIFY(near(b->getFrontSceneExt(1), QPointF(85, 15)) || near(b->getBackSceneExt(0), QPointF(85, 15)));
+    QVERIFY(near(b->lineSceneExt(CTipoMurRec::kFront, 1), QPointF(85, 15))
+            || near(b->lineSceneExt(CTipoMurRec::kBack, 0), QPointF(85, 15)));
 }
 
 void TestWallFusion::suspendedUndoSameGeometry()
@@ -706,12 +710,14 @@ void TestWallFusion::deletingOneWallOfACornerSquaresTheOther()
     CTipoMurRec* a = wallOn(QPointF(0, 0), QPointF(100, 0));
     QVERIFY(a);
     // Its end is square again, with its cap shown.
-    QVERIFY2(near(a->getFrontSceneExt(0), QPointF(100, 15)), qPrintable(show(a->getFrontSceneExt(0))));
-    QVERIFY(near(a->getBackSceneExt(1), QPointF(100, -15)));
+    QVERIFY2(near(a->lineSceneExt(CTipoMurRec::kFront, 0), QPointF(100, 15)),
+             qPrintable(show(a->lineSceneExt(CTipoMurRec::kFront, 0))));
+    QVERIFY(near(a->lineSceneExt(CTipoMurRec::kBack, 1), QPointF(100, -15)));
     QVERIFY(a->getVis_Left());
-    QVERIFY(near(a->getLeftSceneExt(0), QPointF(100, -15)) && near(a->getLeftSceneExt(1), QPointF(100, 15)));
+    QVERIFY(near(a->lineSceneExt(CTipoMurRec::kLeft, 0), QPointF(100, -15))
+            && near(a->lineSceneExt(CTipoMurRec::kLeft, 1), QPointF(100, 15)));
     // Its other end is untouched.
-    QVERIFY(near(a->getFrontSceneExt(1), QPointF(0, 15)) && a->getVis_Right());
+    QVERIFY(near(a->lineSceneExt(CTipoMurRec::kFront, 1), QPointF(0, 15)) && a->getVis_Right());
 
     m_w->undoStack->undo();
     QCOMPARE(floorRecord(m_floor), before);
@@ -730,8 +736,10 @@ void TestWallFusion::deletingTheStemJoinsTheWallAgain()
     QCOMPARE(liveWalls().size(), 1);
     CTipoMurRec* w = wallOn(QPointF(0, 0), QPointF(200, 0));
     QVERIFY(w);
-    QVERIFY(near(w->getFrontSceneExt(0), QPointF(200, 15)) && near(w->getFrontSceneExt(1), QPointF(0, 15)));
-    QVERIFY(near(w->getBackSceneExt(0), QPointF(0, -15)) && near(w->getBackSceneExt(1), QPointF(200, -15)));
+    QVERIFY(near(w->lineSceneExt(CTipoMurRec::kFront, 0), QPointF(200, 15))
+            && near(w->lineSceneExt(CTipoMurRec::kFront, 1), QPointF(0, 15)));
+    QVERIFY(near(w->lineSceneExt(CTipoMurRec::kBack, 0), QPointF(0, -15))
+            && near(w->lineSceneExt(CTipoMurRec::kBack, 1), QPointF(200, -15)));
     QVERIFY(w->getVis_Left() && w->getVis_Right());
     m_w->undoStack->undo();
     QCOMPARE(floorRecord(m_floor), before);
@@ -754,8 +762,8 @@ void TestWallFusion::deletionKeepsSelectedNeighbours()
     CTipoMurRec* c = wallOn(QPointF(100, 100), QPointF(0, 100));
     QVERIFY(c);
     QVERIFY(c->getVis_Right());
-    QVERIFY(near(c->getRightSceneExt(0), QPointF(100, 85))
-            && near(c->getRightSceneExt(1), QPointF(100, 115)));
+    QVERIFY(near(c->lineSceneExt(CTipoMurRec::kRight, 0), QPointF(100, 85))
+            && near(c->lineSceneExt(CTipoMurRec::kRight, 1), QPointF(100, 115)));
     m_w->undoStack->undo();
     QCOMPARE(floorRecord(m_floor), before);
 }
@@ -782,10 +790,10 @@ void TestWallFusion::gripDragCommitsOneStep()
     CTipoMurRec* a = wallOn(QPointF(0, 0), QPointF(100, 0));
     QVERIFY(longer && a);
     // The corner is made again with the edited wall.
-    QVERIFY(near(a->getFrontSceneExt(0), QPointF(85, 15)));
-    QVERIFY(near(a->getBackSceneExt(1), QPointF(115, -15)));
+    QVERIFY(near(a->lineSceneExt(CTipoMurRec::kFront, 0), QPointF(85, 15)));
+    QVERIFY(near(a->lineSceneExt(CTipoMurRec::kBack, 1), QPointF(115, -15)));
     QVERIFY(!a->getVis_Left() && !longer->getVis_Right());
-    QVERIFY(near(longer->getFrontSceneExt(1), QPointF(85, 15)));
+    QVERIFY(near(longer->lineSceneExt(CTipoMurRec::kFront, 1), QPointF(85, 15)));
 
     m_w->undoStack->undo();
     QCOMPARE(floorRecord(m_floor), before);
@@ -1152,8 +1160,9 @@ void TestWallFusion::transformedWallJoinsAgain()
     b = wallOn(after.p1(), after.p2());
     QVERIFY(a && b);
     // The corner the two walls make when drawn there.
-    QVERIFY2(near(a->getFrontSceneExt(0), QPointF(185, 15)), qPrintable(show(a->getFrontSceneExt(0))));
-    QVERIFY(near(a->getBackSceneExt(1), QPointF(215, -15)));
+    QVERIFY2(near(a->lineSceneExt(CTipoMurRec::kFront, 0), QPointF(185, 15)),
+             qPrintable(show(a->lineSceneExt(CTipoMurRec::kFront, 0))));
+    QVERIFY(near(a->lineSceneExt(CTipoMurRec::kBack, 1), QPointF(215, -15)));
     QVERIFY(!a->getVis_Left() && a->getVis_Right());
     const int e = near(after.p1(), QPointF(200, 0)) ? 0 : 1;
     QVERIFY(!(e == 0 ? b->getVis_Right() : b->getVis_Left()));

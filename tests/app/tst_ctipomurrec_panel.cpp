@@ -252,7 +252,7 @@ void TestWallPanel::assignmentCopiesEveryProperty()
     auto* theirs = new CTipoAperturaRec(40, 60, m_w->defaultOpening(), m_w, src);
     *dst = *src;
     QCOMPARE(dst->getAxeScene(), src->getAxeScene());
-    QCOMPARE(dst->getFrontScene(), src->getFrontScene());
+    QCOMPARE(dst->lineScene(CTipoMurRec::kFront), src->lineScene(CTipoMurRec::kFront));
     QCOMPARE(dst->spessP(0), 11.0);
     QCOMPARE(dst->altezP(1), 260.0);
     QCOMPARE(dst->quotaP(0), 5.0);

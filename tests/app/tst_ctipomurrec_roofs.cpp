@@ -412,7 +412,7 @@ void TestWallRoofs::footprint()
     QFETCH(QVector<QPointF>, expected);
     CTipoMurRec* wall = makeWall(QLineF(0, 0, 400, 0));
     if (joined)
-        wall->setFrontP2Scene(QPointF(-15, 15));
+        wall->setLineScenePoint(CTipoMurRec::kFront, 1, QPointF(-15, 15));
     const QVector<QPointF> got = wall->getFootprintPolygon();
     QCOMPARE(got.size(), expected.size());
     for (int i = 0; i < got.size(); ++i)
@@ -441,8 +441,8 @@ void TestWallRoofs::reverseKeepsOpeningsInPlace()
     opening->setDist_abs_extr_1(dist);
     wall->updateOpening();
     const QLineF span = opening->getAxeScene();
-    const QLineF front = wall->getFrontScene();
-    const QLineF back = wall->getBackScene();
+    const QLineF front = wall->lineScene(CTipoMurRec::kFront);
+    const QLineF back = wall->lineScene(CTipoMurRec::kBack);
     wall->invertiMuro();
     QVERIFY(near(wall->getP1Scene(), axis.p2()));
     QVERIFY(near(wall->getP2Scene(), axis.p1()));
@@ -451,8 +451,10 @@ void TestWallRoofs::reverseKeepsOpeningsInPlace()
     QVERIFY(near(opening->getAxeScene().p1(), span.p2()));
     QVERIFY(near(opening->getAxeScene().p2(), span.p1()));
     // The faces trade names and keep their places, each on its own side.
-    QVERIFY(near(wall->getFrontScene().p1(), back.p1()) && near(wall->getFrontScene().p2(), back.p2()));
-    QVERIFY(near(wall->getBackScene().p1(), front.p1()) && near(wall->getBackScene().p2(), front.p2()));
+    QVERIFY(near(wall->lineScene(CTipoMurRec::kFront).p1(), back.p1())
+            && near(wall->lineScene(CTipoMurRec::kFront).p2(), back.p2()));
+    QVERIFY(near(wall->lineScene(CTipoMurRec::kBack).p1(), front.p1())
+            && near(wall->lineScene(CTipoMurRec::kBack).p2(), front.p2()));
     wall->invertiMuro();
     QVERIFY(std::fabs(opening->dist_abs_extr_1() - dist) < 1e-9);
     QVERIFY(near(wall->getP1Scene(), axis.p1()));

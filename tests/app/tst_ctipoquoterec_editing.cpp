@@ -1,3 +1,4 @@
+#include "elements/manigliedipinte.h"
 #include "elements/ctipoquoterec.h"
 
 #include <algorithm>
@@ -235,7 +236,7 @@ void TestCTipoQuoteRecEditing::selectionKindAndRaise()
     a->setSelected(true);
     QCOMPARE(w->m_statoSelezione, kDimension);
     QCOMPARE(a->zValue(), 1000005.0);
-    QVERIFY(a->hasHandles());
+    QVERIFY(ManiglieDipinte::mostrate(a));
     b->setSelected(true);
     QCOMPARE(w->m_statoSelezione, kMista);
     QCOMPARE(w->m_list_currentSelection.size(), 2);

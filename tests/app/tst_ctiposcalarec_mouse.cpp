@@ -1,5 +1,6 @@
 // Stairs under the pointer: moving together with the selection and grips
 // that snap or reshape while dragged.
+#include "elements/manigliedipinte.h"
 #include "elements/ctiposcalarec.h"
 
 #include <QUndoStack>
@@ -114,7 +115,8 @@ void TestStairMouse::gripDragReshapes()
 {
     CTipoScalaRec* s = make(QRectF(-324, -100, 324, 100), QPointF(400, 300));
     s->setSelected(true);
-    QVERIFY(grip(s, 2));
+    // Its grips are drawn: the press makes the item of the one it meets.
+    QVERIFY(ManiglieDipinte::mostrate(s));
     // The right edge's grip, at (400, 250) in the scene, taken 60 to the right.
     viewDragPath(m_w, {QPointF(400, 250), QPointF(430, 250), QPointF(460, 250)});
     QCOMPARE(s->mapRectToScene(s->rect()), QRectF(76, 200, 384, 100));

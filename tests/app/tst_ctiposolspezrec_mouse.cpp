@@ -1,4 +1,4 @@
-// Polygons under the pointer: selection bookkeeping, the press that gives
+// Polygons under the pointer: selection bookkeeping, the click that shows
 // grips, the group drag and a grip that snaps as it is dragged.
 #include "elements/ctiposolspezrec.h"
 
@@ -9,6 +9,7 @@
 #include "app/mainwindow.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/manigliedipinte.h"
 #include "elements/recthandle.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
@@ -47,7 +48,7 @@ private slots:
 
     void selectionBookkeeping();
     void zoomWindowRefusesTheSelection();
-    void pressGivesGrips();
+    void clickShowsGrips();
     void groupFollowsOnlyDuringThePress();
     void draggedGripSnaps();
     void axialGripDrag_data();
@@ -135,15 +136,20 @@ void TestPolygonMouse::zoomWindowRefusesTheSelection()
     QCOMPARE(a->zValue(), 0.3);
 }
 
-void TestPolygonMouse::pressGivesGrips()
+void TestPolygonMouse::clickShowsGrips()
 {
     CTipoSolSpezRec* a = make(square(100, 100, 100));
     QVERIFY(!a->handles_exist());
     press(QPointF(150, 100));
-    QVERIFY(a->handles_exist());
-    QCOMPARE(a->totalHandles(), 4);
     release(QPointF(150, 100));
     QVERIFY(a->isSelected());
+    // Its four grips are drawn; an item stands for none of them.
+    QCOMPARE(a->totalHandles(), 4);
+    QVERIFY(ManiglieDipinte::mostrate(a));
+    QVector<DescrizioneManiglia> drawn;
+    ManiglieDipinte::daDisegnare(a, drawn);
+    QCOMPARE(drawn.size(), 4);
+    QVERIFY(!a->handles_exist());
 }
 
 void TestPolygonMouse::groupFollowsOnlyDuringThePress()
@@ -212,9 +218,12 @@ void TestPolygonMouse::axialGripDrag()
     press(QPointF(150, 100));
     release(QPointF(150, 100));
     QVERIFY(a->isSelected());
+    QVERIFY(ManiglieDipinte::mostrate(a));
+    // The press on the vertex's drawn grip takes that grip.
+    press(before.at(vertex));
     RectHandle* grip = gripOf(a, vertex);
     QVERIFY(grip);
-    press(before.at(vertex));
+    QCOMPARE(m_w->scene()->mouseGrabberItem(), grip);
     moveTo(first);
     moveTo(last);
     release(last);

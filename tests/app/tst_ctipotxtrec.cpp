@@ -1,3 +1,4 @@
+#include "elements/manigliedipinte.h"
 #include "elements/ctipotxtrec.h"
 
 #include <QBuffer>
@@ -802,15 +803,19 @@ void TestCTipoTxtRec::blockReader()
             n += child->type() == QGraphicsItem::UserType + TYPE_HANDLE;
         return n;
     };
-    // A text read carries no grips; selecting it makes its four.
+    // A text read carries no grips; selecting it shows its four, drawn with
+    // no item made.
     QCOMPARE(countGrips(), 0);
     m_window->selezionaTutto = true;
     read->setSelected(true);
     m_window->selezionaTutto = false;
     grips = countGrips();
+    QVector<DescrizioneManiglia> drawn;
+    ManiglieDipinte::daDisegnare(read, drawn);
     read->setSelected(false);
     m_window->m_list_currentSelection.clear();
-    QCOMPARE(grips, 4);
+    QCOMPARE(grips, 0);
+    QCOMPARE(drawn.size(), 4);
 }
 
 void TestCTipoTxtRec::panel()

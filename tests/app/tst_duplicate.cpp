@@ -96,7 +96,8 @@ QString describe(const QList<QLineF>& lines)
 // The wall's four outline sides, scene coordinates.
 QList<QLineF> sides(const CTipoMurRec* w)
 {
-    return {w->getFrontScene(), w->getBackScene(), w->getRightScene(), w->getLeftScene()};
+    return {w->lineScene(CTipoMurRec::kFront), w->lineScene(CTipoMurRec::kBack),
+            w->lineScene(CTipoMurRec::kRight), w->lineScene(CTipoMurRec::kLeft)};
 }
 
 // Every live wall's four outline sides, in a stable order.

@@ -8,6 +8,7 @@
 #include <OgreEntity.h>
 #include <OgreSceneManager.h>
 
+#include "elements/manigliedipinte.h"
 #include "elements/cameraitem.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipolucrec.h"
@@ -510,11 +511,12 @@ void TestModel3DSteps::aBoxDraggedByAGripIsWhereItsGripWasLetGo()
     viewPressAt(m_w, QPointF(410, 0));
     viewReleaseAt(m_w, QPointF(410, 0));
     QVERIFY(box->isSelected());
-    RectHandle* right = nullptr;
-    for (QGraphicsItem* child : box->childItems())
-        if (auto* grip = qgraphicsitem_cast<RectHandle*>(child);
-            grip && QLineF(grip->scenePos(), QPointF(560, 50)).length() < 1)
-            right = grip;
+    // Its grips are drawn; the press makes the item of the one it meets.
+    QVector<DescrizioneManiglia> grips;
+    ManiglieDipinte::daDisegnare(box, grips);
+    const bool right = std::any_of(grips.cbegin(), grips.cend(), [box](const DescrizioneManiglia& d) {
+        return QLineF(box->mapToScene(d.pos), QPointF(560, 50)).length() < 1;
+    });
     QVERIFY2(right, "no grip at the middle of the right side");
     QList<QPointF> path{QPointF(560, 50)};
     for (int i = 1; i <= steps; ++i)

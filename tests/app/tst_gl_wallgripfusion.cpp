@@ -223,7 +223,8 @@ QStringList TestWallGripFusion::contorni() const
     QStringList out;
     for (const CTipoMurRec* w : vivi()) {
         QStringList faces;
-        for (const QLineF& l : {w->getFrontScene(), w->getBackScene(), w->getLeftScene(), w->getRightScene()})
+        for (const QLineF& l : {w->lineScene(CTipoMurRec::kFront), w->lineScene(CTipoMurRec::kBack),
+                                w->lineScene(CTipoMurRec::kLeft), w->lineScene(CTipoMurRec::kRight)})
             faces << asse(l);
         out << faces.join(QLatin1Char(' '));
     }

@@ -14,6 +14,7 @@
 
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomeshrec.h"
+#include "elements/manigliedipinte.h"
 #include "elements/recthandle.h"
 #include "io/cserialize.h"
 #include "mainwindow.h"
@@ -252,15 +253,17 @@ void TestMeshGripRepaint::gripDraggedUndoneRedone()
     viewReleaseAt(&w, inside);
     QVERIFY(m_mesh->isSelected());
     CHECK("picked");
-    const bool drawsGrips = m_mesh->numeroPunti() > CTipoMeshRec::kManiglieComeOggetti;
-    QCOMPARE(m_mesh->maniglieDipinte(), drawsGrips);
+    // Every mesh draws its grips, the small ones too.
+    const bool drawsGrips = true;
+    QVERIFY(ManiglieDipinte::mostrate(m_mesh));
     if (drawsGrips) {
         // Grip items only near the pointer, and the view as a grip item at
         // every point paints it.
         QVERIFY(gripsOf(m_mesh) < 10);
         QWidget* viewport = w.view()->viewport();
         const QImage drawn = shownPixels(viewport);
-        m_mesh->addHandles();
+        for (int i = 0; i < m_mesh->numeroPunti(); ++i)
+            QVERIFY(ManiglieDipinte::manigliaDi(m_mesh, i));
         QCOMPARE(gripsOf(m_mesh), m_mesh->numeroPunti());
         const QString mismatch = pixelMismatch(drawn, freshPixels(viewport),
                                                QStringLiteral("meshgrip-%1-items").arg(m_tag), "grip items");
@@ -273,7 +276,7 @@ void TestMeshGripRepaint::gripDraggedUndoneRedone()
         viewPressAt(&w, inside);
         viewReleaseAt(&w, inside);
         QVERIFY(m_mesh->isSelected());
-        QVERIFY(m_mesh->maniglieDipinte());
+        QVERIFY(ManiglieDipinte::mostrate(m_mesh));
         CHECK("picked again");
     }
     const QRegion region = m_mesh->getClipRegion();

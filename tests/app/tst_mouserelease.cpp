@@ -6,6 +6,7 @@
 #include <QTextCursor>
 #include <QUndoStack>
 
+#include "elements/manigliedipinte.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
@@ -264,7 +265,7 @@ void TestMouseRelease::untouchedWallsGetNoGrips()
     for (QGraphicsItem* child : floor->childItems()) {
         if (auto* wall = qgraphicsitem_cast<CTipoMurRec*>(child); wall && !wall->deleted() && wall != far) {
             ++live;
-            QVERIFY(wall->hasHandles());
+            QVERIFY(ManiglieDipinte::mostrate(wall));
         }
     }
     QCOMPARE(live, 1);
@@ -345,7 +346,7 @@ void TestMouseRelease::wallAxisIsTheCentreLine()
     // Both faces as far from the axis.
     const qreal t = wall->spessP(0);
     const QPointF mid = axis.center();
-    for (const QLineF& face : {wall->getFrontScene(), wall->getBackScene()}) {
+    for (const QLineF& face : {wall->lineScene(CTipoMurRec::kFront), wall->lineScene(CTipoMurRec::kBack)}) {
         const QPointF d = face.p2() - face.p1();
         const qreal dist =
             qAbs(d.x() * (mid.y() - face.p1().y()) - d.y() * (mid.x() - face.p1().x())) / face.length();

@@ -133,8 +133,8 @@ void TestOpeningPlacement::placementRules()
     QFETCH(Stretches, existing);
     QFETCH(double, click);
     CTipoMurRec* wall = makeWall(m_floor, 400);
-    wall->setBack(QPointF(10, -15), QPointF(394, -15));
-    wall->setFront(QPointF(394, 15), QPointF(10, 15));
+    wall->setOutlineLine(CTipoMurRec::kBack, QPointF(10, -15), QPointF(394, -15));
+    wall->setOutlineLine(CTipoMurRec::kFront, QPointF(394, 15), QPointF(10, 15));
     wall->CalcolaOffsetEstremi();
     QCOMPARE(wall->offsetApertura1(), 10.0);
     QCOMPARE(wall->offsetApertura2(), 6.0);

@@ -650,8 +650,8 @@ void TestPlanRepaint::bandOverMostOfTheDrawing()
 }
 
 // A band past the gesture's grip limit: the walls it takes after the limit
-// make their grips at the next press that keeps them selected, and every
-// step shows what a fresh repaint shows.
+// show their grips at the next press that keeps them selected, drawn with no
+// item made for them, and every step shows what a fresh repaint shows.
 void TestPlanRepaint::bandPastTheGripLimit()
 {
     MainWindow w;
@@ -686,7 +686,7 @@ void TestPlanRepaint::bandPastTheGripLimit()
     hover(on);
     press(on);
     QCOMPARE(selected(TYPE_WALL), 4);
-    QCOMPARE(gripped(), 4);
+    QCOMPARE(gripped(), 2);
     CHECK("pressed on a selected wall");
     release(on);
     QCOMPARE(selected(TYPE_WALL), 1);

@@ -22,6 +22,7 @@
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
 #include "elements/myarcgraphicitem.h"
+#include "elementodelgenere.h"
 #include "messagerecord.h"
 #include "scene/scene.h"
 #include "testfloor.h"
@@ -68,36 +69,6 @@ void setPenOf(QGraphicsItem* item, const QPen& pen)
         shape->setPen(pen);
     else if (auto* line = dynamic_cast<QGraphicsLineItem*>(item))
         line->setPen(pen);
-}
-
-// An element of the kind at x on the floor, selectable.
-QGraphicsItem* makeKind(int kind, CTipoLucRec* floor, MainWindow* w, qreal x)
-{
-    QGraphicsItem* item = nullptr;
-    switch (kind) {
-    case TYPE_SEGMENTI: item = new CTipoSegRec(QLineF(x, 0, x + 80, 0), floor, w); break;
-    case TYPE_ARC: item = new CTipoArcoRec(floor, w); break;
-    case TYPE_CIRCLE: item = new CTipoEllisseRec(QRectF(x, 0, 80, 80), floor); break;
-    case TYPE_SECTOR: item = new MyArcGraphicItem(QRectF(x, 0, 80, 80), floor); break;
-    case TYPE_RECT: item = new CTipoRetRec(QRectF(x, 0, 80, 40), floor); break;
-    case TYPE_POLYGON:
-        item = new CTipoSolSpezRec(QPolygonF({{x, 0}, {x + 80, 0}, {x + 80, 80}}), floor);
-        break;
-    case TYPE_STAIRS: item = new CTipoScalaRec(QRectF(x, 0, 100, 300), floor); break;
-    case TYPE_MESH: item = new CTipoMeshRec(floor, w, kGridMesh); break;
-    case TYPE_DIMENSION:
-        item = new CTipoQuoteRec(QPolygonF(QVector<QPointF>{{x, 0}, {x + 80, 0}}), floor);
-        break;
-    case TYPE_PUNTO: item = new MyPuntoGraphicItem(floor); break;
-    case TYPE_LIGHT: item = new CTipoLuceRec(kPointLight, floor); break;
-    case TYPE_WALL: item = addTestWall(floor, w, QLineF(x, 0, x + 300, 0)); break;
-    default: return nullptr;
-    }
-    auto* element = dynamic_cast<CTipiElementi*>(item);
-    element->setMyDocument(w);
-    element->setSelectableMovable();
-    item->setFlag(QGraphicsItem::ItemIsSelectable, true);
-    return item;
 }
 
 } // namespace
@@ -410,8 +381,8 @@ void TestPropertyPaste::everyKindGivesBackItsPen_data()
 void TestPropertyPaste::everyKindGivesBackItsPen()
 {
     QFETCH(int, kind);
-    QGraphicsItem* source = makeKind(kind, m_floor, m_w, 0);
-    QGraphicsItem* target = makeKind(kind, m_floor, m_w, 500);
+    QGraphicsItem* source = elementoDelGenere(kind, m_floor, m_w, 0);
+    QGraphicsItem* target = elementoDelGenere(kind, m_floor, m_w, 500);
     QVERIFY(source && target);
     setPenOf(source, QPen(QColor(180, 20, 20), 0));
     setPenOf(target, QPen(QColor(20, 20, 180), 0));
@@ -451,8 +422,8 @@ void TestPropertyPaste::pasteThatChangesNothing_data()
 void TestPropertyPaste::pasteThatChangesNothing()
 {
     QFETCH(int, kind);
-    QGraphicsItem* source = makeKind(kind, m_floor, m_w, 0);
-    QGraphicsItem* target = makeKind(kind, m_floor, m_w, 500);
+    QGraphicsItem* source = elementoDelGenere(kind, m_floor, m_w, 0);
+    QGraphicsItem* target = elementoDelGenere(kind, m_floor, m_w, 500);
     QVERIFY(source && target);
     select({source});
     m_w->ui->actionCopia_propriet->trigger();

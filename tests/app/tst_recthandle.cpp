@@ -1,3 +1,4 @@
+#include "elements/manigliedipinte.h"
 #include "elements/recthandle.h"
 
 #include <QScopeGuard>
@@ -340,25 +341,30 @@ int gripCount(QGraphicsItem* item)
 
 } // namespace
 
-// Grips exist while they can be seen: made on selection, gone after the
-// deselection once none of them is in use.
+// Grips show while their element is selected, drawn with no item made;
+// an item stands while it is in use, and goes after the deselection once
+// it is not.
 void TestRectHandle::gripsFollowSelection()
 {
     auto* seg = new CTipoSegRec(QLineF(0, 0, 100, 0), m_floor, m_w);
     seg->setFlag(QGraphicsItem::ItemIsSelectable);
     QCOMPARE(gripCount(seg), 0);
     seg->setSelected(true);
+    QVERIFY(ManiglieDipinte::mostrate(seg));
+    QCOMPARE(gripCount(seg), 0);
+    QVERIFY(seg->getIndexHandle(0) && seg->getIndexHandle(1));
     QCOMPARE(gripCount(seg), 2);
-    QVERIFY(grip(seg, 0) && grip(seg, 1));
     seg->setSelected(false);
+    QVERIFY(!ManiglieDipinte::mostrate(seg));
     QCoreApplication::processEvents();
     QCOMPARE(gripCount(seg), 0);
-    // A selected grip keeps the set while its element is not selected.
+    // A selected grip stays while its element is not selected.
     seg->setSelected(true);
-    grip(seg, 1)->setSelected(true);
+    seg->getIndexHandle(1)->setSelected(true);
     seg->setSelected(false);
     QCoreApplication::processEvents();
-    QCOMPARE(gripCount(seg), 2);
+    QCOMPARE(gripCount(seg), 1);
+    QVERIFY(grip(seg, 1) && grip(seg, 1)->isSelected());
     m_w->scene()->clearSelection();
     QCoreApplication::processEvents();
     QCOMPARE(gripCount(seg), 0);
@@ -375,8 +381,10 @@ void TestRectHandle::unselectedEndDragsByItsGrip()
     seg->setFlag(QGraphicsItem::ItemIsMovable);
     m_w->view()->centerOn(50, 0);
     QCOMPARE(gripCount(seg), 0);
+    // The pointer on its end makes that end's grip, the other one is far.
     hover(m_w->view(), QPointF(100, 0));
-    QCOMPARE(gripCount(seg), 2);
+    QCOMPARE(gripCount(seg), 1);
+    QVERIFY(grip(seg, 1));
     press(QPointF(100, 0));
     moveTo(QPointF(120, 30));
     moveTo(QPointF(130, 40));
@@ -397,7 +405,7 @@ void TestRectHandle::undoAfterGripsWentAway()
     seg->setFlag(QGraphicsItem::ItemIsSelectable);
     m_w->view()->centerOn(100, 40);
     seg->setSelected(true);
-    RectHandle* h = grip(seg, 1);
+    RectHandle* h = seg->getIndexHandle(1);
     h->setSelected(true);
     seg->setSelected(false);
     m_w->undoStack->beginMacro(QStringLiteral("Muovi elementi"));

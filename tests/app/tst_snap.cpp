@@ -649,7 +649,7 @@ void TestSnap::axialConstraintOfADraggedWallGrip()
     QVERIFY(near(w->getP1Scene(), QPointF(0, 0)));
     QVERIFY(near(grip->scenePos(), secondEnd));
     // The outline follows the new axis.
-    QVERIFY(near(w->getLeftScene().center(), secondEnd));
+    QVERIFY(near(w->lineScene(CTipoMurRec::kLeft).center(), secondEnd));
     grip->setSelected(false);
 }
 

@@ -501,6 +501,10 @@ void TestTypedEntry::wallGripPolar()
     viewReleaseAt(&w, QPointF(150, 0));
     settlePaint();
     QVERIFY(wall->isSelected());
+    // Its grips are drawn: the press on the end makes that grip's item.
+    viewPressAt(&w, QPointF(300, 0));
+    viewReleaseAt(&w, QPointF(300, 0));
+    settlePaint();
     RectHandle* grip = nullptr;
     for (QGraphicsItem* child : wall->childItems()) {
         auto* h = dynamic_cast<RectHandle*>(child);
@@ -508,9 +512,6 @@ void TestTypedEntry::wallGripPolar()
             grip = h;
     }
     QVERIFY(grip);
-    viewPressAt(&w, QPointF(300, 0));
-    viewReleaseAt(&w, QPointF(300, 0));
-    settlePaint();
     // The press on the grip set where its edit starts; the wall joins the
     // selection beside it.
     wall->setSelected(true);

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QUndoStack>
 
+#include "elements/manigliedipinte.h"
 #include "elements/ctipolucerec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
@@ -334,6 +335,9 @@ void TestUndoCommands::deletedElementsLoseIdleGrips()
     m_w->selezionaTutto = true;
     QGraphicsItem* item = make(Kind(kind));
     item->setSelected(true);
+    // The items of its grips, as the pointer or a command on grips makes
+    // them: its selection alone draws them.
+    CTipiElementi::di(item)->addHandles();
     const QList<QGraphicsItem*> grips = gripsOf(item);
     QVERIFY(!grips.isEmpty());
     QList<QPointer<QObject>> guards;
@@ -351,12 +355,14 @@ void TestUndoCommands::deletedElementsLoseIdleGrips()
     for (const QPointer<QObject>& guard : qAsConst(guards))
         QVERIFY(!guard);
 
-    // Shown again unselected without them; selected, it has them again.
+    // Shown again unselected without them; selected, it shows them again,
+    // drawn with no item made.
     m_w->undoStack->undo();
     QVERIFY(item->isVisible() && !item->isSelected());
     QVERIFY(gripsOf(item).isEmpty());
     item->setSelected(true);
-    QCOMPARE(gripsOf(item).size(), grips.size());
+    QVERIFY(ManiglieDipinte::mostrate(item));
+    QVERIFY(gripsOf(item).isEmpty());
     m_w->scene()->clearSelection();
     m_w->selezionaTutto = false;
 }

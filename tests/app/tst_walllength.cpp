@@ -88,7 +88,7 @@ void TestWallLength::labelAndPage()
 
     CTipoMurRec* wall = nullptr;
     for (CTipoMurRec* drawn : walls(w)) {
-        if (QLineF(drawn->getBackScene().p1(), drags.last().p1()).length() < 0.01)
+        if (QLineF(drawn->lineScene(CTipoMurRec::kBack).p1(), drags.last().p1()).length() < 0.01)
             wall = drawn;
     }
     QVERIFY(wall);
@@ -131,7 +131,7 @@ void TestWallLength::gridFromTheOrigin()
     QVERIFY(drawWalls(w, 1, drags.first().center(), drags));
     QList<QLineF> drawn;
     for (CTipoMurRec* wall : walls(w))
-        drawn << wall->getBackScene();
+        drawn << wall->lineScene(CTipoMurRec::kBack);
     QCOMPARE(drawn.size(), faces.size());
     for (const QLineF& face : faces) {
         bool found = false;

@@ -377,7 +377,7 @@ void TestWallOutline::visibilityFollowsTheKindOfOpening()
 void TestWallOutline::capsOffTheFaceEnds()
 {
     CTipoMurRec* wall = makeWall();
-    wall->setRight(QPointF(-5, 16), QPointF(-5, -16));
+    wall->setOutlineLine(CTipoMurRec::kRight, QPointF(-5, 16), QPointF(-5, -16));
     addOpening(wall, 100, 90, 1);
     Lines front, back;
     QVector<CColorLineF> records;

@@ -198,15 +198,15 @@ void TestWallPlacement::openingFreeStretch()
     CTipoMurRec* wall = makeWall(QLineF(0, 0, 400, 0));
     addOpening(wall, 100, 90);
     if (mitre != 0) {
-        wall->setFrontScene(1, QPointF(-mitre, 15));
-        wall->setBackScene(0, QPointF(mitre, -15));
-        wall->setRightScene(0, QPointF(-mitre, 15));
-        wall->setRightScene(1, QPointF(mitre, -15));
+        wall->setLineScenePoint(CTipoMurRec::kFront, 1, QPointF(-mitre, 15));
+        wall->setLineScenePoint(CTipoMurRec::kBack, 0, QPointF(mitre, -15));
+        wall->setLineScenePoint(CTipoMurRec::kRight, 0, QPointF(-mitre, 15));
+        wall->setLineScenePoint(CTipoMurRec::kRight, 1, QPointF(mitre, -15));
     }
     wall->CalcolaOffsetEstremi();
     QCOMPARE(wall->offsetApertura1(), mitre);
     // The points on the face, at their distances along the axis.
-    const QLineF face = onBack ? wall->getBackScene() : wall->getFrontScene();
+    const QLineF face = onBack ? wall->lineScene(CTipoMurRec::kBack) : wall->lineScene(CTipoMurRec::kFront);
     QVERIFY(std::fabs(face.y1() - face.y2()) < 1e-9);
     QCOMPARE(wall->checkWallForOpenings(QPointF(a, face.y1()), QPointF(b, face.y1()), onBack), free);
 }

@@ -69,8 +69,9 @@ struct VecchioScrittore
         for (int i = 0; i < 5; ++i)
             out << qint32(std::max(0, int(w->materiale.indexOf(m.muroMat(i)))));
         out << m.auxLine() << m.getEpsAgg(0) << m.getEpsAgg(1) << m.distMaxInters(0) << m.distMaxInters(1)
-            << m.getFront() << m.getVis_Front() << m.getRight() << m.getVis_Right() << m.getBack()
-            << m.getVis_Back() << m.getLeft() << m.getVis_Left() << m.getVis_up() << m.getVis_down()
+            << m.outlineLine(CTipoMurRec::kFront) << m.getVis_Front() << m.outlineLine(CTipoMurRec::kRight)
+            << m.getVis_Right() << m.outlineLine(CTipoMurRec::kBack) << m.getVis_Back()
+            << m.outlineLine(CTipoMurRec::kLeft) << m.getVis_Left() << m.getVis_up() << m.getVis_down()
             << m.getAlto() << m.coloreArea();
         if (series >= 112)
             out << double(m.opacity());
@@ -674,7 +675,7 @@ void TestWallRecord::copyAndPasteProperties()
     // Thickness and materials come with the paste command, not here.
     QCOMPARE(other->spessP(0), 15.0);
     QCOMPARE(other->muroMat(2), nullptr);
-    QCOMPARE(other->getFront().p1(), QPointF(200, 15));
+    QCOMPARE(other->outlineLine(CTipoMurRec::kFront).p1(), QPointF(200, 15));
 }
 
 VELTOCAD_TEST_MAIN(TestWallRecord)

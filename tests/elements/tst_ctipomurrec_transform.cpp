@@ -207,7 +207,9 @@ void TestWallTransforms::offsetGoesToOneSide()
     wall->elaboraParallelo(10, along);
     QVERIFY(nearLine(wall->getAxeScene(), moved));
     // The faces follow the axis at the half thickness.
-    QVERIFY(std::fabs(std::fabs(lato(wall, wall->getFrontSceneExt(0))) / wall->getAxeScene().length() - 15)
+    QVERIFY(std::fabs(std::fabs(lato(wall, wall->lineSceneExt(CTipoMurRec::kFront, 0)))
+                          / wall->getAxeScene().length()
+                      - 15)
             < 1e-6);
 }
 
@@ -263,18 +265,20 @@ void TestWallTransforms::scaleCarriesOpenings()
     // The faces stand where the thickness says, and an edit that works them
     // out again from the axis and the thickness finds them there.
     const auto faceLines = [wall]() {
-        return QList<QLineF>{QLineF(wall->getFrontScene()), QLineF(wall->getBackScene())};
+        return QList<QLineF>{QLineF(wall->lineScene(CTipoMurRec::kFront)),
+                             QLineF(wall->lineScene(CTipoMurRec::kBack))};
     };
     const auto facesAt = [wall](double h) {
         const QLineF axisLine = wall->getAxeScene();
-        for (const QLineF& face : {wall->getFrontScene(), wall->getBackScene()}) {
+        for (const QLineF& face :
+             {wall->lineScene(CTipoMurRec::kFront), wall->lineScene(CTipoMurRec::kBack)}) {
             for (const QPointF& p : {face.p1(), face.p2()}) {
                 if (std::fabs(std::fabs(lato(wall, p)) / axisLine.length() - h) > 1e-6)
                     return false;
             }
         }
-        return lato(wall, wall->getFrontScene().center()) > 0
-               && lato(wall, wall->getBackScene().center()) < 0;
+        return lato(wall, wall->lineScene(CTipoMurRec::kFront).center()) > 0
+               && lato(wall, wall->lineScene(CTipoMurRec::kBack).center()) < 0;
     };
     QVERIFY(facesAt(half));
     const QList<QLineF> before = faceLines();
@@ -320,8 +324,8 @@ void TestWallTransforms::mirrorKeepsLengthsAndFaces()
     const auto mirror = [&](QPointF p) {
         return QPointF(mirrorX ? -p.x() : p.x(), mirrorY ? -p.y() : p.y());
     };
-    const QPointF insideFace = mirror(wall->getFrontScene().center());
-    const QPointF outsideFace = mirror(wall->getBackScene().center());
+    const QPointF insideFace = mirror(wall->lineScene(CTipoMurRec::kFront).center());
+    const QPointF outsideFace = mirror(wall->lineScene(CTipoMurRec::kBack).center());
 
     wall->inverti(QPointF(0, 0), Ogre::Vector3(), mirrorX, mirrorY);
     QVERIFY(nearLine(wall->getAxeScene(), axis));
@@ -331,12 +335,12 @@ void TestWallTransforms::mirrorKeepsLengthsAndFaces()
     QVERIFY(near(opening->getAxeScene().p1(), mirror(QPointF(20, 0))));
     QVERIFY(near(opening->getAxeScene().p2(), mirror(QPointF(30, 0))));
     // Front on the front's side, back on the back's.
-    QVERIFY(lato(wall, wall->getFrontScene().center()) > 0);
-    QVERIFY(lato(wall, wall->getBackScene().center()) < 0);
+    QVERIFY(lato(wall, wall->lineScene(CTipoMurRec::kFront).center()) > 0);
+    QVERIFY(lato(wall, wall->lineScene(CTipoMurRec::kBack).center()) < 0);
     // Each face keeps its material and its shown flag where it stands.
-    const bool insideIsFront = near(wall->getFrontScene().center(), insideFace);
+    const bool insideIsFront = near(wall->lineScene(CTipoMurRec::kFront).center(), insideFace);
     QCOMPARE(insideIsFront, !swapped);
-    QCOMPARE(near(wall->getBackScene().center(), outsideFace), !swapped);
+    QCOMPARE(near(wall->lineScene(CTipoMurRec::kBack).center(), outsideFace), !swapped);
     QCOMPARE(wall->muroMat(insideIsFront ? 2 : 0), inside);
     QCOMPARE(wall->muroMat(insideIsFront ? 0 : 2), outside);
     QCOMPARE(insideIsFront ? wall->getVis_Front() : wall->getVis_Back(), false);
@@ -350,9 +354,9 @@ void TestWallTransforms::rotationKeepsFacesOnTheirSides()
     wall->setMuroMat(2, m_w->materiale.at(2));
     wall->rototrasla(QPointF(0, 0), QPointF(0, 0), 90, 1);
     QVERIFY(nearLine(wall->getAxeScene(), QLineF(0, 0, 0, 100)));
-    QVERIFY(nearLine(wall->getFrontScene(), QLineF(-15, 100, -15, 0)));
-    QVERIFY(nearLine(wall->getBackScene(), QLineF(15, 0, 15, 100)));
-    QVERIFY(lato(wall, wall->getFrontScene().center()) > 0);
+    QVERIFY(nearLine(wall->lineScene(CTipoMurRec::kFront), QLineF(-15, 100, -15, 0)));
+    QVERIFY(nearLine(wall->lineScene(CTipoMurRec::kBack), QLineF(15, 0, 15, 100)));
+    QVERIFY(lato(wall, wall->lineScene(CTipoMurRec::kFront).center()) > 0);
     QCOMPARE(wall->muroMat(2), m_w->materiale.at(2));
     QVERIFY(near(opening->getAxeScene().p1(), QPointF(0, 20)));
     // Scaled with it, the thickness and the openings scale too.
@@ -390,17 +394,17 @@ void TestWallTransforms::heightsAndExtent()
 void TestWallTransforms::refreshOneEndKeepsItsJoins()
 {
     CTipoMurRec* wall = makeWall(QLineF(0, 0, 100, 0));
-    wall->setFrontP2Scene(QPointF(-15, 15));
-    wall->setBackP1Scene(QPointF(15, -15));
-    const QLineF cap = wall->getRightScene();
+    wall->setLineScenePoint(CTipoMurRec::kFront, 1, QPointF(-15, 15));
+    wall->setLineScenePoint(CTipoMurRec::kBack, 0, QPointF(15, -15));
+    const QLineF cap = wall->lineScene(CTipoMurRec::kRight);
     wall->setAxeP1Scene(QPointF(150, 0));
     wall->refreshPartWall(0);
-    QVERIFY(near(wall->getFrontSceneExt(1), QPointF(-15, 15)));
-    QVERIFY(near(wall->getBackSceneExt(0), QPointF(15, -15)));
-    QVERIFY(nearLine(wall->getRightScene(), cap));
-    QVERIFY(near(wall->getFrontSceneExt(0), QPointF(150, 15)));
-    QVERIFY(near(wall->getBackSceneExt(1), QPointF(150, -15)));
-    QVERIFY(nearLine(wall->getLeftScene(), QLineF(150, -15, 150, 15)));
+    QVERIFY(near(wall->lineSceneExt(CTipoMurRec::kFront, 1), QPointF(-15, 15)));
+    QVERIFY(near(wall->lineSceneExt(CTipoMurRec::kBack, 0), QPointF(15, -15)));
+    QVERIFY(nearLine(wall->lineScene(CTipoMurRec::kRight), cap));
+    QVERIFY(near(wall->lineSceneExt(CTipoMurRec::kFront, 0), QPointF(150, 15)));
+    QVERIFY(near(wall->lineSceneExt(CTipoMurRec::kBack, 1), QPointF(150, -15)));
+    QVERIFY(nearLine(wall->lineScene(CTipoMurRec::kLeft), QLineF(150, -15, 150, 15)));
 }
 
 void TestWallTransforms::cut_data()
@@ -589,10 +593,10 @@ void TestWallTransforms::quantityTexts()
     QFETCH(int, format);
     QFETCH(double, value);
     CTipoMurRec* wall = makeWall(QLineF(0, 0, 400, 0));
-    wall->setFront(QLineF(400, 15, 0, 15));
-    wall->setBack(QLineF(15, -15, 385, -15));
-    wall->setRight(QLineF(0, 15, 0, -15));
-    wall->setLeft(QLineF(400, -25, 400, 15));
+    wall->setOutlineLine(CTipoMurRec::kFront, QLineF(400, 15, 0, 15));
+    wall->setOutlineLine(CTipoMurRec::kBack, QLineF(15, -15, 385, -15));
+    wall->setOutlineLine(CTipoMurRec::kRight, QLineF(0, 15, 0, -15));
+    wall->setOutlineLine(CTipoMurRec::kLeft, QLineF(400, -25, 400, 15));
     wall->setAltezP(300, 200);
     wall->setTipoDiComputazione(TipoComputazione(kind));
     MyFormatter* f = format == 0 ? m_w->FormatLunghezza() : m_w->FormatArea();

@@ -18,6 +18,7 @@
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
+#include "elements/manigliedipinte.h"
 #include "elements/mypuntographicitem.h"
 #include "elements/recthandle.h"
 #include "geometry3d/copiainpiano.h"
@@ -547,7 +548,12 @@ void TestCopiaInPiano::areaMakesItsGripsAndMeasuresWhenPicked()
     // Its length, perimeter and area, and its four sides.
     const QStringList texts = textsOf(area);
     QCOMPARE(texts.size(), 5);
-    QCOMPARE(grips(area), 4);
+    // Its four corners' grips are drawn, with no item standing for them.
+    QVERIFY(ManiglieDipinte::mostrate(area));
+    QVector<DescrizioneManiglia> drawn;
+    ManiglieDipinte::daDisegnare(area, drawn);
+    QCOMPARE(drawn.size(), 4);
+    QCOMPARE(grips(area), 0);
     const QString why = screenMismatch(m_w->view()->viewport(), QStringLiteral("copiainpiano"),
                                        QStringLiteral("the copied area picked"));
     QVERIFY2(why.isEmpty(), qPrintable(why));

@@ -778,7 +778,7 @@ void TestAperture::triangoliConCoordinate()
     // outwards in the model has, worked out in scene coordinates, a normal
     // whose y is of the other sign than the side of the axis it is on.
     const QPointF mid = axis.center();
-    const double frontSide = wall->getFrontScene().center().y() > mid.y() ? 1 : -1;
+    const double frontSide = wall->lineScene(CTipoMurRec::kFront).center().y() > mid.y() ? 1 : -1;
     int k = 0;
     for (int f = 0; f < faces.size(); ++f) {
         const tipoPolyRec& face = faces.at(f);
@@ -864,7 +864,8 @@ void TestAperture::triangoliConCoordinate()
                                           .arg(d, 0, 'g', 15)));
             // u along the wall's axis (the other way on the back face),
             // one per texture width, from the face line's second point.
-            const QLineF line = onBack ? wall->getBackScene() : wall->getFrontScene();
+            const QLineF line =
+                onBack ? wall->lineScene(CTipoMurRec::kBack) : wall->lineScene(CTipoMurRec::kFront);
             const QVector3D dir = onBack ? -along : along;
             const QVector3D origin(float(line.x2()), float(line.y2()), float(wall->quotaP(0)));
             const double width = onBack ? 80 : 50;

@@ -192,7 +192,7 @@ void TestMuri::lunghezzaMinima()
     QFETCH(double, length);
     QFETCH(int, faces);
     CTipoMurRec* wall = muro(length);
-    QVERIFY(std::fabs(wall->getFront().length() - length) < 1e-9);
+    QVERIFY(std::fabs(wall->outlineLine(CTipoMurRec::kFront).length() - length) < 1e-9);
     CSpliFace builder(0, false);
     builder.splitWallToFace(wall, false);
     QCOMPARE(builder.facce().size(), faces);
@@ -305,7 +305,7 @@ void TestMuri::sopraSotto()
         if (f.parte == QLatin1String("wall_up"))
             up.append(f);
     }
-    const QLineF F = wall->getFrontScene(), B = wall->getBackScene();
+    const QLineF F = wall->lineScene(CTipoMurRec::kFront), B = wall->lineScene(CTipoMurRec::kBack);
     if (mode == 2) {
         QCOMPARE(down.size(), 2);
         QCOMPARE(up.size(), 2);
@@ -344,10 +344,10 @@ void TestMuri::fondoNonPiano()
     QCOMPARE(bottoms(0), 1);
     QCOMPARE(bottoms(1), 1);
     QCOMPARE(bottoms(2), 2);
-    const QLineF front = wall->getFront();
+    const QLineF front = wall->outlineLine(CTipoMurRec::kFront);
     const QPointF corner = front.p2() + QPointF(20, 0);
-    wall->setFront(front.p1(), corner);
-    wall->setRight(corner, wall->getRight().p2());
+    wall->setOutlineLine(CTipoMurRec::kFront, front.p1(), corner);
+    wall->setOutlineLine(CTipoMurRec::kRight, corner, wall->outlineLine(CTipoMurRec::kRight).p2());
     for (short mode : {0, 1, 2})
         QVERIFY2(bottoms(mode) >= 2, qPrintable(QString::number(mode)));
 }
@@ -402,7 +402,8 @@ void TestMuri::coordinateDiTexture()
         const bool onFront = f.parte == QLatin1String("wall_front");
         if (!onFront && f.parte != QLatin1String("wall_back"))
             continue;
-        const QLineF line = onFront ? wall->getFrontScene() : wall->getBackScene();
+        const QLineF line =
+            onFront ? wall->lineScene(CTipoMurRec::kFront) : wall->lineScene(CTipoMurRec::kBack);
         const double sign = onFront ? 1 : -1;
         const double width = onFront ? 50 : 80;
         QCOMPARE(f.uv.size(), 3);

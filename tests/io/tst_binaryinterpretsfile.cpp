@@ -876,10 +876,10 @@ void TestBinaryInterpretsFile::mergedWallTakesItsEnds()
     QCOMPARE(built.size(), 1);
     CTipoMurRec* wall = built.first();
     QVERIFY(stessaLinea(wall->getAxeScene(), QLineF(500, 0, 0, 0)));
-    QVERIFY(stessaLinea(wall->getFrontScene(), QLineF(0, -15, 500, -15)));
-    QVERIFY(stessaLinea(wall->getBackScene(), QLineF(500, 15, 0, 15)));
-    QVERIFY(stessaLinea(wall->getLeftScene(), QLineF(0, 15, 0, -15)));
-    QVERIFY(stessaLinea(wall->getRightScene(), QLineF(500, -15, 500, 15)));
+    QVERIFY(stessaLinea(wall->lineScene(CTipoMurRec::kFront), QLineF(0, -15, 500, -15)));
+    QVERIFY(stessaLinea(wall->lineScene(CTipoMurRec::kBack), QLineF(500, 15, 0, 15)));
+    QVERIFY(stessaLinea(wall->lineScene(CTipoMurRec::kLeft), QLineF(0, 15, 0, -15)));
+    QVERIFY(stessaLinea(wall->lineScene(CTipoMurRec::kRight), QLineF(500, -15, 500, 15)));
     QVERIFY(wall->getVis_Left());
     QVERIFY(wall->getVis_Right());
     // The first end's colour, the scanned piece's own data.
@@ -927,11 +927,11 @@ void TestBinaryInterpretsFile::hiddenCapsCloseTheOutline()
     CTipoMurRec* wall = built.first();
     QVERIFY(!wall->getVis_Left());
     QVERIFY(!wall->getVis_Right());
-    const QLineF front = wall->getFrontScene();
-    const QLineF back = wall->getBackScene();
-    QVERIFY(stessaLinea(wall->getLeftScene(), QLineF(back.p2(), front.p1())));
-    QVERIFY(stessaLinea(wall->getRightScene(), QLineF(front.p2(), back.p1())));
-    QVERIFY(stessaLinea(wall->getLeftScene(), QLineF(0, 10, 0, -10)));
+    const QLineF front = wall->lineScene(CTipoMurRec::kFront);
+    const QLineF back = wall->lineScene(CTipoMurRec::kBack);
+    QVERIFY(stessaLinea(wall->lineScene(CTipoMurRec::kLeft), QLineF(back.p2(), front.p1())));
+    QVERIFY(stessaLinea(wall->lineScene(CTipoMurRec::kRight), QLineF(front.p2(), back.p1())));
+    QVERIFY(stessaLinea(wall->lineScene(CTipoMurRec::kLeft), QLineF(0, 10, 0, -10)));
 }
 
 // A sheet's walls go into its object without grips; a floor's have them.

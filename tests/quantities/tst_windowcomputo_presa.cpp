@@ -297,14 +297,14 @@ private slots:
     void layerLengthsAcrossTheWall()
     {
         CTipoMurRec* m = muro(QLineF(0, 0, 500, 0), kContenuto);
-        m->setFront(QLineF(-10, 15, 510, 15));
-        m->setBack(QLineF(10, -15, 490, -15));
+        m->setOutlineLine(CTipoMurRec::kFront, QLineF(-10, 15, 510, 15));
+        m->setOutlineLine(CTipoMurRec::kBack, QLineF(10, -15, 490, -15));
         QCOMPARE(WindowComputo::lunghezzaStrato(m, 0), 480.0);
         QCOMPARE(WindowComputo::lunghezzaStrato(m, 15), 500.0);
         QCOMPARE(WindowComputo::lunghezzaStrato(m, 30), 520.0);
         // No thickness to spread over: the back face.
         m->setSpessP(0, 0);
-        m->setBack(QLineF(10, 0, 490, 0));
+        m->setOutlineLine(CTipoMurRec::kBack, QLineF(10, 0, 490, 0));
         QCOMPARE(WindowComputo::lunghezzaStrato(m, 10), 480.0);
     }
 

@@ -1,0 +1,477 @@
+// Every kind whose grips its floor draws, in the window's plan view:
+// selecting the element makes no grip item and shows its grips exactly as
+// their items would paint them; the pointer coming onto a grip makes that
+// grip's item and hovers it; a drag of the grip reshapes the element; Ctrl+Z
+// and Ctrl+Shift+Z take the drag back and again. After each step the pixels
+// on screen equal a fresh full repaint of the view.
+#include <functional>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QToolButton>
+#include <QUndoStack>
+#include <QtTest>
+
+#include "app/mainwindow.h"
+#include "elements/ctipoaperturarec.h"
+#include "elements/ctipoarcorec.h"
+#include "elements/ctipoellisserec.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipomeshrec.h"
+#include "elements/ctipomurrec.h"
+#include "elements/ctipoquoterec.h"
+#include "elements/ctiporetrec.h"
+#include "elements/ctiposcalarec.h"
+#include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
+#include "elements/ctipotxtrec.h"
+#include "elements/elementkinds.h"
+#include "elements/manigliedipinte.h"
+#include "elements/recthandle.h"
+#include "elements/rigagridqobject.h"
+#include "scene/graphicsview.h"
+#include "scene/scene.h"
+#include "planscreen.h"
+#include "scenemouse.h"
+#include "testfloor.h"
+#include "testwall.h"
+
+namespace {
+
+using Maker = std::function<QGraphicsItem*(MainWindow&, CTipoLucRec*)>;
+
+QGraphicsItem* nuovoSegmento(MainWindow& w, CTipoLucRec* floor)
+{
+    auto* seg = new CTipoSegRec(QLineF(300, 300, 520, 390), floor, &w);
+    seg->setSelectableMovable();
+    seg->addHandles();
+    seg->addLabels();
+    return seg;
+}
+
+QGraphicsItem* nuovoMuro(MainWindow& w, CTipoLucRec* floor)
+{
+    CTipoMurRec* wall = addTestWall(floor, &w, QLineF(280, 330, 540, 400), 15);
+    wall->setSelectableMovable();
+    wall->addHandles();
+    wall->addLabels();
+    return wall;
+}
+
+QGraphicsItem* nuovoApertura(MainWindow& w, CTipoLucRec* floor)
+{
+    CTipoMurRec* wall = addTestWall(floor, &w, QLineF(260, 360, 560, 360), 15);
+    wall->setSelectableMovable();
+    wall->addHandles();
+    wall->addLabels();
+    CTipoAperturaRec* opening = wall->addOpeningNew(100, 90, w.defaultOpening());
+    opening->addHandles();
+    opening->addLabels();
+    return opening;
+}
+
+QGraphicsItem* nuovoPoligono(MainWindow& w, CTipoLucRec* floor)
+{
+    auto* polygon = new CTipoSolSpezRec(floor, &w);
+    polygon->setPolygon(QPolygonF({{0, 0}, {200, -20}, {240, 120}, {40, 160}}));
+    polygon->mz = QVector<qreal>(4, 0);
+    polygon->setPos(300, 280);
+    polygon->createSelectionPolygon();
+    polygon->setIsSimple(false);
+    auto* hole = new CTipoSolSpezRec(polygon, &w);
+    hole->setPolygon(QPolygonF({{80, 40}, {140, 40}, {140, 90}, {80, 90}}));
+    hole->mz = QVector<qreal>(4, 0);
+    hole->setIsHole(true);
+    polygon->setSelectableMovable();
+    polygon->addHandles();
+    polygon->addLabels();
+    return polygon;
+}
+
+QGraphicsItem* nuovoRettangolo(MainWindow& w, CTipoLucRec* floor)
+{
+    auto* rect = new CTipoRetRec(QRectF(-90, -60, 180, 120), floor);
+    rect->setMyDocument(&w);
+    rect->setPos(410, 350);
+    rect->setSelectableMovable();
+    rect->addHandles();
+    rect->addLabels();
+    return rect;
+}
+
+// Drawn with its tool, as the user draws one, from p to q.
+template <typename Kind>
+QGraphicsItem* conLoStrumento(MainWindow& w, CTipoLucRec* floor, Mode mode, QPointF p, QPointF q)
+{
+    w.modoDisegno = true;
+    w.scene()->setMode(mode);
+    viewPressAt(&w, p);
+    viewDragTo(&w, (p + q) / 2);
+    viewDragTo(&w, q);
+    viewReleaseAt(&w, q);
+    w.modoDisegno = false;
+    w.scene()->setMode(kSelectObject);
+    w.scene()->clearSelection();
+    for (QGraphicsItem* child : floor->childItems()) {
+        if (qgraphicsitem_cast<Kind*>(child))
+            return child;
+    }
+    return nullptr;
+}
+
+QGraphicsItem* nuovoCerchio(MainWindow& w, CTipoLucRec* floor)
+{
+    return conLoStrumento<CTipoEllisseRec>(w, floor, kDrawCircle, QPointF(400, 360), QPointF(500, 360));
+}
+
+QGraphicsItem* nuovoArco(MainWindow& w, CTipoLucRec* floor)
+{
+    auto* arc = new CTipoArcoRec(floor, &w);
+    arc->setRadius(110);
+    arc->setAngoloIniziale(10);
+    arc->setAngoloFinale(150);
+    arc->rebuildPath();
+    arc->setPos(400, 400);
+    arc->setSelectableMovable();
+    arc->addHandles();
+    arc->addLabels();
+    return arc;
+}
+
+QGraphicsItem* nuovoScala(MainWindow& w, CTipoLucRec* floor)
+{
+    return conLoStrumento<CTipoScalaRec>(w, floor, kDrawStair, QPointF(300, 320), QPointF(500, 400));
+}
+
+QGraphicsItem* nuovoQuota(MainWindow& w, CTipoLucRec* floor)
+{
+    auto* dimension = new CTipoQuoteRec(QPolygonF({{280, 330}, {390, 330}, {520, 330}}), floor);
+    dimension->setMyDocument(&w);
+    dimension->setSelectableMovable();
+    dimension->addHandles();
+    dimension->addLabels();
+    dimension->addMarkers(dimension->marker());
+    return dimension;
+}
+
+QGraphicsItem* nuovoTesto(MainWindow& w, CTipoLucRec* floor)
+{
+    auto* text = new CTipoTxtRec(floor, &w);
+    text->setPlainText(QStringLiteral("Maniglie disegnate"));
+    text->setPos(330, 320);
+    text->setSelectableMovable();
+    // A text in a frame of its own shows the frame's corners.
+    text->m_dimFix = true;
+    text->setRectDraw(QRectF(0, 0, 160, 60));
+    text->addHandles();
+    return text;
+}
+
+QGraphicsItem* nuovoMesh(MainWindow& w, CTipoLucRec* floor)
+{
+    auto* m = new CTipoMeshRec(floor, &w, kGridMesh);
+    m->m_tipoMesh = kGridMesh;
+    for (int i = 0; i <= 4; ++i) {
+        auto* row = new RigaGridQObject;
+        for (int j = 0; j <= 5; ++j) {
+            row->poly.append(QPointF(300 + j * 40 + (i % 2) * 3, 280 + i * 35));
+            row->zgrid.append(i + j);
+        }
+        m->m_rigaGrid.append(row);
+    }
+    m->setSelectableMovable();
+    m->aggiornaPos();
+    m->createSelectionPolygon();
+    m->addHandles();
+    return m;
+}
+
+// The element of the kind the floor shows now: a wall's grip drag leaves
+// the wall's place to another wall, which an undo gives back.
+QGraphicsItem* shown(CTipoLucRec* floor, int type)
+{
+    for (QGraphicsItem* child : floor->childItems()) {
+        const CTipiElementi* element = CTipiElementi::di(child);
+        if (!child->isVisible() || !element || element->deleted())
+            continue;
+        if (child->type() == type)
+            return child;
+        for (QGraphicsItem* part : child->childItems()) {
+            if (part->type() == type && part->isVisible())
+                return part;
+        }
+    }
+    return nullptr;
+}
+
+int gripItems(const QGraphicsItem* item)
+{
+    int n = 0;
+    for (const QGraphicsItem* child : item->childItems())
+        n += child->type() == RectHandle::Type;
+    return n;
+}
+
+// Where the element's grip index stands in the scene.
+QPointF gripPlace(QGraphicsItem* item, int index)
+{
+    QVector<DescrizioneManiglia> grips;
+    CTipiElementi::di(item)->descriviManiglie(grips);
+    for (const DescrizioneManiglia& d : qAsConst(grips)) {
+        if (d.indice == index)
+            return item->mapToScene(d.pos);
+    }
+    return QPointF(qQNaN(), qQNaN());
+}
+
+QVector<QPointF> gripPlaces(QGraphicsItem* item)
+{
+    QVector<DescrizioneManiglia> grips;
+    CTipiElementi::di(item)->descriviManiglie(grips);
+    QVector<QPointF> out;
+    for (const DescrizioneManiglia& d : qAsConst(grips))
+        out.append(item->mapToScene(d.pos));
+    return out;
+}
+
+bool samePlaces(const QVector<QPointF>& a, const QVector<QPointF>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        if (QLineF(a.at(i), b.at(i)).length() > 1e-6)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Maker)
+
+class TestGripsDrawn : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase() { delete m_w; }
+    void init();
+    void cleanup();
+
+    void gripsOfEveryKind_data();
+    void gripsOfEveryKind();
+    void manySelectedAndDroppedAtOnce();
+
+private:
+    // The screen against a fresh full repaint.
+    void check(const QString& step);
+    void hoverAt(QPointF scenePos);
+
+    MainWindow* m_w = nullptr;
+    CTipoLucRec* m_floor = nullptr;
+    QString m_tag;
+};
+
+#define CHECK(step)                                                                                        \
+    do {                                                                                                   \
+        check(step);                                                                                       \
+        if (QTest::currentTestFailed())                                                                    \
+            return;                                                                                        \
+    } while (false)
+
+void TestGripsDrawn::initTestCase()
+{
+    m_w = new MainWindow;
+    QVERIFY(showQuietWindow(*m_w));
+}
+
+void TestGripsDrawn::init()
+{
+    m_floor = addPointerTestFloor(m_w);
+    quietDrawingWindow(*m_w);
+    m_w->modoDisegno = false;
+    m_w->view()->resetTransform();
+    m_w->view()->centerOn(QPointF(400, 360));
+}
+
+void TestGripsDrawn::cleanup()
+{
+    removePointerTestFloor(m_w, m_floor);
+    settlePaint();
+}
+
+void TestGripsDrawn::check(const QString& step)
+{
+    settlePaint();
+    const QString mismatch = screenMismatch(m_w->view()->viewport(), QStringLiteral("gripsdrawn-") + m_tag, step);
+    if (!mismatch.isEmpty())
+        QFAIL(qPrintable(mismatch));
+}
+
+void TestGripsDrawn::hoverAt(QPointF scenePos)
+{
+    m_w->scene()->m_firstClickTime = 0;
+    QWidget* viewport = m_w->view()->viewport();
+    const QPoint at = m_w->view()->mapFromScene(scenePos);
+    QMouseEvent move(QEvent::MouseMove, at, viewport->window()->mapFromGlobal(viewport->mapToGlobal(at)),
+                     viewport->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+}
+
+void TestGripsDrawn::gripsOfEveryKind_data()
+{
+    QTest::addColumn<Maker>("make");
+    // Picked by a click on its middle (a door or window) rather than by
+    // Ctrl+A.
+    QTest::addColumn<bool>("byClick");
+    QTest::addColumn<int>("grip");
+    // The drag, in pixels.
+    QTest::addColumn<QPoint>("by");
+    // Whether Ctrl+Z gives the grips their places back (a text's frame
+    // keeps the size its grip gave it).
+    QTest::addColumn<bool>("undone");
+    QTest::newRow("segment, its end") << Maker(nuovoSegmento) << false << 1 << QPoint(25, -18) << true;
+    QTest::newRow("segment, its start") << Maker(nuovoSegmento) << false << 0 << QPoint(-20, 15) << true;
+    QTest::newRow("wall, its end") << Maker(nuovoMuro) << false << 1 << QPoint(30, 10) << true;
+    QTest::newRow("wall, a corner") << Maker(nuovoMuro) << false << 3 << QPoint(6, 8) << true;
+    QTest::newRow("door, its end") << Maker(nuovoApertura) << true << 1 << QPoint(25, 0) << true;
+    QTest::newRow("polygon, a vertex") << Maker(nuovoPoligono) << false << 2 << QPoint(20, 25) << true;
+    QTest::newRow("rectangle, a corner") << Maker(nuovoRettangolo) << false << 7 << QPoint(30, 20) << true;
+    QTest::newRow("rectangle, a side") << Maker(nuovoRettangolo) << false << 3 << QPoint(0, -25) << true;
+    // Clear of the mark the tool leaves where the drawing ended.
+    QTest::newRow("circle, a side") << Maker(nuovoCerchio) << false << 3 << QPoint(0, -30) << true;
+    QTest::newRow("arc, its end") << Maker(nuovoArco) << false << 2 << QPoint(-20, 20) << true;
+    QTest::newRow("stair, a corner") << Maker(nuovoScala) << false << 6 << QPoint(25, -20) << true;
+    QTest::newRow("dimension, a point") << Maker(nuovoQuota) << false << 1 << QPoint(30, 20) << true;
+    QTest::newRow("text in a frame, its corner") << Maker(nuovoTesto) << false << 2 << QPoint(30, 20) << false;
+    QTest::newRow("mesh, a point") << Maker(nuovoMesh) << false << 8 << QPoint(12, -9) << true;
+}
+
+void TestGripsDrawn::gripsOfEveryKind()
+{
+    QFETCH(Maker, make);
+    QFETCH(bool, byClick);
+    QFETCH(int, grip);
+    QFETCH(QPoint, by);
+    QFETCH(bool, undone);
+    m_tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
+    QGraphicsItem* item = make(*m_w, m_floor);
+    QVERIFY(ManiglieDipinte::delTipo(item));
+    // Without the items its making may have left, as a deselection leaves
+    // it.
+    CTipiElementi::di(item)->removeAllHandles();
+    QCOMPARE(gripItems(item), 0);
+    CHECK("made");
+
+    // The kind's palette button down, with the arrow: its elements take the
+    // pointer.
+    for (const char* name : {"toolButton_Disegna", ElementKinds::of(item)->paletteButton, "toolButton_Freccia"}) {
+        auto* button = m_w->findChild<QToolButton*>(QString::fromLatin1(name));
+        QVERIFY2(button, name);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    settlePaint();
+    // Picked, it shows its grips and has no items of them.
+    m_w->view()->setFocus();
+    if (byClick) {
+        viewClickAt(m_w, (gripPlace(item, 0) + gripPlace(item, 1)) / 2);
+    } else {
+        QTest::keyClick(m_w->view()->viewport(), Qt::Key_A, Qt::ControlModifier);
+    }
+    QVERIFY(item->isSelected());
+    QVERIFY(ManiglieDipinte::mostrate(item));
+    QCOMPARE(gripItems(item), 0);
+    CHECK("picked");
+    // Pixel for pixel what its grip items paint.
+    QWidget* viewport = m_w->view()->viewport();
+    const QImage drawn = shownPixels(viewport);
+    ManiglieDipinte::faiTutte(CTipiElementi::di(item));
+    QVERIFY(gripItems(item) > 0);
+    settlePaint();
+    QVERIFY2(freshPixels(viewport) == drawn, "the drawn grips differ from their items");
+    ManiglieDipinte::togliInutili(CTipiElementi::di(item));
+    QCOMPARE(gripItems(item), 0);
+    CHECK("items gone");
+
+    // The pointer on the grip: its item, and that one only, hovered.
+    const QPointF place = gripPlace(item, grip);
+    hoverAt(place + m_w->view()->mapToScene(QPoint(12, 0)) - m_w->view()->mapToScene(QPoint(0, 0)));
+    hoverAt(place);
+    RectHandle* handle = ManiglieDipinte::manigliaDi(CTipiElementi::di(item), grip);
+    QVERIFY(handle);
+    QVERIFY(handle->hover());
+    QVERIFY(gripItems(item) < 4 || gripItems(item) < gripPlaces(item).size());
+    CHECK("hovered");
+
+    // Dragged: the element changes, and the view follows each step.
+    const QVector<QPointF> before = gripPlaces(item);
+    const int steps = m_w->undoStack->count();
+    const QPoint from = m_w->view()->mapFromScene(place);
+    viewPressAt(m_w, place);
+    viewDragTo(m_w, m_w->view()->mapToScene(from + by / 2));
+    CHECK("dragging");
+    viewDragTo(m_w, m_w->view()->mapToScene(from + by));
+    viewReleaseAt(m_w, m_w->view()->mapToScene(from + by));
+    const int type = item->type();
+    item = shown(m_floor, type);
+    QVERIFY(item);
+    const QVector<QPointF> after = gripPlaces(item);
+    QVERIFY(!samePlaces(before, after));
+    QVERIFY(m_w->undoStack->count() > steps);
+    CHECK("released");
+
+    // Back and again.
+    QTest::keyClick(m_w->view()->viewport(), Qt::Key_Z, Qt::ControlModifier);
+    item = shown(m_floor, type);
+    QVERIFY(item);
+    QCOMPARE(samePlaces(gripPlaces(item), before), undone);
+    // Nothing is being drawn after it: the element may go for good.
+    QVERIFY(!m_w->scene()->getSegToDraw());
+    QVERIFY(!m_w->scene()->getMurToDraw());
+    CHECK("undone");
+    QTest::keyClick(m_w->view()->viewport(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    item = shown(m_floor, type);
+    QVERIFY(item);
+    QVERIFY(samePlaces(gripPlaces(item), after));
+    CHECK("redone");
+
+    // Let go, the pointer away, its grips and their items go.
+    hoverAt(QPointF(40, 40));
+    m_w->scene()->clearSelection();
+    settlePaint();
+    QCOMPARE(gripItems(item), 0);
+    CHECK("let go");
+}
+
+// Hundreds of elements whose grips reach past their boxes, piled up,
+// selected and let go with the keys: their grips show and go everywhere at once, as a fresh
+// repaint has them, however the view gathers what to repaint.
+void TestGripsDrawn::manySelectedAndDroppedAtOnce()
+{
+    m_tag = QStringLiteral("many");
+    // Piled up, as a whole floor is at a far zoom.
+    for (int i = 0; i < 400; ++i) {
+        const QPointF at(300 + 3 * (i % 20), 300 + 3 * (i / 20));
+        auto* rect = new CTipoRetRec(QRectF(0, 0, 18, 12), m_floor);
+        rect->setMyDocument(m_w);
+        rect->setPos(at);
+        rect->setSelectableMovable();
+    }
+    m_w->view()->centerOn(QPointF(400, 360));
+    QTest::mouseClick(m_w->findChild<QToolButton*>(QStringLiteral("toolButton_Freccia")), Qt::LeftButton);
+    CHECK("made");
+    m_w->view()->setFocus();
+    QTest::keyClick(m_w->view()->viewport(), Qt::Key_A, Qt::ControlModifier);
+    int shown = 0;
+    for (QGraphicsItem* child : m_floor->childItems())
+        shown += ManiglieDipinte::mostrate(child) ? 1 : 0;
+    QCOMPARE(shown, 400);
+    CHECK("all selected");
+    QTest::keyClick(m_w->view()->viewport(), Qt::Key_Escape);
+    QVERIFY(m_w->scene()->selectedItems().isEmpty());
+    CHECK("all dropped");
+}
+
+QTEST_MAIN(TestGripsDrawn)
+#include "tst_gripsdrawn.moc"
