@@ -17,12 +17,7 @@ CostruttoreSuperPipe::CostruttoreSuperPipe(Documento* win, const ParametriSuperP
 
 bool CostruttoreSuperPipe::sezioneDi(QGraphicsItem* item, Sezione& sezione)
 {
-    Contorni2D::Contorno contorno;
-    const bool ha = Contorni2D::di(item, Contorni2D::Poligono::ComeViene, contorno);
-    sezione.punti = contorno.punti;
-    sezione.chiusa = contorno.chiuso;
-    sezione.colore = contorno.area;
-    return ha;
+    return Contorni2D::di(item, Contorni2D::Poligono::ComeViene, sezione);
 }
 
 bool CostruttoreSuperPipe::scegli(const QList<QGraphicsItem*>& items, CTipoSolSpezRec*& path,
@@ -100,7 +95,7 @@ void CostruttoreSuperPipe::creaTubo(const Sezione& sezione)
     mesh->m_rigaGrid.clear();
     const int m = sezione.punti.size();
     mesh->numPartiY = n + (m_chiuso ? 1 : 0);
-    mesh->numPartiX = m + (sezione.chiusa ? 1 : 0);
+    mesh->numPartiX = m + (sezione.chiuso ? 1 : 0);
     mesh->smussaSuperficie = m_p.smussa;
     const auto riga = [&](const std::vector<tPunto>& ring) {
         auto* row = new RigaGridQObject;
@@ -110,7 +105,7 @@ void CostruttoreSuperPipe::creaTubo(const Sezione& sezione)
             row->poly.append(QPointF(p.x, p.y));
             row->zgrid.append(p.z);
         }
-        if (sezione.chiusa) {
+        if (sezione.chiuso) {
             row->poly.append(QPointF(ring.front().x, ring.front().y));
             row->zgrid.append(ring.front().z);
         }
@@ -124,7 +119,7 @@ void CostruttoreSuperPipe::creaTubo(const Sezione& sezione)
     // The tube stands on the outline's own height, as its caps do.
     mesh->setMeshQuota(m_quota);
     mesh->setIndexFill(0, bitmap);
-    mesh->setColoreArea(sezione.colore);
+    mesh->setColoreArea(sezione.area);
     aggiungi(mesh);
 
     if (caps)

@@ -20,12 +20,7 @@ CostruttoreSuperRot::CostruttoreSuperRot(Documento* win, const ParametriSuperRot
 
 bool CostruttoreSuperRot::profiloDi(QGraphicsItem* item, Profilo& profilo)
 {
-    Contorni2D::Contorno contorno;
-    const bool ha = Contorni2D::di(item, Contorni2D::Poligono::ChiusoRipetuto, contorno);
-    profilo.punti = contorno.punti;
-    profilo.chiuso = contorno.chiuso;
-    profilo.colore = contorno.area;
-    return ha;
+    return Contorni2D::di(item, Contorni2D::Poligono::ChiusoRipetuto, profilo);
 }
 
 bool CostruttoreSuperRot::haProfili(const QList<QGraphicsItem*>& items)
@@ -178,7 +173,7 @@ void CostruttoreSuperRot::creaGeometria(int asse, double cx, double cy)
         mesh->setZValue(scene->zValueMassimo());
     }
     mesh->setIndexFill(0, bitmap);
-    mesh->setColoreArea(m_profilo.colore);
+    mesh->setColoreArea(m_profilo.area);
     mesh->numPartiX = m_P;
     mesh->numPartiY = n - 1 + (chiuso ? 1 : 0);
     mesh->setFlag(QGraphicsItem::ItemIsSelectable, true);

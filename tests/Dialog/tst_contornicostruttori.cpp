@@ -173,7 +173,7 @@ void TestContorniCostruttori::eachBuilderTakesItsPoints()
     CostruttoreSuperPipe::Sezione sezione;
     QCOMPARE(CostruttoreSuperPipe::sezioneDi(item.get(), sezione), has);
     QCOMPARE(sezione.punti, item->mapToScene(pipe(item.get())));
-    QCOMPARE(sezione.chiusa, closed);
+    QCOMPARE(sezione.chiuso, closed);
 
     CostruttoreSuper2Dto3D::Percorso percorso;
     QCOMPARE(CostruttoreSuper2Dto3D::percorsoDi(item.get(), percorso), has);
@@ -196,9 +196,9 @@ void TestContorniCostruttori::colours()
     CostruttoreSuperPipe::Sezione sezione;
     CostruttoreSuper2Dto3D::Percorso percorso;
     QVERIFY(CostruttoreSuperRot::profiloDi(polygon.get(), profilo));
-    QCOMPARE(profilo.colore, QColor(Qt::green));
+    QCOMPARE(profilo.area, QColor(Qt::green));
     QVERIFY(CostruttoreSuperPipe::sezioneDi(polygon.get(), sezione));
-    QCOMPARE(sezione.colore, QColor(Qt::green));
+    QCOMPARE(sezione.area, QColor(Qt::green));
     QVERIFY(CostruttoreSuper2Dto3D::percorsoDi(polygon.get(), percorso));
     QCOMPARE(percorso.penna, QColor(Qt::blue));
     QCOMPARE(percorso.area, QColor(Qt::green));
@@ -207,9 +207,9 @@ void TestContorniCostruttori::colours()
     QCOMPARE(percorso.pieno, polygon->fill() != nullptr);
 
     QVERIFY(CostruttoreSuperRot::profiloDi(segment.get(), profilo));
-    QCOMPARE(profilo.colore, QColor(Qt::red));
+    QCOMPARE(profilo.area, QColor(Qt::red));
     QVERIFY(CostruttoreSuperPipe::sezioneDi(segment.get(), sezione));
-    QCOMPARE(sezione.colore, QColor(Qt::red));
+    QCOMPARE(sezione.area, QColor(Qt::red));
     QVERIFY(CostruttoreSuper2Dto3D::percorsoDi(segment.get(), percorso));
     QCOMPARE(percorso.penna, QColor(Qt::red));
     QCOMPARE(percorso.area, QColor(Qt::red));
