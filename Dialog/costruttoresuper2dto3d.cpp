@@ -1,19 +1,11 @@
 #include "Dialog/costruttoresuper2dto3d.h"
 
-#include <QPainterPath>
-#include <QTransform>
-
 #include <algorithm>
 #include <cmath>
 
-#include "core/utility.h"
 #include "document/documento.h"
-#include "elements/ctipoarcorec.h"
-#include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomeshrec.h"
-#include "elements/ctiporetrec.h"
-#include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/rigagridqobject.h"
 #include "elements/tubo.h"
@@ -21,8 +13,6 @@
 
 namespace {
 
-constexpr double kSegmentoMinimo = 0.001;
-constexpr int kPuntiCurva = 40;
 constexpr int kPuntiEllisse = 10;
 constexpr double kPassoEllisse = 0.6283185307179586;
 
@@ -35,90 +25,9 @@ CostruttoreSuper2Dto3D::CostruttoreSuper2Dto3D(Documento* win, const ParametriSu
 {
 }
 
-namespace {
-
-using Percorso = CostruttoreSuper2Dto3D::Percorso;
-
-// The pen, area and fill of a shape, for its path.
-template <class T>
-void stileDi(T* shape, Percorso& percorso)
-{
-    percorso.spessore = shape->spessore();
-    percorso.colore1 = shape->pen().color();
-    percorso.colore2 = shape->coloreArea();
-    percorso.pieno = shape->fill() != nullptr;
-}
-
-} // namespace
-
-const RegistroTipi<CostruttoreSuper2Dto3D::Percorre>& CostruttoreSuper2Dto3D::percorsi()
-{
-    static const RegistroTipi<Percorre> registro(
-        {
-            {TYPE_POLYGON,
-             [](QGraphicsItem* item, Percorso& percorso) {
-                 auto* polygon = static_cast<CTipoSolSpezRec*>(item);
-                 percorso.chiuso = polygon->chiuso();
-                 percorso.quota = polygon->quota;
-                 stileDi(polygon, percorso);
-                 // A smoothed polygon is followed along its flattened curve.
-                 percorso.punti = utility::itemToPolygon(polygon, kPuntiCurva, true);
-             }},
-            {TYPE_SEGMENTI,
-             [](QGraphicsItem* item, Percorso& percorso) {
-                 auto* segment = static_cast<CTipoSegRec*>(item);
-                 percorso.spessore = segment->spessore();
-                 percorso.colore1 = percorso.colore2 = segment->pen().color();
-                 const QLineF line = segment->line();
-                 if (line.length() > kSegmentoMinimo)
-                     percorso.punti = item->mapToScene(QPolygonF(QVector<QPointF>{line.p1(), line.p2()}));
-             }},
-            {TYPE_ARC,
-             [](QGraphicsItem* item, Percorso& percorso) {
-                 auto* arc = static_cast<CTipoArcoRec*>(item);
-                 percorso.chiuso = arc->TipoArco() == settore;
-                 stileDi(arc, percorso);
-                 QPolygonF points = arc->path().toFillPolygon(QTransform());
-                 // The curve's flattening comes back to its start: an open arc
-                 // follows no edge of length 0 back there.
-                 if (!percorso.chiuso && points.size() > 1 && points.first() == points.last())
-                     points.removeLast();
-                 percorso.punti = item->mapToScene(points);
-             }},
-            {TYPE_CIRCLE,
-             [](QGraphicsItem* item, Percorso& percorso) {
-                 auto* ellipse = static_cast<CTipoEllisseRec*>(item);
-                 percorso.chiuso = true;
-                 stileDi(ellipse, percorso);
-                 percorso.punti = item->mapToScene(ellipse->contorno(kPuntiCurva));
-             }},
-            {TYPE_RECT,
-             [](QGraphicsItem* item, Percorso& percorso) {
-                 auto* rect = static_cast<CTipoRetRec*>(item);
-                 percorso.chiuso = true;
-                 stileDi(rect, percorso);
-                 const QRectF r = rect->rect();
-                 percorso.punti = item->mapToScene(
-                     QPolygonF(QVector<QPointF>{r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()}));
-             }},
-        },
-        // Only the 2D outlines are converted.
-        {TYPE_PIANI,        TYPE_OGGETTI,        TYPE_IMMAGINI,  TYPE_LABEL,     TYPE_HANDLE,
-         TYPE_SECTOR,       TYPE_POLYGON_EXT,    TYPE_TEXT,      TYPE_DIMENSION, TYPE_MARKER,
-         TYPE_SNAP_POINT,   TYPE_CAMERA,         TYPE_STAIRS,    TYPE_MESH,      TYPE_PICT,
-         TYPE_CAMERAHANDLE, TYPE_NEARFAR,        TYPE_LIGHT,     TYPE_WALL,      TYPE_OPENING,
-         TYPE_PUNTO,        TYPE_DXFGRAPHICITEM, TYPE_HANDLEDXF, TYPE_INFISSO,   TYPE_CLOUD});
-    return registro;
-}
-
 bool CostruttoreSuper2Dto3D::percorsoDi(QGraphicsItem* item, Percorso& percorso)
 {
-    percorso = Percorso();
-    const Percorre* percorre = percorsi().riga(item->type() - QGraphicsItem::UserType);
-    if (!percorre)
-        return false;
-    (*percorre)(item, percorso);
-    return true;
+    return Contorni2D::di(item, Contorni2D::Poligono::ComeConversione, percorso);
 }
 
 bool CostruttoreSuper2Dto3D::haPercorsi(const QList<QGraphicsItem*>& items)
@@ -237,7 +146,7 @@ void CostruttoreSuper2Dto3D::CreaTubaggio(const Percorso& percorso, const QPolyg
     mesh->setPos(0, 0);
     mesh->setMeshQuota(quota);
     mesh->setIndexFill(0, bitmap);
-    mesh->setColoreArea(percorso.colore1);
+    mesh->setColoreArea(percorso.penna);
     aggiungi(mesh);
 
     if (caps)
@@ -267,7 +176,7 @@ void CostruttoreSuper2Dto3D::creaFaccia(const Percorso& percorso)
     }
     CTipoSolSpezRec* face = nuovoPiano(plan, heights, m_p.verticale ? 0 : percorso.quota);
     face->setIndexFill(0, bitmap);
-    face->setColoreArea(percorso.colore2);
-    face->setColorItem(percorso.colore1);
+    face->setColoreArea(percorso.area);
+    face->setColorItem(percorso.penna);
     aggiungi(face);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <QList>
 #include <QPolygonF>
 
@@ -9,7 +8,7 @@
 #include "Dialog/parametrisuper2dto3d.h"
 #include "Dialog/costruttoretubi.h"
 #include "core/globaliunit.h"
-#include "core/registrotipi.h"
+#include "elements/contorni2d.h"
 
 class Documento;
 class QGraphicsItem;
@@ -23,16 +22,7 @@ class QGraphicsItem;
 class CostruttoreSuper2Dto3D : public CostruttoreTubi
 {
 public:
-    struct Percorso
-    {
-        QPolygonF punti; // in scene coordinates
-        bool chiuso = false;
-        double quota = 0;
-        int spessore = 0;
-        QColor colore1; // the pen's
-        QColor colore2; // the area's
-        bool pieno = false;
-    };
+    using Percorso = Contorni2D::Contorno;
 
     // rows: how many rows the section table has; an item whose pen thickness
     // has none takes the last.
@@ -41,9 +31,6 @@ public:
     // The outline of a selected element; false for a kind that has none
     // here. A line too short to follow has no points.
     static bool percorsoDi(QGraphicsItem* item, Percorso& percorso);
-    // What an item of each kind gives as its path: item is of the kind.
-    using Percorre = void (*)(QGraphicsItem* item, Percorso& percorso);
-    static const RegistroTipi<Percorre>& percorsi();
     // Whether any of the items is of a kind that is converted.
     static bool haPercorsi(const QList<QGraphicsItem*>& items);
 

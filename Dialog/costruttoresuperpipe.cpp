@@ -1,26 +1,13 @@
 #include "Dialog/costruttoresuperpipe.h"
 
-#include <QPainterPath>
-#include <QTransform>
-
 #include "document/documento.h"
-#include "elements/ctipoarcorec.h"
-#include "elements/ctipoellisserec.h"
+#include "elements/contorni2d.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomeshrec.h"
-#include "elements/ctiporetrec.h"
-#include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/rigagridqobject.h"
 #include "elements/tubo.h"
 #include "scene/scene.h"
-
-namespace {
-
-constexpr double kSegmentoMinimo = 0.001;
-constexpr int kPuntiCerchio = 40;
-
-} // namespace
 
 CostruttoreSuperPipe::CostruttoreSuperPipe(Documento* win, const ParametriSuperPipe& parametri)
     : CostruttoreTubi(win)
@@ -30,38 +17,7 @@ CostruttoreSuperPipe::CostruttoreSuperPipe(Documento* win, const ParametriSuperP
 
 bool CostruttoreSuperPipe::sezioneDi(QGraphicsItem* item, Sezione& sezione)
 {
-    sezione = Sezione();
-    QPolygonF points;
-    if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item)) {
-        sezione.chiusa = polygon->chiuso();
-        sezione.colore = polygon->coloreArea();
-        points = polygon->arrotonda() && polygon->path() ? polygon->path()->toFillPolygon(QTransform())
-                                                         : polygon->polygon();
-    } else if (auto* segment = qgraphicsitem_cast<CTipoSegRec*>(item)) {
-        sezione.colore = segment->pen().color();
-        const QLineF line = segment->line();
-        if (line.length() > kSegmentoMinimo)
-            points << line.p1() << line.p2();
-    } else if (auto* arc = qgraphicsitem_cast<CTipoArcoRec*>(item)) {
-        sezione.colore = arc->coloreArea();
-        sezione.chiusa = arc->TipoArco() == settore;
-        points = arc->path().toFillPolygon(QTransform());
-        if (arc->TipoArco() == arco && points.size() > 1 && points.first() == points.last())
-            points.removeLast();
-    } else if (auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item)) {
-        sezione.colore = ellipse->coloreArea();
-        sezione.chiusa = true;
-        points = ellipse->contorno(kPuntiCerchio);
-    } else if (auto* rect = qgraphicsitem_cast<CTipoRetRec*>(item)) {
-        sezione.colore = rect->coloreArea();
-        sezione.chiusa = true;
-        const QRectF r = rect->rect();
-        points << r.topLeft() << r.topRight() << r.bottomRight() << r.bottomLeft();
-    } else {
-        return false;
-    }
-    sezione.punti = item->mapToScene(points);
-    return true;
+    return Contorni2D::di(item, Contorni2D::Poligono::ComeViene, sezione);
 }
 
 bool CostruttoreSuperPipe::scegli(const QList<QGraphicsItem*>& items, CTipoSolSpezRec*& path,
@@ -139,7 +95,7 @@ void CostruttoreSuperPipe::creaTubo(const Sezione& sezione)
     mesh->m_rigaGrid.clear();
     const int m = sezione.punti.size();
     mesh->numPartiY = n + (m_chiuso ? 1 : 0);
-    mesh->numPartiX = m + (sezione.chiusa ? 1 : 0);
+    mesh->numPartiX = m + (sezione.chiuso ? 1 : 0);
     mesh->smussaSuperficie = m_p.smussa;
     const auto riga = [&](const std::vector<tPunto>& ring) {
         auto* row = new RigaGridQObject;
@@ -149,7 +105,7 @@ void CostruttoreSuperPipe::creaTubo(const Sezione& sezione)
             row->poly.append(QPointF(p.x, p.y));
             row->zgrid.append(p.z);
         }
-        if (sezione.chiusa) {
+        if (sezione.chiuso) {
             row->poly.append(QPointF(ring.front().x, ring.front().y));
             row->zgrid.append(ring.front().z);
         }
@@ -163,7 +119,7 @@ void CostruttoreSuperPipe::creaTubo(const Sezione& sezione)
     // The tube stands on the outline's own height, as its caps do.
     mesh->setMeshQuota(m_quota);
     mesh->setIndexFill(0, bitmap);
-    mesh->setColoreArea(sezione.colore);
+    mesh->setColoreArea(sezione.area);
     aggiungi(mesh);
 
     if (caps)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <QList>
 #include <QPolygonF>
 
@@ -9,6 +8,7 @@
 #include "Dialog/parametrisuperpipe.h"
 #include "Dialog/costruttoretubi.h"
 #include "core/globaliunit.h"
+#include "elements/contorni2d.h"
 
 class CTipoSolSpezRec;
 class Documento;
@@ -22,12 +22,8 @@ class QGraphicsItem;
 class CostruttoreSuperPipe : public CostruttoreTubi
 {
 public:
-    struct Sezione
-    {
-        QPolygonF punti; // in scene coordinates
-        bool chiusa = false;
-        QColor colore;
-    };
+    // The section swept; its area's colour (a segment's pen) is the tube's.
+    using Sezione = Contorni2D::Contorno;
 
     CostruttoreSuperPipe(Documento* win, const ParametriSuperPipe& parametri);
 

@@ -1,29 +1,16 @@
 #include "Dialog/costruttoresuperrot.h"
 
-#include <QPainterPath>
-#include <QTransform>
 #include <QtMath>
 
 #include <cmath>
 
 #include "core/globaliunit.h"
 #include "document/documento.h"
-#include "elements/ctipoarcorec.h"
-#include "elements/ctipoellisserec.h"
+#include "elements/contorni2d.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomeshrec.h"
-#include "elements/ctiporetrec.h"
-#include "elements/ctiposegrec.h"
-#include "elements/ctiposolspezrec.h"
 #include "elements/rigagridqobject.h"
 #include "scene/scene.h"
-
-namespace {
-
-constexpr double kSegmentoMinimo = 0.001;
-constexpr int kPuntiCerchio = 40;
-
-} // namespace
 
 CostruttoreSuperRot::CostruttoreSuperRot(Documento* win, const ParametriSuperRot& parametri)
     : win(win)
@@ -33,46 +20,7 @@ CostruttoreSuperRot::CostruttoreSuperRot(Documento* win, const ParametriSuperRot
 
 bool CostruttoreSuperRot::profiloDi(QGraphicsItem* item, Profilo& profilo)
 {
-    profilo = Profilo();
-    QPolygonF points;
-    if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item)) {
-        profilo.chiuso = polygon->chiuso();
-        profilo.colore = polygon->coloreArea();
-        if (polygon->arrotonda() && polygon->path()) {
-            points = polygon->path()->toFillPolygon(QTransform());
-            // The flattening closes what was drawn open.
-            if (!profilo.chiuso && !points.isEmpty())
-                points.removeLast();
-        } else {
-            points = polygon->polygon();
-            if (profilo.chiuso && !points.isEmpty())
-                points.append(points.first());
-        }
-    } else if (auto* segment = qgraphicsitem_cast<CTipoSegRec*>(item)) {
-        profilo.colore = segment->pen().color();
-        const QLineF line = segment->line();
-        if (line.length() > kSegmentoMinimo)
-            points << line.p1() << line.p2();
-    } else if (auto* arc = qgraphicsitem_cast<CTipoArcoRec*>(item)) {
-        profilo.colore = arc->coloreArea();
-        profilo.chiuso = arc->TipoArco() == settore;
-        points = arc->path().toFillPolygon(QTransform());
-        if (!profilo.chiuso && points.size() > 1 && points.first() == points.last())
-            points.removeLast();
-    } else if (auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item)) {
-        profilo.colore = ellipse->coloreArea();
-        profilo.chiuso = true;
-        points = ellipse->contorno(kPuntiCerchio);
-    } else if (auto* rect = qgraphicsitem_cast<CTipoRetRec*>(item)) {
-        profilo.colore = rect->coloreArea();
-        profilo.chiuso = true;
-        const QRectF r = rect->rect();
-        points << r.topLeft() << r.topRight() << r.bottomRight() << r.bottomLeft();
-    } else {
-        return false;
-    }
-    profilo.punti = item->mapToScene(points);
-    return true;
+    return Contorni2D::di(item, Contorni2D::Poligono::ChiusoRipetuto, profilo);
 }
 
 bool CostruttoreSuperRot::haProfili(const QList<QGraphicsItem*>& items)
@@ -225,7 +173,7 @@ void CostruttoreSuperRot::creaGeometria(int asse, double cx, double cy)
         mesh->setZValue(scene->zValueMassimo());
     }
     mesh->setIndexFill(0, bitmap);
-    mesh->setColoreArea(m_profilo.colore);
+    mesh->setColoreArea(m_profilo.area);
     mesh->numPartiX = m_P;
     mesh->numPartiY = n - 1 + (chiuso ? 1 : 0);
     mesh->setFlag(QGraphicsItem::ItemIsSelectable, true);

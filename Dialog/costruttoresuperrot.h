@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QColor>
 #include <QList>
 #include <QPointF>
 #include <QPolygonF>
 
 #include "Dialog/parametrisuperrot.h"
+#include "elements/contorni2d.h"
 
 class CTipoMeshRec;
 class Documento;
@@ -19,12 +19,8 @@ class QGraphicsItem;
 class CostruttoreSuperRot
 {
 public:
-    struct Profilo
-    {
-        QPolygonF punti; // in scene coordinates
-        bool chiuso = false;
-        QColor colore;
-    };
+    // The outline turned; its area's colour (a segment's pen) is the mesh's.
+    using Profilo = Contorni2D::Contorno;
 
     CostruttoreSuperRot(Documento* win, const ParametriSuperRot& parametri);
 

@@ -6,17 +6,10 @@
 
 #include <algorithm>
 
+#include "app/murisuselezione.h"
 #include "core/utility.h"
-#include "elements/ctipoarcorec.h"
-#include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
-#include "elements/costruttoremuri.h"
 #include "elements/ctipomurrec.h"
-#include "elements/ctiporetrec.h"
-#include "elements/ctiposegrec.h"
-#include "elements/ctiposolspezrec.h"
-#include "scene/addcommand.h"
-#include "scene/deletecommand.h"
 #include "scene/scene.h"
 #include "ui_mainwindow.h"
 
@@ -60,10 +53,6 @@ private:
     bool m_modifiedBefore = false;
 };
 
-// The walls are centred on the copy, which the offset has already moved
-// to where the tracing mode wants their axis.
-constexpr int kCentrato = 1;
-
 } // namespace
 
 void MainWindow::on_actionAdegua_muri_sopra_falda_triggered()
@@ -106,9 +95,7 @@ void MainWindow::on_actionGenera_muri_su_selezione_triggered()
     if (!floor)
         return;
     const bool tracciabile = std::any_of(selected.cbegin(), selected.cend(), [](QGraphicsItem* item) {
-        return qgraphicsitem_cast<CTipoSegRec*>(item) || qgraphicsitem_cast<CTipoSolSpezRec*>(item)
-               || qgraphicsitem_cast<CTipoEllisseRec*>(item) || qgraphicsitem_cast<CTipoArcoRec*>(item)
-               || qgraphicsitem_cast<CTipoRetRec*>(item);
+        return MuriSuSelezione::righe().riga(item->type() - QGraphicsItem::UserType) != nullptr;
     });
     if (!tracciabile) {
         mostraMessaggioStato(
@@ -123,57 +110,8 @@ void MainWindow::on_actionGenera_muri_su_selezione_triggered()
     const double h = defaultWall()->spessP(0);
     const double d = modo == 0 ? -h : (modo == 2 ? h : 0.0);
 
-    const auto copia = [](QGraphicsItem* item) {
-        auto* element = dynamic_cast<CTipiElementi*>(item);
-        return element ? dynamic_cast<QGraphicsItem*>(element->newclone()) : nullptr;
-    };
-    const auto sposta = [d](QGraphicsItem* item) {
-        if (d != 0.0)
-            dynamic_cast<CTipiElementi*>(item)->espandiRiduci(QPointF(d, d));
-    };
-    // The converted outline of a copy; the copy itself goes in the
-    // conversion's own step.
-    const auto tracciaConvertito = [&](QGraphicsItem* copy, int vertici) {
-        CTipoSolSpezRec* converted = utility::itemToSol(copy, vertici, floor, true);
-        if (converted)
-            CostruttoreMuri::lungoPoligono(converted, nullptr, kCentrato);
-        pushUndoCommand(new DeleteCommand(copy));
-        if (converted)
-            pushUndoCommand(new DeleteCommand(converted));
-    };
-
-    for (QGraphicsItem* item : selected) {
-        if (auto* segment = qgraphicsitem_cast<CTipoSegRec*>(item)) {
-            CostruttoreMuri::lungoSegmento(segment);
-        } else if (qgraphicsitem_cast<CTipoSolSpezRec*>(item)) {
-            auto* copy = static_cast<CTipoSolSpezRec*>(copia(item));
-            if (!copy)
-                continue;
-            sposta(copy);
-            copy->updateSelectionPolygon();
-            pushUndoCommand(new AddCommand(copy, m_scene, floor));
-            if (copy->arrotonda()) {
-                copy->createSmothedPath();
-                tracciaConvertito(copy, gPOE.maxSegSpezzata);
-            } else {
-                CostruttoreMuri::lungoPoligono(copy, nullptr, kCentrato);
-                pushUndoCommand(new DeleteCommand(copy));
-            }
-        } else if (qgraphicsitem_cast<CTipoEllisseRec*>(item) || qgraphicsitem_cast<CTipoArcoRec*>(item)) {
-            QGraphicsItem* copy = copia(item);
-            if (!copy)
-                continue;
-            sposta(copy);
-            pushUndoCommand(new AddCommand(copy, m_scene, floor));
-            tracciaConvertito(copy, 40);
-        } else if (qgraphicsitem_cast<CTipoRetRec*>(item)) {
-            QGraphicsItem* copy = copia(item);
-            if (!copy)
-                continue;
-            pushUndoCommand(new AddCommand(copy, m_scene, floor));
-            sposta(copy);
-            tracciaConvertito(copy, 40);
-        }
-    }
+    MuriSuSelezione muri(this, m_scene, floor, d);
+    for (QGraphicsItem* item : selected)
+        muri.traccia(item);
     dimenticaMuroPrecedente();
 }

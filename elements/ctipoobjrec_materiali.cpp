@@ -19,6 +19,7 @@
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
 #include "elements/elementkinds.h"
+#include "elements/slotmateriali.h"
 
 namespace {
 
@@ -58,35 +59,18 @@ void CTipoObjRec::creaListaMateriali(QGraphicsItem* item)
             if (!decorazione(child))
                 creaListaMateriali(child);
         }
-    } else if (auto* circle = qgraphicsitem_cast<CTipoEllisseRec*>(item)) {
-        if (circle->tipo3D() != dueDim)
-            add(circle->materiale());
-    } else if (auto* rect = qgraphicsitem_cast<CTipoRetRec*>(item)) {
-        if (rect->tipo3D() != dueDim)
-            add(rect->materiale());
-    } else if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item)) {
-        if (polygon->tipo3D() != dueDim) {
-            for (int i = 0; i < 3; ++i)
-                add(polygon->solaioMat(i));
-        }
-    } else if (auto* mesh = qgraphicsitem_cast<CTipoMeshRec*>(item)) {
-        add(mesh->materiale());
-    } else if (auto* stair = qgraphicsitem_cast<CTipoScalaRec*>(item)) {
-        add(stair->getScalMat());
-        add(stair->getScalAlzateMat());
-        add(stair->getScalFianchiMat());
-        add(stair->getScalInfMat());
-    } else if (auto* wall = qgraphicsitem_cast<CTipoMurRec*>(item)) {
-        for (int i = 0; i < 5; ++i)
-            add(wall->muroMat(i));
-        const QList<QGraphicsItem*> children = wall->childItems();
-        for (QGraphicsItem* child : children) {
-            auto* opening = qgraphicsitem_cast<CTipoAperturaRec*>(child);
-            if (!opening || opening->deleted())
-                continue;
-            add(opening->getMateriale(1));
-            add(opening->getMateriale(0));
-        }
+        return;
+    }
+    for (CTipoMateriale* m : SlotMateriali::elenco(item))
+        add(m);
+    // The live parts with slots of their own (a wall's openings) follow.
+    if (!SlotMateriali::riga(item))
+        return;
+    const QList<QGraphicsItem*> children = item->childItems();
+    for (QGraphicsItem* child : children) {
+        if (!cancellato(child))
+            for (CTipoMateriale* m : SlotMateriali::elenco(child))
+                add(m);
     }
 }
 

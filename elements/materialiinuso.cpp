@@ -13,6 +13,7 @@
 #include "elements/ctiporetrec.h"
 #include "elements/ctiposcalarec.h"
 #include "elements/ctiposolspezrec.h"
+#include "elements/slotmateriali.h"
 #include "styles/ctipostratigrafia.h"
 #include "styles/ctipostrato.h"
 
@@ -35,39 +36,11 @@ bool nuovo(const Mappa& map, CTipoMateriale* m, CTipoMateriale*& to)
 void lasciaMateriale(QGraphicsItem* item, const Mappa& map)
 {
     CTipoMateriale* to = nullptr;
-    if (auto* wall = qgraphicsitem_cast<CTipoMurRec*>(item)) {
-        for (int i = 0; i < 5; ++i) {
-            if (nuovo(map, wall->muroMat(i), to))
-                wall->setMuroMat(i, to);
+    if (const SlotMateriali::Riga* r = SlotMateriali::riga(item)) {
+        for (int i = 0; i < r->numero; ++i) {
+            if (nuovo(map, r->leggi(item, i), to))
+                r->scrivi(item, i, to);
         }
-    } else if (auto* opening = qgraphicsitem_cast<CTipoAperturaRec*>(item)) {
-        for (int slot : {0, 1}) {
-            if (nuovo(map, opening->getMateriale(slot), to))
-                opening->setMateriale(slot, to);
-        }
-    } else if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item)) {
-        for (int i = 0; i < 3; ++i) {
-            if (nuovo(map, polygon->solaioMat(i), to))
-                polygon->setSolaioMat(i, to);
-        }
-    } else if (auto* stair = qgraphicsitem_cast<CTipoScalaRec*>(item)) {
-        if (nuovo(map, stair->getScalMat(), to))
-            stair->setScalMat(to);
-        if (nuovo(map, stair->getScalAlzateMat(), to))
-            stair->setScalAlzateMat(to);
-        if (nuovo(map, stair->getScalFianchiMat(), to))
-            stair->setScalFianchiMat(to);
-        if (nuovo(map, stair->getScalInfMat(), to))
-            stair->setScalInfMat(to);
-    } else if (auto* circle = qgraphicsitem_cast<CTipoEllisseRec*>(item)) {
-        if (nuovo(map, circle->materiale(), to))
-            circle->setMateriale(to);
-    } else if (auto* rect = qgraphicsitem_cast<CTipoRetRec*>(item)) {
-        if (nuovo(map, rect->materiale(), to))
-            rect->setMateriale(to);
-    } else if (auto* mesh = qgraphicsitem_cast<CTipoMeshRec*>(item)) {
-        if (nuovo(map, mesh->materiale(), to))
-            mesh->setMateriale(to);
     }
     // Objects' contents, openings in walls, frames in openings; pictures
     // and drawings hold no material but may hold elements that do.

@@ -190,7 +190,7 @@ void ExportIFC::aggiungiPiani()
         unsigned int counter = 0;
         const QList<CTipiElementi*> elements = floor->listItem();
         for (CTipiElementi* element : elements)
-            exportIFCElement(element, m_context, m_contextId, floor->getQuotaLuc(), counter);
+            exportIFCElement(element, floor->getQuotaLuc(), counter);
     }
 }
 

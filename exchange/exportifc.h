@@ -45,8 +45,7 @@ public:
     // --- elements ---
     // One element of a floor at level quota (cm); counter numbers the names
     // given on the floor.
-    void exportIFCElement(CTipiElementi* element, OdDAI::ApplicationInstancePtr context, OdDAIObjectId contextId,
-                          double quota, unsigned int& counter);
+    void exportIFCElement(CTipiElementi* element, double quota, unsigned int& counter);
 
     // The openings of a wall, each a void in it, with its door or window
     // when it is visible; the names number on for the whole program run.
@@ -91,6 +90,9 @@ public:
     bool esporta(int schemaId, const QString& path);
 
 private:
+    // The kinds' rows write through the members below.
+    friend class ElementiIFC;
+
     OdDAI::ApplicationInstancePtr crea(const char* entity);
     OdDAIObjectId aggiungi(const OdDAI::ApplicationInstancePtr& instance);
     OdDAIObjectId appendRelazione(const char* relation, const char* relating, const char* relatedList,

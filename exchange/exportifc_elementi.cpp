@@ -1,6 +1,5 @@
-// The elements of the IFC export: walls, 3D polygons, solid circles and
-// rectangles and meshes each as an element of its own class in the storey;
-// objects through their children.
+// The elements of the IFC export, each by the row of its kind, and the
+// bodies the rows write: walls, 3D polygons, solid circles and rectangles.
 #include "exchange/exportifc.h"
 
 #include <QCoreApplication>
@@ -10,14 +9,13 @@
 #include "core/globaliunit.h"
 #include "core/utility.h"
 #include "elements/ctipoaperturarec.h"
-#include "elements/ctipoellisserec.h"
 #include "elements/ctipoinfissorec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
-#include "elements/ctiporetrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/verticidistinti.h"
+#include "exchange/elementiifc.h"
 #include "geometry3d/cspliface.h"
 #include "geometry3d/tipopolyrec.h"
 
@@ -43,52 +41,13 @@ const char* tipoSolaio(const QString& code)
 
 } // namespace
 
-void ExportIFC::exportIFCElement(CTipiElementi* element, OdDAI::ApplicationInstancePtr context,
-                                 OdDAIObjectId contextId, double quota, unsigned int& counter)
+void ExportIFC::exportIFCElement(CTipiElementi* element, double quota, unsigned int& counter)
 {
-    if (!element)
+    // A deleted object may still hold live children: it goes with them.
+    if (!element || element->deleted())
         return;
-    const int kind = element->type() - QGraphicsItem::UserType;
-    if (kind == TYPE_WALL) {
-        if (!element->deleted())
-            esportaMuro(static_cast<CTipoMurRec*>(element), context, contextId, quota, counter);
-    } else if (kind == TYPE_POLYGON) {
-        if (!element->deleted() && element->tipo3D() != dueDim)
-            esportaPoligono(element, contextId, quota, counter);
-    } else if (kind == TYPE_CIRCLE) {
-        auto* circle = static_cast<CTipoEllisseRec*>(element);
-        const tipoSolido solid = circle->tipo3D();
-        // Both solids' faces run from the base up: both stand on the floor.
-        if (!element->deleted() && (solid == cono || solid == cilindro))
-            esportaSolidoForma(element, circle->altezza(), circle->materiale(),
-                               solid == cono ? &CSpliFace::splitConeToFace : &CSpliFace::splitCylinderToFace,
-                               contextId, quota, counter);
-    } else if (kind == TYPE_RECT) {
-        auto* rect = static_cast<CTipoRetRec*>(element);
-        const tipoSolido solid = rect->tipo3D();
-        if (!element->deleted() && (solid == piramide || solid == prisma))
-            esportaSolidoForma(element, rect->altezza(), rect->materiale(),
-                               solid == piramide ? &CSpliFace::splitPyramidToFace
-                                                 : &CSpliFace::splitCubeToFace,
-                               contextId, quota, counter);
-    } else if (kind == TYPE_MESH) {
-        if (element->deleted())
-            return;
-        OdDAIObjectId id;
-        const OdIfc::OdIfcEntityPtr entity = testaElemento(element, "mesh_%1", counter, id);
-        if (!entity)
-            return;
-        CSpliFace builder(0, false);
-        corpoFaccette(builder.splitMeshToFace(element), contextId, m_lengthFactor * quota, entity);
-    } else if (kind == TYPE_OGGETTI) {
-        // A deleted object may still hold live children: it goes with them.
-        auto* object = static_cast<CTipoObjRec*>(element);
-        if (element->deleted() || !object->visible3D())
-            return;
-        const QList<CTipiElementi*> children = object->createChild();
-        for (CTipiElementi* child : children)
-            exportIFCElement(child, context, contextId, quota, counter);
-    }
+    if (const ElementiIFC::Esporta* esporta = ElementiIFC::righe().riga(element->type() - QGraphicsItem::UserType))
+        (*esporta)(*this, element, quota, counter);
 }
 
 void ExportIFC::esportaSolidoForma(CTipiElementi* element, double altezza, const CTipoMateriale* materiale,
@@ -186,7 +145,7 @@ void ExportIFC::esportaMuro(CTipoMurRec* wall, OdDAI::ApplicationInstancePtr con
                 continue;
             auto* frame = static_cast<CTipoInfissoRec*>(child);
             if (!frame->deleted() && frame->idOggetto())
-                exportIFCElement(frame->idOggetto(), context, contextId, quota + wall->quotaP(0), counter);
+                exportIFCElement(frame->idOggetto(), quota + wall->quotaP(0), counter);
         }
     }
 }

@@ -12,21 +12,13 @@
 #include "core/tracce.h"
 #include "core/utility.h"
 #include "document/documento.h"
-#include "elements/ctipoaperturarec.h"
-#include "elements/ctipoarcorec.h"
-#include "elements/ctipoellisserec.h"
 #include "elements/ctipolucerec.h"
 #include "elements/ctipolucrec.h"
-#include "elements/ctipomeshrec.h"
-#include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
-#include "elements/ctiporetrec.h"
-#include "elements/ctiposcalarec.h"
 #include "elements/ctiposegrec.h"
-#include "elements/ctiposolspezrec.h"
-#include "elements/ctipotxtrec.h"
 #include "elements/elementkinds.h"
 #include "io/binaryinterpretsfile.h"
+#include "io/risoluzionemateriali.h"
 #include "styles/ctipodiagonalefill.h"
 #include "styles/ctipofillbitmap.h"
 #include "styles/ctipomateriale.h"
@@ -254,60 +246,7 @@ void BinaryInterpretsFile::resolveMaterial(QVector<QColor>* colours, QVector<tip
     if (!w || !colours || !map)
         return;
     avanza(tr("Risolvi materiali"));
-    const QVector<QColor>& table = *colours;
-    // A colour number past the table takes its first entry; an empty table
-    // gives no colour.
-    const auto colour = [&table](int number, QColor& out) {
-        if (table.isEmpty())
-            return false;
-        out = table.value(number >= 0 && number < table.size() ? number : 0);
-        return true;
-    };
-    const auto slot = [w](int number) -> CTipoMateriale* {
-        const int s = number + 1;
-        return s >= 0 && s < w->materiale.size() ? w->materiale.at(s) : nullptr;
-    };
-    // An old fill number names the map entry of that fill.
-    QHash<int, int> entryOf;
-    for (int e = 0; e < map->size(); ++e)
-        entryOf.insert(map->at(e).indiceFile, e);
-    const auto fill = [w, map, &entryOf](auto* element, int code) {
-        if (code == 0)
-            return;
-        if (code > 0) {
-            if (code - 1 < w->bitmapFill.size()) {
-                element->setIndexFill(code - 1, bitmap);
-                element->setSfondoOpaco(true);
-            }
-            return;
-        }
-        const int e = entryOf.value(-code - 1, -1);
-        if (e < 0)
-            return;
-        const tipoMapFill& entry = map->at(e);
-        int index = -1;
-        int size = 0;
-        if (entry.tipo == diagonali) {
-            index = entry.indiceDiagonale;
-            size = w->diagonaleFill.size();
-        } else if (entry.tipo == tassello) {
-            index = entry.indiceTassello;
-            size = w->tasselloFill.size();
-        } else if (entry.tipo == autocad) {
-            index = entry.indiceHatch;
-            size = w->hatchFill.size();
-        }
-        if (index >= 0 && index < size)
-            element->setIndexFill(index, typefill(entry.tipo));
-    };
-    const auto shape = [&](auto* element, QGraphicsItem* item) {
-        QColor c;
-        if (colour(qAbs(item->data(0).toInt()), c)) {
-            element->setColorItem(c);
-            element->setColoreArea(c);
-        }
-        fill(element, item->data(1).toInt());
-    };
+    RisoluzioneMateriali risoluzione(w, *colours, *map);
 
     QList<QGraphicsItem*> elements;
     QList<QGraphicsItem*> walk;
@@ -328,86 +267,12 @@ void BinaryInterpretsFile::resolveMaterial(QVector<QColor>* colours, QVector<tip
     for (int i = 0; i < total; ++i) {
         if (i % kElementiPerEtichetta == 0)
             avanza(tr("Elemento %1 di %2").arg(i).arg(total));
-        QGraphicsItem* item = elements.at(i);
-        const int d0 = item->data(0).toInt();
-        QColor c;
-        if (auto* seg = qgraphicsitem_cast<CTipoSegRec*>(item)) {
-            if (colour(qAbs(d0), c))
-                seg->setColorItem(c);
-        } else if (auto* text = qgraphicsitem_cast<CTipoTxtRec*>(item)) {
-            if (colour(qAbs(d0), c))
-                text->setColorItem(c);
-        } else if (auto* rect = qgraphicsitem_cast<CTipoRetRec*>(item)) {
-            shape(rect, item);
-        } else if (auto* arc = qgraphicsitem_cast<CTipoArcoRec*>(item)) {
-            shape(arc, item);
-        } else if (auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item)) {
-            shape(ellipse, item);
-        } else if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item)) {
-            bool degenerate = false;
-            for (const QPointF& p : polygon->polygon())
-                degenerate = degenerate || !qIsFinite(p.x()) || !qIsFinite(p.y());
-            for (qreal h : qAsConst(polygon->mz))
-                degenerate = degenerate || !qIsFinite(h);
-            const int edges = qAbs(d0) < table.size() ? qAbs(d0) : 0;
-            polygon->setSolaioMat(0, slot(item->data(2).toInt()));
-            polygon->setSolaioMat(1, slot(edges));
-            polygon->setSolaioMat(2, slot(item->data(3).toInt()));
-            shape(polygon, item);
-            if (degenerate) {
-                qCInfo(lcTraccia) << "Solaio Degenere scartato";
-                polygon->setDeleted(true);
-                polygon->setVisible(false);
-                if (polygon->scene())
-                    polygon->scene()->removeItem(polygon);
-            }
-        } else if (auto* stair = qgraphicsitem_cast<CTipoScalaRec*>(item)) {
-            stair->setScalMat(slot(d0));
-            stair->setScalAlzateMat(slot(item->data(1).toInt()));
-            stair->setScalFianchiMat(slot(item->data(2).toInt()));
-            stair->setScalInfMat(slot(item->data(3).toInt()));
-            if (colour(d0, c))
-                stair->setColorItem(c);
-        } else if (auto* mesh = qgraphicsitem_cast<CTipoMeshRec*>(item)) {
-            if (colour(d0, c))
-                mesh->setColorItem(c);
-            mesh->setMateriale(slot(d0));
-        } else if (auto* wall = qgraphicsitem_cast<CTipoMurRec*>(item)) {
-            const int ends = d0 >= 0 && d0 < table.size() ? d0 : 0;
-            wall->setMuroMat(0, slot(item->data(3).toInt()));
-            wall->setMuroMat(1, slot(item->data(5).toInt()));
-            wall->setMuroMat(2, slot(item->data(2).toInt()));
-            wall->setMuroMat(3, slot(item->data(4).toInt()));
-            wall->setMuroMat(4, slot(ends));
-            if (colour(d0, c)) {
-                wall->setColorItem(c);
-                wall->setColoreArea(c);
-            }
-            fill(wall, item->data(1).toInt());
-        } else if (auto* opening = qgraphicsitem_cast<CTipoAperturaRec*>(item)) {
-            const int outer = d0 >= 0 && d0 < table.size() ? d0 : 0;
-            opening->setMateriale(0, slot(item->data(1).toInt()));
-            opening->setMateriale(1, slot(outer));
-            if (colour(d0, c))
-                opening->setColorItem(c);
-        } else if (auto* light = qgraphicsitem_cast<CTipoLuceRec*>(item)) {
-            if (light->lightType() == kDirectionLight || w->mainHdl.isEmpty())
-                continue;
-            CTipoLucRec* floor = w->mainHdl.first();
-            for (CTipoLucRec* f : qAsConst(w->mainHdl)) {
-                if (f->getLcVis3D()) {
-                    floor = f;
-                    break;
-                }
-            }
-            light->setParentItem(floor);
-            light->setZParent(light->getZParent() - floor->getQuotaLuc());
-        }
+        risoluzione.risolvi(elements.at(i));
     }
 
     for (CTipoDiagonaleFill* lines : qAsConst(w->diagonaleFill))
         for (CTipoTratteggioDiagonale* family : qAsConst(lines->diag))
-            colour(qAbs(family->colore.red()), family->colore);
+            risoluzione.colore(qAbs(family->colore.red()), family->colore);
     for (CTipoTasselloFill* tile : qAsConst(w->tasselloFill)) {
         auto* object = dynamic_cast<CTipoObjRec*>(tile->oggetto);
         if (!object)
@@ -416,7 +281,7 @@ void BinaryInterpretsFile::resolveMaterial(QVector<QColor>* colours, QVector<tip
         for (QGraphicsItem* child : children) {
             QColor c;
             if (auto* seg = qgraphicsitem_cast<CTipoSegRec*>(child)) {
-                if (colour(qAbs(seg->data(0).toInt()), c))
+                if (risoluzione.colore(qAbs(seg->data(0).toInt()), c))
                     seg->setColorItem(c);
             } else {
                 qCDebug(lcTraccia) << "Seg null" << child->type();

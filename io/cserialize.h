@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QVector>
 
+#include "core/registrotipi.h"
 #include "core/streamio.h"
 
 class Documento;
@@ -76,6 +77,10 @@ public:
     static QGraphicsItem* loadLibraryObject(const QString& path, Scene* scene, QString* errore = nullptr);
     // Adds to the window's used-resource lists what item and its children use.
     static void creaListaMaterialiRiempimenti(QGraphicsItem* item, Documento* window);
+    // What an element of each kind adds to the lists of thicknesses, line
+    // types, fills and materials a piece writes; the other kinds add none.
+    using Elenca = void (*)(QGraphicsItem* item, Documento* window);
+    static const RegistroTipi<Elenca>& elenchi();
     static void appendFill(class CTipoFill* fill, int index, Documento* window);
     // The clipboard record of the given elements (the selection, openings
     // included): an opening inside a copied wall, a hole and a label add no

@@ -542,85 +542,123 @@ void CSerialize::appendFill(CTipoFill* fill, int index, Documento* window)
     }
 }
 
+namespace {
+
+// The index of a material in the window's list, when it has one.
+void aggiungiMateriale(const CTipoMateriale* m, Documento* window)
+{
+    const int material = MaterialiComboBox::materialeIndex(m, window);
+    if (material > 0)
+        aggiungi(window->indiceMateriali, material);
+}
+
+// Labels and grips use no style of their own; an imported drawing's layers
+// hold elements that refer to the tables as any other.
+void elencaFigli(QGraphicsItem* item, Documento* window)
+{
+    const QList<QGraphicsItem*> children = item->childItems();
+    for (QGraphicsItem* child : children) {
+        if (!ElementKinds::hasTrait(child, ElementKinds::Adornment))
+            CSerialize::creaListaMaterialiRiempimenti(child, window);
+    }
+}
+
+} // namespace
+
+const RegistroTipi<CSerialize::Elenca>& CSerialize::elenchi()
+{
+    static const RegistroTipi<Elenca> registro(
+        {
+            {TYPE_PIANI, &elencaFigli},
+            {TYPE_OGGETTI, &elencaFigli},
+            {TYPE_DXFGRAPHICITEM, &elencaFigli},
+            {TYPE_SEGMENTI,
+             [](QGraphicsItem* item, Documento* window) {
+                 auto* segment = static_cast<CTipoSegRec*>(item);
+                 aggiungi(window->indiceSpessori, segment->spessore());
+                 aggiungi(window->indiceTipiLinea, segment->tipoLineaIndex());
+             }},
+            {TYPE_POLYGON,
+             [](QGraphicsItem* item, Documento* window) {
+                 auto* polygon = static_cast<CTipoSolSpezRec*>(item);
+                 aggiungi(window->indiceSpessori, polygon->spessore());
+                 aggiungi(window->indiceTipiLinea, polygon->tipoLineaIndex());
+                 appendFill(polygon->fill(), polygon->indexFill(), window);
+                 for (int i = 0; i < 3; ++i)
+                     aggiungiMateriale(polygon->solaioMat(i), window);
+                 for (CTipoSolSpezRec* hole : polygon->holes())
+                     creaListaMaterialiRiempimenti(hole, window);
+             }},
+            {TYPE_WALL,
+             [](QGraphicsItem* item, Documento* window) {
+                 // The faces, the fill and the build-up's polygons, then each
+                 // door and window with what its frame holds.
+                 auto* wall = static_cast<CTipoMurRec*>(item);
+                 appendFill(wall->fill(), wall->indexFill(), window);
+                 for (int i = 0; i < 5; ++i)
+                     aggiungiMateriale(wall->muroMat(i), window);
+                 for (CTipoSolSpezRec* slab : wall->polSolai())
+                     creaListaMaterialiRiempimenti(slab, window);
+                 for (CTipoAperturaRec* opening : wall->aperturePerRecord())
+                     creaListaMaterialiRiempimenti(opening, window);
+             }},
+            {TYPE_OPENING,
+             [](QGraphicsItem* item, Documento* window) {
+                 // Met inside its wall, or copied alone.
+                 auto* opening = static_cast<CTipoAperturaRec*>(item);
+                 for (int i = 0; i < 2; ++i)
+                     aggiungiMateriale(opening->getMateriale(i), window);
+                 if (CTipoInfissoRec* frame = opening->infisso())
+                     creaListaMaterialiRiempimenti(frame->idOggetto(), window);
+             }},
+            {TYPE_CIRCLE,
+             [](QGraphicsItem* item, Documento* window) {
+                 auto* ellipse = static_cast<CTipoEllisseRec*>(item);
+                 aggiungi(window->indiceSpessori, ellipse->spessore());
+                 aggiungi(window->indiceTipiLinea, ellipse->tipoLineaIndex());
+                 appendFill(ellipse->fill(), ellipse->indexFill(), window);
+                 aggiungiMateriale(ellipse->materiale(), window);
+             }},
+            {TYPE_RECT,
+             [](QGraphicsItem* item, Documento* window) {
+                 auto* rect = static_cast<CTipoRetRec*>(item);
+                 aggiungi(window->indiceSpessori, rect->spessore());
+                 aggiungi(window->indiceTipiLinea, rect->tipoLineaIndex());
+                 appendFill(rect->fill(), rect->indexFill(), window);
+                 aggiungiMateriale(rect->materiale(), window);
+             }},
+            {TYPE_MESH,
+             [](QGraphicsItem* item, Documento* window) {
+                 auto* mesh = static_cast<CTipoMeshRec*>(item);
+                 appendFill(mesh->fill(), mesh->indexFill(), window);
+                 aggiungiMateriale(mesh->materiale(), window);
+             }},
+            {TYPE_STAIRS,
+             [](QGraphicsItem* item, Documento* window) {
+                 auto* stair = static_cast<CTipoScalaRec*>(item);
+                 for (const CTipoMateriale* m : {stair->getScalMat(), stair->getScalAlzateMat(),
+                                                 stair->getScalFianchiMat(), stair->getScalInfMat()})
+                     aggiungiMateriale(m, window);
+             }},
+            {TYPE_PUNTO,
+             [](QGraphicsItem* item, Documento* window) {
+                 aggiungi(window->indiceSpessori, static_cast<MyPuntoGraphicItem*>(item)->spessore());
+             }},
+        },
+        // Texts, arcs, dimensions, pictures, lights, clouds and the helpers
+        // name none of the tables; frames are listed through their opening.
+        {TYPE_IMMAGINI, TYPE_LABEL,   TYPE_HANDLE,      TYPE_ARC,      TYPE_SECTOR,       TYPE_POLYGON_EXT,
+         TYPE_TEXT,     TYPE_DIMENSION, TYPE_MARKER,    TYPE_SNAP_POINT, TYPE_CAMERA,     TYPE_PICT,
+         TYPE_CAMERAHANDLE, TYPE_NEARFAR, TYPE_LIGHT,   TYPE_HANDLEDXF, TYPE_INFISSO,     TYPE_CLOUD});
+    return registro;
+}
+
 void CSerialize::creaListaMaterialiRiempimenti(QGraphicsItem* item, Documento* window)
 {
     if (!item || !window || cancellato(item))
         return;
-    if (ElementKinds::hasTrait(item, ElementKinds::Sheet) || qgraphicsitem_cast<CTipoObjRec*>(item)
-        || ElementKinds::is(item, TYPE_DXFGRAPHICITEM)) {
-        // Labels and grips use no style of their own; an imported drawing's
-        // layers hold elements that refer to the tables as any other.
-        const QList<QGraphicsItem*> children = item->childItems();
-        for (QGraphicsItem* child : children) {
-            if (!ElementKinds::hasTrait(child, ElementKinds::Adornment))
-                creaListaMaterialiRiempimenti(child, window);
-        }
-    } else if (const CTipoSegRec* segment = qgraphicsitem_cast<CTipoSegRec*>(item)) {
-        aggiungi(window->indiceSpessori, segment->spessore());
-        aggiungi(window->indiceTipiLinea, segment->tipoLineaIndex());
-    } else if (CTipoSolSpezRec* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item)) {
-        aggiungi(window->indiceSpessori, polygon->spessore());
-        aggiungi(window->indiceTipiLinea, polygon->tipoLineaIndex());
-        appendFill(polygon->fill(), polygon->indexFill(), window);
-        for (int i = 0; i < 3; ++i) {
-            const int material = MaterialiComboBox::materialeIndex(polygon->solaioMat(i), window);
-            if (material > 0)
-                aggiungi(window->indiceMateriali, material);
-        }
-        for (CTipoSolSpezRec* hole : polygon->holes())
-            creaListaMaterialiRiempimenti(hole, window);
-    } else if (CTipoMurRec* wall = qgraphicsitem_cast<CTipoMurRec*>(item)) {
-        // The faces, the fill and the build-up's polygons, then each door and
-        // window with what its frame holds.
-        appendFill(wall->fill(), wall->indexFill(), window);
-        for (int i = 0; i < 5; ++i) {
-            const int material = MaterialiComboBox::materialeIndex(wall->muroMat(i), window);
-            if (material > 0)
-                aggiungi(window->indiceMateriali, material);
-        }
-        for (CTipoSolSpezRec* slab : wall->polSolai())
-            creaListaMaterialiRiempimenti(slab, window);
-        for (CTipoAperturaRec* opening : wall->aperturePerRecord())
-            creaListaMaterialiRiempimenti(opening, window);
-    } else if (CTipoAperturaRec* opening = qgraphicsitem_cast<CTipoAperturaRec*>(item)) {
-        // Met inside its wall, or copied alone.
-        for (int i = 0; i < 2; ++i) {
-            const int material = MaterialiComboBox::materialeIndex(opening->getMateriale(i), window);
-            if (material > 0)
-                aggiungi(window->indiceMateriali, material);
-        }
-        if (CTipoInfissoRec* frame = opening->infisso())
-            creaListaMaterialiRiempimenti(frame->idOggetto(), window);
-    } else if (CTipoEllisseRec* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item)) {
-        aggiungi(window->indiceSpessori, ellipse->spessore());
-        aggiungi(window->indiceTipiLinea, ellipse->tipoLineaIndex());
-        appendFill(ellipse->fill(), ellipse->indexFill(), window);
-        const int material = MaterialiComboBox::materialeIndex(ellipse->materiale(), window);
-        if (material > 0)
-            aggiungi(window->indiceMateriali, material);
-    } else if (CTipoRetRec* rect = qgraphicsitem_cast<CTipoRetRec*>(item)) {
-        aggiungi(window->indiceSpessori, rect->spessore());
-        aggiungi(window->indiceTipiLinea, rect->tipoLineaIndex());
-        appendFill(rect->fill(), rect->indexFill(), window);
-        const int material = MaterialiComboBox::materialeIndex(rect->materiale(), window);
-        if (material > 0)
-            aggiungi(window->indiceMateriali, material);
-    } else if (CTipoMeshRec* mesh = qgraphicsitem_cast<CTipoMeshRec*>(item)) {
-        appendFill(mesh->fill(), mesh->indexFill(), window);
-        const int material = MaterialiComboBox::materialeIndex(mesh->materiale(), window);
-        if (material > 0)
-            aggiungi(window->indiceMateriali, material);
-    } else if (const CTipoScalaRec* stair = qgraphicsitem_cast<CTipoScalaRec*>(item)) {
-        const CTipoMateriale* materials[] = {stair->getScalMat(), stair->getScalAlzateMat(),
-                                             stair->getScalFianchiMat(), stair->getScalInfMat()};
-        for (const CTipoMateriale* m : materials) {
-            const int material = MaterialiComboBox::materialeIndex(m, window);
-            if (material > 0)
-                aggiungi(window->indiceMateriali, material);
-        }
-    } else if (const MyPuntoGraphicItem* point = qgraphicsitem_cast<MyPuntoGraphicItem*>(item)) {
-        aggiungi(window->indiceSpessori, point->spessore());
-    }
+    if (const Elenca* elenca = elenchi().riga(item->type() - QGraphicsItem::UserType))
+        (*elenca)(item, window);
 }
 
 bool CSerialize::saveLayer(const QString& path, int index, Documento* window, QString* errore)

@@ -16,6 +16,7 @@
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctiporetrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
@@ -28,6 +29,7 @@
 #include "scenemouse.h"
 #include "testenvironment.h"
 #include "testfloor.h"
+#include "testrect.h"
 #include "testwall.h"
 #include "ui_mainwindow.h"
 #include "puntivicini.h"
@@ -137,26 +139,33 @@ void TestMuriSuSelezione::wallsTakeTheModesSide_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<bool>("reversed");
+    QTest::addColumn<bool>("rectangle");
     // Where a wall's axis lies: 1 inside the outline, -1 outside, 0 on it.
     QTest::addColumn<int>("side");
-    QTest::newRow("Destra") << 0 << false << 1;
-    QTest::newRow("Destra, other sense") << 0 << true << 1;
-    QTest::newRow("Centrato") << 1 << false << 0;
-    QTest::newRow("Centrato, other sense") << 1 << true << 0;
-    QTest::newRow("Sinistra") << 2 << false << -1;
-    QTest::newRow("Sinistra, other sense") << 2 << true << -1;
+    QTest::newRow("Destra") << 0 << false << false << 1;
+    QTest::newRow("Destra, other sense") << 0 << true << false << 1;
+    QTest::newRow("Centrato") << 1 << false << false << 0;
+    QTest::newRow("Centrato, other sense") << 1 << true << false << 0;
+    QTest::newRow("Sinistra") << 2 << false << false << -1;
+    QTest::newRow("Sinistra, other sense") << 2 << true << false << -1;
+    // A rectangle goes through its outline's polygon, the copy's step first.
+    QTest::newRow("Destra, rectangle") << 0 << false << true << 1;
+    QTest::newRow("Centrato, rectangle") << 1 << false << true << 0;
+    QTest::newRow("Sinistra, rectangle") << 2 << false << true << -1;
 }
 
 void TestMuriSuSelezione::wallsTakeTheModesSide()
 {
     QFETCH(int, mode);
     QFETCH(bool, reversed);
+    QFETCH(bool, rectangle);
     QFETCH(int, side);
     QPolygonF outline({QPointF(150, 150), QPointF(650, 150), QPointF(650, 500), QPointF(150, 500)});
     if (reversed)
         std::reverse(outline.begin(), outline.end());
-    CTipoSolSpezRec* shape = polygon(outline);
-    select({shape});
+    CTipoSolSpezRec* shape = rectangle ? nullptr : polygon(outline);
+    CTipoRetRec* rect = rectangle ? addTestRectangle(m_floor, m_w, outline.boundingRect()) : nullptr;
+    select({shape ? static_cast<QGraphicsItem*>(shape) : rect});
     m_w->ui->comboBox_tipoTracciamentoMuro->setCurrentIndex(mode);
     const double h = m_w->defaultWall()->spessP(0);
 
@@ -179,10 +188,12 @@ void TestMuriSuSelezione::wallsTakeTheModesSide()
         if (side != 0)
             QVERIFY2(PtInternoPoligonoDbl(axis.center(), outline) == (side > 0), qPrintable(what));
     }
-    // Only the selected polygon is left of the shapes: its copy went.
+    // Only the selected shape is left: its copy and the copy's outline went.
     const QList<CTipoSolSpezRec*> polygons = liveOn<CTipoSolSpezRec>(m_floor);
-    QCOMPARE(polygons.size(), 1);
-    QCOMPARE(polygons.first(), shape);
+    QCOMPARE(polygons.size(), shape ? 1 : 0);
+    if (shape)
+        QCOMPARE(polygons.first(), shape);
+    QCOMPARE(liveOn<CTipoRetRec>(m_floor).size(), rect ? 1 : 0);
     settlePaint();
     const QString mismatch = screenMismatch(m_w->view()->viewport(), QStringLiteral("murisuselezione"),
                                             QString::fromLatin1(QTest::currentDataTag()));
@@ -190,8 +201,12 @@ void TestMuriSuSelezione::wallsTakeTheModesSide()
 
     m_w->undoStack->undo();
     QVERIFY(liveOn<CTipoMurRec>(m_floor).isEmpty());
-    QCOMPARE(liveOn<CTipoSolSpezRec>(m_floor).size(), 1);
-    QVERIFY(puntiVicini(shape->getScenePolygon(), outline));
+    QCOMPARE(liveOn<CTipoSolSpezRec>(m_floor).size(), shape ? 1 : 0);
+    QCOMPARE(liveOn<CTipoRetRec>(m_floor).size(), rect ? 1 : 0);
+    if (shape)
+        QVERIFY(puntiVicini(shape->getScenePolygon(), outline));
+    else
+        QVERIFY(puntiVicini(rect->getScenePolygon(), outline));
 }
 
 void TestMuriSuSelezione::curvesAndRoundedPolygonsFollowTheirOutline_data()

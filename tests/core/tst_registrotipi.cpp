@@ -6,15 +6,16 @@
 
 #include <QtTest>
 
+#include "app/murisuselezione.h"
 #include "app/pulsantivista3d.h"
 #include "core/globaliunit.h"
 #include "core/registrotipi.h"
-#include "Dialog/costruttoresuper2dto3d.h"
 #include "Dialog/dialogselezioneparametrica.h"
 #include "Dialog/dialogstratigrafie.h"
 #include "Dialog/rigasovrapposto.h"
 #include "dwgdxf/dbfiller.h"
 #include "elements/censimentotipi.h"
+#include "elements/contorni2d.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/ctipomurrec.h"
@@ -26,10 +27,14 @@
 #include "elements/contenutioggetto.h"
 #include "elements/corpilineenascoste.h"
 #include "elements/elementkinds.h"
+#include "elements/slotmateriali.h"
 #include "elements/stilitipo.h"
+#include "exchange/elementiifc.h"
 #include "exchange/esportazionemodello.h"
 #include "geometry3d/corpi3d.h"
+#include "io/cserialize.h"
 #include "io/fogliodocfa.h"
+#include "io/risoluzionemateriali.h"
 #include "quantities/windowcomputo.h"
 #include "scene/applicaoggetto.h"
 #include "scene/contornotaglio.h"
@@ -57,6 +62,7 @@ QList<Strato> strati()
 {
     return {
         {"mesh exports", [](int code) { return EsportazioneModello::forme().copre(code); }},
+        {"IFC export", [](int code) { return ElementiIFC::righe().copre(code); }},
         {"paste of properties", [](int code) { return IncollaProprieta::prototipi().copre(code); }},
         {"style strip", [](int code) { return StiliTipo::righe().copre(code); }},
         {"contents of objects", [](int code) { return ContenutiOggetto::righe().copre(code); }},
@@ -76,7 +82,11 @@ QList<Strato> strati()
         {"faces", [](int code) { return Corpi3D::facce().copre(code); }},
         {"DXF plan", [](int code) { return DbFiller::pianta().copre(code); }},
         {"DXF 3D model", [](int code) { return DbFiller::modello().copre(code); }},
-        {"paths of the 2D to 3D", [](int code) { return CostruttoreSuper2Dto3D::percorsi().copre(code); }},
+        {"2D outlines", [](int code) { return Contorni2D::righe().copre(code); }},
+        {"material slots", [](int code) { return SlotMateriali::righe().copre(code); }},
+        {"materials of an older file", [](int code) { return RisoluzioneMateriali::righe().copre(code); }},
+        {"tables a piece lists", [](int code) { return CSerialize::elenchi().copre(code); }},
+        {"walls on the selection", [](int code) { return MuriSuSelezione::righe().copre(code); }},
         {"tools of a 3D pick", [](int code) { return PulsantiVista3D::pulsanti().copre(code); }},
     };
 }
@@ -210,9 +220,19 @@ void TestRegistroTipi::everyRowDoesItsWork()
             mute << name + QStringLiteral(" in the DXF 3D model");
         if (const EsportazioneModello::Esporta* e = EsportazioneModello::forme().riga(k->code); e && !*e)
             mute << name + QStringLiteral(" in the mesh exports");
-        if (const CostruttoreSuper2Dto3D::Percorre* d = CostruttoreSuper2Dto3D::percorsi().riga(k->code);
-            d && !*d)
-            mute << name + QStringLiteral(" in the paths of the 2D to 3D");
+        if (const ElementiIFC::Esporta* e = ElementiIFC::righe().riga(k->code); e && !*e)
+            mute << name + QStringLiteral(" in the IFC export");
+        if (const Contorni2D::Traccia* t = Contorni2D::righe().riga(k->code); t && !*t)
+            mute << name + QStringLiteral(" in the 2D outlines");
+        if (const SlotMateriali::Riga* m = SlotMateriali::righe().riga(k->code);
+            m && (m->numero <= 0 || !m->leggi || !m->scrivi))
+            mute << name + QStringLiteral(" in the material slots");
+        if (const RisoluzioneMateriali::Risolvi* r = RisoluzioneMateriali::righe().riga(k->code); r && !*r)
+            mute << name + QStringLiteral(" in the materials of an older file");
+        if (const CSerialize::Elenca* e = CSerialize::elenchi().riga(k->code); e && !*e)
+            mute << name + QStringLiteral(" in the tables a piece lists");
+        if (const MuriSuSelezione::Traccia* t = MuriSuSelezione::righe().riga(k->code); t && !*t)
+            mute << name + QStringLiteral(" in the walls on the selection");
         if (const Corpi3D::Corpo* c = Corpi3D::corpi().riga(k->code); c && !c->crea)
             mute << name + QStringLiteral(" in the 3D view");
         if (const Corpi3D::Facce* f = Corpi3D::facce().riga(k->code); f && !f->fai)

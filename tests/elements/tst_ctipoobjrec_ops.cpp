@@ -8,10 +8,12 @@
 #include <QtTest>
 
 #include "document/documento.h"
+#include "elements/ctipoaperturarec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiporetrec.h"
+#include "elements/ctiposcalarec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/labelgraphics.h"
@@ -121,6 +123,8 @@ void TestObjectOps::materialList_data()
     QTest::newRow("a nested 3D box is listed, a flat rectangle adds nothing") << 0 << QList<int>{2};
     QTest::newRow("a material of two walls is listed once") << 1 << QList<int>{1};
     QTest::newRow("a mesh, then the faces of a wall") << 2 << QList<int>{3, 1};
+    QTest::newRow("a stair's treads, risers, sides, underside") << 3 << QList<int>{1, 2, 0, 3};
+    QTest::newRow("a wall, then its opening's outer and inner sides") << 4 << QList<int>{1, 3, 2};
 }
 
 void TestObjectOps::materialList()
@@ -148,10 +152,24 @@ void TestObjectOps::materialList()
         object = group({flat, inner});
     } else if (layout == 1) {
         object = group({wall(QLineF(0, 0, 300, 0)), wall(QLineF(0, 200, 300, 200))});
-    } else {
+    } else if (layout == 2) {
         CTipoMeshRec* mesh = addTestMesh(m_floor, m_w, kTriMesh);
         mesh->setMateriale(m[3]);
         object = group({mesh, wall(QLineF(0, 300, 300, 300))});
+    } else if (layout == 3) {
+        auto* stair = new CTipoScalaRec(QRectF(0, 0, 300, 100), m_floor);
+        stair->setMyDocument(m_w);
+        stair->setScalMat(m[1]);
+        stair->setScalAlzateMat(m[2]);
+        stair->setScalInfMat(m[3]);
+        stair->setScalFianchiMat(m[0]);
+        object = group({stair});
+    } else {
+        CTipoMurRec* w = wall(QLineF(0, 0, 300, 0));
+        auto* opening = new CTipoAperturaRec(100, 90, m_w->defaultOpening(), m_w, w);
+        opening->setMateriale(0, m[2]);
+        opening->setMateriale(1, m[3]);
+        object = group({w});
     }
     QVERIFY(object);
     object->clearMaterialList();

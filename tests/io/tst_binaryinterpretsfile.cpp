@@ -284,6 +284,7 @@ private slots:
     void materialPass_data();
     void materialPass();
     void materialNumbersNameSlots();
+    void openingAndTextTakeTheirNumbers();
     void wrongCheckValueWarns();
     void everyTruncationIsRefused();
     void mutationsNeverCrash();
@@ -1899,6 +1900,37 @@ void TestBinaryInterpretsFile::materialNumbersNameSlots()
     QCOMPARE(flight->getScalFianchiMat(), nullptr);
     QCOMPARE(flight->getScalInfMat(), list.at(3));
     QCOMPARE(flight->getColorItem(), QColor(4, 251, 7));
+}
+
+// An opening's colour number also names its outer material, its own number
+// the inner one; a text takes its colour.
+void TestBinaryInterpretsFile::openingAndTextTakeTheirNumbers()
+{
+    DocumentoProva document;
+    MvltDocumento doc = soloSegmenti();
+    doc.materiali = materialiNumerati(25);
+    MvltDocumento::Piano& floor = doc.piani[0];
+    floor.muri = {MvltDocumento::Muro::lungoX(0, 400, 30)};
+    MvltDocumento::Apertura opening;
+    opening.colore = 8;
+    opening.materiale = 21;
+    floor.aperture = {opening};
+    MvltDocumento::Testo text;
+    text.colore = 6;
+    floor.testi = {text};
+    Lettore l(doc.bytes(), &document);
+    QVERIFY2(l.reader->startInterpreter(false, false), qPrintable(l.reader->errore()));
+    const QVector<CTipoMateriale*>& list = document.materiale;
+    CTipoMurRec* wall = wallsOf(document.mainHdl.first()).value(0);
+    QVERIFY(wall);
+    const QList<CTipoAperturaRec*> openings = childrenOf<CTipoAperturaRec>(wall);
+    QCOMPARE(openings.size(), 1);
+    QCOMPARE(openings.first()->getMateriale(0), list.value(22));
+    QCOMPARE(openings.first()->getMateriale(1), list.value(9));
+    QCOMPARE(openings.first()->getColorItem(), QColor(8, 247, 7));
+    const QList<CTipoTxtRec*> texts = childrenOf<CTipoTxtRec>(document.mainHdl.first());
+    QCOMPARE(texts.size(), 1);
+    QCOMPARE(texts.first()->getColorItem(), QColor(6, 249, 7));
 }
 
 // A material table whose check value is not its length still imports, and
