@@ -3,6 +3,7 @@
 #include "core/globaliunit.h"
 #include "core/utility.h"
 #include "document/documento.h"
+#include "elements/contorni2d.h"
 #include "elements/costruttoremuri.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
@@ -64,12 +65,8 @@ const RegistroTipi<MuriSuSelezione::Traccia>& MuriSuSelezione::righe()
                  o.tracciaConvertito(copy, kVerticiCurva);
              }},
         },
-        // Only the drawn lines and shapes give walls.
-        {TYPE_PIANI,        TYPE_OGGETTI,        TYPE_IMMAGINI,  TYPE_LABEL,     TYPE_HANDLE,
-         TYPE_SECTOR,       TYPE_POLYGON_EXT,    TYPE_TEXT,      TYPE_DIMENSION, TYPE_MARKER,
-         TYPE_SNAP_POINT,   TYPE_CAMERA,         TYPE_STAIRS,    TYPE_MESH,      TYPE_PICT,
-         TYPE_CAMERAHANDLE, TYPE_NEARFAR,        TYPE_LIGHT,     TYPE_WALL,      TYPE_OPENING,
-         TYPE_PUNTO,        TYPE_DXFGRAPHICITEM, TYPE_HANDLEDXF, TYPE_INFISSO,   TYPE_CLOUD});
+        // Walls follow an outline: the kinds without one give none.
+        Contorni2D::senzaContorno());
     return registro;
 }
 

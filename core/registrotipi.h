@@ -15,6 +15,11 @@ class RegistroTipi
 {
 public:
     RegistroTipi(std::initializer_list<std::pair<int, Riga>> righe, std::initializer_list<int> assenti)
+        : RegistroTipi(righe, std::vector<int>(assenti))
+    {
+    }
+    // The kinds with nothing named by a list another layer keeps.
+    RegistroTipi(std::initializer_list<std::pair<int, Riga>> righe, const std::vector<int>& assenti)
     {
         for (const auto& r : righe) {
             Voce& v = posto(r.first);

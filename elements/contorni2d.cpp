@@ -48,6 +48,18 @@ QPolygonF puntiPoligono(CTipoSolSpezRec* polygon, Poligono modo)
 
 } // namespace
 
+const std::vector<int>& Contorni2D::senzaContorno()
+{
+    // Only the drawn lines and shapes have an outline to follow.
+    static const std::vector<int> tipi{
+        TYPE_PIANI,        TYPE_OGGETTI,        TYPE_IMMAGINI,  TYPE_LABEL,     TYPE_HANDLE,
+        TYPE_SECTOR,       TYPE_POLYGON_EXT,    TYPE_TEXT,      TYPE_DIMENSION, TYPE_MARKER,
+        TYPE_SNAP_POINT,   TYPE_CAMERA,         TYPE_STAIRS,    TYPE_MESH,      TYPE_PICT,
+        TYPE_CAMERAHANDLE, TYPE_NEARFAR,        TYPE_LIGHT,     TYPE_WALL,      TYPE_OPENING,
+        TYPE_PUNTO,        TYPE_DXFGRAPHICITEM, TYPE_HANDLEDXF, TYPE_INFISSO,   TYPE_CLOUD};
+    return tipi;
+}
+
 const RegistroTipi<Contorni2D::Traccia>& Contorni2D::righe()
 {
     static const RegistroTipi<Traccia> registro(
@@ -98,12 +110,7 @@ const RegistroTipi<Contorni2D::Traccia>& Contorni2D::righe()
                      QPolygonF(QVector<QPointF>{r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()});
              }},
         },
-        // Only the drawn lines and shapes have an outline to follow.
-        {TYPE_PIANI,        TYPE_OGGETTI,        TYPE_IMMAGINI,  TYPE_LABEL,     TYPE_HANDLE,
-         TYPE_SECTOR,       TYPE_POLYGON_EXT,    TYPE_TEXT,      TYPE_DIMENSION, TYPE_MARKER,
-         TYPE_SNAP_POINT,   TYPE_CAMERA,         TYPE_STAIRS,    TYPE_MESH,      TYPE_PICT,
-         TYPE_CAMERAHANDLE, TYPE_NEARFAR,        TYPE_LIGHT,     TYPE_WALL,      TYPE_OPENING,
-         TYPE_PUNTO,        TYPE_DXFGRAPHICITEM, TYPE_HANDLEDXF, TYPE_INFISSO,   TYPE_CLOUD});
+        senzaContorno());
     return registro;
 }
 

@@ -38,7 +38,9 @@ public:
     // Fills the outline of a live item of the kind, in the item's coordinates.
     using Traccia = void (*)(QGraphicsItem* item, Poligono modo, Contorno& contorno);
 
-    // The kinds' rows: the other kinds give no outline.
+    // The kinds that give no outline.
+    static const std::vector<int>& senzaContorno();
+    // The kinds' rows: the kinds above give none.
     static const RegistroTipi<Traccia>& righe();
 
     // The item's outline; false, with contorno empty, for a kind with none.

@@ -14,6 +14,7 @@
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "io/cserialize.h"
+#include "controllopasso.h"
 #include "mainwindow.h"
 #include "planscreen.h"
 #include "repaintrecorder.h"
@@ -108,13 +109,6 @@ private:
 
     MainWindow* m_w = nullptr;
 };
-
-#define CHECK(step)                                                                                        \
-    do {                                                                                                   \
-        check(step);                                                                                       \
-        if (QTest::currentTestFailed())                                                                    \
-            return;                                                                                        \
-    } while (false)
 
 void TestBandRepaint::check(const QString& step)
 {

@@ -19,6 +19,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
+#include "controllopasso.h"
 #include "mainwindow.h"
 #include "messagerecord.h"
 #include "modalwatch.h"
@@ -72,13 +73,6 @@ private:
 
     MainWindow* m_w = nullptr;
 };
-
-#define CHECK(step)                                                                                          \
-    do {                                                                                                     \
-        check(step);                                                                                         \
-        if (QTest::currentTestFailed())                                                                      \
-            return;                                                                                          \
-    } while (false)
 
 void TestFilletTools::init()
 {

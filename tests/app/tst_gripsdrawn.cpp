@@ -31,6 +31,7 @@
 #include "elements/rigagridqobject.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
+#include "controllopasso.h"
 #include "planscreen.h"
 #include "scenemouse.h"
 #include "testfloor.h"
@@ -272,13 +273,6 @@ private:
     CTipoLucRec* m_floor = nullptr;
     QString m_tag;
 };
-
-#define CHECK(step)                                                                                        \
-    do {                                                                                                   \
-        check(step);                                                                                       \
-        if (QTest::currentTestFailed())                                                                    \
-            return;                                                                                        \
-    } while (false)
 
 void TestGripsDrawn::initTestCase()
 {

@@ -16,6 +16,7 @@
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "io/cserialize.h"
+#include "controllopasso.h"
 #include "mainwindow.h"
 #include "planscreen.h"
 #include "scene/graphicsview.h"
@@ -66,13 +67,6 @@ private:
 
     MainWindow* m_w = nullptr;
 };
-
-#define CHECK(step)                                                                                          \
-    do {                                                                                                     \
-        check(step);                                                                                         \
-        if (QTest::currentTestFailed())                                                                      \
-            return;                                                                                          \
-    } while (false)
 
 void TestJoinRepaint::check(const char* step)
 {

@@ -17,6 +17,7 @@
 #include "elements/manigliedipinte.h"
 #include "elements/recthandle.h"
 #include "io/cserialize.h"
+#include "controllopasso.h"
 #include "mainwindow.h"
 #include "planscreen.h"
 #include "scene/graphicsview.h"
@@ -141,13 +142,6 @@ private:
     CTipoMeshRec* m_mesh = nullptr;
     QString m_tag;
 };
-
-#define CHECK(step)                                                                                        \
-    do {                                                                                                   \
-        check(step);                                                                                       \
-        if (QTest::currentTestFailed())                                                                    \
-            return;                                                                                        \
-    } while (false)
 
 void TestMeshGripRepaint::check(const char* step, bool dragging)
 {
