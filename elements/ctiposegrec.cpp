@@ -434,8 +434,12 @@ QString CTipoSegRec::testoEtichetta() const
 
 QTransform CTipoSegRec::trasformaEtichetta() const
 {
+    return trasformaEtichetta(LabelGraphics::misura(myDocument(), testoEtichetta()));
+}
+
+QTransform CTipoSegRec::trasformaEtichetta(const QSizeF& r) const
+{
     // Above the midpoint, read from left to right.
-    const QSizeF r = LabelGraphics::misura(myDocument(), testoEtichetta());
     const qreal s = m_etichetta ? m_etichetta->scala : 1;
     const QPointF m = (line().p1() + line().p2()) / 2;
     QTransform t;
@@ -453,7 +457,7 @@ void CTipoSegRec::aggiornaAreaEtichetta()
     QRectF area;
     if (isSelected() || isTracing()) {
         const QSizeF size = LabelGraphics::misura(myDocument(), testoEtichetta());
-        area = trasformaEtichetta().mapRect(QRectF(QPointF(), size));
+        area = trasformaEtichetta(size).mapRect(QRectF(QPointF(), size));
     }
     if (area == m_etichetta->area)
         return;
@@ -1187,8 +1191,9 @@ void CTipoSegRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
         painter->setRenderHints(painter->renderHints(), false);
         painter->setRenderHints(hints, true);
         painter->setOpacity(parentItem() ? parentItem()->opacity() : opacity);
-        painter->setTransform(trasformaEtichetta(), true);
-        LabelGraphics::dipingiMisura(painter, widget, win, testoEtichetta());
+        const QString text = testoEtichetta();
+        painter->setTransform(trasformaEtichetta(LabelGraphics::misura(win, text)), true);
+        LabelGraphics::dipingiMisura(painter, widget, win, text);
         painter->restore();
     }
 }

@@ -93,6 +93,8 @@ public:
     bool haEtichetta() const { return m_etichetta != nullptr; }
     QString testoEtichetta() const;
     QTransform trasformaEtichetta() const;
+    // The same for a text of that size, measured once by the caller.
+    QTransform trasformaEtichetta(const QSizeF& size) const;
     // Whether the label paints now.
     bool etichettaMostrata() const;
     int spessore() const { return m_spessore; }
