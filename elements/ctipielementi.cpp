@@ -627,7 +627,7 @@ void CTipiElementi::removeAllHandles()
     // list of every item, thousands of times after a join or a deselection.
     // Alone, they go at once.
     if (QGraphicsItem* item = graphicsItem())
-        FigliElemento::removeGripsTogether([item] { FigliElemento::removeChildGrips(item); });
+        FigliElemento::removeGripsTogether(item->scene(), [item] { FigliElemento::removeChildGrips(item); });
 }
 
 bool CTipiElementi::findAttachPoint(QPointF, QPointF, QPointF&)

@@ -1,9 +1,11 @@
 #include "elements/figlielemento.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include <QGraphicsScene>
+#include <QObject>
 
 #include "elements/dxfhandle.h"
 #include "elements/labelgraphics.h"
@@ -88,40 +90,70 @@ QRectF FigliElemento::areaFigliSenzaManiglie(const QGraphicsItem* item)
 
 namespace {
 
-// The grips noted while removeGripsTogether gathers; null otherwise.
-std::vector<RectHandle*>* gathered = nullptr;
+// A scene's removal of grips together while it gathers: a child object of
+// that scene, so that each scene's removal notes its own grips only.
+class Raccolta : public QObject
+{
+public:
+    explicit Raccolta(QGraphicsScene* scene)
+        : QObject(scene)
+    {
+    }
+    std::vector<RectHandle*> grips;
+};
+
+Raccolta* raccoltaDi(const QGraphicsScene* scene)
+{
+    if (!scene)
+        return nullptr;
+    for (QObject* child : scene->children()) {
+        if (auto* gathering = dynamic_cast<Raccolta*>(child))
+            return gathering;
+    }
+    return nullptr;
+}
 
 } // namespace
 
 void FigliElemento::removeChildGrips(QGraphicsItem* owner)
 {
+    Raccolta* gathering = raccoltaDi(owner->scene());
     const QList<QGraphicsItem*> children = owner->childItems();
     for (QGraphicsItem* child : children) {
-        if (auto* grip = qgraphicsitem_cast<RectHandle*>(child))
-            removeChildGrip(grip);
+        auto* grip = qgraphicsitem_cast<RectHandle*>(child);
+        if (!grip)
+            continue;
+        if (gathering && grip->scene() == gathering->parent()) {
+            gathering->grips.push_back(grip);
+            continue;
+        }
+        detachItem(grip);
+        grip->deleteLater();
     }
 }
 
 void FigliElemento::removeChildGrip(RectHandle* grip)
 {
-    if (gathered) {
-        gathered->push_back(grip);
+    if (Raccolta* gathering = raccoltaDi(grip->scene())) {
+        gathering->grips.push_back(grip);
         return;
     }
     detachItem(grip);
     grip->deleteLater();
 }
 
-void FigliElemento::removeGripsTogether(const std::function<void()>& gather)
+void FigliElemento::removeGripsTogether(QGraphicsScene* scene, const std::function<void()>& gather)
 {
-    if (gathered) {
+    if (!scene || raccoltaDi(scene)) {
         gather();
         return;
     }
     std::vector<RectHandle*> grips;
-    gathered = &grips;
-    gather();
-    gathered = nullptr;
+    {
+        const std::unique_ptr<Raccolta> gathering = std::make_unique<Raccolta>(scene);
+        gather();
+        grips = std::move(gathering->grips);
+    }
     // The toolkit keeps its items in address order and closes the gap after
     // each removal: from the highest address down, the grips (made last)
     // leave little behind them to move. An owner noted twice notes its grips

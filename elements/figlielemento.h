@@ -5,6 +5,7 @@
 #include <QRectF>
 
 class QGraphicsItem;
+class QGraphicsScene;
 class RectHandle;
 
 // The grips and labels an element holds as child items, and the items taken
@@ -22,10 +23,11 @@ public:
     static void removeChildGrips(QGraphicsItem* owner);
     // The same for one grip.
     static void removeChildGrip(RectHandle* grip);
-    // Runs gather, in which removeChildGrips only notes the grips, then
-    // detaches and frees all of them at once (the outermost call does, when
-    // nested): never from an event of one of those grips.
-    static void removeGripsTogether(const std::function<void()>& gather);
+    // Runs gather, in which removeChildGrips only notes the grips of scene,
+    // then detaches and frees all of them at once (the outermost call for
+    // that scene does, when nested): never from an event of one of those
+    // grips. With no scene, gather removes them as it goes.
+    static void removeGripsTogether(QGraphicsScene* scene, const std::function<void()>& gather);
     // What the item and its children cover in the scene, the grips they
     // draw too, a pixel wider, to repaint it and nothing else.
     static QRectF sceneArea(const QGraphicsItem* item);

@@ -337,7 +337,7 @@ void ManiglieDipinte::togliInutili(CTipiElementi* element, const QRectF& keep)
     QGraphicsItem* owner = dynamic_cast<QGraphicsItem*>(element);
     if (!owner || !delTipo(owner))
         return;
-    FigliElemento::removeGripsTogether([owner, &keep] {
+    FigliElemento::removeGripsTogether(owner->scene(), [owner, &keep] {
         for (QGraphicsItem* child : owner->childItems()) {
             // Its parts with grips of their own (a polygon's holes) go
             // with it.

@@ -141,7 +141,7 @@ void Scene::controllaManiglie()
     const QList<QPointer<CTipiElementi>> pending = std::move(m_maniglieDaControllare);
     m_maniglieDaControllare.clear();
     // A selection of thousands leaves as many elements to strip at once.
-    FigliElemento::removeGripsTogether([&] {
+    FigliElemento::removeGripsTogether(this, [&] {
         for (const QPointer<CTipiElementi>& element : pending) {
             QGraphicsItem* item = element ? dynamic_cast<QGraphicsItem*>(element.data()) : nullptr;
             if (!item || item->scene() != this)

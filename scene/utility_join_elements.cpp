@@ -194,7 +194,8 @@ CTipoSolSpezRec* materialiseSegments(const QVector<utility::Catena>& chains, QLi
     // toolkit keeps its items in address order and closes the gap at each
     // removal, and the grips, made last, leave almost nothing behind them
     // to move until the polylines and their grips are made above them.
-    FigliElemento::removeGripsTogether([&] {
+    QGraphicsScene* scene = segments.isEmpty() ? nullptr : segments.first()->scene();
+    FigliElemento::removeGripsTogether(scene, [&] {
         for (const utility::Catena& chain : chains) {
             for (int i : chain.usati) {
                 CTipoSegRec* s = segments.at(i);

@@ -43,6 +43,7 @@ private slots:
     void traceMarks();
     void itemValid();
     void gripsRemovedTogether();
+    void gripsGatheredByTheirScene();
 };
 
 namespace {
@@ -244,12 +245,12 @@ void TestElementHelpers::gripsRemovedTogether()
         return n;
     };
 
-    FigliElemento::removeGripsTogether([&] {
+    FigliElemento::removeGripsTogether(&scene, [&] {
         // The first owner twice, and a nested gathering that leaves its
         // grips to the outer one.
         FigliElemento::removeChildGrips(owners.at(0));
         FigliElemento::removeChildGrips(owners.at(0));
-        FigliElemento::removeGripsTogether([&] { FigliElemento::removeChildGrips(owners.at(1)); });
+        FigliElemento::removeGripsTogether(&scene, [&] { FigliElemento::removeChildGrips(owners.at(1)); });
         QCOMPARE(gripsIn(owners.at(0)), 4);
         QCOMPARE(gripsIn(owners.at(1)), 4);
     });
@@ -271,6 +272,39 @@ void TestElementHelpers::gripsRemovedTogether()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (int i = 8; i < 12; ++i)
         QVERIFY(!grips.at(i));
+}
+
+void TestElementHelpers::gripsGatheredByTheirScene()
+{
+    // Two documents' scenes: one's removal notes its own grips only, and
+    // another's removal inside it ends with its own gathering.
+    QGraphicsScene first;
+    QGraphicsScene second;
+    auto* a = new QGraphicsRectItem(QRectF(0, 0, 50, 50));
+    auto* b = new QGraphicsRectItem(QRectF(0, 0, 50, 50));
+    first.addItem(a);
+    second.addItem(b);
+    QPointer<RectHandle> gripA = new RectHandle(0, QPointF(0, 0), a);
+    QPointer<RectHandle> gripB = new RectHandle(0, QPointF(0, 0), b);
+    QPointer<RectHandle> otherB = new RectHandle(1, QPointF(10, 0), b);
+    const int objects = first.children().size();
+
+    FigliElemento::removeGripsTogether(&first, [&] {
+        FigliElemento::removeChildGrips(a);
+        FigliElemento::removeGripsTogether(&second, [&] { FigliElemento::removeChildGrip(gripB); });
+        // The second scene's removal is over: its grip is freed.
+        QVERIFY(!gripB);
+        // Outside any gathering of its scene a grip leaves at once.
+        FigliElemento::removeChildGrip(otherB);
+        QVERIFY(otherB && !otherB->scene());
+        QVERIFY(gripA && gripA->scene() == &first);
+    });
+    QVERIFY(!gripA);
+    QCOMPARE(first.items().size(), 1);
+    QCOMPARE(second.items().size(), 1);
+    QCOMPARE(first.children().size(), objects);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!otherB);
 }
 
 VELTOCAD_TEST_MAIN(TestElementHelpers)
