@@ -462,6 +462,9 @@ public:
     // Slot 0 is the empty entry, "no material".
     QVector<class CTipoMateriale*> materiale;
     int numMateriali = 0;
+    // The lookup over materiale while the document reads records that name
+    // their materials whole (IndiceMateriali); null otherwise.
+    class IndiceMateriali* indiceMaterialiInLettura = nullptr;
     // The document being read, while and after loadGraphics.
     QString pathDocumentOpening;
     // The file being written, while a document or floor file is saved.

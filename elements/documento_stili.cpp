@@ -153,7 +153,7 @@ void Documento::saveStratigrafie(QDataStream& stream)
 void Documento::loadStratigrafie(QDataStream& stream)
 {
     // Every stratum carries its material whole: find it by hash.
-    IndiceMateriali lookup(materiale);
+    IndiceMateriali lookup(materiale, &indiceMaterialiInLettura);
     readRecords(stream, this, stratigrafia, kStratigraphyBytes);
 }
 
@@ -164,7 +164,7 @@ void Documento::saveStrati(QDataStream& stream)
 
 void Documento::loadStrati(QDataStream& stream)
 {
-    IndiceMateriali lookup(materiale);
+    IndiceMateriali lookup(materiale, &indiceMaterialiInLettura);
     readRecords(stream, this, strato, kStratumBytes);
 }
 
@@ -187,7 +187,7 @@ QVector<CtipoStrato*> Documento::leggiListaStrati(QDataStream& stream)
     const LunghezzeListe before = lunghezzeListe();
     QVector<CtipoStrato*> read;
     {
-        IndiceMateriali lookup(materiale);
+        IndiceMateriali lookup(materiale, &indiceMaterialiInLettura);
         readRecords(stream, this, read, kStratumBytes);
     }
     // No build-up is thinner than nothing.

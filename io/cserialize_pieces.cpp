@@ -281,7 +281,7 @@ bool unisciMateriali(QDataStream& in, Documento* w, int* contatore)
     w->indiceMateriali.append(0);
     if (w->materiale.isEmpty())
         w->materiale.append(nullptr);
-    IndiceMateriali lookup(w->materiale);
+    IndiceMateriali lookup(w->materiale, &w->indiceMaterialiInLettura);
     for (qint32 i = 1; i < n; ++i) {
         auto* material = new CTipoMateriale(Documento::oggettoDi(w));
         in >> *material;

@@ -243,11 +243,12 @@ bool operator==(CTipoMateriale& a, CTipoMateriale& b)
     return a.nomeMateriale == b.nomeMateriale && a.stessoAspetto(b);
 }
 
-int CTipoMateriale::indexOf(QVector<CTipoMateriale*>& list)
+int CTipoMateriale::indexOf(QVector<CTipoMateriale*>& list, IndiceMateriali* lookup)
 {
     // An equal entry has the same name, which contains this one's: one
     // test finds both the equal and the matching entry.
-    IndiceMateriali* lookup = IndiceMateriali::di(list);
+    if (lookup && !lookup->su(list))
+        lookup = nullptr;
     if (lookup) {
         const int found = lookup->trova(*this);
         if (found > 0)

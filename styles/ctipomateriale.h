@@ -9,6 +9,7 @@
 #include "core/globaliunit.h"
 
 class CTipoMaterialeOspRay;
+class IndiceMateriali;
 class CtipoTexture;
 class Documento;
 
@@ -41,8 +42,9 @@ public:
     friend bool operator==(CTipoMateriale& a, CTipoMateriale& b);
 
     // The slot of an equal (or matching) entry from slot 1 on; otherwise
-    // the list takes this very material, under a name made unique.
-    int indexOf(QVector<CTipoMateriale*>& list);
+    // the list takes this very material, under a name made unique. Through
+    // lookup when it is one over list.
+    int indexOf(QVector<CTipoMateriale*>& list, IndiceMateriali* lookup = nullptr);
     // What merging compares beyond the name: also the texture's image and
     // the photoreal kind and parameters.
     bool stessoDipinto(const CTipoMateriale& other) const;

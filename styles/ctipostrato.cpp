@@ -90,7 +90,7 @@ void CtipoStrato::deserialize(QDataStream& in)
         delete material;
         materialeStrato = nullptr;
     } else {
-        const int index = material->indexOf(win->materiale);
+        const int index = material->indexOf(win->materiale, win->indiceMaterialiInLettura);
         materialeStrato = win->materiale.value(index);
         if (materialeStrato != material)
             delete material;

@@ -2,34 +2,21 @@
 
 #include "styles/ctipomateriale.h"
 
-namespace {
-
-// The lookups alive, innermost first (the interface runs on one thread).
-IndiceMateriali* g_attivo = nullptr;
-
-} // namespace
-
-IndiceMateriali::IndiceMateriali(QVector<CTipoMateriale*>& list)
+IndiceMateriali::IndiceMateriali(QVector<CTipoMateriale*>& list, IndiceMateriali** inUso)
     : m_list(list)
-    , m_precedente(g_attivo)
+    , m_inUso(inUso)
+    , m_precedente(inUso ? *inUso : nullptr)
 {
-    g_attivo = this;
+    if (m_inUso)
+        *m_inUso = this;
     aggiorna();
 }
 
 IndiceMateriali::~IndiceMateriali()
 {
     // Lookups end in the order opposite to their start.
-    g_attivo = m_precedente;
-}
-
-IndiceMateriali* IndiceMateriali::di(const QVector<CTipoMateriale*>& list)
-{
-    for (IndiceMateriali* index = g_attivo; index; index = index->m_precedente) {
-        if (&index->m_list == &list)
-            return index;
-    }
-    return nullptr;
+    if (m_inUso)
+        *m_inUso = m_precedente;
 }
 
 void IndiceMateriali::aggiorna()

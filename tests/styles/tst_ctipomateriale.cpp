@@ -600,7 +600,7 @@ void TestCTipoMateriale::lookupFindsOrAppends()
 
     const QVector<CTipoMateriale*> before = list;
     std::unique_ptr<IndiceMateriali> hashed(lookup ? new IndiceMateriali(list) : nullptr);
-    QCOMPARE(probe->indexOf(list), index);
+    QCOMPARE(probe->indexOf(list, hashed.get()), index);
     const bool appended = index == before.size();
     QCOMPARE(list.size(), before.size() + (appended ? 1 : 0));
     if (appended)
@@ -609,7 +609,7 @@ void TestCTipoMateriale::lookupFindsOrAppends()
     // A second look finds what the first appended, under its new name.
     if (appended) {
         CTipoMateriale again(probe, m_doc.oggetto());
-        QCOMPARE(again.indexOf(list), index);
+        QCOMPARE(again.indexOf(list, hashed.get()), index);
         QCOMPARE(list.size(), before.size() + 1);
     }
     hashed.reset();
@@ -673,23 +673,32 @@ void TestCTipoMateriale::lookupFollowsAppends()
     // Entries appended behind the lookup's back are found too, and the
     // unique name counts them.
     QVector<CTipoMateriale*> list{nullptr};
-    IndiceMateriali lookup(list);
+    IndiceMateriali* inUso = nullptr;
+    auto lookup = std::make_unique<IndiceMateriali>(list, &inUso);
     auto* first = new CTipoMateriale(m_doc.oggetto());
     first->nomeMateriale = QStringLiteral("Legno");
     list.append(first);
     auto* second = new CTipoMateriale(m_doc.oggetto());
     second->nomeMateriale = QStringLiteral("Legno_1");
     second->coloreMatRGB = Qt::red;
-    QCOMPARE(second->indexOf(list), 2);
+    QCOMPARE(second->indexOf(list, inUso), 2);
     auto* third = new CTipoMateriale(m_doc.oggetto());
     third->nomeMateriale = QStringLiteral("Legno");
     third->coloreMatRGB = Qt::green;
-    QCOMPARE(third->indexOf(list), 3);
+    QCOMPARE(third->indexOf(list, inUso), 3);
     QCOMPARE(third->nomeMateriale, QStringLiteral("Legno_2"));
     CTipoMateriale same(m_doc.oggetto());
     same.nomeMateriale = QStringLiteral("Legno");
-    QCOMPARE(same.indexOf(list), 1);
-    QCOMPARE(IndiceMateriali::di(list), &lookup);
+    QCOMPARE(same.indexOf(list, inUso), 1);
+    // Named while it lives, and only over its own list.
+    QCOMPARE(inUso, lookup.get());
+    QVector<CTipoMateriale*> other{nullptr};
+    CTipoMateriale elsewhere(m_doc.oggetto());
+    elsewhere.nomeMateriale = QStringLiteral("Legno");
+    QCOMPARE(elsewhere.indexOf(other, inUso), 1);
+    QCOMPARE(other.size(), 2);
+    lookup.reset();
+    QVERIFY(!inUso);
     qDeleteAll(list);
 }
 
