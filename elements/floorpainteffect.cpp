@@ -162,17 +162,35 @@ bool holds(const QRectF& a, const QRectF& b)
            && b.bottom() <= a.bottom() + e;
 }
 
-// Per screen, where items of a fixed screen size were painted since the
-// last change of a scene.
-QVector<std::pair<QPointer<QWidget>, QRegion>>& unscaledPainted()
+// Per screen, where items of a fixed screen size of a scene were painted
+// since the last change of that scene: a child object of the scene.
+class SegniFissi : public QObject
 {
-    static QVector<std::pair<QPointer<QWidget>, QRegion>> table;
-    return table;
+public:
+    explicit SegniFissi(QGraphicsScene* scene)
+        : QObject(scene)
+    {
+    }
+    QVector<std::pair<QPointer<QWidget>, QRegion>> table;
+};
+
+SegniFissi* segniFissiDi(const QGraphicsScene* scene)
+{
+    for (QObject* child : scene->children()) {
+        if (auto* marks = dynamic_cast<SegniFissi*>(child))
+            return marks;
+    }
+    return nullptr;
 }
 
-void noteUnscaled(QWidget* widget, const QRect& rect)
+void noteUnscaled(QGraphicsScene* scene, QWidget* widget, const QRect& rect)
 {
-    auto& table = unscaledPainted();
+    if (!scene)
+        return;
+    SegniFissi* marks = segniFissiDi(scene);
+    if (!marks)
+        marks = new SegniFissi(scene);
+    auto& table = marks->table;
     for (auto& entry : table) {
         if (entry.first == widget) {
             entry.second += rect;
@@ -206,35 +224,28 @@ void restoreHints(QPainter* painter, QPainter::RenderHints hints)
     painter->setRenderHints(hints, true);
 }
 
-// The part of one floor a Strato lets its paints take in.
-struct StratoAttivo
-{
-    const QGraphicsItem* floor = nullptr;
-    const QGraphicsItem* pivot = nullptr;
-    bool below = false;
-    bool refused = false;
-};
-StratoAttivo& stratoAttivo()
-{
-    static StratoAttivo strato;
-    return strato;
-}
-
 } // namespace
 
 FloorPaintEffect::Strato::Strato(const QGraphicsItem* floor, const QGraphicsItem* pivot, bool below)
 {
-    stratoAttivo() = StratoAttivo{floor, pivot, below, false};
+    // Only the floor's own effect paints it through its record; with none
+    // the walk paints it whole, as it always would.
+    auto* effect = floor ? qobject_cast<FloorPaintEffect*>(floor->graphicsEffect()) : nullptr;
+    if (!effect || effect->m_item != floor)
+        return;
+    m_effect = effect;
+    effect->m_strato = ParteStrato{true, pivot, below, false};
 }
 
 FloorPaintEffect::Strato::~Strato()
 {
-    stratoAttivo() = StratoAttivo{};
+    if (m_effect)
+        m_effect->m_strato = ParteStrato{};
 }
 
 bool FloorPaintEffect::Strato::refused() const
 {
-    return stratoAttivo().refused;
+    return m_effect && m_effect->m_strato.refused;
 }
 
 struct FloorPaintEffect::Pass
@@ -546,10 +557,13 @@ QGraphicsItem* FloorPaintEffect::lowest(QGraphicsItem* floor, const QVector<QGra
     return best < 0 ? nullptr : effect->m_children.item(best);
 }
 
-void FloorPaintEffect::repaintUnscaled()
+void FloorPaintEffect::repaintUnscaled(QGraphicsScene* scene)
 {
-    auto table = std::move(unscaledPainted());
-    unscaledPainted().clear();
+    SegniFissi* marks = scene ? segniFissiDi(scene) : nullptr;
+    if (!marks)
+        return;
+    auto table = std::move(marks->table);
+    marks->table.clear();
     for (const auto& entry : table) {
         if (entry.first)
             entry.first->update(entry.second);
@@ -689,8 +703,8 @@ void FloorPaintEffect::draw(QPainter* painter)
     if (paintRecorded(painter, view, visible, widget, parentOpacity, parts))
         return;
     // The walk knows no part of the floor: it paints it whole or not at all.
-    if (stratoAttivo().floor == m_item)
-        stratoAttivo().refused = true;
+    if (m_strato.attiva)
+        m_strato.refused = true;
     else
         paintTree(painter, m_item, view, visible, widget, parentOpacity);
 }
@@ -758,9 +772,9 @@ bool FloorPaintEffect::paintRecorded(QPainter* painter, const QTransform& view, 
     if (!m_children.hasGrid())
         queueGrid();
     // A part of the floor only: the children below the pivot, or the rest.
-    const StratoAttivo& strato = stratoAttivo();
-    const int pivot = strato.floor == floor ? m_children.slotOfChild(strato.pivot) : -1;
-    if (strato.floor == floor && pivot < 0) {
+    const ParteStrato& strato = m_strato;
+    const int pivot = strato.attiva ? m_children.slotOfChild(strato.pivot) : -1;
+    if (strato.attiva && pivot < 0) {
         painter->restore();
         return false;
     }
@@ -1054,7 +1068,7 @@ void FloorPaintEffect::paintItem(Pass& pass, QGraphicsItem* item, qreal parentOp
         pass.drawn |= deviceTransform().mapRect(grip ? grip->areaDipinta() : box);
         if (ignoresTransform && pass.widget)
             noteUnscaled(
-                pass.widget,
+                item->scene(), pass.widget,
                 utility::heldInIntRange(deviceTransform().mapRect(box)).toAlignedRect().adjusted(-2, -2, 2, 2));
     }
 

@@ -43,9 +43,9 @@ public:
     // Items that keep their size on screen whatever the zoom are not
     // repainted where they were by the toolkit, which only knows the places
     // it painted itself: this repaints, on every screen, the places where
-    // such items under a floor were last painted. Called on each change of
-    // the scene.
-    static void repaintUnscaled();
+    // such items under a floor of scene were last painted. Called on each
+    // change of that scene.
+    static void repaintUnscaled(QGraphicsScene* scene);
     // The rectangles of region gathered in a few boxes of neighbours, far
     // apart from one another.
     static QVector<QRect> gruppiVicini(const QRegion& region);
@@ -93,6 +93,10 @@ public:
         Strato(const Strato&) = delete;
         Strato& operator=(const Strato&) = delete;
         bool refused() const;
+
+    private:
+        // The effect on floor, which holds the part while this lives.
+        QPointer<FloorPaintEffect> m_effect;
     };
     // Whether child, a child of floor, stacks below pivot, another: true
     // also when floor keeps no record of either, so that a caller asking
@@ -146,4 +150,13 @@ private:
     // may stand for an element freed since, and is never followed.
     QHash<const QGraphicsItem*, QPointer<QObject>> m_gripsDrawn;
     QPointer<QGraphicsScene> m_scene;
+    // The part of the floor a Strato lets its paints take in.
+    struct ParteStrato
+    {
+        bool attiva = false;
+        const QGraphicsItem* pivot = nullptr;
+        bool below = false;
+        bool refused = false;
+    };
+    ParteStrato m_strato;
 };

@@ -110,7 +110,7 @@ Scene::Scene(Documento* parent)
     // walk a floor's children whatever the index finds.
     setItemIndexMethod(QGraphicsScene::NoIndex);
     connect(this, &QGraphicsScene::changed, this, [this](const QList<QRectF>& areas) {
-        FloorPaintEffect::repaintUnscaled();
+        FloorPaintEffect::repaintUnscaled(this);
         ridisegnaPenneSpesse(areas);
     });
     // First, so that whoever hears of the change finds the list settled.

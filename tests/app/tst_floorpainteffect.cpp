@@ -175,6 +175,7 @@ private slots:
     void printsAsTheToolkit();
     void repaintsWhatChanged_data();
     void repaintsWhatChanged();
+    void otherScenesRepaintNothing();
     void queriesFindWhatIsShown();
     void queriesFollowRemovals();
     void queriesFindLongElements();
@@ -439,6 +440,38 @@ void TestFloorPaintEffect::repaintsWhatChanged()
     QCOMPARE(differingPixels(after, before, repainted), 0);
     if (change == 3)
         delete a;
+}
+
+// Where a scene's symbols of fixed screen size were painted is that
+// scene's: a change in another document's scene repaints none of its
+// views, and its own change still repaints where the symbol was.
+void TestFloorPaintEffect::otherScenesRepaintNothing()
+{
+    BareView first(0.4);
+    BareView second(0.4);
+    QVERIFY(first.exposed());
+    QVERIFY(second.exposed());
+    auto* moved = new CTipoSegRec(QLineF(40, 40, 140, 60), newFloor(first.scene), nullptr);
+    moved->setPen(QPen(Qt::red, 4));
+    auto* light = new CTipoLuceRec(newFloor(second.scene));
+    light->setPos(300, 80);
+    settle();
+
+    QWidget* viewport = second.view.viewport();
+    RepaintRecorder repaints(viewport);
+    const QImage before = painted(viewport);
+    settle();
+    repaints.clear();
+    moved->setPos(moved->pos() + QPointF(60, 90));
+    settle();
+    QCOMPARE(repaints.count(), 0);
+
+    light->setPos(light->pos() + QPointF(-200, 150));
+    settle();
+    const QRegion repainted = repaints.region();
+    const QImage after = painted(viewport);
+    QVERIFY(differingPixels(after, before) > 0);
+    QCOMPARE(differingPixels(after, before, repainted), 0);
 }
 
 // The toolkit's queries, which the program's picking, snapping and rubber
