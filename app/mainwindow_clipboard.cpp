@@ -27,6 +27,7 @@
 #include "elements/recthandle.h"
 #include "io/cserialize.h"
 #include "scene/addcommand.h"
+#include "scene/immaginielementi.h"
 #include "scene/scene.h"
 #include "core/tracce.h"
 #include "ui_mainwindow.h"
@@ -88,7 +89,7 @@ void MainWindow::copia(bool conImmagine)
         if (m_statoSelezione == kImmagine && picture) {
             image = picture->pixmap().toImage();
         } else {
-            image = utility::imageFromSelectionRes(
+            image = ImmaginiElementi::imageFromSelectionRes(
                 m_scene->selectedItems(), kDpiImmagineAppunti, gPOF.scalaNaturale, -1,
                 QColor::fromRgba(gPOG.coloreSfondoRGB), this, kLatoMassimoAppunti);
             qCDebug(lcTraccia) << "dimensioni immagini copia" << image.size();

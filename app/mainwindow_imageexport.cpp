@@ -14,6 +14,7 @@
 #include "Dialog/dialogsceltarisoluzione.h"
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
+#include "scene/immaginielementi.h"
 
 bool MainWindow::chiediRisoluzione(double& dpi)
 {
@@ -31,7 +32,7 @@ void MainWindow::on_actionPianoEsportaImmagine_triggered()
         return;
     const QList<QGraphicsItem*> items = floor->childItems();
     // The size announced is the size written: measured as the image is.
-    const QRectF bound = utility::areaImmagine(items);
+    const QRectF bound = ImmaginiElementi::areaImmagine(items);
     DialogImportImage settings(this, 150, gPOF.scalaNaturale, bound.width(), bound.height());
     settings.setWindowTitle(QObject::tr("Esporta immagine"));
     if (settings.exec() != QDialog::Accepted)
@@ -67,7 +68,7 @@ void MainWindow::on_actionPianoEsportaImmagine_triggered()
 
     const bool offScreen = renderOffScreen;
     renderOffScreen = true;
-    const QImage image = utility::imageFromSelectionRes(items, settings.getRes(), settings.getScalaRef(), -1,
+    const QImage image = ImmaginiElementi::imageFromSelectionRes(items, settings.getRes(), settings.getScalaRef(), -1,
                                                         QColor::fromRgba(gPOG.coloreSfondoRGB), this);
     renderOffScreen = offScreen;
     if (image.isNull()) {

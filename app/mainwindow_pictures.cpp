@@ -19,6 +19,7 @@
 #include "elements/ctipopixmaprec.h"
 #include "elements/ctiposolspezrec.h"
 #include "scene/changepixmapimmaginecommand.h"
+#include "scene/immaginielementi.h"
 #include "scene/tabellaproprieta.h"
 #include "scene/scene.h"
 
@@ -263,7 +264,7 @@ void MainWindow::on_actionRitaglia_immagine_triggered()
 void MainWindow::on_actionImmagine_da_selezione_triggered()
 {
     // The new picture is no undo step: the mark is what makes closing ask.
-    if (utility::imageFromSelection(this))
+    if (ImmaginiElementi::imageFromSelection(this))
         setModificato(true);
 }
 

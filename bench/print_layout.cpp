@@ -57,6 +57,7 @@
 #include "print/sceneprintpreview.h"
 #include "print/tipolayout.h"
 #include "print/tipolayoutpiano.h"
+#include "scene/immaginielementi.h"
 #include "scene/scene.h"
 #include "support/benchsupport.h"
 
@@ -190,7 +191,7 @@ int one(int count, const BenchHome& home)
     QElapsedTimer clock;
     clock.start();
     w.setScalaStampa(w.gPOF.scalaNaturale / w.pixelCm());
-    const QPicture picture = utility::pictureFromObject(floor, w.scene(), 1, 1);
+    const QPicture picture = ImmaginiElementi::pictureFromObject(floor, w.scene(), 1, 1);
     w.setScalaStampa(1);
     out << "record " << msSince(clock) << "\n";
     QImage image(1200, 800, QImage::Format_ARGB32_Premultiplied);

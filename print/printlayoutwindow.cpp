@@ -17,6 +17,7 @@
 #include "print/sceneprintpreview.h"
 #include "print/tipolayout.h"
 #include "print/tipolayoutpiano.h"
+#include "scene/immaginielementi.h"
 #include "scene/scene.h"
 #include "ui_printlayoutwindow.h"
 
@@ -119,7 +120,7 @@ QPicture* PrintLayoutWindow::registraPiano(CTipoLucRec* floor, double scala)
 {
     // Elements paint for print, their pens and hatches at the sheet's scale.
     m_documento->setScalaStampa(scala / pixelCm);
-    auto* picture = new QPicture(utility::pictureFromObject(floor, m_documento->scene(), 1, 1));
+    auto* picture = new QPicture(ImmaginiElementi::pictureFromObject(floor, m_documento->scene(), 1, 1));
     m_documento->setScalaStampa(1);
     return picture;
 }

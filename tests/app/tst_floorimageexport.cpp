@@ -28,6 +28,7 @@
 #include "elements/ctiposegrec.h"
 #include "elements/mypuntographicitem.h"
 #include "filedialoganswer.h"
+#include "scene/immaginielementi.h"
 #include "scene/scene.h"
 #include "modalwatch.h"
 #include "testenvironment.h"
@@ -286,7 +287,7 @@ private slots:
                 d->reject();
         });
 
-        CTipoPixmapRec* picture = utility::imageFromSelection(m_w);
+        CTipoPixmapRec* picture = ImmaginiElementi::imageFromSelection(m_w);
 
         QCOMPARE(ask.shown(), 1);
         QCOMPARE(picture != nullptr, accept && select);

@@ -13,6 +13,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposegrec.h"
+#include "scene/immaginielementi.h"
 #include "scene/scene.h"
 #include "testenvironment.h"
 #include "testfloor.h"
@@ -104,7 +105,7 @@ private slots:
         const Flags before = flagsOf(m_w);
 
         const QImage image =
-            utility::imageFromSelectionRes({seg}, dpi, scale, minWidth, QColor(240, 240, 240), m_w);
+            ImmaginiElementi::imageFromSelectionRes({seg}, dpi, scale, minWidth, QColor(240, 240, 240), m_w);
         if (expected.isEmpty()) {
             QVERIFY(image.isNull());
         } else {
@@ -131,9 +132,9 @@ private slots:
         QFETCH(bool, deleted);
         auto* seg = new CTipoSegRec(QLineF(0, 0, 254, 127), m_floor, m_w);
         seg->setOnlyDeleted(deleted);
-        const QImage image = utility::imageFromSelectionRes({seg}, 120, 100, -1, Qt::white, m_w);
+        const QImage image = ImmaginiElementi::imageFromSelectionRes({seg}, 120, 100, -1, Qt::white, m_w);
         QCOMPARE(image.isNull(), deleted);
-        QVERIFY(utility::imageFromSelectionRes({}, 120, 100, -1, Qt::white, m_w).isNull());
+        QVERIFY(ImmaginiElementi::imageFromSelectionRes({}, 120, 100, -1, Qt::white, m_w).isNull());
     }
 
     void getBoundList()
@@ -142,8 +143,8 @@ private slots:
         auto* b = new CTipoSegRec(QLineF(-20, 10, 30, 80), m_floor, m_w);
         auto* hidden = new CTipoSegRec(QLineF(500, 500, 600, 600), m_floor, m_w);
         hidden->setVisible(false);
-        QCOMPARE(utility::getBoundList({a, b, hidden}), QRectF(-20, 0, 120, 80));
-        QVERIFY(utility::getBoundList({hidden}).isNull());
+        QCOMPARE(ImmaginiElementi::getBoundList({a, b, hidden}), QRectF(-20, 0, 120, 80));
+        QVERIFY(ImmaginiElementi::getBoundList({hidden}).isNull());
     }
 
     // A floor showing a hidden, attenuated background floor: both come back
@@ -174,7 +175,7 @@ private slots:
         m_background->setPos(3, 4);
         const Flags before = flagsOf(m_w);
 
-        const QPicture picture = utility::pictureFromObject(m_floor, m_w->scene(), scale, scale);
+        const QPicture picture = ImmaginiElementi::pictureFromObject(m_floor, m_w->scene(), scale, scale);
         QVERIFY(!picture.isNull());
 
         for (CTipoLucRec* floor : {m_floor, m_background}) {
@@ -208,7 +209,7 @@ private slots:
         QFETCH(double, sx);
         QFETCH(double, sy);
         auto* seg = new CTipoSegRec(QLineF(10, 10, 100, 50), m_floor, m_w);
-        const QPicture picture = utility::pictureFromObject(m_floor, m_w->scene(), sx, sy);
+        const QPicture picture = ImmaginiElementi::pictureFromObject(m_floor, m_w->scene(), sx, sy);
 
         // Played back where it was recorded (scene coordinates).
         const QRect area(-20, -20, 360, 160);

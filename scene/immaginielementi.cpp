@@ -1,9 +1,8 @@
-// Pictures and raster images of drawing items. Everything is rendered in a
-// temporary image scene, into which the items, or copies of them, go for
-// the time of the rendering; the document's painting flags and the items'
-// own state are put back on every path.
+// Everything is rendered in a temporary image scene, into which the items,
+// or copies of them, go for the time of the rendering; the document's
+// painting flags and the items' own state are put back on every path.
 
-#include "core/utility.h"
+#include "scene/immaginielementi.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +14,7 @@
 #include <QPicture>
 #include <QPixmap>
 
+#include "core/utility.h"
 #include "document/documento.h"
 #include "document/finestradocumento.h"
 #include "elements/ctipielementi.h"
@@ -84,7 +84,7 @@ Documento* documentoDi(QGraphicsItem* item, Scene* scene)
 
 } // namespace
 
-QRectF utility::getBoundList(QList<QGraphicsItem*> items)
+QRectF ImmaginiElementi::getBoundList(QList<QGraphicsItem*> items)
 {
     QRectF bound;
     for (QGraphicsItem* item : qAsConst(items)) {
@@ -96,7 +96,7 @@ QRectF utility::getBoundList(QList<QGraphicsItem*> items)
     return bound;
 }
 
-QPicture utility::pictureFromObject(QGraphicsItem* item, Scene* scene, double scaleX, double scaleY)
+QPicture ImmaginiElementi::pictureFromObject(QGraphicsItem* item, Scene* scene, double scaleX, double scaleY)
 {
     QPicture picture;
     if (!item)
@@ -211,7 +211,7 @@ QPicture utility::pictureFromObject(QGraphicsItem* item, Scene* scene, double sc
     return picture;
 }
 
-QImage utility::imageFromSelectionRes(QList<QGraphicsItem*> items, double dpi, double scale, int minWidth,
+QImage ImmaginiElementi::imageFromSelectionRes(QList<QGraphicsItem*> items, double dpi, double scale, int minWidth,
                                       QColor background, Documento* win, int maxSide)
 {
     if (items.isEmpty() || !(dpi > 0) || !(scale > 0))
@@ -239,9 +239,9 @@ QImage utility::imageFromSelectionRes(QList<QGraphicsItem*> items, double dpi, d
         }
         width = std::round(width);
         height = std::round(height);
-        if (!(width * height <= kMaxPixelImmagine)) {
+        if (!(width * height <= utility::kMaxPixelImmagine)) {
             qWarning("Errore: L'immagine supererebbe il limite di %.2f GB (richiesti %.2f GB)",
-                     kMaxPixelImmagine * 4 / 1073741824.0, width * height * 4 / 1073741824.0);
+                     utility::kMaxPixelImmagine * 4 / 1073741824.0, width * height * 4 / 1073741824.0);
         } else if (width >= 1 && height >= 1) {
             image = QImage(int(width), int(height), QImage::Format_ARGB32);
         }
@@ -261,7 +261,7 @@ QImage utility::imageFromSelectionRes(QList<QGraphicsItem*> items, double dpi, d
     return image;
 }
 
-QRectF utility::areaImmagine(QList<QGraphicsItem*> items)
+QRectF ImmaginiElementi::areaImmagine(QList<QGraphicsItem*> items)
 {
     Scene temporary;
     temporary.setType(kImage);
@@ -271,7 +271,7 @@ QRectF utility::areaImmagine(QList<QGraphicsItem*> items)
     return r;
 }
 
-CTipoPixmapRec* utility::imageFromSelection(Documento* win)
+CTipoPixmapRec* ImmaginiElementi::imageFromSelection(Documento* win)
 {
     Scene* scene = win ? win->scene() : nullptr;
     CTipoLucRec* floor = win ? win->currentLayer() : nullptr;
@@ -304,7 +304,7 @@ CTipoPixmapRec* utility::imageFromSelection(Documento* win)
     if (image.isNull())
         return nullptr;
 
-    creaTrasparenzaImmegine(image, QColor::fromRgba(win->gPOG.coloreSfondoRGB), 1);
+    utility::creaTrasparenzaImmegine(image, QColor::fromRgba(win->gPOG.coloreSfondoRGB), 1);
     auto* picture = new CTipoPixmapRec(QPixmap::fromImage(image), floor);
     picture->setMyDocument(win);
     // One pixel of the picture is as long in the drawing as at dpi on paper
