@@ -9,6 +9,7 @@
 #include "core/streamio.h"
 #include "core/utility.h"
 #include "document/documento.h"
+#include "elements/conversionielementi.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/ctiposolspezrec.h"
@@ -50,7 +51,7 @@ void CostruttoreEstrusione::estrudi(QGraphicsItem* source)
     CTipoLucRec* floor = win ? win->currentLayer() : nullptr;
     if (!floor || !utilizzabile(source))
         return;
-    CTipoSolSpezRec* derived = utility::itemToSol(source, 40, floor, true);
+    CTipoSolSpezRec* derived = ConversioniElementi::itemToSol(source, 40, floor, true);
     if (!derived)
         return;
     QPolygonF profile = floor->mapFromScene(derived->mapToScene(derived->polygon()));

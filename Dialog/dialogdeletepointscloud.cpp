@@ -18,6 +18,7 @@
 #include "document/documento.h"
 #include "document/finestradocumento.h"
 #include "document/vista3d.h"
+#include "elements/conversionielementi.h"
 #include "elements/ctipocloudrec.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
@@ -273,7 +274,7 @@ void DialogDeletePointsCloud::controllaPoligoniCLoud()
                 m_prismi.append(prismaDi(polygon->getScenePolygon(), -kAlto, kAlto));
         } else if (auto* circle = qgraphicsitem_cast<CTipoEllisseRec*>(item)) {
             const double l = livello(circle);
-            const QPolygonF outline = utility::itemToPolygon(circle, 40, true);
+            const QPolygonF outline = ConversioniElementi::itemToPolygon(circle, 40, true);
             if (circle->tipo3D() == cilindro)
                 m_prismi.append(prismaDi(outline, l + circle->quota(), l + circle->quota() + circle->altezza()));
             else

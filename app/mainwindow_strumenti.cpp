@@ -10,6 +10,7 @@
 #include "Dialog/dialogintersezionediagonali.h"
 #include "Dialog/dialognumerovertici.h"
 #include "core/utility.h"
+#include "elements/conversionielementi.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/ctipoobjrec.h"
@@ -83,7 +84,7 @@ void MainWindow::on_actionTrasforma_in_poligono_triggered()
         return;
     const QList<QGraphicsItem*> selected = m_scene->selectedItems();
     for (QGraphicsItem* item : selected)
-        utility::itemToSol(item, gPOE.maxSegSpezzata, currentLayer(), true);
+        ConversioniElementi::itemToSol(item, gPOE.maxSegSpezzata, currentLayer(), true);
 }
 
 void MainWindow::on_actionConverti_mesh_in_trymesh_triggered()

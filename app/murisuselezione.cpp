@@ -4,6 +4,7 @@
 #include "core/utility.h"
 #include "document/documento.h"
 #include "elements/contorni2d.h"
+#include "elements/conversionielementi.h"
 #include "elements/costruttoremuri.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
@@ -105,7 +106,7 @@ void MuriSuSelezione::aggiungi(QGraphicsItem* copy)
 
 void MuriSuSelezione::tracciaConvertito(QGraphicsItem* copy, int vertici)
 {
-    CTipoSolSpezRec* converted = utility::itemToSol(copy, vertici, m_floor, true);
+    CTipoSolSpezRec* converted = ConversioniElementi::itemToSol(copy, vertici, m_floor, true);
     if (converted)
         CostruttoreMuri::lungoPoligono(converted, nullptr, kCentrato);
     m_document->pushUndoCommand(new DeleteCommand(copy));

@@ -38,6 +38,7 @@
 
 #include "app/mainwindow.h"
 #include "core/utility.h"
+#include "elements/conversionielementi.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipolucrec.h"
@@ -260,7 +261,7 @@ double plainOutlines(const QList<CTipiElementi*>& elements)
         else if (auto* st = dynamic_cast<CTipoScalaRec*>(e))
             r.m_polygon = st->mapToScene(st->rect());
         else if (auto* el = dynamic_cast<CTipoEllisseRec*>(e))
-            r.m_polygon = utility::itemToPolygon(el, 40, false);
+            r.m_polygon = ConversioniElementi::itemToPolygon(el, 40, false);
         r.qtVert = QVector<double>(r.m_polygon.size(), 0);
         out.append(r);
     }

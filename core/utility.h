@@ -276,28 +276,13 @@ public:
     // n points evenly spaced in vertex parameter (per edge, not by length).
     static QPolygonF changeNVertPolygon(QPolygonF* polygon, int n);
 
-    // The n-point outline of a curved element (arc, sector, ellipse) in its
-    // own coordinates; empty for other kinds.
-    static QPolygonF curveToPolygon(QGraphicsItem* item, int n, bool = true);
-    // Outline of a polygon or segment element, in scene or item coordinates;
-    // empty for other kinds and for a segment of no length.
-    static QPolygonF itemToPolygon(QGraphicsItem* item, int n, bool inScene = true);
-    // A polygon element on the outline of a polygon or segment element under
-    // floor; with undo it replaces the element in one macro.
-    static CTipoSolSpezRec* itemToSol(QGraphicsItem* item, int n, QGraphicsItem* floor, bool withUndo = true);
-
-    // Sweeps (core/utility_mitre.cpp, elements/utility_sweep.cpp).
+    // Sweeps (core/utility_mitre.cpp; the vertical sweep of a section is
+    // CTipoMeshRec::CreaTubaggioVerticale).
     // The crossing in x, y of the line through a and b with the line
     // through c and d, its z the mean of the two lines' z there; false, r
     // untouched, for lines parallel in x, y.
     static bool TrovaIntersezione(const tPunto& a, const tPunto& b, const tPunto& c, const tPunto& d,
                                   tPunto& r);
-    // The profile swept along path's outline stood up in a vertical plane
-    // (outline y is minus the height, profile y minus the depth): a new grid
-    // mesh under win's current floor, in the 3D view when there is one;
-    // null for an outline of fewer than two vertices or an empty profile.
-    static CTipoMeshRec* CreaTubaggioVerticale(QPolygonF profile, CTipoSolSpezRec* path, Documento* win,
-                                               bool smussaMesh);
 
     // Two collinear lines that touch or overlap within eps become the
     // longest line through their ends.
@@ -386,8 +371,6 @@ public:
     static bool myGraphicsItemValid(QGraphicsItem* item);
     // The pixels of exactly that colour become transparent.
     static void setTransparentColor(QImage& image, QColor color);
-    // Census of the visible items by kind.
-    static QString printList(QList<QGraphicsItem*> items);
     static void printAxisAlignedBox(const Ogre::AxisAlignedBox& box,
                                     const QString& name = QStringLiteral("Box"));
     // ------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "core/tracce.h"
 #include "core/utility.h"
 #include "document/documento.h"
+#include "elements/conversionielementi.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/myarcgraphicitem.h"
@@ -162,7 +163,7 @@ void DbFiller::scriviCerchio(Documento* window, OdDbDatabase* db, OdDbBlockTable
         return;
     }
 
-    scriviContornoChiuso(window, db, block, circle, circle->mapToScene(utility::curveToPolygon(circle, 40, true)),
+    scriviContornoChiuso(window, db, block, circle, circle->mapToScene(ConversioniElementi::curveToPolygon(circle, 40, true)),
                          tipoLinea, docfa, docfaScale);
 }
 

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <QList>
+#include <QString>
+
 #include "core/registrotipi.h"
 
-// The line of the census of visible items (utility::printList) an element
-// of each kind is counted on.
+class QGraphicsItem;
+
+// The line of the census of visible items (printList) an element of each
+// kind is counted on.
 class CensimentoTipi
 {
 public:
@@ -40,4 +45,6 @@ public:
     };
 
     static const RegistroTipi<Voce>& righe();
+    // The census of the visible items by kind.
+    static QString printList(QList<QGraphicsItem*> items);
 };

@@ -5,6 +5,7 @@
 
 #include "core/globaliunit.h"
 #include "core/utility.h"
+#include "elements/conversionielementi.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctiporetrec.h"
@@ -32,7 +33,7 @@ void stileDi(T* shape, Contorno& contorno)
 QPolygonF puntiPoligono(CTipoSolSpezRec* polygon, Poligono modo)
 {
     if (modo == Poligono::ComeConversione)
-        return utility::itemToPolygon(polygon, kPuntiCurva, false);
+        return ConversioniElementi::itemToPolygon(polygon, kPuntiCurva, false);
     const bool curva = polygon->arrotonda() && polygon->path();
     QPolygonF points = curva ? polygon->path()->toFillPolygon(QTransform()) : polygon->polygon();
     if (modo == Poligono::ChiusoRipetuto && !points.isEmpty()) {

@@ -1,3 +1,4 @@
+#include "elements/conversionielementi.h"
 #include "elements/creainfisso.h"
 
 #include <algorithm>
@@ -152,7 +153,7 @@ private:
 
     void aggiungiTubo(CTipoSolSpezRec& percorso, double base, bool senzaRiempimento)
     {
-        CTipoMeshRec* mesh = utility::CreaTubaggioVerticale(m_profilo, &percorso, m_win, false);
+        CTipoMeshRec* mesh = CTipoMeshRec::CreaTubaggioVerticale(m_profilo, &percorso, m_win, false);
         if (!mesh)
             return;
         mesh->setMeshQuota(base);
@@ -182,7 +183,7 @@ private:
         arc.setRadius(radius);
         arc.setAngoloIniziale(from);
         arc.setAngoloFinale(to);
-        return utility::curveToPolygon(&arc, kPuntiCurva);
+        return ConversioniElementi::curveToPolygon(&arc, kPuntiCurva);
     }
 
     QPolygonF ellisse(double width, double height) const
@@ -192,7 +193,7 @@ private:
         ellipse.setRadius(width / 2);
         ellipse.setRadius2(height / 2);
         ellipse.setCenter(QPointF(0, 0));
-        return utility::curveToPolygon(&ellipse, kPuntiCurva);
+        return ConversioniElementi::curveToPolygon(&ellipse, kPuntiCurva);
     }
 
     void tubi()

@@ -1,6 +1,7 @@
 // The arc's answers to the drawing tools and the editing tools: snap points,
 // guidance, transforms, stretch, offsets, and its conversions into lines,
 // segments and a quantity text.
+#include "elements/conversionielementi.h"
 #include "elements/ctipoarcorec.h"
 
 #include <cmath>
@@ -324,7 +325,7 @@ bool CTipoArcoRec::Taglia(QGraphicsItem* a, QGraphicsItem* b, QLineF line)
     Documento* win = myDocument();
     if (!win || !win->currentLayer())
         return false;
-    CTipoSolSpezRec* polygon = utility::itemToSol(this, kPuntiContorno, win->currentLayer(), true);
+    CTipoSolSpezRec* polygon = ConversioniElementi::itemToSol(this, kPuntiContorno, win->currentLayer(), true);
     return polygon && polygon->Taglia(a, b, line);
 }
 

@@ -2,6 +2,7 @@
 // conversions. The transforms record nothing: the tool that calls them
 // records the change.
 #include "document/finestradocumento.h"
+#include "elements/conversionielementi.h"
 #include "elements/manigliedipinte.h"
 #include "elements/ctipoellisserec.h"
 
@@ -352,7 +353,7 @@ bool CTipoEllisseRec::Taglia(QGraphicsItem* a, QGraphicsItem* b, QLineF line)
     Documento* win = myDocument();
     if (!win || !win->currentLayer())
         return false;
-    CTipoSolSpezRec* polygon = utility::itemToSol(this, kPuntiContorno, win->currentLayer(), true);
+    CTipoSolSpezRec* polygon = ConversioniElementi::itemToSol(this, kPuntiContorno, win->currentLayer(), true);
     return polygon && polygon->Taglia(a, b, line);
 }
 

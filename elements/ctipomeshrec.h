@@ -19,6 +19,7 @@
 #include "elements/tipotrymesh.h"
 #include "styles/stileforma.h"
 
+class CTipoSolSpezRec;
 class QGraphicsSceneMouseEvent;
 class QPainter;
 class QWidget;
@@ -115,6 +116,12 @@ public:
     void rinnovaDopoPuntiMossi();
     // The same for every mesh the window's grips have moved.
     static void rinnovaMeshModificate(Documento* window);
+    // The profile swept along path's outline stood up in a vertical plane
+    // (outline y is minus the height, profile y minus the depth): a new grid
+    // mesh under win's current floor, in the 3D view when there is one;
+    // null for an outline of fewer than two vertices or an empty profile.
+    static CTipoMeshRec* CreaTubaggioVerticale(QPolygonF profile, CTipoSolSpezRec* path, Documento* win,
+                                               bool smussaMesh);
     void formaRipristinata() override;
     // The fill drawn once into a picture, drawn scaled on every repaint.
     void creaImmagineRetino();

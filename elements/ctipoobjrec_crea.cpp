@@ -1,6 +1,7 @@
 // Objects made of elements: the elements moved into a new object, copies of
 // them into a pattern's, and a cut along a segment of what a floor or an
 // object holds.
+#include "elements/conversionielementi.h"
 #include "elements/ctipoobjrec.h"
 
 #include "document/documento.h"
@@ -49,7 +50,7 @@ QPolygonF contorno(QGraphicsItem* item)
     QPolygonF outline;
     if (qgraphicsitem_cast<CTipoArcoRec*>(item) || qgraphicsitem_cast<CTipoEllisseRec*>(item)
         || qgraphicsitem_cast<CTipoRetRec*>(item))
-        outline = utility::itemToPolygon(item, 40, true);
+        outline = ConversioniElementi::itemToPolygon(item, 40, true);
     if (outline.isEmpty())
         outline = item->mapToScene(item->shape()).toFillPolygon();
     if (!outline.isEmpty() && outline.first() != outline.last())
@@ -280,7 +281,7 @@ void CTipoObjRec::ritaglia(Documento* window, QGraphicsItem* origine, QGraphicsI
             } else if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item)) {
                 // A rounded outline is cut as the polygon it shows.
                 if (polygon->arrotonda() && !intoObjects)
-                    polygon = utility::itemToSol(polygon, 40, window->currentLayer(), true);
+                    polygon = ConversioniElementi::itemToSol(polygon, 40, window->currentLayer(), true);
                 cutDone = polygon && polygon->Taglia(parent1, parent2, cut);
             } else if (auto* object = qgraphicsitem_cast<CTipoObjRec*>(item))
                 cutDone = object->Taglia(parent1, parent2, seg);

@@ -1,5 +1,6 @@
 // Geometric edits and conversions of a rectangle. The edits record nothing:
 // the tool that calls them records the change.
+#include "elements/conversionielementi.h"
 #include "elements/ctiporetrec.h"
 
 #include <cmath>
@@ -278,6 +279,6 @@ bool CTipoRetRec::Taglia(QGraphicsItem* a, QGraphicsItem* b, QLineF line)
     Documento* win = myDocument();
     if (!win)
         return false;
-    CTipoSolSpezRec* polygon = utility::itemToSol(this, 40, win->currentLayer(), true);
+    CTipoSolSpezRec* polygon = ConversioniElementi::itemToSol(this, 40, win->currentLayer(), true);
     return polygon && polygon->Taglia(a, b, line);
 }

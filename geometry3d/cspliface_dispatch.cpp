@@ -1,3 +1,4 @@
+#include "elements/conversionielementi.h"
 #include "geometry3d/cspliface.h"
 
 #include <QLoggingCategory>
@@ -286,7 +287,7 @@ std::unique_ptr<CTipoSolSpezRec> CSpliFace::copiaLisciata(CTipoSolSpezRec* polyg
     // element it places: this copy is never placed, so the value goes back.
     Scene* scene = polygon->myDocument()->scene();
     const double top = scene ? scene->zValueMassimo() : 0;
-    std::unique_ptr<CTipoSolSpezRec> copy(utility::itemToSol(polygon, 40, nullptr, false));
+    std::unique_ptr<CTipoSolSpezRec> copy(ConversioniElementi::itemToSol(polygon, 40, nullptr, false));
     if (scene)
         scene->setzValueMassimo(top);
     if (!copy)
@@ -295,7 +296,7 @@ std::unique_ptr<CTipoSolSpezRec> CSpliFace::copiaLisciata(CTipoSolSpezRec* polyg
     // moved its origin onto the first point) mapped where the element
     // shows, with the containers' height it has there: the heights below
     // are worked out in the coordinates of the element they follow.
-    const QPolygonF outline = utility::itemToPolygon(polygon, 40, false);
+    const QPolygonF outline = ConversioniElementi::itemToPolygon(polygon, 40, false);
     copy->setPosNoSignal(QPointF());
     copy->setTransform(polygon->sceneTransform());
     copy->setPolygon(outline);

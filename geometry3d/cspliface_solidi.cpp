@@ -1,3 +1,4 @@
+#include "elements/conversionielementi.h"
 #include "geometry3d/cspliface.h"
 
 #include "core/globaliunit.h"
@@ -120,7 +121,7 @@ void CSpliFace::SFCilindroToSol(CTipoEllisseRec* ellipse)
     if (!pianoDi(ellipse))
         return;
     const double e = ellipse->quotaElemento() + quotaContenitori(ellipse->parentItem());
-    SFLastraToSol(lastraDi(ellipse, ellipse->materiale(), utility::curveToPolygon(ellipse, 40, false),
+    SFLastraToSol(lastraDi(ellipse, ellipse->materiale(), ConversioniElementi::curveToPolygon(ellipse, 40, false),
                            ellipse->sceneTransform(), ellipse->altezza() + e + m_quotaBase, ellipse->altezza()),
                   QString(), QString(), QString());
 }
@@ -130,7 +131,7 @@ void CSpliFace::SFConoToSol(CTipoEllisseRec* ellipse)
     CTipoLucRec* floor = pianoDi(ellipse);
     if (!floor)
         return;
-    const QPolygonF outline = utility::curveToPolygon(ellipse, 40, false);
+    const QPolygonF outline = ConversioniElementi::curveToPolygon(ellipse, 40, false);
     const QTransform inScena = ellipse->sceneTransform();
     const double e = ellipse->quotaElemento() + quotaContenitori(ellipse->parentItem());
     const int from = m_facce.size();

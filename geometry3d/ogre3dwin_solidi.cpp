@@ -3,6 +3,7 @@
 // pyramid or a cone a flat plate and a fan of triangles to its apex, built
 // as a triangle mesh's surface would be. Both fill the photoreal buckets;
 // neither makes an element.
+#include "elements/conversionielementi.h"
 #include "geometry3d/ogre3dwin.h"
 
 #include <OgreEntity.h>
@@ -110,7 +111,7 @@ void Ogre3DWin::addCilinderMesh(CTipoEllisseRec* ellipse, Ogre::MeshPtr& mesh, b
 {
     if (!ellipse)
         return;
-    addPiastraMesh(ellipse, ellipse, utility::curveToPolygon(ellipse, 40, true), cilindro, ellipse->altezza(),
+    addPiastraMesh(ellipse, ellipse, ConversioniElementi::curveToPolygon(ellipse, 40, true), cilindro, ellipse->altezza(),
                    ellipse->quotaElemento() + ellipse->altezza(), ellipse->smussa(), ellipse->materiale(), mesh,
                    inObject);
 }
@@ -156,7 +157,7 @@ void Ogre3DWin::addConoMesh(CTipoEllisseRec* cone, Ogre::MeshPtr& mesh, bool inO
 {
     if (!cone)
         return;
-    const QPolygonF outline = utility::curveToPolygon(cone, 40, true);
+    const QPolygonF outline = ConversioniElementi::curveToPolygon(cone, 40, true);
     addPiastraMesh(cone, cone, outline, cilindro, 0, cone->quotaElemento(), false, cone->materiale(), mesh, inObject);
     addVentaglioMesh(cone, cone, outline, cone->posizioneManiglia(0), cone->altezza(), cone->smussa(),
                      cone->materiale(), mesh, inObject);

@@ -11,6 +11,7 @@
 #include "Dialog/costruttoresuperpipe.h"
 #include "Dialog/costruttoresuperrot.h"
 #include "core/utility.h"
+#include "elements/conversionielementi.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctiporetrec.h"
@@ -75,7 +76,7 @@ QPolygonF curvaAperta(QGraphicsItem* item)
 
 QPolygonF comeConversione(QGraphicsItem* item)
 {
-    return utility::itemToPolygon(item, 40, false);
+    return ConversioniElementi::itemToPolygon(item, 40, false);
 }
 
 QPolygonF arcoDi(QGraphicsItem* item)

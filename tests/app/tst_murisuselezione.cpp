@@ -12,6 +12,7 @@
 
 #include "core/utility.h"
 #include "core/xgeometriaunit.h"
+#include "elements/conversionielementi.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
@@ -252,7 +253,7 @@ void TestMuriSuSelezione::curvesAndRoundedPolygonsFollowTheirOutline()
         item = p;
     }
     // Centred: the walls' axes are the flattened outline itself.
-    const QPolygonF wanted = utility::itemToPolygon(item, vertices, true);
+    const QPolygonF wanted = ConversioniElementi::itemToPolygon(item, vertices, true);
     QVERIFY(wanted.size() >= 3);
     select({item});
     m_w->ui->comboBox_tipoTracciamentoMuro->setCurrentIndex(1);

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "core/utility.h"
+#include "elements/censimentotipi.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/figlielemento.h"
@@ -144,7 +145,7 @@ void TestElementHelpers::census()
     auto* other = scene.addRect(0, 0, 1, 1);
     auto* hidden = new CTipoSegRec(QLineF(0, 0, 5, 0), floor, nullptr);
     hidden->hide();
-    const QString text = utility::printList({floor, seg, attach, point, axis, other, hidden});
+    const QString text = CensimentoTipi::printList({floor, seg, attach, point, axis, other, hidden});
     QVERIFY2(text.startsWith(
                  QStringLiteral("**ELEMENTI GRAFICI PESENTI NELLA SCENA:7**\nPiani totali: 1\nAssi: 1\n")),
              qPrintable(text));
@@ -155,7 +156,7 @@ void TestElementHelpers::census()
     QVERIFY(text.endsWith(QStringLiteral("Type UNKNOW:3\n")));
 
     // Hidden items count in the heading only.
-    const QString none = utility::printList({hidden});
+    const QString none = CensimentoTipi::printList({hidden});
     QVERIFY(none.startsWith(QStringLiteral("**ELEMENTI GRAFICI PESENTI NELLA SCENA:1**\n")));
     QVERIFY(none.contains(QStringLiteral("\nSegmenti: 0\n")));
     QVERIFY(none.endsWith(QStringLiteral("Altri: 0\n")));

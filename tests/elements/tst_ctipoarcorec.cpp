@@ -1,3 +1,4 @@
+#include "elements/conversionielementi.h"
 #include "elements/ctipoarcorec.h"
 
 #include <cmath>
@@ -172,7 +173,7 @@ void TestCTipoArcoRec::geometry()
     QVERIFY(nearPoint(points.last(), arc->endPoint()));
     for (const QPointF& p : points)
         QVERIFY(near(QLineF(arc->center(), p).length(), 10));
-    QCOMPARE(utility::curveToPolygon(arc, 5), points);
+    QCOMPARE(ConversioniElementi::curveToPolygon(arc, 5), points);
 }
 
 void TestCTipoArcoRec::quarterSectorMeasures()

@@ -8,6 +8,7 @@
 
 #include "document/documento.h"
 #include "core/utility.h"
+#include "elements/conversionielementi.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctiporetrec.h"
@@ -125,8 +126,8 @@ void TestItemToPolygon::outline()
     QFETCH(QString, kind);
     QFETCH(bool, inScene);
     QFETCH(QPolygonF, expected);
-    QCOMPARE(utility::itemToPolygon(make(kind), 40, inScene), expected);
-    QCOMPARE(utility::itemToPolygon(nullptr, 40, inScene), QPolygonF());
+    QCOMPARE(ConversioniElementi::itemToPolygon(make(kind), 40, inScene), expected);
+    QCOMPARE(ConversioniElementi::itemToPolygon(nullptr, 40, inScene), QPolygonF());
 }
 
 void TestItemToPolygon::replacement_data()
@@ -181,11 +182,11 @@ void TestItemToPolygon::replacement()
         seg->setPen(pen);
     else
         dynamic_cast<QAbstractGraphicsShapeItem*>(item)->setPen(pen);
-    const QPolygonF sceneOutline = utility::itemToPolygon(item, 40, true);
+    const QPolygonF sceneOutline = ConversioniElementi::itemToPolygon(item, 40, true);
     const int before = w->undoStack->count();
     const qreal top = w->scene()->zValueMassimo();
 
-    CTipoSolSpezRec* made = utility::itemToSol(item, 40, m_floor, true);
+    CTipoSolSpezRec* made = ConversioniElementi::itemToSol(item, 40, m_floor, true);
     QVERIFY(made);
     QCOMPARE(made->parentItem(), static_cast<QGraphicsItem*>(m_floor));
     QCOMPARE(made->myDocument(), w);
@@ -244,7 +245,7 @@ void TestItemToPolygon::nothingToReplace()
     QGraphicsItem* item = make(kind);
     const int before = w->undoStack->count();
     const int children = m_floor->childItems().size();
-    QCOMPARE(utility::itemToSol(item, 40, m_floor, true), nullptr);
+    QCOMPARE(ConversioniElementi::itemToSol(item, 40, m_floor, true), nullptr);
     // No step was left open or recorded, and nothing was added.
     QCOMPARE(w->undoStack->count(), before);
     QCOMPARE(m_floor->childItems().size(), children);
@@ -260,7 +261,7 @@ void TestItemToPolygon::roundedPolyline()
     p->setChiuso(false);
     p->setArrotonda(true);
     p->createSmothedPath();
-    const QPolygonF outline = utility::itemToPolygon(p, 40, false);
+    const QPolygonF outline = ConversioniElementi::itemToPolygon(p, 40, false);
     QVERIFY(outline.size() > 3);
     QCOMPARE(outline.first(), QPointF(0, 0));
     QVERIFY(QLineF(outline.last(), QPointF(100, 100)).length() < 1e-9);
@@ -280,7 +281,7 @@ void TestItemToPolygon::copyForFacesLeavesTheTopAlone()
     source->setZValue(3);
     w->scene()->setzValueMassimo(7);
     const int steps = w->undoStack->count();
-    std::unique_ptr<CTipoSolSpezRec> copy(utility::itemToSol(source, 40, nullptr, false));
+    std::unique_ptr<CTipoSolSpezRec> copy(ConversioniElementi::itemToSol(source, 40, nullptr, false));
     QVERIFY(copy);
     QCOMPARE(w->scene()->zValueMassimo(), 7.0);
     QCOMPARE(copy->zValue(), 3.0);

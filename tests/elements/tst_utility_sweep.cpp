@@ -125,7 +125,7 @@ void TestUtilitySweep::rings()
     CTipoSolSpezRec outline(path, nullptr);
     outline.setMyDocument(m_fixture.document());
     outline.setChiuso(closed);
-    CTipoMeshRec* mesh = utility::CreaTubaggioVerticale(profile, &outline, m_fixture.document(), false);
+    CTipoMeshRec* mesh = CTipoMeshRec::CreaTubaggioVerticale(profile, &outline, m_fixture.document(), false);
     QVERIFY(mesh);
     QCOMPARE(mesh->m_tipoMesh, short(kGridMesh));
     QCOMPARE(mesh->numPartiY, vertices.size());
@@ -168,7 +168,7 @@ void TestUtilitySweep::placedFromThePath()
     outline.setMyDocument(w);
     outline.setChiuso(false);
     outline.setPos(position);
-    CTipoMeshRec* mesh = utility::CreaTubaggioVerticale(profiloQuadro(), &outline, w, smooth);
+    CTipoMeshRec* mesh = CTipoMeshRec::CreaTubaggioVerticale(profiloQuadro(), &outline, w, smooth);
     QVERIFY(mesh);
     QCOMPARE(mesh->parentItem(), static_cast<QGraphicsItem*>(w->currentLayer()));
     QCOMPARE(mesh->myDocument(), w);
@@ -204,7 +204,7 @@ void TestUtilitySweep::nothingToSweep()
     CTipoSolSpezRec outline(path, nullptr);
     outline.setMyDocument(m_fixture.document());
     const int children = m_floor->childItems().size();
-    QVERIFY(!utility::CreaTubaggioVerticale(profile, &outline, m_fixture.document(), false));
+    QVERIFY(!CTipoMeshRec::CreaTubaggioVerticale(profile, &outline, m_fixture.document(), false));
     QCOMPARE(m_floor->childItems().size(), children);
 }
 
@@ -222,7 +222,7 @@ void TestUtilitySweep::prototypePointsLeftBehind()
     CTipoSolSpezRec outline(QPolygonF(QVector<QPointF>{QPointF(0, 0), QPointF(100, 0)}), nullptr);
     outline.setMyDocument(w);
     outline.setChiuso(false);
-    CTipoMeshRec* mesh = utility::CreaTubaggioVerticale(profiloQuadro(), &outline, w, false);
+    CTipoMeshRec* mesh = CTipoMeshRec::CreaTubaggioVerticale(profiloQuadro(), &outline, w, false);
 
     prototype->m_rigaGrid.removeAll(row);
     delete row;

@@ -8,6 +8,7 @@
 #include "core/utility.h"
 #include "document/documento.h"
 #include "document/finestradocumento.h"
+#include "elements/conversionielementi.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoinfissorec.h"
 #include "elements/ctipolucrec.h"
@@ -394,7 +395,7 @@ void TestCSpliFaceMeshes::smoothedCopyLeavesTheDocument()
         QCOMPARE(copy->tipo3D(), solaio);
         QCOMPARE(copy->quota, 7.0 + 25);
         // The smoothed outline, where the element shows it in the scene.
-        const QPolygonF smooth = utility::itemToPolygon(p, 40, true);
+        const QPolygonF smooth = ConversioniElementi::itemToPolygon(p, 40, true);
         QVERIFY(smooth.size() > 4);
         QCOMPARE(copy->getScenePolygon().size(), smooth.size());
         for (int i = 0; i < smooth.size(); ++i)

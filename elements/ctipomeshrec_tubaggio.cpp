@@ -1,12 +1,11 @@
 // The sweep of a section along an outline that stands in a vertical plane.
 
-#include "core/utility.h"
+#include "elements/ctipomeshrec.h"
 
 #include <vector>
 
 #include "document/documento.h"
 #include "elements/ctipolucrec.h"
-#include "elements/ctipomeshrec.h"
 #include "elements/rigagridqobject.h"
 #include "elements/tubo.h"
 #include "elements/ctiposolspezrec.h"
@@ -31,8 +30,8 @@ RigaGridQObject* riga(const std::vector<tPunto>& ring, bool profileClosed)
 
 } // namespace
 
-CTipoMeshRec* utility::CreaTubaggioVerticale(QPolygonF profile, CTipoSolSpezRec* path, Documento* win,
-                                             bool smussaMesh)
+CTipoMeshRec* CTipoMeshRec::CreaTubaggioVerticale(QPolygonF profile, CTipoSolSpezRec* path, Documento* win,
+                                                  bool smussaMesh)
 {
     if (!path || !win || !win->defaultMesh())
         return nullptr;
