@@ -236,10 +236,10 @@ public:
     // the wall page shows with nothing selected. Made on first use.
     class CTipoMurRec* defaultWall();
     CTipoMurRec* m_defaultWall = nullptr;
-    // The last wall piece, null before the first or once it is freed
-    // (CostruttoreMuri::spezzone remembers it).
-    CTipoMurRec* muroPrecedente() const;
-    void setMuroPrecedente(CTipoMurRec* wall);
+    // The last wall piece, null before the first or once it is freed: the
+    // wall maker's to remember and to read (CostruttoreMuri::muroPrecedente).
+    QObject* pezzoPrecedente() const { return m_muroPrecedente.data(); }
+    void setPezzoPrecedente(QObject* wall) { m_muroPrecedente = wall; }
     // The next piece starts on its own, joined to no earlier one.
     void dimenticaMuroPrecedente() { m_muroPrecedente.clear(); }
     // Prototype of new doors and windows; what the opening page shows with

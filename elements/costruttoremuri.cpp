@@ -17,6 +17,11 @@
 #include "elements/ctiposolspezrec.h"
 #include "elements/fusionemuri.h"
 
+CTipoMurRec* CostruttoreMuri::muroPrecedente(const Documento* doc)
+{
+    return doc ? dynamic_cast<CTipoMurRec*>(doc->pezzoPrecedente()) : nullptr;
+}
+
 CostruttoreMuri::CostruttoreMuri(Documento* doc, CTipoMurRec* modello, int modo)
     : m_doc(doc)
     , m_modello(modello)
@@ -41,7 +46,7 @@ CTipoMurRec* CostruttoreMuri::spezzone(QPointF p1, QPointF p2, const QLineF& pre
     AggiustaAsseMuro(p1, p2, short(modo), h);
     // A piece reaches its neighbour, no further than the wall is thick.
     double eps = 35;
-    if (window->muroPrecedente()) {
+    if (muroPrecedente(window)) {
         if (modo == CTipoMurRec::kCentrato) {
             eps = 1;
         } else {
@@ -64,7 +69,7 @@ CTipoMurRec* CostruttoreMuri::spezzone(QPointF p1, QPointF p2, const QLineF& pre
     window->pushUndoCommand(window->scena()->passoAggiungi(wall, window->scena()->grafica(), floor, true));
     QList<QGraphicsItem*> vicini = FusioneMuri::listaFusione(wall);
     FusioneMuri::fondi(wall, vicini, false, -1);
-    window->setMuroPrecedente(wall);
+    window->setPezzoPrecedente(wall);
     wall->addHandles();
     wall->addLabels();
     return wall;
@@ -79,7 +84,8 @@ void CostruttoreMuri::lungoSegmento(CTipoSegRec* seg)
     QGraphicsItem* parent = seg->parentItem();
     const QPointF p1 = parent ? parent->mapFromScene(l.p1()) : l.p1();
     const QPointF p2 = parent ? parent->mapFromScene(l.p2()) : l.p2();
-    const QLineF before = doc->muroPrecedente() ? doc->muroPrecedente()->getAxeScene() : QLineF();
+    CTipoMurRec* last = muroPrecedente(doc);
+    const QLineF before = last ? last->getAxeScene() : QLineF();
     CostruttoreMuri(doc).spezzone(p1, p2, before, 0, 0, false, false);
 }
 
@@ -102,7 +108,7 @@ void CostruttoreMuri::lungoPoligono(CTipoSolSpezRec* polygon, CTipoMurRec* model
     const double base = polygon->quotaElemento();
     const auto quota = [&](int i) { return solido ? base + z.value(i) : 0.0; };
     const auto precedente = [doc] {
-        CTipoMurRec* w = doc->muroPrecedente();
+        CTipoMurRec* w = muroPrecedente(doc);
         return w ? w->getAxeScene() : QLineF();
     };
     const CostruttoreMuri maker(doc, modello, modo);

@@ -26,6 +26,10 @@ public:
     CTipoMurRec* spezzone(QPointF p1, QPointF p2, const QLineF& precedente, double quotaP1, double quotaP2,
                           bool epsPropria1, bool epsPropria2) const;
 
+    // The last piece made in doc, null before the first or once it is
+    // freed with its history.
+    static CTipoMurRec* muroPrecedente(const Documento* doc);
+
     // A wall piece along the segment, after its document's last one.
     static void lungoSegmento(CTipoSegRec* seg);
     // One wall piece along each edge of the polygon, the closing one too

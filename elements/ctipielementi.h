@@ -148,6 +148,9 @@ public:
     // Whether the elements standing on this one show in the 3D view: a
     // floor can be hidden there, every other element shows what it holds.
     virtual bool contenutoSu3D() const;
+    // Never picked, whatever the tool and the filter: a marker that only
+    // shows a position.
+    virtual bool maiScelto() const { return false; }
     // Whether paint() would draw nothing but the element's line with its
     // pen (given in pen), so that a floor may draw it in a batch with
     // others; false for the kinds that are more than a line.

@@ -14,7 +14,7 @@
 #include "document/finestradocumento.h"
 #include "document/scenadocumento.h"
 #include "elements/elementkinds.h"
-#include "elements/mymarkergraphicitem.h"
+#include "elements/ctipielementi.h"
 
 namespace {
 
@@ -30,9 +30,7 @@ bool Documento::currentStateId(QGraphicsItem* item)
     const int code = codeOf(item);
     if (code == TYPE_INFISSO)
         return false;
-    // A marker that shows a position is never picked.
-    if (const MyMarkerGraphicItem* marker = dynamic_cast<const MyMarkerGraphicItem*>(item);
-        marker && marker->markerType() == posizione)
+    if (const CTipiElementi* element = CTipiElementi::di(item); element && element->maiScelto())
         return false;
     if ((QGuiApplication::keyboardModifiers() & Qt::ControlModifier) || selezionaTutto)
         return true;

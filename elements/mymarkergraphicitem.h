@@ -37,6 +37,7 @@ public:
     int index() const { return m_index; }
     void setIndex(int i) { m_index = i; }
     MarkerType markerType() const { return MarkerType(m_tipo); }
+    bool maiScelto() const override { return markerType() == posizione; }
     void setMarkerType(MarkerType kind) { m_tipo = kind; }
     const QString& testo() const { return m_testo; }
     void setTesto(const QString& text) { m_testo = text; }

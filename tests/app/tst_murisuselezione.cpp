@@ -13,6 +13,7 @@
 #include "core/utility.h"
 #include "core/xgeometriaunit.h"
 #include "elements/conversionielementi.h"
+#include "elements/costruttoremuri.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
@@ -175,7 +176,7 @@ void TestMuriSuSelezione::wallsTakeTheModesSide()
     QCOMPARE(m_w->ui->comboBox_tipoTracciamentoMuro->currentIndex(), mode);
     QCOMPARE(m_w->undoStack->count(), 1);
     QCOMPARE(m_w->undoStack->undoText(), QStringLiteral("Genera muri su selezione"));
-    QVERIFY(!m_w->muroPrecedente());
+    QVERIFY(!CostruttoreMuri::muroPrecedente(m_w));
     const QList<CTipoMurRec*> walls = liveOn<CTipoMurRec>(m_floor);
     QCOMPARE(walls.size(), 4);
     for (CTipoMurRec* wall : walls) {

@@ -186,13 +186,13 @@ void TestRaccordiMuri::spezzoneEstensione()
     // A document of its own: its first piece has no piece before it.
     MainWindow w;
     CTipoLucRec* floor = addActiveTestFloor(&w);
-    QVERIFY(!w.muroPrecedente());
+    QVERIFY(!CostruttoreMuri::muroPrecedente(&w));
     const CostruttoreMuri maker(&w, nullptr, CTipoMurRec::kCentrato);
     CTipoMurRec* first = maker.spezzone(QPointF(0, 0), QPointF(300, 0), QLineF(), 0, 0, false, false);
     QVERIFY(first);
     QCOMPARE(first->getEpsAgg(0), 35.0);
     QCOMPARE(first->getEpsAgg(1), 35.0);
-    QCOMPARE(w.muroPrecedente(), first);
+    QCOMPARE(CostruttoreMuri::muroPrecedente(&w), first);
     CTipoMurRec* second =
         maker.spezzone(QPointF(300, 0), QPointF(300, 300), first->getAxeScene(), 0, 0, false, false);
     QVERIFY(second);
