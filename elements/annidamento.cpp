@@ -17,7 +17,7 @@ namespace {
 // element shows for itself.
 bool scritto(const QGraphicsItem* child)
 {
-    return CTipiElementi::di(const_cast<QGraphicsItem*>(child))
+    return CTipiElementi::di(child)
            && !ElementKinds::hasTrait(child, ElementKinds::Adornment);
 }
 

@@ -49,6 +49,7 @@ public:
     // answer, for the price of a look at the item's class once that class
     // has been met (walks over many items ask it of each).
     static CTipiElementi* di(QGraphicsItem* item);
+    static const CTipiElementi* di(const QGraphicsItem* item) { return di(const_cast<QGraphicsItem*>(item)); }
 
     // --- Virtual operations, in the order every element class relies on ---
     virtual int type() const;

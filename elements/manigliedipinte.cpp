@@ -96,7 +96,7 @@ bool ManiglieDipinte::mostrate(const QGraphicsItem* item)
     // them.
     if (!item || !delTipo(item) || !perIlProprietario(item))
         return false;
-    const CTipiElementi* element = CTipiElementi::di(const_cast<QGraphicsItem*>(item));
+    const CTipiElementi* element = CTipiElementi::di(item);
     return element && element->myDocument();
 }
 
@@ -106,7 +106,7 @@ bool ManiglieDipinte::perIlProprietario(const QGraphicsItem* item)
     const bool opening = item && ElementKinds::is(item, TYPE_OPENING);
     if (!item || (!item->isSelected() && !opening))
         return false;
-    const CTipiElementi* element = CTipiElementi::di(const_cast<QGraphicsItem*>(item));
+    const CTipiElementi* element = CTipiElementi::di(item);
     const Documento* win = element ? element->myDocument() : nullptr;
     if (win && win->limiteManiglieRaggiunto())
         return false;
@@ -128,8 +128,7 @@ void ManiglieDipinte::daDisegnare(const QGraphicsItem* item, QVector<Descrizione
 void ManiglieDipinte::senzaOggetto(const QGraphicsItem* item, QVector<DescrizioneManiglia>& out, const QRectF& area)
 {
     out.resize(0);
-    const CTipiElementi* element =
-        item && delTipo(item) ? CTipiElementi::di(const_cast<QGraphicsItem*>(item)) : nullptr;
+    const CTipiElementi* element = item && delTipo(item) ? CTipiElementi::di(item) : nullptr;
     if (!element)
         return;
     element->descriviManiglie(out, area);
@@ -152,7 +151,7 @@ void ManiglieDipinte::disegna(QPainter* painter, const QGraphicsItem* item, cons
 {
     if (count <= 0)
         return;
-    const CTipiElementi* element = CTipiElementi::di(const_cast<QGraphicsItem*>(item));
+    const CTipiElementi* element = CTipiElementi::di(item);
     const Documento* win = element ? element->myDocument() : nullptr;
     const QGraphicsScene* scene = item->scene();
     // As a grip item of item paints: its square and outline, a dot on the
@@ -211,7 +210,7 @@ void ManiglieDipinte::disegna(QPainter* painter, const QGraphicsItem* item, cons
 
 QRectF ManiglieDipinte::area(const QGraphicsItem* item)
 {
-    const CTipiElementi* element = item && delTipo(item) ? CTipiElementi::di(const_cast<QGraphicsItem*>(item)) : nullptr;
+    const CTipiElementi* element = item && delTipo(item) ? CTipiElementi::di(item) : nullptr;
     if (!element)
         return QRectF();
     const QVector<DescrizioneManiglia>& grips = descritte(element);

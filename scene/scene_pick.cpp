@@ -22,7 +22,6 @@
 #include "elements/manigliedipinte.h"
 #include "elements/recthandle.h"
 #include "elements/segnomaniglia.h"
-#include "elements/mymarkergraphicitem.h"
 
 namespace {
 
@@ -41,8 +40,7 @@ bool accepts(const QGraphicsItem* item, Qt::MouseButton button)
 {
     // The marker that shows where the pointer snaps stands under the
     // pointer itself, and is never picked.
-    if (const auto* marker = qgraphicsitem_cast<const MyMarkerGraphicItem*>(item);
-        marker && marker->markerType() == posizione)
+    if (const CTipiElementi* element = CTipiElementi::di(item); element && element->maiScelto())
         return false;
     return item->isVisible() && item->isEnabled() && (item->acceptedMouseButtons() & button);
 }

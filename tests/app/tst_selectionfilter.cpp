@@ -12,6 +12,7 @@
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
+#include "elements/mymarkergraphicitem.h"
 #include "mainwindow.h"
 #include "modalwatch.h"
 #include "scene/scene.h"
@@ -66,6 +67,10 @@ private slots:
         QTest::newRow("camera, camera tool") << "toolButton_3D" << false << "camera" << true;
         QTest::newRow("segment, camera tool") << "toolButton_3D" << false << "segment" << false;
         QTest::newRow("frame, opening tool") << "toolButton_Aperture" << false << "frame" << false;
+        // The marker that shows a position is never picked; another marker
+        // is an element like the others.
+        QTest::newRow("position marker, text tool") << "toolButton_Testo" << false << "position marker" << false;
+        QTest::newRow("snap marker, text tool") << "toolButton_Testo" << false << "snap marker" << false;
     }
     void paletteFilter()
     {
@@ -94,15 +99,20 @@ private slots:
             it = w.mycamera;
         else if (item == QLatin1String("frame"))
             it = new Finto(QGraphicsItem::UserType + TYPE_INFISSO);
+        else if (item == QLatin1String("position marker"))
+            it = new MyMarkerGraphicItem(0, posizione, QPointF(10, 10), floor);
+        else if (item == QLatin1String("snap marker"))
+            it = new MyMarkerGraphicItem(0, attacco, QPointF(10, 10), floor);
         QVERIFY(it);
         QTest::mouseClick(w.findChild<QToolButton*>(tool), Qt::LeftButton);
         if (!drawing)
             QTest::mouseClick(w.ui->toolButton_Freccia, Qt::LeftButton);
         QCOMPARE(w.modoDisegno, drawing);
         QCOMPARE(w.currentStateId(it), picked);
-        // Commands that select their own results pass any kind but frames.
+        // Commands that select their own results pass any kind but frames
+        // and the position marker.
         w.selezionaTutto = true;
-        QCOMPARE(w.currentStateId(it), item != QLatin1String("frame"));
+        QCOMPARE(w.currentStateId(it), item != QLatin1String("frame") && item != QLatin1String("position marker"));
         w.selezionaTutto = false;
         if (!it->scene() && !it->parentItem())
             delete it;

@@ -71,7 +71,7 @@ void TestCTipiElementi::elementOfAnItemAsTheCast()
         }
     }
     QCOMPARE(elements, 3 * 7);
-    QCOMPARE(CTipiElementi::di(nullptr), nullptr);
+    QCOMPARE(CTipiElementi::di(static_cast<QGraphicsItem*>(nullptr)), nullptr);
     // The elements go before their floor.
     items.clear();
 }
