@@ -88,36 +88,35 @@ QRectF FigliElemento::areaFigliSenzaManiglie(const QGraphicsItem* item)
     return rect;
 }
 
-namespace {
-
 // A scene's removal of grips together while it gathers: a child object of
 // that scene, so that each scene's removal notes its own grips only.
-class Raccolta : public QObject
+// Found by its name, which no other child of a scene takes.
+class RaccoltaManiglie : public QObject
 {
 public:
-    explicit Raccolta(QGraphicsScene* scene)
+    explicit RaccoltaManiglie(QGraphicsScene* scene)
         : QObject(scene)
     {
+        setObjectName(nome());
     }
+    static QString nome() { return QStringLiteral("raccoltaManiglie"); }
     std::vector<RectHandle*> grips;
 };
 
-Raccolta* raccoltaDi(const QGraphicsScene* scene)
+namespace {
+
+RaccoltaManiglie* raccoltaDi(const QGraphicsScene* scene)
 {
-    if (!scene)
-        return nullptr;
-    for (QObject* child : scene->children()) {
-        if (auto* gathering = dynamic_cast<Raccolta*>(child))
-            return gathering;
-    }
-    return nullptr;
+    QObject* found =
+        scene ? scene->findChild<QObject*>(RaccoltaManiglie::nome(), Qt::FindDirectChildrenOnly) : nullptr;
+    return static_cast<RaccoltaManiglie*>(found);
 }
 
 } // namespace
 
 void FigliElemento::removeChildGrips(QGraphicsItem* owner)
 {
-    Raccolta* gathering = raccoltaDi(owner->scene());
+    RaccoltaManiglie* gathering = raccoltaDi(owner->scene());
     const QList<QGraphicsItem*> children = owner->childItems();
     for (QGraphicsItem* child : children) {
         auto* grip = qgraphicsitem_cast<RectHandle*>(child);
@@ -134,7 +133,7 @@ void FigliElemento::removeChildGrips(QGraphicsItem* owner)
 
 void FigliElemento::removeChildGrip(RectHandle* grip)
 {
-    if (Raccolta* gathering = raccoltaDi(grip->scene())) {
+    if (RaccoltaManiglie* gathering = raccoltaDi(grip->scene())) {
         gathering->grips.push_back(grip);
         return;
     }
@@ -150,7 +149,7 @@ void FigliElemento::removeGripsTogether(QGraphicsScene* scene, const std::functi
     }
     std::vector<RectHandle*> grips;
     {
-        const std::unique_ptr<Raccolta> gathering = std::make_unique<Raccolta>(scene);
+        const std::unique_ptr<RaccoltaManiglie> gathering = std::make_unique<RaccoltaManiglie>(scene);
         gather();
         grips = std::move(gathering->grips);
     }

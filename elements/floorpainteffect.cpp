@@ -32,6 +32,21 @@
 #include "document/scenadocumento.h"
 #include "styles/pennastile.h"
 
+// Per screen, where items of a fixed screen size of a scene were painted
+// since the last change of that scene: a child object of the scene, found
+// by its name, which no other child of a scene takes.
+class SegniFissi : public QObject
+{
+public:
+    explicit SegniFissi(QGraphicsScene* scene)
+        : QObject(scene)
+    {
+        setObjectName(nome());
+    }
+    static QString nome() { return QStringLiteral("segniFissi"); }
+    QVector<std::pair<QPointer<QWidget>, QRegion>> table;
+};
+
 namespace {
 
 constexpr auto kIgnoresParentOpacity = QGraphicsItem::ItemIgnoresParentOpacity;
@@ -162,25 +177,9 @@ bool holds(const QRectF& a, const QRectF& b)
            && b.bottom() <= a.bottom() + e;
 }
 
-// Per screen, where items of a fixed screen size of a scene were painted
-// since the last change of that scene: a child object of the scene.
-class SegniFissi : public QObject
-{
-public:
-    explicit SegniFissi(QGraphicsScene* scene)
-        : QObject(scene)
-    {
-    }
-    QVector<std::pair<QPointer<QWidget>, QRegion>> table;
-};
-
 SegniFissi* segniFissiDi(const QGraphicsScene* scene)
 {
-    for (QObject* child : scene->children()) {
-        if (auto* marks = dynamic_cast<SegniFissi*>(child))
-            return marks;
-    }
-    return nullptr;
+    return static_cast<SegniFissi*>(scene->findChild<QObject*>(SegniFissi::nome(), Qt::FindDirectChildrenOnly));
 }
 
 void noteUnscaled(QGraphicsScene* scene, QWidget* widget, const QRect& rect)
