@@ -12,14 +12,17 @@
 #include <QUndoStack>
 
 #include "elements/cameraitem.h"
+#include "elements/ctipocloudrec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctipoobjrec.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/ctiporetrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
+#include "elements/razedpointcloud.h"
 #include "io/cserialize.h"
 #include "mainwindow.h"
 #include "planscreen.h"
@@ -31,6 +34,7 @@
 #include "testmesh.h"
 #include "testrect.h"
 #include "testwall.h"
+#include "nuvolaprova.h"
 #include "ui_mainwindow.h"
 
 namespace {
@@ -65,7 +69,8 @@ void generated(MainWindow& w)
     polygon->mz = QVector<qreal>(4, 0);
     polygon->createSelectionPolygon();
     addTestRectangle(floor, &w, QRectF(200, 400, 90, 60));
-    addTestWall(floor, &w, QLineF(450, 200, 600, 260), 10);
+    CTipoMurRec* wall = addTestWall(floor, &w, QLineF(450, 200, 600, 260), 10);
+    wall->addOpeningNew(60, 40, w.defaultOpening());
     auto* dimension = new CTipoQuoteRec(QPolygonF({{200, 500}, {260, 500}, {330, 500}}), floor);
     dimension->setMyDocument(&w);
     auto* text = new CTipoTxtRec(floor, &w);
@@ -73,6 +78,11 @@ void generated(MainWindow& w)
     text->setPos(560, 420);
     CTipoMeshRec* mesh = addTestMesh(floor, &w, kGridMesh);
     mesh->setPos(300, 540);
+    // Its plan is x and z.
+    nuvolaProva(w, {450, 0, 480, 470, 5, 500, 520, 10, 470, 540, 0, 520}, 0xff3366ccu);
+    auto* object = new CTipoObjRec(floor, &w);
+    for (int k = 0; k < 2; ++k)
+        new CTipoSegRec(QLineF(180, 300 + 30 * k, 260, 320 + 30 * k), object, &w);
     for (QGraphicsItem* child : floor->childItems()) {
         if (auto* e = dynamic_cast<CTipiElementi*>(child))
             e->setSelectableMovable();
@@ -98,19 +108,37 @@ void drawnWithTools(MainWindow& w)
     tool(w, "toolButton_Freccia")->click();
 }
 
-using Shapes = std::map<QGraphicsItem*, GeometrySnapshot>;
+// An element's place and shape, and a cloud's points besides: they are
+// its geometry, which its rectangle only frames.
+struct Shape
+{
+    explicit Shape(QGraphicsItem* item)
+        : geometry(item)
+    {
+        if (auto* cloud = qgraphicsitem_cast<CTipoCloudRec*>(item)) {
+            for (const RAzEDPointcloud* part : cloud->parti())
+                points.insert(points.end(), part->getPointsarray().begin(), part->getPointsarray().end());
+        }
+    }
+    bool operator!=(const Shape& o) const { return geometry != o.geometry || points != o.points; }
+
+    GeometrySnapshot geometry;
+    std::vector<float> points;
+};
+
+using Shapes = std::map<QGraphicsItem*, Shape>;
 
 Shapes shapes(CTipoLucRec* floor)
 {
     Shapes out;
     for (QGraphicsItem* child : floor->childItems()) {
         if (dynamic_cast<CTipiElementi*>(child) && child->isVisible())
-            out.emplace(child, GeometrySnapshot(child));
+            out.emplace(child, Shape(child));
     }
     return out;
 }
 
-// The elements whose place or shape is not the expected one, by kind.
+// The kinds of the elements whose place or shape is not the expected one.
 QString differing(const Shapes& now, const Shapes& expected)
 {
     if (now.size() != expected.size())
@@ -215,9 +243,16 @@ void TestSelectAllDrag::undoPutsEveryElementBack()
     QCOMPARE(w.undoStack->count(), 1);
     QCOMPARE(w.undoStack->undoText(), QStringLiteral("Muovi elementi"));
     const Shapes moved = shapes(floor);
-    // Every selected element moved.
-    for (QGraphicsItem* item : selected)
+    // Every selected element moved, a cloud's points with its rectangle.
+    for (QGraphicsItem* item : selected) {
         QVERIFY(moved.at(item) != before.at(item));
+        std::vector<float> carried = before.at(item).points;
+        for (std::size_t i = 0; i + 2 < carried.size(); i += 3) {
+            carried[i] += float(by.x());
+            carried[i + 2] += float(by.y());
+        }
+        QVERIFY2(moved.at(item).points == carried, "a cloud's points left behind");
+    }
     QString mismatch = screenMismatch(viewport, QStringLiteral("selectalldrag"), QStringLiteral("drag"));
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 
