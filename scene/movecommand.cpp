@@ -115,6 +115,7 @@ void MoveCommand::recordShapes()
 void MoveCommand::undo()
 {
     step(true);
+    undone = true;
 }
 
 void MoveCommand::redo()
@@ -251,7 +252,9 @@ void MoveCommand::step(bool isUndo)
                 gripOwners.append(refreshed);
         } else {
             const QPointF was = item->scenePos();
-            const auto shape = shapes.find(rec);
+            // Before the first undo a redo is the push's, which finds the
+            // shapes as they were recorded.
+            const auto shape = undone || isUndo ? shapes.find(rec) : shapes.end();
             std::optional<GeometrySnapshot> current;
             if (shape != shapes.end())
                 current.emplace(item);

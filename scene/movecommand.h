@@ -50,5 +50,6 @@ private:
     // The other placement of the element of a record: before the move, or
     // after it once undone.
     std::unordered_map<const ElaboratedItems*, GeometrySnapshot> shapes;
+    bool undone = false;
     QPointer<QGraphicsScene> myGraphicsScene;
 };
