@@ -69,7 +69,11 @@ void generated(MainWindow& w)
     polygon->mz = QVector<qreal>(4, 0);
     polygon->createSelectionPolygon();
     addTestRectangle(floor, &w, QRectF(200, 400, 90, 60));
-    CTipoMurRec* wall = addTestWall(floor, &w, QLineF(450, 200, 600, 260), 10);
+    // A wall too, at the floor's origin as an import makes one, with a door.
+    auto* wall = new CTipoMurRec(floor, &w);
+    wall->setAxe(QPointF(450, 200), QPointF(600, 260));
+    wall->setSpessP(10, 10);
+    wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
     wall->addOpeningNew(60, 40, w.defaultOpening());
     auto* dimension = new CTipoQuoteRec(QPolygonF({{200, 500}, {260, 500}, {330, 500}}), floor);
     dimension->setMyDocument(&w);
