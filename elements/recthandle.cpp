@@ -597,8 +597,8 @@ void RectHandle::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
                 target->aggiornaPos();
                 target->updateHandles();
                 target->updateLabels();
-                // Set on its first point, its body is built there: it was
-                // built round the position it leaves.
+                // Its position set on its reference point, its body is built
+                // there: it was built round the position it leaves.
                 if (moved && moved->pos() != was)
                     target->update3D();
             }

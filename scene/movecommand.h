@@ -32,9 +32,10 @@ public:
 
     // Records the elements' shapes too, before a move that may set them on
     // new positions of their own: the release of a grip's drag of the
-    // selection places each element on its first point, which moves its
-    // shape under its position, and the position alone put back would
-    // leave the shape off by as much.
+    // selection puts each element's position on its own reference point (a
+    // segment's first end, a rectangle's centre), which moves its shape
+    // under its position, and the position alone put back would leave the
+    // shape off by as much.
     void recordShapes();
 
 private:

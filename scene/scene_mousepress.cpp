@@ -277,8 +277,8 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
                 pressed.append(seg);
         }
         auto* move = new MoveCommand(this, win->m_list_currentSelection, nullptr, true);
-        // A grip's drag of several elements ends by setting each on its
-        // first point.
+        // A grip's drag of several elements ends by setting each one's
+        // position on its reference point.
         if (qgraphicsitem_cast<RectHandle*>(mouseGrabberItem()))
             move->recordShapes();
         win->pushUndoCommand(move);
