@@ -17,6 +17,7 @@
 #include "elements/ctipomeshrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
+#include "elements/ctipopixmaprec.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/ctiporetrec.h"
 #include "elements/ctiposegrec.h"
@@ -84,6 +85,11 @@ void generated(MainWindow& w)
     mesh->setPos(300, 540);
     // Its plan is x and z.
     nuvolaProva(w, {450, 0, 480, 470, 5, 500, 520, 10, 470, 540, 0, 520}, 0xff3366ccu);
+    QImage image(40, 30, QImage::Format_ARGB32);
+    image.fill(Qt::darkGreen);
+    auto* picture = new CTipoPixmapRec(QPixmap::fromImage(image), floor);
+    picture->setMyDocument(&w);
+    picture->setPos(180, 560);
     auto* object = new CTipoObjRec(floor, &w);
     for (int k = 0; k < 2; ++k)
         new CTipoSegRec(QLineF(180, 300 + 30 * k, 260, 320 + 30 * k), object, &w);
