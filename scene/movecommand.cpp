@@ -270,7 +270,8 @@ void MoveCommand::step(bool isUndo)
             // The push's first redo finds everything in place: a drag's
             // press builds nothing again.
             else if (auto* e = dynamic_cast<CTipiElementi*>(item);
-                     e && (reshaped || item->scenePos() != was || item->transform() != t) && !movedIn3D.contains(e))
+                     e && (reshaped || item->scenePos() != was || item->transform() != t)
+                     && !movedIn3D.contains(e))
                 movedIn3D.append(e);
         }
         if (refreshed && !refresh.contains(refreshed))

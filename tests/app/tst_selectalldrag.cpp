@@ -2,8 +2,8 @@
 // plan view and Ctrl+Z: every element is back exactly as it was, whether the
 // drawing was read from its file or drawn in the window, and whether the drag
 // took the element by a grip or by its body; Ctrl+Shift+Z moves them all
-// again and a second Ctrl+Z puts them back. After each step the view shows
-// what a fresh full repaint shows.
+// again and a second Ctrl+Z puts them back. A cloud's points go with its
+// rectangle. After each step the view shows what a fresh full repaint shows.
 #include <map>
 
 #include <QTemporaryDir>
@@ -24,8 +24,10 @@
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
 #include "elements/razedpointcloud.h"
+#include "elements/recthandle.h"
 #include "io/cserialize.h"
 #include "mainwindow.h"
+#include "nuvolaprova.h"
 #include "planscreen.h"
 #include "scene/geometrysnapshot.h"
 #include "scene/graphicsview.h"
@@ -35,21 +37,20 @@
 #include "testmesh.h"
 #include "testrect.h"
 #include "testwall.h"
-#include "nuvolaprova.h"
 #include "ui_mainwindow.h"
 
 namespace {
 
 // How the drawing comes into the window.
 enum Making {
-    ReadFromFile, // made as a generator makes one (shapes in floor coordinates), saved and opened
+    ReadFromFile,   // made as a generator makes one (shapes in floor coordinates), saved and opened
     DrawnWithTools, // drawn with the tools in the window
 };
 
 // How the whole floor is selected.
 enum Selecting {
-    CtrlA,    // "Seleziona piano attivo"
-    Band,     // a rubber band round it all, which takes the grips within it too
+    CtrlA, // "Seleziona piano attivo"
+    Band,  // a rubber band round it all, which takes the grips within it too
 };
 
 const QLineF kDragged(300, 300, 360, 330);
@@ -104,17 +105,19 @@ QToolButton* tool(MainWindow& w, const char* name)
     return w.findChild<QToolButton*>(QLatin1String(name));
 }
 
+// The segments last: the kind of the tool left down is the kind whose grips
+// the arrow picks.
 void drawnWithTools(MainWindow& w)
 {
     tool(w, "toolButton_Disegna")->click();
+    tool(w, "toolButton_Rettangolo")->click();
+    viewDragPath(&w, {QPointF(200, 400), QPointF(250, 430), QPointF(290, 460)});
     tool(w, "toolButton_Linea")->click();
     viewDragPath(&w, {kDragged.p1(), kDragged.center(), kDragged.p2()});
     for (int i = 0; i < 4; ++i) {
         const QPointF at(200 + 60 * i, 200);
         viewDragPath(&w, {at, at + QPointF(17, 10), at + QPointF(35, 20)});
     }
-    tool(w, "toolButton_Rettangolo")->click();
-    viewDragPath(&w, {QPointF(200, 400), QPointF(250, 430), QPointF(290, 460)});
     tool(w, "toolButton_Freccia")->click();
 }
 
@@ -182,8 +185,7 @@ void TestSelectAllDrag::undoPutsEveryElementBack_data()
 
     // A press on an end of a selected element takes its grip, and the grip's
     // drag carries the whole selection.
-    QTest::newRow("read, Ctrl+A, a segment by its end")
-        << int(ReadFromFile) << int(CtrlA) << kDragged.p1();
+    QTest::newRow("read, Ctrl+A, a segment by its end") << int(ReadFromFile) << int(CtrlA) << kDragged.p1();
     QTest::newRow("read, Ctrl+A, a segment by its middle")
         << int(ReadFromFile) << int(CtrlA) << kDragged.center();
     QTest::newRow("read, band, a segment by its end") << int(ReadFromFile) << int(Band) << kDragged.p2();
@@ -238,7 +240,8 @@ void TestSelectAllDrag::undoPutsEveryElementBack()
     }
     settlePaint();
     const QList<QGraphicsItem*> selected = w.scene()->listSelectedItemPrincipali();
-    // The band takes what lies inside it: the segments at least.
+    // The band takes the elements within it of the kind whose tool is down,
+    // the segments.
     if (selecting == CtrlA)
         QCOMPARE(selected.size(), int(before.size()));
     else
@@ -248,7 +251,13 @@ void TestSelectAllDrag::undoPutsEveryElementBack()
     const QPointF by(70, 45);
     // As a hand comes onto the element before pressing.
     viewMoveTo(&w, grab);
-    viewDragPath(&w, {grab, grab + by / 2, grab + by});
+    viewPressAt(&w, grab);
+    // The row's way of taking hold of the drawing.
+    const bool byGrip = grab != kDragged.center();
+    QCOMPARE(qgraphicsitem_cast<RectHandle*>(w.scene()->mouseGrabberItem()) != nullptr, byGrip);
+    viewDragTo(&w, grab + by / 2);
+    viewDragTo(&w, grab + by);
+    viewReleaseAt(&w, grab + by);
     settlePaint();
     QCOMPARE(w.undoStack->count(), 1);
     QCOMPARE(w.undoStack->undoText(), QStringLiteral("Muovi elementi"));
