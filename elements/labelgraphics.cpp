@@ -109,16 +109,25 @@ void LabelGraphics::paint(QPainter* painter, const QStyleOptionGraphicsItem* opt
     CTipoTxtRec::paint(painter, option, widget);
 }
 
-LabelGraphics* LabelGraphics::timbro(Documento* document, const QString& text)
+LabelGraphics::Aspetto LabelGraphics::aspettoSegmento()
 {
-    // Kept by the document's object, so that it goes before the fonts do.
+    return Aspetto{QFont(QStringLiteral("Helvetica [Cronyx]"), 12), QColor(Qt::blue), QColor(),
+                   QColor(0, 200, 0, 50)};
+}
+
+LabelGraphics* LabelGraphics::timbro(Documento* document, const QString& text, const Aspetto& aspetto)
+{
+    // Kept by the document's object, so that it goes before the fonts do;
+    // one a font, as a change of font lays the text out again.
     static QPointer<QObject> ultimo;
     static const Documento* ultimoDocumento = nullptr;
+    static QString ultimoFont;
+    const QString chiave = aspetto.font.key();
     auto* stamp = static_cast<LabelGraphics*>(static_cast<QGraphicsTextItem*>(ultimo.data()));
-    if (!stamp || ultimoDocumento != document) {
+    if (!stamp || ultimoDocumento != document || ultimoFont != chiave) {
         stamp = nullptr;
         QObject* owner = document && document->oggetto() ? document->oggetto() : QCoreApplication::instance();
-        const QLatin1String name("timbroMisure");
+        const QString name = QStringLiteral("timbroMisure ") + chiave;
         if (owner) {
             for (QObject* child : owner->children()) {
                 if (child->objectName() == name) {
@@ -130,35 +139,54 @@ LabelGraphics* LabelGraphics::timbro(Documento* document, const QString& text)
         if (!stamp) {
             stamp = new LabelGraphics(nullptr);
             stamp->setMyDocument(document);
+            stamp->setFont(aspetto.font);
             QGraphicsTextItem* object = stamp;
             object->setObjectName(name);
             object->setParent(owner);
         }
         ultimo = static_cast<QGraphicsTextItem*>(stamp);
         ultimoDocumento = document;
+        ultimoFont = chiave;
     }
     // The same measure keeps its laid out text.
     if (stamp->toPlainText() != text)
         stamp->setPlainText(text);
+    if (stamp->defaultTextColor() != aspetto.colore)
+        stamp->setDefaultTextColor(aspetto.colore);
     return stamp;
 }
 
 QSizeF LabelGraphics::misura(Documento* document, const QString& text)
 {
-    return timbro(document, text)->boundingRect().size();
+    return misura(document, text, aspettoSegmento());
+}
+
+QSizeF LabelGraphics::misura(Documento* document, const QString& text, const Aspetto& aspetto)
+{
+    return timbro(document, text, aspetto)->boundingRect().size();
 }
 
 void LabelGraphics::dipingiMisura(QPainter* painter, QWidget* widget, Documento* document, const QString& text)
 {
-    LabelGraphics* stamp = timbro(document, text);
+    dipingiMisura(painter, widget, document, text, aspettoSegmento());
+}
+
+void LabelGraphics::dipingiMisura(QPainter* painter, QWidget* widget, Documento* document, const QString& text,
+                                  const Aspetto& aspetto)
+{
+    LabelGraphics* stamp = timbro(document, text, aspetto);
     QStyleOptionGraphicsItem option;
     const QRectF box = stamp->boundingRect();
     option.state = QStyle::State_Enabled;
     option.rect = box.toAlignedRect();
     option.exposedRect = box;
     option.styleObject = static_cast<QGraphicsTextItem*>(stamp);
-    painter->setBackgroundMode(Qt::OpaqueMode);
-    painter->setBackground(QColor(0, 200, 0, 50));
+    if (aspetto.riempimento.isValid())
+        painter->fillRect(box, aspetto.riempimento);
+    if (aspetto.sfondoRighe.isValid()) {
+        painter->setBackgroundMode(Qt::OpaqueMode);
+        painter->setBackground(aspetto.sfondoRighe);
+    }
     stamp->CTipoTxtRec::paint(painter, &option, widget);
 }
 

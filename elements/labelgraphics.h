@@ -20,12 +20,28 @@ public:
     static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window);
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
+    // How a measure its element paints looks: its font and colour, a fill
+    // over its whole box and a background behind each run of its glyphs
+    // (none where invalid).
+    struct Aspetto
+    {
+        QFont font;
+        QColor colore;
+        QColor riempimento;
+        QColor sfondoRighe;
+    };
+    // A segment's length.
+    static Aspetto aspettoSegmento();
+
     // A measure its element paints itself, with no item of its own: laid
-    // out and painted as such a label would be, by one label item of
-    // document's kept for that. The size of text laid out:
+    // out and painted as such a label would be, by a label item of the
+    // document's kept for each font. The size of text laid out:
     static QSizeF misura(Documento* document, const QString& text);
+    static QSizeF misura(Documento* document, const QString& text, const Aspetto& aspetto);
     // text painted over what painter holds, in the label's own coordinates.
     static void dipingiMisura(QPainter* painter, QWidget* widget, Documento* document, const QString& text);
+    static void dipingiMisura(QPainter* painter, QWidget* widget, Documento* document, const QString& text,
+                              const Aspetto& aspetto);
 
     int index() const { return m_index; }
     void setIndex(int i) { m_index = i; }
@@ -45,7 +61,7 @@ protected:
     bool limitiEsatti() const override { return true; }
 
 private:
-    static LabelGraphics* timbro(Documento* document, const QString& text);
+    static LabelGraphics* timbro(Documento* document, const QString& text, const Aspetto& aspetto);
 
     int m_index = 0;
 };
