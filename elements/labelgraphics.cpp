@@ -12,6 +12,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/mypuntographicitem.h"
+#include "elements/testoquota.h"
 #include "document/scenadocumento.h"
 #include "elements/elementkinds.h"
 #include "core/tracce.h"
@@ -192,18 +193,29 @@ void LabelGraphics::dipingiMisura(QPainter* painter, QWidget* widget, Documento*
 
 void LabelGraphics::serialize(QDataStream& out)
 {
-    CTipoTxtRec::serialize(out);
-    out << qint32(m_index);
+    testoQuota().scrivi(out);
+}
+
+TestoQuota LabelGraphics::testoQuota()
+{
+    return TestoQuota{record(), m_index};
 }
 
 void LabelGraphics::deserialize(QDataStream& in)
 {
-    CTipoTxtRec::deserialize(in);
+    TestoQuota text;
+    text.testo.coloreArea = areaColor();
+    text.testo.comune.bloccato = bloccato();
+    if (text.leggi(in, seriesBeingRead()))
+        prendiTestoQuota(std::move(text));
+}
+
+void LabelGraphics::prendiTestoQuota(TestoQuota&& text)
+{
+    prendiRecord(std::move(text.testo));
     soloTestoSemplice();
     setScale(1.0);
-    qint32 index = 0;
-    in >> index;
-    m_index = index;
+    m_index = text.indice;
 }
 
 void LabelGraphics::copia(QDataStream& out)

@@ -2,6 +2,8 @@
 
 #include "elements/ctipotxtrec.h"
 
+struct TestoQuota;
+
 // A small text that an element shows beside itself (a length, a radius, the
 // name of a point). It moves, hides and dies with its parent element, which
 // finds it again by its index.
@@ -48,6 +50,9 @@ public:
 
     void serialize(QDataStream& out) override;
     void deserialize(QDataStream& in) override;
+    // What serialize writes, and what deserialize takes once read.
+    TestoQuota testoQuota();
+    void prendiTestoQuota(TestoQuota&& text);
     void copia(QDataStream& out) override;
     void trasla(qreal dx, qreal dy) override;
     QRectF getBox() override;
