@@ -24,6 +24,7 @@
 //   bench_document_io --open FILE START (the fresh process, START the parent's
 //                                        monotonic ms at its start; prints its figures)
 //   bench_document_io --write FILE N     (writes the drawing of N elements, for a profiler)
+//   bench_document_io --write-chains FILE N (the same for N dimension chains)
 //   bench_document_io --materials [runs]  (styles: see runMaterials)
 //   bench_document_io --objects [runs]    (nested objects: see runObjects)
 //   bench_document_io --meshes [runs]     (stairs and meshes: see runMeshes)
@@ -481,11 +482,9 @@ int runWalls(int count, int runs, const QString& dir, QTextStream& out)
     return timeSaveAndOpen(source, path, runs, out);
 }
 
-// count chains (or open polygons) of three points in rows on the floors,
-// saved and opened in fresh processes: open time and resident bytes each.
-int timeChains(int count, bool chains, int runs, const QString& dir, QTextStream& out, double& perElement)
+// count chains (or open polygons) of three points spread on the floors.
+void fillChains(MainWindow& source, int count, bool chains)
 {
-    MainWindow source;
     QRandomGenerator rng(13);
     const QRectF area = source.gPOG.areaLavoro;
     const int floors = source.mainHdl.size();
@@ -507,6 +506,14 @@ int timeChains(int count, bool chains, int runs, const QString& dir, QTextStream
             polygon->createSelectionPolygon();
         }
     }
+}
+
+// Those saved and opened in fresh processes: open time and resident bytes
+// each.
+int timeChains(int count, bool chains, int runs, const QString& dir, QTextStream& out, double& perElement)
+{
+    MainWindow source;
+    fillChains(source, count, chains);
     const QString path = dir + QStringLiteral("/bench_%1_%2.vltc").arg(chains ? "quote" : "aperti").arg(count);
     std::vector<double> save;
     if (!timeSaves(source, path, runs, save, out))
@@ -819,6 +826,11 @@ int main(int argc, char** argv)
         std::vector<QLineF> lines;
         QStringList texts;
         fillDrawing(source, std::max(0, QString::fromLocal8Bit(argv[3]).toInt()), lines, texts);
+        return CSerialize::saveGraphics(QString::fromLocal8Bit(argv[2]), &source) ? 0 : 1;
+    }
+    if (argc > 3 && QByteArray(argv[1]) == "--write-chains") {
+        MainWindow source;
+        fillChains(source, std::max(0, QString::fromLocal8Bit(argv[3]).toInt()), true);
         return CSerialize::saveGraphics(QString::fromLocal8Bit(argv[2]), &source) ? 0 : 1;
     }
     if (argc > 1 && QByteArray(argv[1]) == "--objects") {
