@@ -110,25 +110,21 @@ void LabelGraphics::paint(QPainter* painter, const QStyleOptionGraphicsItem* opt
     CTipoTxtRec::paint(painter, option, widget);
 }
 
-LabelGraphics::Aspetto LabelGraphics::aspettoSegmento()
-{
-    return Aspetto{QFont(QStringLiteral("Helvetica [Cronyx]"), 12), QColor(Qt::blue), QColor(),
-                   QColor(0, 200, 0, 50)};
-}
-
-LabelGraphics* LabelGraphics::timbro(Documento* document, const QString& text, const Aspetto& aspetto)
+LabelGraphics* LabelGraphics::timbro(Documento* document, const QString& text, const Aspetto* aspetto)
 {
     // Kept by the document's object, so that it goes before the fonts do;
-    // one a font, as a change of font lays the text out again.
+    // one a font, as a change of font lays the text out again. A segment's
+    // has the label's own font and colour.
     static QPointer<QObject> ultimo;
     static const Documento* ultimoDocumento = nullptr;
-    static QString ultimoFont;
-    const QString chiave = aspetto.font.key();
+    const QLatin1String base("timbroMisure");
     auto* stamp = static_cast<LabelGraphics*>(static_cast<QGraphicsTextItem*>(ultimo.data()));
-    if (!stamp || ultimoDocumento != document || ultimoFont != chiave) {
+    const auto proprio = [&stamp, &base] { return static_cast<QGraphicsTextItem*>(stamp)->objectName() == base; };
+    if (!stamp || ultimoDocumento != document
+        || (aspetto ? proprio() || !(stamp->font() == aspetto->font) : !proprio())) {
         stamp = nullptr;
         QObject* owner = document && document->oggetto() ? document->oggetto() : QCoreApplication::instance();
-        const QString name = QStringLiteral("timbroMisure ") + chiave;
+        const QString name = aspetto ? base + QLatin1Char(' ') + aspetto->font.key() : QString(base);
         if (owner) {
             for (QObject* child : owner->children()) {
                 if (child->objectName() == name) {
@@ -140,53 +136,58 @@ LabelGraphics* LabelGraphics::timbro(Documento* document, const QString& text, c
         if (!stamp) {
             stamp = new LabelGraphics(nullptr);
             stamp->setMyDocument(document);
-            stamp->setFont(aspetto.font);
+            if (aspetto)
+                stamp->setFont(aspetto->font);
             QGraphicsTextItem* object = stamp;
             object->setObjectName(name);
             object->setParent(owner);
         }
         ultimo = static_cast<QGraphicsTextItem*>(stamp);
         ultimoDocumento = document;
-        ultimoFont = chiave;
     }
     // The same measure keeps its laid out text.
     if (stamp->toPlainText() != text)
         stamp->setPlainText(text);
-    if (stamp->defaultTextColor() != aspetto.colore)
-        stamp->setDefaultTextColor(aspetto.colore);
+    if (aspetto && stamp->defaultTextColor() != aspetto->colore)
+        stamp->setDefaultTextColor(aspetto->colore);
     return stamp;
 }
 
 QSizeF LabelGraphics::misura(Documento* document, const QString& text)
 {
-    return misura(document, text, aspettoSegmento());
+    return timbro(document, text, nullptr)->boundingRect().size();
 }
 
 QSizeF LabelGraphics::misura(Documento* document, const QString& text, const Aspetto& aspetto)
 {
-    return timbro(document, text, aspetto)->boundingRect().size();
+    return timbro(document, text, &aspetto)->boundingRect().size();
 }
 
 void LabelGraphics::dipingiMisura(QPainter* painter, QWidget* widget, Documento* document, const QString& text)
 {
-    dipingiMisura(painter, widget, document, text, aspettoSegmento());
+    dipingi(timbro(document, text, nullptr), painter, widget, QColor(), QColor(0, 200, 0, 50));
 }
 
 void LabelGraphics::dipingiMisura(QPainter* painter, QWidget* widget, Documento* document, const QString& text,
                                   const Aspetto& aspetto)
 {
-    LabelGraphics* stamp = timbro(document, text, aspetto);
+    dipingi(timbro(document, text, &aspetto), painter, widget, aspetto.riempimento, aspetto.sfondoRighe);
+}
+
+void LabelGraphics::dipingi(LabelGraphics* stamp, QPainter* painter, QWidget* widget, const QColor& fill,
+                            const QColor& background)
+{
     QStyleOptionGraphicsItem option;
     const QRectF box = stamp->boundingRect();
     option.state = QStyle::State_Enabled;
     option.rect = box.toAlignedRect();
     option.exposedRect = box;
     option.styleObject = static_cast<QGraphicsTextItem*>(stamp);
-    if (aspetto.riempimento.isValid())
-        painter->fillRect(box, aspetto.riempimento);
-    if (aspetto.sfondoRighe.isValid()) {
+    if (fill.isValid())
+        painter->fillRect(box, fill);
+    if (background.isValid()) {
         painter->setBackgroundMode(Qt::OpaqueMode);
-        painter->setBackground(aspetto.sfondoRighe);
+        painter->setBackground(background);
     }
     stamp->CTipoTxtRec::paint(painter, &option, widget);
 }

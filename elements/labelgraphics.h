@@ -32,12 +32,11 @@ public:
         QColor riempimento;
         QColor sfondoRighe;
     };
-    // A segment's length.
-    static Aspetto aspettoSegmento();
 
     // A measure its element paints itself, with no item of its own: laid
     // out and painted as such a label would be, by a label item of the
-    // document's kept for each font. The size of text laid out:
+    // document's kept for each font. The size of text laid out, in a
+    // segment's look or in aspetto:
     static QSizeF misura(Documento* document, const QString& text);
     static QSizeF misura(Documento* document, const QString& text, const Aspetto& aspetto);
     // text painted over what painter holds, in the label's own coordinates.
@@ -66,7 +65,10 @@ protected:
     bool limitiEsatti() const override { return true; }
 
 private:
-    static LabelGraphics* timbro(Documento* document, const QString& text, const Aspetto& aspetto);
+    // The kept label of aspetto's font, a segment's when null, showing text.
+    static LabelGraphics* timbro(Documento* document, const QString& text, const Aspetto* aspetto);
+    static void dipingi(LabelGraphics* stamp, QPainter* painter, QWidget* widget, const QColor& fill,
+                        const QColor& background);
 
     int m_index = 0;
 };
