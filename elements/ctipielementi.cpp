@@ -274,11 +274,6 @@ void CTipiElementi::serialize(QDataStream& out)
 
 void CTipiElementi::serializeBase(PacchettoFlusso& record)
 {
-    // The second lists carry the locked flag and nothing else.
-    m_listaRealBase.clear();
-    m_listaIntBase.clear();
-    m_listaStringBase.clear();
-    m_listaBoolBase = listaDiUno(m_bloccato);
     ParteComune::di(*this).scrivi(record);
 }
 
