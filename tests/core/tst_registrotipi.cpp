@@ -40,6 +40,7 @@
 #include "scene/contornotaglio.h"
 #include "scene/elementonellimmagine.h"
 #include "scene/elencoselezione.h"
+#include "scene/geometrysnapshot.h"
 #include "scene/incollaproprieta.h"
 #include "scene/undokindsteps.h"
 #include "documentosenzascena.h"
@@ -88,6 +89,7 @@ QList<Strato> strati()
         {"tables a piece lists", [](int code) { return CSerialize::elenchi().copre(code); }},
         {"walls on the selection", [](int code) { return MuriSuSelezione::righe().copre(code); }},
         {"tools of a 3D pick", [](int code) { return PulsantiVista3D::pulsanti().copre(code); }},
+        {"snapshot of a transform", [](int code) { return GeometrySnapshot::forme().copre(code); }},
     };
 }
 
@@ -239,6 +241,9 @@ void TestRegistroTipi::everyRowDoesItsWork()
             mute << name + QStringLiteral(" in the faces");
         if (const CorpiLineeNascoste::Raccogli* r = CorpiLineeNascoste::righe().riga(k->code); r && !*r)
             mute << name + QStringLiteral(" in the hidden-line bodies");
+        if (const GeometrySnapshot::Forma* f = GeometrySnapshot::forme().riga(k->code);
+            f && (!f->cattura || (!f->primaDeiPunti && !f->dopoIPunti)))
+            mute << name + QStringLiteral(" in the snapshot of a transform");
     }
     QVERIFY2(mute.isEmpty(), qPrintable(mute.join(QStringLiteral(", "))));
     // The plan writes the elements and hands on the children of sheets,
