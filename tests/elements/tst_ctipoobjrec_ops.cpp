@@ -3,12 +3,15 @@
 // two objects along a segment, and traces outlines through its 3D points.
 #include "elements/ctipoobjrec.h"
 
+#include <functional>
+
 #include <OgreManualObject.h>
 #include <QUndoStack>
 #include <QtTest>
 
 #include "document/documento.h"
 #include "elements/ctipoaperturarec.h"
+#include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/ctipomurrec.h"
@@ -25,6 +28,10 @@
 #include "testmesh.h"
 #include "testwall.h"
 #include "vistaregistrata.h"
+
+// An element under test on the floor, its slots given from the two materials.
+using ConSlot = std::function<QGraphicsItem*(CTipoLucRec*, Documento*, CTipoMateriale*, CTipoMateriale*)>;
+Q_DECLARE_METATYPE(ConSlot)
 
 namespace {
 
@@ -67,6 +74,8 @@ private slots:
 
     void materialList_data();
     void materialList();
+    void replacingTakesTheKindsSlots_data();
+    void replacingTakesTheKindsSlots();
     void replacingSkipsNestedContents();
     void notPrintedReachesDirectChildrenOnly();
     void materialIsOneStep();
@@ -178,6 +187,91 @@ void TestObjectOps::materialList()
     for (CTipoMateriale* material : object->materialList())
         found << m_w->materiale.indexOf(material);
     QCOMPARE(found, expected);
+}
+
+void TestObjectOps::replacingTakesTheKindsSlots_data()
+{
+    QTest::addColumn<ConSlot>("make");
+    // What slotsUnder reads after a is replaced by b: "a", "b" or "c" a slot.
+    QTest::addColumn<QString>("after");
+    const auto shaped = [](auto* element, Documento* d, tipoSolido shape) {
+        element->setMyDocument(d);
+        element->setTipo3D(shape);
+        return element;
+    };
+    for (tipoSolido shape : {cilindro, dueDim})
+        QTest::newRow(shape == dueDim ? "flat circle" : "cylinder")
+            << ConSlot([=](CTipoLucRec* f, Documento* d, CTipoMateriale* a, CTipoMateriale*) {
+                   auto* e = shaped(new CTipoEllisseRec(QRectF(0, 0, 50, 50), f), d, shape);
+                   e->setMateriale(a);
+                   return e;
+               })
+            << QString(shape == dueDim ? "a" : "b");
+    for (tipoSolido shape : {prisma, dueDim})
+        QTest::newRow(shape == dueDim ? "flat rectangle" : "box")
+            << ConSlot([=](CTipoLucRec* f, Documento* d, CTipoMateriale* a, CTipoMateriale*) {
+                   auto* r = shaped(new CTipoRetRec(QRectF(0, 0, 50, 50), f), d, shape);
+                   r->setMateriale(a);
+                   return r;
+               })
+            << QString(shape == dueDim ? "a" : "b");
+    for (tipoSolido shape : {solaio, dueDim})
+        QTest::newRow(shape == dueDim ? "flat polygon" : "slab")
+            << ConSlot([=](CTipoLucRec* f, Documento* d, CTipoMateriale* a, CTipoMateriale* c) {
+                   auto* p = shaped(new CTipoSolSpezRec(QPolygonF({{0, 0}, {80, 0}, {80, 80}}), f), d, shape);
+                   p->setSolaioMat(0, a);
+                   p->setSolaioMat(1, c);
+                   p->setSolaioMat(2, a);
+                   return p;
+               })
+            << QString(shape == dueDim ? "aca" : "bcb");
+    QTest::newRow("stair") << ConSlot([](CTipoLucRec* f, Documento* d, CTipoMateriale* a, CTipoMateriale* c) {
+        auto* s = new CTipoScalaRec(QRectF(0, 0, 300, 100), f);
+        s->setMyDocument(d);
+        s->setScalMat(a);
+        s->setScalAlzateMat(c);
+        s->setScalInfMat(a);
+        s->setScalFianchiMat(c);
+        return s;
+    }) << QStringLiteral("bcbc");
+    QTest::newRow("wall and opening")
+        << ConSlot([](CTipoLucRec* f, Documento* d, CTipoMateriale* a, CTipoMateriale* c) {
+               CTipoMurRec* w = addTestWall(f, d, QLineF(0, 0, 300, 0));
+               for (int i = 0; i < 5; ++i)
+                   w->setMuroMat(i, i % 2 ? c : a);
+               auto* opening = new CTipoAperturaRec(100, 90, d->defaultOpening(), d, w);
+               opening->setMateriale(0, c);
+               opening->setMateriale(1, a);
+               return w;
+           })
+        << QStringLiteral("bcbcbcb");
+    QTest::newRow("mesh") << ConSlot([](CTipoLucRec* f, Documento* d, CTipoMateriale* a, CTipoMateriale*) {
+        CTipoMeshRec* mesh = addTestMesh(f, d, kTriMesh);
+        mesh->setMateriale(a);
+        return mesh;
+    }) << QStringLiteral("b");
+}
+
+void TestObjectOps::replacingTakesTheKindsSlots()
+{
+    QFETCH(ConSlot, make);
+    QFETCH(QString, after);
+    CTipoMateriale* a = m_w->materiale.at(1);
+    CTipoMateriale* b = m_w->materiale.at(2);
+    CTipoMateriale* c = m_w->materiale.at(3);
+    CTipoObjRec* object = group({make(m_floor, m_w, a, c)});
+    QVERIFY(object);
+    // As the object page leaves it.
+    object->clearMaterialList();
+    object->creaListaMateriali(object);
+    object->sostituisciMateriale(a, b);
+    QString seen;
+    for (CTipoMateriale* m : slotsUnder(object))
+        seen += m == a   ? QLatin1Char('a')
+                : m == b ? QLatin1Char('b')
+                : m == c ? QLatin1Char('c')
+                         : QLatin1Char('?');
+    QCOMPARE(seen, after);
 }
 
 void TestObjectOps::replacingSkipsNestedContents()
