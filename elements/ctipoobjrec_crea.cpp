@@ -20,13 +20,12 @@
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
-#include "elements/ctipomeshrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiporetrec.h"
-#include "elements/ctiposolspezrec.h"
 #include "elements/elementkinds.h"
 #include "elements/floorpainteffect.h"
+#include "elements/taglitipo.h"
 #include "document/scenadocumento.h"
 
 namespace {
@@ -223,6 +222,7 @@ void CTipoObjRec::ritaglia(Documento* window, QGraphicsItem* origine, QGraphicsI
     const int active = window->finestra()->tipoElementiAttivo();
     const bool intoObjects =
         ElementKinds::is(parent1, TYPE_OGGETTI) && ElementKinds::is(parent2, TYPE_OGGETTI);
+    const TagliTipo::Taglio taglio{window, origine, parent1, parent2, cut, seg, intoObjects};
 
     // With undo suspended every piece is made at once: no step to hold them.
     const bool macro = !window->sospendiUndoRedo();
@@ -247,44 +247,9 @@ void CTipoObjRec::ritaglia(Documento* window, QGraphicsItem* origine, QGraphicsI
         const bool through = crossings > 0 && crossings % 2 == 0;
         const int kind = ElementKinds::of(item) ? ElementKinds::of(item)->code : 0;
         bool cutDone = false;
-        if (through && !element->deleted() && (tagliaTutto || kind == active)) {
-            // Only the kinds with a cut of their own are split; on a floor
-            // also walls, and curves and rectangles as the polygons of their
-            // outlines. Inside an object these go whole to their side: the
-            // cut object keeps its own for undo.
-            auto* wall = intoObjects ? nullptr : qgraphicsitem_cast<CTipoMurRec*>(item);
-            auto* arc = intoObjects ? nullptr : qgraphicsitem_cast<CTipoArcoRec*>(item);
-            auto* ellipse = intoObjects ? nullptr : qgraphicsitem_cast<CTipoEllisseRec*>(item);
-            auto* rect = intoObjects ? nullptr : qgraphicsitem_cast<CTipoRetRec*>(item);
-            if (auto* piece = qgraphicsitem_cast<CTipoSegRec*>(item))
-                cutDone = piece->Taglia(parent1, parent2, cut);
-            else if (wall)
-                cutDone = wall->Taglia(parent1, parent2, cut) > 0;
-            else if (arc)
-                cutDone = arc->Taglia(parent1, parent2, cut);
-            else if (ellipse)
-                cutDone = ellipse->Taglia(parent1, parent2, cut);
-            else if (rect)
-                cutDone = rect->Taglia(parent1, parent2, cut);
-            else if (auto* mesh = qgraphicsitem_cast<CTipoMeshRec*>(item)) {
-                const QPointF at = mesh->pos();
-                const QTransform placed = mesh->transform();
-                cutDone = mesh->Taglia(parent1, parent2, cut);
-                // A mesh left whole goes to its side by itself; the cut
-                // object must keep it for undo, so a copy goes instead.
-                if (!cutDone && intoObjects && mesh->parentItem() != origine) {
-                    mesh->setParentItem(origine);
-                    mesh->setPos(at);
-                    mesh->setTransform(placed);
-                }
-            } else if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item)) {
-                // A rounded outline is cut as the polygon it shows.
-                if (polygon->arrotonda() && !intoObjects)
-                    polygon = utility::itemToSol(polygon, 40, window->currentLayer(), true);
-                cutDone = polygon && polygon->Taglia(parent1, parent2, cut);
-            } else if (auto* object = qgraphicsitem_cast<CTipoObjRec*>(item))
-                cutDone = object->Taglia(parent1, parent2, seg);
-        }
+        // Only the kinds with a cut of their own are split.
+        if (through && !element->deleted() && (tagliaTutto || kind == active))
+            cutDone = TagliTipo::taglia(item, taglio);
         if (!cutDone && intoObjects) {
             // Whole into the side it lies on, as a copy: the cut object
             // keeps its contents for undo.

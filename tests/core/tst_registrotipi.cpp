@@ -29,6 +29,7 @@
 #include "elements/elementkinds.h"
 #include "elements/slotmateriali.h"
 #include "elements/stilitipo.h"
+#include "elements/taglitipo.h"
 #include "exchange/elementiifc.h"
 #include "exchange/esportazionemodello.h"
 #include "geometry3d/corpi3d.h"
@@ -90,6 +91,7 @@ QList<Strato> strati()
         {"walls on the selection", [](int code) { return MuriSuSelezione::righe().copre(code); }},
         {"tools of a 3D pick", [](int code) { return PulsantiVista3D::pulsanti().copre(code); }},
         {"snapshot of a transform", [](int code) { return GeometrySnapshot::forme().copre(code); }},
+        {"cut along a line", [](int code) { return TagliTipo::righe().copre(code); }},
     };
 }
 
@@ -244,6 +246,8 @@ void TestRegistroTipi::everyRowDoesItsWork()
         if (const GeometrySnapshot::Forma* f = GeometrySnapshot::forme().riga(k->code);
             f && (!f->cattura || (!f->primaDeiPunti && !f->dopoIPunti)))
             mute << name + QStringLiteral(" in the snapshot of a transform");
+        if (const TagliTipo::Riga* t = TagliTipo::righe().riga(k->code); t && !t->taglia)
+            mute << name + QStringLiteral(" in the cut along a line");
     }
     QVERIFY2(mute.isEmpty(), qPrintable(mute.join(QStringLiteral(", "))));
     // The plan writes the elements and hands on the children of sheets,

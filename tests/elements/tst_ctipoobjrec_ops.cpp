@@ -11,6 +11,7 @@
 
 #include "document/documento.h"
 #include "elements/ctipoaperturarec.h"
+#include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomeshrec.h"
@@ -83,6 +84,8 @@ private slots:
     void hiddenObjectLeavesThe3DView();
     void cutGivesTwoRecentredHalves_data();
     void cutGivesTwoRecentredHalves();
+    void eachKindInACutObject_data();
+    void eachKindInACutObject();
     void nestedCopiesGetNoGrips();
     void cutWithUndoSuspended();
     void outlinesThroughPoints_data();
@@ -426,6 +429,88 @@ void TestObjectOps::cutGivesTwoRecentredHalves()
     m_w->undoStack->redo();
     QCOMPARE(oggettiVisibili(m_floor).size(), 2);
     QVERIFY(object->deleted());
+}
+
+void TestObjectOps::eachKindInACutObject_data()
+{
+    QTest::addColumn<int>("kind");
+    // The halves left to right, each the kinds it holds; what goes whole
+    // leaves the other half empty.
+    QTest::addColumn<QString>("halves");
+    QTest::newRow("segment") << TYPE_SEGMENTI << "4 | 4";
+    QTest::newRow("wall") << TYPE_WALL << " | 24";
+    QTest::newRow("arc") << TYPE_ARC << " | 9";
+    QTest::newRow("circle") << TYPE_CIRCLE << " | 8";
+    QTest::newRow("rectangle") << TYPE_RECT << " | 17";
+    QTest::newRow("polygon") << TYPE_POLYGON << "7 | 7";
+    QTest::newRow("mesh") << TYPE_MESH << "19 | 19";
+    QTest::newRow("object") << TYPE_OGGETTI << "2 | 2";
+}
+
+// An object cut in two cuts what it holds by kind: curves, rectangles and
+// walls go whole to one side.
+void TestObjectOps::eachKindInACutObject()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, halves);
+    QGraphicsItem* item = nullptr;
+    switch (kind) {
+    case TYPE_SEGMENTI: item = seg({0, 50}, {200, 50}); break;
+    case TYPE_WALL: item = addTestWall(m_floor, m_w, QLineF(0, 50, 200, 50)); break;
+    case TYPE_ARC: {
+        auto* arc = new CTipoArcoRec(m_floor, m_w);
+        arc->setCenter(QPointF(100, 50));
+        arc->setRadius(60);
+        arc->setAngoloIniziale(200);
+        arc->setAngoloFinale(340);
+        arc->rebuildPath();
+        item = arc;
+        break;
+    }
+    case TYPE_CIRCLE: {
+        auto* circle = new CTipoEllisseRec(QRectF(-40, -40, 80, 80), m_floor);
+        circle->setMyDocument(m_w);
+        circle->setPos(100, 50);
+        item = circle;
+        break;
+    }
+    case TYPE_RECT: {
+        auto* rect = new CTipoRetRec(QRectF(40, 20, 120, 60), m_floor);
+        rect->setMyDocument(m_w);
+        item = rect;
+        break;
+    }
+    case TYPE_POLYGON: {
+        auto* polygon = new CTipoSolSpezRec(QPolygonF({{40, 20}, {160, 20}, {160, 80}, {40, 80}}), m_floor);
+        polygon->setMyDocument(m_w);
+        item = polygon;
+        break;
+    }
+    case TYPE_MESH: item = addTestMesh(m_floor, m_w, kTriMesh); break;
+    case TYPE_OGGETTI: item = group({seg({0, 50}, {200, 50})}); break;
+    default: break;
+    }
+    QVERIFY(item);
+    CTipoObjRec* object = group({item});
+    QVERIFY(object);
+    const QRectF box = item->sceneBoundingRect();
+    m_w->undoStack->clear();
+    CTipoSegRec* cutter = seg({box.center().x(), box.top() - 50}, {box.center().x(), box.bottom() + 50});
+    CTipoObjRec::ritaglia(m_w, m_floor, m_floor, m_floor, cutter, true);
+    QCOMPARE(m_w->undoStack->count(), 1);
+    QList<CTipoObjRec*> found = oggettiVisibili(m_floor);
+    std::sort(found.begin(), found.end(),
+              [](CTipoObjRec* a, CTipoObjRec* b) { return a->getBox().left() < b->getBox().left(); });
+    QStringList seen;
+    for (CTipoObjRec* half : qAsConst(found)) {
+        QStringList kinds;
+        for (CTipiElementi* element : half->listItem()) {
+            if (!element->deleted())
+                kinds << QString::number(element->type() - QGraphicsItem::UserType);
+        }
+        seen << kinds.join(QLatin1Char(' '));
+    }
+    QCOMPARE(seen.join(QStringLiteral(" | ")), halves);
 }
 
 void TestObjectOps::nestedCopiesGetNoGrips()
