@@ -41,6 +41,7 @@
 #include "scene/contornotaglio.h"
 #include "scene/elementonellimmagine.h"
 #include "scene/elencoselezione.h"
+#include "scene/formeforo.h"
 #include "scene/geometrysnapshot.h"
 #include "scene/incollaproprieta.h"
 #include "scene/undokindsteps.h"
@@ -92,6 +93,7 @@ QList<Strato> strati()
         {"tools of a 3D pick", [](int code) { return PulsantiVista3D::pulsanti().copre(code); }},
         {"snapshot of a transform", [](int code) { return GeometrySnapshot::forme().copre(code); }},
         {"cut along a line", [](int code) { return TagliTipo::righe().copre(code); }},
+        {"holes", [](int code) { return FormeForo::righe().copre(code); }},
     };
 }
 
@@ -248,6 +250,8 @@ void TestRegistroTipi::everyRowDoesItsWork()
             mute << name + QStringLiteral(" in the snapshot of a transform");
         if (const TagliTipo::Riga* t = TagliTipo::righe().riga(k->code); t && !t->taglia)
             mute << name + QStringLiteral(" in the cut along a line");
+        if (const FormeForo::Foro* f = FormeForo::righe().riga(k->code); f && !*f)
+            mute << name + QStringLiteral(" in the holes");
     }
     QVERIFY2(mute.isEmpty(), qPrintable(mute.join(QStringLiteral(", "))));
     // The plan writes the elements and hands on the children of sheets,
