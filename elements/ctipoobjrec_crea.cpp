@@ -17,12 +17,9 @@
 
 #include "core/xgeometriaunit.h"
 #include "core/utility.h"
-#include "elements/ctipoarcorec.h"
-#include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
-#include "elements/ctiporetrec.h"
 #include "elements/elementkinds.h"
 #include "elements/floorpainteffect.h"
 #include "elements/taglitipo.h"
@@ -34,26 +31,6 @@ namespace {
 bool raggruppabile(QGraphicsItem* item)
 {
     return ElementKinds::hasTrait(item, ElementKinds::Groupable) && !ElementKinds::isPartOfParent(item);
-}
-
-// The element's outline in the scene, closed back to its first point.
-QPolygonF contorno(QGraphicsItem* item)
-{
-    if (auto* seg = qgraphicsitem_cast<CTipoSegRec*>(item)) {
-        const QLineF l = seg->getLineaScene();
-        return QPolygonF({l.p1(), l.p2(), l.p1()});
-    }
-    // A curve or a rectangle by its own outline: an arc's pick band would
-    // count its crossings twice.
-    QPolygonF outline;
-    if (qgraphicsitem_cast<CTipoArcoRec*>(item) || qgraphicsitem_cast<CTipoEllisseRec*>(item)
-        || qgraphicsitem_cast<CTipoRetRec*>(item))
-        outline = utility::itemToPolygon(item, 40, true);
-    if (outline.isEmpty())
-        outline = item->mapToScene(item->shape()).toFillPolygon();
-    if (!outline.isEmpty() && outline.first() != outline.last())
-        outline.append(outline.first());
-    return outline;
 }
 
 int incroci(const QPolygonF& outline, const QLineF& cutter)
@@ -243,7 +220,7 @@ void CTipoObjRec::ritaglia(Documento* window, QGraphicsItem* origine, QGraphicsI
         auto* element = dynamic_cast<CTipiElementi*>(item);
         if (!element)
             continue;
-        const int crossings = incroci(contorno(item), own);
+        const int crossings = incroci(TagliTipo::contorno(item), own);
         const bool through = crossings > 0 && crossings % 2 == 0;
         const int kind = ElementKinds::of(item) ? ElementKinds::of(item)->code : 0;
         bool cutDone = false;

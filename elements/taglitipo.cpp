@@ -24,13 +24,26 @@ bool tagliaLinea(QGraphicsItem* item, const Taglio& t)
     return static_cast<T*>(item)->Taglia(t.lato1, t.lato2, t.linea);
 }
 
+QPolygonF lineaChiusa(QGraphicsItem* item)
+{
+    const QLineF l = static_cast<CTipoSegRec*>(item)->getLineaScene();
+    return QPolygonF({l.p1(), l.p2(), l.p1()});
+}
+
+// A curve or a rectangle by its own outline: an arc's pick band would count
+// its crossings twice.
+QPolygonF contornoProprio(QGraphicsItem* item)
+{
+    return utility::itemToPolygon(item, 40, true);
+}
+
 } // namespace
 
 const RegistroTipi<TagliTipo::Riga>& TagliTipo::righe()
 {
     static const RegistroTipi<Riga> registro(
         {
-            {TYPE_SEGMENTI, {tagliaLinea<CTipoSegRec>}},
+            {TYPE_SEGMENTI, {tagliaLinea<CTipoSegRec>, false, lineaChiusa}},
             // Walls, curves and rectangles are cut on a floor, the curves
             // and rectangles as the polygons of their outlines; inside an
             // object the cut object keeps its own for undo.
@@ -39,9 +52,9 @@ const RegistroTipi<TagliTipo::Riga>& TagliTipo::righe()
                   return static_cast<CTipoMurRec*>(item)->Taglia(t.lato1, t.lato2, t.linea) > 0;
               },
               true}},
-            {TYPE_ARC, {tagliaLinea<CTipoArcoRec>, true}},
-            {TYPE_CIRCLE, {tagliaLinea<CTipoEllisseRec>, true}},
-            {TYPE_RECT, {tagliaLinea<CTipoRetRec>, true}},
+            {TYPE_ARC, {tagliaLinea<CTipoArcoRec>, true, contornoProprio}},
+            {TYPE_CIRCLE, {tagliaLinea<CTipoEllisseRec>, true, contornoProprio}},
+            {TYPE_RECT, {tagliaLinea<CTipoRetRec>, true, contornoProprio}},
             {TYPE_MESH, {[](QGraphicsItem* item, const Taglio& t) {
                  auto* mesh = static_cast<CTipoMeshRec*>(item);
                  const QPointF at = mesh->pos();
@@ -81,4 +94,15 @@ bool TagliTipo::taglia(QGraphicsItem* item, const Taglio& taglio)
     if (!riga || (riga->soloInPianta && taglio.inOggetti))
         return false;
     return riga->taglia(item, taglio);
+}
+
+QPolygonF TagliTipo::contorno(QGraphicsItem* item)
+{
+    const Riga* riga = righe().riga(item->type() - QGraphicsItem::UserType);
+    QPolygonF outline = riga && riga->contorno ? riga->contorno(item) : QPolygonF();
+    if (outline.isEmpty())
+        outline = item->mapToScene(item->shape()).toFillPolygon();
+    if (!outline.isEmpty() && outline.first() != outline.last())
+        outline.append(outline.first());
+    return outline;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLineF>
+#include <QPolygonF>
 
 #include "core/registrotipi.h"
 
@@ -34,10 +35,16 @@ public:
         bool (*taglia)(QGraphicsItem* item, const Taglio& taglio) = nullptr;
         // Split on a floor only: inside an object it goes whole to its side.
         bool soloInPianta = false;
+        // The outline in the scene whose crossings with the line tell
+        // whether it is cut through; null for the outline of its shape.
+        QPolygonF (*contorno)(QGraphicsItem* item) = nullptr;
     };
 
     static const RegistroTipi<Riga>& righe();
 
     // Cuts the item by its kind's row; false for a kind that stays whole.
     static bool taglia(QGraphicsItem* item, const Taglio& taglio);
+    // The item's outline in the scene, closed back to its first point, for
+    // any kind.
+    static QPolygonF contorno(QGraphicsItem* item);
 };
