@@ -10,6 +10,7 @@
 #include "app/pulsantivista3d.h"
 #include "core/globaliunit.h"
 #include "core/registrotipi.h"
+#include "Dialog/dialogdeletepointscloud.h"
 #include "Dialog/dialogselezioneparametrica.h"
 #include "Dialog/dialogstratigrafie.h"
 #include "Dialog/rigasovrapposto.h"
@@ -94,6 +95,7 @@ QList<Strato> strati()
         {"snapshot of a transform", [](int code) { return GeometrySnapshot::forme().copre(code); }},
         {"cut along a line", [](int code) { return TagliTipo::righe().copre(code); }},
         {"holes", [](int code) { return FormeForo::righe().copre(code); }},
+        {"regions of a cloud's cleaning", [](int code) { return DialogDeletePointsCloud::volumi().copre(code); }},
     };
 }
 
@@ -252,6 +254,8 @@ void TestRegistroTipi::everyRowDoesItsWork()
             mute << name + QStringLiteral(" in the cut along a line");
         if (const FormeForo::Foro* f = FormeForo::righe().riga(k->code); f && !*f)
             mute << name + QStringLiteral(" in the holes");
+        if (const DialogDeletePointsCloud::Volume* v = DialogDeletePointsCloud::volumi().riga(k->code); v && !*v)
+            mute << name + QStringLiteral(" in the regions of a cloud's cleaning");
     }
     QVERIFY2(mute.isEmpty(), qPrintable(mute.join(QStringLiteral(", "))));
     // The plan writes the elements and hands on the children of sheets,
