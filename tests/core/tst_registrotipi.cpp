@@ -39,6 +39,7 @@
 #include "io/risoluzionemateriali.h"
 #include "quantities/windowcomputo.h"
 #include "scene/applicaoggetto.h"
+#include "scene/assitrascinamento.h"
 #include "scene/contornotaglio.h"
 #include "scene/elementonellimmagine.h"
 #include "scene/elencoselezione.h"
@@ -95,6 +96,7 @@ QList<Strato> strati()
         {"snapshot of a transform", [](int code) { return GeometrySnapshot::forme().copre(code); }},
         {"cut along a line", [](int code) { return TagliTipo::righe().copre(code); }},
         {"holes", [](int code) { return FormeForo::righe().copre(code); }},
+        {"axis of a grip's drag", [](int code) { return AssiTrascinamento::righe().copre(code); }},
         {"regions of a cloud's cleaning", [](int code) { return DialogDeletePointsCloud::volumi().copre(code); }},
     };
 }
@@ -254,6 +256,8 @@ void TestRegistroTipi::everyRowDoesItsWork()
             mute << name + QStringLiteral(" in the cut along a line");
         if (const FormeForo::Foro* f = FormeForo::righe().riga(k->code); f && !*f)
             mute << name + QStringLiteral(" in the holes");
+        if (const AssiTrascinamento::Asse* a = AssiTrascinamento::righe().riga(k->code); a && !*a)
+            mute << name + QStringLiteral(" in the axis of a grip's drag");
         if (const DialogDeletePointsCloud::Volume* v = DialogDeletePointsCloud::volumi().riga(k->code); v && !*v)
             mute << name + QStringLiteral(" in the regions of a cloud's cleaning");
     }
