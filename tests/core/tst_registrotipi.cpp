@@ -8,6 +8,7 @@
 
 #include "app/murisuselezione.h"
 #include "app/pulsantivista3d.h"
+#include "app/statiselezione.h"
 #include "core/globaliunit.h"
 #include "core/registrotipi.h"
 #include "Dialog/dialogdeletepointscloud.h"
@@ -97,6 +98,7 @@ QList<Strato> strati()
         {"cut along a line", [](int code) { return TagliTipo::righe().copre(code); }},
         {"holes", [](int code) { return FormeForo::righe().copre(code); }},
         {"axis of a grip's drag", [](int code) { return AssiTrascinamento::righe().copre(code); }},
+        {"names of a selection", [](int code) { return StatiSelezione::singoli().copre(code); }},
         {"regions of a cloud's cleaning", [](int code) { return DialogDeletePointsCloud::volumi().copre(code); }},
     };
 }
@@ -258,6 +260,9 @@ void TestRegistroTipi::everyRowDoesItsWork()
             mute << name + QStringLiteral(" in the holes");
         if (const AssiTrascinamento::Asse* a = AssiTrascinamento::righe().riga(k->code); a && !*a)
             mute << name + QStringLiteral(" in the axis of a grip's drag");
+        if (const StatiSelezione::Singolo* n = StatiSelezione::singoli().riga(k->code);
+            n && (!n->testoRettangolo || !n->testoClick))
+            mute << name + QStringLiteral(" in the names of a selection");
         if (const DialogDeletePointsCloud::Volume* v = DialogDeletePointsCloud::volumi().riga(k->code); v && !*v)
             mute << name + QStringLiteral(" in the regions of a cloud's cleaning");
     }
