@@ -29,6 +29,7 @@
 #include "elements/contenutioggetto.h"
 #include "elements/corpilineenascoste.h"
 #include "elements/elementkinds.h"
+#include "elements/punticontorno.h"
 #include "elements/slotmateriali.h"
 #include "elements/stilitipo.h"
 #include "elements/taglitipo.h"
@@ -98,6 +99,7 @@ QList<Strato> strati()
         {"cut along a line", [](int code) { return TagliTipo::righe().copre(code); }},
         {"holes", [](int code) { return FormeForo::righe().copre(code); }},
         {"axis of a grip's drag", [](int code) { return AssiTrascinamento::righe().copre(code); }},
+        {"points of a curve and an outline", [](int code) { return PuntiContorno::righe().copre(code); }},
         {"names of a selection", [](int code) { return StatiSelezione::singoli().copre(code); }},
         {"regions of a cloud's cleaning", [](int code) { return DialogDeletePointsCloud::volumi().copre(code); }},
     };
@@ -260,6 +262,8 @@ void TestRegistroTipi::everyRowDoesItsWork()
             mute << name + QStringLiteral(" in the holes");
         if (const AssiTrascinamento::Asse* a = AssiTrascinamento::righe().riga(k->code); a && !*a)
             mute << name + QStringLiteral(" in the axis of a grip's drag");
+        if (const PuntiContorno::Riga* p = PuntiContorno::righe().riga(k->code); p && !p->curva && !p->contorno)
+            mute << name + QStringLiteral(" in the points of a curve and an outline");
         if (const StatiSelezione::Singolo* n = StatiSelezione::singoli().riga(k->code);
             n && (!n->testoRettangolo || !n->testoClick))
             mute << name + QStringLiteral(" in the names of a selection");
