@@ -18,6 +18,7 @@
 #include "document/documento.h"
 #include "document/finestradocumento.h"
 #include "document/vista3d.h"
+#include "elements/areechiuse.h"
 #include "elements/ctipocloudrec.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
@@ -256,11 +257,7 @@ const RegistroTipi<DialogDeletePointsCloud::Volume>& DialogDeletePointsCloud::vo
                  return rect->tipo3D() == prisma;
              }},
         },
-        {TYPE_PIANI,      TYPE_OGGETTI, TYPE_IMMAGINI,    TYPE_SEGMENTI, TYPE_LABEL,     TYPE_HANDLE,
-         TYPE_ARC,        TYPE_SECTOR,  TYPE_POLYGON_EXT, TYPE_TEXT,     TYPE_DIMENSION, TYPE_MARKER,
-         TYPE_SNAP_POINT, TYPE_CAMERA,  TYPE_STAIRS,      TYPE_MESH,     TYPE_PICT,      TYPE_CAMERAHANDLE,
-         TYPE_NEARFAR,    TYPE_LIGHT,   TYPE_WALL,        TYPE_OPENING,  TYPE_PUNTO,     TYPE_DXFGRAPHICITEM,
-         TYPE_HANDLEDXF,  TYPE_INFISSO, TYPE_CLOUD});
+        AreeChiuse::altriTipi());
     return registro;
 }
 

@@ -41,6 +41,20 @@ CTipoRetRec* box(QGraphicsItem* parent, MainWindow* w, qreal x, CTipoMateriale* 
     return r;
 }
 
+// "Modifica materiale" pressed, the material table's second row chosen
+// and confirmed; how many tables showed.
+int sceltaDellaSeconda(MainWindow* w)
+{
+    ModalWatch table(DialogParametriMateriali::staticMetaObject, [](QDialog* dialog) {
+        auto* d = static_cast<DialogParametriMateriali*>(dialog);
+        QTableWidget* t = d->ui->tableWidgetMateriali;
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(t->model()->index(1, 6)).center());
+        QTest::mouseClick(d->ui->buttonBox->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    QTest::mouseClick(w->ui->pushButton_modificamateriale, Qt::LeftButton);
+    return table.shown();
+}
+
 } // namespace
 
 class TestObjectMaterialReplace : public QObject
@@ -126,14 +140,7 @@ void TestObjectMaterialReplace::replacementIsOneExactUndoStep()
     m_w->undoStack->setClean();
     m_w->setWindowModified(false);
 
-    ModalWatch table(DialogParametriMateriali::staticMetaObject, [&](QDialog* dialog) {
-        auto* d = static_cast<DialogParametriMateriali*>(dialog);
-        QTableWidget* t = d->ui->tableWidgetMateriali;
-        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(t->model()->index(1, 6)).center());
-        QTest::mouseClick(d->ui->buttonBox->button(QDialogButtonBox::Ok), Qt::LeftButton);
-    });
-    QTest::mouseClick(m_w->ui->pushButton_modificamateriale, Qt::LeftButton);
-    QCOMPARE(table.shown(), 1);
+    QCOMPARE(sceltaDellaSeconda(m_w), 1);
 
     // The frame's slot carries B into both its parts.
     const Materials after = slotsUnder(object);
@@ -179,14 +186,7 @@ void TestObjectMaterialReplace::everySelectedObjectTakesIt()
     list->setCurrentRow(0);
     m_w->undoStack->clear();
 
-    ModalWatch table(DialogParametriMateriali::staticMetaObject, [&](QDialog* dialog) {
-        auto* d = static_cast<DialogParametriMateriali*>(dialog);
-        QTableWidget* t = d->ui->tableWidgetMateriali;
-        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(t->model()->index(1, 6)).center());
-        QTest::mouseClick(d->ui->buttonBox->button(QDialogButtonBox::Ok), Qt::LeftButton);
-    });
-    QTest::mouseClick(m_w->ui->pushButton_modificamateriale, Qt::LeftButton);
-    QCOMPARE(table.shown(), 1);
+    QCOMPARE(sceltaDellaSeconda(m_w), 1);
     for (CTipoObjRec* object : objects)
         QCOMPARE(slotsUnder(object), (Materials{b, b}));
     QCOMPARE(m_w->undoStack->count(), 1);
