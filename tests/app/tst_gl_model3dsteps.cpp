@@ -26,6 +26,7 @@
 #include "scene/tabellaproprieta.h"
 #include "scene/movecommand.h"
 #include "scene/scene.h"
+#include "scene/sostituiscimaterialecommand.h"
 #include "scenemouse.h"
 #include "styles/ctipomateriale.h"
 #include "testfloor.h"
@@ -66,6 +67,7 @@ private slots:
     void aSlabsFaceMaterialReachesItsFaces();
     void aMaterialChangeShowsAsAFreshBuild_data();
     void aMaterialChangeShowsAsAFreshBuild();
+    void aMaterialReplacedInSeveralObjectsShowsAsAFreshBuild();
     void theComparisonInsideFacesSeesAWrongBody_data();
     void theComparisonInsideFacesSeesAWrongBody();
     void aBoxDraggedByAGripIsWhereItsGripWasLetGo_data();
@@ -424,6 +426,55 @@ void TestModel3DSteps::aMaterialChangeShowsAsAFreshBuild()
     m_w->undoStack->redo();
     comeRicostruitoAVideo(QStringLiteral("the material redone"));
     QCOMPARE(diversiDentro3D(mostratoIn3D(m_w), given), 0);
+}
+
+// A material replaced in several objects at once reaches the meshes of
+// every one of them, in the 3D view as in a fresh build, and goes back
+// with the undo.
+void TestModel3DSteps::aMaterialReplacedInSeveralObjectsShowsAsAFreshBuild()
+{
+    auto* from = new CTipoMateriale(m_w);
+    from->nomeMateriale = QStringLiteral("vecchio colore");
+    from->coloreMatRGB = QColor(40, 160, 60);
+    auto* to = new CTipoMateriale(m_w);
+    to->nomeMateriale = QStringLiteral("nuovo colore");
+    to->coloreMatRGB = QColor(200, 40, 160);
+    m_w->materiale << from << to;
+    const auto forget = qScopeGuard([&] {
+        m_w->undoStack->clear();
+        m_w->materiale.removeAll(from);
+        m_w->materiale.removeAll(to);
+        delete from;
+        delete to;
+    });
+    QList<CTipoObjRec*> objects;
+    QList<CTipoMeshRec*> meshes;
+    for (int i = 0; i < 2; ++i) {
+        CTipoMeshRec* mesh = addTestMesh(m_floor, m_w, kTriMesh);
+        mesh->setPos(250 * i, 0);
+        mesh->setMateriale(from);
+        CTipoObjRec* object = CTipoObjRec::createObjFromList(m_w, {mesh}, m_floor, false);
+        QVERIFY(object);
+        object->setSelectableMovable();
+        objects << object;
+        meshes << mesh;
+    }
+    // As the object page leaves them: the list of the one it shows.
+    objects.first()->clearMaterialList();
+    objects.first()->creaListaMateriali(objects.first());
+    m_w->aggiornaModello3D();
+    m_view->setCameraUpdate(m_w->mycamera);
+    comeRicostruitoAVideo(QStringLiteral("built"));
+    const QImage was = mostratoIn3D(m_w);
+    m_w->undoStack->push(new SostituisciMaterialeCommand(objects, from, to, m_w));
+    for (CTipoMeshRec* mesh : qAsConst(meshes))
+        QCOMPARE(mesh->materiale(), to);
+    comeRicostruitoAVideo(QStringLiteral("replaced"));
+    m_w->undoStack->undo();
+    for (CTipoMeshRec* mesh : qAsConst(meshes))
+        QCOMPARE(mesh->materiale(), from);
+    comeRicostruitoAVideo(QStringLiteral("replacement undone"));
+    QCOMPARE(diversiDentro3D(mostratoIn3D(m_w), was), 0);
 }
 
 void TestModel3DSteps::theComparisonInsideFacesSeesAWrongBody_data()
