@@ -11,6 +11,7 @@
 #include "elements/manigliedipinte.h"
 #include "elements/cameraitem.h"
 #include "elements/ctipoaperturarec.h"
+#include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/ctipomurrec.h"
@@ -68,6 +69,8 @@ private slots:
     void aMaterialChangeShowsAsAFreshBuild_data();
     void aMaterialChangeShowsAsAFreshBuild();
     void aMaterialReplacedInSeveralObjectsShowsAsAFreshBuild();
+    void aShapesHoleInASlabShowsAsAFreshBuild_data();
+    void aShapesHoleInASlabShowsAsAFreshBuild();
     void theComparisonInsideFacesSeesAWrongBody_data();
     void theComparisonInsideFacesSeesAWrongBody();
     void aBoxDraggedByAGripIsWhereItsGripWasLetGo_data();
@@ -475,6 +478,52 @@ void TestModel3DSteps::aMaterialReplacedInSeveralObjectsShowsAsAFreshBuild()
         QCOMPARE(mesh->materiale(), from);
     comeRicostruitoAVideo(QStringLiteral("replacement undone"));
     QCOMPARE(diversiDentro3D(mostratoIn3D(m_w), was), 0);
+}
+
+void TestModel3DSteps::aShapesHoleInASlabShowsAsAFreshBuild_data()
+{
+    QTest::addColumn<bool>("circle");
+    QTest::newRow("circle") << true;
+    QTest::newRow("rectangle") << false;
+}
+
+// A circle or a rectangle made a hole of a slab: the slab shows the hole
+// in the 3D view as a fresh build does, and loses it with the undo.
+void TestModel3DSteps::aShapesHoleInASlabShowsAsAFreshBuild()
+{
+    QFETCH(bool, circle);
+    auto* slab = static_cast<CTipoSolSpezRec*>(crea(QStringLiteral("slab")));
+    QGraphicsItem* shape = nullptr;
+    if (circle) {
+        auto* ellipse = new CTipoEllisseRec(QRectF(-30, -30, 60, 60), m_floor);
+        ellipse->setMyDocument(m_w);
+        ellipse->setRadius(30);
+        ellipse->setRadius2(30);
+        ellipse->setPos(100, 75);
+        shape = ellipse;
+    } else {
+        shape = addTestRectangle(m_floor, m_w, QRectF(60, 40, 80, 60));
+    }
+    dynamic_cast<CTipiElementi*>(shape)->setSelectableMovable();
+    m_w->aggiornaModello3D();
+    m_view->setCameraUpdate(m_w->mycamera);
+    comeRicostruitoAVideo(QStringLiteral("built"));
+    const QImage was = mostratoIn3D(m_w);
+    seleziona(shape);
+    m_w->scene()->setForatura();
+    m_w->scene()->foraPoligono(slab);
+    QCOMPARE(slab->holes().size(), 1);
+    QCOMPARE(m_w->undoStack->undoText(), QStringLiteral("Fori"));
+    comeRicostruitoAVideo(QStringLiteral("pierced"));
+    const QImage pierced = mostratoIn3D(m_w);
+    QVERIFY(diversiDentro3D(pierced, was) > 0);
+    m_w->undoStack->undo();
+    QVERIFY(slab->holes().isEmpty());
+    comeRicostruitoAVideo(QStringLiteral("hole undone"));
+    QCOMPARE(diversiDentro3D(mostratoIn3D(m_w), was), 0);
+    m_w->undoStack->redo();
+    comeRicostruitoAVideo(QStringLiteral("hole redone"));
+    QCOMPARE(diversiDentro3D(mostratoIn3D(m_w), pierced), 0);
 }
 
 void TestModel3DSteps::theComparisonInsideFacesSeesAWrongBody_data()
