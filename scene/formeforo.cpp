@@ -29,7 +29,7 @@ const RegistroTipi<FormeForo::Foro>& FormeForo::righe()
     return registro;
 }
 
-bool FormeForo::foro(const QGraphicsItem* item)
+const FormeForo::Foro* FormeForo::di(const QGraphicsItem* item)
 {
-    return item && righe().riga(item->type() - QGraphicsItem::UserType);
+    return item ? righe().riga(item->type() - QGraphicsItem::UserType) : nullptr;
 }

@@ -17,6 +17,6 @@ public:
 
     // The kinds' rows: the other kinds are never holes.
     static const RegistroTipi<Foro>& righe();
-    // Whether the item's kind may be a hole.
-    static bool foro(const QGraphicsItem* item);
+    // The row of the item's kind; null for a kind that is never a hole.
+    static const Foro* di(const QGraphicsItem* item);
 };

@@ -21,7 +21,7 @@ void Scene::setForatura()
     m_foro_currentSelection.clear();
     const QList<QGraphicsItem*> selected = selectedItems();
     for (QGraphicsItem* item : selected) {
-        if (!FormeForo::foro(item))
+        if (!FormeForo::di(item))
             continue;
         if (auto* element = dynamic_cast<CTipiElementi*>(item))
             m_foro_currentSelection.append(element);
@@ -46,8 +46,7 @@ void Scene::foraPoligono(CTipoSolSpezRec* target)
     QList<QPair<QGraphicsItem*, FormeForo::Foro>> shapes;
     for (CTipiElementi* e : qAsConst(m_foro_currentSelection)) {
         auto* item = dynamic_cast<QGraphicsItem*>(e);
-        const FormeForo::Foro* foro =
-            item ? FormeForo::righe().riga(item->type() - QGraphicsItem::UserType) : nullptr;
+        const FormeForo::Foro* foro = FormeForo::di(item);
         if (!foro || e->deleted())
             continue;
         if (const auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item); polygon && polygon->isHole()) {
