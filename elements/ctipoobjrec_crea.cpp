@@ -214,8 +214,7 @@ void CTipoObjRec::ritaglia(Documento* window, QGraphicsItem* origine, QGraphicsI
     if (intoObjects || !FloorPaintEffect::childrenNear(origine, reach, children))
         children = origine->childItems().toVector();
     for (QGraphicsItem* item : qAsConst(children)) {
-        if (!item->isVisible() || item == seg || ElementKinds::is(item, TYPE_HANDLE)
-            || ElementKinds::is(item, TYPE_LABEL))
+        if (!item->isVisible() || item == seg || ElementKinds::hasTrait(item, ElementKinds::Adornment))
             continue;
         auto* element = dynamic_cast<CTipiElementi*>(item);
         if (!element)

@@ -26,7 +26,7 @@ bool cancellato(QGraphicsItem* item)
 
 bool decorazione(const QGraphicsItem* item)
 {
-    return ElementKinds::is(item, TYPE_HANDLE) || ElementKinds::is(item, TYPE_LABEL);
+    return ElementKinds::hasTrait(item, ElementKinds::Adornment);
 }
 
 // Each of the item's slots that holds from takes to, in the order the
