@@ -142,6 +142,7 @@ public:
     QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     void aggiornaPos() override;
+    void updatePositionChanged() override;
     void trasla(qreal dx, qreal dy) override;
     void ruota(QPointF centre, qreal angle, bool relative, bool unused) override;
     void ruotaCloud(Ogre::Vector3 centre, double angle, bool relative, bool unused);

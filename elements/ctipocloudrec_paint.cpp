@@ -385,6 +385,21 @@ void CTipoCloudRec::aggiornaPos()
     seguiRettangolo();
 }
 
+void CTipoCloudRec::updatePositionChanged()
+{
+    // Carried along by another element's drag, which moves the rectangle
+    // with this one's own move handling off: the points are left behind as
+    // in a drag of its own, and follow when they are next read.
+    if (!m_trascina && !m_puntiIndietro && transform().isIdentity()) {
+        const QPointF d = mapToScene(rect().center()) - m_ancora;
+        if (!d.isNull()) {
+            m_posaPunti = posa() * QTransform::fromTranslate(-d.x(), -d.y());
+            m_puntiIndietro = true;
+        }
+    }
+    CTipoRetRec::updatePositionChanged();
+}
+
 void CTipoCloudRec::trasla(qreal dx, qreal dy)
 {
     setPosNoSignal(pos() + QPointF(dx, dy));

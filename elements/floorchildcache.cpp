@@ -25,6 +25,8 @@ constexpr int kMaxAreas = 64;
 constexpr int kMaxCells = 64;
 constexpr int kCoarse = 16;
 constexpr int kMaxSide = 2048;
+// Past these many children over a pivot, they are found by their places.
+constexpr std::ptrdiff_t kMaxOver = 1024;
 
 bool finite(const QRectF& r)
 {
@@ -910,6 +912,44 @@ FloorChildCache::Found FloorChildCache::boxedNear(const QRectF* areas, const QRe
             take(i, a);
     }
     return Listed;
+}
+
+void FloorChildCache::nearFrom(int pivot, const QRectF* areas, int count, std::vector<int>& out,
+                               const QMarginsF& reach, bool painting)
+{
+    out.clear();
+    if (m_gridValid && !gridOutgrown())
+        followUnboxed();
+    auto from = m_order.cend();
+    if (m_gridValid && m_orderValid && pivot >= 0 && pivot < int(m_items.size()) && m_states[size_t(pivot)] == Described)
+        from = std::lower_bound(m_order.cbegin(), m_order.cend(), pivot, byKey());
+    // Many over pivot (one low in the floor): as near() finds them.
+    if (from == m_order.cend() || *from != pivot || m_order.cend() - from > kMaxOver) {
+        near(areas, count, out, reach, painting);
+        out.erase(std::remove_if(out.begin(), out.end(), [&](int i) { return less(i, pivot); }), out.end());
+        return;
+    }
+    const QMarginsF widen = widening(reach);
+    std::vector<QRectF> wider(size_t(std::max(count, 0)));
+    bool bounded = true;
+    for (int a = 0; a < count; ++a) {
+        wider[size_t(a)] = areas[a].marginsAdded(widen);
+        bounded = bounded && finite(wider[size_t(a)]);
+    }
+    for (auto it = from; it != m_order.cend(); ++it) {
+        const int i = *it;
+        if (!bounded || m_kinds[size_t(i)] == Visit) {
+            out.push_back(i);
+            continue;
+        }
+        const bool reached = reachedFor(i, painting);
+        for (int a = 0; a < count; ++a) {
+            if (meets(i, reached ? wider[size_t(a)] : areas[a])) {
+                out.push_back(i);
+                break;
+            }
+        }
+    }
 }
 
 void FloorChildCache::near(const QRectF* areas, int count, std::vector<int>& out, const QMarginsF& reach,

@@ -81,6 +81,12 @@ public:
     // The same for count areas at once: each child once, in the order.
     void near(const QRectF* areas, int count, std::vector<int>& out, const QMarginsF& reach = {},
               bool painting = false);
+    // The same, but only slot pivot and the children stacked over it, for a
+    // paint over a picture of what lies under pivot: with the grid and the
+    // stacking order known, it costs what stacks over pivot, not all that
+    // meets the areas.
+    void nearFrom(int pivot, const QRectF* areas, int count, std::vector<int>& out, const QMarginsF& reach = {},
+                  bool painting = false);
     // The slots of the walls whose box may meet area, with others the grid
     // lists there, in no order. Call after refresh.
     void nearWalls(const QRectF& area, std::vector<int>& out);

@@ -743,23 +743,28 @@ bool FloorPaintEffect::paintRecorded(QPainter* painter, const QTransform& view, 
     std::vector<int> near;
     const QTransform floorToDevice = floor->sceneTransform() * view;
     const QMarginsF reach = gripReach(floor, &floorToDevice);
+    // A part of the floor only: the children below the pivot, or the rest.
+    const StratoAttivo& strato = stratoAttivo();
+    const int pivot = strato.floor == floor ? m_children.slotOfChild(strato.pivot) : -1;
+    std::vector<QRectF> areas;
     if (parts.isEmpty()) {
-        m_children.near(area, near, reach, true);
+        areas.push_back(area);
     } else {
-        std::vector<QRectF> areas;
         areas.reserve(size_t(parts.size()));
         for (const QRectF& part : parts) {
             pass.parts.push_back(part.adjusted(-margin, -margin, margin, margin));
             pass.partsScene.push_back(back.mapRect(pass.parts.back()));
             areas.push_back(toFloor.mapRect(pass.partsScene.back()));
         }
-        m_children.near(areas.data(), int(areas.size()), near, reach, true);
     }
+    // Over a picture of what lies under the pivot only the few over it are
+    // looked for.
+    if (pivot >= 0 && !strato.below)
+        m_children.nearFrom(pivot, areas.data(), int(areas.size()), near, reach, true);
+    else
+        m_children.near(areas.data(), int(areas.size()), near, reach, true);
     if (!m_children.hasGrid())
         queueGrid();
-    // A part of the floor only: the children below the pivot, or the rest.
-    const StratoAttivo& strato = stratoAttivo();
-    const int pivot = strato.floor == floor ? m_children.slotOfChild(strato.pivot) : -1;
     if (strato.floor == floor && pivot < 0) {
         painter->restore();
         return false;

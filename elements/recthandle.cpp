@@ -592,9 +592,15 @@ void RectHandle::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
                 target = grip->parentElement();
             }
             if (target) {
+                const QGraphicsItem* moved = dynamic_cast<QGraphicsItem*>(target);
+                const QPointF was = moved ? moved->pos() : QPointF();
                 target->aggiornaPos();
                 target->updateHandles();
                 target->updateLabels();
+                // Its position set on its reference point, its body is built
+                // there: it was built round the position it leaves.
+                if (moved && moved->pos() != was)
+                    target->update3D();
             }
         }
     }

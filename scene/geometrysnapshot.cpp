@@ -376,3 +376,9 @@ void GeometrySnapshot::restore() const
     restoreOwn(own);
     m_element->update3D();
 }
+
+void GeometrySnapshot::restoreIn2D() const
+{
+    if (QGraphicsItem* own = item())
+        restoreOwn(own);
+}

@@ -28,6 +28,8 @@ public:
     // Puts the recorded state back and refreshes grips, labels and the 3D
     // object; an element freed meanwhile is skipped.
     void restore() const;
+    // The same but for the 3D object, which the caller builds.
+    void restoreIn2D() const;
     QGraphicsItem* item() const;
     // The same element in the same place and shape: a transform that leaves
     // every snapshot equal changed nothing.

@@ -1,5 +1,7 @@
 #include "scene/movecommand.h"
 
+#include <optional>
+
 #include <QGraphicsScene>
 
 #include "core/utility.h"
@@ -99,9 +101,21 @@ void MoveCommand::record(const QList<QGraphicsItem*>& items)
     setText(QObject::tr("Muovi elementi"));
 }
 
+void MoveCommand::recordShapes()
+{
+    for (const auto& owned : movedList) {
+        const ElaboratedItems* rec = owned.get();
+        QGraphicsItem* item = rec->myItem;
+        // Grips go back by their own rule, openings by their place on the wall.
+        if (item && rec->gripIndex < 0 && !qgraphicsitem_cast<CTipoAperturaRec*>(item))
+            shapes.emplace(rec, GeometrySnapshot(item));
+    }
+}
+
 void MoveCommand::undo()
 {
     step(true);
+    undone = true;
 }
 
 void MoveCommand::redo()
@@ -238,13 +252,26 @@ void MoveCommand::step(bool isUndo)
                 gripOwners.append(refreshed);
         } else {
             const QPointF was = item->scenePos();
+            // Before the first undo a redo is the push's, which finds the
+            // shapes as they were recorded.
+            const auto shape = undone || isUndo ? shapes.find(rec) : shapes.end();
+            std::optional<GeometrySnapshot> current;
+            if (shape != shapes.end())
+                current.emplace(item);
             placeItem(rec, item, isUndo);
+            // The shape the position went with, when the move changed it.
+            const bool reshaped = current && GeometrySnapshot(item) != shape->second;
+            if (reshaped)
+                shape->second.restoreIn2D();
+            if (current)
+                shape->second = std::move(*current);
             if (UndoKindSteps::of(item).refreshAfterMove)
                 refreshed = dynamic_cast<CTipiElementi*>(item);
             // The push's first redo finds everything in place: a drag's
             // press builds nothing again.
             else if (auto* e = dynamic_cast<CTipiElementi*>(item);
-                     e && (item->scenePos() != was || item->transform() != t) && !movedIn3D.contains(e))
+                     e && (reshaped || item->scenePos() != was || item->transform() != t)
+                     && !movedIn3D.contains(e))
                 movedIn3D.append(e);
         }
         if (refreshed && !refresh.contains(refreshed))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include <QList>
@@ -8,6 +9,7 @@
 #include <QUndoCommand>
 
 #include "scene/elaborateditems.h"
+#include "scene/geometrysnapshot.h"
 
 class CTipiElementi;
 class QGraphicsItem;
@@ -28,6 +30,14 @@ public:
     int id() const override { return 1234; }
     bool mergeWith(const QUndoCommand*) override { return false; }
 
+    // Records the elements' shapes too, before a move that may set them on
+    // new positions of their own: the release of a grip's drag of the
+    // selection puts each element's position on its own reference point (a
+    // segment's first end, a rectangle's centre), which moves its shape
+    // under its position, and the position alone put back would leave the
+    // shape off by as much.
+    void recordShapes();
+
 private:
     void record(const QList<QGraphicsItem*>& items);
     void step(bool isUndo);
@@ -38,5 +48,9 @@ private:
     static QGraphicsItem* grip(const ElaboratedItems& rec);
 
     std::vector<std::unique_ptr<ElaboratedItems>> movedList;
+    // The other placement of the element of a record: before the move, or
+    // after it once undone.
+    std::unordered_map<const ElaboratedItems*, GeometrySnapshot> shapes;
+    bool undone = false;
     QPointer<QGraphicsScene> myGraphicsScene;
 };

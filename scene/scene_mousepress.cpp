@@ -276,7 +276,12 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent* event)
             if (auto* seg = dynamic_cast<CTipoSegRec*>(e); seg && seg->isPressed())
                 pressed.append(seg);
         }
-        win->pushUndoCommand(new MoveCommand(this, win->m_list_currentSelection, nullptr, true));
+        auto* move = new MoveCommand(this, win->m_list_currentSelection, nullptr, true);
+        // A grip's drag of several elements ends by setting each one's
+        // position on its reference point.
+        if (qgraphicsitem_cast<RectHandle*>(mouseGrabberItem()))
+            move->recordShapes();
+        win->pushUndoCommand(move);
         for (CTipoSegRec* seg : qAsConst(pressed))
             seg->setPressed(true);
         event->setScenePos(mcurrentPos);

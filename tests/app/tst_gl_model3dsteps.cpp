@@ -18,6 +18,7 @@
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiporetrec.h"
 #include "elements/ctiposcalarec.h"
+#include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/recthandle.h"
 #include "geometry3d/ogre3dwin.h"
@@ -75,6 +76,7 @@ private slots:
     void theComparisonInsideFacesSeesAWrongBody();
     void aBoxDraggedByAGripIsWhereItsGripWasLetGo_data();
     void aBoxDraggedByAGripIsWhereItsGripWasLetGo();
+    void aWholeFloorDraggedByAGripShowsAsAFreshBuild();
 
 private:
     // One element of the kind, on the test's floor.
@@ -634,6 +636,59 @@ void TestModel3DSteps::aBoxDraggedByAGripIsWhereItsGripWasLetGo()
     comeRicostruito(QStringLiteral("the grip dragged"));
     m_w->undoStack->undo();
     comeRicostruito(QStringLiteral("the grip's drag undone"));
+}
+
+// The whole floor, placed as a generator or an import places it (shapes in
+// floor coordinates, at the floor's origin), selected with Ctrl+A and
+// dragged by a segment's end: the release sets every element on its own
+// first point, and the drag, its undo, its redo and the undo again each show
+// as a fresh build.
+void TestModel3DSteps::aWholeFloorDraggedByAGripShowsAsAFreshBuild()
+{
+    const QLineF line(300, 200, 360, 230);
+    auto* seg = new CTipoSegRec(line, m_floor, m_w);
+    seg->setSelectableMovable();
+    CTipoRetRec* box = addTestRectangle(m_floor, m_w, QRectF(360, 0, 200, 100));
+    box->setTipo3D(prisma);
+    box->setAltezza(120);
+    CTipoSolSpezRec* slab = addTestSlab(m_floor, m_w, QPolygonF({{0, 0}, {200, 0}, {200, 150}, {0, 150}}));
+    slab->setSelectableMovable();
+    auto* wall = new CTipoMurRec(m_floor, m_w);
+    wall->setAxe(QPointF(0, 250), QPointF(400, 250));
+    wall->setSpessP(15, 15);
+    wall->setAltezP(280, 280);
+    wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
+    wall->setSelectableMovable();
+    m_w->aggiornaModello3D();
+    m_view->setCameraUpdate(m_w->mycamera);
+    comeRicostruito(QStringLiteral("built"));
+    const QRectF boxWas = box->mapRectToScene(box->rect());
+    const QPolygonF slabWas = slab->mapToScene(slab->polygon());
+
+    m_w->findChild<QToolButton*>(QStringLiteral("toolButton_Freccia"))->click();
+    m_w->view()->centerOn(QPointF(300, 150));
+    settlePaint();
+    m_w->ui->actionSeleziona_piano_attivo->trigger();
+    settlePaint();
+    for (QGraphicsItem* item : QList<QGraphicsItem*>{seg, box, slab, wall})
+        QVERIFY(item->isSelected());
+    const QPointF by(70, 40);
+    viewMoveTo(m_w, line.p1());
+    viewDragPath(m_w, {line.p1(), line.p1() + by / 2, line.p1() + by});
+    QCOMPARE(m_w->undoStack->undoText(), QStringLiteral("Muovi elementi"));
+    QCOMPARE(box->mapRectToScene(box->rect()), boxWas.translated(by));
+    comeRicostruitoAVideo(QStringLiteral("the floor dragged"));
+    m_w->undoStack->undo();
+    QCOMPARE(box->mapRectToScene(box->rect()), boxWas);
+    QCOMPARE(slab->mapToScene(slab->polygon()), slabWas);
+    QCOMPARE(seg->getP1Scene(), line.p1());
+    comeRicostruitoAVideo(QStringLiteral("the drag undone"));
+    m_w->undoStack->redo();
+    QCOMPARE(box->mapRectToScene(box->rect()), boxWas.translated(by));
+    comeRicostruitoAVideo(QStringLiteral("the drag redone"));
+    m_w->undoStack->undo();
+    QCOMPARE(slab->mapToScene(slab->polygon()), slabWas);
+    comeRicostruitoAVideo(QStringLiteral("the drag undone again"));
 }
 
 QTEST_MAIN(TestModel3DSteps)

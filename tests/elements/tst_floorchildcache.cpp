@@ -79,6 +79,8 @@ private slots:
     void answersAlikeWithOrWithoutGrid_data();
     void answersAlikeWithOrWithoutGrid();
     void heightsFollowedWithoutGrid();
+    void overPivotAsNearFinds_data();
+    void overPivotAsNearFinds();
 };
 
 void TestFloorChildCache::answersAlikeWithOrWithoutGrid_data()
@@ -143,6 +145,54 @@ void TestFloorChildCache::heightsFollowedWithoutGrid()
     QCOMPARE(now.back(), raised);
     QCOMPARE(now.front(), lowered);
     QVERIFY(!cache.hasGrid());
+}
+
+void TestFloorChildCache::overPivotAsNearFinds_data()
+{
+    QTest::addColumn<int>("pivotAt");
+    QTest::addColumn<QVector<QRectF>>("areas");
+    const qreal all = kSide * kCell;
+    const QVector<QRectF> few{{41, 41, 28, 18}, {150, 150, 20, 20}};
+    QTest::newRow("top, a few cells") << -1 << few;
+    QTest::newRow("middle, a few cells") << kSide * kSide / 2 << few;
+    QTest::newRow("bottom, whole floor") << 0 << QVector<QRectF>{{-50, -50, all + 100, all + 100}};
+    QTest::newRow("middle, infinite") << 17 << QVector<QRectF>{{-qInf(), -qInf(), qInf(), qInf()}};
+    QTest::newRow("middle, a line across") << 123 << QVector<QRectF>{{104, -5, 0, all + 10}};
+}
+
+// What stacks at or over a pivot among the children near the areas: the
+// same children in the same order as near() gives them, less those below.
+void TestFloorChildCache::overPivotAsNearFinds()
+{
+    QFETCH(int, pivotAt);
+    QFETCH(QVector<QRectF>, areas);
+    const auto floor = lattice();
+    FloorChildCache cache;
+    cache.refresh(floor.get());
+    cache.buildGridNow();
+    // The stacking order known, as after a paint of the whole floor.
+    std::vector<int> whole;
+    cache.near(QRectF(-50, -50, kSide * kCell + 100, kSide * kCell + 100), whole);
+    // One come on top since, as a line just drawn.
+    auto* drawn = new CTipoSegRec(QLineF(40, 40, 160, 160), floor.get(), nullptr);
+    drawn->setPen(QPen(Qt::black, 0.5));
+    drawn->setZValue(10);
+    cache.noteAdded(drawn);
+    cache.refresh(floor.get());
+    const QList<QGraphicsItem*> children = floor->childItems();
+    const int pivot = cache.slotOfChild(pivotAt < 0 ? drawn : children.at(pivotAt));
+    QVERIFY(pivot >= 0);
+
+    std::vector<int> near;
+    cache.near(areas.constData(), areas.size(), near);
+    std::vector<int> want;
+    for (int i : near) {
+        if (!cache.stacksBelow(i, pivot))
+            want.push_back(i);
+    }
+    std::vector<int> over;
+    cache.nearFrom(pivot, areas.constData(), areas.size(), over);
+    QCOMPARE(over, want);
 }
 
 QTEST_MAIN(TestFloorChildCache)
