@@ -18,6 +18,7 @@
 #include "document/documento.h"
 #include "document/finestradocumento.h"
 #include "document/vista3d.h"
+#include "elements/areechiuse.h"
 #include "elements/conversionielementi.h"
 #include "elements/ctipocloudrec.h"
 #include "elements/ctipoellisserec.h"
@@ -227,21 +228,50 @@ void DialogDeletePointsCloud::calculateZMinMax(bool)
     }
 }
 
+const RegistroTipi<DialogDeletePointsCloud::Volume>& DialogDeletePointsCloud::volumi()
+{
+    static const RegistroTipi<Volume> registro(
+        {
+            // A slab stands from its level down by its thickness.
+            {TYPE_POLYGON,
+             [](QGraphicsItem* item, QPolygonF& contorno, double& base, double& cima) {
+                 auto* polygon = static_cast<CTipoSolSpezRec*>(item);
+                 contorno = polygon->getScenePolygon();
+                 base = polygon->quota - polygon->spessoreSolaio;
+                 cima = polygon->quota;
+                 return polygon->tipo3D() == solaio;
+             }},
+            {TYPE_CIRCLE,
+             [](QGraphicsItem* item, QPolygonF& contorno, double& base, double& cima) {
+                 auto* circle = static_cast<CTipoEllisseRec*>(item);
+                 contorno = ConversioniElementi::itemToPolygon(circle, 40, true);
+                 base = circle->quota();
+                 cima = circle->quota() + circle->altezza();
+                 return circle->tipo3D() == cilindro;
+             }},
+            {TYPE_RECT,
+             [](QGraphicsItem* item, QPolygonF& contorno, double& base, double& cima) {
+                 auto* rect = static_cast<CTipoRetRec*>(item);
+                 contorno = rect->getScenePolygon();
+                 base = rect->quota();
+                 cima = rect->quota() + rect->altezza();
+                 return rect->tipo3D() == prisma;
+             }},
+        },
+        AreeChiuse::altriTipi());
+    return registro;
+}
+
 bool DialogDeletePointsCloud::needLocalVolume() const
 {
     if (!m_document || !m_document->scene())
         return false;
     for (QGraphicsItem* item : m_document->scene()->selectedItems()) {
-        if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item)) {
-            if (polygon->tipo3D() == solaio)
-                return true;
-        } else if (auto* circle = qgraphicsitem_cast<CTipoEllisseRec*>(item)) {
-            if (circle->tipo3D() == cilindro)
-                return true;
-        } else if (auto* rect = qgraphicsitem_cast<CTipoRetRec*>(item)) {
-            if (rect->tipo3D() == prisma)
-                return true;
-        }
+        QPolygonF contorno;
+        double base = 0, cima = 0;
+        if (const Volume* volume = volumi().riga(item->type() - QGraphicsItem::UserType);
+            volume && (*volume)(item, contorno, base, cima))
+            return true;
     }
     return false;
 }
@@ -265,26 +295,16 @@ void DialogDeletePointsCloud::controllaPoligoniCLoud()
     for (QGraphicsItem* item : scene->items(Qt::DescendingOrder)) {
         if (!item->isSelected())
             continue;
-        if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item)) {
-            const double l = livello(polygon);
-            if (polygon->tipo3D() == solaio)
-                m_prismi.append(prismaDi(polygon->getScenePolygon(), l + polygon->quota - polygon->spessoreSolaio,
-                                       l + polygon->quota));
-            else
-                m_prismi.append(prismaDi(polygon->getScenePolygon(), -kAlto, kAlto));
-        } else if (auto* circle = qgraphicsitem_cast<CTipoEllisseRec*>(item)) {
-            const double l = livello(circle);
-            const QPolygonF outline = ConversioniElementi::itemToPolygon(circle, 40, true);
-            if (circle->tipo3D() == cilindro)
-                m_prismi.append(prismaDi(outline, l + circle->quota(), l + circle->quota() + circle->altezza()));
-            else
-                m_prismi.append(prismaDi(outline, -kAlto, kAlto));
-        } else if (auto* rect = qgraphicsitem_cast<CTipoRetRec*>(item)) {
-            const double l = livello(rect);
-            if (rect->tipo3D() == prisma)
-                m_prismi.append(prismaDi(rect->getScenePolygon(), l + rect->quota(), l + rect->quota() + rect->altezza()));
-            else
-                m_prismi.append(prismaDi(rect->getScenePolygon(), -kAlto, kAlto));
+        const Volume* volume = volumi().riga(item->type() - QGraphicsItem::UserType);
+        if (!volume)
+            continue;
+        QPolygonF contorno;
+        double base = 0, cima = 0;
+        if ((*volume)(item, contorno, base, cima)) {
+            const double l = livello(dynamic_cast<CTipiElementi*>(item));
+            m_prismi.append(prismaDi(contorno, l + base, l + cima));
+        } else {
+            m_prismi.append(prismaDi(contorno, -kAlto, kAlto));
         }
     }
     if (m_prismi.isEmpty())

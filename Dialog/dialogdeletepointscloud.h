@@ -9,10 +9,13 @@
 #include <QVector>
 
 #include "core/globaliunit.h"
+#include "core/registrotipi.h"
 
 class CTipoCloudRec;
 class Documento;
 class QAbstractButton;
+class QGraphicsItem;
+class QPolygonF;
 
 namespace Ui {
 class DialogDeletePointsCloud;
@@ -44,6 +47,13 @@ public:
     // position, 3D bounds and section plane to the points left. The stored
     // count is the caller's.
     static void aggiornaPuntiCancellati(CTipoCloudRec* cloud);
+
+    // The region a selected shape of the kind gives: its outline in the
+    // scene and, for a solid, its base and top above its floor's level;
+    // false for a flat shape, which holds every height.
+    using Volume = bool (*)(QGraphicsItem* item, QPolygonF& contorno, double& base, double& cima);
+    // The kinds' rows: the other kinds give no region.
+    static const RegistroTipi<Volume>& volumi();
 
     // A cloud holds at most this many groups: a point's group is one byte.
     static constexpr int kMassimoGruppi = 256;

@@ -133,7 +133,7 @@ bool DialogObjRot::CreaRotazione()
     QList<CTipoMeshRec*> mesh;
     bool rotabile = true;
     for (QGraphicsItem* child : m_sorgente->childItems()) {
-        if (ElementKinds::is(child, TYPE_HANDLE) || ElementKinds::is(child, TYPE_LABEL))
+        if (ElementKinds::hasTrait(child, ElementKinds::Adornment))
             continue;
         if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(child)) {
             if (std::fabs(polygon->spessoreSolaio) < kSpessoreSuperficie)

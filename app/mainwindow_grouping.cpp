@@ -161,7 +161,7 @@ void MainWindow::on_actionSepara_oggetto_triggered()
         QList<QGraphicsItem*> moved;
         for (QGraphicsItem* c : members) {
             auto* element = dynamic_cast<CTipiElementi*>(c);
-            if (!element || diTipo(c, TYPE_HANDLE) || diTipo(c, TYPE_LABEL))
+            if (!element || ElementKinds::hasTrait(c, ElementKinds::Adornment))
                 continue;
             // The clone stays in the object, so that undo shows it whole.
             CTipiElementi* clone = element->newclone();

@@ -3,6 +3,7 @@
 // chosen element kind and the check of item pointers kept across edits.
 #include "mainwindow.h"
 #include "app/selezioneseguita.h"
+#include "app/statiselezione.h"
 #include "ui_mainwindow.h"
 
 #include <QDebug>
@@ -27,62 +28,6 @@ namespace {
 int codeOf(const QGraphicsItem* item)
 {
     return item ? item->type() - QGraphicsItem::UserType : 0;
-}
-
-// Each kind's result and its status texts: after a rectangle (or a
-// command) and after a click; the two were always worded apart.
-struct Singolo
-{
-    int code;
-    TipoSelezioneMultipla stato;
-    const char* testoRettangolo;
-    const char* testoClick;
-};
-
-const Singolo kSingoli[] = {
-    {TYPE_SEGMENTI, kSegmento, QT_TRANSLATE_NOOP("QObject", "Selezione: Linea"),
-     QT_TRANSLATE_NOOP("QObject", "Selezione: linea")},
-    {TYPE_POLYGON, kSolspez, QT_TRANSLATE_NOOP("QObject", "Selezione: poligono/solaio"),
-     QT_TRANSLATE_NOOP("QObject", "Selezione: poligono/solaio")},
-    {TYPE_OGGETTI, kOggetto, QT_TRANSLATE_NOOP("QObject", "Selezione: oggetto"),
-     QT_TRANSLATE_NOOP("QObject", "Selezione: oggetto")},
-    {TYPE_ARC, kArcoPath, QT_TRANSLATE_NOOP("QObject", "Selezione: arco"),
-     QT_TRANSLATE_NOOP("QObject", "Selezione: arco")},
-    {TYPE_CIRCLE, kOvale, QT_TRANSLATE_NOOP("QObject", "Selezione: ovale"),
-     QT_TRANSLATE_NOOP("QObject", "Selezione: ovale")},
-    {TYPE_RECT, kRect, QT_TRANSLATE_NOOP("QObject", "Selezione: rettangolo"),
-     QT_TRANSLATE_NOOP("QObject", "Selezione: rettangolo")},
-    {TYPE_IMMAGINI, kImmagine, QT_TRANSLATE_NOOP("QObject", "Selezione: immagine"),
-     QT_TRANSLATE_NOOP("QObject", "Selezione: immagine")},
-    {TYPE_DIMENSION, kDimension, QT_TRANSLATE_NOOP("QObject", "Selezione: quota"),
-     QT_TRANSLATE_NOOP("QObject", "Selezione: quota")},
-    {TYPE_TEXT, kTesto, QT_TRANSLATE_NOOP("QObject", "Selezione: testo"),
-     QT_TRANSLATE_NOOP("QObject", "Selezione: testo")},
-    {TYPE_STAIRS, kStair, QT_TRANSLATE_NOOP("QObject", "Selezione: scala"),
-     QT_TRANSLATE_NOOP("QObject", "Selezione: scala")},
-    {TYPE_MESH, kMesh, QT_TRANSLATE_NOOP("QObject", "Selezione: mesh"),
-     QT_TRANSLATE_NOOP("QObject", "Selezione: mesh")},
-    {TYPE_OPENING, kApertura, QT_TRANSLATE_NOOP("QObject", "Selezione: apertura"),
-     QT_TRANSLATE_NOOP("QObject", "Selezione: apertura")},
-    {TYPE_WALL, kMuro, QT_TRANSLATE_NOOP("QObject", "Selezione: muro"),
-     QT_TRANSLATE_NOOP("QObject", "Selezione: muro")},
-    {TYPE_PUNTO, kPunto, QT_TRANSLATE_NOOP("QObject", "Selezione: punto"),
-     QT_TRANSLATE_NOOP("QObject", "Selezione: punto")},
-    {TYPE_LIGHT, kLuce, QT_TRANSLATE_NOOP("QObject", "Selezione: luce"),
-     QT_TRANSLATE_NOOP("QObject", "Selezione: luce")},
-    {TYPE_DXFGRAPHICITEM, kDXFDWG, QT_TRANSLATE_NOOP("QObject", "DWG-DXF"),
-     QT_TRANSLATE_NOOP("QObject", "DWG-DXF")},
-    {TYPE_CLOUD, kCloud, QT_TRANSLATE_NOOP("QObject", "Cloud"),
-     QT_TRANSLATE_NOOP("QObject", "Selezione: Cloud")},
-};
-
-const Singolo* singoloDi(int code)
-{
-    for (const Singolo& s : kSingoli) {
-        if (s.code == code)
-            return &s;
-    }
-    return nullptr;
 }
 
 QString tradotto(const char* text)
@@ -156,42 +101,29 @@ TipoSelezioneMultipla MainWindow::verificaSelezione(bool isSingleClick, bool /*c
             testo = tradotto(QT_TRANSLATE_NOOP("QObject", "Selezione: nessuna"));
         } else if (n == 1) {
             m_scene->setCurrentPos(items.first()->scenePos());
-            if (const Singolo* s = singoloDi(codeOf(items.first()))) {
+            if (const StatiSelezione::Singolo* s = StatiSelezione::singoli().riga(codeOf(items.first()))) {
                 stato = s->stato;
                 testo = tradotto(s->testoClick);
             }
         } else if (n == 2) {
-            const int a = codeOf(items.at(0));
-            const int b = codeOf(items.at(1));
-            if (a == TYPE_SEGMENTI && b == TYPE_SEGMENTI) {
-                stato = kSoloDueSegmenti;
-                testo = tradotto(QT_TRANSLATE_NOOP("QObject", "Selezione: due linee. "))
-                        + testoAngoloLinee(FormatAngle(), items.at(0), items.at(1));
-            } else if (a == TYPE_WALL && b == TYPE_WALL) {
-                stato = kSoloDueMuri;
-                // Worded as the band selection words it: the angle apart.
-                testo = tradotto(QT_TRANSLATE_NOOP("QObject", "Selezione: due muri. "))
-                        + testoAngoloLinee(FormatAngle(), items.at(0), items.at(1));
-            } else if ((a == TYPE_SEGMENTI && b == TYPE_ARC) || (a == TYPE_ARC && b == TYPE_SEGMENTI)) {
-                stato = kSoloArcoSegmento;
-                testo = tradotto(QT_TRANSLATE_NOOP("QObject", "Selezione: arco/linea"));
+            if (const StatiSelezione::Coppia* c =
+                    StatiSelezione::coppia(codeOf(items.at(0)), codeOf(items.at(1)))) {
+                stato = c->stato;
+                testo = tradotto(c->testo);
+                if (c->angolo)
+                    testo += testoAngoloLinee(FormatAngle(), items.at(0), items.at(1));
             }
         }
     } else {
         // Counting stops at the first element past its kind's limit: two
         // segments or walls, one of anything else.
         QHash<int, int> conta;
-        QList<QGraphicsItem*> segmenti;
-        QList<QGraphicsItem*> muri;
+        QHash<int, QList<QGraphicsItem*>> perTipo;
         for (QGraphicsItem* item : items) {
             const int code = codeOf(item);
             const int n = ++conta[code];
-            if (code == TYPE_SEGMENTI)
-                segmenti.append(item);
-            else if (code == TYPE_WALL)
-                muri.append(item);
-            const int limite = code == TYPE_SEGMENTI || code == TYPE_WALL ? 2 : 1;
-            if (n > limite)
+            perTipo[code].append(item);
+            if (n > StatiSelezione::limite(code))
                 break;
         }
         int totale = 0;
@@ -209,47 +141,31 @@ TipoSelezioneMultipla MainWindow::verificaSelezione(bool isSingleClick, bool /*c
             return totale - (ignoraTesti ? testi : 0) == attesi;
         };
 
+        bool trovato = false;
         if (totale == 0) {
             stato = kNessuna;
             testo = tradotto(QT_TRANSLATE_NOOP("QObject", "Selezione: Nessuna"));
-        } else if (soli({{TYPE_SEGMENTI, 1}}, true)) {
-            stato = kSegmento;
-            testo = tradotto(kSingoli[0].testoRettangolo);
-        } else if (soli({{TYPE_POLYGON, 1}}, true)) {
-            stato = kSolspez;
-            testo = tradotto(singoloDi(TYPE_POLYGON)->testoRettangolo);
-        } else if (soli({{TYPE_WALL, 2}}, true)) {
-            stato = kSoloDueMuri;
-            testo = tradotto(QT_TRANSLATE_NOOP("QObject", "Selezione: due muri. "))
-                    + testoAngoloLinee(FormatAngle(), muri.at(0), muri.at(1));
-        } else if (soli({{TYPE_SEGMENTI, 2}}, true)) {
-            stato = kSoloDueSegmenti;
-            testo = tradotto(QT_TRANSLATE_NOOP("QObject", "Selezione: due linee. "))
-                    + testoAngoloLinee(FormatAngle(), segmenti.at(0), segmenti.at(1));
-        } else if (soli({{TYPE_ARC, 1}, {TYPE_SEGMENTI, 1}}, true)) {
-            stato = kSoloArcoSegmento;
-            testo = tradotto(QT_TRANSLATE_NOOP("QObject", "Selezione: arco/linea"));
-        } else {
-            // One element alone: texts beside it count from texts on.
-            static const int conTesti[] = {TYPE_OGGETTI, TYPE_ARC,      TYPE_CIRCLE,
-                                           TYPE_RECT,    TYPE_IMMAGINI, TYPE_DIMENSION};
-            static const int senzaTesti[] = {TYPE_TEXT,    TYPE_STAIRS,         TYPE_MESH,
-                                             TYPE_OPENING, TYPE_WALL,           TYPE_PUNTO,
-                                             TYPE_LIGHT,   TYPE_DXFGRAPHICITEM, TYPE_CLOUD};
-            bool trovato = false;
-            for (int code : conTesti) {
-                if (!trovato && soli({{code, 1}}, true)) {
-                    stato = singoloDi(code)->stato;
-                    testo = tradotto(singoloDi(code)->testoRettangolo);
-                    trovato = true;
-                }
-            }
-            for (int code : senzaTesti) {
-                if (!trovato && soli({{code, 1}}, false)) {
-                    stato = singoloDi(code)->stato;
-                    testo = tradotto(singoloDi(code)->testoRettangolo);
-                    trovato = true;
-                }
+            trovato = true;
+        }
+        for (const StatiSelezione::Coppia* c = StatiSelezione::begin();
+             !trovato && c != StatiSelezione::end(); ++c) {
+            const bool stesso = c->a == c->b;
+            if (stesso ? !soli({{c->a, 2}}, true) : !soli({{c->a, 1}, {c->b, 1}}, true))
+                continue;
+            stato = c->stato;
+            testo = tradotto(c->testo);
+            if (c->angolo)
+                testo +=
+                    testoAngoloLinee(FormatAngle(), perTipo[c->a].at(0), perTipo[c->b].at(stesso ? 1 : 0));
+            trovato = true;
+        }
+        // One element alone: texts beside it count for some kinds.
+        for (auto it = conta.cbegin(); !trovato && it != conta.cend(); ++it) {
+            const StatiSelezione::Singolo* s = StatiSelezione::singoli().riga(it.key());
+            if (s && soli({{it.key(), 1}}, s->conTesti)) {
+                stato = s->stato;
+                testo = tradotto(s->testoRettangolo);
+                trovato = true;
             }
         }
     }

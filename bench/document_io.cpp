@@ -15,11 +15,16 @@
 // Then 20,000 polygons with two holes each (--polygons N to change it): save
 // and fresh-process open, medians over the runs. Then 20,000 walls holding
 // 10,000 doors and windows, one on every other wall (--walls N): the same.
+// Then 20,000 dimension chains of three points, two measures each
+// (--dimensions N): save, fresh-process open and resident memory per chain,
+// beside the same number of three-point open polygons, the chain without
+// its measures and markers.
 //
-//   bench_document_io [runs] [--count N] [--no-texts] [--polygons N] [--walls N]
+//   bench_document_io [runs] [--count N] [--no-texts] [--polygons N] [--walls N] [--dimensions N]
 //   bench_document_io --open FILE START (the fresh process, START the parent's
 //                                        monotonic ms at its start; prints its figures)
 //   bench_document_io --write FILE N     (writes the drawing of N elements, for a profiler)
+//   bench_document_io --write-chains FILE N (the same for N dimension chains)
 //   bench_document_io --materials [runs]  (styles: see runMaterials)
 //   bench_document_io --objects [runs]    (nested objects: see runObjects)
 //   bench_document_io --meshes [runs]     (stairs and meshes: see runMeshes)
@@ -46,6 +51,7 @@
 #include "elements/ctipomeshrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
+#include "elements/ctipoquoterec.h"
 #include "elements/ctiposcalarec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
@@ -68,6 +74,7 @@ namespace {
 int g_segmentsPerText = 9;
 constexpr int kPolygonsDefault = 20000;
 constexpr int kWallsDefault = 20000;
+constexpr int kDimensionsDefault = 20000;
 
 int elementsOf(MainWindow& w)
 {
@@ -475,6 +482,64 @@ int runWalls(int count, int runs, const QString& dir, QTextStream& out)
     return timeSaveAndOpen(source, path, runs, out);
 }
 
+// count chains (or open polygons) of three points spread on the floors.
+void fillChains(MainWindow& source, int count, bool chains)
+{
+    QRandomGenerator rng(13);
+    const QRectF area = source.gPOG.areaLavoro;
+    const int floors = source.mainHdl.size();
+    for (int i = 0; i < count; ++i) {
+        const QPointF a(area.left() + rng.bounded(area.width()), area.top() + rng.bounded(area.height()));
+        const QPolygonF points({a, a + QPointF(120 + rng.bounded(100), 0), a + QPointF(400, 0)});
+        CTipoLucRec* floor = source.mainHdl.at(i % floors);
+        if (chains) {
+            auto* dimension = new CTipoQuoteRec(points, floor);
+            dimension->setMyDocument(&source);
+            dimension->setFont(source.defaultDimension()->font());
+            dimension->addLabels();
+            dimension->addMarkers(dimension->marker());
+        } else {
+            auto* polygon = new CTipoSolSpezRec(floor, &source);
+            polygon->setPolygon(points);
+            polygon->mz = QVector<qreal>(points.size(), 0);
+            polygon->setChiuso(false);
+            polygon->createSelectionPolygon();
+        }
+    }
+}
+
+// Those saved and opened in fresh processes: open time and resident bytes
+// each.
+int timeChains(int count, bool chains, int runs, const QString& dir, QTextStream& out, double& perElement)
+{
+    MainWindow source;
+    fillChains(source, count, chains);
+    const QString path = dir + QStringLiteral("/bench_%1_%2.vltc").arg(chains ? "quote" : "aperti").arg(count);
+    std::vector<double> save;
+    if (!timeSaves(source, path, runs, save, out))
+        return 1;
+    FreshOpens fresh;
+    if (!openFresh(path, runs, elementsOf(source), fresh, out))
+        return 1;
+    perElement = (fresh.resident - fresh.base) * 1024.0 / std::max(count, 1);
+    out << (chains ? "dimension chains" : "reference, open polygons of the same points") << ": save median "
+        << median(save) << " ms, file " << QFileInfo(path).size() << " bytes; open in a fresh process: median "
+        << median(fresh.opens) << " ms over " << runs << " runs, whole process to the painted drawing "
+        << median(fresh.process) << " ms; " << QString::number(perElement, 'f', 0) << " resident bytes each\n";
+    return 0;
+}
+
+int runDimensions(int count, int runs, const QString& dir, QTextStream& out)
+{
+    out << "\n" << count << " dimension chains of three points, two measures each\n";
+    double chain = 0, polygon = 0;
+    if (timeChains(count, true, runs, dir, out, chain) != 0 || timeChains(count, false, runs, dir, out, polygon) != 0)
+        return 1;
+    out << "a chain's memory: " << QString::number(chain / std::max(polygon, 1.0), 'f', 2)
+        << "x the open polygon's\n";
+    return 0;
+}
+
 // The style libraries of a document: `materials` textured materials (each
 // its own 16 x 16 image), 300 stratigraphies of 6 strata on them, and 500
 // fills (diagonals and bitmap textures) used by 500 slabs on one floor.
@@ -763,6 +828,11 @@ int main(int argc, char** argv)
         fillDrawing(source, std::max(0, QString::fromLocal8Bit(argv[3]).toInt()), lines, texts);
         return CSerialize::saveGraphics(QString::fromLocal8Bit(argv[2]), &source) ? 0 : 1;
     }
+    if (argc > 3 && QByteArray(argv[1]) == "--write-chains") {
+        MainWindow source;
+        fillChains(source, std::max(0, QString::fromLocal8Bit(argv[3]).toInt()), true);
+        return CSerialize::saveGraphics(QString::fromLocal8Bit(argv[2]), &source) ? 0 : 1;
+    }
     if (argc > 1 && QByteArray(argv[1]) == "--objects") {
         QTextStream out(stdout);
         return runObjects(argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 5, home.path(),
@@ -783,6 +853,7 @@ int main(int argc, char** argv)
     std::vector<int> counts = {10000, 100000, 1000000};
     int polygons = kPolygonsDefault;
     int walls = kWallsDefault;
+    int dimensions = kDimensionsDefault;
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
         if (arg == QLatin1String("--count") && i + 1 < argc)
@@ -793,6 +864,8 @@ int main(int argc, char** argv)
             polygons = std::max(0, QString::fromLocal8Bit(argv[++i]).toInt());
         else if (arg == QLatin1String("--walls") && i + 1 < argc)
             walls = std::max(0, QString::fromLocal8Bit(argv[++i]).toInt());
+        else if (arg == QLatin1String("--dimensions") && i + 1 < argc)
+            dimensions = std::max(0, QString::fromLocal8Bit(argv[++i]).toInt());
         else
             runs = std::max(1, arg.toInt());
     }
@@ -802,6 +875,9 @@ int main(int argc, char** argv)
         return 1;
     std::vector<SizeFigures> sizes;
     for (int count : counts) {
+        // --count 0 leaves the segments and texts out.
+        if (count <= 0)
+            continue;
         if (runSize(count, runs, home.path(), emptyProcess, out, sizes) != 0)
             return 1;
         out.flush();
@@ -811,6 +887,9 @@ int main(int argc, char** argv)
         return 1;
     out.flush();
     if (walls > 0 && runWalls(walls, runs, home.path(), out) != 0)
+        return 1;
+    out.flush();
+    if (dimensions > 0 && runDimensions(dimensions, runs, home.path(), out) != 0)
         return 1;
     return 0;
 }

@@ -10,77 +10,24 @@
 #include "elements/ctipielementi.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
-#include "elements/myarcgraphicitem.h"
 #include "elements/ctiporetrec.h"
-#include "elements/ctiposcalarec.h"
+#include "elements/punticontorno.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "document/scenadocumento.h"
 
-namespace {
-
-constexpr qreal kSegmentoNullo = 0.001;
-
-// The rounded outline of a polygon, flattened at a scale where its smaller
-// side is 200 units, so that small polygons get as many points as large ones.
-QPolygonF flattenedPolygon(const CTipoSolSpezRec* polygon)
-{
-    const QRectF box = polygon->boundingRect();
-    const qreal side = std::min(box.width(), box.height());
-    if (side <= 0)
-        return polygon->polygon();
-    const qreal k = 200 / side;
-    QPolygonF points = polygon->path()->toFillPolygon(QTransform::fromScale(k, k));
-    if (!polygon->chiuso() && !points.isEmpty())
-        points.removeLast();
-    return QTransform::fromScale(1 / k, 1 / k).map(points);
-}
-
-} // namespace
-
 QPolygonF ConversioniElementi::curveToPolygon(QGraphicsItem* item, int n, bool)
 {
-    // Each curved kind gives its own points; the kinds not built yet none.
-    if (auto* arc = qgraphicsitem_cast<CTipoArcoRec*>(item))
-        return arc->puntiArco(n);
-    if (auto* sector = qgraphicsitem_cast<MyArcGraphicItem*>(item))
-        return sector->wedge(n);
-    if (auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item))
-        return ellipse->contorno(n);
-    if (auto* stair = qgraphicsitem_cast<CTipoScalaRec*>(item)) {
-        const QRectF r = stair->rect();
-        return QPolygonF({r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()});
-    }
-    return QPolygonF();
+    const PuntiContorno::Riga* riga = PuntiContorno::riga(item);
+    return riga && riga->curva ? riga->curva(item, n) : QPolygonF();
 }
 
 QPolygonF ConversioniElementi::itemToPolygon(QGraphicsItem* item, int n, bool inScene)
 {
-    // Stairs are no element kind of the program yet; they give no outline
-    // until they exist.
-    if (!item)
+    const PuntiContorno::Riga* riga = PuntiContorno::riga(item);
+    if (!riga || !riga->contorno)
         return QPolygonF();
-    QPolygonF outline;
-    if (auto* arc = qgraphicsitem_cast<CTipoArcoRec*>(item)) {
-        outline = arc->puntiArco(n);
-        // A sector's outline runs from the centre round and back to it.
-        if (arc->TipoArco() == settore && outline.size() > 1)
-            outline.append(arc->center());
-    } else if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item)) {
-        outline = polygon->arrotonda() && polygon->path() ? flattenedPolygon(polygon) : polygon->polygon();
-    } else if (auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item)) {
-        outline = ellipse->contorno(n);
-    } else if (auto* segment = qgraphicsitem_cast<CTipoSegRec*>(item)) {
-        const QLineF line = segment->line();
-        if (line.length() <= kSegmentoNullo)
-            return QPolygonF();
-        outline << line.p1() << line.p2();
-    } else if (auto* rect = qgraphicsitem_cast<CTipoRetRec*>(item)) {
-        const QRectF r = rect->rect();
-        outline << r.topLeft() << r.topRight() << r.bottomRight() << r.bottomLeft();
-    } else {
-        return QPolygonF();
-    }
+    const QPolygonF outline = riga->contorno(item, n);
     return inScene ? item->mapToScene(outline) : outline;
 }
 

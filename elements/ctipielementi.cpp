@@ -30,6 +30,7 @@
 #include "styles/pennastile.h"
 #include "elements/elementkinds.h"
 #include "elements/figlielemento.h"
+#include "elements/partecomune.h"
 #include "elements/shapetransforms.h"
 #include "core/tracce.h"
 
@@ -262,8 +263,7 @@ CTipiElementi* CTipiElementi::newclone()
 
 const QVector<bool>& CTipiElementi::listaDiUno(bool value)
 {
-    static const QVector<bool> yes{true}, no{false};
-    return value ? yes : no;
+    return ParteComune::listaDiUno(value);
 }
 
 void CTipiElementi::serialize(QDataStream& out)
@@ -274,17 +274,7 @@ void CTipiElementi::serialize(QDataStream& out)
 
 void CTipiElementi::serializeBase(PacchettoFlusso& record)
 {
-    record << qint16(m_categoria) << qint16(m_insieme) << qint32(m_tipoDiComputazione) << m_classeIFC
-           << m_codice << m_visibileSoloInStampa;
-
-    // The second lists carry the locked flag and nothing else.
-    m_listaRealBase.clear();
-    m_listaIntBase.clear();
-    m_listaStringBase.clear();
-    m_listaBoolBase = listaDiUno(m_bloccato);
-    record << m_listaRealBase << m_listaIntBase << m_listaBoolBase << m_listaStringBase;
-
-    record << listaReal << listaInt << listaBool << listaString;
+    ParteComune::di(*this).scrivi(record);
 }
 
 void CTipiElementi::copiaParteComune(const CTipiElementi& source)
@@ -302,54 +292,24 @@ void CTipiElementi::copiaParteComune(const CTipiElementi& source)
     listaString = source.listaString;
 }
 
-bool CTipiElementi::leggiFlagBase(QDataStream& in)
-{
-    // Nearly every element holds its locked flag alone there: a drawing of
-    // a million shares two lists rather than keeping a million.
-    qint32 n = 0;
-    if (!StreamIO::readCount(in, n, 1))
-        return false;
-    if (n == 1) {
-        bool flag = false;
-        in >> flag;
-        m_listaBoolBase = listaDiUno(flag);
-        return in.status() == QDataStream::Ok;
-    }
-    return StreamIO::readValues(in, m_listaBoolBase, n);
-}
-
 void CTipiElementi::deserialize(QDataStream& in)
 {
-    qint16 categoria = 0;
-    qint16 insieme = 0;
-    qint32 computazione = 0;
-    in >> categoria >> insieme >> computazione >> m_classeIFC >> m_codice >> m_visibileSoloInStampa;
-    m_categoria = categoria;
-    m_insieme = insieme;
-    // A kind this program does not know counts as none.
-    m_tipoDiComputazione = computazione >= kNiente && computazione < kNumTipiComputazione
-                               ? TipoComputazione(computazione)
-                               : kNiente;
-
-    // The lists' counts come from the file: checked against the bytes left.
-    if (seriesBeingRead() > 120) {
-        if (!StreamIO::readVector(in, m_listaRealBase, 8) || !StreamIO::readVector(in, m_listaIntBase, 4)
-            || !leggiFlagBase(in) || !StreamIO::readVector(in, m_listaStringBase, 4))
-            return;
-        if (!m_listaBoolBase.isEmpty())
-            m_bloccato = m_listaBoolBase.at(0);
-    }
-
-    if (StreamIO::readVector(in, listaReal, 8) && StreamIO::readVector(in, listaInt, 4)
-        && StreamIO::readVector(in, listaBool, 1))
-        StreamIO::readVector(in, listaString, 4);
-    // The kinds keep heights, margins and sizes of later series here.
-    if (in.status() == QDataStream::Ok) {
-        const QGraphicsItem* item = graphicsItem();
-        StreamIO::verificaMisureElemento(
-            in, StreamIO::misureValide(listaReal) && StreamIO::misureValide(m_listaRealBase),
-            ElementKinds::nomeTipoSorgente(item ? item->type() : 0));
-    }
+    ParteComune part;
+    // An older record without the flags' list keeps the flag as it is.
+    part.bloccato = m_bloccato;
+    const QGraphicsItem* item = graphicsItem();
+    part.leggi(in, seriesBeingRead(), ElementKinds::nomeTipoSorgente(item ? item->type() : 0));
+    m_categoria = part.categoria;
+    m_insieme = part.insieme;
+    m_tipoDiComputazione = part.computazione;
+    m_classeIFC = std::move(part.classeIFC);
+    m_codice = std::move(part.codice);
+    m_visibileSoloInStampa = part.soloInStampa;
+    m_bloccato = part.bloccato;
+    listaReal = std::move(part.listaReal);
+    listaInt = std::move(part.listaInt);
+    listaBool = std::move(part.listaBool);
+    listaString = std::move(part.listaString);
 }
 
 QString CTipiElementi::suggerimento() const

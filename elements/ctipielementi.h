@@ -299,8 +299,6 @@ protected:
     // A list of the one flag value, shared: a save of many elements makes
     // none of its own.
     static const QVector<bool>& listaDiUno(bool value);
-    // Reads the flags' list of the base part; false on damage.
-    bool leggiFlagBase(QDataStream& in);
     // What serialize writes of this part, into a kind's own record: a
     // kind that gathers its fields writes the whole element at once.
     void serializeBase(PacchettoFlusso& record);
@@ -326,10 +324,5 @@ private:
     bool m_sfondoOpaco = false;
     QPointF m_oldPos;
     bool m_bloccato = false;
-    // Second reserve lists; the boolean one carries the locked flag.
-    QVector<qreal> m_listaRealBase;
-    QVector<int> m_listaIntBase;
-    QVector<bool> m_listaBoolBase;
-    QVector<QString> m_listaStringBase;
     qreal m_quotaElemento = 0;
 };

@@ -1,7 +1,6 @@
 // Objects made of elements: the elements moved into a new object, copies of
 // them into a pattern's, and a cut along a segment of what a floor or an
 // object holds.
-#include "elements/conversionielementi.h"
 #include "elements/ctipoobjrec.h"
 
 #include "document/documento.h"
@@ -18,16 +17,12 @@
 
 #include "core/xgeometriaunit.h"
 #include "core/utility.h"
-#include "elements/ctipoarcorec.h"
-#include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
-#include "elements/ctipomeshrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
-#include "elements/ctiporetrec.h"
-#include "elements/ctiposolspezrec.h"
 #include "elements/elementkinds.h"
 #include "elements/floorpainteffect.h"
+#include "elements/taglitipo.h"
 #include "document/scenadocumento.h"
 
 namespace {
@@ -36,26 +31,6 @@ namespace {
 bool raggruppabile(QGraphicsItem* item)
 {
     return ElementKinds::hasTrait(item, ElementKinds::Groupable) && !ElementKinds::isPartOfParent(item);
-}
-
-// The element's outline in the scene, closed back to its first point.
-QPolygonF contorno(QGraphicsItem* item)
-{
-    if (auto* seg = qgraphicsitem_cast<CTipoSegRec*>(item)) {
-        const QLineF l = seg->getLineaScene();
-        return QPolygonF({l.p1(), l.p2(), l.p1()});
-    }
-    // A curve or a rectangle by its own outline: an arc's pick band would
-    // count its crossings twice.
-    QPolygonF outline;
-    if (qgraphicsitem_cast<CTipoArcoRec*>(item) || qgraphicsitem_cast<CTipoEllisseRec*>(item)
-        || qgraphicsitem_cast<CTipoRetRec*>(item))
-        outline = ConversioniElementi::itemToPolygon(item, 40, true);
-    if (outline.isEmpty())
-        outline = item->mapToScene(item->shape()).toFillPolygon();
-    if (!outline.isEmpty() && outline.first() != outline.last())
-        outline.append(outline.first());
-    return outline;
 }
 
 int incroci(const QPolygonF& outline, const QLineF& cutter)
@@ -224,6 +199,7 @@ void CTipoObjRec::ritaglia(Documento* window, QGraphicsItem* origine, QGraphicsI
     const int active = window->finestra()->tipoElementiAttivo();
     const bool intoObjects =
         ElementKinds::is(parent1, TYPE_OGGETTI) && ElementKinds::is(parent2, TYPE_OGGETTI);
+    const TagliTipo::Taglio taglio{window, origine, parent1, parent2, cut, seg, intoObjects};
 
     // With undo suspended every piece is made at once: no step to hold them.
     const bool macro = !window->sospendiUndoRedo();
@@ -238,54 +214,18 @@ void CTipoObjRec::ritaglia(Documento* window, QGraphicsItem* origine, QGraphicsI
     if (intoObjects || !FloorPaintEffect::childrenNear(origine, reach, children))
         children = origine->childItems().toVector();
     for (QGraphicsItem* item : qAsConst(children)) {
-        if (!item->isVisible() || item == seg || ElementKinds::is(item, TYPE_HANDLE)
-            || ElementKinds::is(item, TYPE_LABEL))
+        if (!item->isVisible() || item == seg || ElementKinds::hasTrait(item, ElementKinds::Adornment))
             continue;
         auto* element = dynamic_cast<CTipiElementi*>(item);
         if (!element)
             continue;
-        const int crossings = incroci(contorno(item), own);
+        const int crossings = incroci(TagliTipo::contorno(item), own);
         const bool through = crossings > 0 && crossings % 2 == 0;
         const int kind = ElementKinds::of(item) ? ElementKinds::of(item)->code : 0;
         bool cutDone = false;
-        if (through && !element->deleted() && (tagliaTutto || kind == active)) {
-            // Only the kinds with a cut of their own are split; on a floor
-            // also walls, and curves and rectangles as the polygons of their
-            // outlines. Inside an object these go whole to their side: the
-            // cut object keeps its own for undo.
-            auto* wall = intoObjects ? nullptr : qgraphicsitem_cast<CTipoMurRec*>(item);
-            auto* arc = intoObjects ? nullptr : qgraphicsitem_cast<CTipoArcoRec*>(item);
-            auto* ellipse = intoObjects ? nullptr : qgraphicsitem_cast<CTipoEllisseRec*>(item);
-            auto* rect = intoObjects ? nullptr : qgraphicsitem_cast<CTipoRetRec*>(item);
-            if (auto* piece = qgraphicsitem_cast<CTipoSegRec*>(item))
-                cutDone = piece->Taglia(parent1, parent2, cut);
-            else if (wall)
-                cutDone = wall->Taglia(parent1, parent2, cut) > 0;
-            else if (arc)
-                cutDone = arc->Taglia(parent1, parent2, cut);
-            else if (ellipse)
-                cutDone = ellipse->Taglia(parent1, parent2, cut);
-            else if (rect)
-                cutDone = rect->Taglia(parent1, parent2, cut);
-            else if (auto* mesh = qgraphicsitem_cast<CTipoMeshRec*>(item)) {
-                const QPointF at = mesh->pos();
-                const QTransform placed = mesh->transform();
-                cutDone = mesh->Taglia(parent1, parent2, cut);
-                // A mesh left whole goes to its side by itself; the cut
-                // object must keep it for undo, so a copy goes instead.
-                if (!cutDone && intoObjects && mesh->parentItem() != origine) {
-                    mesh->setParentItem(origine);
-                    mesh->setPos(at);
-                    mesh->setTransform(placed);
-                }
-            } else if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item)) {
-                // A rounded outline is cut as the polygon it shows.
-                if (polygon->arrotonda() && !intoObjects)
-                    polygon = ConversioniElementi::itemToSol(polygon, 40, window->currentLayer(), true);
-                cutDone = polygon && polygon->Taglia(parent1, parent2, cut);
-            } else if (auto* object = qgraphicsitem_cast<CTipoObjRec*>(item))
-                cutDone = object->Taglia(parent1, parent2, seg);
-        }
+        // Only the kinds with a cut of their own are split.
+        if (through && !element->deleted() && (tagliaTutto || kind == active))
+            cutDone = TagliTipo::taglia(item, taglio);
         if (!cutDone && intoObjects) {
             // Whole into the side it lies on, as a copy: the cut object
             // keeps its contents for undo.

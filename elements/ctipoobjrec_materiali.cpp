@@ -10,13 +10,8 @@
 #include "document/finestradocumento.h"
 #include "document/vista3d.h"
 #include "elements/ctipoaperturarec.h"
-#include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
-#include "elements/ctipomeshrec.h"
 #include "elements/ctipomurrec.h"
-#include "elements/ctiporetrec.h"
-#include "elements/ctiposcalarec.h"
-#include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
 #include "elements/elementkinds.h"
 #include "elements/slotmateriali.h"
@@ -31,15 +26,26 @@ bool cancellato(QGraphicsItem* item)
 
 bool decorazione(const QGraphicsItem* item)
 {
-    return ElementKinds::is(item, TYPE_HANDLE) || ElementKinds::is(item, TYPE_LABEL);
+    return ElementKinds::hasTrait(item, ElementKinds::Adornment);
 }
 
-// The opening's two slots, the outer one first.
-void sostituisciInApertura(CTipoAperturaRec* opening, CTipoMateriale* from, CTipoMateriale* to)
+// Each of the item's slots that holds from takes to, in the order the
+// object's list names them (an opening's outer slot first); a flat shape's
+// slots count only for a solid.
+void sostituisciNegliSlot(QGraphicsItem* item, CTipoMateriale* from, CTipoMateriale* to)
 {
-    for (int slot : {1, 0}) {
-        if (opening->getMateriale(slot) == from)
-            opening->setMateriale(slot, to);
+    const SlotMateriali::Riga* riga = SlotMateriali::riga(item);
+    if (!riga)
+        return;
+    if (riga->soloSolido) {
+        auto* element = dynamic_cast<CTipiElementi*>(item);
+        if (!element || element->tipo3D() == dueDim)
+            return;
+    }
+    for (int i = 0; i < riga->numero; ++i) {
+        const int slot = riga->ordineElenco ? riga->ordineElenco[i] : i;
+        if (riga->leggi(item, slot) == from)
+            riga->scrivi(item, slot, to);
     }
 }
 
@@ -105,45 +111,19 @@ void CTipoObjRec::modificaMateriali(int index)
 
 void CTipoObjRec::sostituisciMateriale(CTipoMateriale* from, CTipoMateriale* to)
 {
+    // Every mesh takes it, whether or not the object's own list was built:
+    // of several selected objects the page lists one.
     const QList<QGraphicsItem*> children = childItems();
     for (QGraphicsItem* child : children) {
         if (decorazione(child) || cancellato(child))
             continue;
-        if (auto* circle = qgraphicsitem_cast<CTipoEllisseRec*>(child)) {
-            if (circle->tipo3D() != dueDim && circle->materiale() == from)
-                circle->setMateriale(to);
-        } else if (auto* rect = qgraphicsitem_cast<CTipoRetRec*>(child)) {
-            if (rect->tipo3D() != dueDim && rect->materiale() == from)
-                rect->setMateriale(to);
-        } else if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(child)) {
-            if (polygon->tipo3D() == dueDim)
-                continue;
-            for (int i = 0; i < 3; ++i) {
-                if (polygon->solaioMat(i) == from)
-                    polygon->setSolaioMat(i, to);
-            }
-        } else if (auto* stair = qgraphicsitem_cast<CTipoScalaRec*>(child)) {
-            if (stair->getScalMat() == from)
-                stair->setScalMat(to);
-            if (stair->getScalAlzateMat() == from)
-                stair->setScalAlzateMat(to);
-            if (stair->getScalFianchiMat() == from)
-                stair->setScalFianchiMat(to);
-            if (stair->getScalInfMat() == from)
-                stair->setScalInfMat(to);
-        } else if (auto* wall = qgraphicsitem_cast<CTipoMurRec*>(child)) {
-            for (int i = 0; i < 5; ++i) {
-                if (wall->muroMat(i) == from)
-                    wall->setMuroMat(i, to);
-            }
-            const QList<QGraphicsItem*> openings = wall->childItems();
-            for (QGraphicsItem* o : openings) {
-                if (auto* opening = qgraphicsitem_cast<CTipoAperturaRec*>(o); opening && !opening->deleted())
-                    sostituisciInApertura(opening, from, to);
-            }
-        } else if (auto* mesh = qgraphicsitem_cast<CTipoMeshRec*>(child)) {
-            if (mesh->materiale() == from && m_materialList.contains(from))
-                mesh->setMateriale(to);
+        sostituisciNegliSlot(child, from, to);
+        if (!ElementKinds::is(child, TYPE_WALL))
+            continue;
+        const QList<QGraphicsItem*> openings = child->childItems();
+        for (QGraphicsItem* o : openings) {
+            if (ElementKinds::is(o, TYPE_OPENING) && !cancellato(o))
+                sostituisciNegliSlot(o, from, to);
         }
     }
 }

@@ -18,6 +18,7 @@
 #include "elements/labelgraphics.h"
 #include "elements/mymarkergraphicitem.h"
 #include "elements/nuovoprototipo.h"
+#include "elements/testoquota.h"
 #include "document/scenadocumento.h"
 #include "core/tracce.h"
 
@@ -213,19 +214,26 @@ void CTipoQuoteRec::serialize(QDataStream& out)
 {
     CTipoSolSpezRec::serialize(out);
     const QList<QGraphicsItem*> children = childItems();
-    QList<LabelGraphics*> labels;
-    qint32 markers = 0;
+    const auto markers = qint32(std::count_if(children.cbegin(), children.cend(), [](const QGraphicsItem* child) {
+        return child->type() == MyMarkerGraphicItem::Type;
+    }));
+    const QVector<TestoQuota> texts = testi();
+    out << m_font << double(m_distanzaTesto) << double(m_trattini) << double(m_angolo) << qint32(m_marker)
+        << qint32(texts.size()) << markers;
+    for (const TestoQuota& text : texts)
+        text.scrivi(out);
+    out << double(zValue());
+}
+
+QVector<TestoQuota> CTipoQuoteRec::testi() const
+{
+    QVector<TestoQuota> out;
+    const QList<QGraphicsItem*> children = childItems();
     for (QGraphicsItem* child : children) {
         if (child->type() == LabelGraphics::Type)
-            labels.append(static_cast<LabelGraphics*>(child));
-        else if (child->type() == MyMarkerGraphicItem::Type)
-            ++markers;
+            out.append(static_cast<LabelGraphics*>(child)->testoQuota());
     }
-    out << m_font << double(m_distanzaTesto) << double(m_trattini) << double(m_angolo) << qint32(m_marker)
-        << qint32(labels.size()) << markers;
-    for (LabelGraphics* label : qAsConst(labels))
-        label->serialize(out);
-    out << double(zValue());
+    return out;
 }
 
 void CTipoQuoteRec::deserialize(QDataStream& in)

@@ -7,6 +7,7 @@
 #include "elements/ctiposolspezrec.h"
 
 class LabelGraphics;
+struct TestoQuota;
 class MyFormatter;
 class QGraphicsSceneMouseEvent;
 
@@ -46,6 +47,8 @@ public:
     CTipiElementi* newclone() override;
     void serialize(QDataStream& out) override;
     void deserialize(QDataStream& in) override;
+    // Its measures' records, as its record writes them.
+    QVector<TestoQuota> testi() const;
     void removeAllLabel() override;
     void descriviManiglie(QVector<DescrizioneManiglia>& out, const QRectF& area = QRectF()) const override;
     void addHandles() override;

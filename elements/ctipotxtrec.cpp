@@ -26,6 +26,8 @@
 #include "elements/ctipolucrec.h"
 #include "elements/formacomune.h"
 #include "elements/labelgraphics.h"
+#include "elements/partecomune.h"
+#include "elements/recordtesto.h"
 #include "elements/recthandle.h"
 #include "elements/shapetransforms.h"
 #include "core/myformatter.h"
@@ -993,7 +995,7 @@ void CTipoTxtRec::dimenticaHtml(const QVector<CTipoTxtRec*>& texts)
     }
 }
 
-void CTipoTxtRec::serialize(QDataStream& out)
+RecordTesto CTipoTxtRec::record()
 {
     // A text read and never built writes back the record it was read from.
     if (m_attesa && !m_attesa->daRecord)
@@ -1002,136 +1004,123 @@ void CTipoTxtRec::serialize(QDataStream& out)
     int alignment = a ? a->allineamento : textCursor().blockFormat().intProperty(QTextFormat::BlockAlignment);
     if (alignment == 0)
         alignment = Qt::AlignLeft;
-    QString html;
+    RecordTesto r;
     if (a)
-        html = a->html;
+        r.html = a->html;
     else if (m_conHtmlPronto)
-        html = std::move(m_htmlPronto);
+        r.html = std::move(m_htmlPronto);
     else
-        html = toHtml();
+        r.html = toHtml();
     m_htmlPronto.clear();
     m_conHtmlPronto = false;
-    out << html << rotation() << scale() << pos() << font() << transform() << m_background << m_areaColor
-        << opacity() << defaultTextColor() << zValue() << m_dimFix << m_background << m_rectDraw
-        << textWidth() << qint32(alignment) << opacity();
+    r.rotazione = rotation();
+    r.scala = scale();
+    r.pos = pos();
+    r.font = font();
+    r.trasformazione = transform();
+    r.sfondo = m_background;
+    r.coloreArea = m_areaColor;
+    r.opacita = opacity();
+    r.colore = defaultTextColor();
+    r.z = zValue();
+    r.dimFix = m_dimFix;
+    r.rectDraw = m_rectDraw;
+    r.larghezza = textWidth();
+    r.allineamento = alignment;
+    r.margine = a ? a->margine : document()->documentMargin();
+    r.conMargine = true;
 
     listaReal.clear();
     listaInt.clear();
     listaBool.clear();
     listaString.clear();
-    listaReal.append(a ? a->margine : document()->documentMargin());
-    CTipiElementi::serialize(out);
+    listaReal.append(r.margine);
+    r.comune = ParteComune::di(*this);
+    return r;
+}
+
+void CTipoTxtRec::serialize(QDataStream& out)
+{
+    record().scrivi(out);
 }
 
 void CTipoTxtRec::deserialize(QDataStream& in)
 {
-    QString html;
-    qreal rot = 0;
-    qreal sc = 1;
-    QPointF p;
-    QFont f;
-    QTransform t;
-    in >> html >> rot >> sc >> p;
-    if (!StreamIO::readFont(in, f))
-        return;
-    QColor area = m_areaColor;
-    in >> t >> m_background;
-    if (!StreamIO::readColor(in, area))
-        return;
-    m_areaColor = area;
+    RecordTesto r;
+    r.coloreArea = m_areaColor;
+    // An older record without the flags' list keeps the flag as it is.
+    r.comune.bloccato = bloccato();
+    if (r.leggi(in, seriesBeingRead(), type()))
+        prendiRecord(std::move(r));
+}
+
+void CTipoTxtRec::prendiRecord(RecordTesto&& r)
+{
+    const ParteComune part = std::move(r.comune);
+    const bool withMargin = r.conMargine;
+    const qreal margin = r.margine;
+    prendiTesto(std::move(r));
+    part.dai(*this);
+    if (withMargin)
+        setMargineDocumento(margin);
+}
+
+void CTipoTxtRec::prendiTesto(RecordTesto&& r)
+{
+    m_areaColor = r.coloreArea;
     // A text not built yet keeps the record for its first paint or edit.
     // Each setter keeps it or builds, as the text stands by then: asking the
     // bounds of a label builds it.
     if (m_attesa && attesaCambia()) {
-        m_attesa->html = html;
+        m_attesa->html = std::move(r.html);
         m_attesa->daRecord = true;
-        m_attesa->font = f;
+        m_attesa->font = r.font;
         m_attesa->conFont = true;
         m_attesa->dimentica();
     } else {
-        setHtml(html);
+        setHtml(r.html);
     }
-    setRotation(rot);
-    setScale(sc);
-    setPosNoSignal(p);
-    setFont(f);
-    setTransform(t);
+    setRotation(r.rotazione);
+    setScale(r.scala);
+    setPosNoSignal(r.pos);
+    setFont(r.font);
+    setTransform(r.trasformazione);
 
-    qreal o = 1;
-    in >> o;
-    setOpacity(o);
+    setOpacity(r.opacita);
     setFlags(ItemIsMovable | ItemIsSelectable);
     setTextInteractionFlags(Qt::NoTextInteraction);
-
-    QColor colour;
-    qreal z = 0;
-    StreamIO::readColor(in, colour);
-    in >> z;
-    setDefaultTextColor(colour);
+    setDefaultTextColor(r.colore);
     // The stored z keeps the drawing's stacking, even while its floor is
     // out of the scene being read.
-    FormaComune::tieniZ(this, this, z);
+    FormaComune::tieniZ(this, this, r.z);
 
-    in >> m_dimFix >> m_background >> m_rectDraw;
-    if (m_dimFix) {
-        if (m_rectDraw.width() < 1)
-            m_rectDraw.setWidth(10);
-        if (m_rectDraw.height() < 1)
-            m_rectDraw.setHeight(10);
-    }
+    m_dimFix = r.dimFix;
+    m_background = r.sfondo;
+    m_rectDraw = r.rectDraw;
 
-    qreal width = -1;
-    qint32 alignment = Qt::AlignLeft;
-    in >> width >> alignment;
-    if (seriesBeingRead() >= 112) {
-        in >> o;
-        setOpacity(o);
-    }
-    // Labels are read here too, past the element reader's own check.
-    if (in.status() != QDataStream::Ok
-        || !StreamIO::verificaMisureElemento(in, valoriValidi(rot, sc, z, width, p, t, m_rectDraw),
-                                             ElementKinds::nomeTipoSorgente(type())))
-        return;
-
-    setTextWidth(width);
+    setTextWidth(r.larghezza);
     if (m_attesa && attesaCambia()) {
         m_attesa->allinea = m_dimFix;
-        m_attesa->allineamento = alignment;
+        m_attesa->allineamento = r.allineamento;
         m_attesa->dimentica();
     } else if (m_dimFix) {
         const QTextCursor kept = textCursor();
         QTextCursor all(document());
         all.select(QTextCursor::Document);
         QTextBlockFormat format;
-        format.setAlignment(Qt::Alignment(alignment));
+        format.setAlignment(Qt::Alignment(r.allineamento));
         all.mergeBlockFormat(format);
         all.clearSelection();
         setTextCursor(kept);
     }
-
-    CTipiElementi::deserialize(in);
-    if (!listaReal.isEmpty()) {
-        if (in.status() != QDataStream::Ok
-            || !StreamIO::verificaMisureElemento(in, StreamIO::misuraValida(listaReal.constFirst()),
-                                                 ElementKinds::nomeTipo(type())))
-            return;
-        setMargineDocumento(listaReal.constFirst());
-    }
-}
-
-bool CTipoTxtRec::valoriValidi(qreal rotation, qreal scale, qreal z, qreal width, const QPointF& pos,
-                               const QTransform& transform, const QRectF& rectDraw)
-{
-    return StreamIO::misureValide({rotation, scale, z, width}) && StreamIO::misuraValida(pos)
-           && StreamIO::misuraValida(transform) && StreamIO::misuraValida(rectDraw);
 }
 
 bool CTipoTxtRec::misureSalvabili() const
 {
     const Attesa* a = m_attesa.get();
     const qreal points = font().pointSizeF();
-    return valoriValidi(rotation(), scale(), zValue(), a ? a->larghezza : textWidth(), pos(), transform(),
-                        m_rectDraw)
+    return RecordTesto::valoriValidi(rotation(), scale(), zValue(), a ? a->larghezza : textWidth(), pos(),
+                                     transform(), m_rectDraw)
            && StreamIO::misuraValida(a ? a->margine : document()->documentMargin())
            && points <= StreamIO::kCorpoMassimo && font().pixelSize() <= StreamIO::kCorpoMassimo
            && ElementKinds::misureValide(this);

@@ -10,6 +10,8 @@
 
 #include "elements/ctipielementi.h"
 
+struct RecordTesto;
+
 // A block of rich text on a floor sheet, free (width follows the content) or
 // wrapped inside a frame (m_dimFix) that four corner grips resize.
 // Both bases are QObjects: calls that exist in both (deleteLater, tr) are
@@ -101,6 +103,9 @@ public:
     static void preparaHtml(const QVector<CTipoTxtRec*>& texts);
     static void dimenticaHtml(const QVector<CTipoTxtRec*>& texts);
     void deserialize(QDataStream& in) override;
+    // What serialize writes, and what deserialize takes once read.
+    RecordTesto record();
+    void prendiRecord(RecordTesto&& record);
     QString suggerimento() const override;
     void copia(QDataStream& out) override;
     // Whether its record's reader takes back what it writes: a text an
@@ -160,9 +165,9 @@ protected:
 
 private:
     struct Attesa;
-    static bool valoriValidi(qreal rotation, qreal scale, qreal z, qreal width, const QPointF& pos,
-                             const QTransform& transform, const QRectF& rectDraw);
     void initText();
+    // The text's own fields of a record.
+    void prendiTesto(RecordTesto&& record);
     // Before a change of the pending record's bounds; false when asking for
     // the old ones built the document.
     bool attesaCambia();

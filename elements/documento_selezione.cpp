@@ -36,11 +36,11 @@ bool Documento::currentStateId(QGraphicsItem* item)
         return true;
     if (modoDisegno || !item)
         return false;
-    if (code == TYPE_CAMERA || code == TYPE_CAMERAHANDLE || code == TYPE_NEARFAR)
+    const ElementKinds::Kind* kind = ElementKinds::of(item);
+    if (kind && kind->pick == ElementKinds::PickAlways)
         return true;
 
     // Grips, labels and end marks are picked as the element they belong to.
-    const ElementKinds::Kind* kind = ElementKinds::of(item);
     QGraphicsItem* owner = item;
     if (kind && kind->pick == ElementKinds::PickAsOwner && item->parentItem())
         owner = item->parentItem();

@@ -12,6 +12,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/mypuntographicitem.h"
+#include "elements/testoquota.h"
 #include "document/scenadocumento.h"
 #include "elements/elementkinds.h"
 #include "core/tracce.h"
@@ -109,16 +110,21 @@ void LabelGraphics::paint(QPainter* painter, const QStyleOptionGraphicsItem* opt
     CTipoTxtRec::paint(painter, option, widget);
 }
 
-LabelGraphics* LabelGraphics::timbro(Documento* document, const QString& text)
+LabelGraphics* LabelGraphics::timbro(Documento* document, const QString& text, const Aspetto* aspetto)
 {
-    // Kept by the document's object, so that it goes before the fonts do.
+    // Kept by the document's object, so that it goes before the fonts do;
+    // one a font, as a change of font lays the text out again. A segment's
+    // has the label's own font and colour.
     static QPointer<QObject> ultimo;
     static const Documento* ultimoDocumento = nullptr;
+    const QLatin1String base("timbroMisure");
     auto* stamp = static_cast<LabelGraphics*>(static_cast<QGraphicsTextItem*>(ultimo.data()));
-    if (!stamp || ultimoDocumento != document) {
+    const auto proprio = [&stamp, &base] { return static_cast<QGraphicsTextItem*>(stamp)->objectName() == base; };
+    if (!stamp || ultimoDocumento != document
+        || (aspetto ? proprio() || !(stamp->font() == aspetto->font) : !proprio())) {
         stamp = nullptr;
         QObject* owner = document && document->oggetto() ? document->oggetto() : QCoreApplication::instance();
-        const QLatin1String name("timbroMisure");
+        const QString name = aspetto ? base + QLatin1Char(' ') + aspetto->font.key() : QString(base);
         if (owner) {
             for (QObject* child : owner->children()) {
                 if (child->objectName() == name) {
@@ -130,6 +136,8 @@ LabelGraphics* LabelGraphics::timbro(Documento* document, const QString& text)
         if (!stamp) {
             stamp = new LabelGraphics(nullptr);
             stamp->setMyDocument(document);
+            if (aspetto)
+                stamp->setFont(aspetto->font);
             QGraphicsTextItem* object = stamp;
             object->setObjectName(name);
             object->setParent(owner);
@@ -140,42 +148,75 @@ LabelGraphics* LabelGraphics::timbro(Documento* document, const QString& text)
     // The same measure keeps its laid out text.
     if (stamp->toPlainText() != text)
         stamp->setPlainText(text);
+    if (aspetto && stamp->defaultTextColor() != aspetto->colore)
+        stamp->setDefaultTextColor(aspetto->colore);
     return stamp;
 }
 
 QSizeF LabelGraphics::misura(Documento* document, const QString& text)
 {
-    return timbro(document, text)->boundingRect().size();
+    return timbro(document, text, nullptr)->boundingRect().size();
+}
+
+QSizeF LabelGraphics::misura(Documento* document, const QString& text, const Aspetto& aspetto)
+{
+    return timbro(document, text, &aspetto)->boundingRect().size();
 }
 
 void LabelGraphics::dipingiMisura(QPainter* painter, QWidget* widget, Documento* document, const QString& text)
 {
-    LabelGraphics* stamp = timbro(document, text);
+    dipingi(timbro(document, text, nullptr), painter, widget, QColor(), QColor(0, 200, 0, 50));
+}
+
+void LabelGraphics::dipingiMisura(QPainter* painter, QWidget* widget, Documento* document, const QString& text,
+                                  const Aspetto& aspetto)
+{
+    dipingi(timbro(document, text, &aspetto), painter, widget, aspetto.riempimento, aspetto.sfondoRighe);
+}
+
+void LabelGraphics::dipingi(LabelGraphics* stamp, QPainter* painter, QWidget* widget, const QColor& fill,
+                            const QColor& background)
+{
     QStyleOptionGraphicsItem option;
     const QRectF box = stamp->boundingRect();
     option.state = QStyle::State_Enabled;
     option.rect = box.toAlignedRect();
     option.exposedRect = box;
     option.styleObject = static_cast<QGraphicsTextItem*>(stamp);
-    painter->setBackgroundMode(Qt::OpaqueMode);
-    painter->setBackground(QColor(0, 200, 0, 50));
+    if (fill.isValid())
+        painter->fillRect(box, fill);
+    if (background.isValid()) {
+        painter->setBackgroundMode(Qt::OpaqueMode);
+        painter->setBackground(background);
+    }
     stamp->CTipoTxtRec::paint(painter, &option, widget);
 }
 
 void LabelGraphics::serialize(QDataStream& out)
 {
-    CTipoTxtRec::serialize(out);
-    out << qint32(m_index);
+    testoQuota().scrivi(out);
+}
+
+TestoQuota LabelGraphics::testoQuota()
+{
+    return TestoQuota{record(), m_index};
 }
 
 void LabelGraphics::deserialize(QDataStream& in)
 {
-    CTipoTxtRec::deserialize(in);
+    TestoQuota text;
+    text.testo.coloreArea = areaColor();
+    text.testo.comune.bloccato = bloccato();
+    if (text.leggi(in, seriesBeingRead()))
+        prendiTestoQuota(std::move(text));
+}
+
+void LabelGraphics::prendiTestoQuota(TestoQuota&& text)
+{
+    prendiRecord(std::move(text.testo));
     soloTestoSemplice();
     setScale(1.0);
-    qint32 index = 0;
-    in >> index;
-    m_index = index;
+    m_index = text.indice;
 }
 
 void LabelGraphics::copia(QDataStream& out)

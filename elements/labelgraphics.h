@@ -2,6 +2,8 @@
 
 #include "elements/ctipotxtrec.h"
 
+struct TestoQuota;
+
 // A small text that an element shows beside itself (a length, a radius, the
 // name of a point). It moves, hides and dies with its parent element, which
 // finds it again by its index.
@@ -20,18 +22,36 @@ public:
     static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window);
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
+    // How a measure its element paints looks: its font and colour, a fill
+    // over its whole box and a background behind each run of its glyphs
+    // (none where invalid).
+    struct Aspetto
+    {
+        QFont font;
+        QColor colore;
+        QColor riempimento;
+        QColor sfondoRighe;
+    };
+
     // A measure its element paints itself, with no item of its own: laid
-    // out and painted as such a label would be, by one label item of
-    // document's kept for that. The size of text laid out:
+    // out and painted as such a label would be, by a label item of the
+    // document's kept for each font. The size of text laid out, in a
+    // segment's look or in aspetto:
     static QSizeF misura(Documento* document, const QString& text);
+    static QSizeF misura(Documento* document, const QString& text, const Aspetto& aspetto);
     // text painted over what painter holds, in the label's own coordinates.
     static void dipingiMisura(QPainter* painter, QWidget* widget, Documento* document, const QString& text);
+    static void dipingiMisura(QPainter* painter, QWidget* widget, Documento* document, const QString& text,
+                              const Aspetto& aspetto);
 
     int index() const { return m_index; }
     void setIndex(int i) { m_index = i; }
 
     void serialize(QDataStream& out) override;
     void deserialize(QDataStream& in) override;
+    // What serialize writes, and what deserialize takes once read.
+    TestoQuota testoQuota();
+    void prendiTestoQuota(TestoQuota&& text);
     void copia(QDataStream& out) override;
     void trasla(qreal dx, qreal dy) override;
     QRectF getBox() override;
@@ -45,7 +65,10 @@ protected:
     bool limitiEsatti() const override { return true; }
 
 private:
-    static LabelGraphics* timbro(Documento* document, const QString& text);
+    // The kept label of aspetto's font, a segment's when null, showing text.
+    static LabelGraphics* timbro(Documento* document, const QString& text, const Aspetto* aspetto);
+    static void dipingi(LabelGraphics* stamp, QPainter* painter, QWidget* widget, const QColor& fill,
+                        const QColor& background);
 
     int m_index = 0;
 };

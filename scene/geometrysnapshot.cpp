@@ -31,6 +31,11 @@ bool isElementChild(QGraphicsItem* child)
            && child->type() != TYPE_HANDLEDXF;
 }
 
+const GeometrySnapshot::Forma* formaDi(const QGraphicsItem* item)
+{
+    return GeometrySnapshot::forme().riga(item->type() - QGraphicsItem::UserType);
+}
+
 void refresh(QGraphicsItem* item)
 {
     auto* element = dynamic_cast<CTipiElementi*>(item);
@@ -43,6 +48,245 @@ void refresh(QGraphicsItem* item)
 
 } // namespace
 
+const RegistroTipi<GeometrySnapshot::Forma>& GeometrySnapshot::forme()
+{
+    using S = GeometrySnapshot;
+    static const RegistroTipi<Forma> registro(
+        {
+            {TYPE_WALL,
+             {[](QGraphicsItem* item, S& s) {
+                  auto* wall = static_cast<CTipoMurRec*>(item);
+                  s.m_outline[0] = wall->outlineLine(CTipoMurRec::kFront);
+                  s.m_outline[1] = wall->outlineLine(CTipoMurRec::kRight);
+                  s.m_outline[2] = wall->outlineLine(CTipoMurRec::kBack);
+                  s.m_outline[3] = wall->outlineLine(CTipoMurRec::kLeft);
+                  for (int i = 0; i < 2; ++i) {
+                      s.m_lati.spess[i] = wall->spessP(i);
+                      s.m_lati.altez[i] = wall->altezP(i);
+                      s.m_lati.quota[i] = wall->quotaP(i);
+                  }
+                  s.m_lati.vis[0] = wall->getVis_Front();
+                  s.m_lati.vis[1] = wall->getVis_Right();
+                  s.m_lati.vis[2] = wall->getVis_Back();
+                  s.m_lati.vis[3] = wall->getVis_Left();
+                  for (int i = 0; i < 5; ++i)
+                      s.m_lati.mat[i] = wall->muroMat(i);
+                  s.m_lati.inizioStratigrafia = wall->inizioStratigrafia();
+                  s.m_lati.pen = wall->pen();
+              },
+              [](QGraphicsItem* item, const S& s) {
+                  auto* wall = static_cast<CTipoMurRec*>(item);
+                  wall->setOutlineLine(CTipoMurRec::kFront, s.m_outline[0]);
+                  wall->setOutlineLine(CTipoMurRec::kRight, s.m_outline[1]);
+                  wall->setOutlineLine(CTipoMurRec::kBack, s.m_outline[2]);
+                  wall->setOutlineLine(CTipoMurRec::kLeft, s.m_outline[3]);
+                  wall->setSpessP(s.m_lati.spess);
+                  wall->setQuotaP(s.m_lati.quota);
+                  wall->setAltezP(s.m_lati.altez);
+                  wall->setVis_Front(s.m_lati.vis[0]);
+                  wall->setVis_Right(s.m_lati.vis[1]);
+                  wall->setVis_Back(s.m_lati.vis[2]);
+                  wall->setVis_Left(s.m_lati.vis[3]);
+                  for (int i = 0; i < 5; ++i)
+                      wall->setMuroMat(i, s.m_lati.mat[i]);
+                  wall->setInizioStratigrafia(s.m_lati.inizioStratigrafia);
+                  // The height setters classify the wall again, which sets its pen.
+                  wall->setPen(s.m_lati.pen);
+              },
+              nullptr}},
+            {TYPE_OPENING,
+             {[](QGraphicsItem* item, S& s) {
+                  auto* opening = static_cast<CTipoAperturaRec*>(item);
+                  s.m_lati.larghezza = opening->larghezza();
+                  s.m_lati.distanza = opening->dist_abs_extr_1();
+                  s.m_lati.soglia = opening->getSoglia();
+                  s.m_lati.altezza = opening->getAltezza();
+              },
+              [](QGraphicsItem* item, const S& s) {
+                  auto* opening = static_cast<CTipoAperturaRec*>(item);
+                  opening->setLarghezza(s.m_lati.larghezza);
+                  // The width setter stretches the line: the recorded one wins.
+                  opening->setLine(s.m_line);
+                  opening->setDist_abs_extr_1(s.m_lati.distanza);
+                  opening->setSoglia(s.m_lati.soglia);
+                  opening->setAltezza(s.m_lati.altezza);
+              },
+              nullptr}},
+            {TYPE_POLYGON,
+             {[](QGraphicsItem* item, S& s) {
+                  auto* polygon = static_cast<CTipoSolSpezRec*>(item);
+                  s.m_heights = polygon->mz;
+                  s.m_contorni = polygon->getListCountour();
+                  s.m_semplice = polygon->isSimple();
+              },
+              nullptr,
+              [](QGraphicsItem* item, const S& s) {
+                  auto* polygon = static_cast<CTipoSolSpezRec*>(item);
+                  polygon->mz = s.m_heights;
+                  polygon->setListCountour(s.m_contorni);
+                  polygon->setIsSimple(s.m_semplice);
+              }}},
+            {TYPE_ARC,
+             {[](QGraphicsItem* item, S& s) {
+                  auto* arc = static_cast<CTipoArcoRec*>(item);
+                  s.m_arc = {arc->center().x(), arc->center().y(), arc->radius(), arc->angoloIniziale(),
+                             arc->angoloFinale()};
+              },
+              nullptr,
+              [](QGraphicsItem* item, const S& s) {
+                  if (s.m_arc.size() != 5)
+                      return;
+                  auto* arc = static_cast<CTipoArcoRec*>(item);
+                  arc->setCenter(QPointF(s.m_arc.at(0), s.m_arc.at(1)));
+                  arc->setRadius(s.m_arc.at(2));
+                  arc->setAngoloIniziale(s.m_arc.at(3));
+                  arc->setAngoloFinale(s.m_arc.at(4));
+                  arc->rebuildPath();
+              }}},
+            {TYPE_SECTOR,
+             {[](QGraphicsItem* item, S& s) {
+                  auto* sector = static_cast<MyArcGraphicItem*>(item);
+                  s.m_rect = sector->rect();
+                  s.m_ellisse[0] = sector->radius();
+                  s.m_ellisse[1] = sector->radius2();
+                  s.m_centro = sector->center();
+                  s.m_arc = {sector->angoloIniziale(), sector->angoloFinale()};
+              },
+              nullptr,
+              [](QGraphicsItem* item, const S& s) {
+                  if (s.m_arc.size() != 2)
+                      return;
+                  auto* sector = static_cast<MyArcGraphicItem*>(item);
+                  sector->setRect(s.m_rect);
+                  sector->setRadius(s.m_ellisse[0]);
+                  sector->setRadius2(s.m_ellisse[1]);
+                  sector->setCenter(s.m_centro);
+                  sector->setAngoloIniziale(s.m_arc.at(0));
+                  sector->setAngoloFinale(s.m_arc.at(1));
+              }}},
+            {TYPE_CIRCLE,
+             {[](QGraphicsItem* item, S& s) {
+                  auto* ellipse = static_cast<CTipoEllisseRec*>(item);
+                  s.m_rect = ellipse->rect();
+                  s.m_ellisse[0] = ellipse->radius();
+                  s.m_ellisse[1] = ellipse->radius2();
+                  s.m_ellisse[2] = ellipse->quota();
+                  s.m_ellisse[3] = ellipse->altezza();
+                  s.m_centro = ellipse->center();
+              },
+              nullptr,
+              [](QGraphicsItem* item, const S& s) {
+                  auto* ellipse = static_cast<CTipoEllisseRec*>(item);
+                  ellipse->setRect(s.m_rect);
+                  ellipse->setRadius(s.m_ellisse[0]);
+                  ellipse->setRadius2(s.m_ellisse[1]);
+                  ellipse->setQuota(s.m_ellisse[2]);
+                  ellipse->setAltezza(s.m_ellisse[3]);
+                  ellipse->setCenter(s.m_centro);
+              }}},
+            {TYPE_RECT,
+             {[](QGraphicsItem* item, S& s) {
+                  auto* rect = static_cast<CTipoRetRec*>(item);
+                  s.m_rect = rect->rect();
+                  s.m_origine = rect->origine();
+                  s.m_quota = rect->quota();
+                  s.m_altezza = rect->altezza();
+              },
+              nullptr,
+              [](QGraphicsItem* item, const S& s) {
+                  auto* rect = static_cast<CTipoRetRec*>(item);
+                  rect->setRect(s.m_rect);
+                  rect->setOrigine(s.m_origine);
+                  rect->setQuota(s.m_quota);
+                  rect->setAltezza(s.m_altezza);
+              }}},
+            {TYPE_MESH,
+             {[](QGraphicsItem* item, S& s) {
+                  auto* mesh = static_cast<CTipoMeshRec*>(item);
+                  for (const RigaGridQObject* row : qAsConst(mesh->m_rigaGrid)) {
+                      s.m_righe.append(row->poly);
+                      s.m_quoteRighe.append(row->zgrid);
+                  }
+                  s.m_vertici = mesh->vertici;
+                  s.m_heights = mesh->ztry;
+                  s.m_quota = mesh->m_meshQuota;
+              },
+              nullptr,
+              [](QGraphicsItem* item, const S& s) {
+                  // A mesh keeps its number of points through a transform;
+                  // one that changed meanwhile is left as it is.
+                  auto* mesh = static_cast<CTipoMeshRec*>(item);
+                  if (mesh->m_rigaGrid.size() != s.m_righe.size()
+                      || mesh->vertici.size() != s.m_vertici.size())
+                      return;
+                  for (int i = 0; i < s.m_righe.size(); ++i) {
+                      mesh->m_rigaGrid.at(i)->poly = s.m_righe.at(i);
+                      mesh->m_rigaGrid.at(i)->zgrid = s.m_quoteRighe.at(i);
+                  }
+                  mesh->vertici = s.m_vertici;
+                  mesh->ztry = s.m_heights;
+                  mesh->m_meshQuota = s.m_quota;
+              }}},
+            {TYPE_STAIRS,
+             {[](QGraphicsItem* item, S& s) {
+                  auto* stair = static_cast<CTipoScalaRec*>(item);
+                  s.m_rect = stair->rect();
+                  s.m_scala = {stair->pedata,        stair->largScal,
+                               stair->pianerottolo,  stair->pianerottoloIniziale,
+                               stair->scalaQuota,    stair->dislivello,
+                               stair->alzata,        stair->soletta,
+                               stair->spessorePedata};
+              },
+              nullptr,
+              [](QGraphicsItem* item, const S& s) {
+                  if (s.m_scala.size() != 9)
+                      return;
+                  auto* stair = static_cast<CTipoScalaRec*>(item);
+                  stair->setRect(s.m_rect);
+                  stair->pedata = s.m_scala.at(0);
+                  stair->largScal = s.m_scala.at(1);
+                  stair->pianerottolo = s.m_scala.at(2);
+                  stair->pianerottoloIniziale = s.m_scala.at(3);
+                  stair->scalaQuota = s.m_scala.at(4);
+                  stair->dislivello = s.m_scala.at(5);
+                  stair->alzata = s.m_scala.at(6);
+                  // Scaled heights scale the slab and the treads too.
+                  stair->soletta = s.m_scala.at(7);
+                  stair->spessorePedata = s.m_scala.at(8);
+              }}},
+            // By class, not by type code: only a real object has a placement.
+            {TYPE_OGGETTI,
+             {[](QGraphicsItem* item, S& s) {
+                  auto* object = dynamic_cast<CTipoObjRec*>(item);
+                  if (!object)
+                      return;
+                  s.m_posa = {object->rotationAngle(), object->scaleX(),       object->scaleY(),
+                              object->boundingRect(),  object->boundinginit(), object->initTrans(),
+                              object->initCenter(),    object->zMin(),         object->zMax(),
+                              object->altezza()};
+              },
+              nullptr,
+              [](QGraphicsItem* item, const S& s) {
+                  auto* object = dynamic_cast<CTipoObjRec*>(item);
+                  if (!object)
+                      return;
+                  object->setPosa(s.m_posa.rotazione, s.m_posa.scalaX, s.m_posa.scalaY);
+                  object->setBoundingRect(s.m_posa.riquadro);
+                  object->setboundinginit(s.m_posa.riquadroIniziale);
+                  object->setInitTrans(s.m_posa.trasformazioneIniziale);
+                  object->setInitCenter(s.m_posa.centroIniziale);
+                  object->setIntervalloZ(s.m_posa.zMin, s.m_posa.zMax, s.m_posa.altezza);
+              }}},
+        },
+        // A segment's line and a dimension's polygon are all they change;
+        // the rest keep their place alone.
+        {TYPE_PIANI,       TYPE_IMMAGINI,       TYPE_SEGMENTI,     TYPE_LABEL,   TYPE_HANDLE,
+         TYPE_POLYGON_EXT, TYPE_TEXT,           TYPE_DIMENSION,    TYPE_MARKER,  TYPE_SNAP_POINT,
+         TYPE_CAMERA,      TYPE_PICT,           TYPE_CAMERAHANDLE, TYPE_NEARFAR, TYPE_LIGHT,
+         TYPE_PUNTO,       TYPE_DXFGRAPHICITEM, TYPE_HANDLEDXF,    TYPE_INFISSO, TYPE_CLOUD});
+    return registro;
+}
+
 GeometrySnapshot::GeometrySnapshot(QGraphicsItem* item)
     : m_element(dynamic_cast<CTipiElementi*>(item))
 {
@@ -54,83 +298,10 @@ GeometrySnapshot::GeometrySnapshot(QGraphicsItem* item)
     m_scale = item->scale();
     if (auto* line = dynamic_cast<QGraphicsLineItem*>(item))
         m_line = line->line();
-    if (auto* wall = qgraphicsitem_cast<CTipoMurRec*>(item)) {
-        m_outline[0] = wall->outlineLine(CTipoMurRec::kFront);
-        m_outline[1] = wall->outlineLine(CTipoMurRec::kRight);
-        m_outline[2] = wall->outlineLine(CTipoMurRec::kBack);
-        m_outline[3] = wall->outlineLine(CTipoMurRec::kLeft);
-        for (int i = 0; i < 2; ++i) {
-            m_lati.spess[i] = wall->spessP(i);
-            m_lati.altez[i] = wall->altezP(i);
-            m_lati.quota[i] = wall->quotaP(i);
-        }
-        m_lati.vis[0] = wall->getVis_Front();
-        m_lati.vis[1] = wall->getVis_Right();
-        m_lati.vis[2] = wall->getVis_Back();
-        m_lati.vis[3] = wall->getVis_Left();
-        for (int i = 0; i < 5; ++i)
-            m_lati.mat[i] = wall->muroMat(i);
-        m_lati.inizioStratigrafia = wall->inizioStratigrafia();
-        m_lati.pen = wall->pen();
-    }
-    if (auto* opening = qgraphicsitem_cast<CTipoAperturaRec*>(item)) {
-        m_lati.larghezza = opening->larghezza();
-        m_lati.distanza = opening->dist_abs_extr_1();
-        m_lati.soglia = opening->getSoglia();
-        m_lati.altezza = opening->getAltezza();
-    }
     if (auto* polygon = dynamic_cast<QGraphicsPolygonItem*>(item))
         m_polygon = polygon->polygon();
-    if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item)) {
-        m_heights = polygon->mz;
-        m_contorni = polygon->getListCountour();
-        m_semplice = polygon->isSimple();
-    }
-    if (auto* arc = qgraphicsitem_cast<CTipoArcoRec*>(item))
-        m_arc = {arc->center().x(), arc->center().y(), arc->radius(), arc->angoloIniziale(),
-                 arc->angoloFinale()};
-    if (auto* sector = qgraphicsitem_cast<MyArcGraphicItem*>(item)) {
-        m_rect = sector->rect();
-        m_ellisse[0] = sector->radius();
-        m_ellisse[1] = sector->radius2();
-        m_centro = sector->center();
-        m_arc = {sector->angoloIniziale(), sector->angoloFinale()};
-    }
-    if (auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item)) {
-        m_rect = ellipse->rect();
-        m_ellisse[0] = ellipse->radius();
-        m_ellisse[1] = ellipse->radius2();
-        m_ellisse[2] = ellipse->quota();
-        m_ellisse[3] = ellipse->altezza();
-        m_centro = ellipse->center();
-    }
-    if (auto* rect = qgraphicsitem_cast<CTipoRetRec*>(item)) {
-        m_rect = rect->rect();
-        m_origine = rect->origine();
-        m_quota = rect->quota();
-        m_altezza = rect->altezza();
-    }
-    if (auto* mesh = qgraphicsitem_cast<CTipoMeshRec*>(item)) {
-        for (const RigaGridQObject* row : qAsConst(mesh->m_rigaGrid)) {
-            m_righe.append(row->poly);
-            m_quoteRighe.append(row->zgrid);
-        }
-        m_vertici = mesh->vertici;
-        m_heights = mesh->ztry;
-        m_quota = mesh->m_meshQuota;
-    }
-    if (auto* stair = qgraphicsitem_cast<CTipoScalaRec*>(item)) {
-        m_rect = stair->rect();
-        m_scala = {stair->pedata,        stair->largScal,   stair->pianerottolo, stair->pianerottoloIniziale,
-                   stair->scalaQuota,    stair->dislivello, stair->alzata,       stair->soletta,
-                   stair->spessorePedata};
-    }
-    // By class, not by type code: only a real object has a placement.
-    if (auto* object = dynamic_cast<CTipoObjRec*>(item)) {
-        m_posa = {object->rotationAngle(), object->scaleX(),    object->scaleY(),     object->boundingRect(),
-                  object->boundinginit(),  object->initTrans(), object->initCenter(), object->zMin(),
-                  object->zMax(),          object->altezza()};
-    }
+    if (const Forma* forma = formaDi(item))
+        forma->cattura(item, *this);
     const QList<QGraphicsItem*> children = item->childItems();
     for (QGraphicsItem* child : children) {
         if (isElementChild(child))
@@ -163,7 +334,8 @@ bool GeometrySnapshot::operator==(const GeometrySnapshot& o) const
            && std::equal(std::begin(m_outline), std::end(m_outline), std::begin(o.m_outline))
            && m_polygon == o.m_polygon && m_heights == o.m_heights && m_contorni == o.m_contorni
            && m_semplice == o.m_semplice && m_arc == o.m_arc && m_scala == o.m_scala && m_lati == o.m_lati
-           && m_rect == o.m_rect && std::equal(std::begin(m_ellisse), std::end(m_ellisse), std::begin(o.m_ellisse))
+           && m_rect == o.m_rect
+           && std::equal(std::begin(m_ellisse), std::end(m_ellisse), std::begin(o.m_ellisse))
            && m_centro == o.m_centro && m_origine == o.m_origine && m_quota == o.m_quota
            && m_altezza == o.m_altezza && m_righe == o.m_righe && m_quoteRighe == o.m_quoteRighe
            && m_vertici == o.m_vertici && m_posa == o.m_posa && m_children == o.m_children;
@@ -181,101 +353,13 @@ void GeometrySnapshot::restoreOwn(QGraphicsItem* item) const
     item->setScale(m_scale);
     if (auto* line = dynamic_cast<QGraphicsLineItem*>(item))
         line->setLine(m_line);
-    if (auto* wall = qgraphicsitem_cast<CTipoMurRec*>(item)) {
-        wall->setOutlineLine(CTipoMurRec::kFront, m_outline[0]);
-        wall->setOutlineLine(CTipoMurRec::kRight, m_outline[1]);
-        wall->setOutlineLine(CTipoMurRec::kBack, m_outline[2]);
-        wall->setOutlineLine(CTipoMurRec::kLeft, m_outline[3]);
-        wall->setSpessP(m_lati.spess);
-        wall->setQuotaP(m_lati.quota);
-        wall->setAltezP(m_lati.altez);
-        wall->setVis_Front(m_lati.vis[0]);
-        wall->setVis_Right(m_lati.vis[1]);
-        wall->setVis_Back(m_lati.vis[2]);
-        wall->setVis_Left(m_lati.vis[3]);
-        for (int i = 0; i < 5; ++i)
-            wall->setMuroMat(i, m_lati.mat[i]);
-        wall->setInizioStratigrafia(m_lati.inizioStratigrafia);
-        // The height setters classify the wall again, which sets its pen.
-        wall->setPen(m_lati.pen);
-    }
-    if (auto* opening = qgraphicsitem_cast<CTipoAperturaRec*>(item)) {
-        opening->setLarghezza(m_lati.larghezza);
-        // The width setter stretches the line: the recorded one wins.
-        opening->setLine(m_line);
-        opening->setDist_abs_extr_1(m_lati.distanza);
-        opening->setSoglia(m_lati.soglia);
-        opening->setAltezza(m_lati.altezza);
-    }
+    const Forma* forma = formaDi(item);
+    if (forma && forma->primaDeiPunti)
+        forma->primaDeiPunti(item, *this);
     if (auto* polygon = dynamic_cast<QGraphicsPolygonItem*>(item))
         polygon->setPolygon(m_polygon);
-    if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item)) {
-        polygon->mz = m_heights;
-        polygon->setListCountour(m_contorni);
-        polygon->setIsSimple(m_semplice);
-    }
-    if (auto* arc = qgraphicsitem_cast<CTipoArcoRec*>(item); arc && m_arc.size() == 5) {
-        arc->setCenter(QPointF(m_arc.at(0), m_arc.at(1)));
-        arc->setRadius(m_arc.at(2));
-        arc->setAngoloIniziale(m_arc.at(3));
-        arc->setAngoloFinale(m_arc.at(4));
-        arc->rebuildPath();
-    }
-    if (auto* sector = qgraphicsitem_cast<MyArcGraphicItem*>(item); sector && m_arc.size() == 2) {
-        sector->setRect(m_rect);
-        sector->setRadius(m_ellisse[0]);
-        sector->setRadius2(m_ellisse[1]);
-        sector->setCenter(m_centro);
-        sector->setAngoloIniziale(m_arc.at(0));
-        sector->setAngoloFinale(m_arc.at(1));
-    }
-    if (auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item)) {
-        ellipse->setRect(m_rect);
-        ellipse->setRadius(m_ellisse[0]);
-        ellipse->setRadius2(m_ellisse[1]);
-        ellipse->setQuota(m_ellisse[2]);
-        ellipse->setAltezza(m_ellisse[3]);
-        ellipse->setCenter(m_centro);
-    }
-    if (auto* stair = qgraphicsitem_cast<CTipoScalaRec*>(item); stair && m_scala.size() == 9) {
-        stair->setRect(m_rect);
-        stair->pedata = m_scala.at(0);
-        stair->largScal = m_scala.at(1);
-        stair->pianerottolo = m_scala.at(2);
-        stair->pianerottoloIniziale = m_scala.at(3);
-        stair->scalaQuota = m_scala.at(4);
-        stair->dislivello = m_scala.at(5);
-        stair->alzata = m_scala.at(6);
-        // Scaled heights scale the slab and the treads too.
-        stair->soletta = m_scala.at(7);
-        stair->spessorePedata = m_scala.at(8);
-    }
-    if (auto* rect = qgraphicsitem_cast<CTipoRetRec*>(item)) {
-        rect->setRect(m_rect);
-        rect->setOrigine(m_origine);
-        rect->setQuota(m_quota);
-        rect->setAltezza(m_altezza);
-    }
-    // A mesh keeps its number of points through a transform; one that
-    // changed meanwhile is left as it is.
-    if (auto* mesh = qgraphicsitem_cast<CTipoMeshRec*>(item);
-        mesh && mesh->m_rigaGrid.size() == m_righe.size() && mesh->vertici.size() == m_vertici.size()) {
-        for (int i = 0; i < m_righe.size(); ++i) {
-            mesh->m_rigaGrid.at(i)->poly = m_righe.at(i);
-            mesh->m_rigaGrid.at(i)->zgrid = m_quoteRighe.at(i);
-        }
-        mesh->vertici = m_vertici;
-        mesh->ztry = m_heights;
-        mesh->m_meshQuota = m_quota;
-    }
-    if (auto* object = dynamic_cast<CTipoObjRec*>(item)) {
-        object->setPosa(m_posa.rotazione, m_posa.scalaX, m_posa.scalaY);
-        object->setBoundingRect(m_posa.riquadro);
-        object->setboundinginit(m_posa.riquadroIniziale);
-        object->setInitTrans(m_posa.trasformazioneIniziale);
-        object->setInitCenter(m_posa.centroIniziale);
-        object->setIntervalloZ(m_posa.zMin, m_posa.zMax, m_posa.altezza);
-    }
+    if (forma && forma->dopoIPunti)
+        forma->dopoIPunti(item, *this);
     m_element->setPosNoSignal(m_pos);
     for (const GeometrySnapshot& child : m_children) {
         if (QGraphicsItem* childItem = child.item())

@@ -11,6 +11,8 @@
 #include <QTransform>
 #include <QVector>
 
+#include "core/registrotipi.h"
+
 class CTipiElementi;
 class QGraphicsItem;
 
@@ -33,6 +35,18 @@ public:
     // every snapshot equal changed nothing.
     bool operator==(const GeometrySnapshot& other) const;
     bool operator!=(const GeometrySnapshot& other) const { return !(*this == other); }
+
+    // What a kind records beyond its place, its line and its polygon, and
+    // how it puts it back: some setters before the polygon's points are
+    // given back (a wall's and an opening's, after the line's), the others
+    // after them.
+    struct Forma
+    {
+        void (*cattura)(QGraphicsItem* item, GeometrySnapshot& snapshot) = nullptr;
+        void (*primaDeiPunti)(QGraphicsItem* item, const GeometrySnapshot& snapshot) = nullptr;
+        void (*dopoIPunti)(QGraphicsItem* item, const GeometrySnapshot& snapshot) = nullptr;
+    };
+    static const RegistroTipi<Forma>& forme();
 
 private:
     void restoreOwn(QGraphicsItem* item) const;

@@ -62,17 +62,8 @@ bool ruotaElemento(Documento* w, QGraphicsItem* item, qreal angle)
     auto* element = dynamic_cast<CTipiElementi*>(item);
     if (!element)
         return false;
-    QPointF point(0, 0);
-    if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item)) {
-        const QPolygonF vertices = polygon->polygon();
-        if (!vertices.isEmpty())
-            point = vertices.first();
-    } else if (auto* arc = qgraphicsitem_cast<CTipoArcoRec*>(item)) {
-        point = arc->center();
-    } else if (item->type() == QGraphicsItem::UserType + TYPE_DXFGRAPHICITEM) {
-        point = item->boundingRect().center();
-    }
-    element->ruota(point, angle, true, false);
+    // Turned in place: the transform turns about the element's origin.
+    element->ruota(QPointF(), angle, true, false);
     if (auto* picture = qgraphicsitem_cast<CTipoPixmapRec*>(item))
         picture->derivaDaTrasformazione();
     item->update();

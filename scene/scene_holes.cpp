@@ -12,6 +12,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "scene/foraturacommand.h"
+#include "scene/formeforo.h"
 
 void Scene::setForatura()
 {
@@ -20,8 +21,7 @@ void Scene::setForatura()
     m_foro_currentSelection.clear();
     const QList<QGraphicsItem*> selected = selectedItems();
     for (QGraphicsItem* item : selected) {
-        const int kind = item->type() - QGraphicsItem::UserType;
-        if (kind != TYPE_POLYGON && kind != TYPE_CIRCLE && kind != TYPE_RECT)
+        if (!FormeForo::di(item))
             continue;
         if (auto* element = dynamic_cast<CTipiElementi*>(item))
             m_foro_currentSelection.append(element);
@@ -43,25 +43,30 @@ void Scene::foraPoligono(CTipoSolSpezRec* target)
             return;
         }
     }
-    QList<CTipoSolSpezRec*> holes;
+    QList<QPair<QGraphicsItem*, FormeForo::Foro>> shapes;
     for (CTipiElementi* e : qAsConst(m_foro_currentSelection)) {
-        // Only polygons are gathered for now: circles and rectangles are not
-        // elements of the drawing yet, so none can be in the list.
-        auto* hole = qgraphicsitem_cast<CTipoSolSpezRec*>(dynamic_cast<QGraphicsItem*>(e));
-        if (!hole || hole->deleted())
+        auto* item = dynamic_cast<QGraphicsItem*>(e);
+        const FormeForo::Foro* foro = FormeForo::di(item);
+        if (!foro || e->deleted())
             continue;
-        if (hole->isHole()) {
+        if (const auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item); polygon && polygon->isHole()) {
             utility::alertMessage(tr("Non è possibile forare un foro!)"));
             continue;
         }
-        holes.append(hole);
+        shapes.append({item, *foro});
     }
-    if (!holes.isEmpty()) {
+    if (!shapes.isEmpty()) {
         // Turning shapes into polygons and piercing are one step.
         const bool record = win->undoStack && !win->sospendiUndoRedo();
         if (record)
             win->undoStack->beginMacro(tr("Fori"));
-        win->pushUndoCommand(new ForaturaCommand(target, holes));
+        QList<CTipoSolSpezRec*> holes;
+        for (const auto& shape : qAsConst(shapes)) {
+            if (CTipoSolSpezRec* hole = shape.second(shape.first, win))
+                holes.append(hole);
+        }
+        if (!holes.isEmpty())
+            win->pushUndoCommand(new ForaturaCommand(target, holes));
         if (record)
             win->undoStack->endMacro();
     }

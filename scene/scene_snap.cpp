@@ -22,6 +22,7 @@
 #include "elements/ctiposolspezrec.h"
 #include "elements/recthandle.h"
 #include "scene/addcommand.h"
+#include "scene/assitrascinamento.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/nearfargraphiceement.h"
 
@@ -336,21 +337,12 @@ void Scene::findItemFromSnap(QPointF& pend, QGraphicsItem* currentItem)
 
 QPointF Scene::deformazioneAssiale(QPointF pstart, QPointF pend, QGraphicsItem* currentItem, int index)
 {
+    const AssiTrascinamento::Asse* asse =
+        currentItem ? AssiTrascinamento::righe().riga(currentItem->type() - QGraphicsItem::UserType)
+                    : nullptr;
     QLineF direction;
-    if (qgraphicsitem_cast<CTipoSegRec*>(currentItem)) {
-        direction = static_cast<CTipoSegRec*>(currentItem)->getLineaScene();
-    } else if (qgraphicsitem_cast<CTipoMurRec*>(currentItem)) {
-        direction = static_cast<CTipoMurRec*>(currentItem)->getAxeScene();
-    } else if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(currentItem)) {
-        // The edge from the vertex the drag starts from to the dragged one;
-        // a dimension chain is another kind and keeps to its own line.
-        const QPolygonF vertices = polygon->getScenePolygon();
-        if (index < 0 || index >= vertices.size())
-            return pend;
-        direction = QLineF(pstart, vertices.at(index));
-    } else {
+    if (!asse || !(*asse)(currentItem, pstart, index, direction))
         return pend;
-    }
     return utility::VincolaPunto(pstart, -direction.angle() * M_PI / 180, pend);
 }
 

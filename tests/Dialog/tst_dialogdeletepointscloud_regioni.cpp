@@ -17,6 +17,8 @@
 #include "document/finestradocumento.h"
 #include "elements/ctipocloudrec.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipoellisserec.h"
+#include "elements/ctiporetrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/razedpointcloud.h"
 #include "scene/scene.h"
@@ -130,7 +132,8 @@ private slots:
         QTest::addColumn<Punti>("points");
         QTest::addColumn<double>("level");
         QTest::addColumn<double>("reference");
-        // 0 none, 1 a slab, 2 a flat polygon over (20..80).
+        // 0 none, 1 a slab, 2 a flat polygon over (20..80); 4 a cylinder and
+        // 5 a flat circle, 6 a box and 7 a flat rectangle over the same.
         QTest::addColumn<int>("region");
         QTest::addColumn<bool>("inner");
         QTest::addColumn<double>("distance");
@@ -152,6 +155,14 @@ private slots:
                                                   << Tenuti{true, true, true, true, false};
         QTest::newRow("a flat polygon at every height") << con(slab) << 0.0 << 0.0 << 2 << true << 0.0 << QString()
                                                         << Tenuti{true, true, false, false, false};
+        QTest::newRow("a cylinder hides between its base and top")
+            << con(slab) << 0.0 << 0.0 << 4 << true << 0.0 << QString() << Tenuti{true, true, true, true, false};
+        QTest::newRow("a flat circle at every height")
+            << con(slab) << 0.0 << 0.0 << 5 << true << 0.0 << QString() << Tenuti{true, true, false, false, false};
+        QTest::newRow("a box on a raised floor")
+            << con(slab) << 300.0 << 0.0 << 6 << true << 0.0 << QString() << Tenuti{true, true, true, true, false};
+        QTest::newRow("a flat rectangle at every height")
+            << con(slab) << 0.0 << 0.0 << 7 << true << 0.0 << QString() << Tenuti{true, true, false, false, false};
         // The second of two near points in a cell goes though it lies above
         // the slab: the fields' band holds.
         const Punti near{50, 50, 50, 50, 10, 50, 50, 30, 50, 51, 51, 51};
@@ -178,7 +189,31 @@ private slots:
         m_floor->setQuotaLuc(level);
         CTipoCloudRec* cloud = nuvola(m_doc, m_floor, {points}, reference);
         seleziona(m_doc, cloud);
-        if (region > 0) {
+        if (region >= 4) {
+            const auto heights = [](auto* solid) {
+                solid->setQuota(20);
+                solid->setAltezza(20);
+                return solid;
+            };
+            CTipiElementi* shape = nullptr;
+            if (region <= 5) {
+                auto* circle = heights(new CTipoEllisseRec(QRectF(-30, -30, 60, 60), m_floor));
+                circle->setRadius(30);
+                circle->setRadius2(30);
+                circle->setPos(50, 50);
+                if (region == 4)
+                    circle->setTipo3D(cilindro);
+                shape = circle;
+            } else {
+                auto* rect = heights(new CTipoRetRec(QRectF(20, 20, 60, 60), m_floor));
+                if (region == 6)
+                    rect->setTipo3D(prisma);
+                shape = rect;
+            }
+            shape->setMyDocument(m_doc);
+            shape->setSelectableMovable();
+            seleziona(m_doc, dynamic_cast<QGraphicsItem*>(shape));
+        } else if (region > 0) {
             const QRectF area = region == 3 ? QRectF(-20, -20, 40, 40) : QRectF(20, 20, 60, 60);
             auto* polygon = new CTipoSolSpezRec(QPolygonF(area), m_floor);
             polygon->setMyDocument(m_doc);

@@ -11,6 +11,7 @@
 #include "elements/manigliedipinte.h"
 #include "elements/cameraitem.h"
 #include "elements/ctipoaperturarec.h"
+#include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/ctipomurrec.h"
@@ -27,6 +28,7 @@
 #include "scene/tabellaproprieta.h"
 #include "scene/movecommand.h"
 #include "scene/scene.h"
+#include "scene/sostituiscimaterialecommand.h"
 #include "scenemouse.h"
 #include "styles/ctipomateriale.h"
 #include "testfloor.h"
@@ -67,6 +69,9 @@ private slots:
     void aSlabsFaceMaterialReachesItsFaces();
     void aMaterialChangeShowsAsAFreshBuild_data();
     void aMaterialChangeShowsAsAFreshBuild();
+    void aMaterialReplacedInSeveralObjectsShowsAsAFreshBuild();
+    void aShapesHoleInASlabShowsAsAFreshBuild_data();
+    void aShapesHoleInASlabShowsAsAFreshBuild();
     void theComparisonInsideFacesSeesAWrongBody_data();
     void theComparisonInsideFacesSeesAWrongBody();
     void aBoxDraggedByAGripIsWhereItsGripWasLetGo_data();
@@ -426,6 +431,101 @@ void TestModel3DSteps::aMaterialChangeShowsAsAFreshBuild()
     m_w->undoStack->redo();
     comeRicostruitoAVideo(QStringLiteral("the material redone"));
     QCOMPARE(diversiDentro3D(mostratoIn3D(m_w), given), 0);
+}
+
+// A material replaced in several objects at once reaches the meshes of
+// every one of them, in the 3D view as in a fresh build, and goes back
+// with the undo.
+void TestModel3DSteps::aMaterialReplacedInSeveralObjectsShowsAsAFreshBuild()
+{
+    auto* from = new CTipoMateriale(m_w);
+    from->nomeMateriale = QStringLiteral("vecchio colore");
+    from->coloreMatRGB = QColor(40, 160, 60);
+    auto* to = new CTipoMateriale(m_w);
+    to->nomeMateriale = QStringLiteral("nuovo colore");
+    to->coloreMatRGB = QColor(200, 40, 160);
+    m_w->materiale << from << to;
+    const auto forget = qScopeGuard([&] {
+        m_w->undoStack->clear();
+        m_w->materiale.removeAll(from);
+        m_w->materiale.removeAll(to);
+        delete from;
+        delete to;
+    });
+    QList<CTipoObjRec*> objects;
+    QList<CTipoMeshRec*> meshes;
+    for (int i = 0; i < 2; ++i) {
+        CTipoMeshRec* mesh = addTestMesh(m_floor, m_w, kTriMesh);
+        mesh->setPos(250 * i, 0);
+        mesh->setMateriale(from);
+        CTipoObjRec* object = CTipoObjRec::createObjFromList(m_w, {mesh}, m_floor, false);
+        QVERIFY(object);
+        object->setSelectableMovable();
+        objects << object;
+        meshes << mesh;
+    }
+    // As the object page leaves them: the list of the one it shows.
+    objects.first()->clearMaterialList();
+    objects.first()->creaListaMateriali(objects.first());
+    m_w->aggiornaModello3D();
+    m_view->setCameraUpdate(m_w->mycamera);
+    comeRicostruitoAVideo(QStringLiteral("built"));
+    const QImage was = mostratoIn3D(m_w);
+    m_w->undoStack->push(new SostituisciMaterialeCommand(objects, from, to, m_w));
+    for (CTipoMeshRec* mesh : qAsConst(meshes))
+        QCOMPARE(mesh->materiale(), to);
+    comeRicostruitoAVideo(QStringLiteral("replaced"));
+    m_w->undoStack->undo();
+    for (CTipoMeshRec* mesh : qAsConst(meshes))
+        QCOMPARE(mesh->materiale(), from);
+    comeRicostruitoAVideo(QStringLiteral("replacement undone"));
+    QCOMPARE(diversiDentro3D(mostratoIn3D(m_w), was), 0);
+}
+
+void TestModel3DSteps::aShapesHoleInASlabShowsAsAFreshBuild_data()
+{
+    QTest::addColumn<bool>("circle");
+    QTest::newRow("circle") << true;
+    QTest::newRow("rectangle") << false;
+}
+
+// A circle or a rectangle made a hole of a slab: the slab shows the hole
+// in the 3D view as a fresh build does, and loses it with the undo.
+void TestModel3DSteps::aShapesHoleInASlabShowsAsAFreshBuild()
+{
+    QFETCH(bool, circle);
+    auto* slab = static_cast<CTipoSolSpezRec*>(crea(QStringLiteral("slab")));
+    QGraphicsItem* shape = nullptr;
+    if (circle) {
+        auto* ellipse = new CTipoEllisseRec(QRectF(-30, -30, 60, 60), m_floor);
+        ellipse->setMyDocument(m_w);
+        ellipse->setRadius(30);
+        ellipse->setRadius2(30);
+        ellipse->setPos(100, 75);
+        shape = ellipse;
+    } else {
+        shape = addTestRectangle(m_floor, m_w, QRectF(60, 40, 80, 60));
+    }
+    dynamic_cast<CTipiElementi*>(shape)->setSelectableMovable();
+    m_w->aggiornaModello3D();
+    m_view->setCameraUpdate(m_w->mycamera);
+    comeRicostruitoAVideo(QStringLiteral("built"));
+    const QImage was = mostratoIn3D(m_w);
+    seleziona(shape);
+    m_w->scene()->setForatura();
+    m_w->scene()->foraPoligono(slab);
+    QCOMPARE(slab->holes().size(), 1);
+    QCOMPARE(m_w->undoStack->undoText(), QStringLiteral("Fori"));
+    comeRicostruitoAVideo(QStringLiteral("pierced"));
+    const QImage pierced = mostratoIn3D(m_w);
+    QVERIFY(diversiDentro3D(pierced, was) > 0);
+    m_w->undoStack->undo();
+    QVERIFY(slab->holes().isEmpty());
+    comeRicostruitoAVideo(QStringLiteral("hole undone"));
+    QCOMPARE(diversiDentro3D(mostratoIn3D(m_w), was), 0);
+    m_w->undoStack->redo();
+    comeRicostruitoAVideo(QStringLiteral("hole redone"));
+    QCOMPARE(diversiDentro3D(mostratoIn3D(m_w), pierced), 0);
 }
 
 void TestModel3DSteps::theComparisonInsideFacesSeesAWrongBody_data()

@@ -1,4 +1,5 @@
-// The hole tool: its shapes, piercing a polygon as one undo step, and the
+// The hole tool: its shapes, piercing a polygon as one undo step (a circle
+// or a rectangle becoming the polygon of its outline in it), and the
 // difference of two polygons.
 #include "scene/scene.h"
 
@@ -9,7 +10,9 @@
 #include <QtTest>
 
 #include "app/mainwindow.h"
+#include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctiporetrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/labelgraphics.h"
@@ -47,6 +50,8 @@ private slots:
 
     void toolKeepsShapesOnly();
     void piercingIsOneUndoStep();
+    void shapesBecomeHoles_data();
+    void shapesBecomeHoles();
     void refusedTargets_data();
     void refusedTargets();
     void holeOfAnotherIsSkipped();
@@ -143,6 +148,63 @@ void TestHoles::piercingIsOneUndoStep()
     m_w->undoStack->redo();
     QCOMPARE(hole->parentItem(), slab);
     QVERIFY(samePlaces(hole->mapToScene(hole->polygon()), holeInScene));
+}
+
+void TestHoles::shapesBecomeHoles_data()
+{
+    QTest::addColumn<bool>("circle");
+    QTest::newRow("circle") << true;
+    QTest::newRow("rectangle") << false;
+}
+
+void TestHoles::shapesBecomeHoles()
+{
+    QFETCH(bool, circle);
+    Scene* s = m_w->scene();
+    CTipoSolSpezRec* slab = make(square(0, 0, 400), QPointF(0, 0));
+    QGraphicsItem* shape = nullptr;
+    if (circle) {
+        auto* ellipse = new CTipoEllisseRec(QRectF(-40, -40, 80, 80), m_floor);
+        ellipse->setRadius(40);
+        ellipse->setRadius2(40);
+        ellipse->setPos(200, 200);
+        shape = ellipse;
+    } else {
+        shape = new CTipoRetRec(QRectF(150, 150, 100, 80), m_floor);
+    }
+    auto* element = dynamic_cast<CTipiElementi*>(shape);
+    element->setMyDocument(m_w);
+    element->setSelectableMovable();
+    const QRectF box = shape->mapRectToScene(shape->boundingRect());
+    shape->setSelected(true);
+    s->setForatura();
+    QCOMPARE(s->m_foro_currentSelection, QList<CTipiElementi*>{element});
+    const int steps = m_w->undoStack->count();
+    s->foraPoligono(slab);
+    QCOMPARE(m_w->undoStack->count(), steps + 1);
+    QCOMPARE(m_w->undoStack->undoText(), QStringLiteral("Fori"));
+    QCOMPARE(slab->holes().size(), 1);
+    CTipoSolSpezRec* hole = slab->holes().first();
+    QVERIFY(hole->isHole());
+    QVERIFY(hole->chiuso());
+    const QRectF holeBox = hole->mapToScene(hole->polygon()).boundingRect();
+    QVERIFY2(std::abs(holeBox.left() - box.left()) < 1.5 && std::abs(holeBox.right() - box.right()) < 1.5
+                 && std::abs(holeBox.top() - box.top()) < 1.5
+                 && std::abs(holeBox.bottom() - box.bottom()) < 1.5,
+             qPrintable(QStringLiteral("%1 %2 %3 %4")
+                            .arg(holeBox.left())
+                            .arg(holeBox.top())
+                            .arg(holeBox.right())
+                            .arg(holeBox.bottom())));
+    QVERIFY(element->deleted());
+
+    m_w->undoStack->undo();
+    QVERIFY(slab->holes().isEmpty());
+    QVERIFY(slab->isSimple());
+    QVERIFY(!element->deleted());
+    m_w->undoStack->redo();
+    QCOMPARE(slab->holes().size(), 1);
+    QVERIFY(element->deleted());
 }
 
 void TestHoles::refusedTargets_data()

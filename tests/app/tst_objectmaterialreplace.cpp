@@ -1,6 +1,7 @@
 // The object page's "Modifica materiale": one material of the selected
 // objects replaced through the material table as one undo step, which
-// brings back every slot exactly, a door frame's parts included.
+// brings back every slot exactly, a door frame's parts included; with
+// several objects selected, every one of them takes it.
 #include <QDialogButtonBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoinfissorec.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipomeshrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiporetrec.h"
 #include "elements/slotmateriali.h"
@@ -21,6 +23,7 @@
 #include "testenvironment.h"
 #include "testfloor.h"
 #include "testmaterials.h"
+#include "testmesh.h"
 #include "testwall.h"
 #include "ui_dialogparametrimateriali.h"
 #include "ui_mainwindow.h"
@@ -38,6 +41,20 @@ CTipoRetRec* box(QGraphicsItem* parent, MainWindow* w, qreal x, CTipoMateriale* 
     return r;
 }
 
+// "Modifica materiale" pressed, the material table's second row chosen
+// and confirmed; how many tables showed.
+int sceltaDellaSeconda(MainWindow* w)
+{
+    ModalWatch table(DialogParametriMateriali::staticMetaObject, [](QDialog* dialog) {
+        auto* d = static_cast<DialogParametriMateriali*>(dialog);
+        QTableWidget* t = d->ui->tableWidgetMateriali;
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(t->model()->index(1, 6)).center());
+        QTest::mouseClick(d->ui->buttonBox->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    QTest::mouseClick(w->ui->pushButton_modificamateriale, Qt::LeftButton);
+    return table.shown();
+}
+
 } // namespace
 
 class TestObjectMaterialReplace : public QObject
@@ -51,6 +68,7 @@ private slots:
     void cleanup() { removePointerTestFloor(m_w, m_floor); }
 
     void replacementIsOneExactUndoStep();
+    void everySelectedObjectTakesIt();
     void noRowShowsItsMessage();
 
 private:
@@ -122,14 +140,7 @@ void TestObjectMaterialReplace::replacementIsOneExactUndoStep()
     m_w->undoStack->setClean();
     m_w->setWindowModified(false);
 
-    ModalWatch table(DialogParametriMateriali::staticMetaObject, [&](QDialog* dialog) {
-        auto* d = static_cast<DialogParametriMateriali*>(dialog);
-        QTableWidget* t = d->ui->tableWidgetMateriali;
-        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(t->model()->index(1, 6)).center());
-        QTest::mouseClick(d->ui->buttonBox->button(QDialogButtonBox::Ok), Qt::LeftButton);
-    });
-    QTest::mouseClick(m_w->ui->pushButton_modificamateriale, Qt::LeftButton);
-    QCOMPARE(table.shown(), 1);
+    QCOMPARE(sceltaDellaSeconda(m_w), 1);
 
     // The frame's slot carries B into both its parts.
     const Materials after = slotsUnder(object);
@@ -147,6 +158,41 @@ void TestObjectMaterialReplace::replacementIsOneExactUndoStep()
     m_w->undoStack->undo();
     QCOMPARE(slotsUnder(object), before);
     QCOMPARE(m_w->undoStack->count(), 1);
+}
+
+// The page lists the materials of the object it shows; the others' meshes
+// take the replacement as their boxes do.
+void TestObjectMaterialReplace::everySelectedObjectTakesIt()
+{
+    CTipoMateriale* a = m_lib[0];
+    CTipoMateriale* b = m_lib[1];
+    QList<CTipoObjRec*> objects;
+    for (int i = 0; i < 3; ++i) {
+        CTipoMeshRec* mesh = addTestMesh(m_floor, m_w, kTriMesh);
+        mesh->setPos(200 * i, 200);
+        mesh->setMateriale(a);
+        CTipoObjRec* object =
+            CTipoObjRec::createObjFromList(m_w, {mesh, box(m_floor, m_w, 200 * i, a)}, m_floor, true);
+        QVERIFY(object);
+        objects << object;
+    }
+    m_w->selezionaTutto = true;
+    for (CTipoObjRec* object : objects)
+        object->setSelected(true);
+    m_w->selezionaTutto = false;
+    m_w->riempiPannello(kOggettoPanel);
+    QListWidget* list = m_w->ui->listWidget_materialioggetto;
+    QCOMPARE(list->count(), 1);
+    list->setCurrentRow(0);
+    m_w->undoStack->clear();
+
+    QCOMPARE(sceltaDellaSeconda(m_w), 1);
+    for (CTipoObjRec* object : objects)
+        QCOMPARE(slotsUnder(object), (Materials{b, b}));
+    QCOMPARE(m_w->undoStack->count(), 1);
+    m_w->undoStack->undo();
+    for (CTipoObjRec* object : objects)
+        QCOMPARE(slotsUnder(object), (Materials{a, a}));
 }
 
 void TestObjectMaterialReplace::noRowShowsItsMessage()

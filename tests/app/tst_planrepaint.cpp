@@ -61,6 +61,7 @@ private slots:
     void moveAmongManyLabelledWalls();
     void manySmallAreasRepainted();
     void holesMadeUndoneRedone();
+    void circleHoleMadeUndoneRedone();
     void windowDraggedAlongItsWall();
     void linesOnThreadsAsInOneCall();
 
@@ -977,6 +978,61 @@ void TestPlanRepaint::holesMadeUndoneRedone()
     QTest::keyClick(w.view()->viewport(), Qt::Key_Z, Qt::ControlModifier);
     CHECK("both undone");
     QCOMPARE(differingPixels(shownPixels(w.view()->viewport()), pictures.at(0)), 0);
+}
+
+// A circle chosen for a hole becomes the polygon of its outline in the
+// filled polygon it pierces, as one step undone and redone whole.
+void TestPlanRepaint::circleHoleMadeUndoneRedone()
+{
+    MainWindow w;
+    QVERIFY(showQuiet(w, QStringLiteral("circle hole")));
+    w.modoOperativoPoligoni = modoManoLibera;
+    const QRectF r(at(0.2, 0.2), at(0.7, 0.7));
+    tool("toolButton_Poligoni");
+    dragPath({r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()});
+    QCOMPARE(count(TYPE_POLYGON), 1);
+    CTipoSolSpezRec* outer = nullptr;
+    for (QGraphicsItem* item : w.currentLayer()->childItems()) {
+        if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item))
+            outer = polygon;
+    }
+    QVERIFY(outer);
+    auto* solid = new CTipoFillBitmap(&w);
+    solid->setFillBrush(QBrush(Qt::SolidPattern));
+    w.bitmapFill.append(solid);
+    outer->setColoreArea(QColor(0, 0, 200));
+    outer->setIndexFill(w.bitmapFill.size() - 1, bitmap);
+    outer->update();
+    tool("toolButton_Cerchi");
+    dragPath({at(0.45, 0.45), at(0.55, 0.45)});
+    QCOMPARE(count(TYPE_CIRCLE), 1);
+    click(at(0.95, 0.95));
+    CHECK("polygon and circle");
+    const QImage before = shownPixels(w.view()->viewport());
+
+    arrowFor("toolButton_Cerchi");
+    click(edge(TYPE_CIRCLE));
+    QCOMPARE(selected(TYPE_CIRCLE), 1);
+    w.ui->actionFori->trigger();
+    const QRectF box = outer->sceneBoundingRect();
+    click(QPointF(box.left() + box.width() / 4, box.top()));
+    QCOMPARE(w.undoStack->undoText(), QStringLiteral("Fori"));
+    QCOMPARE(outer->holes().size(), 1);
+    QCOMPARE(count(TYPE_CIRCLE), 0);
+    click(at(0.95, 0.95));
+    CHECK("circle hole");
+    const QImage pierced = shownPixels(w.view()->viewport());
+    QVERIFY(differingPixels(pierced, before) > 100);
+
+    QTest::keyClick(w.view()->viewport(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(outer->holes().isEmpty());
+    QCOMPARE(count(TYPE_CIRCLE), 1);
+    CHECK("hole undone");
+    QCOMPARE(differingPixels(shownPixels(w.view()->viewport()), before), 0);
+    QTest::keyClick(w.view()->viewport(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(outer->holes().size(), 1);
+    CHECK("hole redone");
+    QCOMPARE(differingPixels(shownPixels(w.view()->viewport()), pierced), 0);
 }
 
 // The long runs of lines of a large floor are drawn band by band on threads:

@@ -20,6 +20,8 @@
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
+#include "elements/elementkinds.h"
+#include "elementodelgenere.h"
 #include "mainwindow.h"
 #include "modalanswer.h"
 #include "scene/graphicsview.h"
@@ -178,6 +180,8 @@ private slots:
     void mouseSelection();
     void commandSelection_data();
     void commandSelection();
+    void stateOfEachKind_data();
+    void stateOfEachKind();
     void angleOfTwoLines_data();
     void angleOfTwoLines();
     void deleteActionDeletesTheSelection();
@@ -433,6 +437,92 @@ void TestSelectionFeedback::commandSelection()
     QCOMPARE(w.verificaSelezione(false, false), kind);
     QCOMPARE(w.m_statoSelezione, kind);
     QCOMPARE(w.selezioneLabel->text(), status);
+}
+
+void TestSelectionFeedback::stateOfEachKind_data()
+{
+    QTest::addColumn<QList<int>>("kinds");
+    // The kind and status after a command or band, then after a click.
+    QTest::addColumn<QString>("states");
+    const auto row = [](const QList<int>& kinds, const char* states) {
+        QStringList names;
+        for (int k : kinds)
+            names << QString::fromLatin1(ElementKinds::of(QGraphicsItem::UserType + k)->className);
+        QTest::newRow(qPrintable(names.join(QLatin1Char('+')))) << kinds << QString::fromUtf8(states);
+    };
+    row({TYPE_SEGMENTI}, "2 Selezione: Linea | 2 Selezione: linea");
+    row({TYPE_ARC}, "9 Selezione: arco | 9 Selezione: arco");
+    row({TYPE_CIRCLE}, "8 Selezione: ovale | 8 Selezione: ovale");
+    row({TYPE_SECTOR}, "0 Selezione: Nessuna | 0 Selezione: nessuna");
+    row({TYPE_RECT}, "17 Selezione: rettangolo | 17 Selezione: rettangolo");
+    row({TYPE_POLYGON}, "7 Selezione: poligono/solaio | 7 Selezione: poligono/solaio");
+    row({TYPE_STAIRS}, "15 Selezione: scala | 15 Selezione: scala");
+    row({TYPE_MESH}, "18 Selezione: mesh | 18 Selezione: mesh");
+    row({TYPE_DIMENSION}, "13 Selezione: quota | 13 Selezione: quota");
+    row({TYPE_PUNTO}, "21 Selezione: punto | 21 Selezione: punto");
+    row({TYPE_LIGHT}, "22 Selezione: luce | 22 Selezione: luce");
+    row({TYPE_WALL}, "19 Selezione: muro | 19 Selezione: muro");
+    row({TYPE_TEXT}, "14 Selezione: testo | 14 Selezione: testo");
+    row({TYPE_OPENING}, "20 Selezione: apertura | 20 Selezione: apertura");
+    row({TYPE_OGGETTI}, "3 Selezione: oggetto | 3 Selezione: oggetto");
+    row({TYPE_IMMAGINI}, "11 Selezione: immagine | 11 Selezione: immagine");
+    row({TYPE_SEGMENTI, TYPE_TEXT}, "2 Selezione: Linea | 1 Selezione: multipla");
+    row({TYPE_ARC, TYPE_TEXT}, "9 Selezione: arco | 1 Selezione: multipla");
+    row({TYPE_CIRCLE, TYPE_TEXT}, "8 Selezione: ovale | 1 Selezione: multipla");
+    row({TYPE_SECTOR, TYPE_TEXT}, "14 Selezione: testo | 14 Selezione: testo");
+    row({TYPE_RECT, TYPE_TEXT}, "17 Selezione: rettangolo | 1 Selezione: multipla");
+    row({TYPE_POLYGON, TYPE_TEXT}, "7 Selezione: poligono/solaio | 1 Selezione: multipla");
+    row({TYPE_STAIRS, TYPE_TEXT}, "1 Selezione: multipla | 1 Selezione: multipla");
+    row({TYPE_MESH, TYPE_TEXT}, "1 Selezione: multipla | 1 Selezione: multipla");
+    row({TYPE_DIMENSION, TYPE_TEXT}, "13 Selezione: quota | 1 Selezione: multipla");
+    row({TYPE_PUNTO, TYPE_TEXT}, "1 Selezione: multipla | 1 Selezione: multipla");
+    row({TYPE_LIGHT, TYPE_TEXT}, "1 Selezione: multipla | 1 Selezione: multipla");
+    row({TYPE_WALL, TYPE_TEXT}, "1 Selezione: multipla | 1 Selezione: multipla");
+    row({TYPE_TEXT, TYPE_TEXT}, "1 Selezione: multipla | 1 Selezione: multipla");
+    row({TYPE_OPENING, TYPE_TEXT}, "1 Selezione: multipla | 1 Selezione: multipla");
+    row({TYPE_OGGETTI, TYPE_TEXT}, "3 Selezione: oggetto | 1 Selezione: multipla");
+    row({TYPE_IMMAGINI, TYPE_TEXT}, "11 Selezione: immagine | 1 Selezione: multipla");
+    row({TYPE_SEGMENTI, TYPE_SEGMENTI},
+        "4 Selezione: due linee. Ang.90.00/90.00 | 4 Selezione: due linee. Ang.90.00/90.00");
+    row({TYPE_WALL, TYPE_WALL},
+        "5 Selezione: due muri. Ang.90.00/90.00 | 5 Selezione: due muri. Ang.90.00/90.00");
+    row({TYPE_ARC, TYPE_SEGMENTI}, "6 Selezione: arco/linea | 6 Selezione: arco/linea");
+    row({TYPE_SEGMENTI, TYPE_ARC}, "6 Selezione: arco/linea | 6 Selezione: arco/linea");
+    row({TYPE_ARC, TYPE_ARC}, "1 Selezione: multipla | 1 Selezione: multipla");
+    row({TYPE_SEGMENTI, TYPE_WALL}, "1 Selezione: multipla | 1 Selezione: multipla");
+    row({TYPE_SEGMENTI, TYPE_SEGMENTI, TYPE_TEXT},
+        "4 Selezione: due linee. Ang.90.00/90.00 | 1 Selezione: multipla");
+    row({TYPE_SEGMENTI, TYPE_SEGMENTI, TYPE_SEGMENTI}, "1 Selezione: multipla | 1 Selezione: multipla");
+    row({TYPE_TEXT, TYPE_TEXT}, "1 Selezione: multipla | 1 Selezione: multipla");
+}
+
+// Each kind alone, beside a text and in the pairs that have words of their
+// own, as a command selects them and as a click does.
+void TestSelectionFeedback::stateOfEachKind()
+{
+    QFETCH(QList<int>, kinds);
+    QFETCH(QString, states);
+    MainWindow w;
+    quietDrawingWindow(w);
+    QList<QGraphicsItem*> made;
+    for (int i = 0; i < kinds.size(); ++i) {
+        QGraphicsItem* item = elementoDelGenere(kinds.at(i), w.currentLayer(), &w, 400 * i);
+        QVERIFY(item);
+        // Two lines of a pair meet at a right angle.
+        if (i == 1 && kinds.at(0) == kinds.at(1))
+            item->setRotation(90);
+        made << item;
+    }
+    w.selezionaTutto = true;
+    for (QGraphicsItem* item : qAsConst(made))
+        item->setSelected(true);
+    w.selezionaTutto = false;
+    QStringList seen;
+    for (bool click : {false, true}) {
+        const TipoSelezioneMultipla kind = w.verificaSelezione(click, false);
+        seen << QStringLiteral("%1 %2").arg(int(kind)).arg(w.selezioneLabel->text());
+    }
+    QCOMPARE(seen.join(QStringLiteral(" | ")), states);
 }
 
 void TestSelectionFeedback::angleOfTwoLines_data()

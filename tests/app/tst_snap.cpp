@@ -8,7 +8,9 @@
 #include "elements/cameraitem.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctipoquoterec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/ctiposolspezrec.h"
 #include "elements/mymarkergraphicitem.h"
 #include "elements/recthandle.h"
 #include "scene/graphicsview.h"
@@ -695,6 +697,17 @@ void TestSnap::deformazioneAssialeByKind()
     QVERIFY(near(m_s->deformazioneAssiale(QPointF(0, 0), raw, s), QPointF(0, 60)));
     QCOMPARE(m_s->deformazioneAssiale(QPointF(0, 0), raw, nullptr), raw);
     QCOMPARE(m_s->deformazioneAssiale(QPointF(0, 0), raw, m_floor), raw);
+    // A polygon's edge from the drag's start to the dragged vertex; a
+    // dimension chain keeps to its own line.
+    auto* p = new CTipoSolSpezRec(QPolygonF({{0, 0}, {100, 0}, {100, 100}}), m_floor);
+    p->setMyDocument(m_w);
+    QVERIFY(near(m_s->deformazioneAssiale(QPointF(0, 0), raw, p, 1), QPointF(0, 60)));
+    QVERIFY(near(m_s->deformazioneAssiale(QPointF(0, 0), raw, p, 2), QPointF(55, 55)));
+    QCOMPARE(m_s->deformazioneAssiale(QPointF(0, 0), raw, p, 3), raw);
+    QCOMPARE(m_s->deformazioneAssiale(QPointF(0, 0), raw, p, -1), raw);
+    auto* chain = new CTipoQuoteRec(QPolygonF(QVector<QPointF>{{0, 0}, {100, 100}}), m_floor);
+    chain->setMyDocument(m_w);
+    QCOMPARE(m_s->deformazioneAssiale(QPointF(0, 0), raw, chain, 1), raw);
 }
 
 void TestSnap::itemFromSnap()

@@ -8,8 +8,10 @@
 
 #include "app/murisuselezione.h"
 #include "app/pulsantivista3d.h"
+#include "app/statiselezione.h"
 #include "core/globaliunit.h"
 #include "core/registrotipi.h"
+#include "Dialog/dialogdeletepointscloud.h"
 #include "Dialog/dialogselezioneparametrica.h"
 #include "Dialog/dialogstratigrafie.h"
 #include "Dialog/rigasovrapposto.h"
@@ -27,8 +29,10 @@
 #include "elements/contenutioggetto.h"
 #include "elements/corpilineenascoste.h"
 #include "elements/elementkinds.h"
+#include "elements/punticontorno.h"
 #include "elements/slotmateriali.h"
 #include "elements/stilitipo.h"
+#include "elements/taglitipo.h"
 #include "exchange/elementiifc.h"
 #include "exchange/esportazionemodello.h"
 #include "geometry3d/corpi3d.h"
@@ -37,9 +41,12 @@
 #include "io/risoluzionemateriali.h"
 #include "quantities/windowcomputo.h"
 #include "scene/applicaoggetto.h"
+#include "scene/assitrascinamento.h"
 #include "scene/contornotaglio.h"
 #include "scene/elementonellimmagine.h"
 #include "scene/elencoselezione.h"
+#include "scene/formeforo.h"
+#include "scene/geometrysnapshot.h"
 #include "scene/incollaproprieta.h"
 #include "scene/undokindsteps.h"
 #include "documentosenzascena.h"
@@ -88,6 +95,13 @@ QList<Strato> strati()
         {"tables a piece lists", [](int code) { return CSerialize::elenchi().copre(code); }},
         {"walls on the selection", [](int code) { return MuriSuSelezione::righe().copre(code); }},
         {"tools of a 3D pick", [](int code) { return PulsantiVista3D::pulsanti().copre(code); }},
+        {"snapshot of a transform", [](int code) { return GeometrySnapshot::forme().copre(code); }},
+        {"cut along a line", [](int code) { return TagliTipo::righe().copre(code); }},
+        {"holes", [](int code) { return FormeForo::righe().copre(code); }},
+        {"axis of a grip's drag", [](int code) { return AssiTrascinamento::righe().copre(code); }},
+        {"points of a curve and an outline", [](int code) { return PuntiContorno::righe().copre(code); }},
+        {"names of a selection", [](int code) { return StatiSelezione::singoli().copre(code); }},
+        {"regions of a cloud's cleaning", [](int code) { return DialogDeletePointsCloud::volumi().copre(code); }},
     };
 }
 
@@ -239,6 +253,22 @@ void TestRegistroTipi::everyRowDoesItsWork()
             mute << name + QStringLiteral(" in the faces");
         if (const CorpiLineeNascoste::Raccogli* r = CorpiLineeNascoste::righe().riga(k->code); r && !*r)
             mute << name + QStringLiteral(" in the hidden-line bodies");
+        if (const GeometrySnapshot::Forma* f = GeometrySnapshot::forme().riga(k->code);
+            f && (!f->cattura || (!f->primaDeiPunti && !f->dopoIPunti)))
+            mute << name + QStringLiteral(" in the snapshot of a transform");
+        if (const TagliTipo::Riga* t = TagliTipo::righe().riga(k->code); t && !t->taglia)
+            mute << name + QStringLiteral(" in the cut along a line");
+        if (const FormeForo::Foro* f = FormeForo::righe().riga(k->code); f && !*f)
+            mute << name + QStringLiteral(" in the holes");
+        if (const AssiTrascinamento::Asse* a = AssiTrascinamento::righe().riga(k->code); a && !*a)
+            mute << name + QStringLiteral(" in the axis of a grip's drag");
+        if (const PuntiContorno::Riga* p = PuntiContorno::righe().riga(k->code); p && !p->curva && !p->contorno)
+            mute << name + QStringLiteral(" in the points of a curve and an outline");
+        if (const StatiSelezione::Singolo* n = StatiSelezione::singoli().riga(k->code);
+            n && (!n->testoRettangolo || !n->testoClick))
+            mute << name + QStringLiteral(" in the names of a selection");
+        if (const DialogDeletePointsCloud::Volume* v = DialogDeletePointsCloud::volumi().riga(k->code); v && !*v)
+            mute << name + QStringLiteral(" in the regions of a cloud's cleaning");
     }
     QVERIFY2(mute.isEmpty(), qPrintable(mute.join(QStringLiteral(", "))));
     // The plan writes the elements and hands on the children of sheets,

@@ -3,12 +3,16 @@
 // two objects along a segment, and traces outlines through its 3D points.
 #include "elements/ctipoobjrec.h"
 
+#include <functional>
+
 #include <OgreManualObject.h>
 #include <QUndoStack>
 #include <QtTest>
 
 #include "document/documento.h"
 #include "elements/ctipoaperturarec.h"
+#include "elements/ctipoarcorec.h"
+#include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/ctipomurrec.h"
@@ -25,6 +29,10 @@
 #include "testmesh.h"
 #include "testwall.h"
 #include "vistaregistrata.h"
+
+// An element under test on the floor, its slots given from the two materials.
+using ConSlot = std::function<QGraphicsItem*(CTipoLucRec*, Documento*, CTipoMateriale*, CTipoMateriale*)>;
+Q_DECLARE_METATYPE(ConSlot)
 
 namespace {
 
@@ -67,6 +75,8 @@ private slots:
 
     void materialList_data();
     void materialList();
+    void replacingTakesTheKindsSlots_data();
+    void replacingTakesTheKindsSlots();
     void replacingSkipsNestedContents();
     void notPrintedReachesDirectChildrenOnly();
     void materialIsOneStep();
@@ -74,6 +84,8 @@ private slots:
     void hiddenObjectLeavesThe3DView();
     void cutGivesTwoRecentredHalves_data();
     void cutGivesTwoRecentredHalves();
+    void eachKindInACutObject_data();
+    void eachKindInACutObject();
     void nestedCopiesGetNoGrips();
     void cutWithUndoSuspended();
     void outlinesThroughPoints_data();
@@ -178,6 +190,91 @@ void TestObjectOps::materialList()
     for (CTipoMateriale* material : object->materialList())
         found << m_w->materiale.indexOf(material);
     QCOMPARE(found, expected);
+}
+
+void TestObjectOps::replacingTakesTheKindsSlots_data()
+{
+    QTest::addColumn<ConSlot>("make");
+    // What slotsUnder reads after a is replaced by b: "a", "b" or "c" a slot.
+    QTest::addColumn<QString>("after");
+    const auto shaped = [](auto* element, Documento* d, tipoSolido shape) {
+        element->setMyDocument(d);
+        element->setTipo3D(shape);
+        return element;
+    };
+    for (tipoSolido shape : {cilindro, dueDim})
+        QTest::newRow(shape == dueDim ? "flat circle" : "cylinder")
+            << ConSlot([=](CTipoLucRec* f, Documento* d, CTipoMateriale* a, CTipoMateriale*) {
+                   auto* e = shaped(new CTipoEllisseRec(QRectF(0, 0, 50, 50), f), d, shape);
+                   e->setMateriale(a);
+                   return e;
+               })
+            << QString(shape == dueDim ? "a" : "b");
+    for (tipoSolido shape : {prisma, dueDim})
+        QTest::newRow(shape == dueDim ? "flat rectangle" : "box")
+            << ConSlot([=](CTipoLucRec* f, Documento* d, CTipoMateriale* a, CTipoMateriale*) {
+                   auto* r = shaped(new CTipoRetRec(QRectF(0, 0, 50, 50), f), d, shape);
+                   r->setMateriale(a);
+                   return r;
+               })
+            << QString(shape == dueDim ? "a" : "b");
+    for (tipoSolido shape : {solaio, dueDim})
+        QTest::newRow(shape == dueDim ? "flat polygon" : "slab")
+            << ConSlot([=](CTipoLucRec* f, Documento* d, CTipoMateriale* a, CTipoMateriale* c) {
+                   auto* p = shaped(new CTipoSolSpezRec(QPolygonF({{0, 0}, {80, 0}, {80, 80}}), f), d, shape);
+                   p->setSolaioMat(0, a);
+                   p->setSolaioMat(1, c);
+                   p->setSolaioMat(2, a);
+                   return p;
+               })
+            << QString(shape == dueDim ? "aca" : "bcb");
+    QTest::newRow("stair") << ConSlot([](CTipoLucRec* f, Documento* d, CTipoMateriale* a, CTipoMateriale* c) {
+        auto* s = new CTipoScalaRec(QRectF(0, 0, 300, 100), f);
+        s->setMyDocument(d);
+        s->setScalMat(a);
+        s->setScalAlzateMat(c);
+        s->setScalInfMat(a);
+        s->setScalFianchiMat(c);
+        return s;
+    }) << QStringLiteral("bcbc");
+    QTest::newRow("wall and opening")
+        << ConSlot([](CTipoLucRec* f, Documento* d, CTipoMateriale* a, CTipoMateriale* c) {
+               CTipoMurRec* w = addTestWall(f, d, QLineF(0, 0, 300, 0));
+               for (int i = 0; i < 5; ++i)
+                   w->setMuroMat(i, i % 2 ? c : a);
+               auto* opening = new CTipoAperturaRec(100, 90, d->defaultOpening(), d, w);
+               opening->setMateriale(0, c);
+               opening->setMateriale(1, a);
+               return w;
+           })
+        << QStringLiteral("bcbcbcb");
+    QTest::newRow("mesh") << ConSlot([](CTipoLucRec* f, Documento* d, CTipoMateriale* a, CTipoMateriale*) {
+        CTipoMeshRec* mesh = addTestMesh(f, d, kTriMesh);
+        mesh->setMateriale(a);
+        return mesh;
+    }) << QStringLiteral("b");
+}
+
+void TestObjectOps::replacingTakesTheKindsSlots()
+{
+    QFETCH(ConSlot, make);
+    QFETCH(QString, after);
+    CTipoMateriale* a = m_w->materiale.at(1);
+    CTipoMateriale* b = m_w->materiale.at(2);
+    CTipoMateriale* c = m_w->materiale.at(3);
+    CTipoObjRec* object = group({make(m_floor, m_w, a, c)});
+    QVERIFY(object);
+    // As the object page leaves it.
+    object->clearMaterialList();
+    object->creaListaMateriali(object);
+    object->sostituisciMateriale(a, b);
+    QString seen;
+    for (CTipoMateriale* m : slotsUnder(object))
+        seen += m == a   ? QLatin1Char('a')
+                : m == b ? QLatin1Char('b')
+                : m == c ? QLatin1Char('c')
+                         : QLatin1Char('?');
+    QCOMPARE(seen, after);
 }
 
 void TestObjectOps::replacingSkipsNestedContents()
@@ -332,6 +429,88 @@ void TestObjectOps::cutGivesTwoRecentredHalves()
     m_w->undoStack->redo();
     QCOMPARE(oggettiVisibili(m_floor).size(), 2);
     QVERIFY(object->deleted());
+}
+
+void TestObjectOps::eachKindInACutObject_data()
+{
+    QTest::addColumn<int>("kind");
+    // The halves left to right, each the kinds it holds; what goes whole
+    // leaves the other half empty.
+    QTest::addColumn<QString>("halves");
+    QTest::newRow("segment") << TYPE_SEGMENTI << "4 | 4";
+    QTest::newRow("wall") << TYPE_WALL << " | 24";
+    QTest::newRow("arc") << TYPE_ARC << " | 9";
+    QTest::newRow("circle") << TYPE_CIRCLE << " | 8";
+    QTest::newRow("rectangle") << TYPE_RECT << " | 17";
+    QTest::newRow("polygon") << TYPE_POLYGON << "7 | 7";
+    QTest::newRow("mesh") << TYPE_MESH << "19 | 19";
+    QTest::newRow("object") << TYPE_OGGETTI << "2 | 2";
+}
+
+// An object cut in two cuts what it holds by kind: curves, rectangles and
+// walls go whole to one side.
+void TestObjectOps::eachKindInACutObject()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, halves);
+    QGraphicsItem* item = nullptr;
+    switch (kind) {
+    case TYPE_SEGMENTI: item = seg({0, 50}, {200, 50}); break;
+    case TYPE_WALL: item = addTestWall(m_floor, m_w, QLineF(0, 50, 200, 50)); break;
+    case TYPE_ARC: {
+        auto* arc = new CTipoArcoRec(m_floor, m_w);
+        arc->setCenter(QPointF(100, 50));
+        arc->setRadius(60);
+        arc->setAngoloIniziale(200);
+        arc->setAngoloFinale(340);
+        arc->rebuildPath();
+        item = arc;
+        break;
+    }
+    case TYPE_CIRCLE: {
+        auto* circle = new CTipoEllisseRec(QRectF(-40, -40, 80, 80), m_floor);
+        circle->setMyDocument(m_w);
+        circle->setPos(100, 50);
+        item = circle;
+        break;
+    }
+    case TYPE_RECT: {
+        auto* rect = new CTipoRetRec(QRectF(40, 20, 120, 60), m_floor);
+        rect->setMyDocument(m_w);
+        item = rect;
+        break;
+    }
+    case TYPE_POLYGON: {
+        auto* polygon = new CTipoSolSpezRec(QPolygonF({{40, 20}, {160, 20}, {160, 80}, {40, 80}}), m_floor);
+        polygon->setMyDocument(m_w);
+        item = polygon;
+        break;
+    }
+    case TYPE_MESH: item = addTestMesh(m_floor, m_w, kTriMesh); break;
+    case TYPE_OGGETTI: item = group({seg({0, 50}, {200, 50})}); break;
+    default: break;
+    }
+    QVERIFY(item);
+    CTipoObjRec* object = group({item});
+    QVERIFY(object);
+    const QRectF box = item->sceneBoundingRect();
+    m_w->undoStack->clear();
+    CTipoSegRec* cutter = seg({box.center().x(), box.top() - 50}, {box.center().x(), box.bottom() + 50});
+    CTipoObjRec::ritaglia(m_w, m_floor, m_floor, m_floor, cutter, true);
+    QCOMPARE(m_w->undoStack->count(), 1);
+    QList<CTipoObjRec*> found = oggettiVisibili(m_floor);
+    std::sort(found.begin(), found.end(),
+              [](CTipoObjRec* a, CTipoObjRec* b) { return a->getBox().left() < b->getBox().left(); });
+    QStringList seen;
+    for (CTipoObjRec* half : qAsConst(found)) {
+        QStringList kinds;
+        for (CTipiElementi* element : half->listItem()) {
+            if (!element->deleted())
+                kinds << QString::number(element->type() - QGraphicsItem::UserType);
+        }
+        seen << kinds.join(QLatin1Char(' '));
+    }
+    QCOMPARE(seen.join(QStringLiteral(" | ")), halves);
 }
 
 void TestObjectOps::nestedCopiesGetNoGrips()

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QtTest>
 
 #include "document/documento.h"
@@ -12,6 +14,7 @@
 #include "elements/elementkinds.h"
 #include "elements/labelgraphics.h"
 #include "elements/mymarkergraphicitem.h"
+#include "elements/testoquota.h"
 #include "io/cserialize.h"
 #include "scene/scene.h"
 #include "defaultsblock.h"
@@ -64,6 +67,8 @@ private slots:
     void roundTripThroughDocument_data();
     void roundTripThroughDocument();
     void clipboardRecordReadsBack();
+    void textRecordsWriteTheirBytes_data();
+    void textRecordsWriteTheirBytes();
     void floorFileRebuildsTheMarkers();
     void prototypeThroughDefaultsBlock();
     void propertyCopyAndPaste();
@@ -350,6 +355,95 @@ void TestCTipoQuoteRec::clipboardRecordReadsBack()
     QVERIFY(!ElementKinds::read(code, cut, m_floor, m_fixture.document()));
     QVERIFY(cut.status() != QDataStream::Ok);
     QCOMPARE(m_floor->childItems().size(), before);
+}
+
+void TestCTipoQuoteRec::textRecordsWriteTheirBytes_data()
+{
+    QTest::addColumn<QString>("edit");
+    for (const char* edit : {"fresh", "recoloured", "bold", "moved", "font", "classed", "read back"})
+        QTest::newRow(edit) << QString::fromLatin1(edit);
+}
+
+// A measure's record read with no item writes the bytes its label wrote,
+// however its text was edited, and so does the chain read back.
+void TestCTipoQuoteRec::textRecordsWriteTheirBytes()
+{
+    QFETCH(QString, edit);
+    const auto bytesOf = [](const auto& write) {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(_DataStream_);
+        write(out);
+        return bytes;
+    };
+    // A chain through its clipboard record, as a copy reads it.
+    const auto readBack = [&](CTipoQuoteRec* source) {
+        const QByteArray bytes = bytesOf([&](QDataStream& out) { source->copia(out); });
+        QDataStream in(bytes);
+        in.setVersion(_DataStream_);
+        qint32 code = 0;
+        in >> code;
+        return qgraphicsitem_cast<CTipoQuoteRec*>(ElementKinds::read(code, in, m_floor, m_fixture.document()));
+    };
+    const auto recordsOf = [&](CTipoQuoteRec* source) {
+        QByteArray bytes;
+        for (const TestoQuota& text : source->testi())
+            bytes += bytesOf([&](QDataStream& out) { text.scrivi(out); });
+        return bytes;
+    };
+
+    CTipoQuoteRec* dimension = chain(QPolygonF({{0, 0}, {61.5, 0}, {150, 0}}));
+    dimension->setFont(QFont(QStringLiteral("Arial"), 9));
+    dimension->addLabels();
+    QList<LabelGraphics*> labels = labelsOf(dimension);
+    QCOMPARE(labels.size(), 2);
+    if (edit == QLatin1String("recoloured")) {
+        dimension->setColorItem(QColor(180, 20, 40));
+    } else if (edit == QLatin1String("bold")) {
+        QTextCursor cursor(labels.at(0)->document());
+        cursor.movePosition(QTextCursor::End);
+        QTextCharFormat bold;
+        bold.setFontWeight(QFont::Bold);
+        cursor.insertText(QStringLiteral(" circa"), bold);
+    } else if (edit == QLatin1String("moved")) {
+        labels.at(1)->setPos(labels.at(1)->pos() + QPointF(13, -7));
+    } else if (edit == QLatin1String("font")) {
+        dimension->setFont(QFont(QStringLiteral("Courier"), 14, QFont::Bold));
+        dimension->updateLabelsFont();
+    } else if (edit == QLatin1String("classed")) {
+        labels.at(0)->setCategoria(3);
+        labels.at(0)->setCodice(QStringLiteral("Q1"));
+        labels.at(0)->setVisibileSoloInStampa(true);
+    } else if (edit == QLatin1String("read back")) {
+        // A chain read keeps its measures' records until they are built.
+        dimension->setColorItem(QColor(0, 90, 0));
+        dimension = readBack(dimension);
+        QVERIFY(dimension);
+        labels = labelsOf(dimension);
+    }
+
+    const QVector<TestoQuota> texts = dimension->testi();
+    QCOMPARE(texts.size(), labels.size());
+    for (int i = 0; i < labels.size(); ++i) {
+        const QByteArray written = bytesOf([&](QDataStream& out) { labels.at(i)->serialize(out); });
+        QCOMPARE(bytesOf([&](QDataStream& out) { texts.at(i).scrivi(out); }), written);
+        QDataStream in(written);
+        in.setVersion(_DataStream_);
+        TestoQuota read;
+        QVERIFY(read.leggi(in, serieDocumento));
+        QVERIFY(in.atEnd());
+        QCOMPARE(read.indice, labels.at(i)->index());
+        QCOMPARE(bytesOf([&](QDataStream& out) { read.scrivi(out); }), written);
+    }
+
+    // Read back, a chain shows its measures as plain text: what it then
+    // writes, it writes again once read.
+    CTipoQuoteRec* once = readBack(dimension);
+    QVERIFY(once);
+    QCOMPARE(once->testi().size(), texts.size());
+    CTipoQuoteRec* twice = readBack(once);
+    QVERIFY(twice);
+    QCOMPARE(recordsOf(twice), recordsOf(once));
 }
 
 void TestCTipoQuoteRec::floorFileRebuildsTheMarkers()

@@ -12,6 +12,7 @@
 
 #include "document/documento.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipoquoterec.h"
 #include "scene/scene.h"
 #include "documentoprova.h"
 #include "testenvironment.h"
@@ -95,6 +96,8 @@ private slots:
     void textGivenWhileWaitingPaintsAsItsDocument();
     void openingMeasureUnderAPixelShowsNothing();
     void dimensionLabelSelection();
+    void dimensionLookPaintsAsItsLabel_data();
+    void dimensionLookPaintsAsItsLabel();
     void refusedWhileZoomingByWindow();
     void doubleClickDoesNotEdit();
 
@@ -462,6 +465,57 @@ void TestLabelGraphics::openingMeasureUnderAPixelShowsNothing()
     };
     QVERIFY(blank(shown(0.9)));
     QVERIFY(!blank(shown(12)));
+}
+
+void TestLabelGraphics::dimensionLookPaintsAsItsLabel_data()
+{
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<bool>("opaque");
+    QTest::addColumn<bool>("merged");
+    QTest::newRow("plain") << QFont(QStringLiteral("Arial"), 9) << QColor(Qt::black) << false << false;
+    QTest::newRow("opaque") << QFont(QStringLiteral("Arial"), 9) << QColor(Qt::black) << true << false;
+    QTest::newRow("coloured") << QFont(QStringLiteral("Arial"), 9) << QColor(200, 30, 40) << false << true;
+    QTest::newRow("large bold") << QFont(QStringLiteral("Helvetica"), 20, QFont::Bold) << QColor(Qt::darkGreen)
+                                << true << true;
+}
+
+// A dimension's label painted with no item of its own, in the dimension's
+// look, gives the pixels its label item gives.
+void TestLabelGraphics::dimensionLookPaintsAsItsLabel()
+{
+    QFETCH(QFont, font);
+    QFETCH(QColor, colour);
+    QFETCH(bool, opaque);
+    QFETCH(bool, merged);
+    auto* dimension = new CTipoQuoteRec(QPolygonF(QVector<QPointF>{{0, 0}, {123.4, 0}}), m_floor);
+    dimension->setMyDocument(m_window);
+    dimension->setFont(font);
+    dimension->setSfondoOpaco(opaque);
+    dimension->setColoreArea(QColor(250, 240, 100));
+    // A colour given later is merged into the label's text as well.
+    dimension->setColorItem(merged ? QColor(Qt::black) : colour);
+    dimension->addLabels();
+    if (merged)
+        dimension->setColorItem(colour);
+    LabelGraphics* label = nullptr;
+    for (QGraphicsItem* child : dimension->childItems()) {
+        if (child->type() == LabelGraphics::Type)
+            label = static_cast<LabelGraphics*>(child);
+    }
+    QVERIFY(label);
+    const QImage asItem = render(label);
+    QVERIFY(!blank(asItem));
+
+    const LabelGraphics::Aspetto look{font, colour, opaque ? dimension->coloreArea() : QColor(), QColor()};
+    QCOMPARE(LabelGraphics::misura(m_window, label->toPlainText(), look), label->boundingRect().size());
+    QImage painted(asItem.size(), QImage::Format_ARGB32_Premultiplied);
+    painted.fill(Qt::transparent);
+    QPainter painter(&painted);
+    painter.translate(10, 10);
+    LabelGraphics::dipingiMisura(&painter, nullptr, m_window, label->toPlainText(), look);
+    painter.end();
+    QCOMPARE(painted, asItem);
 }
 
 void TestLabelGraphics::dimensionLabelSelection()

@@ -1,6 +1,6 @@
 // Elements turned into outlines and into polygon elements: which kinds give
-// an outline, in which coordinates, and the replacement as one undo step
-// that takes the element's style and can be undone.
+// an outline or a curve's points, in which coordinates, and the replacement
+// as one undo step that takes the element's style and can be undone.
 #include <memory>
 
 #include <QUndoStack>
@@ -9,11 +9,15 @@
 #include "document/documento.h"
 #include "core/utility.h"
 #include "elements/conversionielementi.h"
+#include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctiporetrec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/ctiposcalarec.h"
 #include "elements/ctiposolspezrec.h"
+#include "elements/ctipotxtrec.h"
+#include "elements/myarcgraphicitem.h"
 #include "scene/scene.h"
 #include "styles/ctipomateriale.h"
 #include "testenvironment.h"
@@ -28,6 +32,8 @@ private slots:
     void cleanup();
     void outline_data();
     void outline();
+    void curveAndOutlineOfEachKind_data();
+    void curveAndOutlineOfEachKind();
     void replacement_data();
     void replacement();
     void nothingToReplace_data();
@@ -96,6 +102,32 @@ QGraphicsItem* TestItemToPolygon::make(const QString& kind)
         e->setAltezza(120);
         e->setMateriale(&m_material);
         item = e;
+    } else if (kind == QLatin1String("arc") || kind == QLatin1String("sector arc")) {
+        auto* a = new CTipoArcoRec(m_floor, w);
+        a->setCenter(QPointF(10, 5));
+        a->setRadius(20);
+        a->setAngoloIniziale(0);
+        a->setAngoloFinale(90);
+        if (kind == QLatin1String("sector arc"))
+            a->setTipoArco(settore);
+        a->rebuildPath();
+        item = a;
+    } else if (kind == QLatin1String("sector")) {
+        auto* sector = new MyArcGraphicItem(QRectF(-20, -20, 40, 40), m_floor);
+        sector->setMyDocument(w);
+        sector->setRadius(20);
+        sector->setRadius2(20);
+        sector->setAngoloIniziale(0);
+        sector->setAngoloFinale(90);
+        item = sector;
+    } else if (kind == QLatin1String("stair")) {
+        auto* stair = new CTipoScalaRec(QRectF(0, 0, 100, 300), m_floor);
+        stair->setMyDocument(w);
+        item = stair;
+    } else if (kind == QLatin1String("text")) {
+        auto* text = new CTipoTxtRec(QStringLiteral("Testo"), m_floor);
+        text->setMyDocument(w);
+        item = text;
     } else if (kind == QLatin1String("floor sheet")) {
         return m_floor;
     }
@@ -128,6 +160,43 @@ void TestItemToPolygon::outline()
     QFETCH(QPolygonF, expected);
     QCOMPARE(ConversioniElementi::itemToPolygon(make(kind), 40, inScene), expected);
     QCOMPARE(ConversioniElementi::itemToPolygon(nullptr, 40, inScene), QPolygonF());
+}
+
+void TestItemToPolygon::curveAndOutlineOfEachKind_data()
+{
+    QTest::addColumn<QString>("kind");
+    // The number of points and the first of them, in the item's coordinates:
+    // of the curve, then of the outline.
+    QTest::addColumn<QString>("points");
+    QTest::newRow("arc") << QStringLiteral("arc") << QStringLiteral("8 (30.000, 5.000) | 8 (30.000, 5.000)");
+    QTest::newRow("sector arc") << QStringLiteral("sector arc")
+                                << QStringLiteral("9 (10.000, 5.000) | 10 (10.000, 5.000)");
+    QTest::newRow("sector") << QStringLiteral("sector") << QStringLiteral("9 (0.000, 0.000) | 0");
+    QTest::newRow("flat ellipse") << QStringLiteral("flat ellipse")
+                                  << QStringLiteral("8 (17.678, -10.607) | 8 (17.678, -10.607)");
+    QTest::newRow("flat rectangle") << QStringLiteral("flat rectangle")
+                                    << QStringLiteral("0 | 4 (-20.000, -10.000)");
+    QTest::newRow("stair") << QStringLiteral("stair") << QStringLiteral("4 (0.000, 0.000) | 0");
+    QTest::newRow("polygon") << QStringLiteral("polygon") << QStringLiteral("0 | 3 (0.000, 0.000)");
+    QTest::newRow("segment") << QStringLiteral("segment") << QStringLiteral("0 | 2 (0.000, 0.000)");
+    QTest::newRow("text") << QStringLiteral("text") << QStringLiteral("0 | 0");
+}
+
+void TestItemToPolygon::curveAndOutlineOfEachKind()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, points);
+    QGraphicsItem* item = make(kind);
+    QStringList seen;
+    for (const QPolygonF& p :
+         {ConversioniElementi::curveToPolygon(item, 8), ConversioniElementi::itemToPolygon(item, 8, false)}) {
+        seen << (p.isEmpty() ? QStringLiteral("0")
+                             : QStringLiteral("%1 (%2, %3)")
+                                   .arg(p.size())
+                                   .arg(p.first().x(), 0, 'f', 3)
+                                   .arg(p.first().y(), 0, 'f', 3));
+    }
+    QCOMPARE(seen.join(QStringLiteral(" | ")), points);
 }
 
 void TestItemToPolygon::replacement_data()

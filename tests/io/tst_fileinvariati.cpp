@@ -14,6 +14,8 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -24,6 +26,8 @@
 #include "app/importoldversion.h"
 #include "app/mainwindow.h"
 #include "elements/ctipolucrec.h"
+#include "elements/ctipoquoterec.h"
+#include "elements/labelgraphics.h"
 #include "elements/ctiposolspezrec.h"
 #include "io/cserialize.h"
 
@@ -59,6 +63,7 @@ const char* const kFixture[] = {
     "dxf/entita-testo-codici.dxf",     // a text with control codes
     "dxf/entita-solido.dxf",           // solids
     "dxf/pianta-mista.dxf",            // lines, polylines, texts and inserts of 40 blocks, in 4 layers
+    "documento/disegno.vltc+testiquote", // the first with its dimension's texts edited
 };
 
 // Every polygon of the floors made a roof, as the polygon page's "Tetto"
@@ -71,6 +76,36 @@ void inTetti(MainWindow& w)
                 polygon->setTipo3D(tetto);
                 if (polygon->complanare())
                     polygon->calcolaAltezzeVertici();
+            }
+        }
+    }
+}
+
+// The texts of every dimension on the floors edited as a user leaves them:
+// recoloured, the first with a word in bold added, the others moved.
+void testiQuoteModificati(MainWindow& w)
+{
+    for (CTipoLucRec* floor : qAsConst(w.mainHdl)) {
+        for (QGraphicsItem* item : floor->childItems()) {
+            auto* dimension = qgraphicsitem_cast<CTipoQuoteRec*>(item);
+            if (!dimension)
+                continue;
+            dimension->setColorItem(QColor(180, 20, 40));
+            bool first = true;
+            for (QGraphicsItem* child : dimension->childItems()) {
+                auto* label = qgraphicsitem_cast<LabelGraphics*>(child);
+                if (!label)
+                    continue;
+                if (first) {
+                    QTextCursor cursor(label->document());
+                    cursor.movePosition(QTextCursor::End);
+                    QTextCharFormat bold;
+                    bold.setFontWeight(QFont::Bold);
+                    cursor.insertText(QStringLiteral(" circa"), bold);
+                    first = false;
+                } else {
+                    label->setPos(label->pos() + QPointF(13, -7));
+                }
             }
         }
     }
@@ -311,6 +346,8 @@ void TestFileInvariati::stessiByte()
         }
         if (fixture.endsWith(QLatin1String("+tetti")))
             inTetti(w);
+        if (fixture.endsWith(QLatin1String("+testiquote")))
+            testiQuoteModificati(w);
         QStringList nonScritti;
         for (const auto& file : scrivi(w, QDir(dir.path()), nonScritti)) {
             const QString key = fixture + QLatin1Char(' ') + file.first;

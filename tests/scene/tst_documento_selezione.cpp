@@ -1,7 +1,8 @@
 // The document's list of the selection as elements join and leave it one by
 // one: each is listed once, in the order it came, the kind is the first
 // one's, and a list changed elsewhere in between (emptied, replaced, edited
-// in place) is what the next element finds.
+// in place) is what the next element finds; with no kind chosen to pick,
+// only the camera's parts are picked.
 #include <QtTest>
 
 #include <memory>
@@ -12,11 +13,26 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctipotxtrec.h"
+#include "elements/elementkinds.h"
 #include "scene/scene.h"
 #include "testenvironment.h"
 #include "testfloor.h"
 
 namespace {
+// A stand-in of any kind: only its type code.
+class DelGenere : public QGraphicsRectItem
+{
+public:
+    explicit DelGenere(int code)
+        : m_code(code)
+    {
+    }
+    int type() const override { return QGraphicsItem::UserType + m_code; }
+
+private:
+    int m_code;
+};
+
 // Not an element: chosen, it lets go of another, as an element can.
 class LasciaAltro : public QGraphicsRectItem
 {
@@ -67,6 +83,7 @@ private slots:
     void aTextLetGoLeavesTheList();
     void selectedItemsAsTheToolkitGivesThem_data();
     void selectedItemsAsTheToolkitGivesThem();
+    void pickedWithNoKindChosen();
 };
 
 void TestDocumentoSelezione::annotaSelezione_data()
@@ -307,6 +324,22 @@ void TestDocumentoSelezione::selectedItemsAsTheToolkitGivesThem()
             delete e;
     }
     removeTestFloor(&doc, floor);
+}
+
+void TestDocumentoSelezione::pickedWithNoKindChosen()
+{
+    DocumentoProva doc;
+    doc.modoDisegno = false;
+    QStringList picked;
+    for (const ElementKinds::Kind* k = ElementKinds::begin(); k != ElementKinds::end(); ++k) {
+        DelGenere item(k->code);
+        if (doc.currentStateId(&item))
+            picked << QString::fromLatin1(k->className);
+    }
+    QCOMPARE(picked, (QStringList{"cameraItem", "cameraHandle", "NearFarGraphicEement"}));
+    doc.modoDisegno = true;
+    DelGenere camera(TYPE_CAMERA);
+    QVERIFY(!doc.currentStateId(&camera));
 }
 
 VELTOCAD_TEST_MAIN(TestDocumentoSelezione)

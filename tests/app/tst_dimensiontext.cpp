@@ -1,0 +1,147 @@
+// A dimension chain's measure on the real window's plan view: dragged by a
+// press on it, its move undone and done again, picked and edited with the
+// keys, and what shows after each step equals a fresh full paint.
+#include <QToolButton>
+#include <QUndoStack>
+#include <QtTest>
+
+#include "app/mainwindow.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipoquoterec.h"
+#include "elements/labelgraphics.h"
+#include "scene/graphicsview.h"
+#include "scene/scene.h"
+#include "labelchildren.h"
+#include "planscreen.h"
+#include "scenemouse.h"
+#include "testfloor.h"
+
+namespace {
+
+// Away from the plan camera's grips at the origin.
+const QPointF O(600, 400);
+
+QPointF centreOf(const LabelGraphics* label)
+{
+    return label->mapToScene(label->boundingRect().center());
+}
+
+} // namespace
+
+class TestDimensionText : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void pickedDraggedEditedAndUndone();
+
+private:
+    // What shows equals a fresh full paint.
+    void sameAsFresh(const QString& step);
+
+    FloorFixture m_fixture{true};
+    CTipoLucRec* m_floor = nullptr;
+    MainWindow* m_w = nullptr;
+};
+
+void TestDimensionText::init()
+{
+    m_floor = m_fixture.begin();
+    m_w = m_fixture.window();
+    quietDrawingWindow(*m_w);
+    m_w->view()->setTransform(QTransform());
+    m_w->view()->centerOn(O + QPointF(100, 0));
+}
+
+void TestDimensionText::cleanup()
+{
+    m_fixture.end();
+}
+
+void TestDimensionText::sameAsFresh(const QString& step)
+{
+    settlePaint();
+    const QString mismatch = screenMismatch(m_w->view()->viewport(), QStringLiteral("dimensiontext"), step);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+void TestDimensionText::pickedDraggedEditedAndUndone()
+{
+    auto* dimension = new CTipoQuoteRec(QPolygonF(QVector<QPointF>{O, O + QPointF(120, 0), O + QPointF(250, 0)}),
+                                        m_floor);
+    dimension->setMyDocument(m_w);
+    dimension->setFont(m_w->defaultDimension()->font());
+    dimension->setSelectableMovable();
+    dimension->addLabels();
+    dimension->addMarkers(dimension->marker());
+    dimension->addHandles();
+    sameAsFresh(QStringLiteral("made"));
+    const QList<LabelGraphics*> labels = labelsOf(dimension);
+    QCOMPARE(labels.size(), 2);
+    LabelGraphics* label = labels.at(1);
+    const QString text = label->toPlainText();
+    QCOMPARE(text, textsOf(dimension).at(1));
+    QUndoStack* undo = m_w->getUndoStack();
+    const int steps = undo->count();
+
+    // The dimension tool taken, then the arrow: dimensions are picked.
+    for (const char* name : {"toolButton_Disegna", "toolButton_Dimension", "toolButton_Freccia"}) {
+        auto* button = m_w->findChild<QToolButton*>(QString::fromLatin1(name));
+        QVERIFY2(button, name);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    // Pressed and dragged, the measure moves by the pointer's move, one undo
+    // step, and its chain stays where it is.
+    const QPointF before = label->scenePos();
+    const QPointF chainAt = dimension->scenePos();
+    const QPointF at = centreOf(label);
+    viewPressAt(m_w, at);
+    viewDragTo(m_w, at + QPointF(15, 10));
+    viewDragTo(m_w, at + QPointF(30, 20));
+    viewReleaseAt(m_w, at + QPointF(30, 20));
+    QVERIFY(label->isSelected());
+    QVERIFY(!dimension->isSelected());
+    QCOMPARE(label->scenePos(), before + QPointF(30, 20));
+    QCOMPARE(dimension->scenePos(), chainAt);
+    QCOMPARE(undo->count(), steps + 1);
+    sameAsFresh(QStringLiteral("dragged"));
+    undo->undo();
+    QCOMPARE(label->scenePos(), before);
+    sameAsFresh(QStringLiteral("drag undone"));
+    undo->redo();
+    QCOMPARE(label->scenePos(), before + QPointF(30, 20));
+    sameAsFresh(QStringLiteral("drag redone"));
+    QCOMPARE(label->toPlainText(), text);
+
+    // Picked, it is edited with the keys; let go, it keeps its text.
+    viewClickAt(m_w, centreOf(label));
+    QVERIFY(label->isSelected());
+    QCOMPARE(label->textInteractionFlags(), Qt::TextEditorInteraction);
+    QVERIFY(label->hasFocus());
+    QTest::keyClicks(m_w->view()->viewport(), QStringLiteral("5"));
+    const QString typed = label->toPlainText();
+    QCOMPARE(typed.size(), text.size() + 1);
+    QVERIFY(typed.contains(QLatin1Char('5')));
+    sameAsFresh(QStringLiteral("typed"));
+    viewClickAt(m_w, O + QPointF(-200, -200));
+    QVERIFY(!label->isSelected());
+    QCOMPARE(label->textInteractionFlags(), Qt::NoTextInteraction);
+    QCOMPARE(label->toPlainText(), typed);
+    sameAsFresh(QStringLiteral("let go"));
+
+    // The move is undone with the edited text.
+    undo->undo();
+    QCOMPARE(label->scenePos(), before);
+    QCOMPARE(label->toPlainText(), typed);
+    sameAsFresh(QStringLiteral("undone after the edit"));
+    undo->redo();
+    QCOMPARE(label->scenePos(), before + QPointF(30, 20));
+    sameAsFresh(QStringLiteral("redone after the edit"));
+}
+
+QTEST_MAIN(TestDimensionText)
+#include "tst_dimensiontext.moc"
