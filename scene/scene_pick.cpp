@@ -12,16 +12,14 @@
 
 #include "document/documento.h"
 #include "core/utility.h"
-#include "elements/ctipoellisserec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoquoterec.h"
-#include "elements/ctiporetrec.h"
-#include "elements/ctiposcalarec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/floorpainteffect.h"
 #include "elements/manigliedipinte.h"
 #include "elements/recthandle.h"
 #include "elements/segnomaniglia.h"
+#include "scene/contornipick.h"
 
 namespace {
 
@@ -49,15 +47,8 @@ bool accepts(const QGraphicsItem* item, Qt::MouseButton button)
 // line, some pixels wide at every zoom, past their bounds.
 bool pickSullaLinea(QGraphicsItem* item, QLineF& l)
 {
-    if (auto* seg = qgraphicsitem_cast<CTipoSegRec*>(item)) {
-        l = seg->getLineaScene();
-        return true;
-    }
-    if (auto* wall = qgraphicsitem_cast<CTipoMurRec*>(item); wall && wall->pickPerAsse()) {
-        l = wall->getAxeScene();
-        return true;
-    }
-    return false;
+    const ContorniPick::Riga* riga = ContorniPick::riga(item);
+    return riga && riga->linea && riga->linea(item, l);
 }
 
 // The point of the segment l nearest to p.
@@ -70,81 +61,34 @@ QPointF puntoSulSegmento(const QLineF& l, QPointF p)
 }
 
 // The point of the item's line or outline nearest to p (scene), for the
-// items whose pick band reaches past their bounds: segments and thin walls,
-// the outlines of rectangles and ellipses, whose band is as wide outside
-// as inside, and stairs, picked over their whole flight and as far outside.
+// items whose pick band reaches past their bounds.
 bool puntoSulContorno(QGraphicsItem* item, QPointF p, QPointF& on)
 {
     if (QLineF l; pickSullaLinea(item, l)) {
         on = puntoSulSegmento(l, p);
         return true;
     }
-    const QPointF q = item->mapFromScene(p);
-    if (auto* stair = qgraphicsitem_cast<CTipoScalaRec*>(item)) {
-        // The whole flight picks a stair: a point in it is its own.
-        const QRectF r = stair->rect().normalized();
-        on =
-            item->mapToScene(QPointF(qBound(r.left(), q.x(), r.right()), qBound(r.top(), q.y(), r.bottom())));
-        return true;
-    }
-    if (auto* rect = qgraphicsitem_cast<CTipoRetRec*>(item)) {
-        const QRectF r = rect->rect().normalized();
-        QPointF c(qBound(r.left(), q.x(), r.right()), qBound(r.top(), q.y(), r.bottom()));
-        if (c == q) {
-            // Inside: onto the nearest side.
-            const qreal dl = q.x() - r.left(), dr = r.right() - q.x();
-            const qreal dt = q.y() - r.top(), db = r.bottom() - q.y();
-            const qreal m = std::min({dl, dr, dt, db});
-            if (m == dl)
-                c.setX(r.left());
-            else if (m == dr)
-                c.setX(r.right());
-            else if (m == dt)
-                c.setY(r.top());
-            else
-                c.setY(r.bottom());
-        }
-        on = item->mapToScene(c);
-        return true;
-    }
-    if (auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item)) {
-        const QRectF r = ellipse->rect().normalized();
-        const qreal a = r.width() / 2, b = r.height() / 2;
-        const QPointF d = q - r.center();
-        const qreal k = a > 0 && b > 0 ? std::sqrt((d.x() / a) * (d.x() / a) + (d.y() / b) * (d.y() / b)) : 0;
-        if (k <= 0)
-            return false;
-        // Along the ray from the centre: on the curve, and close to the
-        // nearest point for a point within the band.
-        on = item->mapToScene(r.center() + d / k);
-        return true;
-    }
-    return false;
+    const ContorniPick::Riga* riga = ContorniPick::riga(item);
+    QPointF c;
+    if (!riga || !riga->raggiunto || !riga->raggiunto(riga->limiti(item), item->mapFromScene(p), c))
+        return false;
+    on = item->mapToScene(c);
+    return true;
 }
 
 // The point on an outline (scene) moved half a pixel (half, scene) inside
-// the item: the rectangles', ellipses' and stairs' bounds end at their
-// outline, and a pixel that only touches them from outside meets nothing.
+// the item.
 QPointF dentroDiMezzoPixel(QGraphicsItem* item, QPointF on, qreal half)
 {
-    QRectF r;
-    if (auto* rect = qgraphicsitem_cast<CTipoRetRec*>(item))
-        r = rect->rect().normalized();
-    else if (auto* stair = qgraphicsitem_cast<CTipoScalaRec*>(item))
-        r = stair->rect().normalized();
-    else if (auto* ellipse = qgraphicsitem_cast<CTipoEllisseRec*>(item))
-        r = ellipse->rect().normalized();
-    else
+    const ContorniPick::Riga* riga = ContorniPick::riga(item);
+    if (!riga || !riga->dentro)
         return on;
+    const QRectF r = riga->limiti(item);
     const QPointF q = item->mapFromScene(on);
     const qreal e = std::min(
         {QLineF(q, item->mapFromScene(on + QPointF(half, 0))).length(), r.width() / 2, r.height() / 2});
-    if (qgraphicsitem_cast<CTipoEllisseRec*>(item)) {
-        const QLineF toCentre(q, r.center());
-        return toCentre.length() > e ? item->mapToScene(toCentre.pointAt(e / toCentre.length())) : on;
-    }
-    r.adjust(e, e, -e, -e);
-    return item->mapToScene(QPointF(qBound(r.left(), q.x(), r.right()), qBound(r.top(), q.y(), r.bottom())));
+    QPointF moved;
+    return riga->dentro(r, q, e, moved) ? item->mapToScene(moved) : on;
 }
 
 // The toolkit's query over the item tree, step by step as it makes it: the

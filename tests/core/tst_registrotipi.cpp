@@ -42,6 +42,7 @@
 #include "quantities/windowcomputo.h"
 #include "scene/applicaoggetto.h"
 #include "scene/assitrascinamento.h"
+#include "scene/contornipick.h"
 #include "scene/contornotaglio.h"
 #include "scene/elementonellimmagine.h"
 #include "scene/elencoselezione.h"
@@ -99,6 +100,7 @@ QList<Strato> strati()
         {"cut along a line", [](int code) { return TagliTipo::righe().copre(code); }},
         {"holes", [](int code) { return FormeForo::righe().copre(code); }},
         {"axis of a grip's drag", [](int code) { return AssiTrascinamento::righe().copre(code); }},
+        {"pick beside an outline", [](int code) { return ContorniPick::righe().copre(code); }},
         {"points of a curve and an outline", [](int code) { return PuntiContorno::righe().copre(code); }},
         {"names of a selection", [](int code) { return StatiSelezione::singoli().copre(code); }},
         {"regions of a cloud's cleaning", [](int code) { return DialogDeletePointsCloud::volumi().copre(code); }},
@@ -262,6 +264,10 @@ void TestRegistroTipi::everyRowDoesItsWork()
             mute << name + QStringLiteral(" in the holes");
         if (const AssiTrascinamento::Asse* a = AssiTrascinamento::righe().riga(k->code); a && !*a)
             mute << name + QStringLiteral(" in the axis of a grip's drag");
+        // A row picks by its line, or by its bounds with both steps.
+        if (const ContorniPick::Riga* c = ContorniPick::righe().riga(k->code);
+            c && !c->linea && !(c->limiti && c->raggiunto && c->dentro))
+            mute << name + QStringLiteral(" in the pick beside an outline");
         if (const PuntiContorno::Riga* p = PuntiContorno::righe().riga(k->code); p && !p->curva && !p->contorno)
             mute << name + QStringLiteral(" in the points of a curve and an outline");
         if (const StatiSelezione::Singolo* n = StatiSelezione::singoli().riga(k->code);
