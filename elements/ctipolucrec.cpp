@@ -289,7 +289,7 @@ bool CTipoLucRec::failBlock(QDataStream& in, int typeWord)
     // reason goes with the read, whose caller tells the user.
     StreamIO::stopRead(in, tr("Il blocco contiene un elemento di tipo %1 che questa versione non sa "
                               "leggere: la lettura del blocco è stata interrotta.")
-                               .arg(typeWord - QGraphicsItem::UserType));
+                               .arg(qint64(typeWord) - QGraphicsItem::UserType));
     return false;
 }
 

@@ -290,6 +290,9 @@ void TestDXFGraphicsItem::damagedRecordIsRefused_data()
         << 0 << QStringLiteral("Il blocco contiene un elemento di tipo 6");
     QTest::newRow("cut short") << 1 << QString();
     QTest::newRow("a scale no drawing holds") << 2 << QStringLiteral("blocco DWG/DXF");
+    // Named as it stands in the file, with no overflow on the way.
+    QTest::newRow("a type word below every kind")
+        << 3 << QStringLiteral("Il blocco contiene un elemento di tipo -2147549184 ");
 }
 
 void TestDXFGraphicsItem::damagedRecordIsRefused()
@@ -298,12 +301,14 @@ void TestDXFGraphicsItem::damagedRecordIsRefused()
     QFETCH(QString, message);
     DXFGraphicsItem* source = drawing();
     QByteArray bytes = recordOf(source);
-    if (damage == 0) {
-        // The segment's type word becomes a grip's, which has no reader.
+    if (damage == 0 || damage == 3) {
+        // The segment's type word becomes a grip's, which has no reader, or
+        // the lowest word there is.
         QByteArray word;
         QDataStream(&word, QIODevice::WriteOnly) << qint32(QGraphicsItem::UserType + TYPE_SEGMENTI);
         QByteArray grip;
-        QDataStream(&grip, QIODevice::WriteOnly) << qint32(QGraphicsItem::UserType + TYPE_HANDLE);
+        QDataStream(&grip, QIODevice::WriteOnly)
+            << (damage == 0 ? qint32(QGraphicsItem::UserType + TYPE_HANDLE) : std::numeric_limits<qint32>::min());
         const int at = bytes.indexOf(word);
         QVERIFY(at > 0);
         bytes.replace(at, word.size(), grip);
