@@ -9,6 +9,7 @@
 #include "elements/ctiposolspezrec.h"
 #include "elements/rigagridqobject.h"
 #include "elements/tubo.h"
+#include "elements/utilitymesh.h"
 #include "scene/scene.h"
 
 namespace {
@@ -116,13 +117,7 @@ void CostruttoreSuper2Dto3D::CreaTubaggio(const Percorso& percorso, const QPolyg
     mesh->m_tipoMesh = kGridMesh;
     mesh->setMyDocument(win);
     // Only the settings of the prototype: none of its points.
-    qDeleteAll(mesh->m_rigaGrid);
-    mesh->m_rigaGrid.clear();
-    qDeleteAll(mesh->triMesh);
-    mesh->triMesh.clear();
-    mesh->vertici.clear();
-    mesh->ztry.clear();
-    mesh->uv.clear();
+    UtilityMesh::senzaPunti(mesh);
     mesh->numPartiY = n + (percorso.chiuso ? 1 : 0);
     mesh->numPartiX = section.size() + 1;
     mesh->smussaSuperficie = smooth;

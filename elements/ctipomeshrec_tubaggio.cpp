@@ -9,6 +9,7 @@
 #include "elements/rigagridqobject.h"
 #include "elements/tubo.h"
 #include "elements/ctiposolspezrec.h"
+#include "elements/utilitymesh.h"
 #include "document/vista3d.h"
 #include "document/scenadocumento.h"
 
@@ -47,13 +48,7 @@ CTipoMeshRec* CTipoMeshRec::CreaTubaggioVerticale(QPolygonF profile, CTipoSolSpe
     auto* mesh = new CTipoMeshRec(win->defaultMesh(), win->currentLayer());
     mesh->m_tipoMesh = kGridMesh;
     // Only the settings of the prototype: none of its points.
-    qDeleteAll(mesh->m_rigaGrid);
-    mesh->m_rigaGrid.clear();
-    qDeleteAll(mesh->triMesh);
-    mesh->triMesh.clear();
-    mesh->vertici.clear();
-    mesh->ztry.clear();
-    mesh->uv.clear();
+    UtilityMesh::senzaPunti(mesh);
     mesh->numPartiY = n + (closed ? 1 : 0);
     mesh->numPartiX = m + (profileClosed ? 1 : 0);
     mesh->smussaSuperficie = smussaMesh;

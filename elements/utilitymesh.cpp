@@ -28,6 +28,17 @@ void UtilityMesh::initMesh(CTipoMeshRec* mesh, double level, int columns, int ro
     }
 }
 
+void UtilityMesh::senzaPunti(CTipoMeshRec* mesh)
+{
+    qDeleteAll(mesh->m_rigaGrid);
+    mesh->m_rigaGrid.clear();
+    qDeleteAll(mesh->triMesh);
+    mesh->triMesh.clear();
+    mesh->vertici.clear();
+    mesh->ztry.clear();
+    mesh->uv.clear();
+}
+
 void UtilityMesh::setElementMesh(CTipoMeshRec* mesh, int col, int riga, QPointF point, double height)
 {
     RigaGridQObject* row = mesh->m_rigaGrid[riga];

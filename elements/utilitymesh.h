@@ -18,4 +18,7 @@ public:
     // stacking order, edges hidden, selectable and movable. A mesh about to
     // go into an object, which takes its grips away, is given none.
     static void closeMesh(CTipoMeshRec* mesh, bool grips = true);
+    // A mesh made from a prototype keeps its settings and none of its
+    // points: rows, triangles, vertices, heights and texture points.
+    static void senzaPunti(CTipoMeshRec* mesh);
 };

@@ -25,6 +25,7 @@
 #include "elements/mypuntographicitem.h"
 #include "elements/rigagridqobject.h"
 #include "elements/tipotrymesh.h"
+#include "elements/utilitymesh.h"
 #include "geometry3d/osprayviewermain.h"
 #include "io/cserialize.h"
 #include "scene/scene.h"
@@ -147,14 +148,7 @@ void svuotaGeometriaPrototipo(Documento* document, int slot)
         document->defaultOpening()->eliminaInfisso();
         break;
     case ElementKinds::ProtoMesh: {
-        CTipoMeshRec* mesh = document->defaultMesh();
-        qDeleteAll(mesh->triMesh);
-        mesh->triMesh.clear();
-        qDeleteAll(mesh->m_rigaGrid);
-        mesh->m_rigaGrid.clear();
-        mesh->vertici.clear();
-        mesh->ztry.clear();
-        mesh->uv.clear();
+        UtilityMesh::senzaPunti(document->defaultMesh());
         break;
     }
     default: break;
