@@ -33,6 +33,7 @@
 #include "scene/scene.h"
 #include "controllopasso.h"
 #include "planscreen.h"
+#include "puntivicini.h"
 #include "scenemouse.h"
 #include "testfloor.h"
 #include "testwall.h"
@@ -235,17 +236,6 @@ QVector<QPointF> gripPlaces(QGraphicsItem* item)
     return out;
 }
 
-bool samePlaces(const QVector<QPointF>& a, const QVector<QPointF>& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (int i = 0; i < a.size(); ++i) {
-        if (QLineF(a.at(i), b.at(i)).length() > 1e-6)
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Maker)
@@ -411,7 +401,7 @@ void TestGripsDrawn::gripsOfEveryKind()
     item = shown(m_floor, type);
     QVERIFY(item);
     const QVector<QPointF> after = gripPlaces(item);
-    QVERIFY(!samePlaces(before, after));
+    QVERIFY(!puntiVicini(before, after));
     QVERIFY(m_w->undoStack->count() > steps);
     CHECK("released");
 
@@ -419,7 +409,7 @@ void TestGripsDrawn::gripsOfEveryKind()
     QTest::keyClick(m_w->view()->viewport(), Qt::Key_Z, Qt::ControlModifier);
     item = shown(m_floor, type);
     QVERIFY(item);
-    QCOMPARE(samePlaces(gripPlaces(item), before), undone);
+    QCOMPARE(puntiVicini(gripPlaces(item), before), undone);
     // Nothing is being drawn after it: the element may go for good.
     QVERIFY(!m_w->scene()->getSegToDraw());
     QVERIFY(!m_w->scene()->getMurToDraw());
@@ -427,7 +417,7 @@ void TestGripsDrawn::gripsOfEveryKind()
     QTest::keyClick(m_w->view()->viewport(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     item = shown(m_floor, type);
     QVERIFY(item);
-    QVERIFY(samePlaces(gripPlaces(item), after));
+    QVERIFY(puntiVicini(gripPlaces(item), after));
     CHECK("redone");
 
     // Let go, the pointer away, its grips and their items go.
