@@ -679,6 +679,8 @@ public:
     // nothing changed, when the block is not one or was saved on a screen
     // of another size.
     bool myRestoreGeometry(const QByteArray& geometry);
+    // Whether the saved docks-and-bars state is one this window wrote.
+    bool statoFinestreAccettabile() const;
 
 public:
     // --- lasso selection ---

@@ -5,11 +5,14 @@
 
 #include <QApplication>
 #include <QDataStream>
+#include <QDockWidget>
 #include <QDebug>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QStyle>
+#include <QToolBar>
 
+#include "app/controllostatofinestre.h"
 #include "app/postofinestra.h"
 #include "elements/mymarkergraphicitem.h"
 #include "scene/graphicsview.h"
@@ -60,13 +63,31 @@ void MainWindow::setupWindows(bool finish)
     // hide again a dock the user has shown since.
     if (m_statoFinestreDaRipristinare) {
         m_statoFinestreDaRipristinare = false;
-        restoreState(statoFinestre, 0);
+        if (statoFinestreAccettabile())
+            restoreState(statoFinestre, 0);
+        else if (!statoFinestre.isEmpty())
+            qCDebug(lcTraccia) << "stato delle finestre danneggiato: disposizione iniziale";
     }
     // Place and size as last saved.
     myRestoreGeometry(statoGeometria);
     restoreDockWidget(ui->dockWidget);
     restoreDockWidget(ui->dockWidget_Window3D);
     ui->dockWidget->show();
+}
+
+bool MainWindow::statoFinestreAccettabile() const
+{
+    QSet<QString> pannelli;
+    QSet<QString> barre;
+    for (const QDockWidget* dock : findChildren<QDockWidget*>()) {
+        if (!dock->objectName().isEmpty())
+            pannelli.insert(dock->objectName());
+    }
+    for (const QToolBar* bar : findChildren<QToolBar*>()) {
+        if (!bar->objectName().isEmpty())
+            barre.insert(bar->objectName());
+    }
+    return ControlloStatoFinestre(pannelli, barre).accettabile(statoFinestre, 0);
 }
 
 bool MainWindow::myRestoreGeometry(const QByteArray& geometry)
