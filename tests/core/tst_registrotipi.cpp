@@ -29,6 +29,7 @@
 #include "elements/contenutioggetto.h"
 #include "elements/corpilineenascoste.h"
 #include "elements/elementkinds.h"
+#include "elements/livellicontenitore.h"
 #include "elements/punticontorno.h"
 #include "elements/slotmateriali.h"
 #include "elements/stilitipo.h"
@@ -104,6 +105,7 @@ QList<Strato> strati()
         {"points of a curve and an outline", [](int code) { return PuntiContorno::righe().copre(code); }},
         {"names of a selection", [](int code) { return StatiSelezione::singoli().copre(code); }},
         {"regions of a cloud's cleaning", [](int code) { return DialogDeletePointsCloud::volumi().copre(code); }},
+        {"level from the holder", [](int code) { return LivelliContenitore::righe().copre(code); }},
     };
 }
 
@@ -275,6 +277,9 @@ void TestRegistroTipi::everyRowDoesItsWork()
             mute << name + QStringLiteral(" in the names of a selection");
         if (const DialogDeletePointsCloud::Volume* v = DialogDeletePointsCloud::volumi().riga(k->code); v && !*v)
             mute << name + QStringLiteral(" in the regions of a cloud's cleaning");
+        if (const LivelliContenitore::Riga* l = LivelliContenitore::righe().riga(k->code);
+            l && (!l->assoluta || !l->senzaPiano))
+            mute << name + QStringLiteral(" in the level from the holder");
     }
     QVERIFY2(mute.isEmpty(), qPrintable(mute.join(QStringLiteral(", "))));
     // The plan writes the elements and hands on the children of sheets,
