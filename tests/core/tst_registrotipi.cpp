@@ -11,6 +11,7 @@
 #include "app/statiselezione.h"
 #include "core/globaliunit.h"
 #include "core/registrotipi.h"
+#include "Dialog/dialogcambiamateriale.h"
 #include "Dialog/dialogdeletepointscloud.h"
 #include "Dialog/dialogselezioneparametrica.h"
 #include "Dialog/dialogstratigrafie.h"
@@ -106,6 +107,7 @@ QList<Strato> strati()
         {"names of a selection", [](int code) { return StatiSelezione::singoli().copre(code); }},
         {"regions of a cloud's cleaning", [](int code) { return DialogDeletePointsCloud::volumi().copre(code); }},
         {"level from the holder", [](int code) { return LivelliContenitore::righe().copre(code); }},
+        {"walk of a material change", [](int code) { return DialogCambiaMateriale::entrate().copre(code); }},
     };
 }
 
@@ -280,6 +282,8 @@ void TestRegistroTipi::everyRowDoesItsWork()
         if (const LivelliContenitore::Riga* l = LivelliContenitore::righe().riga(k->code);
             l && (!l->assoluta || !l->senzaPiano))
             mute << name + QStringLiteral(" in the level from the holder");
+        if (const DialogCambiaMateriale::Entrata* e = DialogCambiaMateriale::entrate().riga(k->code); e && !*e)
+            mute << name + QStringLiteral(" in the walk of a material change");
     }
     QVERIFY2(mute.isEmpty(), qPrintable(mute.join(QStringLiteral(", "))));
     // The plan writes the elements and hands on the children of sheets,
