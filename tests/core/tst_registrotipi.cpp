@@ -6,6 +6,7 @@
 
 #include <QtTest>
 
+#include "app/finituraincollati.h"
 #include "app/murisuselezione.h"
 #include "app/pulsantivista3d.h"
 #include "app/statiselezione.h"
@@ -108,6 +109,7 @@ QList<Strato> strati()
         {"regions of a cloud's cleaning", [](int code) { return DialogDeletePointsCloud::volumi().copre(code); }},
         {"level from the holder", [](int code) { return LivelliContenitore::righe().copre(code); }},
         {"walk of a material change", [](int code) { return DialogCambiaMateriale::entrate().copre(code); }},
+        {"finish of a paste", [](int code) { return FinituraIncollati::righe().copre(code); }},
     };
 }
 
@@ -284,6 +286,8 @@ void TestRegistroTipi::everyRowDoesItsWork()
             mute << name + QStringLiteral(" in the level from the holder");
         if (const DialogCambiaMateriale::Entrata* e = DialogCambiaMateriale::entrate().riga(k->code); e && !*e)
             mute << name + QStringLiteral(" in the walk of a material change");
+        if (const FinituraIncollati::Finitura* f = FinituraIncollati::righe().riga(k->code); f && !*f)
+            mute << name + QStringLiteral(" in the finish of a paste");
     }
     QVERIFY2(mute.isEmpty(), qPrintable(mute.join(QStringLiteral(", "))));
     // The plan writes the elements and hands on the children of sheets,
