@@ -46,6 +46,7 @@
 #include "scene/contornotaglio.h"
 #include "scene/elementonellimmagine.h"
 #include "scene/elencoselezione.h"
+#include "scene/esclusicancellazione.h"
 #include "scene/formeforo.h"
 #include "scene/geometrysnapshot.h"
 #include "scene/incollaproprieta.h"
@@ -104,6 +105,7 @@ QList<Strato> strati()
         {"points of a curve and an outline", [](int code) { return PuntiContorno::righe().copre(code); }},
         {"names of a selection", [](int code) { return StatiSelezione::singoli().copre(code); }},
         {"regions of a cloud's cleaning", [](int code) { return DialogDeletePointsCloud::volumi().copre(code); }},
+        {"deletion of the selection", [](int code) { return EsclusiCancellazione::righe().copre(code); }},
     };
 }
 
@@ -275,6 +277,8 @@ void TestRegistroTipi::everyRowDoesItsWork()
             mute << name + QStringLiteral(" in the names of a selection");
         if (const DialogDeletePointsCloud::Volume* v = DialogDeletePointsCloud::volumi().riga(k->code); v && !*v)
             mute << name + QStringLiteral(" in the regions of a cloud's cleaning");
+        if (const EsclusiCancellazione::Riga* e = EsclusiCancellazione::righe().riga(k->code); e && !e->fuori)
+            mute << name + QStringLiteral(" in the deletion of the selection");
     }
     QVERIFY2(mute.isEmpty(), qPrintable(mute.join(QStringLiteral(", "))));
     // The plan writes the elements and hands on the children of sheets,
