@@ -38,6 +38,7 @@
 #include "geometry3d/corpi3d.h"
 #include "io/cserialize.h"
 #include "io/fogliodocfa.h"
+#include "io/rifinituraapertura.h"
 #include "io/risoluzionemateriali.h"
 #include "quantities/windowcomputo.h"
 #include "scene/applicaoggetto.h"
@@ -105,6 +106,7 @@ QList<Strato> strati()
         {"points of a curve and an outline", [](int code) { return PuntiContorno::righe().copre(code); }},
         {"names of a selection", [](int code) { return StatiSelezione::singoli().copre(code); }},
         {"regions of a cloud's cleaning", [](int code) { return DialogDeletePointsCloud::volumi().copre(code); }},
+        {"finish of an opened floor", [](int code) { return RifinituraApertura::righe().copre(code); }},
         {"deletion of the selection", [](int code) { return EsclusiCancellazione::righe().copre(code); }},
     };
 }
@@ -277,6 +279,8 @@ void TestRegistroTipi::everyRowDoesItsWork()
             mute << name + QStringLiteral(" in the names of a selection");
         if (const DialogDeletePointsCloud::Volume* v = DialogDeletePointsCloud::volumi().riga(k->code); v && !*v)
             mute << name + QStringLiteral(" in the regions of a cloud's cleaning");
+        if (const RifinituraApertura::Rifinisci* r = RifinituraApertura::righe().riga(k->code); r && !*r)
+            mute << name + QStringLiteral(" in the finish of an opened floor");
         if (const EsclusiCancellazione::Riga* e = EsclusiCancellazione::righe().riga(k->code); e && !e->fuori)
             mute << name + QStringLiteral(" in the deletion of the selection");
     }
