@@ -29,6 +29,7 @@
 #include "elements/contenutioggetto.h"
 #include "elements/corpilineenascoste.h"
 #include "elements/elementkinds.h"
+#include "elements/passimaniglia.h"
 #include "elements/punticontorno.h"
 #include "elements/slotmateriali.h"
 #include "elements/stilitipo.h"
@@ -106,6 +107,7 @@ QList<Strato> strati()
         {"points of a curve and an outline", [](int code) { return PuntiContorno::righe().copre(code); }},
         {"names of a selection", [](int code) { return StatiSelezione::singoli().copre(code); }},
         {"regions of a cloud's cleaning", [](int code) { return DialogDeletePointsCloud::volumi().copre(code); }},
+        {"step of a grip's drag", [](int code) { return PassiManiglia::righe().copre(code); }},
         {"finish of an opened floor", [](int code) { return RifinituraApertura::righe().copre(code); }},
         {"deletion of the selection", [](int code) { return EsclusiCancellazione::righe().copre(code); }},
     };
@@ -279,6 +281,8 @@ void TestRegistroTipi::everyRowDoesItsWork()
             mute << name + QStringLiteral(" in the names of a selection");
         if (const DialogDeletePointsCloud::Volume* v = DialogDeletePointsCloud::volumi().riga(k->code); v && !*v)
             mute << name + QStringLiteral(" in the regions of a cloud's cleaning");
+        if (const PassiManiglia::Passo* p = PassiManiglia::righe().riga(k->code); p && !*p)
+            mute << name + QStringLiteral(" in the step of a grip's drag");
         if (const RifinituraApertura::Rifinisci* r = RifinituraApertura::righe().riga(k->code); r && !*r)
             mute << name + QStringLiteral(" in the finish of an opened floor");
         if (const EsclusiCancellazione::Riga* e = EsclusiCancellazione::righe().riga(k->code); e && !e->fuori)
