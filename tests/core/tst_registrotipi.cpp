@@ -52,6 +52,7 @@
 #include "scene/formeforo.h"
 #include "scene/geometrysnapshot.h"
 #include "scene/incollaproprieta.h"
+#include "scene/movecommand.h"
 #include "scene/undokindsteps.h"
 #include "documentosenzascena.h"
 #include "testenvironment.h"
@@ -107,6 +108,7 @@ QList<Strato> strati()
         {"points of a curve and an outline", [](int code) { return PuntiContorno::righe().copre(code); }},
         {"names of a selection", [](int code) { return StatiSelezione::singoli().copre(code); }},
         {"regions of a cloud's cleaning", [](int code) { return DialogDeletePointsCloud::volumi().copre(code); }},
+        {"move of the selection", [](int code) { return MoveCommand::modi().copre(code); }},
         {"step of a grip's drag", [](int code) { return PassiManiglia::righe().copre(code); }},
         {"finish of an opened floor", [](int code) { return RifinituraApertura::righe().copre(code); }},
         {"deletion of the selection", [](int code) { return EsclusiCancellazione::righe().copre(code); }},
@@ -281,6 +283,9 @@ void TestRegistroTipi::everyRowDoesItsWork()
             mute << name + QStringLiteral(" in the names of a selection");
         if (const DialogDeletePointsCloud::Volume* v = DialogDeletePointsCloud::volumi().riga(k->code); v && !*v)
             mute << name + QStringLiteral(" in the regions of a cloud's cleaning");
+        if (const MoveCommand::Modo* m = MoveCommand::modi().riga(k->code);
+            m && !m->segueIlProprietario && !m->registra && !m->posa)
+            mute << name + QStringLiteral(" in the move of the selection");
         if (const PassiManiglia::Passo* p = PassiManiglia::righe().riga(k->code); p && !*p)
             mute << name + QStringLiteral(" in the step of a grip's drag");
         if (const RifinituraApertura::Rifinisci* r = RifinituraApertura::righe().riga(k->code); r && !*r)
