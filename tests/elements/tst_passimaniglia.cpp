@@ -13,13 +13,13 @@
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipolucrec.h"
-#include "elements/ctipomurrec.h"
 #include "elements/ctiporetrec.h"
 #include "elements/manigliedipinte.h"
 #include "print/picturegraphicsitem.h"
 #include "scene/scene.h"
 #include "testenvironment.h"
 #include "testfloor.h"
+#include "testwall.h"
 #include "testrect.h"
 
 namespace {
@@ -86,10 +86,7 @@ void TestPassiManiglia::aStepByTheKindOfTheElement_data()
     }) << true << true;
     const auto opening = [](int index) {
         return CreaManiglia([index](CTipoLucRec* floor, Documento* w) {
-            auto* wall = new CTipoMurRec(w->defaultWall(), floor);
-            wall->setAxe(QPointF(0, 0), QPointF(400, 0));
-            wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
-            wall->setSelectableMovable();
+            CTipoMurRec* wall = addTestWall(floor, w, QLineF(0, 0, 400, 0));
             CTipoAperturaRec* made = wall->addOpeningNew(100, 90, w->defaultOpening());
             made->setSelectableMovable();
             made->addHandles();

@@ -10,7 +10,6 @@
 #include "document/documento.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipolucrec.h"
-#include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/labelgraphics.h"
 #include "elements/recthandle.h"
@@ -18,6 +17,7 @@
 #include "documentoprova.h"
 #include "testenvironment.h"
 #include "testfloor.h"
+#include "testwall.h"
 
 class TestMoveCommand : public QObject
 {
@@ -66,10 +66,7 @@ void TestMoveCommand::cleanup()
 
 void TestMoveCommand::openingGoesBackAlongItsWall()
 {
-    auto* wall = new CTipoMurRec(m_w->defaultWall(), m_floor);
-    wall->setAxe(QPointF(0, 0), QPointF(400, 0));
-    wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
-    wall->setSelectableMovable();
+    CTipoMurRec* wall = addTestWall(m_floor, m_w, QLineF(0, 0, 400, 0));
     CTipoAperturaRec* opening = wall->addOpeningNew(100, 90, m_w->defaultOpening());
     const double dist = opening->dist_abs_extr_1();
     const double width = opening->larghezza();
