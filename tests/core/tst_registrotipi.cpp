@@ -32,6 +32,7 @@
 #include "elements/corpilineenascoste.h"
 #include "elements/elementkinds.h"
 #include "elements/livellicontenitore.h"
+#include "elements/passimaniglia.h"
 #include "elements/punticontorno.h"
 #include "elements/slotmateriali.h"
 #include "elements/stilitipo.h"
@@ -41,6 +42,7 @@
 #include "geometry3d/corpi3d.h"
 #include "io/cserialize.h"
 #include "io/fogliodocfa.h"
+#include "io/rifinituraapertura.h"
 #include "io/risoluzionemateriali.h"
 #include "quantities/windowcomputo.h"
 #include "scene/applicaoggetto.h"
@@ -49,9 +51,11 @@
 #include "scene/contornotaglio.h"
 #include "scene/elementonellimmagine.h"
 #include "scene/elencoselezione.h"
+#include "scene/esclusicancellazione.h"
 #include "scene/formeforo.h"
 #include "scene/geometrysnapshot.h"
 #include "scene/incollaproprieta.h"
+#include "scene/movecommand.h"
 #include "scene/undokindsteps.h"
 #include "documentosenzascena.h"
 #include "testenvironment.h"
@@ -110,6 +114,10 @@ QList<Strato> strati()
         {"level from the holder", [](int code) { return LivelliContenitore::righe().copre(code); }},
         {"walk of a material change", [](int code) { return DialogCambiaMateriale::entrate().copre(code); }},
         {"finish of a paste", [](int code) { return FinituraIncollati::righe().copre(code); }},
+        {"move of the selection", [](int code) { return MoveCommand::modi().copre(code); }},
+        {"step of a grip's drag", [](int code) { return PassiManiglia::righe().copre(code); }},
+        {"finish of an opened floor", [](int code) { return RifinituraApertura::righe().copre(code); }},
+        {"deletion of the selection", [](int code) { return EsclusiCancellazione::righe().copre(code); }},
     };
 }
 
@@ -288,6 +296,15 @@ void TestRegistroTipi::everyRowDoesItsWork()
             mute << name + QStringLiteral(" in the walk of a material change");
         if (const FinituraIncollati::Finitura* f = FinituraIncollati::righe().riga(k->code); f && !*f)
             mute << name + QStringLiteral(" in the finish of a paste");
+        if (const MoveCommand::Modo* m = MoveCommand::modi().riga(k->code);
+            m && !m->segueIlProprietario && !m->registra && !m->posa)
+            mute << name + QStringLiteral(" in the move of the selection");
+        if (const PassiManiglia::Passo* p = PassiManiglia::righe().riga(k->code); p && !*p)
+            mute << name + QStringLiteral(" in the step of a grip's drag");
+        if (const RifinituraApertura::Rifinisci* r = RifinituraApertura::righe().riga(k->code); r && !*r)
+            mute << name + QStringLiteral(" in the finish of an opened floor");
+        if (const EsclusiCancellazione::Riga* e = EsclusiCancellazione::righe().riga(k->code); e && !e->fuori)
+            mute << name + QStringLiteral(" in the deletion of the selection");
     }
     QVERIFY2(mute.isEmpty(), qPrintable(mute.join(QStringLiteral(", "))));
     // The plan writes the elements and hands on the children of sheets,
