@@ -11,7 +11,6 @@
 #include "document/documento.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoquoterec.h"
-#include "elements/mypuntographicitem.h"
 #include "elements/testoquota.h"
 #include "document/scenadocumento.h"
 #include "elements/elementkinds.h"
@@ -75,20 +74,9 @@ void LabelGraphics::paint(QPainter* painter, const QStyleOptionGraphicsItem* opt
     CTipiElementi* owner = dynamic_cast<CTipiElementi*>(parent);
     if (!owner)
         return;
-    if (ElementKinds::is(parent, TYPE_DIMENSION) || qgraphicsitem_cast<MyPuntoGraphicItem*>(parent)) {
-        const auto* dimension = dynamic_cast<const CTipoQuoteRec*>(owner);
-        if (dimension && dimension->sfondoOpaco())
-            painter->fillRect(boundingRect(), dimension->coloreArea());
-        CTipoTxtRec::paint(painter, option, widget);
-        return;
-    }
-    if (ElementKinds::is(parent, TYPE_OPENING)) {
-        const bool minuscolo = sottoUnPixel(painter);
-        const bool impaginato = !minuscolo && preparaRighe(option);
-        if (owner->sfondoOpaco() && !toPlainText().isEmpty())
-            painter->fillRect(boundingRect().adjusted(2, 2, -2, -2), Qt::white);
-        if (!minuscolo)
-            disegnaRighe(painter, option, widget, impaginato);
+    const ElementKinds::Kind* kind = ElementKinds::of(parent);
+    if (const Dipinto* own = kind ? dipinti().riga(kind->code) : nullptr) {
+        (this->**own)(painter, option, widget, owner);
         return;
     }
 
@@ -108,6 +96,43 @@ void LabelGraphics::paint(QPainter* painter, const QStyleOptionGraphicsItem* opt
     painter->setBackgroundMode(Qt::OpaqueMode);
     painter->setBackground(QColor(0, 200, 0, 50));
     CTipoTxtRec::paint(painter, option, widget);
+}
+
+void LabelGraphics::dipingiComeTesto(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget,
+                                     CTipiElementi* owner)
+{
+    const auto* dimension = dynamic_cast<const CTipoQuoteRec*>(owner);
+    if (dimension && dimension->sfondoOpaco())
+        painter->fillRect(boundingRect(), dimension->coloreArea());
+    CTipoTxtRec::paint(painter, option, widget);
+}
+
+void LabelGraphics::dipingiRighe(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget,
+                                 CTipiElementi* owner)
+{
+    const bool minuscolo = sottoUnPixel(painter);
+    const bool impaginato = !minuscolo && preparaRighe(option);
+    if (owner->sfondoOpaco() && !toPlainText().isEmpty())
+        painter->fillRect(boundingRect().adjusted(2, 2, -2, -2), Qt::white);
+    if (!minuscolo)
+        disegnaRighe(painter, option, widget, impaginato);
+}
+
+const RegistroTipi<LabelGraphics::Dipinto>& LabelGraphics::dipinti()
+{
+    static const RegistroTipi<Dipinto> registro(
+        {
+            {TYPE_DIMENSION, &LabelGraphics::dipingiComeTesto},
+            {TYPE_PUNTO, &LabelGraphics::dipingiComeTesto},
+            {TYPE_OPENING, &LabelGraphics::dipingiRighe},
+        },
+        // Their measures, while they are drawn or picked.
+        {TYPE_PIANI,        TYPE_OGGETTI,   TYPE_IMMAGINI, TYPE_SEGMENTI,   TYPE_LABEL,  TYPE_HANDLE,
+         TYPE_CIRCLE,       TYPE_ARC,       TYPE_SECTOR,   TYPE_POLYGON,    TYPE_POLYGON_EXT, TYPE_TEXT,
+         TYPE_MARKER,       TYPE_SNAP_POINT, TYPE_CAMERA,  TYPE_RECT,       TYPE_STAIRS, TYPE_MESH,
+         TYPE_PICT,         TYPE_CAMERAHANDLE, TYPE_NEARFAR, TYPE_LIGHT,    TYPE_WALL,   TYPE_DXFGRAPHICITEM,
+         TYPE_HANDLEDXF,    TYPE_INFISSO,   TYPE_CLOUD});
+    return registro;
 }
 
 LabelGraphics* LabelGraphics::timbro(Documento* document, const QString& text, const Aspetto* aspetto)

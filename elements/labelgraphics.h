@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/registrotipi.h"
 #include "elements/ctipotxtrec.h"
 
 struct TestoQuota;
@@ -58,6 +59,14 @@ public:
     // A label's copy has no grips.
     CTipiElementi* newclone() override;
 
+    // How a label paints by its owner's kind: a dimension's or a point's as
+    // a text over the owner's background, an opening's as its lines. The
+    // other kinds' labels show their measures while the owner is drawn or
+    // picked.
+    using Dipinto = void (LabelGraphics::*)(QPainter* painter, const QStyleOptionGraphicsItem* option,
+                                            QWidget* widget, CTipiElementi* owner);
+    static const RegistroTipi<Dipinto>& dipinti();
+
 protected:
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
@@ -65,6 +74,10 @@ protected:
     bool limitiEsatti() const override { return true; }
 
 private:
+    void dipingiComeTesto(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget,
+                          CTipiElementi* owner);
+    void dipingiRighe(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget,
+                      CTipiElementi* owner);
     // The kept label of aspetto's font, a segment's when null, showing text.
     static LabelGraphics* timbro(Documento* document, const QString& text, const Aspetto* aspetto);
     static void dipingi(LabelGraphics* stamp, QPainter* painter, QWidget* widget, const QColor& fill,

@@ -31,6 +31,7 @@
 #include "elements/contenutioggetto.h"
 #include "elements/corpilineenascoste.h"
 #include "elements/elementkinds.h"
+#include "elements/labelgraphics.h"
 #include "elements/livellicontenitore.h"
 #include "elements/passimaniglia.h"
 #include "elements/punticontorno.h"
@@ -114,6 +115,7 @@ QList<Strato> strati()
         {"level from the holder", [](int code) { return LivelliContenitore::righe().copre(code); }},
         {"walk of a material change", [](int code) { return DialogCambiaMateriale::entrate().copre(code); }},
         {"finish of a paste", [](int code) { return FinituraIncollati::righe().copre(code); }},
+        {"painting of a label", [](int code) { return LabelGraphics::dipinti().copre(code); }},
         {"move of the selection", [](int code) { return MoveCommand::modi().copre(code); }},
         {"step of a grip's drag", [](int code) { return PassiManiglia::righe().copre(code); }},
         {"finish of an opened floor", [](int code) { return RifinituraApertura::righe().copre(code); }},
@@ -296,6 +298,8 @@ void TestRegistroTipi::everyRowDoesItsWork()
             mute << name + QStringLiteral(" in the walk of a material change");
         if (const FinituraIncollati::Finitura* f = FinituraIncollati::righe().riga(k->code); f && !*f)
             mute << name + QStringLiteral(" in the finish of a paste");
+        if (const LabelGraphics::Dipinto* d = LabelGraphics::dipinti().riga(k->code); d && !*d)
+            mute << name + QStringLiteral(" in the painting of a label");
         if (const MoveCommand::Modo* m = MoveCommand::modi().riga(k->code);
             m && !m->segueIlProprietario && !m->registra && !m->posa)
             mute << name + QStringLiteral(" in the move of the selection");
