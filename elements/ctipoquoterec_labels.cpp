@@ -48,11 +48,7 @@ QList<LabelGraphics*> CTipoQuoteRec::etichette() const
 {
     QList<LabelGraphics*> out;
     const int n = polygon().size();
-    const QList<QGraphicsItem*> children = childItems();
-    for (QGraphicsItem* child : children) {
-        if (child->type() != LabelGraphics::Type)
-            continue;
-        auto* label = static_cast<LabelGraphics*>(child);
+    for (LabelGraphics* label : misure()) {
         if (label->index() >= 1 && label->index() <= n - 1)
             out.append(label);
     }
@@ -154,11 +150,7 @@ void CTipoQuoteRec::updateLabelsFixedTxt()
 
 void CTipoQuoteRec::updateLabelsFont()
 {
-    const QList<QGraphicsItem*> children = childItems();
-    for (QGraphicsItem* child : children) {
-        if (child->type() != LabelGraphics::Type)
-            continue;
-        auto* label = static_cast<LabelGraphics*>(child);
+    for (LabelGraphics* label : misure()) {
         label->setSelectableMovable();
         label->setMyDocument(myDocument());
     }
@@ -182,22 +174,16 @@ void CTipoQuoteRec::updateLabelFont(LabelGraphics* label)
 
 void CTipoQuoteRec::updateLabelsPosition()
 {
-    const QList<QGraphicsItem*> children = childItems();
-    for (QGraphicsItem* child : children) {
-        if (child->type() == LabelGraphics::Type)
-            child->setPos(0, 0);
-    }
+    for (LabelGraphics* label : misure())
+        label->setPos(0, 0);
     for (LabelGraphics* label : etichette())
         posizionaEtichetta(label);
 }
 
 void CTipoQuoteRec::updateLabelsColor()
 {
-    const QList<QGraphicsItem*> children = childItems();
-    for (QGraphicsItem* child : children) {
-        if (child->type() == LabelGraphics::Type)
-            static_cast<LabelGraphics*>(child)->setDefaultTextColor(pen().color());
-    }
+    for (LabelGraphics* label : misure())
+        label->setDefaultTextColor(pen().color());
 }
 
 // --- markers ---
