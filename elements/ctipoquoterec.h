@@ -52,6 +52,8 @@ public:
     // The items that show its measures now, whatever their index, in the
     // order its record writes them.
     QList<LabelGraphics*> misure() const;
+    // Its measures made again from their records, each as it was.
+    void rimettiTesti(const QVector<TestoQuota>& texts);
     void removeAllLabel() override;
     void descriviManiglie(QVector<DescrizioneManiglia>& out, const QRectF& area = QRectF()) const override;
     void addHandles() override;

@@ -15,6 +15,20 @@
 #include "elements/figlielemento.h"
 #include "elements/labelgraphics.h"
 #include "elements/mymarkergraphicitem.h"
+#include "elements/testoquota.h"
+
+namespace {
+
+// A measure of index 1 .. n - 1 is picked, moved and typed into by itself.
+void abilitaMisura(LabelGraphics* label)
+{
+    label->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    label->setFlag(QGraphicsItem::ItemIsMovable, true);
+    label->setFlag(QGraphicsItem::ItemIsFocusable, true);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+}
+
+} // namespace
 
 QString CTipoQuoteRec::testoMisura(double length, const MyFormatter& format, int rounding)
 {
@@ -156,11 +170,23 @@ void CTipoQuoteRec::updateLabelsFont()
     }
     for (LabelGraphics* label : etichette()) {
         label->setFont(m_font);
-        label->setFlag(QGraphicsItem::ItemIsSelectable, true);
-        label->setFlag(QGraphicsItem::ItemIsMovable, true);
-        label->setFlag(QGraphicsItem::ItemIsFocusable, true);
-        label->setTextInteractionFlags(Qt::NoTextInteraction);
+        abilitaMisura(label);
         posizionaEtichetta(label);
+    }
+}
+
+void CTipoQuoteRec::rimettiTesti(const QVector<TestoQuota>& texts)
+{
+    removeAllLabel();
+    const int n = polygon().size();
+    // Each keeps its own font and place, as its record has them.
+    for (TestoQuota text : texts) {
+        auto* label = new LabelGraphics(this);
+        label->setMyDocument(myDocument());
+        label->prendiTestoQuota(std::move(text));
+        label->setSelectableMovable();
+        if (label->index() >= 1 && label->index() <= n - 1)
+            abilitaMisura(label);
     }
 }
 

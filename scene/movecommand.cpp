@@ -11,6 +11,7 @@
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctipoquoterec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/figlielemento.h"
 #include "elements/manigliedipinte.h"
@@ -41,6 +42,18 @@ QGraphicsItem* MoveCommand::grip(const ElaboratedItems& rec)
         if (qgraphicsitem_cast<RectHandle*>(child)
             && static_cast<RectHandle*>(child)->index() == rec.gripIndex)
             return child;
+    }
+    return nullptr;
+}
+
+QGraphicsItem* MoveCommand::misura(const ElaboratedItems& rec)
+{
+    auto* dimension = dynamic_cast<CTipoQuoteRec*>(rec.misuraDi.data());
+    if (!dimension)
+        return nullptr;
+    for (LabelGraphics* label : dimension->misure()) {
+        if (label->index() == rec.misuraIndice)
+            return label;
     }
     return nullptr;
 }
@@ -80,6 +93,10 @@ void MoveCommand::record(const QList<QGraphicsItem*>& items)
         if (qgraphicsitem_cast<RectHandle*>(item)) {
             rec->gripOwner = dynamic_cast<CTipiElementi*>(item->parentItem());
             rec->gripIndex = static_cast<RectHandle*>(item)->index();
+        } else if (auto* label = qgraphicsitem_cast<LabelGraphics*>(item);
+                   label && qgraphicsitem_cast<CTipoQuoteRec*>(item->parentItem())) {
+            rec->misuraDi = static_cast<CTipoQuoteRec*>(item->parentItem());
+            rec->misuraIndice = label->index();
         }
         rec->transf = item->transform();
         rec->line = QLineF(item->scenePos(), QPointF());
@@ -216,6 +233,8 @@ void MoveCommand::step(bool isUndo)
         ElaboratedItems* rec = owned.get();
         if (rec->gripIndex >= 0)
             rec->myItem = grip(*rec);
+        else if (rec->misuraIndice >= 0)
+            rec->myItem = misura(*rec);
         QGraphicsItem* item = rec->myItem;
         if (!item || item->scene() != myGraphicsScene)
             continue;
