@@ -1,5 +1,6 @@
 #include "scene/movecommand.h"
 
+#include <algorithm>
 #include <optional>
 
 #include <QGraphicsScene>
@@ -93,6 +94,10 @@ void MoveCommand::record(const QList<QGraphicsItem*>& items)
         if (qgraphicsitem_cast<RectHandle*>(item)) {
             rec->gripOwner = dynamic_cast<CTipiElementi*>(item->parentItem());
             rec->gripIndex = static_cast<RectHandle*>(item)->index();
+            auto* chain = qgraphicsitem_cast<CTipoQuoteRec*>(item->parentItem());
+            if (chain && std::none_of(testiCatene.cbegin(), testiCatene.cend(),
+                                      [chain](const auto& held) { return held.first == chain; }))
+                testiCatene.emplace_back(chain, chain->testi());
         } else if (auto* label = qgraphicsitem_cast<LabelGraphics*>(item);
                    label && qgraphicsitem_cast<CTipoQuoteRec*>(item->parentItem())) {
             rec->misuraDi = static_cast<CTipoQuoteRec*>(item->parentItem());
@@ -229,6 +234,13 @@ void MoveCommand::step(bool isUndo)
     QList<CTipiElementi*> gripOwners;
     // Where the items were and are: repainted, not the whole scene.
     QRectF changed;
+    // Before the first undo a redo is the push's: the texts are as recorded.
+    const bool swapsTexts = undone || isUndo;
+    std::vector<QVector<TestoQuota>> textsNow;
+    for (const auto& held : testiCatene) {
+        auto* chain = dynamic_cast<CTipoQuoteRec*>(held.first.data());
+        textsNow.push_back(swapsTexts && chain ? chain->testi() : QVector<TestoQuota>());
+    }
     for (const auto& owned : movedList) {
         ElaboratedItems* rec = owned.get();
         if (rec->gripIndex >= 0)
@@ -308,6 +320,14 @@ void MoveCommand::step(bool isUndo)
         const auto* item = dynamic_cast<const QGraphicsItem*>(e);
         if (item && !(gripOwners.contains(e) && UndoKindSteps::of(item).gripsRepaintTheirPart))
             changed |= FigliElemento::sceneArea(item);
+    }
+    for (size_t i = 0; swapsTexts && i < testiCatene.size(); ++i) {
+        auto* chain = dynamic_cast<CTipoQuoteRec*>(testiCatene[i].first.data());
+        if (!chain || chain->scene() != myGraphicsScene)
+            continue;
+        chain->rimettiTesti(testiCatene[i].second);
+        testiCatene[i].second = std::move(textsNow[i]);
+        changed |= FigliElemento::sceneArea(chain);
     }
     for (CTipiElementi* e : qAsConst(movedIn3D))
         if (!refresh.contains(e))

@@ -9,6 +9,7 @@
 #include <QUndoCommand>
 
 #include "scene/elaborateditems.h"
+#include "elements/testoquota.h"
 #include "scene/geometrysnapshot.h"
 
 class CTipiElementi;
@@ -54,5 +55,9 @@ private:
     // after it once undone.
     std::unordered_map<const ElaboratedItems*, GeometrySnapshot> shapes;
     bool undone = false;
+    // The texts of the chains whose grips move, as the other side of the
+    // step has them: a grip's move lays a chain's texts out again, which
+    // would lose what the user typed into them or where they were dragged.
+    std::vector<std::pair<QPointer<CTipiElementi>, QVector<TestoQuota>>> testiCatene;
     QPointer<QGraphicsScene> myGraphicsScene;
 };
