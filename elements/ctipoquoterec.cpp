@@ -228,10 +228,18 @@ void CTipoQuoteRec::serialize(QDataStream& out)
 QVector<TestoQuota> CTipoQuoteRec::testi() const
 {
     QVector<TestoQuota> out;
+    for (LabelGraphics* label : misure())
+        out.append(label->testoQuota());
+    return out;
+}
+
+QList<LabelGraphics*> CTipoQuoteRec::misure() const
+{
+    QList<LabelGraphics*> out;
     const QList<QGraphicsItem*> children = childItems();
     for (QGraphicsItem* child : children) {
         if (child->type() == LabelGraphics::Type)
-            out.append(static_cast<LabelGraphics*>(child)->testoQuota());
+            out.append(static_cast<LabelGraphics*>(child));
     }
     return out;
 }
@@ -308,11 +316,7 @@ CTipiElementi* CTipoQuoteRec::newclone()
     copy->createSelectionPolygon();
     const bool sends = copy->flags() & QGraphicsItem::ItemSendsGeometryChanges;
     copy->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
-    const QList<QGraphicsItem*> children = childItems();
-    for (QGraphicsItem* child : children) {
-        if (child->type() != LabelGraphics::Type)
-            continue;
-        auto* label = static_cast<LabelGraphics*>(child);
+    for (LabelGraphics* label : misure()) {
         if (label->toPlainText().isEmpty())
             continue;
         auto* twin = new LabelGraphics(label, copy);
@@ -390,20 +394,19 @@ void CTipoQuoteRec::setColorItem(const QColor& colour)
     QPen p = pen();
     p.setColor(colour);
     setPen(p);
+    for (LabelGraphics* label : misure()) {
+        QTextCharFormat format;
+        format.setForeground(QBrush(colour));
+        QTextCursor cursor(label->document());
+        cursor.select(QTextCursor::Document);
+        cursor.mergeCharFormat(format);
+        cursor.clearSelection();
+        label->setTextCursor(cursor);
+    }
     const QList<QGraphicsItem*> children = childItems();
     for (QGraphicsItem* child : children) {
-        if (child->type() == LabelGraphics::Type) {
-            auto* label = static_cast<LabelGraphics*>(child);
-            QTextCharFormat format;
-            format.setForeground(QBrush(colour));
-            QTextCursor cursor(label->document());
-            cursor.select(QTextCursor::Document);
-            cursor.mergeCharFormat(format);
-            cursor.clearSelection();
-            label->setTextCursor(cursor);
-        } else if (child->type() == MyMarkerGraphicItem::Type) {
+        if (child->type() == MyMarkerGraphicItem::Type)
             static_cast<MyMarkerGraphicItem*>(child)->setPen(p);
-        }
     }
 }
 
@@ -429,11 +432,7 @@ QRectF CTipoQuoteRec::boundingRect() const
 QRectF CTipoQuoteRec::getBox()
 {
     QRectF box = mapRectToScene(polygon().boundingRect());
-    const QList<QGraphicsItem*> children = childItems();
-    for (QGraphicsItem* child : children) {
-        if (child->type() != LabelGraphics::Type)
-            continue;
-        auto* label = static_cast<LabelGraphics*>(child);
+    for (LabelGraphics* label : misure()) {
         if (!label->toPlainText().isEmpty())
             box |= label->getBox();
     }

@@ -49,6 +49,11 @@ public:
     void deserialize(QDataStream& in) override;
     // Its measures' records, as its record writes them.
     QVector<TestoQuota> testi() const;
+    // The items that show its measures now, whatever their index, in the
+    // order its record writes them.
+    QList<LabelGraphics*> misure() const;
+    // Its measures made again from their records, each as it was.
+    void rimettiTesti(const QVector<TestoQuota>& texts);
     void removeAllLabel() override;
     void descriviManiglie(QVector<DescrizioneManiglia>& out, const QRectF& area = QRectF()) const override;
     void addHandles() override;

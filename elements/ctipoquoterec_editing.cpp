@@ -272,11 +272,7 @@ void CTipoQuoteRec::convertAttrToTextGen()
     const qreal e = win->gPOF.scalaNaturale / 100;
     const qreal itemScale = win->pixelCmLogical() > 0 ? 100 / win->pixelCmLogical() : 1;
     QList<CTipoTxtRec*> texts;
-    const QList<QGraphicsItem*> children = childItems();
-    for (QGraphicsItem* child : children) {
-        if (child->type() != LabelGraphics::Type)
-            continue;
-        auto* label = static_cast<LabelGraphics*>(child);
+    for (LabelGraphics* label : misure()) {
         auto* text = new CTipoTxtRec(floor, win);
         text->setPlainText(label->toPlainText());
         QTransform t = label->transform();

@@ -15,6 +15,20 @@
 #include "elements/figlielemento.h"
 #include "elements/labelgraphics.h"
 #include "elements/mymarkergraphicitem.h"
+#include "elements/testoquota.h"
+
+namespace {
+
+// A measure of index 1 .. n - 1 is picked, moved and typed into by itself.
+void abilitaMisura(LabelGraphics* label)
+{
+    label->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    label->setFlag(QGraphicsItem::ItemIsMovable, true);
+    label->setFlag(QGraphicsItem::ItemIsFocusable, true);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+}
+
+} // namespace
 
 QString CTipoQuoteRec::testoMisura(double length, const MyFormatter& format, int rounding)
 {
@@ -48,11 +62,7 @@ QList<LabelGraphics*> CTipoQuoteRec::etichette() const
 {
     QList<LabelGraphics*> out;
     const int n = polygon().size();
-    const QList<QGraphicsItem*> children = childItems();
-    for (QGraphicsItem* child : children) {
-        if (child->type() != LabelGraphics::Type)
-            continue;
-        auto* label = static_cast<LabelGraphics*>(child);
+    for (LabelGraphics* label : misure()) {
         if (label->index() >= 1 && label->index() <= n - 1)
             out.append(label);
     }
@@ -154,21 +164,29 @@ void CTipoQuoteRec::updateLabelsFixedTxt()
 
 void CTipoQuoteRec::updateLabelsFont()
 {
-    const QList<QGraphicsItem*> children = childItems();
-    for (QGraphicsItem* child : children) {
-        if (child->type() != LabelGraphics::Type)
-            continue;
-        auto* label = static_cast<LabelGraphics*>(child);
+    for (LabelGraphics* label : misure()) {
         label->setSelectableMovable();
         label->setMyDocument(myDocument());
     }
     for (LabelGraphics* label : etichette()) {
         label->setFont(m_font);
-        label->setFlag(QGraphicsItem::ItemIsSelectable, true);
-        label->setFlag(QGraphicsItem::ItemIsMovable, true);
-        label->setFlag(QGraphicsItem::ItemIsFocusable, true);
-        label->setTextInteractionFlags(Qt::NoTextInteraction);
+        abilitaMisura(label);
         posizionaEtichetta(label);
+    }
+}
+
+void CTipoQuoteRec::rimettiTesti(const QVector<TestoQuota>& texts)
+{
+    removeAllLabel();
+    const int n = polygon().size();
+    // Each keeps its own font and place, as its record has them.
+    for (TestoQuota text : texts) {
+        auto* label = new LabelGraphics(this);
+        label->setMyDocument(myDocument());
+        label->prendiTestoQuota(std::move(text));
+        label->setSelectableMovable();
+        if (label->index() >= 1 && label->index() <= n - 1)
+            abilitaMisura(label);
     }
 }
 
@@ -182,22 +200,16 @@ void CTipoQuoteRec::updateLabelFont(LabelGraphics* label)
 
 void CTipoQuoteRec::updateLabelsPosition()
 {
-    const QList<QGraphicsItem*> children = childItems();
-    for (QGraphicsItem* child : children) {
-        if (child->type() == LabelGraphics::Type)
-            child->setPos(0, 0);
-    }
+    for (LabelGraphics* label : misure())
+        label->setPos(0, 0);
     for (LabelGraphics* label : etichette())
         posizionaEtichetta(label);
 }
 
 void CTipoQuoteRec::updateLabelsColor()
 {
-    const QList<QGraphicsItem*> children = childItems();
-    for (QGraphicsItem* child : children) {
-        if (child->type() == LabelGraphics::Type)
-            static_cast<LabelGraphics*>(child)->setDefaultTextColor(pen().color());
-    }
+    for (LabelGraphics* label : misure())
+        label->setDefaultTextColor(pen().color());
 }
 
 // --- markers ---

@@ -2,6 +2,7 @@
 
 #include "elements/ctiposolspezrec.h"
 #include "elements/recthandle.h"
+#include "elements/testoquota.h"
 #include "scene/verticilato.h"
 
 AddVertexCommand::AddVertexCommand(QGraphicsItem* grip, QUndoCommand* parent)
@@ -39,6 +40,7 @@ void AddVertexCommand::redo()
         }
     }
     // The grip went with the selection: one stands in for it.
+    m_testi = VerticiLato::testiDi(item);
     const bool standIn = !grip;
     if (standIn)
         grip = new RectHandle(m_gripIndex, QPointF(), item);
@@ -57,7 +59,7 @@ void AddVertexCommand::undo()
     QGraphicsItem* item = element();
     if (!item || m_inserted < 0)
         return;
-    VerticiLato::ritira(item, m_inserted);
+    VerticiLato::ritira(item, m_inserted, m_testi);
     if (auto* polygon = dynamic_cast<CTipoSolSpezRec*>(m_element.data()))
         polygon->m_listCountour = tCompl;
     m_inserted = -1;

@@ -6,6 +6,7 @@
 
 class CTipiElementi;
 class QGraphicsItem;
+struct TestoQuota;
 
 // A vertex in the middle of the side that starts at a polygon's grip. The
 // grip is kept as its element and index: grips come and go with the
@@ -25,6 +26,8 @@ private:
     int m_gripIndex = -1;
     // The index the new vertex takes.
     int m_inserted = -1;
+    // A chain's texts before the insertion, which lays them out again.
+    QVector<TestoQuota> m_testi;
     // The contour ends before the insertion.
     QVector<int> tCompl;
 };

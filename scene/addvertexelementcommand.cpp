@@ -1,6 +1,7 @@
 #include "scene/addvertexelementcommand.h"
 
 #include "elements/ctiposolspezrec.h"
+#include "elements/testoquota.h"
 #include "scene/verticilato.h"
 
 AddVertexElementCommand::AddVertexElementCommand(QGraphicsItem* element, int index, QPointF point,
@@ -25,6 +26,7 @@ void AddVertexElementCommand::redo()
     if (!item || !polygon)
         return;
     const int count = polygon->polygon().size();
+    m_testi = VerticiLato::testiDi(item);
     VerticiLato::inserisciNelPunto(item, m_index, m_point);
     m_inserted = polygon->polygon().size() > count ? VerticiLato::inizioLato(m_index, count) + 1 : -1;
 }
@@ -34,6 +36,6 @@ void AddVertexElementCommand::undo()
     QGraphicsItem* item = element();
     if (!item || m_inserted < 0)
         return;
-    VerticiLato::ritira(item, m_inserted);
+    VerticiLato::ritira(item, m_inserted, m_testi);
     m_inserted = -1;
 }

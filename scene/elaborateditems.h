@@ -68,6 +68,10 @@ public:
     // selection, so the item itself may be gone when the command runs.
     QPointer<CTipiElementi> gripOwner;
     int gripIndex = -1;
+    // A dimension's measure likewise: the chain lays its measures out again
+    // as new items.
+    QPointer<CTipiElementi> misuraDi;
+    int misuraIndice = -1;
     // The sheet an element lay under, for commands that move it to another.
     GuardedItem foglio;
     // Vertex heights of a polygon and of its holes, in that order, for

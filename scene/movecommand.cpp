@@ -1,5 +1,6 @@
 #include "scene/movecommand.h"
 
+#include <algorithm>
 #include <optional>
 
 #include <QGraphicsScene>
@@ -11,8 +12,10 @@
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctipoquoterec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/figlielemento.h"
+#include "elements/labelgraphics.h"
 #include "elements/manigliedipinte.h"
 #include "elements/recthandle.h"
 #include "scene/undokindsteps.h"
@@ -43,6 +46,17 @@ bool registraManiglia(ElaboratedItems* rec, QGraphicsItem* item)
     return true;
 }
 
+// A dimension's measure is kept as its chain and index too: the chain lays
+// its measures out again as new items.
+bool registraMisura(ElaboratedItems* rec, QGraphicsItem* item)
+{
+    if (auto* chain = qgraphicsitem_cast<CTipoQuoteRec*>(item->parentItem())) {
+        rec->misuraDi = chain;
+        rec->misuraIndice = static_cast<LabelGraphics*>(item)->index();
+    }
+    return true;
+}
+
 // An opening's place is its distance along its wall.
 bool registraApertura(ElaboratedItems* rec, QGraphicsItem* item)
 {
@@ -58,7 +72,7 @@ const RegistroTipi<MoveCommand::Modo>& MoveCommand::modi()
 {
     static const RegistroTipi<Modo> registro(
         {
-            {TYPE_LABEL, {true, nullptr, nullptr}},
+            {TYPE_LABEL, {true, registraMisura, nullptr}},
             {TYPE_HANDLE, {true, registraManiglia, &MoveCommand::posaManiglia}},
             {TYPE_SEGMENTI, {false, registraSegmento, nullptr}},
             {TYPE_OPENING, {false, registraApertura, &MoveCommand::posaApertura}},
@@ -87,6 +101,18 @@ QGraphicsItem* MoveCommand::grip(const ElaboratedItems& rec)
         if (qgraphicsitem_cast<RectHandle*>(child)
             && static_cast<RectHandle*>(child)->index() == rec.gripIndex)
             return child;
+    }
+    return nullptr;
+}
+
+QGraphicsItem* MoveCommand::misura(const ElaboratedItems& rec)
+{
+    auto* dimension = dynamic_cast<CTipoQuoteRec*>(rec.misuraDi.data());
+    if (!dimension)
+        return nullptr;
+    for (LabelGraphics* label : dimension->misure()) {
+        if (label->index() == rec.misuraIndice)
+            return label;
     }
     return nullptr;
 }
@@ -127,6 +153,11 @@ void MoveCommand::record(const QList<QGraphicsItem*>& items)
             movedList.push_back(std::move(rec));
             continue;
         }
+        // A chain's grip takes the chain's texts along, once a chain.
+        auto* chain = qobject_cast<CTipoQuoteRec*>(rec->gripOwner.data());
+        if (chain && std::none_of(testiCatene.cbegin(), testiCatene.cend(),
+                                  [chain](const auto& held) { return held.first == chain; }))
+            testiCatene.emplace_back(chain, chain->testi());
         switch (UndoKindSteps::of(item).placement) {
         case UndoKindSteps::Local:
         case UndoKindSteps::Object: rec->pos = item->pos(); break;
@@ -274,10 +305,19 @@ void MoveCommand::step(bool isUndo)
     const QList<CTipiElementi*>& gripOwners = passo.gripOwners;
     // Where the items were and are: repainted, not the whole scene.
     QRectF changed;
+    // Before the first undo a redo is the push's: the texts are as recorded.
+    const bool swapsTexts = undone || isUndo;
+    std::vector<QVector<TestoQuota>> textsNow;
+    for (const auto& held : testiCatene) {
+        auto* chain = dynamic_cast<CTipoQuoteRec*>(held.first.data());
+        textsNow.push_back(swapsTexts && chain ? chain->testi() : QVector<TestoQuota>());
+    }
     for (const auto& owned : movedList) {
         ElaboratedItems* rec = owned.get();
         if (rec->gripIndex >= 0)
             rec->myItem = grip(*rec);
+        else if (rec->misuraIndice >= 0)
+            rec->myItem = misura(*rec);
         QGraphicsItem* item = rec->myItem;
         if (!item || item->scene() != myGraphicsScene)
             continue;
@@ -335,6 +375,14 @@ void MoveCommand::step(bool isUndo)
         const auto* item = dynamic_cast<const QGraphicsItem*>(e);
         if (item && !(gripOwners.contains(e) && UndoKindSteps::of(item).gripsRepaintTheirPart))
             changed |= FigliElemento::sceneArea(item);
+    }
+    for (size_t i = 0; swapsTexts && i < testiCatene.size(); ++i) {
+        auto* chain = dynamic_cast<CTipoQuoteRec*>(testiCatene[i].first.data());
+        if (!chain || chain->scene() != myGraphicsScene)
+            continue;
+        chain->rimettiTesti(testiCatene[i].second);
+        testiCatene[i].second = std::move(textsNow[i]);
+        changed |= FigliElemento::sceneArea(chain);
     }
     for (CTipiElementi* e : qAsConst(movedIn3D))
         if (!refresh.contains(e))

@@ -10,6 +10,7 @@
 
 #include "core/registrotipi.h"
 #include "scene/elaborateditems.h"
+#include "elements/testoquota.h"
 #include "scene/geometrysnapshot.h"
 
 class CTipiElementi;
@@ -79,11 +80,17 @@ private:
     void placeItem(ElaboratedItems* rec, QGraphicsItem* item, bool isUndo);
     // The grip a record stands for, made again when it was dropped.
     static QGraphicsItem* grip(const ElaboratedItems& rec);
+    // The dimension's measure a record stands for, as it stands now.
+    static QGraphicsItem* misura(const ElaboratedItems& rec);
 
     std::vector<std::unique_ptr<ElaboratedItems>> movedList;
     // The other placement of the element of a record: before the move, or
     // after it once undone.
     std::unordered_map<const ElaboratedItems*, GeometrySnapshot> shapes;
     bool undone = false;
+    // The texts of the chains whose grips move, as the other side of the
+    // step has them: a grip's move lays a chain's texts out again, which
+    // would lose what the user typed into them or where they were dragged.
+    std::vector<std::pair<QPointer<CTipiElementi>, QVector<TestoQuota>>> testiCatene;
     QPointer<QGraphicsScene> myGraphicsScene;
 };

@@ -26,13 +26,10 @@ bool cambiaFontQuote(Documento*, QGraphicsItem* item, QFont font)
     if (!dimension)
         return false;
     dimension->setFont(font);
-    const QList<QGraphicsItem*> children = dimension->childItems();
-    for (QGraphicsItem* child : children) {
-        if (auto* label = qgraphicsitem_cast<LabelGraphics*>(child)) {
-            qCDebug(lcTraccia) << "font prima" << label->font();
-            label->setFont(font);
-            qCDebug(lcTraccia) << "font dopo" << label->font();
-        }
+    for (LabelGraphics* label : dimension->misure()) {
+        qCDebug(lcTraccia) << "font prima" << label->font();
+        label->setFont(font);
+        qCDebug(lcTraccia) << "font dopo" << label->font();
     }
     dimension->updateLabelsPosition();
     return true;

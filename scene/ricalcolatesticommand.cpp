@@ -88,12 +88,8 @@ RicalcolaTestiCommand::RicalcolaTestiCommand(Documento* win, QUndoCommand* paren
                 const qreal p = quota->font().pointSizeF();
                 Quota record{quota, quota->font(), quota->font()};
                 bool changed = false;
-                const QList<QGraphicsItem*> labels = quota->childItems();
-                for (QGraphicsItem* item : labels) {
-                    if (item->type() == LabelGraphics::Type)
-                        changed |= aggiungiEtichetta(static_cast<LabelGraphics*>(item), quota, p, f, v,
-                                                     &record.dopo);
-                }
+                for (LabelGraphics* label : quota->misure())
+                    changed |= aggiungiEtichetta(label, quota, p, f, v, &record.dopo);
                 if (changed)
                     m_quote << record;
             } else if (child->type() == CTipoMurRec::Type && v > 0) {

@@ -5,6 +5,7 @@
 #include "elements/ctipoquoterec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/recthandle.h"
+#include "elements/testoquota.h"
 
 namespace {
 
@@ -95,7 +96,13 @@ void VerticiLato::inserisciNelPunto(QGraphicsItem* element, int index, QPointF p
     nuova->setSelected(true);
 }
 
-void VerticiLato::ritira(QGraphicsItem* element, int at)
+QVector<TestoQuota> VerticiLato::testiDi(QGraphicsItem* element)
+{
+    auto* dimension = qgraphicsitem_cast<CTipoQuoteRec*>(element);
+    return dimension ? dimension->testi() : QVector<TestoQuota>();
+}
+
+void VerticiLato::ritira(QGraphicsItem* element, int at, const QVector<TestoQuota>& texts)
 {
     CTipoSolSpezRec* polygon = elemento(element);
     if (!polygon)
@@ -122,4 +129,7 @@ void VerticiLato::ritira(QGraphicsItem* element, int at)
     }
     rinumeraManiglie(polygon, at + 1, -1, nullptr);
     aggiornaDopoVertici(polygon);
+    // The chain is as it was: its texts too, moved or typed into as they were.
+    if (auto* dimension = qgraphicsitem_cast<CTipoQuoteRec*>(polygon))
+        dimension->rimettiTesti(texts);
 }

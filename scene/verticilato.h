@@ -5,6 +5,7 @@
 
 class CTipoSolSpezRec;
 class QGraphicsItem;
+struct TestoQuota;
 
 // New vertices on the sides of polygons, polylines, slabs and dimension
 // chains, as the vertex steps put them and take them back.
@@ -21,7 +22,12 @@ int inizioLato(int index, int count);
 void inserisciAlCentro(QGraphicsItem* grip, QVector<int>& tCompl);
 // The scene point on the side after vertex index.
 void inserisciNelPunto(QGraphicsItem* element, int index, QPointF point);
-// Takes back the vertex an insertion put at index at, with its grip.
-void ritira(QGraphicsItem* element, int at);
+// What an insertion's undo gives back beside the vertex: a dimension
+// chain's texts as they stand, which the insertion lays out again (none for
+// any other element).
+QVector<TestoQuota> testiDi(QGraphicsItem* element);
+// Takes back the vertex an insertion put at index at, with its grip, and
+// gives a chain back the texts testiDi took before the insertion.
+void ritira(QGraphicsItem* element, int at, const QVector<TestoQuota>& texts);
 
 } // namespace VerticiLato

@@ -1,6 +1,7 @@
 // A dimension chain's grip dragged on the plan view is one undo step: Ctrl+Z
-// puts the point back where it was, Ctrl+Shift+Z where the drag left it, and
-// the view shows each state as a fresh paint does.
+// puts the point back where it was, with the texts the user typed into its
+// measures, Ctrl+Shift+Z where the drag left it, and the view shows each
+// state as a fresh paint does.
 #include "elements/ctipoquoterec.h"
 
 #include <QUndoStack>
@@ -8,6 +9,7 @@
 
 #include "app/mainwindow.h"
 #include "elements/ctipolucrec.h"
+#include "elements/labelgraphics.h"
 #include "elements/recthandle.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
@@ -15,6 +17,7 @@
 #include "scenemouse.h"
 #include "testenvironment.h"
 #include "testfloor.h"
+#include "labelchildren.h"
 #include "puntivicini.h"
 
 Q_DECLARE_METATYPE(QPolygonF)
@@ -88,12 +91,18 @@ void TestDimensionGripUndo::undoAndRedoTheGripDrag_data()
     QTest::addColumn<int>("grip");
     QTest::addColumn<QPointF>("end");
     QTest::addColumn<QPolygonF>("dragged");
+    // Its first measure typed into and moved before the drag.
+    QTest::addColumn<bool>("typed");
     QTest::newRow("middle point along the chain")
-        << 1 << QPointF(240, 230) << QPolygonF({{100, 200}, {240, 200}, {300, 200}});
+        << 1 << QPointF(240, 230) << QPolygonF({{100, 200}, {240, 200}, {300, 200}}) << false;
     QTest::newRow("last point past the end")
-        << 2 << QPointF(360, 170) << QPolygonF({{100, 200}, {200, 200}, {360, 200}});
+        << 2 << QPointF(360, 170) << QPolygonF({{100, 200}, {200, 200}, {360, 200}}) << false;
     QTest::newRow("first point towards the middle")
-        << 0 << QPointF(150, 210) << QPolygonF({{150, 200}, {200, 200}, {300, 200}});
+        << 0 << QPointF(150, 210) << QPolygonF({{150, 200}, {200, 200}, {300, 200}}) << false;
+    QTest::newRow("middle point, a measure typed into")
+        << 1 << QPointF(240, 230) << QPolygonF({{100, 200}, {240, 200}, {300, 200}}) << true;
+    QTest::newRow("first point, a measure typed into")
+        << 0 << QPointF(150, 210) << QPolygonF({{150, 200}, {200, 200}, {300, 200}}) << true;
 }
 
 void TestDimensionGripUndo::undoAndRedoTheGripDrag()
@@ -101,12 +110,20 @@ void TestDimensionGripUndo::undoAndRedoTheGripDrag()
     QFETCH(int, grip);
     QFETCH(QPointF, end);
     QFETCH(QPolygonF, dragged);
+    QFETCH(bool, typed);
     const QPolygonF start({{100, 200}, {200, 200}, {300, 200}});
     auto* dimension = new CTipoQuoteRec(start, m_floor);
     dimension->setMyDocument(m_w);
     dimension->setSelectableMovable();
     dimension->addLabels();
     dimension->addMarkers(dimension->marker());
+    if (typed) {
+        LabelGraphics* first = labelsOf(dimension).at(0);
+        first->setPlainText(QStringLiteral("circa 1 m"));
+        first->setPos(first->pos() + QPointF(0, -15));
+    }
+    const QStringList texts = textsOf(dimension);
+    const QPointF firstAt = labelsOf(dimension).at(0)->pos();
     dimension->setSelected(true);
     RectHandle* handle = dimension->getIndexHandle(grip);
     QVERIFY(handle);
@@ -120,6 +137,7 @@ void TestDimensionGripUndo::undoAndRedoTheGripDrag()
     viewReleaseAt(m_w, end);
     QVERIFY2(puntiVicini(sceneChain(dimension), dragged), qPrintable(text(sceneChain(dimension))));
     QCOMPARE(m_w->undoStack->count(), steps + 1);
+    const QStringList draggedTexts = textsOf(dimension);
     QString mismatch = screenMismatch(QStringLiteral("after the drag"));
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 
@@ -128,12 +146,15 @@ void TestDimensionGripUndo::undoAndRedoTheGripDrag()
     QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
     QVERIFY2(puntiVicini(sceneChain(dimension), start), qPrintable(text(sceneChain(dimension))));
     QVERIFY(QLineF(dimension->getIndexHandle(grip)->scenePos(), press).length() < 1e-6);
+    QCOMPARE(textsOf(dimension), texts);
+    QCOMPARE(labelsOf(dimension).at(0)->pos(), firstAt);
     mismatch = screenMismatch(QStringLiteral("after undo"));
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 
     QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY2(puntiVicini(sceneChain(dimension), dragged), qPrintable(text(sceneChain(dimension))));
     QVERIFY(QLineF(dimension->getIndexHandle(grip)->scenePos(), dragged.at(grip)).length() < 1e-6);
+    QCOMPARE(textsOf(dimension), draggedTexts);
     mismatch = screenMismatch(QStringLiteral("after redo"));
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }

@@ -1,6 +1,7 @@
 // A dimension chain's measure on the real window's plan view: dragged by a
 // press on it, its move undone and done again, picked and edited with the
-// keys, and what shows after each step equals a fresh full paint.
+// keys, given back where it was dragged by the undo of a vertex put on its
+// chain, and what shows after each step equals a fresh full paint.
 #include <QToolButton>
 #include <QUndoStack>
 #include <QtTest>
@@ -9,6 +10,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/labelgraphics.h"
+#include "elements/recthandle.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "labelchildren.h"
@@ -37,8 +39,13 @@ private slots:
     void cleanup();
 
     void pickedDraggedEditedAndUndone();
+    void keptThroughTheUndoOfAVertex();
 
 private:
+    // A chain of two measures on the floor, and the arrow taken: dimensions
+    // are picked.
+    CTipoQuoteRec* chain();
+
     // What shows equals a fresh full paint.
     void sameAsFresh(const QString& step);
 
@@ -68,7 +75,7 @@ void TestDimensionText::sameAsFresh(const QString& step)
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
-void TestDimensionText::pickedDraggedEditedAndUndone()
+CTipoQuoteRec* TestDimensionText::chain()
 {
     auto* dimension = new CTipoQuoteRec(QPolygonF(QVector<QPointF>{O, O + QPointF(120, 0), O + QPointF(250, 0)}),
                                         m_floor);
@@ -78,6 +85,20 @@ void TestDimensionText::pickedDraggedEditedAndUndone()
     dimension->addLabels();
     dimension->addMarkers(dimension->marker());
     dimension->addHandles();
+    // The dimension tool taken, then the arrow.
+    for (const char* name : {"toolButton_Disegna", "toolButton_Dimension", "toolButton_Freccia"}) {
+        auto* button = m_w->findChild<QToolButton*>(QString::fromLatin1(name));
+        if (!button)
+            return nullptr;
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    return dimension;
+}
+
+void TestDimensionText::pickedDraggedEditedAndUndone()
+{
+    CTipoQuoteRec* dimension = chain();
+    QVERIFY(dimension);
     sameAsFresh(QStringLiteral("made"));
     const QList<LabelGraphics*> labels = labelsOf(dimension);
     QCOMPARE(labels.size(), 2);
@@ -87,22 +108,12 @@ void TestDimensionText::pickedDraggedEditedAndUndone()
     QUndoStack* undo = m_w->getUndoStack();
     const int steps = undo->count();
 
-    // The dimension tool taken, then the arrow: dimensions are picked.
-    for (const char* name : {"toolButton_Disegna", "toolButton_Dimension", "toolButton_Freccia"}) {
-        auto* button = m_w->findChild<QToolButton*>(QString::fromLatin1(name));
-        QVERIFY2(button, name);
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
-
     // Pressed and dragged, the measure moves by the pointer's move, one undo
     // step, and its chain stays where it is.
     const QPointF before = label->scenePos();
     const QPointF chainAt = dimension->scenePos();
     const QPointF at = centreOf(label);
-    viewPressAt(m_w, at);
-    viewDragTo(m_w, at + QPointF(15, 10));
-    viewDragTo(m_w, at + QPointF(30, 20));
-    viewReleaseAt(m_w, at + QPointF(30, 20));
+    viewDragPath(m_w, {at, at + QPointF(15, 10), at + QPointF(30, 20)});
     QVERIFY(label->isSelected());
     QVERIFY(!dimension->isSelected());
     QCOMPARE(label->scenePos(), before + QPointF(30, 20));
@@ -141,6 +152,46 @@ void TestDimensionText::pickedDraggedEditedAndUndone()
     undo->redo();
     QCOMPARE(label->scenePos(), before + QPointF(30, 20));
     sameAsFresh(QStringLiteral("redone after the edit"));
+}
+
+// A vertex put on the chain lays its measures out again; its undo gives the
+// dragged one back where the drag left it.
+void TestDimensionText::keptThroughTheUndoOfAVertex()
+{
+    CTipoQuoteRec* dimension = chain();
+    QVERIFY(dimension);
+    LabelGraphics* label = labelsOf(dimension).at(1);
+    const QPointF laidOut = label->scenePos();
+    const QPointF at = centreOf(label);
+    viewDragPath(m_w, {at, at + QPointF(15, 10), at + QPointF(30, 20)});
+    QCOMPARE(label->scenePos(), laidOut + QPointF(30, 20));
+    sameAsFresh(QStringLiteral("dragged"));
+    QUndoStack* undo = m_w->getUndoStack();
+    const int steps = undo->count();
+
+    m_w->scene()->clearSelection();
+    RectHandle* grip = dimension->getIndexHandle(1);
+    QVERIFY(grip);
+    grip->setSelected(true);
+    QVERIFY(m_w->isActiveWindow());
+    QTest::keyClick(m_w, Qt::Key_V, Qt::AltModifier);
+    QCOMPARE(dimension->polygon().size(), 4);
+    QCOMPARE(undo->count(), steps + 1);
+    QCOMPARE(undo->undoText(), QStringLiteral("Aggiungi vertici"));
+    QCOMPARE(labelsOf(dimension).size(), 3);
+    sameAsFresh(QStringLiteral("vertex added"));
+
+    QTest::keyClick(m_w, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(dimension->polygon().size(), 3);
+    const QList<LabelGraphics*> back = labelsOf(dimension);
+    QCOMPARE(back.size(), 2);
+    QCOMPARE(back.at(1)->scenePos(), laidOut + QPointF(30, 20));
+    sameAsFresh(QStringLiteral("vertex undone"));
+    // The drag's own undo reaches the measure made again.
+    QTest::keyClick(m_w, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(undo->count(), steps + 1);
+    QCOMPARE(labelsOf(dimension).at(1)->scenePos(), laidOut);
+    sameAsFresh(QStringLiteral("drag undone"));
 }
 
 QTEST_MAIN(TestDimensionText)

@@ -1,13 +1,14 @@
 // The two vertex insertions as undo steps, on polygons and dimension
 // chains: undo gives the element back exactly (outline, heights, contour
-// ends, record), redo the inserted state, and going back and forth leaves
-// no grips, labels or markers behind.
+// ends, record, a chain's texts as the user left them), redo the inserted
+// state, and going back and forth leaves no grips, labels or markers behind.
 #include <QMap>
 #include <QUndoStack>
 
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/ctiposolspezrec.h"
+#include "elements/labelgraphics.h"
 #include "elements/recthandle.h"
 #include "mainwindow.h"
 #include "scene/addvertexcommand.h"
@@ -67,16 +68,20 @@ void TestVertexCommands::undoRedoExact_data()
     QTest::addColumn<bool>("atPoint");
     QTest::addColumn<int>("index");
     QTest::addColumn<bool>("contours");
-    QTest::newRow("grip 1") << false << false << 1 << false;
-    QTest::newRow("last grip") << false << false << 3 << false;
-    QTest::newRow("grip 1, two contours") << false << false << 1 << true;
-    QTest::newRow("point on side 0") << false << true << 0 << false;
-    QTest::newRow("point at the last vertex") << false << true << 3 << false;
-    QTest::newRow("point on side 2, two contours") << false << true << 2 << true;
-    QTest::newRow("dimension grip 1") << true << false << 1 << false;
-    QTest::newRow("dimension last grip") << true << false << 3 << false;
-    QTest::newRow("dimension point on side 0") << true << true << 0 << false;
-    QTest::newRow("dimension point at the last vertex") << true << true << 3 << false;
+    // A chain's texts moved, typed into and recoloured before the step.
+    QTest::addColumn<bool>("texts");
+    QTest::newRow("grip 1") << false << false << 1 << false << false;
+    QTest::newRow("last grip") << false << false << 3 << false << false;
+    QTest::newRow("grip 1, two contours") << false << false << 1 << true << false;
+    QTest::newRow("point on side 0") << false << true << 0 << false << false;
+    QTest::newRow("point at the last vertex") << false << true << 3 << false << false;
+    QTest::newRow("point on side 2, two contours") << false << true << 2 << true << false;
+    QTest::newRow("dimension grip 1") << true << false << 1 << false << false;
+    QTest::newRow("dimension last grip") << true << false << 3 << false << false;
+    QTest::newRow("dimension point on side 0") << true << true << 0 << false << false;
+    QTest::newRow("dimension point at the last vertex") << true << true << 3 << false << false;
+    QTest::newRow("dimension grip 1, texts edited") << true << false << 1 << false << true;
+    QTest::newRow("dimension point on side 2, texts edited") << true << true << 2 << false << true;
 }
 
 void TestVertexCommands::undoRedoExact()
@@ -85,6 +90,7 @@ void TestVertexCommands::undoRedoExact()
     QFETCH(bool, atPoint);
     QFETCH(int, index);
     QFETCH(bool, contours);
+    QFETCH(bool, texts);
     MainWindow w;
     QPolygonF vertices({{0, 0}, {100, 0}, {100, 100}, {0, 100}});
     QVector<qreal> heights{10, 20, 30, 40};
@@ -101,6 +107,13 @@ void TestVertexCommands::undoRedoExact()
         chain->setMyDocument(&w);
         chain->addLabels();
         chain->addMarkers(chain->marker());
+        if (texts) {
+            const QList<LabelGraphics*> labels = chain->misure();
+            QCOMPARE(labels.size(), 3);
+            labels.at(0)->setPos(labels.at(0)->pos() + QPointF(7, -12));
+            labels.at(1)->setPlainText(QStringLiteral("circa 1 m"));
+            labels.at(2)->setDefaultTextColor(QColor(180, 20, 40));
+        }
         polygon = chain;
     } else {
         polygon = new CTipoSolSpezRec(w.currentLayer(), &w);
