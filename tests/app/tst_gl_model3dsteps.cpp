@@ -1,8 +1,11 @@
 // Every kind of element with a 3D body, edited in the real window under X
 // as a user edits it, the edit undone and redone: after each step the 3D
 // model is what a fresh build of the document makes of it.
+#include <QAbstractSlider>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QWindow>
+#include <QtGui/private/qwindow_p.h>
 #include <QtTest>
 
 #include <OgreEntity.h>
@@ -12,6 +15,7 @@
 #include "elements/cameraitem.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoellisserec.h"
+#include "elements/ctipolucerec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/ctipomurrec.h"
@@ -77,6 +81,9 @@ private slots:
     void aBoxDraggedByAGripIsWhereItsGripWasLetGo_data();
     void aBoxDraggedByAGripIsWhereItsGripWasLetGo();
     void aWholeFloorDraggedByAGripShowsAsAFreshBuild();
+    void aLineDrawnAndUndoneAsksNoFrame();
+    void aStepOfThe3DAloneShowsByItself_data();
+    void aStepOfThe3DAloneShowsByItself();
 
 private:
     // One element of the kind, on the test's floor.
@@ -86,6 +93,10 @@ private:
     // The same, and what the on-screen window shows before the fresh build
     // is what it shows after it.
     void comeRicostruitoAVideo(const QString& step);
+    // The same, with what the screen shows as it is: no frame asked for.
+    void comeRicostruitoSulloSchermo(const QString& step);
+    // Whether the 3D window waits for a frame asked of it.
+    bool frameChiesto() const;
     void ombre(bool on);
 
     MainWindow* m_w = nullptr;
@@ -210,6 +221,21 @@ void TestModel3DSteps::comeRicostruitoAVideo(const QString& step)
     const QImage fresh = mostratoIn3D(m_w);
     const QString mismatch = differenzeDentro3D(shown, fresh, QStringLiteral("model3dsteps"), step);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+void TestModel3DSteps::comeRicostruitoSulloSchermo(const QString& step)
+{
+    const QImage shown = schermoIn3D(m_w);
+    const QStringList faults = differenzeDaRicostruzione(m_view);
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(step, faults.join(QStringLiteral("\n")))));
+    const QImage fresh = mostratoIn3D(m_w);
+    const QString mismatch = differenzeDentro3D(shown, fresh, QStringLiteral("model3dsteps"), step);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+bool TestModel3DSteps::frameChiesto() const
+{
+    return QWindowPrivate::get(m_w->mainOgre3D())->updateRequestPending;
 }
 
 void TestModel3DSteps::ombre(bool on)
@@ -689,6 +715,129 @@ void TestModel3DSteps::aWholeFloorDraggedByAGripShowsAsAFreshBuild()
     m_w->undoStack->undo();
     QCOMPARE(slab->mapToScene(slab->polygon()), slabWas);
     comeRicostruitoAVideo(QStringLiteral("the drag undone again"));
+}
+
+// A line has no body in 3D: its drawing, its undo and its redo leave the
+// 3D window's picture as it is, and no frame is drawn for them; the screen
+// still shows what a fresh build shows.
+void TestModel3DSteps::aLineDrawnAndUndoneAsksNoFrame()
+{
+    QVERIFY(crea(QStringLiteral("box")));
+    m_w->aggiornaModello3D();
+    m_view->setCameraUpdate(m_w->mycamera);
+    comeRicostruitoSulloSchermo(QStringLiteral("built"));
+    settlePaint();
+    QTRY_VERIFY(!frameChiesto());
+    QVERIFY2(!m_view->daMostrare(), "the frame drawn left something to show");
+    m_w->findChild<QToolButton*>(QStringLiteral("toolButton_Linea"))->click();
+    QCOMPARE(m_w->scene()->sceneMode, kDrawLine);
+    settlePaint();
+    QTRY_VERIFY(!frameChiesto());
+    const int steps = m_w->undoStack->index();
+    int frames = m_view->framesRendered();
+    viewMoveTo(m_w, QPointF(300, 200));
+    viewPressAt(m_w, QPointF(300, 200));
+    for (int k = 1; k <= 4; ++k) {
+        viewDragTo(m_w, QPointF(300 + 25 * k, 200 + 10 * k));
+        settlePaint();
+        QVERIFY2(!frameChiesto(), "a move asked for a frame");
+    }
+    QCOMPARE(m_view->framesRendered(), frames);
+    viewReleaseAt(m_w, QPointF(400, 240));
+    settlePaint();
+    QVERIFY2(m_w->undoStack->index() > steps, "no line drawn");
+    QVERIFY2(!frameChiesto(), "the release asked for a frame");
+    QCOMPARE(m_view->framesRendered(), frames);
+    comeRicostruitoSulloSchermo(QStringLiteral("the line drawn"));
+    const struct
+    {
+        const char* step;
+        void (QUndoStack::*take)();
+    } takes[] = {{"the line undone", &QUndoStack::undo}, {"the line redone", &QUndoStack::redo},
+                 {"the line undone again", &QUndoStack::undo}};
+    for (const auto& take : takes) {
+        // The fresh build's own frame, drawn first.
+        settlePaint();
+        QTRY_VERIFY(!frameChiesto());
+        frames = m_view->framesRendered();
+        (m_w->undoStack->*take.take)();
+        settlePaint();
+        QVERIFY2(!frameChiesto() && m_view->framesRendered() == frames, take.step);
+        comeRicostruitoSulloSchermo(QLatin1String(take.step));
+    }
+}
+
+void TestModel3DSteps::aStepOfThe3DAloneShowsByItself_data()
+{
+    QTest::addColumn<QString>("step");
+    for (const char* step : {"mirror", "material", "height", "light slider"})
+        QTest::newRow(step) << QString::fromLatin1(step);
+}
+
+// A step that changes what the 3D window shows and nothing of the plan's
+// picture, and its undo and redo, reach the screen with nobody asking for
+// a frame: the 3D model tells of its own changes.
+void TestModel3DSteps::aStepOfThe3DAloneShowsByItself()
+{
+    QFETCH(QString, step);
+    // The mirror turns an object of two unequal boxes, which it changes.
+    QGraphicsItem* item = crea(step == QLatin1String("mirror") ? QStringLiteral("object") : QStringLiteral("box"));
+    QVERIFY(item);
+    auto* box = qgraphicsitem_cast<CTipoRetRec*>(item);
+    if (box)
+        box->setSelectableMovable();
+    auto* material = new CTipoMateriale(m_w);
+    material->nomeMateriale = QStringLiteral("solo in 3D");
+    material->coloreMatRGB = QColor(200, 40, 160);
+    m_w->materiale.append(material);
+    const auto forget = qScopeGuard([&] {
+        m_w->undoStack->clear();
+        m_w->materiale.removeAll(material);
+        delete material;
+    });
+    CTipoLuceRec* light = nullptr;
+    if (step == QLatin1String("light slider")) {
+        light = new CTipoLuceRec(kPointLight, m_floor);
+        light->setMyDocument(m_w);
+        light->setPos(-150, 300);
+        light->setSelectableMovable();
+    }
+    m_w->aggiornaModello3D();
+    m_view->setCameraUpdate(m_w->mycamera);
+    comeRicostruitoSulloSchermo(QStringLiteral("built"));
+    seleziona(light ? static_cast<QGraphicsItem*>(light) : item);
+    if (QTest::currentTestFailed())
+        return;
+    const QImage was = mostratoIn3D(m_w);
+    const int steps = m_w->undoStack->index();
+    if (step == QLatin1String("mirror")) {
+        m_w->ui->toolButton_specchioverticale->click();
+    } else if (step == QLatin1String("material")) {
+        m_w->undoStack->push(new PropertyCommand<CTipoMateriale*>(Proprieta::MaterialeRettangolo, {item}, material, m_w));
+    } else if (step == QLatin1String("height")) {
+        m_w->undoStack->push(new PropertyCommand<qreal>(Proprieta::AltezzaRec, {item}, 260, m_w));
+    } else {
+        // A tenth of the light it gives, in hundredths.
+        QAbstractSlider* slider = m_w->ui->horizontalSliderLuce_4;
+        slider->setValue(slider->value() == 10 ? 11 : 10);
+        QVERIFY(light->intensity() < 0.2);
+    }
+    // What the step asked of the 3D window, drawn; nothing else asks.
+    const auto shown = [this] {
+        settlePaint();
+        QTRY_VERIFY(!frameChiesto());
+    };
+    shown();
+    QVERIFY2(m_w->undoStack->index() > steps, "the step left nothing to undo");
+    QVERIFY2(diversiDentro3D(schermoIn3D(m_w), was) > 0, "the step changed nothing on the screen");
+    comeRicostruitoSulloSchermo(step);
+    m_w->undoStack->undo();
+    shown();
+    comeRicostruitoSulloSchermo(step + QStringLiteral(" undone"));
+    QCOMPARE(diversiDentro3D(schermoIn3D(m_w), was), 0);
+    m_w->undoStack->redo();
+    shown();
+    comeRicostruitoSulloSchermo(step + QStringLiteral(" redone"));
 }
 
 QTEST_MAIN(TestModel3DSteps)
