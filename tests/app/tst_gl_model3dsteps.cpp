@@ -8,6 +8,8 @@
 #include <QtGui/private/qwindow_p.h>
 #include <QtTest>
 
+#include <functional>
+
 #include <OgreEntity.h>
 #include <OgreSceneManager.h>
 
@@ -55,6 +57,34 @@ QList<T*> vivi(CTipoLucRec* floor)
     return out;
 }
 
+// A material of the document's for one test, its steps and itself gone
+// with the test.
+class MaterialeDiProva
+{
+public:
+    MaterialeDiProva(MainWindow* window, const QString& name, const QColor& colour)
+        : m_w(window)
+        , m_materiale(new CTipoMateriale(window))
+    {
+        m_materiale->nomeMateriale = name;
+        m_materiale->coloreMatRGB = colour;
+        m_w->materiale.append(m_materiale);
+    }
+    ~MaterialeDiProva()
+    {
+        m_w->undoStack->clear();
+        m_w->materiale.removeAll(m_materiale);
+        delete m_materiale;
+    }
+    MaterialeDiProva(const MaterialeDiProva&) = delete;
+    MaterialeDiProva& operator=(const MaterialeDiProva&) = delete;
+    CTipoMateriale* get() const { return m_materiale; }
+
+private:
+    MainWindow* m_w;
+    CTipoMateriale* m_materiale;
+};
+
 } // namespace
 
 class TestModel3DSteps : public QObject
@@ -95,6 +125,8 @@ private:
     void comeRicostruitoAVideo(const QString& step);
     // The same, with what the screen shows as it is: no frame asked for.
     void comeRicostruitoSulloSchermo(const QString& step);
+    // The model as a fresh build, and shown the picture of a fresh build.
+    void comeRicostruitoDa(const QString& step, const QImage& shown);
     // Whether the 3D window waits for a frame asked of it.
     bool frameChiesto() const;
     void ombre(bool on);
@@ -215,17 +247,16 @@ void TestModel3DSteps::comeRicostruito(const QString& step)
 void TestModel3DSteps::comeRicostruitoAVideo(const QString& step)
 {
     settlePaint();
-    const QImage shown = mostratoIn3D(m_w);
-    const QStringList faults = differenzeDaRicostruzione(m_view);
-    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(step, faults.join(QStringLiteral("\n")))));
-    const QImage fresh = mostratoIn3D(m_w);
-    const QString mismatch = differenzeDentro3D(shown, fresh, QStringLiteral("model3dsteps"), step);
-    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    comeRicostruitoDa(step, mostratoIn3D(m_w));
 }
 
 void TestModel3DSteps::comeRicostruitoSulloSchermo(const QString& step)
 {
-    const QImage shown = schermoIn3D(m_w);
+    comeRicostruitoDa(step, schermoIn3D(m_w));
+}
+
+void TestModel3DSteps::comeRicostruitoDa(const QString& step, const QImage& shown)
+{
     const QStringList faults = differenzeDaRicostruzione(m_view);
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(step, faults.join(QStringLiteral("\n")))));
     const QImage fresh = mostratoIn3D(m_w);
@@ -433,15 +464,8 @@ void TestModel3DSteps::aMaterialChangeShowsAsAFreshBuild()
             if (qgraphicsitem_cast<CTipoRetRec*>(child) && target == item)
                 target = child;
     QVERIFY(target);
-    auto* material = new CTipoMateriale(m_w);
-    material->nomeMateriale = QStringLiteral("nuovo colore");
-    material->coloreMatRGB = QColor(200, 40, 160);
-    m_w->materiale.append(material);
-    const auto forget = qScopeGuard([&] {
-        m_w->undoStack->clear();
-        m_w->materiale.removeAll(material);
-        delete material;
-    });
+    const MaterialeDiProva nuovo(m_w, QStringLiteral("nuovo colore"), QColor(200, 40, 160));
+    CTipoMateriale* material = nuovo.get();
     m_w->aggiornaModello3D();
     m_view->setCameraUpdate(m_w->mycamera);
     comeRicostruitoAVideo(QStringLiteral("built"));
@@ -717,15 +741,18 @@ void TestModel3DSteps::aWholeFloorDraggedByAGripShowsAsAFreshBuild()
     comeRicostruitoAVideo(QStringLiteral("the drag undone again"));
 }
 
-// A line has no body in 3D: its drawing, its undo and its redo leave the
-// 3D window's picture as it is, and no frame is drawn for them; the screen
-// still shows what a fresh build shows.
+// A line has no body in 3D: its drawing, its undo and redo, its delete
+// and the delete's undo leave the 3D window's picture as it is, and no
+// frame is drawn for them; the screen still shows what a fresh build shows.
 void TestModel3DSteps::aLineDrawnAndUndoneAsksNoFrame()
 {
     QVERIFY(crea(QStringLiteral("box")));
     m_w->aggiornaModello3D();
     m_view->setCameraUpdate(m_w->mycamera);
     comeRicostruitoSulloSchermo(QStringLiteral("built"));
+    // The build clicks the orbit button a moment later, and that click sets
+    // the camera again: it comes before the steps.
+    QTRY_VERIFY(!m_w->ui->radioButton_Orbital->isDown());
     settlePaint();
     QTRY_VERIFY(!frameChiesto());
     QVERIFY2(!m_view->daMostrare(), "the frame drawn left something to show");
@@ -749,22 +776,34 @@ void TestModel3DSteps::aLineDrawnAndUndoneAsksNoFrame()
     QVERIFY2(!frameChiesto(), "the release asked for a frame");
     QCOMPARE(m_view->framesRendered(), frames);
     comeRicostruitoSulloSchermo(QStringLiteral("the line drawn"));
+    const QList<CTipoSegRec*> lines = vivi<CTipoSegRec>(m_floor);
+    QCOMPARE(lines.size(), 1);
+    QUndoStack* stack = m_w->undoStack;
     const struct
     {
         const char* step;
-        void (QUndoStack::*take)();
-    } takes[] = {{"the line undone", &QUndoStack::undo}, {"the line redone", &QUndoStack::redo},
-                 {"the line undone again", &QUndoStack::undo}};
+        std::function<void()> take;
+    } takes[] = {{"the line undone", [stack] { stack->undo(); }},
+                 {"the line redone", [stack] { stack->redo(); }},
+                 {"the line deleted",
+                  [this, &lines] {
+                      seleziona(lines.first());
+                      QTest::keyClick(m_w->view()->viewport(), Qt::Key_Delete);
+                  }},
+                 {"the delete undone", [stack] { stack->undo(); }}};
     for (const auto& take : takes) {
         // The fresh build's own frame, drawn first.
         settlePaint();
         QTRY_VERIFY(!frameChiesto());
         frames = m_view->framesRendered();
-        (m_w->undoStack->*take.take)();
+        const int before = stack->index();
+        take.take();
         settlePaint();
+        QVERIFY2(stack->index() != before, take.step);
         QVERIFY2(!frameChiesto() && m_view->framesRendered() == frames, take.step);
         comeRicostruitoSulloSchermo(QLatin1String(take.step));
     }
+    QVERIFY(!lines.first()->deleted());
 }
 
 void TestModel3DSteps::aStepOfThe3DAloneShowsByItself_data()
@@ -786,15 +825,7 @@ void TestModel3DSteps::aStepOfThe3DAloneShowsByItself()
     auto* box = qgraphicsitem_cast<CTipoRetRec*>(item);
     if (box)
         box->setSelectableMovable();
-    auto* material = new CTipoMateriale(m_w);
-    material->nomeMateriale = QStringLiteral("solo in 3D");
-    material->coloreMatRGB = QColor(200, 40, 160);
-    m_w->materiale.append(material);
-    const auto forget = qScopeGuard([&] {
-        m_w->undoStack->clear();
-        m_w->materiale.removeAll(material);
-        delete material;
-    });
+    const MaterialeDiProva material(m_w, QStringLiteral("solo in 3D"), QColor(200, 40, 160));
     CTipoLuceRec* light = nullptr;
     if (step == QLatin1String("light slider")) {
         light = new CTipoLuceRec(kPointLight, m_floor);
@@ -813,7 +844,7 @@ void TestModel3DSteps::aStepOfThe3DAloneShowsByItself()
     if (step == QLatin1String("mirror")) {
         m_w->ui->toolButton_specchioverticale->click();
     } else if (step == QLatin1String("material")) {
-        m_w->undoStack->push(new PropertyCommand<CTipoMateriale*>(Proprieta::MaterialeRettangolo, {item}, material, m_w));
+        m_w->undoStack->push(new PropertyCommand<CTipoMateriale*>(Proprieta::MaterialeRettangolo, {item}, material.get(), m_w));
     } else if (step == QLatin1String("height")) {
         m_w->undoStack->push(new PropertyCommand<qreal>(Proprieta::AltezzaRec, {item}, 260, m_w));
     } else {
