@@ -17,6 +17,7 @@
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/dxfgraphicsitem.h"
+#include "elements/elementkinds.h"
 #include "elements/slotmateriali.h"
 #include "styles/combomaterialedelegate.h"
 #include "styles/ctipomateriale.h"
@@ -31,9 +32,20 @@ bool cancellato(const QGraphicsItem* item)
     return element && element->deleted();
 }
 
-bool diTipo(const QGraphicsItem* item, int code)
+// The item's own slots.
+void propri(QGraphicsItem* item, const DialogCambiaMateriale::Visita& f)
 {
-    return item->type() == QGraphicsItem::UserType + code;
+    const int count = SlotMateriali::numero(item);
+    for (int i = 0; i < count; ++i)
+        f(item, i);
+}
+
+// What the item holds, each child in turn.
+void figli(QGraphicsItem* owner, const DialogCambiaMateriale::Figlio& figlio, const DialogCambiaMateriale::Visita&)
+{
+    const QList<QGraphicsItem*> children = owner->childItems();
+    for (QGraphicsItem* child : children)
+        figlio(child);
 }
 
 QBrush campione(const CTipoMateriale* material, const QSize& size)
@@ -63,34 +75,44 @@ void DialogCambiaMateriale::visita(QGraphicsItem* item, const Visita& f)
 {
     if (!item || cancellato(item))
         return;
-    const auto figli = [&f](QGraphicsItem* owner) {
-        const QList<QGraphicsItem*> children = owner->childItems();
-        for (QGraphicsItem* child : children)
-            visita(child, f);
-    };
-    if (diTipo(item, TYPE_OGGETTI) || diTipo(item, TYPE_PIANI)) {
-        figli(item);
+    const ElementKinds::Kind* kind = ElementKinds::of(item);
+    if (const Entrata* entra = kind ? entrate().riga(kind->code) : nullptr) {
+        (*entra)(item, [&f](QGraphicsItem* child) { visita(child, f); }, f);
         return;
     }
-    if (diTipo(item, TYPE_DXFGRAPHICITEM)) {
-        if (static_cast<DXFGraphicsItem*>(item)->visible3D())
-            figli(item);
-        return;
-    }
-    const int count = SlotMateriali::numero(item);
-    for (int i = 0; i < count; ++i)
-        f(item, i);
-    auto* wall = qgraphicsitem_cast<CTipoMurRec*>(item);
-    if (!wall)
-        return;
-    for (CTipoAperturaRec* opening : wall->getListOpening()) {
-        // Slot 0 first: it may give the frame's parts their material.
-        for (int i = 0; i < SlotMateriali::numero(opening); ++i)
-            f(opening, i);
-        CTipoInfissoRec* frame = opening->infisso();
-        if (frame && frame->idOggetto())
-            figli(frame->idOggetto());
-    }
+    propri(item, f);
+}
+
+const RegistroTipi<DialogCambiaMateriale::Entrata>& DialogCambiaMateriale::entrate()
+{
+    static const RegistroTipi<Entrata> registro(
+        {
+            {TYPE_OGGETTI, figli},
+            {TYPE_PIANI, figli},
+            // A block not shown in 3D hides what it holds.
+            {TYPE_DXFGRAPHICITEM,
+             [](QGraphicsItem* item, const Figlio& figlio, const Visita&) {
+                 if (static_cast<DXFGraphicsItem*>(item)->visible3D())
+                     figli(item, figlio, Visita());
+             }},
+            {TYPE_WALL,
+             [](QGraphicsItem* item, const Figlio& figlio, const Visita& f) {
+                 propri(item, f);
+                 for (CTipoAperturaRec* opening : static_cast<CTipoMurRec*>(item)->getListOpening()) {
+                     // Slot 0 first: it may give the frame's parts their material.
+                     propri(opening, f);
+                     CTipoInfissoRec* frame = opening->infisso();
+                     if (frame && frame->idOggetto())
+                         figli(frame->idOggetto(), figlio, f);
+                 }
+             }},
+        },
+        {TYPE_SEGMENTI, TYPE_POLYGON,   TYPE_IMMAGINI, TYPE_LABEL,        TYPE_HANDLE,     TYPE_CIRCLE,
+         TYPE_ARC,      TYPE_SECTOR,    TYPE_POLYGON_EXT, TYPE_TEXT,      TYPE_DIMENSION,  TYPE_MARKER,
+         TYPE_SNAP_POINT, TYPE_CAMERA,  TYPE_RECT,     TYPE_STAIRS,       TYPE_MESH,       TYPE_PICT,
+         TYPE_CAMERAHANDLE, TYPE_NEARFAR, TYPE_LIGHT,  TYPE_OPENING,      TYPE_PUNTO,      TYPE_HANDLEDXF,
+         TYPE_INFISSO,  TYPE_CLOUD});
+    return registro;
 }
 
 void DialogCambiaMateriale::perOgniPiano(const std::function<void(QGraphicsItem*)>& f) const

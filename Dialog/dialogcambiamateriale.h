@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "core/registrotipi.h"
+
 class CTipoMateriale;
 class Documento;
 class QGraphicsItem;
@@ -39,11 +41,18 @@ public:
 
     Ui::DialogCambiaMateriale* ui;
 
+    using Visita = std::function<void(QGraphicsItem* item, int slot)>;
+    using Figlio = std::function<void(QGraphicsItem* child)>;
+    // How the walk over the material slots goes into an item of the kind:
+    // its own slots, what it holds (each through figlio) or both. A kind
+    // with no row has its own slots only.
+    using Entrata = void (*)(QGraphicsItem* item, const Figlio& figlio, const Visita& f);
+    static const RegistroTipi<Entrata>& entrate();
+
 private slots:
     void on_buttonBox_accepted();
 
 private:
-    using Visita = std::function<void(QGraphicsItem* item, int slot)>;
     // Calls f for every material slot of the item and of what it holds.
     static void visita(QGraphicsItem* item, const Visita& f);
     void perOgniPiano(const std::function<void(QGraphicsItem*)>& f) const;

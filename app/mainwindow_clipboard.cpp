@@ -13,15 +13,13 @@
 #include <QToolButton>
 #include <QUndoStack>
 
+#include "app/finituraincollati.h"
 #include "core/utility.h"
 #include "document/bloccoselezione.h"
 #include "elements/ctipielementi.h"
-#include "elements/ctipoaperturarec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipopixmaprec.h"
-#include "elements/ctiposegrec.h"
-#include "elements/ctipotxtrec.h"
 #include "elements/elementkinds.h"
 #include "elements/mymarkergraphicitem.h"
 #include "elements/recthandle.h"
@@ -181,14 +179,10 @@ void MainWindow::on_actionIncolla_triggered()
                     continue;
                 element->setSelectableMovable();
                 element->selectItem();
-                if (auto* segment = qgraphicsitem_cast<CTipoSegRec*>(item)) {
-                    segment->updateMarkers();
-                } else if (auto* text = qgraphicsitem_cast<CTipoTxtRec*>(item)) {
-                    text->addHandles();
-                    text->setTextInteractionFlags(Qt::NoTextInteraction);
-                } else if (auto* opening = qgraphicsitem_cast<CTipoAperturaRec*>(item)) {
-                    opening->addHandles();
-                }
+                const ElementKinds::Kind* kind = ElementKinds::of(item);
+                if (const FinituraIncollati::Finitura* finish =
+                        kind ? FinituraIncollati::righe().riga(kind->code) : nullptr)
+                    (*finish)(item);
                 // An opening goes back into the wall that took it.
                 QGraphicsItem* parent = item->parentItem() ? item->parentItem() : floor;
                 undoStack->push(new AddCommand(item, m_scene, parent, false));

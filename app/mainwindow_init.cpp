@@ -38,9 +38,6 @@
 
 namespace {
 
-// The active floor's height in the stacking, as aggiornaPiani() gives it.
-constexpr qreal kZPianoAttivo = 1e4;
-
 
 struct Localita
 {
@@ -134,12 +131,9 @@ void MainWindow::initGlobal()
     aggiornaMenuCategoria();
     aggiornaMenuInsieme();
     aggiornaMenuPiani();
-    // Stacked as aggiornaPiani() stacks them after a read, the active floor
-    // on top: a new document saves as it reopens.
-    for (int i = 0; i < mainHdl.size(); ++i) {
-        if (CTipoLucRec* floor = mainHdl.at(i))
-            floor->setZValue(i == pnAtt ? kZPianoAttivo : qreal(i));
-    }
+    // The floors shown, dimmed and stacked by the options just read, as
+    // after a read: a new document saves as it reopens.
+    aggiornaPiani(true);
     creaAngoliTecnigrafoPreferiti();
     ui->actionOffset_Coordinate->setChecked(true);
 

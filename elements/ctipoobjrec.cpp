@@ -13,6 +13,7 @@
 #include "elements/elementkinds.h"
 #include "elements/formacomune.h"
 #include "elements/labelgraphics.h"
+#include "elements/livellicontenitore.h"
 #include "elements/recthandle.h"
 #include "core/streamio.h"
 #include "core/tracce.h"
@@ -23,6 +24,13 @@ constexpr qint32 kRecordMark = 123;
 constexpr int kSerieOpacita = 112;
 // A child record is at least its type code and one four-byte field.
 constexpr qint64 kMinChildBytes = 8;
+
+// The row of the holder's kind, null for a holder that gives no level.
+const LivelliContenitore::Riga* livelloDi(const QGraphicsItem* holder)
+{
+    const ElementKinds::Kind* kind = holder ? ElementKinds::of(holder) : nullptr;
+    return kind ? LivelliContenitore::righe().riga(kind->code) : nullptr;
+}
 
 // Kinds an object record may hold: those it writes and those older
 // records held.
@@ -208,27 +216,15 @@ QRectF CTipoObjRec::getBox()
 qreal CTipoObjRec::getAbsoluteQuote()
 {
     QGraphicsItem* parent = parentItem();
-    if (!parent)
-        return 0;
-    if (auto* floor = qgraphicsitem_cast<CTipoLucRec*>(parent))
-        return floor->getQuotaLuc() + m_quotaElemento;
-    if (ElementKinds::is(parent, TYPE_INFISSO)) {
-        CTipoLucRec* floor = getLayer(parent);
-        return (floor ? floor->getQuotaLuc() : 0) + m_quotaElemento;
-    }
-    if (auto* object = qgraphicsitem_cast<CTipoObjRec*>(parent))
-        return m_quotaElemento + object->getAbsoluteQuote();
-    return 0;
+    const LivelliContenitore::Riga* row = livelloDi(parent);
+    return row ? row->assoluta(parent, m_quotaElemento) : 0;
 }
 
 qreal CTipoObjRec::getAbsoluteQuoteNoLayer()
 {
     QGraphicsItem* parent = parentItem();
-    if (qgraphicsitem_cast<CTipoLucRec*>(parent) || ElementKinds::is(parent, TYPE_INFISSO))
-        return m_quotaElemento;
-    if (auto* object = qgraphicsitem_cast<CTipoObjRec*>(parent))
-        return m_quotaElemento + object->getAbsoluteQuoteNoLayer();
-    return 0;
+    const LivelliContenitore::Riga* row = livelloDi(parent);
+    return row ? row->senzaPiano(parent, m_quotaElemento) : 0;
 }
 
 void CTipoObjRec::serialize(QDataStream& out)

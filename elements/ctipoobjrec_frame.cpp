@@ -21,6 +21,7 @@
 #include "document/finestradocumento.h"
 #include "elements/ctipolucrec.h"
 #include "elements/elementkinds.h"
+#include "elements/figlielemento.h"
 #include "elements/labelgraphics.h"
 #include "elements/recthandle.h"
 #include "document/scenadocumento.h"
@@ -90,12 +91,11 @@ void CTipoObjRec::addHandles()
 
 void CTipoObjRec::removeHandles()
 {
+    // As every element's grips go: a deselection of thousands takes them
+    // out together.
     for (QPointer<RectHandle>& grip : m_cornerHandles) {
-        if (grip) {
-            if (grip->scene())
-                grip->scene()->removeItem(grip);
-            grip->deleteLater();
-        }
+        if (grip)
+            FigliElemento::removeChildGrip(grip);
         grip.clear();
     }
 }

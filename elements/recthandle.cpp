@@ -19,6 +19,7 @@
 #include "elements/floorpainteffect.h"
 #include "elements/labelgraphics.h"
 #include "elements/manigliedipinte.h"
+#include "elements/passimaniglia.h"
 #include "elements/elementkinds.h"
 #include "elements/segnomaniglia.h"
 #include "core/tracce.h"
@@ -536,11 +537,9 @@ void RectHandle::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
         return;
     }
     QGraphicsItem* parent = parentItem();
-    if (ElementKinds::is(parent, TYPE_ARC) && !isSelected())
-        setSelected(true);
-    if (ElementKinds::is(parent, TYPE_OPENING) && indexParent == 2)
-        return;
-    if (ElementKinds::is(parent, TYPE_PICT))
+    if (const PassiManiglia::Passo* passo =
+            parent ? PassiManiglia::righe().riga(parent->type() - QGraphicsItem::UserType) : nullptr;
+        passo && !(*passo)(this))
         return;
     Documento* win = myDocument();
     if (parent && win && !win->currentStateId(parent))

@@ -22,11 +22,10 @@
 #include "elements/ctipolucerec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"
-#include "elements/ctiposcalarec.h"
 #include "elements/ctiposegrec.h"
-#include "elements/ctiposolspezrec.h"
 #include "elements/mypuntographicitem.h"
 #include "io/letturadocumento.h"
+#include "io/rifinituraapertura.h"
 #include "scene/scene.h"
 #include "styles/ctipodiagonalefill.h"
 #include "styles/ctipofillbitmap.h"
@@ -880,27 +879,8 @@ void BinaryInterpretsFile::applica()
     for (CTipoLucRec* floor : qAsConst(w->mainHdl)) {
         if (scene)
             scene->addItem(floor);
-        // Segments of a floor take their grips once they are in the scene;
-        // those grouped from sheets take none.
-        QList<QGraphicsItem*> walk = floor->childItems();
-        while (!walk.isEmpty()) {
-            QGraphicsItem* item = walk.takeLast();
-            if (auto* seg = qgraphicsitem_cast<CTipoSegRec*>(item)) {
-                seg->setTratteggio(seg->tipoLineaIndex());
-                if (seg->parentItem() == floor && seg->scene())
-                    seg->addHandles();
-            } else if (auto* stair = qgraphicsitem_cast<CTipoScalaRec*>(item)) {
-                if (stair->parentItem() == floor && stair->scene()) {
-                    stair->addHandles();
-                    stair->addLabels();
-                }
-            } else if (auto* slab = qgraphicsitem_cast<CTipoSolSpezRec*>(item)) {
-                if (slab->parentItem() == floor && slab->scene())
-                    slab->addHandles();
-            } else if (qgraphicsitem_cast<CTipoObjRec*>(item)) {
-                walk.append(item->childItems());
-            }
-        }
+        // Elements of a floor take their grips once they are in the scene.
+        RifinituraApertura::rifinisci(floor);
     }
     w->pnAtt =
         w->mainHdl.isEmpty() ? 0 : qBound(0, m_pianoAttivo - int(kQuotaSpostamento), w->mainHdl.size() - 1);

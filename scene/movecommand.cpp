@@ -16,7 +16,6 @@
 #include "elements/manigliedipinte.h"
 #include "elements/recthandle.h"
 #include "scene/undokindsteps.h"
-#include "elements/labelgraphics.h"
 
 namespace {
 
@@ -25,7 +24,54 @@ QPointF fromScene(const QGraphicsItem* item, QPointF p)
     return item->parentItem() ? item->parentItem()->mapFromScene(p) : p;
 }
 
+const MoveCommand::Modo* modoDi(const QGraphicsItem* item)
+{
+    return item ? MoveCommand::modi().riga(item->type() - QGraphicsItem::UserType) : nullptr;
+}
+
+bool registraSegmento(ElaboratedItems*, QGraphicsItem* item)
+{
+    static_cast<CTipoSegRec*>(item)->setPressed(false);
+    return true;
+}
+
+// A grip is kept as its element and index.
+bool registraManiglia(ElaboratedItems* rec, QGraphicsItem* item)
+{
+    rec->gripOwner = dynamic_cast<CTipiElementi*>(item->parentItem());
+    rec->gripIndex = static_cast<RectHandle*>(item)->index();
+    return true;
+}
+
+// An opening's place is its distance along its wall.
+bool registraApertura(ElaboratedItems* rec, QGraphicsItem* item)
+{
+    auto* opening = static_cast<CTipoAperturaRec*>(item);
+    rec->dist = opening->dist_abs_extr_1();
+    rec->realValue = opening->larghezza();
+    return false;
+}
+
 } // namespace
+
+const RegistroTipi<MoveCommand::Modo>& MoveCommand::modi()
+{
+    static const RegistroTipi<Modo> registro(
+        {
+            {TYPE_LABEL, {true, nullptr, nullptr}},
+            {TYPE_HANDLE, {true, registraManiglia, &MoveCommand::posaManiglia}},
+            {TYPE_SEGMENTI, {false, registraSegmento, nullptr}},
+            {TYPE_OPENING, {false, registraApertura, &MoveCommand::posaApertura}},
+        },
+        // Placed the common way.
+        {TYPE_PIANI,  TYPE_OGGETTI,    TYPE_IMMAGINI,       TYPE_POLYGON,   TYPE_CIRCLE,
+         TYPE_ARC,    TYPE_SECTOR,     TYPE_POLYGON_EXT,    TYPE_TEXT,      TYPE_DIMENSION,
+         TYPE_MARKER, TYPE_SNAP_POINT, TYPE_CAMERA,         TYPE_RECT,      TYPE_STAIRS,
+         TYPE_MESH,   TYPE_PICT,       TYPE_CAMERAHANDLE,   TYPE_NEARFAR,   TYPE_LIGHT,
+         TYPE_WALL,   TYPE_PUNTO,      TYPE_DXFGRAPHICITEM, TYPE_HANDLEDXF, TYPE_INFISSO,
+         TYPE_CLOUD});
+    return registro;
+}
 
 QGraphicsItem* MoveCommand::grip(const ElaboratedItems& rec)
 {
@@ -69,24 +115,15 @@ MoveCommand::~MoveCommand() = default;
 void MoveCommand::record(const QList<QGraphicsItem*>& items)
 {
     for (QGraphicsItem* item : items) {
+        const Modo* modo = modoDi(item);
         const bool parentSelected = item->parentItem() && item->parentItem()->isSelected();
-        if (parentSelected
-            && (qgraphicsitem_cast<LabelGraphics*>(item) || qgraphicsitem_cast<RectHandle*>(item)))
+        if (parentSelected && modo && modo->segueIlProprietario)
             continue;
-        if (qgraphicsitem_cast<CTipoSegRec*>(item))
-            static_cast<CTipoSegRec*>(item)->setPressed(false);
         auto rec = std::make_unique<ElaboratedItems>();
         rec->myItem = item;
-        if (qgraphicsitem_cast<RectHandle*>(item)) {
-            rec->gripOwner = dynamic_cast<CTipiElementi*>(item->parentItem());
-            rec->gripIndex = static_cast<RectHandle*>(item)->index();
-        }
         rec->transf = item->transform();
         rec->line = QLineF(item->scenePos(), QPointF());
-        if (auto* opening = qgraphicsitem_cast<CTipoAperturaRec*>(item)) {
-            // An opening's place is its distance along its wall.
-            rec->dist = opening->dist_abs_extr_1();
-            rec->realValue = opening->larghezza();
+        if (modo && modo->registra && !modo->registra(rec.get(), item)) {
             movedList.push_back(std::move(rec));
             continue;
         }
@@ -107,7 +144,7 @@ void MoveCommand::recordShapes()
         const ElaboratedItems* rec = owned.get();
         QGraphicsItem* item = rec->myItem;
         // Grips go back by their own rule, openings by their place on the wall.
-        if (item && rec->gripIndex < 0 && !qgraphicsitem_cast<CTipoAperturaRec*>(item))
+        if (const Modo* modo = modoDi(item); item && rec->gripIndex < 0 && !(modo && modo->posa))
             shapes.emplace(rec, GeometrySnapshot(item));
     }
 }
@@ -169,6 +206,31 @@ CTipiElementi* MoveCommand::placeGrip(ElaboratedItems* rec, QGraphicsItem* item,
     return owner;
 }
 
+CTipiElementi* MoveCommand::posaManiglia(ElaboratedItems* rec, QGraphicsItem* grip, bool isUndo, Passo& passo)
+{
+    CTipiElementi* owner = placeGrip(rec, grip, isUndo);
+    if (owner && !passo.gripOwners.contains(owner))
+        passo.gripOwners.append(owner);
+    return owner;
+}
+
+CTipiElementi* MoveCommand::posaApertura(ElaboratedItems* rec, QGraphicsItem* item, bool isUndo, Passo& passo)
+{
+    auto* opening = static_cast<CTipoAperturaRec*>(item);
+    const double dist = rec->dist;
+    const double width = rec->realValue;
+    rec->dist = opening->dist_abs_extr_1();
+    rec->realValue = opening->larghezza();
+    opening->setLarghezza(width);
+    opening->setDist_abs_extr_1(dist);
+    if (CTipoMurRec* wall = opening->parentWall()) {
+        wall->updateOpening();
+        if (!passo.refresh.contains(wall))
+            passo.refresh.append(wall);
+    }
+    return isUndo ? opening : nullptr;
+}
+
 void MoveCommand::placeItem(ElaboratedItems* rec, QGraphicsItem* item, bool isUndo)
 {
     const QPointF recorded = rec->pos;
@@ -204,12 +266,12 @@ void MoveCommand::step(bool isUndo)
     const bool oldAll = win ? win->selezionaTutto : false;
     if (win)
         win->selezionaTutto = true;
-    QList<CTipiElementi*> refresh;
+    Passo passo;
+    QList<CTipiElementi*>& refresh = passo.refresh;
     // Placed without their own move handling, which would have carried
     // their 3D bodies along: built again where they now are.
     QList<CTipiElementi*> movedIn3D;
-    // Those whose grips were put back, and nothing else of them.
-    QList<CTipiElementi*> gripOwners;
+    const QList<CTipiElementi*>& gripOwners = passo.gripOwners;
     // Where the items were and are: repainted, not the whole scene.
     QRectF changed;
     for (const auto& owned : movedList) {
@@ -232,24 +294,8 @@ void MoveCommand::step(bool isUndo)
         rec->transf = t;
 
         CTipiElementi* refreshed = nullptr;
-        if (auto* opening = qgraphicsitem_cast<CTipoAperturaRec*>(item)) {
-            const double dist = rec->dist;
-            const double width = rec->realValue;
-            rec->dist = opening->dist_abs_extr_1();
-            rec->realValue = opening->larghezza();
-            opening->setLarghezza(width);
-            opening->setDist_abs_extr_1(dist);
-            if (CTipoMurRec* wall = opening->parentWall()) {
-                wall->updateOpening();
-                if (!refresh.contains(wall))
-                    refresh.append(wall);
-            }
-            if (isUndo)
-                refreshed = opening;
-        } else if (qgraphicsitem_cast<RectHandle*>(item)) {
-            refreshed = placeGrip(rec, item, isUndo);
-            if (refreshed && !gripOwners.contains(refreshed))
-                gripOwners.append(refreshed);
+        if (const Modo* modo = modoDi(item); modo && modo->posa) {
+            refreshed = (this->*modo->posa)(rec, item, isUndo, passo);
         } else {
             const QPointF was = item->scenePos();
             // Before the first undo a redo is the push's, which finds the

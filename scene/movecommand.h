@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QUndoCommand>
 
+#include "core/registrotipi.h"
 #include "scene/elaborateditems.h"
 #include "scene/geometrysnapshot.h"
 
@@ -39,10 +40,42 @@ public:
     void recordShapes();
 
 private:
+    // What a step gathers over its records.
+    struct Passo
+    {
+        // Refreshed after the step.
+        QList<CTipiElementi*> refresh;
+        // Those whose grips were put back, and nothing else of them.
+        QList<CTipiElementi*> gripOwners;
+    };
+
+public:
+    // What the move does with an item of each kind beyond the common
+    // placement (UndoKindSteps), for the kinds with a way of their own.
+    struct Modo
+    {
+        // Left out while the element it belongs to is moved too: it goes
+        // with it.
+        bool segueIlProprietario = false;
+        // Readies the item and records what it keeps of it beyond its
+        // transform and scene position; false when it keeps no place of
+        // the common placement.
+        bool (*registra)(ElaboratedItems* rec, QGraphicsItem* item) = nullptr;
+        // Puts the item back in a step in place of the common placement;
+        // answers the element to refresh, if any.
+        CTipiElementi* (MoveCommand::*posa)(ElaboratedItems* rec, QGraphicsItem* item, bool isUndo,
+                                            Passo& passo) = nullptr;
+    };
+    static const RegistroTipi<Modo>& modi();
+
+private:
     void record(const QList<QGraphicsItem*>& items);
     void step(bool isUndo);
     // Puts a grip back; answers the element to refresh, if any.
     CTipiElementi* placeGrip(ElaboratedItems* rec, QGraphicsItem* grip, bool isUndo);
+    CTipiElementi* posaManiglia(ElaboratedItems* rec, QGraphicsItem* grip, bool isUndo, Passo& passo);
+    // An opening goes back to its place and width on its wall.
+    CTipiElementi* posaApertura(ElaboratedItems* rec, QGraphicsItem* item, bool isUndo, Passo& passo);
     void placeItem(ElaboratedItems* rec, QGraphicsItem* item, bool isUndo);
     // The grip a record stands for, made again when it was dropped.
     static QGraphicsItem* grip(const ElaboratedItems& rec);

@@ -76,7 +76,10 @@ void Scene::programmaControlloManiglie(CTipiElementi* element)
 void Scene::clearSelection()
 {
     const int count = selectedItems().size();
-    cambiaSelezioneDiMolti(count, [this] { QGraphicsScene::clearSelection(); });
+    // The grip items of the kinds that still hold them go together.
+    cambiaSelezioneDiMolti(count, [this] {
+        FigliElemento::removeGripsTogether(this, [this] { QGraphicsScene::clearSelection(); });
+    });
 }
 
 void Scene::cambiaSelezioneDiMolti(qint64 count, const std::function<void()>& change)

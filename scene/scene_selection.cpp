@@ -21,19 +21,13 @@
 #include "elements/floorwalls.h"
 #include "scene/deletecommand.h"
 #include "scene/elencoselezione.h"
+#include "scene/esclusicancellazione.h"
 
 namespace {
 
 bool isType(const QGraphicsItem* item, int code)
 {
     return item && item->type() == QGraphicsItem::UserType + code;
-}
-
-// Kinds whose grips stand for no vertex that a deletion could take away:
-// deleting such a grip alone deletes nothing.
-bool gripsWithoutVertices(const QGraphicsItem* parent)
-{
-    return ElementKinds::hasTrait(parent, ElementKinds::GripsWithoutVertices);
 }
 
 // The walls among gone with an end within its reach of an end of a wall
@@ -223,18 +217,7 @@ void Scene::deleteSelectedElements()
     QList<QGraphicsItem*> list;
     list.reserve(selected.size());
     for (QGraphicsItem* item : selected) {
-        QGraphicsItem* parent = item->parentItem();
-        bool drop = false;
-        if (isType(item, TYPE_CAMERA) || isType(parent, TYPE_CAMERA) || isType(item, TYPE_NEARFAR))
-            drop = true;
-        else if (parent && parent->isSelected())
-            // The parent goes as a whole and hides its children with it.
-            drop = true;
-        else if (isType(item, TYPE_HANDLE) && gripsWithoutVertices(parent))
-            drop = true;
-        else if (isType(item, TYPE_LABEL))
-            drop = true;
-        if (!drop)
+        if (!EsclusiCancellazione::fuori(item))
             list.append(item);
     }
     if (!list.isEmpty() && win) {

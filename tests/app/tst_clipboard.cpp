@@ -19,6 +19,9 @@
 #include "elements/ctipopixmaprec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
+#include "elements/ctipotxtrec.h"
+#include "elements/mymarkergraphicitem.h"
+#include "elements/recthandle.h"
 #include "elements/dxfgraphicsitem.h"
 #include "elements/razedpointcloud.h"
 #include "io/cserialize.h"
@@ -207,6 +210,8 @@ class TestClipboard : public QObject
 private slots:
     void wallWithOpeningsArrivesSelected();
     void pasteShowsOnThePlan();
+    void pastedElementsComeFinished_data();
+    void pastedElementsComeFinished();
     void stylesMergeOnce();
     void copyDrawingPutsNoImage();
     void copySaysWhatItCopied_data();
@@ -259,6 +264,75 @@ void TestClipboard::wallWithOpeningsArrivesSelected()
     b.getUndoStack()->undo();
     QCOMPARE(elementiDi<CTipoMurRec>(floor).size(), 1);
     QCOMPARE(elementiDi<CTipoMurRec>(floor).first(), pasted);
+}
+
+void TestClipboard::pastedElementsComeFinished_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a segment with end markers") << "segment";
+    QTest::newRow("a text") << "text";
+    QTest::newRow("an opening into its wall") << "opening";
+}
+
+// What each kind needs once pasted: a segment's end markers at its ends, a
+// text no editing under way, an opening its grips.
+void TestClipboard::pastedElementsComeFinished()
+{
+    QFETCH(QString, kind);
+    MainWindow a;
+    MainWindow b;
+    CTipoLucRec* floor = b.currentLayer();
+    QGraphicsItem* source = nullptr;
+    if (kind == QLatin1String("segment")) {
+        auto* seg = new CTipoSegRec(QLineF(350, 330, 450, 390), a.currentLayer(), &a);
+        seg->setTerminatore1(freccie);
+        seg->setTerminatore2(cerchio);
+        seg->addMarkers();
+        source = seg;
+    } else if (kind == QLatin1String("text")) {
+        auto* text = new CTipoTxtRec(a.currentLayer(), &a);
+        text->setPlainText(QStringLiteral("Soggiorno"));
+        text->setPos(200, 150);
+        source = text;
+    } else {
+        CTipoMurRec* wall = addTestWall(a.currentLayer(), &a, QLineF(0, 0, 400, 0));
+        source = wall->addOpeningNew(60, 90, a.defaultOpening());
+        addTestWall(floor, &b, QLineF(0, 0, 400, 0));
+    }
+    seleziona(a, {source});
+    a.ui->actionCopia_disegno->trigger();
+    b.ui->actionIncolla->trigger();
+
+    const auto grips = [](QGraphicsItem* item) {
+        int count = 0;
+        for (QGraphicsItem* child : item->childItems())
+            count += qgraphicsitem_cast<RectHandle*>(child) != nullptr;
+        return count;
+    };
+    if (kind == QLatin1String("segment")) {
+        const QList<CTipoSegRec*> segments = elementiDi<CTipoSegRec>(floor);
+        QCOMPARE(segments.size(), 1);
+        CTipoSegRec* seg = segments.first();
+        int markers = 0;
+        for (QGraphicsItem* child : seg->childItems()) {
+            auto* marker = qgraphicsitem_cast<MyMarkerGraphicItem*>(child);
+            if (!marker)
+                continue;
+            ++markers;
+            QCOMPARE(marker->pos(), marker->index() == 0 ? seg->line().p1() : seg->line().p2());
+        }
+        QCOMPARE(markers, 2);
+    } else if (kind == QLatin1String("text")) {
+        const QList<CTipoTxtRec*> texts = elementiDi<CTipoTxtRec>(floor);
+        QCOMPARE(texts.size(), 1);
+        QCOMPARE(texts.first()->textInteractionFlags(), Qt::NoTextInteraction);
+    } else {
+        const QList<CTipoMurRec*> walls = elementiDi<CTipoMurRec>(floor);
+        QCOMPARE(walls.size(), 1);
+        const QVector<CTipoAperturaRec*> openings = walls.first()->getListOpening();
+        QCOMPARE(openings.size(), 1);
+        QVERIFY(grips(openings.first()) > 0);
+    }
 }
 
 // Ctrl+V on the shown window: the pasted line is painted, Ctrl+Z takes it away.

@@ -165,7 +165,8 @@ void TestFloorFiles::libraryObjectOpensAtViewCentre()
     MainWindow b;
     b.show();
     QVERIFY(QTest::qWaitForWindowExposed(&b));
-    b.pnAtt = 3;
+    // As the floor chooser makes it the active one.
+    b.chooseLayer(3);
     const int floors = b.mainHdl.size();
     {
         FileDialogAnswer answer(file);

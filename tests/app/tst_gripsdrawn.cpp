@@ -253,6 +253,8 @@ private slots:
     void gripsOfEveryKind_data();
     void gripsOfEveryKind();
     void manySelectedAndDroppedAtOnce();
+    void gripsAtZoomsAndOffsets_data();
+    void gripsAtZoomsAndOffsets();
 
 private:
     // The screen against a fresh full repaint.
@@ -262,12 +264,14 @@ private:
     MainWindow* m_w = nullptr;
     CTipoLucRec* m_floor = nullptr;
     QString m_tag;
+    bool m_numbers = true;
 };
 
 void TestGripsDrawn::initTestCase()
 {
     m_w = new MainWindow;
     QVERIFY(showQuietWindow(*m_w));
+    m_numbers = m_w->gPOE.informazioniContastuali;
 }
 
 void TestGripsDrawn::init()
@@ -282,6 +286,7 @@ void TestGripsDrawn::init()
 void TestGripsDrawn::cleanup()
 {
     removePointerTestFloor(m_w, m_floor);
+    m_w->gPOE.informazioniContastuali = m_numbers;
     settlePaint();
 }
 
@@ -455,6 +460,86 @@ void TestGripsDrawn::manySelectedAndDroppedAtOnce()
     QTest::keyClick(m_w->view()->viewport(), Qt::Key_Escape);
     QVERIFY(m_w->scene()->selectedItems().isEmpty());
     CHECK("all dropped");
+}
+
+void TestGripsDrawn::gripsAtZoomsAndOffsets_data()
+{
+    QTest::addColumn<Maker>("make");
+    QTest::addColumn<qreal>("zoom");
+    // Where the element is moved to, a fraction of a unit: its grips fall
+    // between pixels.
+    QTest::addColumn<QPointF>("by");
+    QTest::addColumn<qreal>("rotation");
+    // Whether its first grip is brought to that place of the view: grips
+    // that stand over its edge.
+    QTest::addColumn<QPoint>("toCorner");
+    // Whether the grips write their numbers.
+    QTest::addColumn<bool>("numbers");
+    const QPoint middle(-1, -1);
+    QTest::newRow("mesh") << Maker(nuovoMesh) << 1.0 << QPointF(0, 0) << 0.0 << middle << true;
+    QTest::newRow("mesh, zoomed in, between pixels")
+        << Maker(nuovoMesh) << 1.9 << QPointF(0.37, 0.61) << 0.0 << middle << true;
+    QTest::newRow("mesh, zoomed out, half pixels")
+        << Maker(nuovoMesh) << 0.73 << QPointF(0.5, 0.25) << 0.0 << middle << false;
+    QTest::newRow("mesh, at the view's corner") << Maker(nuovoMesh) << 1.3 << QPointF(0.21, 0.83) << 0.0
+                                                << QPoint(2, 3) << true;
+    QTest::newRow("mesh, past the view's corner")
+        << Maker(nuovoMesh) << 3.3 << QPointF(0.11, 0.47) << 0.0 << QPoint(-3, -2) << false;
+    QTest::newRow("segment, numbered") << Maker(nuovoSegmento) << 1.7 << QPointF(0.29, 0.5) << 0.0 << middle << true;
+    QTest::newRow("segment, unnumbered")
+        << Maker(nuovoSegmento) << 1.7 << QPointF(0.29, 0.5) << 0.0 << middle << false;
+    QTest::newRow("polygon with a hole") << Maker(nuovoPoligono) << 0.61 << QPointF(0.7, 0.13) << 0.0 << middle
+                                         << false;
+    QTest::newRow("rectangle") << Maker(nuovoRettangolo) << 2.3 << QPointF(0.45, 0.55) << 0.0 << middle << false;
+    QTest::newRow("rectangle, turned") << Maker(nuovoRettangolo) << 1.4 << QPointF(0.3, 0.3) << 30.0 << middle
+                                       << false;
+    QTest::newRow("wall") << Maker(nuovoMuro) << 1.15 << QPointF(0.66, 0.4) << 0.0 << middle << false;
+    QTest::newRow("dimension") << Maker(nuovoQuota) << 0.9 << QPointF(0.125, 0.875) << 0.0 << middle << false;
+}
+
+// Selected at any zoom and place, an element's grips as its floor draws them
+// are those its grip items paint, pixel for pixel, and the screen a fresh
+// repaint.
+void TestGripsDrawn::gripsAtZoomsAndOffsets()
+{
+    QFETCH(Maker, make);
+    QFETCH(qreal, zoom);
+    QFETCH(QPointF, by);
+    QFETCH(qreal, rotation);
+    QFETCH(QPoint, toCorner);
+    QFETCH(bool, numbers);
+    m_tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
+    m_w->gPOE.informazioniContastuali = numbers;
+    QGraphicsItem* item = make(*m_w, m_floor);
+    QVERIFY(ManiglieDipinte::delTipo(item));
+    CTipiElementi::di(item)->removeAllHandles();
+    item->moveBy(by.x(), by.y());
+    if (rotation != 0)
+        item->setRotation(rotation);
+    auto* view = m_w->view();
+    view->setScala(zoom);
+    if (toCorner == QPoint(-1, -1)) {
+        view->centerOn(item->sceneBoundingRect().center());
+    } else {
+        // The first grip at toCorner of the viewport.
+        const QPointF first = gripPlace(item, 0);
+        const QSizeF half(view->viewport()->width() / 2.0, view->viewport()->height() / 2.0);
+        view->centerOn(first + QPointF(half.width() - toCorner.x(), half.height() - toCorner.y()) / zoom);
+    }
+    CHECK("made");
+    item->setSelected(true);
+    QVERIFY(ManiglieDipinte::mostrate(item));
+    QCOMPARE(gripItems(item), 0);
+    CHECK("selected");
+    QWidget* viewport = view->viewport();
+    const QImage drawn = shownPixels(viewport);
+    ManiglieDipinte::faiTutte(CTipiElementi::di(item));
+    QVERIFY(gripItems(item) > 0);
+    settlePaint();
+    const bool same = freshPixels(viewport) == drawn;
+    ManiglieDipinte::togliInutili(CTipiElementi::di(item));
+    QVERIFY2(same, "the drawn grips differ from their items");
+    CHECK("items gone");
 }
 
 QTEST_MAIN(TestGripsDrawn)

@@ -4,6 +4,7 @@
 #include "elements/ctipoobjrec.h"
 
 #include <QLineEdit>
+#include <QToolButton>
 #include <QUndoStack>
 #include <QtTest>
 #include <cmath>
@@ -56,6 +57,7 @@ private slots:
     void pressAnywhereOnTheGrip_data();
     void pressAnywhereOnTheGrip();
     void gripsOnlyWhileSelected();
+    void manyLetGoWithEsc();
     void heightFieldLeftToThePage();
 
 private:
@@ -320,6 +322,48 @@ void TestObjectFrame::gripsOnlyWhileSelected()
     object->inverti(QPointF(0, 0), Ogre::Vector3(0, 0, 0), true, false);
     QVERIFY(near(object->getBox().topLeft(), QPointF(-300, 100)));
     QVERIFY(near(object->getBox().bottomRight(), QPointF(-100, 200)));
+}
+
+// Objects selected together and let go with Esc: each loses its corner
+// grips, none is left in the scene, and the screen is a fresh repaint.
+void TestObjectFrame::manyLetGoWithEsc()
+{
+    const auto gripsInScene = [this] {
+        int n = 0;
+        for (const QGraphicsItem* item : m_w->scene()->items())
+            n += item->type() == RectHandle::Type;
+        return n;
+    };
+    const int before = gripsInScene();
+    QList<CTipoObjRec*> objects;
+    for (int i = 0; i < 30; ++i) {
+        CTipoObjRec* object = makeObject();
+        QVERIFY(object);
+        object->moveBy(7.3 * i, 5.1 * i);
+        objects << object;
+    }
+    QTest::mouseClick(m_w->findChild<QToolButton*>(QStringLiteral("toolButton_Freccia")), Qt::LeftButton);
+    QWidget* viewport = m_w->view()->viewport();
+    m_w->view()->setFocus();
+    QTest::keyClick(viewport, Qt::Key_A, Qt::ControlModifier);
+    for (CTipoObjRec* object : qAsConst(objects)) {
+        QVERIFY(object->isSelected());
+        QVERIFY(object->cornerHandle(1));
+    }
+    QCOMPARE(gripsInScene(), before + 4 * objects.size());
+    settlePaint();
+    QTest::keyClick(viewport, Qt::Key_Escape);
+    for (CTipoObjRec* object : qAsConst(objects)) {
+        QVERIFY(!object->isSelected());
+        for (int i = 1; i <= 4; ++i)
+            QVERIFY(!object->cornerHandle(i));
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(gripsInScene(), before);
+    settlePaint();
+    const QString mismatch =
+        screenMismatch(viewport, QStringLiteral("objectsesc"), QStringLiteral("after Esc"));
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 void TestObjectFrame::heightFieldLeftToThePage()

@@ -15,6 +15,7 @@
 #include "app/mainwindow.h"
 #include "elements/cameraitem.h"
 #include "elements/ctipolucerec.h"
+#include "elements/ctipolucrec.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoinfissorec.h"
 #include "elements/ctipoobjrec.h"
@@ -34,6 +35,7 @@
 #include "defaultsblock.h"
 #include "modalanswer.h"
 #include "olderrecord.h"
+#include "savedpreview.h"
 #include "streambytes.h"
 #include "testenvironment.h"
 #include "undorecord.h"
@@ -108,6 +110,8 @@ private slots:
     void settingsFileShowsItsOptions();
     void failedSaveIsReportedAndKeepsNothingHalfWritten();
     void savedEnvironmentComesBackWhole();
+    void floorViewOptionsHoldFromTheStart_data();
+    void floorViewOptionsHoldFromTheStart();
     void savedDocksComeBackAtStart_data();
     void savedDocksComeBackAtStart();
     void aDocumentLeavesTheDocksAlone();
@@ -673,6 +677,65 @@ void TestOptionBlockDefaults::savedEnvironmentComesBackWhole()
     QCOMPARE(readDefaults(target, saved), QDataStream::Ok);
     QCOMPARE(readDefaults(target, saved), QDataStream::Ok);
     difference = firstDifference(blockWithKeptLayout(target), saved);
+    QVERIFY2(difference.isEmpty(), difference.constData());
+}
+
+void TestOptionBlockDefaults::floorViewOptionsHoldFromTheStart_data()
+{
+    QTest::addColumn<bool>("onlyActive");
+    QTest::addColumn<bool>("dimmed");
+    QTest::addColumn<bool>("activeShown");
+    QTest::newRow("as a first start") << false << true << true;
+    QTest::newRow("only the active floor") << true << true << true;
+    QTest::newRow("only the active floor, none dimmed") << true << false << false;
+    QTest::newRow("none dimmed") << false << false << true;
+    QTest::newRow("active floor not shown by itself") << false << true << false;
+}
+
+// The floor view options saved with "Salva ambiente operativo" hold in the
+// next start's new document as they hold once it is saved and reopened: the
+// floors they hide are hidden, and the document saves as it reopens.
+void TestOptionBlockDefaults::floorViewOptionsHoldFromTheStart()
+{
+    QFETCH(bool, onlyActive);
+    QFETCH(bool, dimmed);
+    QFETCH(bool, activeShown);
+    for (const QString& name : {DEFAULT_SAVE, CAMERA_SAVE})
+        QFile::remove(userFile(name));
+    const auto forget = qScopeGuard([] {
+        for (const QString& name : {DEFAULT_SAVE, CAMERA_SAVE})
+            QFile::remove(userFile(name));
+    });
+    {
+        MainWindow source;
+        source.gPOG.visSoloPnAtt = onlyActive;
+        source.gPOG.pnAttenuati = dimmed;
+        source.gPOG.pnAttVisAut = activeShown;
+        source.on_actionSalva_ambiente_operativo_triggered();
+    }
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const auto saved = [&folder](MainWindow& w, const QString& name) {
+        const QString path = folder.filePath(name);
+        if (!CSerialize::saveGraphics(path, &w))
+            return QByteArray();
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? pastPreview(file.readAll()) : QByteArray();
+    };
+    MainWindow started;
+    QCOMPARE(started.gPOG.visSoloPnAtt, onlyActive);
+    QVERIFY(started.currentLayer()->isVisible());
+    for (CTipoLucRec* floor : qAsConst(started.mainHdl)) {
+        if (floor != started.currentLayer())
+            QCOMPARE(floor->visibile(), !onlyActive);
+    }
+    const QByteArray first = saved(started, QStringLiteral("primo.vltc"));
+    QVERIFY(!first.isEmpty());
+
+    MainWindow reopened;
+    QVERIFY(reopened.loadFile(folder.filePath(QStringLiteral("primo.vltc"))));
+    const QByteArray again = saved(reopened, QStringLiteral("secondo.vltc"));
+    const QByteArray difference = firstDifference(again, first);
     QVERIFY2(difference.isEmpty(), difference.constData());
 }
 

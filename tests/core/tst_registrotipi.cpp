@@ -6,11 +6,13 @@
 
 #include <QtTest>
 
+#include "app/finituraincollati.h"
 #include "app/murisuselezione.h"
 #include "app/pulsantivista3d.h"
 #include "app/statiselezione.h"
 #include "core/globaliunit.h"
 #include "core/registrotipi.h"
+#include "Dialog/dialogcambiamateriale.h"
 #include "Dialog/dialogdeletepointscloud.h"
 #include "Dialog/dialogselezioneparametrica.h"
 #include "Dialog/dialogstratigrafie.h"
@@ -29,6 +31,8 @@
 #include "elements/contenutioggetto.h"
 #include "elements/corpilineenascoste.h"
 #include "elements/elementkinds.h"
+#include "elements/livellicontenitore.h"
+#include "elements/passimaniglia.h"
 #include "elements/punticontorno.h"
 #include "elements/slotmateriali.h"
 #include "elements/stilitipo.h"
@@ -38,6 +42,7 @@
 #include "geometry3d/corpi3d.h"
 #include "io/cserialize.h"
 #include "io/fogliodocfa.h"
+#include "io/rifinituraapertura.h"
 #include "io/risoluzionemateriali.h"
 #include "quantities/windowcomputo.h"
 #include "scene/applicaoggetto.h"
@@ -46,9 +51,11 @@
 #include "scene/contornotaglio.h"
 #include "scene/elementonellimmagine.h"
 #include "scene/elencoselezione.h"
+#include "scene/esclusicancellazione.h"
 #include "scene/formeforo.h"
 #include "scene/geometrysnapshot.h"
 #include "scene/incollaproprieta.h"
+#include "scene/movecommand.h"
 #include "scene/undokindsteps.h"
 #include "documentosenzascena.h"
 #include "testenvironment.h"
@@ -104,6 +111,13 @@ QList<Strato> strati()
         {"points of a curve and an outline", [](int code) { return PuntiContorno::righe().copre(code); }},
         {"names of a selection", [](int code) { return StatiSelezione::singoli().copre(code); }},
         {"regions of a cloud's cleaning", [](int code) { return DialogDeletePointsCloud::volumi().copre(code); }},
+        {"level from the holder", [](int code) { return LivelliContenitore::righe().copre(code); }},
+        {"walk of a material change", [](int code) { return DialogCambiaMateriale::entrate().copre(code); }},
+        {"finish of a paste", [](int code) { return FinituraIncollati::righe().copre(code); }},
+        {"move of the selection", [](int code) { return MoveCommand::modi().copre(code); }},
+        {"step of a grip's drag", [](int code) { return PassiManiglia::righe().copre(code); }},
+        {"finish of an opened floor", [](int code) { return RifinituraApertura::righe().copre(code); }},
+        {"deletion of the selection", [](int code) { return EsclusiCancellazione::righe().copre(code); }},
     };
 }
 
@@ -275,6 +289,22 @@ void TestRegistroTipi::everyRowDoesItsWork()
             mute << name + QStringLiteral(" in the names of a selection");
         if (const DialogDeletePointsCloud::Volume* v = DialogDeletePointsCloud::volumi().riga(k->code); v && !*v)
             mute << name + QStringLiteral(" in the regions of a cloud's cleaning");
+        if (const LivelliContenitore::Riga* l = LivelliContenitore::righe().riga(k->code);
+            l && (!l->assoluta || !l->senzaPiano))
+            mute << name + QStringLiteral(" in the level from the holder");
+        if (const DialogCambiaMateriale::Entrata* e = DialogCambiaMateriale::entrate().riga(k->code); e && !*e)
+            mute << name + QStringLiteral(" in the walk of a material change");
+        if (const FinituraIncollati::Finitura* f = FinituraIncollati::righe().riga(k->code); f && !*f)
+            mute << name + QStringLiteral(" in the finish of a paste");
+        if (const MoveCommand::Modo* m = MoveCommand::modi().riga(k->code);
+            m && !m->segueIlProprietario && !m->registra && !m->posa)
+            mute << name + QStringLiteral(" in the move of the selection");
+        if (const PassiManiglia::Passo* p = PassiManiglia::righe().riga(k->code); p && !*p)
+            mute << name + QStringLiteral(" in the step of a grip's drag");
+        if (const RifinituraApertura::Rifinisci* r = RifinituraApertura::righe().riga(k->code); r && !*r)
+            mute << name + QStringLiteral(" in the finish of an opened floor");
+        if (const EsclusiCancellazione::Riga* e = EsclusiCancellazione::righe().riga(k->code); e && !e->fuori)
+            mute << name + QStringLiteral(" in the deletion of the selection");
     }
     QVERIFY2(mute.isEmpty(), qPrintable(mute.join(QStringLiteral(", "))));
     // The plan writes the elements and hands on the children of sheets,

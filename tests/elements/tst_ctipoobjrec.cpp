@@ -1,6 +1,7 @@
 #include <QBuffer>
 #include <QDataStream>
 #include <QGraphicsRectItem>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <memory>
 #include <QtTest>
@@ -9,6 +10,8 @@
 #include "documentfixture.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoaperturarec.h"
+#include "elements/ctipoinfissorec.h"
+#include "elements/dxfgraphicsitem.h"
 #include "elements/ctipolucerec.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/ctipomurrec.h"
@@ -57,6 +60,8 @@ private slots:
     void transforms_data();
     void transforms();
     void levelsAndHeights();
+    void levelFollowsItsHolder_data();
+    void levelFollowsItsHolder();
     void nestedLevelsSurviveLibraryFile();
     void groupingPicksKinds_data();
     void groupingPicksKinds();
@@ -365,6 +370,58 @@ void TestCTipoObjRec::levelsAndHeights()
     QCOMPARE(empty.minZ(), 1e99);
     QCOMPARE(empty.zMax(), -1e99);
     QCOMPARE(empty.getAbsoluteQuote(), 0.0);
+}
+
+void TestCTipoObjRec::levelFollowsItsHolder_data()
+{
+    QTest::addColumn<QString>("holder");
+    QTest::addColumn<double>("absolute");
+    QTest::addColumn<double>("withoutFloor");
+    // The floor is at 300, the object 7 above its holder.
+    QTest::newRow("a floor") << "floor" << 307.0 << 7.0;
+    QTest::newRow("an object 20 above the floor") << "object" << 327.0 << 27.0;
+    QTest::newRow("a frame in a wall's opening") << "frame" << 307.0 << 7.0;
+    QTest::newRow("a drawing block") << "block" << 0.0 << 0.0;
+    QTest::newRow("a segment") << "segment" << 0.0 << 0.0;
+    QTest::newRow("nothing") << "none" << 0.0 << 0.0;
+}
+
+// An object's level is its holder's, as each kind of holder gives it.
+void TestCTipoObjRec::levelFollowsItsHolder()
+{
+    QFETCH(QString, holder);
+    QFETCH(double, absolute);
+    QFETCH(double, withoutFloor);
+    Documento& w = *m_fixture.document();
+    CTipoLucRec* floor = w.currentLayer();
+    floor->setQuotaLuc(300);
+    QGraphicsItem* parent = nullptr;
+    if (holder == QLatin1String("floor")) {
+        parent = floor;
+    } else if (holder == QLatin1String("object")) {
+        auto* outer = new CTipoObjRec(floor, &w);
+        outer->setQuotaELemento(20);
+        parent = outer;
+    } else if (holder == QLatin1String("frame")) {
+        CTipoMurRec* wall = addTestWall(floor, &w, QLineF(0, 0, 400, 0));
+        CTipoAperturaRec* opening = wall->addOpeningNew(50, 120, w.defaultOpening());
+        QVERIFY(opening);
+        auto* frame = new CTipoInfissoRec(opening, &w);
+        opening->setInfisso(frame);
+        parent = frame;
+    } else if (holder == QLatin1String("block")) {
+        parent = new DXFGraphicsItem(floor);
+    } else if (holder == QLatin1String("segment")) {
+        parent = new CTipoSegRec(QLineF(0, 0, 10, 0), floor, &w);
+    }
+    auto* object = new CTipoObjRec(parent, &w);
+    const auto forget = qScopeGuard([object, parent] {
+        if (!parent)
+            delete object;
+    });
+    object->setQuotaELemento(7);
+    QCOMPARE(object->getAbsoluteQuote(), absolute);
+    QCOMPARE(object->getAbsoluteQuoteNoLayer(), withoutFloor);
 }
 
 void TestCTipoObjRec::nestedLevelsSurviveLibraryFile()

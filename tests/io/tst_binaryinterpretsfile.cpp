@@ -26,6 +26,8 @@
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/labelgraphics.h"
+#include "elements/recthandle.h"
 #include "io/binaryinterpretsfile.h"
 #include "io/letturadocumento.h"
 #include "print/picturegraphicsitem.h"
@@ -248,6 +250,8 @@ private slots:
     void wallsTakeTheReachInRange();
     void hiddenCapsCloseTheOutline();
     void wallsOfASheetGetNoGrips();
+    void elementsOfTheFloorTakeTheirGrips_data();
+    void elementsOfTheFloorTakeTheirGrips();
     void boxedTextRecord_data();
     void boxedTextRecord();
     void pointTextRecord();
@@ -958,6 +962,74 @@ void TestBinaryInterpretsFile::wallsOfASheetGetNoGrips()
     const QList<CTipoMurRec*> grouped = wallsOf(object);
     QCOMPARE(grouped.size(), 1);
     QVERIFY(grouped.first()->childItems().isEmpty());
+}
+
+// Once the floor is in the scene its own segments, stairs and polygons
+// take their grips, a stair its labels too, and every segment, a sheet's
+// too, the dashes of its line type; those grouped from a sheet take no
+// grips.
+void TestBinaryInterpretsFile::elementsOfTheFloorTakeTheirGrips_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("ofSheet");
+    QTest::addColumn<bool>("grips");
+    QTest::addColumn<bool>("labels");
+    for (const char* kind : {"segment", "stair", "polygon"}) {
+        const bool stair = QByteArray(kind) == "stair";
+        QTest::addRow("%s of the floor", kind) << QString::fromLatin1(kind) << false << true << stair;
+        QTest::addRow("%s of a sheet", kind) << QString::fromLatin1(kind) << true << false << false;
+    }
+}
+
+void TestBinaryInterpretsFile::elementsOfTheFloorTakeTheirGrips()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, ofSheet);
+    QFETCH(bool, grips);
+    QFETCH(bool, labels);
+    DocumentoProva document;
+    MvltDocumento doc = soloSegmenti();
+    // The segments' line type is dashed.
+    doc.parametri.tipiLinea[1].n = 3;
+    for (int d = 0; d < 3; ++d)
+        doc.parametri.tipiLinea[1].tratti[d] = 72.0 * (d + 1);
+    MvltDocumento::Piano sheet;
+    sheet.tipo = '1';
+    MvltDocumento::Piano& holder = ofSheet ? sheet : doc.piani[0];
+    if (kind == QLatin1String("segment"))
+        holder.segmenti = {MvltDocumento::Segmento()};
+    else if (kind == QLatin1String("stair"))
+        holder.scale = {MvltDocumento::Scala()};
+    else
+        holder.spezzate = {MvltDocumento::Spezzata()};
+    if (ofSheet)
+        doc.piani.append(sheet);
+    Lettore l(doc.bytes(), &document);
+    QVERIFY2(l.reader->startInterpreter(false, false), qPrintable(l.reader->errore()));
+    QGraphicsItem* parent = document.mainHdl.first();
+    if (ofSheet) {
+        const QList<CTipoObjRec*> objects = childrenOf<CTipoObjRec>(parent);
+        QCOMPARE(objects.size(), 1);
+        parent = objects.first();
+    }
+    QList<QGraphicsItem*> items;
+    if (kind == QLatin1String("segment")) {
+        for (CTipoSegRec* seg : segmentsOf(parent)) {
+            QCOMPARE(seg->pen().style(), Qt::CustomDashLine);
+            items.append(seg);
+        }
+    } else if (kind == QLatin1String("stair")) {
+        for (CTipoScalaRec* stair : childrenOf<CTipoScalaRec>(parent))
+            items.append(stair);
+    } else {
+        for (CTipoSolSpezRec* polygon : childrenOf<CTipoSolSpezRec>(parent))
+            items.append(polygon);
+    }
+    QVERIFY(!items.isEmpty());
+    for (QGraphicsItem* item : qAsConst(items)) {
+        QCOMPARE(!childrenOf<RectHandle>(item).isEmpty(), grips);
+        QCOMPARE(!childrenOf<LabelGraphics>(item).isEmpty(), labels);
+    }
 }
 
 // A boxed text: its box spans the anchor line and the box height in the

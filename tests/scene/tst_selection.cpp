@@ -7,6 +7,7 @@
 
 #include "document/documento.h"
 #include "documentoprova.h"
+#include "elements/camerahandle.h"
 #include "elements/cameraitem.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoinfissorec.h"
@@ -16,6 +17,7 @@
 #include "elements/ctiposolspezrec.h"
 #include "elements/labelgraphics.h"
 #include "elements/mypuntographicitem.h"
+#include "elements/nearfargraphiceement.h"
 #include "elements/recthandle.h"
 #include "testfloor.h"
 
@@ -52,6 +54,8 @@ private slots:
     void listSelectedItem();
     void lassoTestsTheElementsOwnShape_data();
     void lassoTestsTheElementsOwnShape();
+    void deletionLeavesOut_data();
+    void deletionLeavesOut();
 
 private:
     // Names of the fixture's items; "W#all" is every grip of the wall, "W#0"
@@ -127,6 +131,19 @@ void TestSelection::init()
     point->setMyDocument(m_w);
     selectable(point);
     m_items.insert(QStringLiteral("T"), point);
+
+    // A camera (the plan camera itself is never selected), and the plan
+    // camera's grip and clipping plane.
+    auto* camera = new cameraItem(QLineF(0, 400, 50, 400), m_floor);
+    camera->setMyDocument(m_w);
+    selectable(camera);
+    m_items.insert(QStringLiteral("K"), camera);
+    QGraphicsItem* grip = m_w->mycamera->getHandleCamera();
+    QGraphicsItem* plane = m_w->mycamera->getNear();
+    selectable(grip);
+    selectable(plane);
+    m_items.insert(QStringLiteral("KH"), grip);
+    m_items.insert(QStringLiteral("KN"), plane);
 }
 
 void TestSelection::cleanup()
@@ -266,6 +283,53 @@ void TestSelection::lassoTestsTheElementsOwnShape()
     QCOMPARE(m_w->scene()->myCollideItems(container).contains(seg), inside);
     m_w->scene()->removeItem(container);
     delete container;
+}
+
+// What the deletion of the selection hands its command: the camera and its
+// parts, labels, and grips that stand for no vertex stay; a grip of a
+// vertex takes the vertex away; a selected element takes its children.
+void TestSelection::deletionLeavesOut_data()
+{
+    QTest::addColumn<QStringList>("selected");
+    QTest::addColumn<bool>("step");
+    QTest::addColumn<QStringList>("deleted");
+
+    QTest::newRow("camera") << QStringList({"K"}) << false << QStringList();
+    QTest::newRow("camera's grip") << QStringList({"KH"}) << false << QStringList();
+    QTest::newRow("camera's own segment") << QStringList({"C"}) << false << QStringList();
+    QTest::newRow("clipping plane") << QStringList({"KN"}) << false << QStringList();
+    QTest::newRow("label") << QStringList({"L"}) << false << QStringList();
+    QTest::newRow("wall's grip") << QStringList({"W#0"}) << false << QStringList();
+    QTest::newRow("polygon's grip") << QStringList({"P#0"}) << true << QStringList({"P"});
+    QTest::newRow("segment and its label") << QStringList({"S", "L"}) << true << QStringList({"S"});
+    QTest::newRow("wall and its grip") << QStringList({"W", "W#0"}) << true << QStringList({"W"});
+    QTest::newRow("camera, its grip and a segment")
+        << QStringList({"K", "KH", "S"}) << true << QStringList({"S"});
+}
+
+void TestSelection::deletionLeavesOut()
+{
+    QFETCH(QStringList, selected);
+    QFETCH(bool, step);
+    QFETCH(QStringList, deleted);
+    for (QGraphicsItem* item : itemsNamed(selected)) {
+        QVERIFY(item);
+        item->setSelected(true);
+        QVERIFY2(item->isSelected(), qPrintable(nameOf(item)));
+    }
+    const int steps = m_w->undoStack->index();
+    m_w->scene()->deleteSelectedElements();
+    QCOMPARE(m_w->undoStack->index(), steps + (step ? 1 : 0));
+    QStringList names;
+    for (auto it = m_items.constBegin(); it != m_items.constEnd(); ++it) {
+        const auto* e = dynamic_cast<const CTipiElementi*>(it.value());
+        if (e && e->deleted())
+            names << it.key();
+    }
+    names.sort();
+    QCOMPARE(names, deleted);
+    if (step)
+        m_w->undoStack->undo();
 }
 
 QTEST_MAIN(TestSelection)
