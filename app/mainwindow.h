@@ -270,6 +270,7 @@ public:
     // Refreshes the 3D window when it is shown and interactive; callers
     // never render a frame of their own on its answer (always false).
     bool usaRenderOneFrame() override;
+    void renderSeCambiato() override;
 
     // Widens the element panel when it has been squeezed nearly shut.
     void controlloLarghezzaPannello() override;

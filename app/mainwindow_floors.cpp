@@ -19,6 +19,7 @@
 #include "document/vista3d.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipotxtrec.h"
+#include "geometry3d/ogre3dwin.h"
 #include "myapplication.h"
 #include "scene/deletelayer.h"
 #include "scene/scene.h"
@@ -160,6 +161,13 @@ bool MainWindow::usaRenderOneFrame()
     if (vista3D()->presente() && m_mainOgre3D && gPOG.elaborazioneInterattiva3D)
         m_mainOgre3D->requestUpdate();
     return false;
+}
+
+void MainWindow::renderSeCambiato()
+{
+    if (m_ogreApp && !m_ogreApp->daMostrare())
+        return;
+    usaRenderOneFrame();
 }
 
 bool MainWindow::cancellaPiano(int n)

@@ -19,8 +19,9 @@ void MainWindow::bindUndoStack()
     ui->actionAnnulla->setEnabled(undoStack->canUndo());
     ui->actionRipristina->setEnabled(undoStack->canRedo());
     // Every step, undo and redo shows in the 3D window at once, whichever
-    // command took it; the requests of one pass make one frame.
-    connect(undoStack, &QUndoStack::indexChanged, this, [this] { usaRenderOneFrame(); });
+    // command took it; the requests of one pass make one frame, and a step
+    // that left the 3D as it was makes none.
+    connect(undoStack, &QUndoStack::indexChanged, this, [this] { renderSeCambiato(); });
     new AnnulloDaiCampi(this);
 }
 

@@ -247,6 +247,9 @@ public:
     virtual qreal rapportoPixel3D() const { return 1; }
     virtual void cliccaStrumentoElemento(int) {}
     virtual bool usaRenderOneFrame() { return false; }
+    // The same only when the 3D view has something new to show since its
+    // last frame: after a step or a release that may have left it as it was.
+    virtual void renderSeCambiato() {}
     // The 3D view's check boxes of the cloud points above and below the cut.
     virtual bool view3dSopra() const { return true; }
     virtual bool view3dSotto() const { return true; }

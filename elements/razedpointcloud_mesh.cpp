@@ -2,8 +2,10 @@
 
 #include <cstring>
 
+#include <OgreEntity.h>
 #include <OgreHardwareBufferManager.h>
 #include <OgreMeshManager.h>
+#include <OgreNode.h>
 #include <OgreSubMesh.h>
 
 RAzEDPointcloud::RAzEDPointcloud(Documento* window, const std::string& meshName, const std::string& group,
@@ -76,6 +78,10 @@ void RAzEDPointcloud::riscriviBuffer()
 {
     if (!m_mesh || !m_mesh->sharedVertexData)
         return;
+    // The points shown change under the part's node, which tells its scene
+    // that a frame has something new to show.
+    if (m_entity && m_entity->getParentNode())
+        m_entity->getParentNode()->needUpdate();
     const std::size_t n = size();
     std::size_t shown = 0;
     for (std::size_t i = 0; i < n; ++i)

@@ -63,6 +63,7 @@ void Ogre3DWin::updateLight(Ogre::Light* light3D, CTipoLuceRec* light)
 {
     if (!light3D || !light)
         return;
+    segnaCambiato();
     const QColor c = light->lightColor();
     const Ogre::Real k = Ogre::Real(light->intensity());
     const Ogre::ColourValue colour(Ogre::Real(c.redF()) * k, Ogre::Real(c.greenF()) * k, Ogre::Real(c.blueF()) * k, 1);
@@ -130,6 +131,8 @@ void Ogre3DWin::updateAllLights()
 
 void Ogre3DWin::removeLight(CTipoLuceRec* light)
 {
-    if (m_sceneMgr && light && light->getLightOgre3d())
+    if (m_sceneMgr && light && light->getLightOgre3d()) {
+        segnaCambiato();
         m_sceneMgr->destroyMovableObject(light->getLightOgre3d());
+    }
 }

@@ -43,6 +43,7 @@ class QImage;
 class QPolygonF;
 struct tipoPolyRec;
 class QTemporaryDir;
+class ScenaIndicizzata;
 class Triangoli3D;
 class Documento;
 class Lotti3D;
@@ -210,6 +211,10 @@ public:
     // Set after every frame the camera renders; a handler that must show a
     // result at once clears it and renders one frame.
     bool renderingTerminato = false;
+    // Whether the window's next frame would show something its last one did
+    // not: the scene's nodes report their own changes, the view the others
+    // (materials, lights, camera lenses, batches, selection boxes).
+    bool daMostrare() const;
     // The plan's scale denominator, which sizes the camera's steps.
     qreal scalaPianta() const;
 
@@ -221,6 +226,7 @@ public:
     bool mouseMoved(const OgreBites::MouseMotionEvent& evt) override;
     bool mouseWheelRolled(const OgreBites::MouseWheelEvent& evt) override;
     void windowResized(Ogre::RenderWindow* window) override;
+    bool frameStarted(const Ogre::FrameEvent& evt) override;
     bool frameEnded(const Ogre::FrameEvent& evt) override;
 
     // Picking (ogre3dwin_pick.cpp): the element under the window point x, y
@@ -474,6 +480,11 @@ private:
     // The 3D camera's pose into cam, its observed point distanza along the
     // line of sight.
     void scriviCamera(cameraItem* cam, Ogre::Real distanza);
+    // A change the scene's nodes do not see, marked for the next frame.
+    void segnaCambiato();
+    // The scene manager as the view makes it; null before the set-up.
+    ScenaIndicizzata* scenaIndicizzata() const;
+    // The change marked and a frame asked for it.
     void chiediFrame();
     void svuotaSelezionePianta();
     // A body built for an element shows the element's plan selection, so

@@ -153,12 +153,14 @@ void Ogre3DWin::enableTwoSided(bool on)
     }
     lighting->setParameter("two_sided", on ? "true" : "false");
     generator->invalidateScheme(Ogre::RTShader::ShaderGenerator::DEFAULT_SCHEME_NAME);
+    segnaCambiato();
 }
 
 void Ogre3DWin::applicaLuceAmbiente()
 {
     if (!m_sceneMgr || !m_window)
         return;
+    segnaCambiato();
     const QColor c = QColor::fromRgba(m_window->luceAmbiente.colore);
     const qreal k = m_window->luceAmbiente.intensita / 255;
     m_sceneMgr->setAmbientLight(

@@ -16,6 +16,7 @@
 #include "document/finestradocumento.h"
 #include "elements/cameraitem.h"
 #include "geometry3d/mycameraman.h"
+#include "geometry3d/scenaindicizzata.h"
 
 namespace {
 
@@ -45,8 +46,27 @@ void Ogre3DWin::muoviMarcatore(cameraItem* cam)
         mPointOfViewNode->setPosition(osservato(cam));
 }
 
+ScenaIndicizzata* Ogre3DWin::scenaIndicizzata() const
+{
+    return dynamic_cast<ScenaIndicizzata*>(m_sceneMgr);
+}
+
+void Ogre3DWin::segnaCambiato()
+{
+    if (ScenaIndicizzata* scene = scenaIndicizzata())
+        scene->segnaCambiato();
+}
+
+bool Ogre3DWin::daMostrare() const
+{
+    // Before the set-up there is nothing to tell: a frame may show anything.
+    const ScenaIndicizzata* scene = scenaIndicizzata();
+    return !scene || scene->cambiato();
+}
+
 void Ogre3DWin::chiediFrame()
 {
+    segnaCambiato();
     if (m_window && m_window->finestra())
         m_window->finestra()->usaRenderOneFrame();
 }
@@ -55,6 +75,7 @@ void Ogre3DWin::applicaProiezione(cameraItem* cam)
 {
     if (!m_camera || !cam)
         return;
+    segnaCambiato();
     if (cam->tipoproiezione() == 1) {
         // The viewport's shape, which the camera's automatic ratio follows.
         const Ogre::Viewport* viewport = m_camera->getViewport();
@@ -128,6 +149,7 @@ void Ogre3DWin::setNearFar(cameraItem* cam)
         return;
     m_camera->setNearClipDistance(Ogre::Real(cam->distanzaMinima()));
     m_camera->setFarClipDistance(Ogre::Real(cam->distanzaMassima()));
+    segnaCambiato();
 }
 
 void Ogre3DWin::setCameraUpdate(cameraItem* cam)
@@ -260,6 +282,7 @@ void Ogre3DWin::rinnovaController(OgreBites::CameraStyle style)
 
 void Ogre3DWin::setColorBackground3D(const QColor& colour)
 {
+    segnaCambiato();
     if (Ogre::Viewport* viewport = m_camera ? m_camera->getViewport() : nullptr)
         viewport->setBackgroundColour(
             Ogre::ColourValue(Ogre::Real(colour.redF()), Ogre::Real(colour.greenF()), Ogre::Real(colour.blueF()), 1));

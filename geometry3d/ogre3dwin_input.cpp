@@ -12,6 +12,7 @@
 #include "document/finestradocumento.h"
 #include "elements/cameraitem.h"
 #include "geometry3d/mycameraman.h"
+#include "geometry3d/scenaindicizzata.h"
 
 namespace {
 
@@ -129,6 +130,16 @@ bool Ogre3DWin::mouseWheelRolled(const OgreBites::MouseWheelEvent& evt)
     }
     chiediFrame();
     return handled;
+}
+
+bool Ogre3DWin::frameStarted(const Ogre::FrameEvent& evt)
+{
+    const bool go = ContestoOgreQt::frameStarted(evt);
+    // What the pending events changed is drawn by this frame; what changes
+    // from here on waits for the next.
+    if (ScenaIndicizzata* scene = scenaIndicizzata())
+        scene->cambiamentiMostrati();
+    return go;
 }
 
 bool Ogre3DWin::frameEnded(const Ogre::FrameEvent& evt)

@@ -103,6 +103,7 @@ void Ogre3DWin::createList3DMaterial()
 
 void Ogre3DWin::createMaterialSection(const QString& name)
 {
+    segnaCambiato();
     Ogre::MaterialPtr section = materialeNuovo(name.toStdString());
     section->setManualCullingMode(Ogre::MANUAL_CULL_NONE);
     section->setCullingMode(Ogre::CULL_NONE);
@@ -124,6 +125,7 @@ void Ogre3DWin::addMaterial3D(CTipoMateriale* material)
 {
     if (!material)
         return;
+    segnaCambiato();
     const std::string name = nomeMateriale3D(material);
     Ogre::MaterialPtr engine = materialeNuovo(name);
     applicaCulling(engine);

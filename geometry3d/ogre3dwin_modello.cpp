@@ -233,6 +233,7 @@ Ogre::MeshPtr Ogre3DWin::meshPropria(const std::string& name)
 
 Ogre::Entity* Ogre3DWin::corpoDaSolo(CorpoInLotto* record)
 {
+    segnaCambiato();
     const std::vector<CorpoInLotto::Pezzo> pieces = Lotti3D::pezziDi(record);
     Ogre::SceneNode* node = record->getParentSceneNode();
     m_lotti->rientra(record);
@@ -291,6 +292,7 @@ void Ogre3DWin::removeEntity(Ogre::MovableObject* body)
     Ogre::SceneNode* node = body->getParentSceneNode();
     if (CorpoInLotto* record = Lotti3D::record(body)) {
         // Its triangles leave its batch with it.
+        segnaCambiato();
         m_lotti->togli(record);
     } else {
         auto* entity = dynamic_cast<Ogre::Entity*>(body);
@@ -335,6 +337,7 @@ void Ogre3DWin::clear3DModel()
     mObjCount = 0;
     mCloudCount = 0;
     mLightCount = 0;
+    segnaCambiato();
     m_lotti->svuota();
     m_sceneMgr->clearScene();
     mCamNode = nullptr;
@@ -663,6 +666,8 @@ void Ogre3DWin::addPointofView()
 
 void Ogre3DWin::hidePointofView()
 {
-    if (mPointOfViewNode)
+    if (mPointOfViewNode) {
+        segnaCambiato();
         mPointOfViewNode->setVisible(false, true);
+    }
 }

@@ -141,6 +141,9 @@ void Ogre3DWin::setSelectionEntity3D(Ogre::MovableObject* entity, bool on)
     // A batched body's node comes back into the graph, where its box shows.
     if (on)
         m_lotti->rientra(entity);
-    if (Ogre::SceneNode* node = entity->getParentSceneNode())
+    Ogre::SceneNode* node = entity->getParentSceneNode();
+    if (node && node->getShowBoundingBox() != on) {
+        segnaCambiato();
         node->showBoundingBox(on);
+    }
 }

@@ -18,25 +18,47 @@ bool entita(const Ogre::MovableObject* object)
 }
 
 // A node that gives its entities' world boxes to the index whenever OGRE
-// brings its bounds up to date, and takes them out when they leave it.
+// brings its bounds up to date, and takes them out when they leave it; each
+// change of its place, parent or objects marks the scene changed.
 class NodoIndicizzato : public Ogre::SceneNode
 {
 public:
-    NodoIndicizzato(Ogre::SceneManager* creator, std::shared_ptr<IndiceScatole> index)
+    NodoIndicizzato(Ogre::SceneManager* creator, std::shared_ptr<IndiceScatole> index, std::shared_ptr<bool> changed)
         : Ogre::SceneNode(creator)
         , m_indice(std::move(index))
+        , m_cambiato(std::move(changed))
     {
     }
-    NodoIndicizzato(Ogre::SceneManager* creator, const Ogre::String& name, std::shared_ptr<IndiceScatole> index)
+    NodoIndicizzato(Ogre::SceneManager* creator, const Ogre::String& name, std::shared_ptr<IndiceScatole> index,
+                    std::shared_ptr<bool> changed)
         : Ogre::SceneNode(creator, name)
         , m_indice(std::move(index))
+        , m_cambiato(std::move(changed))
     {
     }
     // The base class lets its objects go without a call of ours.
     ~NodoIndicizzato() override
     {
+        *m_cambiato = true;
         for (const Ogre::MovableObject* object : getAttachedObjects())
             m_indice->togli(object);
+    }
+
+    // Every move, turn and scale, and a parent's change, come through here.
+    void needUpdate(bool forceParentUpdate) override
+    {
+        *m_cambiato = true;
+        Ogre::SceneNode::needUpdate(forceParentUpdate);
+    }
+    void setParent(Ogre::Node* parent) override
+    {
+        *m_cambiato = true;
+        Ogre::SceneNode::setParent(parent);
+    }
+    void attachObject(Ogre::MovableObject* object) override
+    {
+        *m_cambiato = true;
+        Ogre::SceneNode::attachObject(object);
     }
 
     void _updateBounds() override
@@ -54,23 +76,27 @@ public:
 
     Ogre::MovableObject* detachObject(unsigned short index) override
     {
+        *m_cambiato = true;
         Ogre::MovableObject* object = Ogre::SceneNode::detachObject(index);
         m_indice->togli(object);
         return object;
     }
     void detachObject(Ogre::MovableObject* object) override
     {
+        *m_cambiato = true;
         Ogre::SceneNode::detachObject(object);
         m_indice->togli(object);
     }
     Ogre::MovableObject* detachObject(const Ogre::String& name) override
     {
+        *m_cambiato = true;
         Ogre::MovableObject* object = Ogre::SceneNode::detachObject(name);
         m_indice->togli(object);
         return object;
     }
     void detachAllObjects() override
     {
+        *m_cambiato = true;
         for (const Ogre::MovableObject* object : getAttachedObjects())
             m_indice->togli(object);
         Ogre::SceneNode::detachAllObjects();
@@ -78,6 +104,7 @@ public:
 
 private:
     std::shared_ptr<IndiceScatole> m_indice;
+    std::shared_ptr<bool> m_cambiato;
 };
 
 // The entities whose boxes the ray crosses, nearest first, read from the
@@ -147,6 +174,7 @@ void ScenaIndicizzata::registra(Ogre::Root* root)
 ScenaIndicizzata::ScenaIndicizzata(const Ogre::String& name)
     : Ogre::SceneManager(name)
     , m_indice(std::make_shared<IndiceScatole>())
+    , m_cambiato(std::make_shared<bool>(true))
 {
 }
 
@@ -179,10 +207,10 @@ void ScenaIndicizzata::aggiornaIndice()
 
 Ogre::SceneNode* ScenaIndicizzata::createSceneNodeImpl()
 {
-    return OGRE_NEW NodoIndicizzato(this, m_indice);
+    return OGRE_NEW NodoIndicizzato(this, m_indice, m_cambiato);
 }
 
 Ogre::SceneNode* ScenaIndicizzata::createSceneNodeImpl(const Ogre::String& name)
 {
-    return OGRE_NEW NodoIndicizzato(this, name, m_indice);
+    return OGRE_NEW NodoIndicizzato(this, name, m_indice, m_cambiato);
 }

@@ -107,7 +107,7 @@ void Scene::keyPressEvent(QKeyEvent* event)
     default: QGraphicsScene::keyPressEvent(event); return;
     }
     event->accept();
-    win->finestra()->usaRenderOneFrame();
+    win->finestra()->renderSeCambiato();
 }
 
 void Scene::keyReleaseEvent(QKeyEvent* event)

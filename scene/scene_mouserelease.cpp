@@ -558,7 +558,7 @@ void Scene::codaRilascio(QGraphicsSceneMouseEvent* event)
         morigPoint = mcurrentPos;
     }
     win->setPuntoOriginePos(morigPoint);
-    win->finestra()->usaRenderOneFrame();
+    win->finestra()->renderSeCambiato();
     win->finestra()->incrementaOperazioni(false);
     // Neither undo nor redo with steps in the history: a macro is still
     // open and would swallow every later step.

@@ -256,7 +256,7 @@ void Scene::polyEnd(Qt::KeyboardModifiers /*modifiers*/)
     QGraphicsItem* parent = outline->parentItem();
     m_mainWin->pushUndoCommand(new AddCommand(outline, this, parent));
     outline->setSelectedAll();
-    m_mainWin->finestra()->usaRenderOneFrame();
+    m_mainWin->finestra()->renderSeCambiato();
     m_faseInserimento = false;
     polyToDraw = nullptr;
     ripristinaSpaziaturaManoLibera();

@@ -245,7 +245,7 @@ void Scene::deleteSelectedElements()
     }
     if (win) {
         win->finestra()->aggiornaMenuPiani();
-        win->finestra()->usaRenderOneFrame();
+        win->finestra()->renderSeCambiato();
     }
 }
 

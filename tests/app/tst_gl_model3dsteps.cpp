@@ -1,9 +1,14 @@
 // Every kind of element with a 3D body, edited in the real window under X
 // as a user edits it, the edit undone and redone: after each step the 3D
 // model is what a fresh build of the document makes of it.
+#include <QAbstractSlider>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QWindow>
+#include <QtGui/private/qwindow_p.h>
 #include <QtTest>
+
+#include <functional>
 
 #include <OgreEntity.h>
 #include <OgreSceneManager.h>
@@ -12,6 +17,7 @@
 #include "elements/cameraitem.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoellisserec.h"
+#include "elements/ctipolucerec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/ctipomurrec.h"
@@ -51,6 +57,34 @@ QList<T*> vivi(CTipoLucRec* floor)
     return out;
 }
 
+// A material of the document's for one test, its steps and itself gone
+// with the test.
+class MaterialeDiProva
+{
+public:
+    MaterialeDiProva(MainWindow* window, const QString& name, const QColor& colour)
+        : m_w(window)
+        , m_materiale(new CTipoMateriale(window))
+    {
+        m_materiale->nomeMateriale = name;
+        m_materiale->coloreMatRGB = colour;
+        m_w->materiale.append(m_materiale);
+    }
+    ~MaterialeDiProva()
+    {
+        m_w->undoStack->clear();
+        m_w->materiale.removeAll(m_materiale);
+        delete m_materiale;
+    }
+    MaterialeDiProva(const MaterialeDiProva&) = delete;
+    MaterialeDiProva& operator=(const MaterialeDiProva&) = delete;
+    CTipoMateriale* get() const { return m_materiale; }
+
+private:
+    MainWindow* m_w;
+    CTipoMateriale* m_materiale;
+};
+
 } // namespace
 
 class TestModel3DSteps : public QObject
@@ -77,6 +111,9 @@ private slots:
     void aBoxDraggedByAGripIsWhereItsGripWasLetGo_data();
     void aBoxDraggedByAGripIsWhereItsGripWasLetGo();
     void aWholeFloorDraggedByAGripShowsAsAFreshBuild();
+    void aLineDrawnAndUndoneAsksNoFrame();
+    void aStepOfThe3DAloneShowsByItself_data();
+    void aStepOfThe3DAloneShowsByItself();
 
 private:
     // One element of the kind, on the test's floor.
@@ -86,6 +123,12 @@ private:
     // The same, and what the on-screen window shows before the fresh build
     // is what it shows after it.
     void comeRicostruitoAVideo(const QString& step);
+    // The same, with what the screen shows as it is: no frame asked for.
+    void comeRicostruitoSulloSchermo(const QString& step);
+    // The model as a fresh build, and shown the picture of a fresh build.
+    void comeRicostruitoDa(const QString& step, const QImage& shown);
+    // Whether the 3D window waits for a frame asked of it.
+    bool frameChiesto() const;
     void ombre(bool on);
 
     MainWindow* m_w = nullptr;
@@ -204,12 +247,26 @@ void TestModel3DSteps::comeRicostruito(const QString& step)
 void TestModel3DSteps::comeRicostruitoAVideo(const QString& step)
 {
     settlePaint();
-    const QImage shown = mostratoIn3D(m_w);
+    comeRicostruitoDa(step, mostratoIn3D(m_w));
+}
+
+void TestModel3DSteps::comeRicostruitoSulloSchermo(const QString& step)
+{
+    comeRicostruitoDa(step, schermoIn3D(m_w));
+}
+
+void TestModel3DSteps::comeRicostruitoDa(const QString& step, const QImage& shown)
+{
     const QStringList faults = differenzeDaRicostruzione(m_view);
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(step, faults.join(QStringLiteral("\n")))));
     const QImage fresh = mostratoIn3D(m_w);
     const QString mismatch = differenzeDentro3D(shown, fresh, QStringLiteral("model3dsteps"), step);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+bool TestModel3DSteps::frameChiesto() const
+{
+    return QWindowPrivate::get(m_w->mainOgre3D())->updateRequestPending;
 }
 
 void TestModel3DSteps::ombre(bool on)
@@ -407,15 +464,8 @@ void TestModel3DSteps::aMaterialChangeShowsAsAFreshBuild()
             if (qgraphicsitem_cast<CTipoRetRec*>(child) && target == item)
                 target = child;
     QVERIFY(target);
-    auto* material = new CTipoMateriale(m_w);
-    material->nomeMateriale = QStringLiteral("nuovo colore");
-    material->coloreMatRGB = QColor(200, 40, 160);
-    m_w->materiale.append(material);
-    const auto forget = qScopeGuard([&] {
-        m_w->undoStack->clear();
-        m_w->materiale.removeAll(material);
-        delete material;
-    });
+    const MaterialeDiProva nuovo(m_w, QStringLiteral("nuovo colore"), QColor(200, 40, 160));
+    CTipoMateriale* material = nuovo.get();
     m_w->aggiornaModello3D();
     m_view->setCameraUpdate(m_w->mycamera);
     comeRicostruitoAVideo(QStringLiteral("built"));
@@ -689,6 +739,136 @@ void TestModel3DSteps::aWholeFloorDraggedByAGripShowsAsAFreshBuild()
     m_w->undoStack->undo();
     QCOMPARE(slab->mapToScene(slab->polygon()), slabWas);
     comeRicostruitoAVideo(QStringLiteral("the drag undone again"));
+}
+
+// A line has no body in 3D: its drawing, its undo and redo, its delete
+// and the delete's undo leave the 3D window's picture as it is, and no
+// frame is drawn for them; the screen still shows what a fresh build shows.
+void TestModel3DSteps::aLineDrawnAndUndoneAsksNoFrame()
+{
+    QVERIFY(crea(QStringLiteral("box")));
+    m_w->aggiornaModello3D();
+    m_view->setCameraUpdate(m_w->mycamera);
+    comeRicostruitoSulloSchermo(QStringLiteral("built"));
+    // The build clicks the orbit button a moment later, and that click sets
+    // the camera again: it comes before the steps.
+    QTRY_VERIFY(!m_w->ui->radioButton_Orbital->isDown());
+    settlePaint();
+    QTRY_VERIFY(!frameChiesto());
+    QVERIFY2(!m_view->daMostrare(), "the frame drawn left something to show");
+    m_w->findChild<QToolButton*>(QStringLiteral("toolButton_Linea"))->click();
+    QCOMPARE(m_w->scene()->sceneMode, kDrawLine);
+    settlePaint();
+    QTRY_VERIFY(!frameChiesto());
+    const int steps = m_w->undoStack->index();
+    int frames = m_view->framesRendered();
+    viewMoveTo(m_w, QPointF(300, 200));
+    viewPressAt(m_w, QPointF(300, 200));
+    for (int k = 1; k <= 4; ++k) {
+        viewDragTo(m_w, QPointF(300 + 25 * k, 200 + 10 * k));
+        settlePaint();
+        QVERIFY2(!frameChiesto(), "a move asked for a frame");
+    }
+    QCOMPARE(m_view->framesRendered(), frames);
+    viewReleaseAt(m_w, QPointF(400, 240));
+    settlePaint();
+    QVERIFY2(m_w->undoStack->index() > steps, "no line drawn");
+    QVERIFY2(!frameChiesto(), "the release asked for a frame");
+    QCOMPARE(m_view->framesRendered(), frames);
+    comeRicostruitoSulloSchermo(QStringLiteral("the line drawn"));
+    const QList<CTipoSegRec*> lines = vivi<CTipoSegRec>(m_floor);
+    QCOMPARE(lines.size(), 1);
+    QUndoStack* stack = m_w->undoStack;
+    const struct
+    {
+        const char* step;
+        std::function<void()> take;
+    } takes[] = {{"the line undone", [stack] { stack->undo(); }},
+                 {"the line redone", [stack] { stack->redo(); }},
+                 {"the line deleted",
+                  [this, &lines] {
+                      seleziona(lines.first());
+                      QTest::keyClick(m_w->view()->viewport(), Qt::Key_Delete);
+                  }},
+                 {"the delete undone", [stack] { stack->undo(); }}};
+    for (const auto& take : takes) {
+        // The fresh build's own frame, drawn first.
+        settlePaint();
+        QTRY_VERIFY(!frameChiesto());
+        frames = m_view->framesRendered();
+        const int before = stack->index();
+        take.take();
+        settlePaint();
+        QVERIFY2(stack->index() != before, take.step);
+        QVERIFY2(!frameChiesto() && m_view->framesRendered() == frames, take.step);
+        comeRicostruitoSulloSchermo(QLatin1String(take.step));
+    }
+    QVERIFY(!lines.first()->deleted());
+}
+
+void TestModel3DSteps::aStepOfThe3DAloneShowsByItself_data()
+{
+    QTest::addColumn<QString>("step");
+    for (const char* step : {"mirror", "material", "height", "light slider"})
+        QTest::newRow(step) << QString::fromLatin1(step);
+}
+
+// A step that changes what the 3D window shows and nothing of the plan's
+// picture, and its undo and redo, reach the screen with nobody asking for
+// a frame: the 3D model tells of its own changes.
+void TestModel3DSteps::aStepOfThe3DAloneShowsByItself()
+{
+    QFETCH(QString, step);
+    // The mirror turns an object of two unequal boxes, which it changes.
+    QGraphicsItem* item = crea(step == QLatin1String("mirror") ? QStringLiteral("object") : QStringLiteral("box"));
+    QVERIFY(item);
+    auto* box = qgraphicsitem_cast<CTipoRetRec*>(item);
+    if (box)
+        box->setSelectableMovable();
+    const MaterialeDiProva material(m_w, QStringLiteral("solo in 3D"), QColor(200, 40, 160));
+    CTipoLuceRec* light = nullptr;
+    if (step == QLatin1String("light slider")) {
+        light = new CTipoLuceRec(kPointLight, m_floor);
+        light->setMyDocument(m_w);
+        light->setPos(-150, 300);
+        light->setSelectableMovable();
+    }
+    m_w->aggiornaModello3D();
+    m_view->setCameraUpdate(m_w->mycamera);
+    comeRicostruitoSulloSchermo(QStringLiteral("built"));
+    seleziona(light ? static_cast<QGraphicsItem*>(light) : item);
+    if (QTest::currentTestFailed())
+        return;
+    const QImage was = mostratoIn3D(m_w);
+    const int steps = m_w->undoStack->index();
+    if (step == QLatin1String("mirror")) {
+        m_w->ui->toolButton_specchioverticale->click();
+    } else if (step == QLatin1String("material")) {
+        m_w->undoStack->push(new PropertyCommand<CTipoMateriale*>(Proprieta::MaterialeRettangolo, {item}, material.get(), m_w));
+    } else if (step == QLatin1String("height")) {
+        m_w->undoStack->push(new PropertyCommand<qreal>(Proprieta::AltezzaRec, {item}, 260, m_w));
+    } else {
+        // A tenth of the light it gives, in hundredths.
+        QAbstractSlider* slider = m_w->ui->horizontalSliderLuce_4;
+        slider->setValue(slider->value() == 10 ? 11 : 10);
+        QVERIFY(light->intensity() < 0.2);
+    }
+    // What the step asked of the 3D window, drawn; nothing else asks.
+    const auto shown = [this] {
+        settlePaint();
+        QTRY_VERIFY(!frameChiesto());
+    };
+    shown();
+    QVERIFY2(m_w->undoStack->index() > steps, "the step left nothing to undo");
+    QVERIFY2(diversiDentro3D(schermoIn3D(m_w), was) > 0, "the step changed nothing on the screen");
+    comeRicostruitoSulloSchermo(step);
+    m_w->undoStack->undo();
+    shown();
+    comeRicostruitoSulloSchermo(step + QStringLiteral(" undone"));
+    QCOMPARE(diversiDentro3D(schermoIn3D(m_w), was), 0);
+    m_w->undoStack->redo();
+    shown();
+    comeRicostruitoSulloSchermo(step + QStringLiteral(" redone"));
 }
 
 QTEST_MAIN(TestModel3DSteps)

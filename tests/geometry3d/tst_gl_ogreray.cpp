@@ -5,7 +5,8 @@
 // On the view's own scene, whose index gives the boxes, the entity found is
 // the one a walk over every entity and triangle finds, after entities are
 // moved, removed, detached, moved with their parent node, attached elsewhere,
-// taken out of the scene graph and back, or given another query bit.
+// taken out of the scene graph and back, or given another query bit. The
+// same scene marks itself changed by each of those, and only by them.
 #include <QtTest>
 
 #include <OgreEntity.h>
@@ -108,6 +109,8 @@ private slots:
     void nothingOnTheRay();
     void indexFindsWhatAWalkFinds_data();
     void indexFindsWhatAWalkFinds();
+    void eachChangeOfTheGraphMarksTheScene_data();
+    void eachChangeOfTheGraphMarksTheScene();
 
 private:
     Ogre::Entity* entita(const Triangoli& t, const Ogre::Vector3& at, const Opzioni& o = {},
@@ -524,6 +527,62 @@ void TestOgreRay::indexFindsWhatAWalkFinds()
         QVERIFY(!scene->indice().contiene(static_cast<const Ogre::MovableObject*>(e)));
     if (change == Modifica::SullaRadice)
         QVERIFY(scene->indice().contiene(changed.first()));
+}
+
+enum class Cambio { Nessuno, Raggio, Spostato, Girato, Scalato, Attaccato, Staccato, FuoriDalGrafo, Distrutto };
+Q_DECLARE_METATYPE(Cambio)
+
+void TestOgreRay::eachChangeOfTheGraphMarksTheScene_data()
+{
+    QTest::addColumn<Cambio>("change");
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("nothing") << Cambio::Nessuno << false;
+    QTest::newRow("a ray cast, which brings the boxes up to date") << Cambio::Raggio << false;
+    QTest::newRow("node moved") << Cambio::Spostato << true;
+    QTest::newRow("node turned") << Cambio::Girato << true;
+    QTest::newRow("node scaled") << Cambio::Scalato << true;
+    QTest::newRow("entity attached") << Cambio::Attaccato << true;
+    QTest::newRow("entity detached") << Cambio::Staccato << true;
+    QTest::newRow("node out of the graph") << Cambio::FuoriDalGrafo << true;
+    QTest::newRow("node destroyed") << Cambio::Distrutto << true;
+}
+
+void TestOgreRay::eachChangeOfTheGraphMarksTheScene()
+{
+    QFETCH(Cambio, change);
+    QFETCH(bool, marked);
+    Ogre::SceneManager* manager = m_view->sceneManager();
+    auto* scene = dynamic_cast<ScenaIndicizzata*>(manager);
+    QVERIFY(scene);
+    Ogre::Entity* e = entita(davanti(500), Ogre::Vector3::ZERO);
+    Ogre::SceneNode* node = e->getParentSceneNode();
+    Ogre::Entity* spare = change == Cambio::Attaccato ? entita(davanti(600), Ogre::Vector3(300, 0, 0)) : nullptr;
+    if (spare)
+        spare->detachFromParent();
+    QVERIFY(scene->cambiato());
+    scene->cambiamentiMostrati();
+    QVERIFY(!scene->cambiato());
+    switch (change) {
+    case Cambio::Nessuno: break;
+    case Cambio::Raggio: {
+        OgreRay ray(manager);
+        Ogre::Vector3 hit;
+        QCOMPARE(ray.RaycastFromPoint(kLontano, Ogre::Vector3::UNIT_Z, hit), e);
+        break;
+    }
+    case Cambio::Spostato: node->translate(10, 0, 0); break;
+    case Cambio::Girato: node->yaw(Ogre::Degree(30)); break;
+    case Cambio::Scalato: node->setScale(2, 1, 1); break;
+    case Cambio::Attaccato: node->attachObject(spare); break;
+    case Cambio::Staccato: node->detachObject(e); break;
+    case Cambio::FuoriDalGrafo: manager->getRootSceneNode()->removeChild(node); break;
+    case Cambio::Distrutto:
+        node->detachAllObjects();
+        m_nodi.removeAll(node);
+        manager->destroySceneNode(node);
+        break;
+    }
+    QCOMPARE(scene->cambiato(), marked);
 }
 
 QTEST_MAIN(TestOgreRay)
