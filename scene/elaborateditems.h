@@ -18,6 +18,7 @@
 #include "core/globaliunit.h"
 #include "scene/guardeditem.h"
 #include "elements/ctipielementi.h"
+#include "elements/testoquota.h"
 
 class CTipoFill;
 class CTipoMateriale;
@@ -72,6 +73,9 @@ public:
     // as new items.
     QPointer<CTipiElementi> misuraDi;
     int misuraIndice = -1;
+    // A chain's measures as the user left them, for the steps that lay
+    // them out again.
+    QVector<TestoQuota> misure;
     // The sheet an element lay under, for commands that move it to another.
     GuardedItem foglio;
     // Vertex heights of a polygon and of its holes, in that order, for

@@ -20,6 +20,32 @@
 
 namespace {
 
+// A step that lays a chain's measures out again keeps them as the user left
+// them, moved, typed into or recoloured: its undo gives the old value and
+// then the measures back.
+void tieniMisure(QGraphicsItem* item, ElaboratedItems& record)
+{
+    if (auto* dimension = qgraphicsitem_cast<CTipoQuoteRec*>(item))
+        record.misure = dimension->testi();
+}
+
+template <typename V, Proprieta Id>
+void rimettiMisure(Documento* w, QGraphicsItem* item, const ElaboratedItems& old)
+{
+    const auto& row = PropertyCommand<V>::rigaDi(Id);
+    row.apply(w, item, old.*(row.field));
+    auto* dimension = qgraphicsitem_cast<CTipoQuoteRec*>(item);
+    if (dimension && dimension != w->defaultDimension())
+        dimension->rimettiTesti(old.misure);
+}
+
+template <typename V, Proprieta Id>
+void misureRimesse(RigaValore<V>& row)
+{
+    row.recordMore = tieniMisure;
+    row.restore = rimettiMisure<V, Id>;
+}
+
 bool cambiaFontQuote(Documento*, QGraphicsItem* item, QFont font)
 {
     auto* dimension = qgraphicsitem_cast<CTipoQuoteRec*>(item);
@@ -355,10 +381,12 @@ void righeTesti(TabellaProprieta& t)
                rigaAllineamentoTesto::kind);
     // The rounding of the measures of dimension chains (kArrNessuno, kArr5,
     // kArr10), or of the default dimension's when none is listed.
-    t.aggiungi(Proprieta::Arrotondamento, QT_TRANSLATE_NOOP("QObject", "Arrotondamento"),
-               rigaCampoOgnuno<int, &CTipoQuoteRec::arrotondamento, &CTipoQuoteRec::setArrotondamento,
-                               &Documento::defaultDimension>())
-        .lettoIntero = true;
+    RigaValore<int>& rounding =
+        t.aggiungi(Proprieta::Arrotondamento, QT_TRANSLATE_NOOP("QObject", "Arrotondamento"),
+                   rigaCampoOgnuno<int, &CTipoQuoteRec::arrotondamento, &CTipoQuoteRec::setArrotondamento,
+                                   &Documento::defaultDimension>());
+    rounding.lettoIntero = true;
+    misureRimesse<int, Proprieta::Arrotondamento>(rounding);
     // The marker size (cm) of dimension chains, or of the default dimension
     // when none is listed.
     t.aggiungi(
@@ -366,9 +394,10 @@ void righeTesti(TabellaProprieta& t)
         dimensionKind<qreal, &CTipoQuoteRec::trattini, &CTipoQuoteRec::setTrattini, cambiaSizeMarkerQuote>());
     // The distance (cm) of the labels of dimension chains from their line, or
     // of the default dimension's when none is listed.
-    t.aggiungi(Proprieta::DistanzaTesto, QT_TRANSLATE_NOOP("QObject", "Distanza testo"),
-               dimensionKind<qreal, &CTipoQuoteRec::distanzaTesto, &CTipoQuoteRec::setDistanzaTesto,
-                             cambiaDistanzaTestoQuote>());
+    misureRimesse<qreal, Proprieta::DistanzaTesto>(
+        t.aggiungi(Proprieta::DistanzaTesto, QT_TRANSLATE_NOOP("QObject", "Distanza testo"),
+                   dimensionKind<qreal, &CTipoQuoteRec::distanzaTesto, &CTipoQuoteRec::setDistanzaTesto,
+                                 cambiaDistanzaTestoQuote>()));
     // The font of texts (family and size; each keeps its own style), or of the
     // default text, whole, when no text is listed.
     t.aggiungi(Proprieta::Font, QT_TRANSLATE_NOOP("QObject", "Carattere"),
@@ -379,8 +408,9 @@ void righeTesti(TabellaProprieta& t)
                textFontKind<&TestoRegistrato::cambiaFamiglia>());
     // The font of dimension chains and their labels, or of the default
     // dimension when none is listed.
-    t.aggiungi(Proprieta::FontQuote, QT_TRANSLATE_NOOP("QObject", "Carattere quote"),
-               dimensionKind<QFont, &CTipoQuoteRec::font, &CTipoQuoteRec::setFont, cambiaFontQuote>());
+    misureRimesse<QFont, Proprieta::FontQuote>(
+        t.aggiungi(Proprieta::FontQuote, QT_TRANSLATE_NOOP("QObject", "Carattere quote"),
+                   dimensionKind<QFont, &CTipoQuoteRec::font, &CTipoQuoteRec::setFont, cambiaFontQuote>()));
     t.aggiungi(Proprieta::RotazioneTesto, QT_TRANSLATE_NOOP("QObject", "Rotazione testo"),
                rigaRotazioneTesto::kind);
     // Whether text elements paint their background area; the default text

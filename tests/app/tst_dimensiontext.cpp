@@ -4,6 +4,7 @@
 // chain, and what shows after each step equals a fresh full paint.
 #include <QToolButton>
 #include <QUndoStack>
+#include <QRadioButton>
 #include <QtTest>
 
 #include "app/mainwindow.h"
@@ -40,6 +41,7 @@ private slots:
 
     void pickedDraggedEditedAndUndone();
     void keptThroughTheUndoOfAVertex();
+    void keptThroughTheUndoOfARounding();
 
 private:
     // A chain of two measures on the floor, and the arrow taken: dimensions
@@ -192,6 +194,44 @@ void TestDimensionText::keptThroughTheUndoOfAVertex()
     QCOMPARE(undo->count(), steps + 1);
     QCOMPARE(labelsOf(dimension).at(1)->scenePos(), laidOut);
     sameAsFresh(QStringLiteral("drag undone"));
+}
+
+// A rounding given to the chain writes its measures again; its undo gives
+// back the one the user typed into, as typed.
+void TestDimensionText::keptThroughTheUndoOfARounding()
+{
+    CTipoQuoteRec* dimension = chain();
+    QVERIFY(dimension);
+    LabelGraphics* label = labelsOf(dimension).at(1);
+    const QPointF place = label->scenePos();
+    // Picked, then edited with the keys.
+    viewClickAt(m_w, centreOf(label));
+    QVERIFY(label->isSelected());
+    viewClickAt(m_w, centreOf(label));
+    QVERIFY(label->hasFocus());
+    QTest::keyClicks(m_w->view()->viewport(), QStringLiteral("5"));
+    const QString typed = label->toPlainText();
+    viewClickAt(m_w, O + QPointF(-200, -200));
+    QCOMPARE(label->toPlainText(), typed);
+    QUndoStack* undo = m_w->getUndoStack();
+    const int steps = undo->count();
+
+    dimension->setSelected(true);
+    auto* five = m_w->findChild<QRadioButton*>(QStringLiteral("radioButton5"));
+    QVERIFY(five);
+    // As the dimension page's button gives it.
+    five->click();
+    QCOMPARE(dimension->arrotondamento(), int(kArr5));
+    QCOMPARE(undo->count(), steps + 1);
+    QCOMPARE(undo->undoText(), QStringLiteral("Arrotondamento"));
+    QVERIFY(labelsOf(dimension).at(1)->toPlainText() != typed);
+    sameAsFresh(QStringLiteral("rounded"));
+
+    QTest::keyClick(m_w, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(dimension->arrotondamento(), int(kArrNessuno));
+    QCOMPARE(labelsOf(dimension).at(1)->toPlainText(), typed);
+    QCOMPARE(labelsOf(dimension).at(1)->scenePos(), place);
+    sameAsFresh(QStringLiteral("rounding undone"));
 }
 
 QTEST_MAIN(TestDimensionText)

@@ -69,6 +69,8 @@ private slots:
 
     void undoRedoExact_data();
     void undoRedoExact();
+    void editedMeasuresComeBackWithTheUndo_data();
+    void editedMeasuresComeBackWithTheUndo();
     void fontFamilyKeepsEachStyle();
     void styleSetterAnswers_data();
     void styleSetterAnswers();
@@ -320,6 +322,41 @@ void TestTextDimensionProperties::undoRedoExact()
         QVERIFY(m_w->isWindowModified());
     }
     m_w->undoStack->undo();
+}
+
+void TestTextDimensionProperties::editedMeasuresComeBackWithTheUndo_data()
+{
+    QTest::addColumn<Step>("step");
+    const QFont mono(QStringLiteral("DejaVu Sans Mono"), 13);
+    QTest::newRow("dimension font") << Step([mono](Scene* s) { s->applicaProprieta(Proprieta::FontQuote, mono); });
+    QTest::newRow("marker size") << Step([](Scene* s) { s->applicaProprieta(Proprieta::DimensioneMarker, 7.5); });
+    QTest::newRow("text distance") << Step([](Scene* s) { s->applicaProprieta(Proprieta::DistanzaTesto, 12); });
+    QTest::newRow("rounding") << Step([](Scene* s) { s->applicaProprieta(Proprieta::Arrotondamento, kArr5); });
+    QTest::newRow("marker kind") << Step([](Scene* s) { s->applicaProprieta(Proprieta::TipoMarker, cerchio); });
+    QTest::newRow("opaque labels") << Step([](Scene* s) { s->applicaProprieta(Proprieta::FondoTesto, true); });
+}
+
+// A chain's measures the user moved, typed into or recoloured come back as
+// they were with the undo of a dimension property, and the redo gives what
+// the step gave.
+void TestTextDimensionProperties::editedMeasuresComeBackWithTheUndo()
+{
+    QFETCH(Step, step);
+    const QList<LabelGraphics*> labels = m_dim1->misure();
+    QCOMPARE(labels.size(), 2);
+    labels.at(0)->setPos(labels.at(0)->pos() + QPointF(7, -12));
+    labels.at(1)->setPlainText(QStringLiteral("circa 1 m"));
+    labels.at(1)->setDefaultTextColor(QColor(180, 20, 40));
+    select(Several);
+    const QByteArray before = elementsSnapshot();
+    step(m_w->scene());
+    QCOMPARE(m_w->undoStack->count(), 1);
+    const QByteArray after = elementsSnapshot();
+    QVERIFY(after != before);
+    m_w->undoStack->undo();
+    QCOMPARE(elementsSnapshot(), before);
+    m_w->undoStack->redo();
+    QCOMPARE(elementsSnapshot(), after);
 }
 
 void TestTextDimensionProperties::fontFamilyKeepsEachStyle()
