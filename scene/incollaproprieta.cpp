@@ -216,6 +216,8 @@ void IncollaProprieta::scambia()
         const qreal rotation = text ? text->rotation() : 0;
         QPen pen;
         const bool withPen = penna(item, pen);
+        auto* dimension = qgraphicsitem_cast<CTipoQuoteRec*>(item);
+        QVector<TestoQuota> misure = dimension ? dimension->testi() : QVector<TestoQuota>();
         // The paste must not take a locked element's grips off their lock.
         const bool movable = item->flags() & QGraphicsItem::ItemIsMovable;
         CTipiElementi* holder = record.holder;
@@ -230,6 +232,8 @@ void IncollaProprieta::scambia()
             text->setRotation(record.rotation);
             text->addHandles();
         }
+        if (dimension && m_fatto)
+            dimension->rimettiTesti(record.misure);
         if (auto* light = qgraphicsitem_cast<CTipoLuceRec*>(item)) {
             if (light->getLightOgre3d())
                 Documento::vista3DDi(m_win)->updateLight(light);
@@ -241,7 +245,9 @@ void IncollaProprieta::scambia()
         record.html = html;
         record.rotation = rotation;
         record.pen = pen;
+        record.misure = std::move(misure);
     }
+    m_fatto = true;
     if (m_win)
         m_win->finestra()->setModificato(true);
 }

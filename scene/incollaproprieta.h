@@ -6,8 +6,10 @@
 #include <QPen>
 #include <QString>
 #include <QUndoCommand>
+#include <QVector>
 
 #include "core/registrotipi.h"
+#include "elements/testoquota.h"
 #include "scene/guardeditem.h"
 
 class CTipiElementi;
@@ -61,6 +63,9 @@ private:
         qreal rotation = 0;
         qreal opacity = 1;
         QPen pen;
+        // A chain's measures, which its paste lays out again: as the user
+        // left them before the paste, or as the paste made them.
+        QVector<TestoQuota> misure;
     };
 
     CTipiElementi* fotografa(CTipiElementi* element) const;
@@ -68,4 +73,6 @@ private:
 
     QList<Record> m_records;
     Documento* m_win = nullptr;
+    // The first redo is the paste itself: its measures are the pasted ones.
+    bool m_fatto = false;
 };

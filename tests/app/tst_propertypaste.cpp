@@ -21,12 +21,14 @@
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
+#include "elements/labelgraphics.h"
 #include "elements/myarcgraphicitem.h"
 #include "elementodelgenere.h"
 #include "messagerecord.h"
 #include "scene/scene.h"
 #include "testfloor.h"
 #include "testwall.h"
+#include "undorecord.h"
 #include "ui_mainwindow.h"
 
 namespace {
@@ -88,6 +90,7 @@ private slots:
     void segmentsAlternateExactly();
     void openingUndoRestoresAllThePasteChanged();
     void textUndoRestoresItsRichText();
+    void dimensionUndoGivesBackEditedMeasures();
     void wallsOnlyInAMixedSelection();
     void sectorsAfterACircleAreRefused();
     void polygonPasteKeepsItsFlags();
@@ -359,6 +362,45 @@ void TestPropertyPaste::polygonPasteKeepsItsFlags()
     QCOMPARE(target->codice(), QString());
     QCOMPARE(target->opacity(), 1.0);
     QVERIFY(target->flags() & QGraphicsItem::ItemIsMovable);
+}
+
+// A paste onto a chain lays its measures out in the pasted style; its undo
+// gives back the measures as the user left them, moved, typed into and
+// recoloured, and the redo the pasted ones.
+void TestPropertyPaste::dimensionUndoGivesBackEditedMeasures()
+{
+    auto* source = new CTipoQuoteRec(QPolygonF({{0, 0}, {80, 0}, {200, 0}}), m_floor);
+    auto* target = new CTipoQuoteRec(QPolygonF({{0, 300}, {120, 300}, {250, 300}}), m_floor);
+    for (CTipoQuoteRec* d : {source, target}) {
+        d->setMyDocument(m_w);
+        d->setSelectableMovable();
+        d->addLabels();
+        d->addMarkers(d->marker());
+        // Its markers drawn with its pen, as a chain drawn or read has them.
+        d->setPenSpessore(d->spessore());
+        d->updateMarkers();
+    }
+    source->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 15));
+    source->setDistanzaTesto(14);
+    const QList<LabelGraphics*> labels = target->misure();
+    QCOMPARE(labels.size(), 2);
+    labels.at(0)->setPos(labels.at(0)->pos() + QPointF(7, -12));
+    labels.at(1)->setPlainText(QStringLiteral("circa 1 m"));
+    labels.at(1)->setDefaultTextColor(QColor(180, 20, 40));
+    select({source});
+    m_w->ui->actionCopia_propriet->trigger();
+    select({target});
+    const QByteArray before = elementRecord(target);
+    m_w->ui->actionIncolla_propriet->trigger();
+    QCOMPARE(m_w->undoStack->count(), 1);
+    const QByteArray pasted = elementRecord(target);
+    QVERIFY(pasted != before);
+    for (int round = 0; round < 2; ++round) {
+        m_w->undoStack->undo();
+        QCOMPARE(elementRecord(target), before);
+        m_w->undoStack->redo();
+        QCOMPARE(elementRecord(target), pasted);
+    }
 }
 
 void TestPropertyPaste::everyKindGivesBackItsPen_data()
