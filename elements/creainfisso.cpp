@@ -1,4 +1,3 @@
-#include "elements/conversionielementi.h"
 #include "elements/creainfisso.h"
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 
 #include "document/documento.h"
 #include "core/utility.h"
+#include "elements/conversionielementi.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"

@@ -1,4 +1,3 @@
-#include "elements/conversionielementi.h"
 #include "geometry3d/cspliface.h"
 
 #include <QLoggingCategory>
@@ -6,6 +5,7 @@
 #include "core/tracce.h"
 #include "core/utility.h"
 #include "document/documento.h"
+#include "elements/conversionielementi.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipoinfissorec.h"

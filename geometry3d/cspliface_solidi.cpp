@@ -1,8 +1,8 @@
-#include "elements/conversionielementi.h"
 #include "geometry3d/cspliface.h"
 
 #include "core/globaliunit.h"
 #include "core/utility.h"
+#include "elements/conversionielementi.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoobjrec.h"

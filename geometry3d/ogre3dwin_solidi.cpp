@@ -3,7 +3,6 @@
 // pyramid or a cone a flat plate and a fan of triangles to its apex, built
 // as a triangle mesh's surface would be. Both fill the photoreal buckets;
 // neither makes an element.
-#include "elements/conversionielementi.h"
 #include "geometry3d/ogre3dwin.h"
 
 #include <OgreEntity.h>
@@ -11,6 +10,7 @@
 
 #include "core/globaliunit.h"
 #include "core/utility.h"
+#include "elements/conversionielementi.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctiporetrec.h"

@@ -1,4 +1,3 @@
-#include "elements/conversionielementi.h"
 #include "elements/ctipoarcorec.h"
 
 #include <cmath>
@@ -10,6 +9,7 @@
 
 #include "document/documento.h"
 #include "core/utility.h"
+#include "elements/conversionielementi.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
