@@ -383,16 +383,9 @@ void TestModel3DSteps::aSlabsFaceMaterialReachesItsFaces()
     m_w->gPOG.proiettaOmbre3D = shadows;
     const auto restore = qScopeGuard([&] { m_w->gPOG.proiettaOmbre3D = before; });
     auto* slab = static_cast<CTipoSolSpezRec*>(crea(QStringLiteral("slab")));
-    auto* material = new CTipoMateriale(m_w);
-    material->nomeMateriale = QStringLiteral("faccia prova");
-    material->coloreMatRGB = QColor(30, 160, 90);
-    m_w->materiale.append(material);
+    const MaterialeDiProva prova(m_w, QStringLiteral("faccia prova"), QColor(30, 160, 90));
+    CTipoMateriale* material = prova.get();
     m_view->addMaterial3D(material);
-    const auto forget = qScopeGuard([&] {
-        m_w->undoStack->clear();
-        m_w->materiale.removeAll(material);
-        delete material;
-    });
     m_w->aggiornaModello3D();
     QVERIFY(slab->get3DOgreModel());
     m_w->undoStack->push(new PropertyCommand<CTipoMateriale*>(
@@ -488,20 +481,10 @@ void TestModel3DSteps::aMaterialChangeShowsAsAFreshBuild()
 // with the undo.
 void TestModel3DSteps::aMaterialReplacedInSeveralObjectsShowsAsAFreshBuild()
 {
-    auto* from = new CTipoMateriale(m_w);
-    from->nomeMateriale = QStringLiteral("vecchio colore");
-    from->coloreMatRGB = QColor(40, 160, 60);
-    auto* to = new CTipoMateriale(m_w);
-    to->nomeMateriale = QStringLiteral("nuovo colore");
-    to->coloreMatRGB = QColor(200, 40, 160);
-    m_w->materiale << from << to;
-    const auto forget = qScopeGuard([&] {
-        m_w->undoStack->clear();
-        m_w->materiale.removeAll(from);
-        m_w->materiale.removeAll(to);
-        delete from;
-        delete to;
-    });
+    const MaterialeDiProva vecchio(m_w, QStringLiteral("vecchio colore"), QColor(40, 160, 60));
+    const MaterialeDiProva nuovo(m_w, QStringLiteral("nuovo colore"), QColor(200, 40, 160));
+    CTipoMateriale* from = vecchio.get();
+    CTipoMateriale* to = nuovo.get();
     QList<CTipoObjRec*> objects;
     QList<CTipoMeshRec*> meshes;
     for (int i = 0; i < 2; ++i) {
@@ -602,14 +585,8 @@ void TestModel3DSteps::theComparisonInsideFacesSeesAWrongBody()
     CTipoRetRec* box = addTestRectangle(m_floor, m_w, QRectF(100, 60, 150, 100));
     box->setTipo3D(prisma);
     box->setAltezza(150);
-    auto* material = new CTipoMateriale(m_w);
-    material->nomeMateriale = QStringLiteral("altro colore");
-    material->coloreMatRGB = QColor(200, 40, 160);
-    m_w->materiale.append(material);
-    const auto forget = qScopeGuard([&] {
-        m_w->materiale.removeAll(material);
-        delete material;
-    });
+    const MaterialeDiProva altro(m_w, QStringLiteral("altro colore"), QColor(200, 40, 160));
+    CTipoMateriale* material = altro.get();
     m_w->aggiornaModello3D();
     m_view->setCameraUpdate(m_w->mycamera);
     const QImage fresh = mostratoIn3D(m_w);
