@@ -17,7 +17,6 @@
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/dxfgraphicsitem.h"
-#include "elements/elementkinds.h"
 #include "elements/slotmateriali.h"
 #include "styles/combomaterialedelegate.h"
 #include "styles/ctipomateriale.h"
@@ -75,8 +74,7 @@ void DialogCambiaMateriale::visita(QGraphicsItem* item, const Visita& f)
 {
     if (!item || cancellato(item))
         return;
-    const ElementKinds::Kind* kind = ElementKinds::of(item);
-    if (const Entrata* entra = kind ? entrate().riga(kind->code) : nullptr) {
+    if (const Entrata* entra = entrate().riga(item->type() - QGraphicsItem::UserType)) {
         (*entra)(item, [&f](QGraphicsItem* child) { visita(child, f); }, f);
         return;
     }

@@ -179,9 +179,8 @@ void MainWindow::on_actionIncolla_triggered()
                     continue;
                 element->setSelectableMovable();
                 element->selectItem();
-                const ElementKinds::Kind* kind = ElementKinds::of(item);
                 if (const FinituraIncollati::Finitura* finish =
-                        kind ? FinituraIncollati::righe().riga(kind->code) : nullptr)
+                        FinituraIncollati::righe().riga(item->type() - QGraphicsItem::UserType))
                     (*finish)(item);
                 // An opening goes back into the wall that took it.
                 QGraphicsItem* parent = item->parentItem() ? item->parentItem() : floor;

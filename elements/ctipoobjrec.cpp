@@ -28,8 +28,7 @@ constexpr qint64 kMinChildBytes = 8;
 // The row of the holder's kind, null for a holder that gives no level.
 const LivelliContenitore::Riga* livelloDi(const QGraphicsItem* holder)
 {
-    const ElementKinds::Kind* kind = holder ? ElementKinds::of(holder) : nullptr;
-    return kind ? LivelliContenitore::righe().riga(kind->code) : nullptr;
+    return holder ? LivelliContenitore::righe().riga(holder->type() - QGraphicsItem::UserType) : nullptr;
 }
 
 // Kinds an object record may hold: those it writes and those older

@@ -74,8 +74,7 @@ void LabelGraphics::paint(QPainter* painter, const QStyleOptionGraphicsItem* opt
     CTipiElementi* owner = dynamic_cast<CTipiElementi*>(parent);
     if (!owner)
         return;
-    const ElementKinds::Kind* kind = ElementKinds::of(parent);
-    if (const Dipinto* own = kind ? dipinti().riga(kind->code) : nullptr) {
+    if (const Dipinto* own = dipinti().riga(parent->type() - QGraphicsItem::UserType)) {
         (this->**own)(painter, option, widget, owner);
         return;
     }
