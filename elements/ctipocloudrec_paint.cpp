@@ -373,7 +373,10 @@ void CTipoCloudRec::ricentra()
         setFlag(ItemSendsGeometryChanges, true);
     }
     setPosNoSignal(r.center());
-    utility::setRectEsatto(this, QRectF(-r.width() / 2, -r.height() / 2, r.width(), r.height()));
+    // A rectangle of no width or height has its corner at +0, not -0: the
+    // two are equal, but a record writes them apart, and the next centring
+    // reads +0 back.
+    utility::setRectEsatto(this, QRectF(-r.width() / 2 + 0.0, -r.height() / 2 + 0.0, r.width(), r.height()));
     setOrigine(QPointF(0, 0));
 }
 
