@@ -573,6 +573,9 @@ bool BinaryInterpretsFile::leggiIntestazione()
     for (int i = 0; i < points && !m_guasto; ++i) {
         const QPointF p = punto();
         salta(2 + 2 + 1 + 1);
+        // A point the document cannot hold stops the read, as any element's.
+        if (!StreamIO::misuraValida(p))
+            m_guasto = true;
         m_puntiAttacco.append(p);
     }
     salta(2 + 2);

@@ -1342,6 +1342,8 @@ void TestBinaryInterpretsFile::impossibleRecordsStopTheImport_data()
     QTest::newRow("segment end past any measure") << 8;
     QTest::newRow("segment height not a number") << 9;
     QTest::newRow("text box past any measure once scaled") << 10;
+    QTest::newRow("attachment point past any measure") << 11;
+    QTest::newRow("attachment point not a number") << 12;
 }
 
 void TestBinaryInterpretsFile::impossibleRecordsStopTheImport()
@@ -1382,6 +1384,8 @@ void TestBinaryInterpretsFile::impossibleRecordsStopTheImport()
         MvltDocumento::Testo text;
         text.altezzaRiquadro = 9e8;
         doc.piani[0].testi = {text};
+    } else if (fault == 11 || fault == 12) {
+        doc.punti = {{10, fault == 11 ? 4e9 : std::numeric_limits<double>::quiet_NaN()}};
     } else {
         MvltDocumento::Spezzata polyline;
         polyline.tipo = 4;
