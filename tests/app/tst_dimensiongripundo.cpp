@@ -98,25 +98,26 @@ void TestDimensionGripUndo::undoAndRedoTheGripDrag_data()
     // Read from its record, as a file's chain is made: no grip item stands
     // until the press asks for one.
     QTest::addColumn<bool>("read");
-    // Picked before the press; a chain read and never picked is pressed as
-    // it is.
-    QTest::addColumn<bool>("picked");
+    // Before the press: not picked, picked, or picked and let go again.
+    QTest::addColumn<int>("picked");
     QTest::newRow("middle point along the chain")
-        << 1 << QPointF(240, 230) << QPolygonF({{100, 200}, {240, 200}, {300, 200}}) << false << false << true;
+        << 1 << QPointF(240, 230) << QPolygonF({{100, 200}, {240, 200}, {300, 200}}) << false << false << 1;
     QTest::newRow("last point past the end")
-        << 2 << QPointF(360, 170) << QPolygonF({{100, 200}, {200, 200}, {360, 200}}) << false << false << true;
+        << 2 << QPointF(360, 170) << QPolygonF({{100, 200}, {200, 200}, {360, 200}}) << false << false << 1;
     QTest::newRow("first point towards the middle")
-        << 0 << QPointF(150, 210) << QPolygonF({{150, 200}, {200, 200}, {300, 200}}) << false << false << true;
+        << 0 << QPointF(150, 210) << QPolygonF({{150, 200}, {200, 200}, {300, 200}}) << false << false << 1;
     QTest::newRow("middle point, a measure typed into")
-        << 1 << QPointF(240, 230) << QPolygonF({{100, 200}, {240, 200}, {300, 200}}) << true << false << true;
+        << 1 << QPointF(240, 230) << QPolygonF({{100, 200}, {240, 200}, {300, 200}}) << true << false << 1;
     QTest::newRow("first point, a measure typed into")
-        << 0 << QPointF(150, 210) << QPolygonF({{150, 200}, {200, 200}, {300, 200}}) << true << false << true;
+        << 0 << QPointF(150, 210) << QPolygonF({{150, 200}, {200, 200}, {300, 200}}) << true << false << 1;
     QTest::newRow("read, middle point")
-        << 1 << QPointF(240, 230) << QPolygonF({{100, 200}, {240, 200}, {300, 200}}) << false << true << true;
+        << 1 << QPointF(240, 230) << QPolygonF({{100, 200}, {240, 200}, {300, 200}}) << false << true << 1;
     QTest::newRow("read, last point, a measure typed into")
-        << 2 << QPointF(360, 170) << QPolygonF({{100, 200}, {200, 200}, {360, 200}}) << true << true << true;
+        << 2 << QPointF(360, 170) << QPolygonF({{100, 200}, {200, 200}, {360, 200}}) << true << true << 1;
     QTest::newRow("read and not picked, first point")
-        << 0 << QPointF(150, 210) << QPolygonF({{150, 200}, {200, 200}, {300, 200}}) << false << true << false;
+        << 0 << QPointF(150, 210) << QPolygonF({{150, 200}, {200, 200}, {300, 200}}) << false << true << 0;
+    QTest::newRow("read, picked and let go, last point")
+        << 2 << QPointF(360, 170) << QPolygonF({{100, 200}, {200, 200}, {360, 200}}) << false << true << 2;
 }
 
 void TestDimensionGripUndo::undoAndRedoTheGripDrag()
@@ -126,7 +127,7 @@ void TestDimensionGripUndo::undoAndRedoTheGripDrag()
     QFETCH(QPolygonF, dragged);
     QFETCH(bool, typed);
     QFETCH(bool, read);
-    QFETCH(bool, picked);
+    QFETCH(int, picked);
     const QPolygonF start({{100, 200}, {200, 200}, {300, 200}});
     auto* dimension = new CTipoQuoteRec(start, m_floor);
     dimension->setMyDocument(m_w);
@@ -146,10 +147,13 @@ void TestDimensionGripUndo::undoAndRedoTheGripDrag()
     }
     const QStringList texts = textsOf(dimension);
     const QPointF firstAt = labelsOf(dimension).at(0)->pos();
-    if (picked)
+    if (picked > 0)
         dimension->setSelected(true);
+    if (picked > 1)
+        m_w->scene()->clearSelection();
     if (read) {
-        // Picked, its grips are drawn: the press makes the one it takes.
+        // Its grips are drawn while it is picked: the press makes the one
+        // it takes.
         QCOMPARE(gripItems(dimension), 0);
     } else {
         RectHandle* handle = dimension->getIndexHandle(grip);
