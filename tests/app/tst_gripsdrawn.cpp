@@ -326,21 +326,28 @@ void TestGripsDrawn::gripsOfEveryKind_data()
     QTest::addColumn<bool>("undone");
     // Made by its kind's record reader, as a file's elements are.
     QTest::addColumn<bool>("read");
-    QTest::newRow("segment, its end") << Maker(nuovoSegmento) << false << 1 << QPoint(25, -18) << true << false;
-    QTest::newRow("segment, its start") << Maker(nuovoSegmento) << false << 0 << QPoint(-20, 15) << true << false;
+    QTest::newRow("segment, its end")
+        << Maker(nuovoSegmento) << false << 1 << QPoint(25, -18) << true << false;
+    QTest::newRow("segment, its start")
+        << Maker(nuovoSegmento) << false << 0 << QPoint(-20, 15) << true << false;
     QTest::newRow("wall, its end") << Maker(nuovoMuro) << false << 1 << QPoint(30, 10) << true << false;
     QTest::newRow("wall, a corner") << Maker(nuovoMuro) << false << 3 << QPoint(6, 8) << true << false;
     QTest::newRow("door, its end") << Maker(nuovoApertura) << true << 1 << QPoint(25, 0) << true << false;
-    QTest::newRow("polygon, a vertex") << Maker(nuovoPoligono) << false << 2 << QPoint(20, 25) << true << false;
-    QTest::newRow("rectangle, a corner") << Maker(nuovoRettangolo) << false << 7 << QPoint(30, 20) << true << false;
-    QTest::newRow("rectangle, a side") << Maker(nuovoRettangolo) << false << 3 << QPoint(0, -25) << true << false;
+    QTest::newRow("polygon, a vertex")
+        << Maker(nuovoPoligono) << false << 2 << QPoint(20, 25) << true << false;
+    QTest::newRow("rectangle, a corner")
+        << Maker(nuovoRettangolo) << false << 7 << QPoint(30, 20) << true << false;
+    QTest::newRow("rectangle, a side")
+        << Maker(nuovoRettangolo) << false << 3 << QPoint(0, -25) << true << false;
     // Clear of the mark the tool leaves where the drawing ended.
     QTest::newRow("circle, a side") << Maker(nuovoCerchio) << false << 3 << QPoint(0, -30) << true << false;
     QTest::newRow("arc, its end") << Maker(nuovoArco) << false << 2 << QPoint(-20, 20) << true << false;
     QTest::newRow("stair, a corner") << Maker(nuovoScala) << false << 6 << QPoint(25, -20) << true << false;
     QTest::newRow("dimension, a point") << Maker(nuovoQuota) << false << 1 << QPoint(30, 20) << true << false;
-    QTest::newRow("dimension read, a point") << Maker(nuovaQuotaLetta) << false << 1 << QPoint(30, 20) << true << true;
-    QTest::newRow("text in a frame, its corner") << Maker(nuovoTesto) << false << 2 << QPoint(30, 20) << false << false;
+    QTest::newRow("dimension read, a point")
+        << Maker(nuovaQuotaLetta) << false << 1 << QPoint(30, 20) << true << true;
+    QTest::newRow("text in a frame, its corner")
+        << Maker(nuovoTesto) << false << 2 << QPoint(30, 20) << false << false;
     QTest::newRow("mesh, a point") << Maker(nuovoMesh) << false << 8 << QPoint(12, -9) << true << false;
 }
 

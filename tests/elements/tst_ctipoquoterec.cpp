@@ -581,7 +581,8 @@ void TestCTipoQuoteRec::madeWithoutGripItems()
 {
     QFETCH(QString, making);
     DocumentoProva source;
-    auto* dimension = new CTipoQuoteRec(QPolygonF({{0, 0}, {70, 0}, {160, 0}, {230, 0}}), source.mainHdl.at(0));
+    auto* dimension =
+        new CTipoQuoteRec(QPolygonF({{0, 0}, {70, 0}, {160, 0}, {230, 0}}), source.mainHdl.at(0));
     dimension->setMyDocument(&source);
     dimension->setSelectableMovable();
     dimension->addLabels();
