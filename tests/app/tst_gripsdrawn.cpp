@@ -158,14 +158,20 @@ QGraphicsItem* nuovoQuota(MainWindow& w, CTipoLucRec* floor)
     return dimension;
 }
 
-// The chain as a file gives it back: read by its kind's reader.
-QGraphicsItem* nuovaQuotaLetta(MainWindow& w, CTipoLucRec* floor)
+// The element make gives, as a file gives it back: read by its kind's
+// reader.
+template <typename Kind>
+Maker letto(Maker make)
 {
-    auto* dimension = static_cast<CTipoQuoteRec*>(nuovoQuota(w, floor));
-    dimension = rilettoDalRecord(dimension, floor, &w);
-    if (dimension)
-        dimension->setSelectableMovable();
-    return dimension;
+    return [make](MainWindow& w, CTipoLucRec* floor) -> QGraphicsItem* {
+        auto* element = qgraphicsitem_cast<Kind*>(make(w, floor));
+        // The drawing's step names the element that goes.
+        w.undoStack->clear();
+        element = element ? rilettoDalRecord(element, floor, &w) : nullptr;
+        if (element)
+            element->setSelectableMovable();
+        return element;
+    };
 }
 
 QGraphicsItem* nuovoTesto(MainWindow& w, CTipoLucRec* floor)
@@ -256,6 +262,8 @@ private slots:
 
     void gripsOfEveryKind_data();
     void gripsOfEveryKind();
+    void readAndNeverPicked_data();
+    void readAndNeverPicked();
     void manySelectedAndDroppedAtOnce();
     void gripsAtZoomsAndOffsets_data();
     void gripsAtZoomsAndOffsets();
@@ -333,8 +341,7 @@ void TestGripsDrawn::gripsOfEveryKind_data()
     QTest::newRow("wall, its end") << Maker(nuovoMuro) << false << 1 << QPoint(30, 10) << true << false;
     QTest::newRow("wall, a corner") << Maker(nuovoMuro) << false << 3 << QPoint(6, 8) << true << false;
     QTest::newRow("door, its end") << Maker(nuovoApertura) << true << 1 << QPoint(25, 0) << true << false;
-    QTest::newRow("polygon, a vertex")
-        << Maker(nuovoPoligono) << false << 2 << QPoint(20, 25) << true << false;
+    QTest::newRow("polygon, a vertex") << Maker(nuovoPoligono) << false << 2 << QPoint(20, 25) << true << false;
     QTest::newRow("rectangle, a corner")
         << Maker(nuovoRettangolo) << false << 7 << QPoint(30, 20) << true << false;
     QTest::newRow("rectangle, a side")
@@ -343,9 +350,19 @@ void TestGripsDrawn::gripsOfEveryKind_data()
     QTest::newRow("circle, a side") << Maker(nuovoCerchio) << false << 3 << QPoint(0, -30) << true << false;
     QTest::newRow("arc, its end") << Maker(nuovoArco) << false << 2 << QPoint(-20, 20) << true << false;
     QTest::newRow("stair, a corner") << Maker(nuovoScala) << false << 6 << QPoint(25, -20) << true << false;
+    QTest::newRow("polygon read, a vertex")
+        << letto<CTipoSolSpezRec>(nuovoPoligono) << false << 2 << QPoint(20, 25) << true << true;
+    QTest::newRow("rectangle read, a corner")
+        << letto<CTipoRetRec>(nuovoRettangolo) << false << 7 << QPoint(30, 20) << true << true;
+    QTest::newRow("circle read, a side")
+        << letto<CTipoEllisseRec>(nuovoCerchio) << false << 3 << QPoint(0, -30) << true << true;
+    QTest::newRow("arc read, its end")
+        << letto<CTipoArcoRec>(nuovoArco) << false << 2 << QPoint(-20, 20) << true << true;
+    QTest::newRow("stair read, a corner")
+        << letto<CTipoScalaRec>(nuovoScala) << false << 6 << QPoint(25, -20) << true << true;
     QTest::newRow("dimension, a point") << Maker(nuovoQuota) << false << 1 << QPoint(30, 20) << true << false;
     QTest::newRow("dimension read, a point")
-        << Maker(nuovaQuotaLetta) << false << 1 << QPoint(30, 20) << true << true;
+        << letto<CTipoQuoteRec>(nuovoQuota) << false << 1 << QPoint(30, 20) << true << true;
     QTest::newRow("text in a frame, its corner")
         << Maker(nuovoTesto) << false << 2 << QPoint(30, 20) << false << false;
     QTest::newRow("mesh, a point") << Maker(nuovoMesh) << false << 8 << QPoint(12, -9) << true << false;
@@ -449,6 +466,78 @@ void TestGripsDrawn::gripsOfEveryKind()
     m_w->scene()->clearSelection();
     settlePaint();
     QCOMPARE(gripItems(item), 0);
+    CHECK("let go");
+}
+
+void TestGripsDrawn::readAndNeverPicked_data()
+{
+    QTest::addColumn<Maker>("make");
+    QTest::addColumn<int>("grip");
+    QTest::addColumn<QPoint>("by");
+    QTest::newRow("polygon, a vertex") << letto<CTipoSolSpezRec>(nuovoPoligono) << 2 << QPoint(20, 25);
+    QTest::newRow("rectangle, a corner") << letto<CTipoRetRec>(nuovoRettangolo) << 7 << QPoint(30, 20);
+    QTest::newRow("arc, its end") << letto<CTipoArcoRec>(nuovoArco) << 2 << QPoint(-20, 20);
+    QTest::newRow("stair, a corner") << letto<CTipoScalaRec>(nuovoScala) << 6 << QPoint(25, -20);
+}
+
+// An element as a file gives it, never picked: its reader gives it no grip
+// item, and the pointer on a grip's place shows none; a press there takes
+// the element itself, whose drag moves it whole or not at all.
+void TestGripsDrawn::readAndNeverPicked()
+{
+    QFETCH(Maker, make);
+    QFETCH(int, grip);
+    QFETCH(QPoint, by);
+    m_tag = QStringLiteral("unpicked_")
+            + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
+    QGraphicsItem* item = make(*m_w, m_floor);
+    QVERIFY(item);
+    QVERIFY(!item->isSelected());
+    CHECK("made");
+    QTest::mouseClick(m_w->findChild<QToolButton*>(QStringLiteral("toolButton_Freccia")), Qt::LeftButton);
+
+    const QPointF place = gripPlace(item, grip);
+    hoverAt(place + m_w->view()->mapToScene(QPoint(12, 0)) - m_w->view()->mapToScene(QPoint(0, 0)));
+    hoverAt(place);
+    QVERIFY(!item->isSelected());
+    QCOMPARE(gripItems(item), 0);
+    CHECK("hovered");
+
+    const QVector<QPointF> before = gripPlaces(item);
+    const int steps = m_w->undoStack->count();
+    const QPoint from = m_w->view()->mapFromScene(place);
+    const QPointF to = m_w->view()->mapToScene(from + by);
+    viewPressAt(m_w, place);
+    viewDragTo(m_w, m_w->view()->mapToScene(from + by / 2));
+    CHECK("dragging");
+    viewDragTo(m_w, to);
+    viewReleaseAt(m_w, to);
+    const int type = item->type();
+    item = shown(m_floor, type);
+    QVERIFY(item);
+    const QVector<QPointF> after = gripPlaces(item);
+    QCOMPARE(after.size(), before.size());
+    bool whole = true;
+    for (int i = 0; i < before.size(); ++i)
+        whole = whole && QLineF(after.at(i) - before.at(i), after.at(0) - before.at(0)).length() < 1e-6;
+    QVERIFY(whole);
+    CHECK("released");
+    if (m_w->undoStack->count() == steps) {
+        hoverAt(QPointF(40, 40));
+        CHECK("let go");
+        return;
+    }
+    QTest::keyClick(m_w->view()->viewport(), Qt::Key_Z, Qt::ControlModifier);
+    item = shown(m_floor, type);
+    QVERIFY(item);
+    QVERIFY(puntiVicini(gripPlaces(item), before));
+    CHECK("undone");
+    QTest::keyClick(m_w->view()->viewport(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    item = shown(m_floor, type);
+    QVERIFY(item);
+    QVERIFY(puntiVicini(gripPlaces(item), after));
+    CHECK("redone");
+    hoverAt(QPointF(40, 40));
     CHECK("let go");
 }
 
