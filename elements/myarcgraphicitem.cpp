@@ -368,8 +368,11 @@ void MyArcGraphicItem::handlePositionChange(QPointF start, QPointF point, RectHa
         grip->setFlag(QGraphicsItem::ItemSendsGeometryChanges, sends);
         return;
     }
+    // An undo or redo puts the grip back where it was, with neither the
+    // snap nor the keys the pointer's drag takes.
+    const bool byPointer = grip->canMove();
     QPointF scenePoint = point;
-    if (ScenaDocumento* s = getScene()) {
+    if (ScenaDocumento* s = byPointer ? getScene() : nullptr) {
         TipoSelezione kind = kNulla;
         scenePoint = s->aggiustaPunto(start, point, kind, this, 1);
     }
@@ -381,7 +384,7 @@ void MyArcGraphicItem::handlePositionChange(QPointF start, QPointF point, RectHa
         qreal a = qRadiansToDegrees(std::atan2(m_centro.y() - q.y(), q.x() - m_centro.x()));
         if (a < 0)
             a += 360;
-        const bool keepRadius = QApplication::keyboardModifiers() & Qt::ShiftModifier;
+        const bool keepRadius = byPointer && (QApplication::keyboardModifiers() & Qt::ShiftModifier);
         const qreal r = keepRadius ? radius() : fromCentre.length();
         grip->setPos(q);
         setRaggioSettore(r);

@@ -119,6 +119,7 @@ const RegistroTipi<UndoKindSteps>& UndoKindSteps::tipi()
             {TYPE_RECT, toTarget},
             {TYPE_CIRCLE, toTarget},
             {TYPE_ARC, toTarget},
+            {TYPE_SECTOR, toTarget},
             {TYPE_STAIRS, stairs},
             {TYPE_IMMAGINI, picture},
             {TYPE_OGGETTI, object},
@@ -128,7 +129,7 @@ const RegistroTipi<UndoKindSteps>& UndoKindSteps::tipi()
             {TYPE_CLOUD, cloud},
         },
         // The plain steps alone.
-        {TYPE_PIANI, TYPE_HANDLE, TYPE_SECTOR, TYPE_POLYGON_EXT, TYPE_MARKER, TYPE_SNAP_POINT, TYPE_CAMERA,
+        {TYPE_PIANI, TYPE_HANDLE, TYPE_POLYGON_EXT, TYPE_MARKER, TYPE_SNAP_POINT, TYPE_CAMERA,
          TYPE_PICT, TYPE_CAMERAHANDLE, TYPE_NEARFAR, TYPE_LIGHT, TYPE_PUNTO, TYPE_HANDLEDXF, TYPE_INFISSO});
     return registro;
 }

@@ -27,6 +27,7 @@
 #include "elements/ctipotxtrec.h"
 #include "elements/elementkinds.h"
 #include "elements/manigliedipinte.h"
+#include "elements/myarcgraphicitem.h"
 #include "elements/recthandle.h"
 #include "elements/rigagridqobject.h"
 #include "scene/graphicsview.h"
@@ -156,6 +157,22 @@ QGraphicsItem* nuovoQuota(MainWindow& w, CTipoLucRec* floor)
     dimension->addLabels();
     dimension->addMarkers(dimension->marker());
     return dimension;
+}
+
+// A wedge: no tool draws one, files and the clipboard bring it.
+QGraphicsItem* nuovoSettore(MainWindow& w, CTipoLucRec* floor)
+{
+    auto* sector = new MyArcGraphicItem(floor);
+    sector->setMyDocument(&w);
+    sector->setCenter(QPointF(0, 0));
+    sector->setRadius(110);
+    sector->setRect(QRectF(-110, -110, 220, 220));
+    sector->setAngoloIniziale(10);
+    sector->setAngoloFinale(150);
+    sector->setPos(400, 400);
+    sector->setSelectableMovable();
+    sector->addHandles();
+    return sector;
 }
 
 // The element make gives, as a file gives it back: read by its kind's
@@ -350,6 +367,10 @@ void TestGripsDrawn::gripsOfEveryKind_data()
     QTest::newRow("circle, a side") << Maker(nuovoCerchio) << false << 3 << QPoint(0, -30) << true << false;
     QTest::newRow("arc, its end") << Maker(nuovoArco) << false << 2 << QPoint(-20, 20) << true << false;
     QTest::newRow("stair, a corner") << Maker(nuovoScala) << false << 6 << QPoint(25, -20) << true << false;
+    // Its radius follows either end, and Ctrl+Shift+Z holds Shift, which
+    // keeps the radius of a dragged end.
+    QTest::newRow("sector, its end") << Maker(nuovoSettore) << false << 2 << QPoint(-20, 20) << true << false;
+    QTest::newRow("sector, its start") << Maker(nuovoSettore) << false << 1 << QPoint(15, 25) << true << false;
     QTest::newRow("polygon read, a vertex")
         << letto<CTipoSolSpezRec>(nuovoPoligono) << false << 2 << QPoint(20, 25) << true << true;
     QTest::newRow("rectangle read, a corner")
