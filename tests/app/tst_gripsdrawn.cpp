@@ -495,20 +495,30 @@ void TestGripsDrawn::readAndNeverPicked_data()
     QTest::addColumn<Maker>("make");
     QTest::addColumn<int>("grip");
     QTest::addColumn<QPoint>("by");
-    QTest::newRow("polygon, a vertex") << letto<CTipoSolSpezRec>(nuovoPoligono) << 2 << QPoint(20, 25);
-    QTest::newRow("rectangle, a corner") << letto<CTipoRetRec>(nuovoRettangolo) << 7 << QPoint(30, 20);
-    QTest::newRow("arc, its end") << letto<CTipoArcoRec>(nuovoArco) << 2 << QPoint(-20, 20);
-    QTest::newRow("stair, a corner") << letto<CTipoScalaRec>(nuovoScala) << 6 << QPoint(25, -20);
+    // Whether the pointer on the grip shows it and a drag there takes it:
+    // a sector's reader gives it its grip items, the others' none.
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("sector, its end") << letto<MyArcGraphicItem>(nuovoSettore) << 2 << QPoint(-20, 20) << true;
+    QTest::newRow("sector, its start")
+        << letto<MyArcGraphicItem>(nuovoSettore) << 1 << QPoint(15, 25) << true;
+    QTest::newRow("polygon, a vertex")
+        << letto<CTipoSolSpezRec>(nuovoPoligono) << 2 << QPoint(20, 25) << false;
+    QTest::newRow("rectangle, a corner")
+        << letto<CTipoRetRec>(nuovoRettangolo) << 7 << QPoint(30, 20) << false;
+    QTest::newRow("arc, its end") << letto<CTipoArcoRec>(nuovoArco) << 2 << QPoint(-20, 20) << false;
+    QTest::newRow("stair, a corner") << letto<CTipoScalaRec>(nuovoScala) << 6 << QPoint(25, -20) << false;
 }
 
-// An element as a file gives it, never picked: its reader gives it no grip
-// item, and the pointer on a grip's place shows none; a press there takes
-// the element itself, whose drag moves it whole or not at all.
+// An element as a file gives it, never picked: the pointer on its grip and
+// a drag from there do what they did when it was read. Where its reader
+// gave it no grip item, the pointer shows none and a press takes the
+// element itself, whose drag moves it whole or not at all.
 void TestGripsDrawn::readAndNeverPicked()
 {
     QFETCH(Maker, make);
     QFETCH(int, grip);
     QFETCH(QPoint, by);
+    QFETCH(bool, taken);
     m_tag = QStringLiteral("unpicked_")
             + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
     QGraphicsItem* item = make(*m_w, m_floor);
@@ -521,7 +531,14 @@ void TestGripsDrawn::readAndNeverPicked()
     hoverAt(place + m_w->view()->mapToScene(QPoint(12, 0)) - m_w->view()->mapToScene(QPoint(0, 0)));
     hoverAt(place);
     QVERIFY(!item->isSelected());
-    QCOMPARE(gripItems(item), 0);
+    RectHandle* handle = nullptr;
+    for (QGraphicsItem* child : item->childItems()) {
+        if (child->type() == RectHandle::Type && static_cast<RectHandle*>(child)->index() == grip)
+            handle = static_cast<RectHandle*>(child);
+    }
+    QCOMPARE(handle && handle->hover(), taken);
+    if (!taken)
+        QCOMPARE(gripItems(item), 0);
     CHECK("hovered");
 
     const QVector<QPointF> before = gripPlaces(item);
@@ -541,7 +558,9 @@ void TestGripsDrawn::readAndNeverPicked()
     bool whole = true;
     for (int i = 0; i < before.size(); ++i)
         whole = whole && QLineF(after.at(i) - before.at(i), after.at(0) - before.at(0)).length() < 1e-6;
-    QVERIFY(whole);
+    QCOMPARE(whole, !taken);
+    if (taken)
+        QCOMPARE(m_w->undoStack->count(), steps + 1);
     CHECK("released");
     if (m_w->undoStack->count() == steps) {
         hoverAt(QPointF(40, 40));

@@ -11,6 +11,7 @@
 #include "elements/ctipoquoterec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
+#include "elements/myarcgraphicitem.h"
 #include "elements/mymarkergraphicitem.h"
 #include "elements/recthandle.h"
 #include "scene/graphicsview.h"
@@ -72,6 +73,8 @@ private slots:
     void itemFromSnap();
     void readChainSnapsToItsPoints_data();
     void readChainSnapsToItsPoints();
+    void readSectorSnapsToItsPoints_data();
+    void readSectorSnapsToItsPoints();
     void gridRounding_data();
     void gridRounding();
 
@@ -751,6 +754,42 @@ void TestSnap::readChainSnapsToItsPoints()
     QVERIFY2(near(p, expected), qPrintable(describe(p)));
     QCOMPARE(int(got), kind);
     QVERIFY(shownCursor() == cursorNamed(shown));
+}
+
+// Fixture: a sector of radius 100 round (600,100) from 0 to 90 degrees,
+// read from its record and not picked.
+void TestSnap::readSectorSnapsToItsPoints_data()
+{
+    QTest::addColumn<QPointF>("cursor");
+    QTest::addColumn<QPointF>("expected");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("its start") << QPointF(702, 102) << QPointF(700, 100) << int(kEstremo1);
+    QTest::newRow("its end") << QPointF(598, 3) << QPointF(600, 0) << int(kEstremo1);
+}
+
+// A sector read from a file, never picked, gives its ends to the snap.
+void TestSnap::readSectorSnapsToItsPoints()
+{
+    QFETCH(QPointF, cursor);
+    QFETCH(QPointF, expected);
+    QFETCH(int, kind);
+    auto* sector = new MyArcGraphicItem(m_floor);
+    sector->setMyDocument(m_w);
+    sector->setCenter(QPointF(0, 0));
+    sector->setRadius(100);
+    sector->setRect(QRectF(-100, -100, 200, 200));
+    sector->setAngoloIniziale(0);
+    sector->setAngoloFinale(90);
+    sector->setPos(600, 100);
+    sector->addHandles();
+    sector = rilettoDalRecord(sector, m_floor, m_w);
+    QVERIFY(sector);
+    sector->setSelectableMovable();
+
+    TipoSelezione got = kAggHandle;
+    const QPointF p = m_s->aggiustaPunto(cursor, cursor, got, nullptr);
+    QVERIFY2(near(p, expected), qPrintable(describe(p)));
+    QCOMPARE(int(got), kind);
 }
 
 void TestSnap::itemFromSnap()
