@@ -31,6 +31,8 @@
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
 #include "elements/mypuntographicitem.h"
+#include "elementodelgenere.h"
+#include "finituraelemento.h"
 #include "mainwindow.h"
 #include "menuclick.h"
 #include "messagerecord.h"
@@ -174,6 +176,8 @@ private slots:
     void duplicateOntoTheOtherFloor();
     void ontoTheOtherFloorRepaintsThePlanOnce_data();
     void ontoTheOtherFloorRepaintsThePlanOnce();
+    void eachKindsCopyGetsItsFinish_data();
+    void eachKindsCopyGetsItsFinish();
 
 private:
     void select(const QList<QGraphicsItem*>& items);
@@ -1250,6 +1254,49 @@ void TestDuplicate::ontoTheOtherFloorRepaintsThePlanOnce()
     QCOMPARE(paints.count(), 1);
     const QString mismatch = planMismatch("onto the other floor, one paint");
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+void TestDuplicate::eachKindsCopyGetsItsFinish_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("elabora");
+    QTest::addColumn<QString>("finish");
+    for (bool elabora : {false, true}) {
+        const char* how = elabora ? "Elabora" : "Duplica";
+        const auto row = [&](const char* name, int kind, const char* finish) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(how), QLatin1String(name))))
+                << kind << elabora << QString::fromLatin1(finish);
+        };
+        row("segment", TYPE_SEGMENTI, "grips 1 labels 0");
+        row("dimension", TYPE_DIMENSION, elabora ? "grips 1 labels 1" : "grips 1 labels 0");
+        row("mesh", TYPE_MESH, "grips 0 labels 0");
+        row("text", TYPE_TEXT, "grips 0 labels 0 typing 0 focus 0");
+        row("rectangle", TYPE_RECT, "grips 1 labels 3");
+    }
+}
+
+// The copy of each kind is gripped, labelled and left out of editing as
+// its kind is: a mesh without grips, a dimension without labels unless
+// the copy takes the original's place.
+void TestDuplicate::eachKindsCopyGetsItsFinish()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, elabora);
+    QFETCH(QString, finish);
+    QGraphicsItem* item = kind == TYPE_MESH ? addTestMesh(m_floor, m_w, kGridMesh)
+                                            : elementoDelGenere(kind, m_floor, m_w, 0);
+    QVERIFY(item);
+    const QList<QGraphicsItem*> before = m_floor->childItems();
+    select({item});
+    (elabora ? m_w->ui->actionElabora : m_w->ui->actionDuplica)->trigger();
+    QCOMPARE(m_w->undoStack->count(), 1);
+    QList<QGraphicsItem*> made;
+    for (QGraphicsItem* child : m_floor->childItems()) {
+        if (!before.contains(child) && child->type() == item->type())
+            made.append(child);
+    }
+    QCOMPARE(made.size(), 1);
+    QCOMPARE(finituraElemento(made.first()), finish);
 }
 
 VELTOCAD_TEST_MAIN(TestDuplicate)

@@ -497,6 +497,7 @@ void TestCTipoObjRec::groupingPicksKinds_data()
     QTest::newRow("a wall with its two openings") << 0 << 1;
     QTest::newRow("a light and a segment") << 1 << 1;
     QTest::newRow("only openings and lights") << 2 << 0;
+    QTest::newRow("an object of a frame and a segment") << 3 << 1;
 }
 
 void TestCTipoObjRec::groupingPicksKinds()
@@ -518,6 +519,14 @@ void TestCTipoObjRec::groupingPicksKinds()
     } else if (selection == 1) {
         items = {light, seg};
         expected = seg;
+    } else if (selection == 3) {
+        // An object that is part of a frame stays in the frame.
+        auto* frame = new CTipoInfissoRec(a, &w);
+        a->setInfisso(frame);
+        auto* part = new CTipoObjRec(frame, &w);
+        new CTipoSegRec(QLineF(0, 0, 10, 0), part, &w);
+        items = {part, seg};
+        expected = seg;
     } else {
         items = {a, light, b};
     }
@@ -535,6 +544,8 @@ void TestCTipoObjRec::groupingPicksKinds()
     const QList<CTipiElementi*> children = object->listItem();
     QCOMPARE(children.size(), 1);
     QCOMPARE(dynamic_cast<QGraphicsItem*>(children.at(0)), expected);
+    if (selection == 3)
+        QCOMPARE(items.first()->parentItem(), static_cast<QGraphicsItem*>(a->infisso()));
 }
 
 void TestCTipoObjRec::newObjectHoldsCopiesOutsideScenes()
