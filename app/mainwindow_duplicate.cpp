@@ -20,8 +20,8 @@
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
-#include "elements/ctipotxtrec.h"
 #include "elements/elementkinds.h"
+#include "elements/finituranuovi.h"
 #include "scene/addcommand.h"
 #include "scene/deletecommand.h"
 #include "scene/scene.h"
@@ -91,18 +91,18 @@ void applicaOffset(CTipiElementi* c, const Offset& o, bool parallelo, QPointF ce
     }
 }
 
-// Grips, labels and the add step of a clone.
-void finisci(Documento* win, CTipiElementi* c, bool labelsOnDimensions)
+// Grips, labels and the add step of a clone; with labelsOnEvery a kind that
+// takes none of its own gets them too.
+void finisci(Documento* win, CTipiElementi* c, bool labelsOnEvery)
 {
     auto* ci = dynamic_cast<QGraphicsItem*>(c);
+    const FinituraNuovi::Riga* riga = FinituraNuovi::di(ci);
     c->setSelectableMovable();
-    if (!diTipo(ci, TYPE_MESH))
+    if (!riga || !riga->copiaSenzaManiglie)
         c->addHandles();
-    if (auto* text = qgraphicsitem_cast<CTipoTxtRec*>(ci)) {
-        text->setFlag(QGraphicsItem::ItemIsFocusable, true);
-        text->setTextInteractionFlags(Qt::NoTextInteraction);
-    }
-    if (labelsOnDimensions || !diTipo(ci, TYPE_DIMENSION))
+    if (riga && riga->finituraCopia)
+        riga->finituraCopia(ci);
+    if (labelsOnEvery || !riga || !riga->senzaEtichette)
         c->addLabels();
     win->pushUndoCommand(new AddCommand(ci, ci->scene(), ci->parentItem(), true));
 }

@@ -31,6 +31,7 @@
 #include "elements/contenutioggetto.h"
 #include "elements/corpilineenascoste.h"
 #include "elements/elementkinds.h"
+#include "elements/finituranuovi.h"
 #include "elements/recthandle.h"
 #include "elements/mypuntographicitem.h"
 #include "elements/myarcgraphicitem.h"
@@ -134,6 +135,7 @@ QList<Strato> strati()
         {"finish of an opened floor", [](int code) { return RifinituraApertura::righe().copre(code); }},
         {"deletion of the selection", [](int code) { return EsclusiCancellazione::righe().copre(code); }},
         {"pen of a kind", [](int code) { return PenneTipo::righe().copre(code); }},
+        {"finish of new elements", [](int code) { return FinituraNuovi::righe().copre(code); }},
     };
 }
 
@@ -327,6 +329,10 @@ void TestRegistroTipi::everyRowDoesItsWork()
             mute << name + QStringLiteral(" in the deletion of the selection");
         if (const PenneTipo::Penna* p = PenneTipo::righe().riga(k->code); p && (!p->leggi || !p->scrivi))
             mute << name + QStringLiteral(" in the pen of a kind");
+        if (const FinituraNuovi::Riga* f = FinituraNuovi::righe().riga(k->code);
+            f && !f->presaInOggetto && !f->fuoriDalGruppo && !f->figliFuoriDalGruppo && !f->posaSeparato
+                && !f->dopoSelezione && !f->copiaSenzaManiglie && !f->finituraCopia && !f->senzaEtichette)
+            mute << name + QStringLiteral(" in the finish of new elements");
     }
     QVERIFY2(mute.isEmpty(), qPrintable(mute.join(QStringLiteral(", "))));
     // The plan writes the elements and hands on the children of sheets,

@@ -28,6 +28,19 @@
 
 namespace {
 
+// An object that counts how often it was taken out of the 3D view.
+class OggettoContato : public CTipoObjRec
+{
+public:
+    using CTipoObjRec::CTipoObjRec;
+    int tolti = 0;
+    void removeFrom3D() override
+    {
+        ++tolti;
+        CTipoObjRec::removeFrom3D();
+    }
+};
+
 CTipoAperturaRec* addTestOpening(CTipoMurRec* wall, double dist)
 {
     Documento* w = wall->myDocument();
@@ -523,7 +536,7 @@ void TestCTipoObjRec::groupingPicksKinds()
         // An object that is part of a frame stays in the frame.
         auto* frame = new CTipoInfissoRec(a, &w);
         a->setInfisso(frame);
-        auto* part = new CTipoObjRec(frame, &w);
+        auto* part = new OggettoContato(frame, &w);
         new CTipoSegRec(QLineF(0, 0, 10, 0), part, &w);
         items = {part, seg};
         expected = seg;
@@ -544,8 +557,11 @@ void TestCTipoObjRec::groupingPicksKinds()
     const QList<CTipiElementi*> children = object->listItem();
     QCOMPARE(children.size(), 1);
     QCOMPARE(dynamic_cast<QGraphicsItem*>(children.at(0)), expected);
-    if (selection == 3)
-        QCOMPARE(items.first()->parentItem(), static_cast<QGraphicsItem*>(a->infisso()));
+    // The frame's object stays in the frame and in the 3D view.
+    if (auto* part = dynamic_cast<OggettoContato*>(items.first())) {
+        QCOMPARE(part->parentItem(), static_cast<QGraphicsItem*>(a->infisso()));
+        QCOMPARE(part->tolti, 0);
+    }
 }
 
 void TestCTipoObjRec::newObjectHoldsCopiesOutsideScenes()
