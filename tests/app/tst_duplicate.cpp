@@ -21,6 +21,7 @@
 #include "core/globaliunit.h"
 #include "core/messagehook.h"
 #include "elements/ctipoaperturarec.h"
+#include "elements/ctipocloudrec.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipolucerec.h"
 #include "elements/ctipolucrec.h"
@@ -30,6 +31,7 @@
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
+#include "elements/dxfgraphicsitem.h"
 #include "elements/mypuntographicitem.h"
 #include "elementodelgenere.h"
 #include "finituraelemento.h"
@@ -178,6 +180,8 @@ private slots:
     void ontoTheOtherFloorRepaintsThePlanOnce();
     void eachKindsCopyGetsItsFinish_data();
     void eachKindsCopyGetsItsFinish();
+    void whereACopyGoes_data();
+    void whereACopyGoes();
 
 private:
     void select(const QList<QGraphicsItem*>& items);
@@ -1297,6 +1301,65 @@ void TestDuplicate::eachKindsCopyGetsItsFinish()
     }
     QCOMPARE(made.size(), 1);
     QCOMPARE(finituraElemento(made.first()), finish);
+}
+
+void TestDuplicate::whereACopyGoes_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("where");
+    QTest::newRow("a cloud") << QStringLiteral("cloud") << QString();
+    QTest::newRow("a wall's hole") << QStringLiteral("hole") << QString();
+    QTest::newRow("an element of a drawing block")
+        << QStringLiteral("block") << QStringLiteral("on the floor, untransformed, at 124 34 33 112");
+}
+
+// A cloud is not copied, a wall's hole is left to its wall, an element of
+// an imported drawing is copied onto the floor with the drawing's turn and
+// scale, where it stands in the scene, moved by the offset.
+void TestDuplicate::whereACopyGoes()
+{
+    QFETCH(QString, what);
+    QFETCH(QString, where);
+    QGraphicsItem* item = nullptr;
+    if (what == QLatin1String("cloud")) {
+        auto* cloud = new CTipoCloudRec(m_floor);
+        cloud->setMyDocument(m_w);
+        cloud->setRect(0, 0, 80, 40);
+        cloud->setSelectableMovable();
+        item = cloud;
+    } else if (what == QLatin1String("hole")) {
+        CTipoMurRec* wall = addTestWall(m_floor, m_w, QLineF(0, 0, 400, 0));
+        auto* hole = new CTipoSolSpezRec(QPolygonF({{100, -5}, {150, -5}, {150, 5}}), wall);
+        hole->setMyDocument(m_w);
+        hole->setSelectableMovable();
+        item = hole;
+    } else {
+        auto* block = new DXFGraphicsItem(m_floor);
+        QTransform t;
+        t.rotate(90);
+        t.scale(2, 2);
+        block->setTransform(t);
+        block->setPos(30, 20);
+        auto* layer = new CTipoLucRec(block);
+        auto* seg = new CTipoSegRec(QLineF(0, 0, 50, 0), layer, m_w);
+        seg->setPos(10, 0);
+        seg->setSelectableMovable();
+        item = seg;
+    }
+    QList<QGraphicsItem*> before = m_w->scene()->items();
+    select({item});
+    m_w->ui->actionDuplica->trigger();
+    QStringList made;
+    for (QGraphicsItem* i : m_w->scene()->items()) {
+        if (before.contains(i) || i->type() != item->type())
+            continue;
+        const QRectF box = i->mapRectToScene(i->boundingRect()).toAlignedRect();
+        made << QStringLiteral("on %1, %2, at %3 %4 %5 %6")
+                    .arg(i->parentItem() == m_floor ? QStringLiteral("the floor") : QStringLiteral("another"))
+                    .arg(i->transform().isIdentity() ? QStringLiteral("untransformed") : QStringLiteral("transformed"))
+                    .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height());
+    }
+    QCOMPARE(made.join(QStringLiteral(", ")), where);
 }
 
 VELTOCAD_TEST_MAIN(TestDuplicate)
