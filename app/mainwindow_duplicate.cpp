@@ -17,7 +17,6 @@
 #include "core/messagehook.h"
 #include "core/utility.h"
 #include "document/vista3d.h"
-#include "elements/ctipoaperturarec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/elementkinds.h"
@@ -258,12 +257,16 @@ bool MainWindow::duplicaSelToLuc(CTipoLucRec* destination)
         QList<CTipiElementi*> copies;
         for (CTipiElementi* e : qAsConst(pass)) {
             auto* item = dynamic_cast<QGraphicsItem*>(e);
-            if (!item || !item->parentItem() || diTipo(item, TYPE_CLOUD))
+            if (!item || !item->parentItem())
+                continue;
+            const FinituraNuovi::Riga* riga = FinituraNuovi::di(item);
+            if (riga && riga->senzaCopia)
                 continue;
             CTipiElementi* c = nullptr;
-            if (diTipo(item->parentItem()->parentItem(), TYPE_DXFGRAPHICITEM)) {
+            const FinituraNuovi::Riga* blocco = FinituraNuovi::di(item->parentItem()->parentItem());
+            if (blocco && blocco->copieDeiNipotiSulPiano) {
                 c = cloneSu(e, item, destination);
-            } else if (diTipo(item, TYPE_POLYGON) && diTipo(item->parentItem(), TYPE_WALL)) {
+            } else if (riga && riga->restaAlContenitore && riga->restaAlContenitore(item)) {
                 continue;
             } else {
                 c = e->newclone();
@@ -271,11 +274,10 @@ bool MainWindow::duplicaSelToLuc(CTipoLucRec* destination)
                 if (!ci)
                     continue;
                 ci->setZValue(item->zValue());
-                if (auto* opening = qgraphicsitem_cast<CTipoAperturaRec*>(item)) {
-                    // Openings of one pass are set one after another.
-                    ci->setParentItem(item->parentItem());
-                    o.x += opening->larghezza();
-                    o.parallela += opening->larghezza();
+                if (riga && riga->copiaAccanto) {
+                    const double avanti = riga->copiaAccanto(item, ci);
+                    o.x += avanti;
+                    o.parallela += avanti;
                 } else {
                     ci->setParentItem(destination);
                 }

@@ -4,6 +4,7 @@
 
 #include "core/globaliunit.h"
 #include "elements/ctipielementi.h"
+#include "elements/ctipoaperturarec.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctipotxtrec.h"
@@ -40,42 +41,95 @@ bool presaOggetto(QGraphicsItem* item, QList<QGraphicsItem*>& items, bool)
     return true;
 }
 
+// Openings of one pass are set one after another along their wall.
+double copiaApertura(const QGraphicsItem* item, QGraphicsItem* copy)
+{
+    copy->setParentItem(item->parentItem());
+    return static_cast<const CTipoAperturaRec*>(item)->larghezza();
+}
+
 } // namespace
 
 const RegistroTipi<FinituraNuovi::Riga>& FinituraNuovi::righe()
 {
     static const RegistroTipi<Riga> registro(
         {
-            {TYPE_WALL, {presaMuro, nullptr, false, nullptr, nullptr, false, nullptr, false}},
-            {TYPE_OGGETTI, {presaOggetto, nullptr, false, nullptr, nullptr, false, nullptr, false}},
-            {TYPE_HANDLE,
-             {nullptr, [](const QGraphicsItem*) { return true; }, false, nullptr, nullptr, false, nullptr, false}},
+            {TYPE_WALL, [] {
+                 Riga r{};
+                 r.presaInOggetto = presaMuro;
+                 return r;
+             }()},
+            {TYPE_OGGETTI, [] {
+                 Riga r{};
+                 r.presaInOggetto = presaOggetto;
+                 return r;
+             }()},
+            {TYPE_HANDLE, [] {
+                 Riga r{};
+                 r.fuoriDalGruppo = [](const QGraphicsItem*) { return true; };
+                 return r;
+             }()},
             // Only an opening's labels go with it.
-            {TYPE_LABEL,
-             {nullptr, [](const QGraphicsItem* item) { return !diTipo(item->parentItem(), TYPE_OPENING); }, false,
-              nullptr, nullptr, false, nullptr, false}},
-            {TYPE_INFISSO, {nullptr, nullptr, true, nullptr, nullptr, false, nullptr, false}},
-            {TYPE_SEGMENTI,
-             {nullptr, nullptr, false, [](QGraphicsItem* item) { static_cast<CTipoSegRec*>(item)->aggiornaPosNoLabels(); },
-              nullptr, false, nullptr, false}},
-            {TYPE_MESH,
-             {nullptr, nullptr, false, nullptr,
-              [](QGraphicsItem* item) { static_cast<CTipoMeshRec*>(item)->createSelectionPolygon(); }, true, nullptr,
-              false}},
-            {TYPE_TEXT,
-             {nullptr, nullptr, false, nullptr, nullptr, false,
-              [](QGraphicsItem* item) {
-                  auto* text = static_cast<CTipoTxtRec*>(item);
-                  text->setFlag(QGraphicsItem::ItemIsFocusable, true);
-                  text->setTextInteractionFlags(Qt::NoTextInteraction);
-              },
-              false}},
-            {TYPE_DIMENSION, {nullptr, nullptr, false, nullptr, nullptr, false, nullptr, true}},
+            {TYPE_LABEL, [] {
+                 Riga r{};
+                 r.fuoriDalGruppo = [](const QGraphicsItem* item) { return !diTipo(item->parentItem(), TYPE_OPENING); };
+                 return r;
+             }()},
+            {TYPE_INFISSO, [] {
+                 Riga r{};
+                 r.figliFuoriDalGruppo = true;
+                 return r;
+             }()},
+            {TYPE_SEGMENTI, [] {
+                 Riga r{};
+                 r.posaSeparato = [](QGraphicsItem* item) { static_cast<CTipoSegRec*>(item)->aggiornaPosNoLabels(); };
+                 return r;
+             }()},
+            {TYPE_MESH, [] {
+                 Riga r{};
+                 r.dopoSelezione = [](QGraphicsItem* item) { static_cast<CTipoMeshRec*>(item)->createSelectionPolygon(); };
+                 r.copiaSenzaManiglie = true;
+                 return r;
+             }()},
+            {TYPE_TEXT, [] {
+                 Riga r{};
+                 r.finituraCopia = [](QGraphicsItem* item) {
+                     auto* text = static_cast<CTipoTxtRec*>(item);
+                     text->setFlag(QGraphicsItem::ItemIsFocusable, true);
+                     text->setTextInteractionFlags(Qt::NoTextInteraction);
+                 };
+                 return r;
+             }()},
+            {TYPE_DIMENSION, [] {
+                 Riga r{};
+                 r.senzaEtichette = true;
+                 return r;
+             }()},
+            {TYPE_CLOUD, [] {
+                 Riga r{};
+                 r.senzaCopia = true;
+                 return r;
+             }()},
+            // A wall's hole is the wall's.
+            {TYPE_POLYGON, [] {
+                 Riga r{};
+                 r.restaAlContenitore = [](const QGraphicsItem* item) { return diTipo(item->parentItem(), TYPE_WALL); };
+                 return r;
+             }()},
+            {TYPE_OPENING, [] {
+                 Riga r{};
+                 r.copiaAccanto = copiaApertura;
+                 return r;
+             }()},
+            {TYPE_DXFGRAPHICITEM, [] {
+                 Riga r{};
+                 r.copieDeiNipotiSulPiano = true;
+                 return r;
+             }()},
         },
-        {TYPE_PIANI,       TYPE_IMMAGINI,     TYPE_POLYGON,       TYPE_CIRCLE,  TYPE_ARC,     TYPE_SECTOR,
-         TYPE_POLYGON_EXT, TYPE_MARKER,       TYPE_SNAP_POINT,    TYPE_CAMERA,  TYPE_RECT,    TYPE_STAIRS,
-         TYPE_PICT,        TYPE_CAMERAHANDLE, TYPE_NEARFAR,       TYPE_LIGHT,   TYPE_OPENING, TYPE_PUNTO,
-         TYPE_DXFGRAPHICITEM, TYPE_HANDLEDXF, TYPE_CLOUD});
+        {TYPE_PIANI,  TYPE_IMMAGINI, TYPE_CIRCLE,       TYPE_ARC,     TYPE_SECTOR,  TYPE_POLYGON_EXT,
+         TYPE_MARKER, TYPE_SNAP_POINT, TYPE_CAMERA,     TYPE_RECT,    TYPE_STAIRS,  TYPE_PICT,
+         TYPE_CAMERAHANDLE, TYPE_NEARFAR, TYPE_LIGHT,   TYPE_PUNTO,   TYPE_HANDLEDXF});
     return registro;
 }
 

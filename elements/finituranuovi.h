@@ -31,6 +31,16 @@ public:
         void (*finituraCopia)(QGraphicsItem* item);
         // Taken out of an object, or duplicated, it gets no labels of its own.
         bool senzaEtichette;
+        // Duplicated, it gives no copy.
+        bool senzaCopia;
+        // Duplicated, it gives no copy while its holder keeps it.
+        bool (*restaAlContenitore)(const QGraphicsItem* item);
+        // A copy of it goes beside it on its holder, not onto the floor: the
+        // length the next copy of the pass moves on by.
+        double (*copiaAccanto)(const QGraphicsItem* item, QGraphicsItem* copy);
+        // The copies of its children's elements go onto the floor, where
+        // they stand in the scene.
+        bool copieDeiNipotiSulPiano;
     };
 
     static const RegistroTipi<Riga>& righe();
