@@ -11,6 +11,9 @@
 #include "app/mainwindow.h"
 #include "elements/cameraitem.h"
 #include "elements/ctipoaperturarec.h"
+#include "elements/ctipoinfissorec.h"
+#include "elements/ctiporetrec.h"
+#include "elements/recthandle.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/elementkinds.h"
 #include "elementodelgenere.h"
@@ -185,6 +188,8 @@ void TestGrouping::nothingToGroup_data()
     QTest::newRow("light") << TYPE_LIGHT;
     QTest::newRow("cloud") << TYPE_CLOUD;
     QTest::newRow("camera") << TYPE_CAMERA;
+    QTest::newRow("grip") << TYPE_HANDLE;
+    QTest::newRow("part of a frame") << TYPE_INFISSO;
 }
 
 void TestGrouping::nothingToGroup()
@@ -199,6 +204,16 @@ void TestGrouping::nothingToGroup()
         auto* cloud = new CTipoCloudRec(m_floor);
         cloud->setMyDocument(m_w);
         item = cloud;
+    } else if (kind == TYPE_HANDLE) {
+        item = new RectHandle(m_floor);
+    } else if (kind == TYPE_INFISSO) {
+        auto* opening = qgraphicsitem_cast<CTipoAperturaRec*>(elementoDelGenere(TYPE_OPENING, m_floor, m_w, 0));
+        QVERIFY(opening);
+        auto* frame = new CTipoInfissoRec(opening, m_w);
+        opening->setInfisso(frame);
+        auto* part = new CTipoRetRec(QRectF(0, 0, 20, 10), frame);
+        part->setMyDocument(m_w);
+        item = part;
     } else {
         item = m_w->mycamera;
     }
