@@ -51,9 +51,10 @@ void MainWindow::on_actionRaggruppa_in_oggetto_triggered()
     QList<QGraphicsItem*> originals = m_scene->selectedItems();
     for (QGraphicsItem* item : m_scene->selectedItems()) {
         QGraphicsItem* parent = item->parentItem();
-        const bool out = diTipo(item, TYPE_CAMERA) || diTipo(parent, TYPE_CAMERA) || diTipo(item, TYPE_LIGHT)
-                         || (overlayLayer && parent == overlayLayer) || diTipo(parent, TYPE_INFISSO)
-                         || diTipo(item, TYPE_CLOUD) || diTipo(item, TYPE_HANDLE);
+        const FinituraNuovi::Riga* riga = FinituraNuovi::di(item);
+        const FinituraNuovi::Riga* holder = FinituraNuovi::di(parent);
+        const bool out = (riga && riga->nonRaggruppabile) || (holder && holder->figliNonRaggruppabili)
+                         || (overlayLayer && parent == overlayLayer);
         if (out) {
             originals.removeAll(item);
             item->setSelected(false);

@@ -54,44 +54,60 @@ const RegistroTipi<FinituraNuovi::Riga>& FinituraNuovi::righe()
 {
     static const RegistroTipi<Riga> registro(
         {
-            {TYPE_WALL, [] {
+            {TYPE_WALL,
+             [] {
                  Riga r{};
                  r.presaInOggetto = presaMuro;
                  return r;
              }()},
-            {TYPE_OGGETTI, [] {
+            {TYPE_OGGETTI,
+             [] {
                  Riga r{};
                  r.presaInOggetto = presaOggetto;
                  return r;
              }()},
-            {TYPE_HANDLE, [] {
+            {TYPE_HANDLE,
+             [] {
                  Riga r{};
+                 r.nonRaggruppabile = true;
                  r.fuoriDalGruppo = [](const QGraphicsItem*) { return true; };
                  return r;
              }()},
             // Only an opening's labels go with it.
-            {TYPE_LABEL, [] {
+            {TYPE_LABEL,
+             [] {
                  Riga r{};
-                 r.fuoriDalGruppo = [](const QGraphicsItem* item) { return !diTipo(item->parentItem(), TYPE_OPENING); };
+                 r.fuoriDalGruppo = [](const QGraphicsItem* item) {
+                     return !diTipo(item->parentItem(), TYPE_OPENING);
+                 };
                  return r;
              }()},
-            {TYPE_INFISSO, [] {
+            {TYPE_INFISSO,
+             [] {
                  Riga r{};
+                 r.figliNonRaggruppabili = true;
                  r.figliFuoriDalGruppo = true;
                  return r;
              }()},
-            {TYPE_SEGMENTI, [] {
+            {TYPE_SEGMENTI,
+             [] {
                  Riga r{};
-                 r.posaSeparato = [](QGraphicsItem* item) { static_cast<CTipoSegRec*>(item)->aggiornaPosNoLabels(); };
+                 r.posaSeparato = [](QGraphicsItem* item) {
+                     static_cast<CTipoSegRec*>(item)->aggiornaPosNoLabels();
+                 };
                  return r;
              }()},
-            {TYPE_MESH, [] {
+            {TYPE_MESH,
+             [] {
                  Riga r{};
-                 r.dopoSelezione = [](QGraphicsItem* item) { static_cast<CTipoMeshRec*>(item)->createSelectionPolygon(); };
+                 r.dopoSelezione = [](QGraphicsItem* item) {
+                     static_cast<CTipoMeshRec*>(item)->createSelectionPolygon();
+                 };
                  r.copiaSenzaManiglie = true;
                  return r;
              }()},
-            {TYPE_TEXT, [] {
+            {TYPE_TEXT,
+             [] {
                  Riga r{};
                  r.finituraCopia = [](QGraphicsItem* item) {
                      auto* text = static_cast<CTipoTxtRec*>(item);
@@ -100,36 +116,58 @@ const RegistroTipi<FinituraNuovi::Riga>& FinituraNuovi::righe()
                  };
                  return r;
              }()},
-            {TYPE_DIMENSION, [] {
+            {TYPE_DIMENSION,
+             [] {
                  Riga r{};
                  r.senzaEtichette = true;
                  return r;
              }()},
-            {TYPE_CLOUD, [] {
+            {TYPE_CLOUD,
+             [] {
                  Riga r{};
+                 r.nonRaggruppabile = true;
                  r.senzaCopia = true;
                  return r;
              }()},
             // A wall's hole is the wall's.
-            {TYPE_POLYGON, [] {
+            {TYPE_POLYGON,
+             [] {
                  Riga r{};
-                 r.restaAlContenitore = [](const QGraphicsItem* item) { return diTipo(item->parentItem(), TYPE_WALL); };
+                 r.restaAlContenitore = [](const QGraphicsItem* item) {
+                     return diTipo(item->parentItem(), TYPE_WALL);
+                 };
                  return r;
              }()},
-            {TYPE_OPENING, [] {
+            {TYPE_OPENING,
+             [] {
                  Riga r{};
                  r.copiaAccanto = copiaApertura;
                  return r;
              }()},
-            {TYPE_DXFGRAPHICITEM, [] {
+            // A camera and its parts, and a light, stay out of objects.
+            {TYPE_CAMERA,
+             [] {
+                 Riga r{};
+                 r.nonRaggruppabile = true;
+                 r.figliNonRaggruppabili = true;
+                 return r;
+             }()},
+            {TYPE_LIGHT,
+             [] {
+                 Riga r{};
+                 r.nonRaggruppabile = true;
+                 return r;
+             }()},
+            {TYPE_DXFGRAPHICITEM,
+             [] {
                  Riga r{};
                  r.copieDeiNipotiSulPiano = true;
                  return r;
              }()},
         },
-        {TYPE_PIANI,  TYPE_IMMAGINI, TYPE_CIRCLE,       TYPE_ARC,     TYPE_SECTOR,  TYPE_POLYGON_EXT,
-         TYPE_MARKER, TYPE_SNAP_POINT, TYPE_CAMERA,     TYPE_RECT,    TYPE_STAIRS,  TYPE_PICT,
-         TYPE_CAMERAHANDLE, TYPE_NEARFAR, TYPE_LIGHT,   TYPE_PUNTO,   TYPE_HANDLEDXF});
+        {TYPE_PIANI, TYPE_IMMAGINI, TYPE_CIRCLE, TYPE_ARC, TYPE_SECTOR, TYPE_POLYGON_EXT, TYPE_MARKER,
+         TYPE_SNAP_POINT, TYPE_RECT, TYPE_STAIRS, TYPE_PICT, TYPE_CAMERAHANDLE, TYPE_NEARFAR, TYPE_PUNTO,
+         TYPE_HANDLEDXF});
     return registro;
 }
 

@@ -17,7 +17,11 @@ public:
         // A new object takes the item from the selection: it may take some
         // of items out first; true keeps the item itself out as well.
         bool (*presaInOggetto)(QGraphicsItem* item, QList<QGraphicsItem*>& items, bool clean);
-        // The item stays out of a group made of the selection.
+        // A selected item of the kind is no part of a group to be made, nor
+        // is one whose holder is of the kind.
+        bool nonRaggruppabile;
+        bool figliNonRaggruppabili;
+        // The item stays out of a group made of the selection's copies.
         bool (*fuoriDalGruppo)(const QGraphicsItem* item);
         // The children of an item of the kind stay out of a group.
         bool figliFuoriDalGruppo;

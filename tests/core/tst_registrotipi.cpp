@@ -330,9 +330,10 @@ void TestRegistroTipi::everyRowDoesItsWork()
         if (const PenneTipo::Penna* p = PenneTipo::righe().riga(k->code); p && (!p->leggi || !p->scrivi))
             mute << name + QStringLiteral(" in the pen of a kind");
         if (const FinituraNuovi::Riga* f = FinituraNuovi::righe().riga(k->code);
-            f && !f->presaInOggetto && !f->fuoriDalGruppo && !f->figliFuoriDalGruppo && !f->posaSeparato
-                && !f->dopoSelezione && !f->copiaSenzaManiglie && !f->finituraCopia && !f->senzaEtichette
-                && !f->senzaCopia && !f->restaAlContenitore && !f->copiaAccanto && !f->copieDeiNipotiSulPiano)
+            f && !f->presaInOggetto && !f->nonRaggruppabile && !f->figliNonRaggruppabili && !f->fuoriDalGruppo
+                && !f->figliFuoriDalGruppo && !f->posaSeparato && !f->dopoSelezione && !f->copiaSenzaManiglie
+                && !f->finituraCopia && !f->senzaEtichette && !f->senzaCopia && !f->restaAlContenitore
+                && !f->copiaAccanto && !f->copieDeiNipotiSulPiano)
             mute << name + QStringLiteral(" in the finish of new elements");
     }
     QVERIFY2(mute.isEmpty(), qPrintable(mute.join(QStringLiteral(", "))));
