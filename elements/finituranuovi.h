@@ -8,7 +8,7 @@ class QGraphicsItem;
 
 // What an element of the kind gets, or keeps out of, when new elements are
 // made from others: gathered into a new object or a group, taken out of an
-// object, duplicated. A null field is the way of every other kind.
+// object, duplicated, pasted. A null field is the way of every other kind.
 class FinituraNuovi
 {
 public:
@@ -45,6 +45,8 @@ public:
         // The copies of its children's elements go onto the floor, where
         // they stand in the scene.
         bool copieDeiNipotiSulPiano;
+        // Pasted and selected, beyond what every pasted element gets.
+        void (*finituraIncollato)(QGraphicsItem* item);
     };
 
     static const RegistroTipi<Riga>& righe();

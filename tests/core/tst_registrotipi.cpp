@@ -6,7 +6,6 @@
 
 #include <QtTest>
 
-#include "app/finituraincollati.h"
 #include "app/murisuselezione.h"
 #include "app/pulsantivista3d.h"
 #include "app/statiselezione.h"
@@ -128,7 +127,6 @@ QList<Strato> strati()
         {"regions of a cloud's cleaning", [](int code) { return DialogDeletePointsCloud::volumi().copre(code); }},
         {"level from the holder", [](int code) { return LivelliContenitore::righe().copre(code); }},
         {"walk of a material change", [](int code) { return DialogCambiaMateriale::entrate().copre(code); }},
-        {"finish of a paste", [](int code) { return FinituraIncollati::righe().copre(code); }},
         {"painting of a label", [](int code) { return LabelGraphics::dipinti().copre(code); }},
         {"move of the selection", [](int code) { return MoveCommand::modi().copre(code); }},
         {"step of a grip's drag", [](int code) { return PassiManiglia::righe().copre(code); }},
@@ -314,8 +312,6 @@ void TestRegistroTipi::everyRowDoesItsWork()
             mute << name + QStringLiteral(" in the level from the holder");
         if (const DialogCambiaMateriale::Entrata* e = DialogCambiaMateriale::entrate().riga(k->code); e && !*e)
             mute << name + QStringLiteral(" in the walk of a material change");
-        if (const FinituraIncollati::Finitura* f = FinituraIncollati::righe().riga(k->code); f && !*f)
-            mute << name + QStringLiteral(" in the finish of a paste");
         if (const LabelGraphics::Dipinto* d = LabelGraphics::dipinti().riga(k->code); d && !*d)
             mute << name + QStringLiteral(" in the painting of a label");
         if (const MoveCommand::Modo* m = MoveCommand::modi().riga(k->code);
@@ -333,7 +329,7 @@ void TestRegistroTipi::everyRowDoesItsWork()
             f && !f->presaInOggetto && !f->nonRaggruppabile && !f->figliNonRaggruppabili && !f->fuoriDalGruppo
                 && !f->figliFuoriDalGruppo && !f->posaSeparato && !f->dopoSelezione && !f->copiaSenzaManiglie
                 && !f->finituraCopia && !f->senzaEtichette && !f->senzaCopia && !f->restaAlContenitore
-                && !f->copiaAccanto && !f->copieDeiNipotiSulPiano)
+                && !f->copiaAccanto && !f->copieDeiNipotiSulPiano && !f->finituraIncollato)
             mute << name + QStringLiteral(" in the finish of new elements");
     }
     QVERIFY2(mute.isEmpty(), qPrintable(mute.join(QStringLiteral(", "))));
