@@ -72,6 +72,7 @@
 #include "scene/movecommand.h"
 #include "scene/undokindsteps.h"
 #include "documentosenzascena.h"
+#include "pennaperclasse.h"
 #include "testenvironment.h"
 
 // An element of a kind made for a row of a test, in the document.
@@ -366,17 +367,6 @@ int classeDellaPenna(QGraphicsItem* item)
     return 0;
 }
 
-QPen penDellaClasse(QGraphicsItem* item)
-{
-    if (auto* mesh = qgraphicsitem_cast<CTipoMeshRec*>(item))
-        return mesh->pen();
-    if (auto* shape = dynamic_cast<QAbstractGraphicsShapeItem*>(item))
-        return shape->pen();
-    if (auto* line = dynamic_cast<QGraphicsLineItem*>(item))
-        return line->pen();
-    return QPen();
-}
-
 } // namespace
 
 void TestRegistroTipi::thePenGoesThroughTheItemsClass_data()
@@ -429,7 +419,7 @@ void TestRegistroTipi::thePenGoesThroughTheItemsClass()
     QPen read(Qt::red);
     QCOMPARE(PenneTipo::leggi(item.get(), read), classe != 0);
     if (classe != 0) {
-        QCOMPARE(penDellaClasse(item.get()), pen);
+        QCOMPARE(pennaPerClasse(item.get()), pen);
         QCOMPARE(read, pen);
     } else {
         QCOMPARE(read, QPen(Qt::red));
