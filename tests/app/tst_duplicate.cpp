@@ -1305,12 +1305,19 @@ void TestDuplicate::eachKindsCopyGetsItsFinish()
 
 void TestDuplicate::whereACopyGoes_data()
 {
+    QTest::addColumn<bool>("elabora");
     QTest::addColumn<QString>("what");
     QTest::addColumn<QString>("where");
-    QTest::newRow("a cloud") << QStringLiteral("cloud") << QString();
-    QTest::newRow("a wall's hole") << QStringLiteral("hole") << QString();
+    QTest::newRow("a cloud") << false << QStringLiteral("cloud") << QString();
+    QTest::newRow("a wall's hole") << false << QStringLiteral("hole") << QString();
     QTest::newRow("an element of a drawing block")
-        << QStringLiteral("block") << QStringLiteral("on the floor, untransformed, at 124 34 33 112");
+        << false << QStringLiteral("block") << QStringLiteral("on the floor, untransformed, at 124 34 33 112");
+    // What takes the original's place: nothing for a cloud or a wall's
+    // hole, which stay where they are.
+    QTest::newRow("Elabora a cloud") << true << QStringLiteral("cloud") << QString();
+    QTest::newRow("Elabora a wall's hole") << true << QStringLiteral("hole") << QString();
+    QTest::newRow("Elabora an element of a drawing block")
+        << true << QStringLiteral("block") << QStringLiteral("on the floor, untransformed, at 124 34 33 112");
 }
 
 // A cloud is not copied, a wall's hole is left to its wall, an element of
@@ -1318,6 +1325,7 @@ void TestDuplicate::whereACopyGoes_data()
 // scale, where it stands in the scene, moved by the offset.
 void TestDuplicate::whereACopyGoes()
 {
+    QFETCH(bool, elabora);
     QFETCH(QString, what);
     QFETCH(QString, where);
     QGraphicsItem* item = nullptr;
@@ -1347,8 +1355,11 @@ void TestDuplicate::whereACopyGoes()
         item = seg;
     }
     QList<QGraphicsItem*> before = m_w->scene()->items();
+    const QPointF at = item->scenePos();
     select({item});
-    m_w->ui->actionDuplica->trigger();
+    (elabora ? m_w->ui->actionElabora : m_w->ui->actionDuplica)->trigger();
+    if (where.isEmpty())
+        QCOMPARE(item->scenePos(), at);
     QStringList made;
     for (QGraphicsItem* i : m_w->scene()->items()) {
         if (before.contains(i) || i->type() != item->type())
