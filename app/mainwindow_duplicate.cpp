@@ -330,7 +330,11 @@ bool MainWindow::elaboraSelToLuc(CTipoLucRec* destination)
     QList<CTipiElementi*> sources;
     for (CTipiElementi* e : list) {
         auto* item = dynamic_cast<QGraphicsItem*>(e);
-        if (!item || !item->parentItem() || diTipo(item->parentItem(), TYPE_WALL) || diTipo(item, TYPE_CLOUD))
+        if (!item || !item->parentItem())
+            continue;
+        const FinituraNuovi::Riga* riga = FinituraNuovi::di(item);
+        const FinituraNuovi::Riga* holder = FinituraNuovi::di(item->parentItem());
+        if ((holder && holder->figliNonElaborati) || (riga && riga->senzaCopia))
             continue;
         sources.append(e);
     }

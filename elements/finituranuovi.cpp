@@ -54,6 +54,7 @@ Riga muro()
 {
     Riga r{};
     r.presaInOggetto = presaMuro;
+    r.figliNonElaborati = true;
     return r;
 }
 

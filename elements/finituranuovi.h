@@ -35,8 +35,10 @@ public:
         void (*finituraCopia)(QGraphicsItem* item);
         // Taken out of an object, or duplicated, it gets no labels of its own.
         bool senzaEtichette;
-        // Duplicated, it gives no copy.
+        // Duplicated, it gives no copy; moved by "Elabora", it stays.
         bool senzaCopia;
+        // "Elabora" leaves the children of an item of the kind to it.
+        bool figliNonElaborati;
         // Duplicated, it gives no copy while its holder keeps it.
         bool (*restaAlContenitore)(const QGraphicsItem* item);
         // A copy of it goes beside it on its holder, not onto the floor: the

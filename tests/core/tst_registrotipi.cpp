@@ -329,8 +329,8 @@ void TestRegistroTipi::everyRowDoesItsWork()
         if (const FinituraNuovi::Riga* f = FinituraNuovi::righe().riga(k->code);
             f && !f->presaInOggetto && !f->nonRaggruppabile && !f->figliNonRaggruppabili && !f->fuoriDalGruppo
                 && !f->figliFuoriDalGruppo && !f->posaSeparato && !f->dopoSelezione && !f->copiaSenzaManiglie
-                && !f->finituraCopia && !f->senzaEtichette && !f->senzaCopia && !f->restaAlContenitore
-                && !f->copiaAccanto && !f->copieDeiNipotiSulPiano && !f->finituraIncollato)
+                && !f->finituraCopia && !f->senzaEtichette && !f->senzaCopia && !f->figliNonElaborati
+                && !f->restaAlContenitore && !f->copiaAccanto && !f->copieDeiNipotiSulPiano && !f->finituraIncollato)
             mute << name + QStringLiteral(" in the finish of new elements");
     }
     QVERIFY2(mute.isEmpty(), qPrintable(mute.join(QStringLiteral(", "))));
