@@ -419,6 +419,9 @@ void CTipoObjRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
         m_rotazionePrima = m_rotationAngle;
         m_scalaXPrima = m_scaleX;
         m_scalaYPrima = m_scaleY;
+        m_riquadroInizialePrima = m_boundinginit;
+        m_centroInizialePrima = m_initCenter;
+        m_trasformazioneInizialePrima = m_initTrans;
         m_initTrans = transform();
         m_boundinginit.moveCenter(pos());
         m_initCenter = pos();
@@ -608,6 +611,9 @@ void CTipoObjRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         prima.rotazione = m_rotazionePrima;
         prima.scalaX = m_scalaXPrima;
         prima.scalaY = m_scalaYPrima;
+        prima.riquadroIniziale = m_riquadroInizialePrima;
+        prima.centroIniziale = m_centroInizialePrima;
+        prima.trasformazioneIniziale = m_trasformazioneInizialePrima;
         const QString text = m_activeHandle >= 3 && m_activeHandle <= 6 ? QObject::tr("Ridimensiona oggetto")
                                                                         : QObject::tr("Ruota oggetto");
         w->pushUndoCommand(new PosaOggettoCommand(this, prima, text));
