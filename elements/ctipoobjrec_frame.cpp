@@ -489,7 +489,11 @@ void CTipoObjRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
 void CTipoObjRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
     Documento* w = myDocument();
-    if (!m_followMoves || bloccato() || (w && !w->currentStateId(this)))
+    // A scaling or a turn by the frame was taken on a selected object: it
+    // runs whatever kind the selection filter takes, as a select-all may
+    // have taken any.
+    const bool frame = m_activeHandle >= 2 && m_activeHandle <= 10;
+    if (!m_followMoves || bloccato() || (w && !frame && !w->currentStateId(this)))
         return;
     const QPointF pointer = event->scenePos();
     ScenaDocumento* s = getScene();
