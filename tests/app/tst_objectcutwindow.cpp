@@ -17,6 +17,7 @@
 #include "elements/elementkinds.h"
 #include "io/cserialize.h"
 #include "mainwindow.h"
+#include "oggettivisibili.h"
 #include "planscreen.h"
 #include "savedpreview.h"
 #include "scene/graphicsview.h"
@@ -66,27 +67,6 @@ QGraphicsItem* drawn(MainWindow& w, int kind)
     }
     default: return nullptr;
     }
-}
-
-QList<CTipoObjRec*> objectsShown(QGraphicsItem* floor)
-{
-    QList<CTipoObjRec*> out;
-    for (QGraphicsItem* child : floor->childItems()) {
-        auto* object = qgraphicsitem_cast<CTipoObjRec*>(child);
-        if (object && object->isVisible() && !object->deleted())
-            out.append(object);
-    }
-    return out;
-}
-
-int elementsShown(CTipoObjRec* object)
-{
-    int n = 0;
-    for (CTipiElementi* element : object->listItem()) {
-        if (!element->deleted() && dynamic_cast<QGraphicsItem*>(element)->isVisible())
-            ++n;
-    }
-    return n;
 }
 
 // What a save of the window writes past its preview picture, which is drawn
@@ -140,9 +120,9 @@ void TestObjectCutWindow::noEmptyHalf()
     settlePaint();
     QTest::keyClick(viewport, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(viewport, Qt::Key_8, Qt::ControlModifier);
-    QCOMPARE(objectsShown(floor).size(), 1);
-    CTipoObjRec* object = objectsShown(floor).first();
-    QCOMPARE(elementsShown(object), 1);
+    QCOMPARE(oggettiVisibili(floor).size(), 1);
+    CTipoObjRec* object = oggettiVisibili(floor).first();
+    QCOMPARE(contenutiVisibili(object), 1);
     QTest::keyClick(viewport, Qt::Key_Escape);
     w.undoStack->clear();
     settlePaint();
@@ -156,8 +136,8 @@ void TestObjectCutWindow::noEmptyHalf()
     QCOMPARE(w.undoStack->undoText(), QStringLiteral("Ritaglia selezione"));
     QVERIFY(object->deleted());
     QList<int> held;
-    for (CTipoObjRec* half : objectsShown(floor))
-        held << elementsShown(half);
+    for (CTipoObjRec* half : oggettiVisibili(floor))
+        held << contenutiVisibili(half);
     QCOMPARE(held, halves);
     QString mismatch = screenMismatch(viewport, QStringLiteral("objectcut"), QStringLiteral("cut"));
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
@@ -165,14 +145,14 @@ void TestObjectCutWindow::noEmptyHalf()
 
     QTest::keyClick(viewport, Qt::Key_Z, Qt::ControlModifier);
     settlePaint();
-    QCOMPARE(objectsShown(floor), QList<CTipoObjRec*>{object});
+    QCOMPARE(oggettiVisibili(floor), QList<CTipoObjRec*>{object});
     QVERIFY(saved(w, file) == before);
     mismatch = screenMismatch(viewport, QStringLiteral("objectcut"), QStringLiteral("undo"));
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 
     QTest::keyClick(viewport, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     settlePaint();
-    QCOMPARE(objectsShown(floor).size(), halves.size());
+    QCOMPARE(oggettiVisibili(floor).size(), halves.size());
     QVERIFY(saved(w, file) == cut);
     mismatch = screenMismatch(viewport, QStringLiteral("objectcut"), QStringLiteral("redo"));
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));

@@ -22,6 +22,7 @@
 #include "elements/ctiposolspezrec.h"
 #include "elements/labelgraphics.h"
 #include "elements/mypuntographicitem.h"
+#include "oggettivisibili.h"
 #include "scene/update3dcommand.h"
 #include "testenvironment.h"
 #include "testfloor.h"
@@ -35,28 +36,6 @@ using ConSlot = std::function<QGraphicsItem*(CTipoLucRec*, Documento*, CTipoMate
 Q_DECLARE_METATYPE(ConSlot)
 
 namespace {
-
-// The objects shown on the floor.
-QList<CTipoObjRec*> oggettiVisibili(QGraphicsItem* floor)
-{
-    QList<CTipoObjRec*> out;
-    for (QGraphicsItem* child : floor->childItems()) {
-        auto* object = qgraphicsitem_cast<CTipoObjRec*>(child);
-        if (object && object->isVisible() && !object->deleted())
-            out.append(object);
-    }
-    return out;
-}
-
-int contenutiVisibili(CTipoObjRec* object)
-{
-    int n = 0;
-    for (CTipiElementi* element : object->listItem()) {
-        if (!element->deleted() && dynamic_cast<QGraphicsItem*>(element)->isVisible())
-            ++n;
-    }
-    return n;
-}
 
 bool vicino(qreal a, qreal b, qreal tolerance = 1.5)
 {
