@@ -106,7 +106,7 @@ void LeggiQuotaDXFDWG(OdDbEntity* entity, CTipiElementi* parent, const ContestoC
     q->setFont(def->font());
     q->addMarkers(def->marker());
     q->setMyDocument(window);
-    q->addHandles();
+    q->remakeHandles();
     q->addLabels();
     q->updateSelectionPolygon();
     q->setSelectableMovable();

@@ -56,7 +56,6 @@ QGraphicsItem* CTipoQuoteRec::readRecord(QDataStream& in, QGraphicsItem* parent,
     });
     if (!withMarkers)
         dimension->addMarkers(dimension->marker());
-    dimension->addHandles();
     return dimension;
 }
 
@@ -329,7 +328,6 @@ CTipiElementi* CTipoQuoteRec::newclone()
         twin->setTransform(label->transform());
     }
     copy->setFlag(QGraphicsItem::ItemSendsGeometryChanges, sends);
-    copy->addHandles();
     copy->addMarkers(m_marker);
     return copy;
 }

@@ -87,8 +87,8 @@ auto& rows()
         // document and nowhere else, are rebuilt from its points.
         {TYPE_DIMENSION, "CTipoQuoteRec", NOME("quota"), kDrawing | K::OnClipboard, K::ChildrenListed,
          TYPE_MARKER, slot(K::ProtoDimension), "toolButton_Dimension", kQuotePanel, K::PickByButton,
-         K::Drawing | K::GripsDrawn | K::EditableLabels | K::GripsReshape | K::Groupable | K::Stackable | K::Principal
-             | K::Listed | K::SplitsIntoSegments | K::LengthLabels,
+         K::Drawing | K::GripsDrawn | K::GripsOnDemand | K::EditableLabels | K::GripsReshape | K::Groupable
+             | K::Stackable | K::Principal | K::Listed | K::SplitsIntoSegments | K::LengthLabels,
          K::RepairLinear, 0},
         // End marks belong to their segment or dimension: no block lists them.
         {TYPE_MARKER, "MyMarkerGraphicItem", NOME("marcatore"), K::InFile | K::InObject | K::OnClipboard,

@@ -106,7 +106,7 @@ void Scene::chiudiQuota(CTipoSolSpezRec* outline)
     if (reverse)
         dimension->setPolygon(utility::invertOrder(dimension->polygon()));
 
-    dimension->addHandles();
+    dimension->remakeHandles();
     dimension->addLabels();
     prossimoZ(dimension);
     dimension->setMyDocument(win);

@@ -16,6 +16,8 @@
 #include "planscreen.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
+#include "gripitems.h"
+#include "rilettodalrecord.h"
 #include "scenemouse.h"
 #include "testenvironment.h"
 #include "testfloor.h"
@@ -39,13 +41,14 @@ private slots:
     void cleanup();
 
     void enabledAtStart();
+    void polygonAndChainInOneStep_data();
     void polygonAndChainInOneStep();
     void nothingToAddIsTold_data();
     void nothingToAddIsTold();
 
 private:
     CTipoSolSpezRec* polygon();
-    CTipoQuoteRec* chain();
+    CTipoQuoteRec* chain(bool read);
     QString mismatch(const QString& step) const;
     void altV();
 
@@ -80,7 +83,7 @@ CTipoSolSpezRec* TestAggiungiVertice::polygon()
     return p;
 }
 
-CTipoQuoteRec* TestAggiungiVertice::chain()
+CTipoQuoteRec* TestAggiungiVertice::chain(bool read)
 {
     auto* d = new CTipoQuoteRec(kChain, m_floor);
     d->setMyDocument(m_w);
@@ -88,6 +91,11 @@ CTipoQuoteRec* TestAggiungiVertice::chain()
     d->addLabels();
     d->addMarkers(d->marker());
     d->addHandles();
+    if (!read)
+        return d;
+    d = rilettoDalRecord(d, m_floor, m_w);
+    if (d)
+        d->setSelectableMovable();
     return d;
 }
 
@@ -111,10 +119,23 @@ void TestAggiungiVertice::enabledAtStart()
     QVERIFY(m_w->ui->actionTest_Anteprima_Stampa->isEnabled());
 }
 
+void TestAggiungiVertice::polygonAndChainInOneStep_data()
+{
+    // The chain read from its record, as a file's chain is made: it holds
+    // no grip item until its grip is chosen.
+    QTest::addColumn<bool>("read");
+    QTest::newRow("chain made here") << false;
+    QTest::newRow("chain read") << true;
+}
+
 void TestAggiungiVertice::polygonAndChainInOneStep()
 {
+    QFETCH(bool, read);
     CTipoSolSpezRec* p = polygon();
-    CTipoQuoteRec* d = chain();
+    CTipoQuoteRec* d = chain(read);
+    QVERIFY(d);
+    if (read)
+        QCOMPARE(gripItems(d), 0);
     m_w->scene()->clearSelection();
     // The polygon's grip of vertex 1 and the chain's of its last point.
     p->getIndexHandle(1)->setSelected(true);

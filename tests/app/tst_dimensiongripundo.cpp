@@ -15,10 +15,12 @@
 #include "scene/scene.h"
 #include "planscreen.h"
 #include "scenemouse.h"
+#include "gripitems.h"
 #include "testenvironment.h"
 #include "testfloor.h"
 #include "labelchildren.h"
 #include "puntivicini.h"
+#include "rilettodalrecord.h"
 
 Q_DECLARE_METATYPE(QPolygonF)
 
@@ -93,16 +95,29 @@ void TestDimensionGripUndo::undoAndRedoTheGripDrag_data()
     QTest::addColumn<QPolygonF>("dragged");
     // Its first measure typed into and moved before the drag.
     QTest::addColumn<bool>("typed");
+    // Read from its record, as a file's chain is made: no grip item stands
+    // until the press asks for one.
+    QTest::addColumn<bool>("read");
+    // Before the press: not picked, picked, or picked and let go again.
+    QTest::addColumn<int>("picked");
     QTest::newRow("middle point along the chain")
-        << 1 << QPointF(240, 230) << QPolygonF({{100, 200}, {240, 200}, {300, 200}}) << false;
+        << 1 << QPointF(240, 230) << QPolygonF({{100, 200}, {240, 200}, {300, 200}}) << false << false << 1;
     QTest::newRow("last point past the end")
-        << 2 << QPointF(360, 170) << QPolygonF({{100, 200}, {200, 200}, {360, 200}}) << false;
+        << 2 << QPointF(360, 170) << QPolygonF({{100, 200}, {200, 200}, {360, 200}}) << false << false << 1;
     QTest::newRow("first point towards the middle")
-        << 0 << QPointF(150, 210) << QPolygonF({{150, 200}, {200, 200}, {300, 200}}) << false;
+        << 0 << QPointF(150, 210) << QPolygonF({{150, 200}, {200, 200}, {300, 200}}) << false << false << 1;
     QTest::newRow("middle point, a measure typed into")
-        << 1 << QPointF(240, 230) << QPolygonF({{100, 200}, {240, 200}, {300, 200}}) << true;
+        << 1 << QPointF(240, 230) << QPolygonF({{100, 200}, {240, 200}, {300, 200}}) << true << false << 1;
     QTest::newRow("first point, a measure typed into")
-        << 0 << QPointF(150, 210) << QPolygonF({{150, 200}, {200, 200}, {300, 200}}) << true;
+        << 0 << QPointF(150, 210) << QPolygonF({{150, 200}, {200, 200}, {300, 200}}) << true << false << 1;
+    QTest::newRow("read, middle point")
+        << 1 << QPointF(240, 230) << QPolygonF({{100, 200}, {240, 200}, {300, 200}}) << false << true << 1;
+    QTest::newRow("read, last point, a measure typed into")
+        << 2 << QPointF(360, 170) << QPolygonF({{100, 200}, {200, 200}, {360, 200}}) << true << true << 1;
+    QTest::newRow("read and not picked, first point")
+        << 0 << QPointF(150, 210) << QPolygonF({{150, 200}, {200, 200}, {300, 200}}) << false << true << 0;
+    QTest::newRow("read, picked and let go, last point")
+        << 2 << QPointF(360, 170) << QPolygonF({{100, 200}, {200, 200}, {360, 200}}) << false << true << 2;
 }
 
 void TestDimensionGripUndo::undoAndRedoTheGripDrag()
@@ -111,6 +126,8 @@ void TestDimensionGripUndo::undoAndRedoTheGripDrag()
     QFETCH(QPointF, end);
     QFETCH(QPolygonF, dragged);
     QFETCH(bool, typed);
+    QFETCH(bool, read);
+    QFETCH(int, picked);
     const QPolygonF start({{100, 200}, {200, 200}, {300, 200}});
     auto* dimension = new CTipoQuoteRec(start, m_floor);
     dimension->setMyDocument(m_w);
@@ -122,12 +139,28 @@ void TestDimensionGripUndo::undoAndRedoTheGripDrag()
         first->setPlainText(QStringLiteral("circa 1 m"));
         first->setPos(first->pos() + QPointF(0, -15));
     }
+    if (read) {
+        dimension = rilettoDalRecord(dimension, m_floor, m_w);
+        QVERIFY(dimension);
+        dimension->setSelectableMovable();
+        QCOMPARE(gripItems(dimension), 0);
+    }
     const QStringList texts = textsOf(dimension);
     const QPointF firstAt = labelsOf(dimension).at(0)->pos();
-    dimension->setSelected(true);
-    RectHandle* handle = dimension->getIndexHandle(grip);
-    QVERIFY(handle);
-    settlePaint();
+    if (picked > 0)
+        dimension->setSelected(true);
+    if (picked > 1)
+        m_w->scene()->clearSelection();
+    if (read) {
+        // Its grips are drawn while it is picked: the press makes the one
+        // it takes.
+        QCOMPARE(gripItems(dimension), 0);
+    } else {
+        RectHandle* handle = dimension->getIndexHandle(grip);
+        QVERIFY(handle);
+    }
+    const QString shown = screenMismatch(QStringLiteral("before the press"));
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
     const int steps = m_w->undoStack->count();
 
     const QPointF press = start.at(grip);

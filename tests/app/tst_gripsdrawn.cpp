@@ -32,8 +32,10 @@
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "controllopasso.h"
+#include "gripitems.h"
 #include "planscreen.h"
 #include "puntivicini.h"
+#include "rilettodalrecord.h"
 #include "scenemouse.h"
 #include "testfloor.h"
 #include "testwall.h"
@@ -156,6 +158,16 @@ QGraphicsItem* nuovoQuota(MainWindow& w, CTipoLucRec* floor)
     return dimension;
 }
 
+// The chain as a file gives it back: read by its kind's reader.
+QGraphicsItem* nuovaQuotaLetta(MainWindow& w, CTipoLucRec* floor)
+{
+    auto* dimension = static_cast<CTipoQuoteRec*>(nuovoQuota(w, floor));
+    dimension = rilettoDalRecord(dimension, floor, &w);
+    if (dimension)
+        dimension->setSelectableMovable();
+    return dimension;
+}
+
 QGraphicsItem* nuovoTesto(MainWindow& w, CTipoLucRec* floor)
 {
     auto* text = new CTipoTxtRec(floor, &w);
@@ -204,14 +216,6 @@ QGraphicsItem* shown(CTipoLucRec* floor, int type)
         }
     }
     return nullptr;
-}
-
-int gripItems(const QGraphicsItem* item)
-{
-    int n = 0;
-    for (const QGraphicsItem* child : item->childItems())
-        n += child->type() == RectHandle::Type;
-    return n;
 }
 
 // Where the element's grip index stands in the scene.
@@ -320,21 +324,31 @@ void TestGripsDrawn::gripsOfEveryKind_data()
     // Whether Ctrl+Z gives the grips their places back (a text's frame
     // keeps the size its grip gave it).
     QTest::addColumn<bool>("undone");
-    QTest::newRow("segment, its end") << Maker(nuovoSegmento) << false << 1 << QPoint(25, -18) << true;
-    QTest::newRow("segment, its start") << Maker(nuovoSegmento) << false << 0 << QPoint(-20, 15) << true;
-    QTest::newRow("wall, its end") << Maker(nuovoMuro) << false << 1 << QPoint(30, 10) << true;
-    QTest::newRow("wall, a corner") << Maker(nuovoMuro) << false << 3 << QPoint(6, 8) << true;
-    QTest::newRow("door, its end") << Maker(nuovoApertura) << true << 1 << QPoint(25, 0) << true;
-    QTest::newRow("polygon, a vertex") << Maker(nuovoPoligono) << false << 2 << QPoint(20, 25) << true;
-    QTest::newRow("rectangle, a corner") << Maker(nuovoRettangolo) << false << 7 << QPoint(30, 20) << true;
-    QTest::newRow("rectangle, a side") << Maker(nuovoRettangolo) << false << 3 << QPoint(0, -25) << true;
+    // Made by its kind's record reader, as a file's elements are.
+    QTest::addColumn<bool>("read");
+    QTest::newRow("segment, its end")
+        << Maker(nuovoSegmento) << false << 1 << QPoint(25, -18) << true << false;
+    QTest::newRow("segment, its start")
+        << Maker(nuovoSegmento) << false << 0 << QPoint(-20, 15) << true << false;
+    QTest::newRow("wall, its end") << Maker(nuovoMuro) << false << 1 << QPoint(30, 10) << true << false;
+    QTest::newRow("wall, a corner") << Maker(nuovoMuro) << false << 3 << QPoint(6, 8) << true << false;
+    QTest::newRow("door, its end") << Maker(nuovoApertura) << true << 1 << QPoint(25, 0) << true << false;
+    QTest::newRow("polygon, a vertex")
+        << Maker(nuovoPoligono) << false << 2 << QPoint(20, 25) << true << false;
+    QTest::newRow("rectangle, a corner")
+        << Maker(nuovoRettangolo) << false << 7 << QPoint(30, 20) << true << false;
+    QTest::newRow("rectangle, a side")
+        << Maker(nuovoRettangolo) << false << 3 << QPoint(0, -25) << true << false;
     // Clear of the mark the tool leaves where the drawing ended.
-    QTest::newRow("circle, a side") << Maker(nuovoCerchio) << false << 3 << QPoint(0, -30) << true;
-    QTest::newRow("arc, its end") << Maker(nuovoArco) << false << 2 << QPoint(-20, 20) << true;
-    QTest::newRow("stair, a corner") << Maker(nuovoScala) << false << 6 << QPoint(25, -20) << true;
-    QTest::newRow("dimension, a point") << Maker(nuovoQuota) << false << 1 << QPoint(30, 20) << true;
-    QTest::newRow("text in a frame, its corner") << Maker(nuovoTesto) << false << 2 << QPoint(30, 20) << false;
-    QTest::newRow("mesh, a point") << Maker(nuovoMesh) << false << 8 << QPoint(12, -9) << true;
+    QTest::newRow("circle, a side") << Maker(nuovoCerchio) << false << 3 << QPoint(0, -30) << true << false;
+    QTest::newRow("arc, its end") << Maker(nuovoArco) << false << 2 << QPoint(-20, 20) << true << false;
+    QTest::newRow("stair, a corner") << Maker(nuovoScala) << false << 6 << QPoint(25, -20) << true << false;
+    QTest::newRow("dimension, a point") << Maker(nuovoQuota) << false << 1 << QPoint(30, 20) << true << false;
+    QTest::newRow("dimension read, a point")
+        << Maker(nuovaQuotaLetta) << false << 1 << QPoint(30, 20) << true << true;
+    QTest::newRow("text in a frame, its corner")
+        << Maker(nuovoTesto) << false << 2 << QPoint(30, 20) << false << false;
+    QTest::newRow("mesh, a point") << Maker(nuovoMesh) << false << 8 << QPoint(12, -9) << true << false;
 }
 
 void TestGripsDrawn::gripsOfEveryKind()
@@ -344,9 +358,14 @@ void TestGripsDrawn::gripsOfEveryKind()
     QFETCH(int, grip);
     QFETCH(QPoint, by);
     QFETCH(bool, undone);
+    QFETCH(bool, read);
     m_tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
     QGraphicsItem* item = make(*m_w, m_floor);
+    QVERIFY(item);
     QVERIFY(ManiglieDipinte::delTipo(item));
+    // Read, it holds none of its own.
+    if (read)
+        QCOMPARE(gripItems(item), 0);
     // Without the items its making may have left, as a deselection leaves
     // it.
     CTipiElementi::di(item)->removeAllHandles();

@@ -17,6 +17,7 @@
 #include "scene/scene.h"
 #include "testenvironment.h"
 #include "testfloor.h"
+#include "rilettodalrecord.h"
 
 namespace {
 
@@ -69,6 +70,8 @@ private slots:
     void shiftInvertsTheAxialSetting();
     void deformazioneAssialeByKind();
     void itemFromSnap();
+    void readChainSnapsToItsPoints_data();
+    void readChainSnapsToItsPoints();
     void gridRounding_data();
     void gridRounding();
 
@@ -708,6 +711,46 @@ void TestSnap::deformazioneAssialeByKind()
     auto* chain = new CTipoQuoteRec(QPolygonF(QVector<QPointF>{{0, 0}, {100, 100}}), m_floor);
     chain->setMyDocument(m_w);
     QCOMPARE(m_s->deformazioneAssiale(QPointF(0, 0), raw, chain, 1), raw);
+}
+
+// Fixture: a dimension chain (600,100) (700,100) (820,100) read from its
+// record and not picked, crossed by the segment (760,60)-(760,180).
+void TestSnap::readChainSnapsToItsPoints_data()
+{
+    QTest::addColumn<QPointF>("cursor");
+    QTest::addColumn<QPointF>("expected");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("first point") << QPointF(603, 98) << QPointF(600, 100) << int(kEstremo1) << "end";
+    QTest::newRow("middle point") << QPointF(702, 102) << QPointF(700, 100) << int(kEstremo1) << "end";
+    QTest::newRow("last point") << QPointF(818, 97) << QPointF(820, 100) << int(kEstremo1) << "end";
+    QTest::newRow("crossing the segment") << QPointF(762, 101) << QPointF(760, 100) << int(kAsse) << "cross";
+}
+
+// A chain read from a file holds no grip items: its points attract the
+// pointer as its grips did.
+void TestSnap::readChainSnapsToItsPoints()
+{
+    QFETCH(QPointF, cursor);
+    QFETCH(QPointF, expected);
+    QFETCH(int, kind);
+    QFETCH(QString, shown);
+    auto* chain = new CTipoQuoteRec(QPolygonF({{0, 0}, {100, 0}, {220, 0}}), m_floor);
+    chain->setMyDocument(m_w);
+    chain->setPos(600, 100);
+    chain->addLabels();
+    chain->addMarkers(chain->marker());
+    chain->addHandles();
+    chain = rilettoDalRecord(chain, m_floor, m_w);
+    QVERIFY(chain);
+    chain->setSelectableMovable();
+    segment(QLineF(760, 60, 760, 180));
+
+    TipoSelezione got = kAggHandle;
+    const QPointF p = m_s->aggiustaPunto(cursor, cursor, got, nullptr);
+    QVERIFY2(near(p, expected), qPrintable(describe(p)));
+    QCOMPARE(int(got), kind);
+    QVERIFY(shownCursor() == cursorNamed(shown));
 }
 
 void TestSnap::itemFromSnap()

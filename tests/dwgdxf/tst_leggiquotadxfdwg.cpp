@@ -12,6 +12,7 @@
 #include "dxfcampioni.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoquoterec.h"
+#include "elements/recthandle.h"
 #include "platform/dwgkit/exhostappservices.h"
 #include "platform/dwgkit/oddbdatabase.h"
 #include "platform/dwgkit/oddbentities.h"
@@ -124,6 +125,9 @@ void TestLeggiQuotaDxfDwg::alignedMovesOntoItsLine()
     QVERIFY(vicino(scene.at(0), QPointF(0, -20)));
     QVERIFY(vicino(scene.at(1), QPointF(100, -20)));
     QVERIFY(std::fabs(q->angolo()) < 1e-9);
+    // Imported, it holds no grip item: its grips come when it is picked.
+    for (const QGraphicsItem* child : q->childItems())
+        QVERIFY(child->type() != RectHandle::Type);
     // At the unit factor, the line point below the chain of an oblique one.
     const QList<CTipoQuoteRec*> more = converti(quota(1, {0, 0}, {30, 40}, {-40, 30}), 2);
     QCOMPARE(more.size(), 2);

@@ -14,14 +14,17 @@
 #include "elements/elementkinds.h"
 #include "elements/labelgraphics.h"
 #include "elements/mymarkergraphicitem.h"
+#include "elements/recthandle.h"
 #include "elements/testoquota.h"
 #include "io/cserialize.h"
 #include "scene/scene.h"
 #include "defaultsblock.h"
 #include "documentoprova.h"
 #include "firstelement.h"
+#include "gripitems.h"
 #include "labelchildren.h"
 #include "plainlengths.h"
+#include "rilettodalrecord.h"
 #include "testenvironment.h"
 #include "testfloor.h"
 #include "undorecord.h"
@@ -73,6 +76,8 @@ private slots:
     void prototypeThroughDefaultsBlock();
     void propertyCopyAndPaste();
     void boxHoldsTheLabels();
+    void madeWithoutGripItems_data();
+    void madeWithoutGripItems();
 
 private:
     CTipoQuoteRec* chain(const QPolygonF& points);
@@ -560,4 +565,65 @@ void TestCTipoQuoteRec::boxHoldsTheLabels()
 }
 
 VELTOCAD_TEST_MAIN(TestCTipoQuoteRec)
+// --- grips ---
+
+void TestCTipoQuoteRec::madeWithoutGripItems_data()
+{
+    QTest::addColumn<QString>("making");
+    for (const char* making : {"document file", "floor file", "clipboard record", "duplicate"})
+        QTest::newRow(making) << QString::fromLatin1(making);
+}
+
+// However a chain is made from another, it holds no grip item until one is
+// asked for: its grips are drawn while it is selected, and each of them can
+// still be made where its point is.
+void TestCTipoQuoteRec::madeWithoutGripItems()
+{
+    QFETCH(QString, making);
+    DocumentoProva source;
+    auto* dimension =
+        new CTipoQuoteRec(QPolygonF({{0, 0}, {70, 0}, {160, 0}, {230, 0}}), source.mainHdl.at(0));
+    dimension->setMyDocument(&source);
+    dimension->setSelectableMovable();
+    dimension->addLabels();
+    dimension->addMarkers(dimension->marker());
+    // The source's own grip items are no part of what it gives.
+    dimension->addHandles();
+    QCOMPARE(gripItems(dimension), 4);
+    const QPolygonF points = dimension->polygon();
+    const QStringList texts = textsOf(dimension);
+
+    DocumentoProva target;
+    CTipoQuoteRec* made = nullptr;
+    if (making == QLatin1String("document file")) {
+        const QString file = m_dir.filePath(QStringLiteral("maniglie.vltc"));
+        QVERIFY(CSerialize::saveGraphics(file, &source));
+        bool ok = false;
+        CSerialize::loadGraphics(file, target.scene(), &ok);
+        QVERIFY(ok);
+        made = firstElementOf<CTipoQuoteRec>(target);
+    } else if (making == QLatin1String("floor file")) {
+        const QString file = m_dir.filePath(QStringLiteral("maniglie.vltl"));
+        QVERIFY(CSerialize::saveLayer(file, 0, &source));
+        QGraphicsItem* floor = CSerialize::loadLayer(file, target.scene());
+        QVERIFY(floor);
+        made = firstChildOf<CTipoQuoteRec>(floor);
+    } else if (making == QLatin1String("clipboard record")) {
+        made = rilettoDalRecord(dimension, target.mainHdl.at(0), &target);
+    } else {
+        made = dynamic_cast<CTipoQuoteRec*>(dimension->newclone());
+    }
+    QVERIFY(made);
+    QCOMPARE(made->polygon(), points);
+    QCOMPARE(textsOf(made), texts);
+    QCOMPARE(gripItems(made), 0);
+    QVector<DescrizioneManiglia> grips;
+    made->descriviManiglie(grips);
+    QCOMPARE(grips.size(), points.size());
+    RectHandle* grip = made->getIndexHandle(2);
+    QVERIFY(grip);
+    QCOMPARE(grip->index(), 2);
+    QCOMPARE(grip->pos(), points.at(2));
+}
+
 #include "tst_ctipoquoterec.moc"

@@ -430,7 +430,7 @@ void TestElementKinds::traits_data()
     QTest::newRow("sector")      << TYPE_SECTOR         << X  << o  << o  << o  << X  << X  << o  << int(K::RepairLinear)   << 0;
     QTest::newRow("polygon ext") << TYPE_POLYGON_EXT    << o  << o  << o  << o  << o  << o  << o  << int(K::RepairLinear)   << 0;
     QTest::newRow("text")        << TYPE_TEXT           << X  << o  << o  << X  << X  << X  << X  << int(K::RepairLinear)   << 0;
-    QTest::newRow("dimension")   << TYPE_DIMENSION      << X  << X  << o  << o  << X  << X  << o  << int(K::RepairLinear)   << 0;
+    QTest::newRow("dimension")   << TYPE_DIMENSION      << X  << X  << o  << X  << X  << X  << o  << int(K::RepairLinear)   << 0;
     QTest::newRow("marker")      << TYPE_MARKER         << X  << o  << o  << o  << o  << o  << o  << int(K::RepairLinear)   << 0;
     QTest::newRow("snap point")  << TYPE_SNAP_POINT     << o  << o  << o  << o  << o  << o  << o  << int(K::RepairLinear)   << 0;
     QTest::newRow("camera")      << TYPE_CAMERA         << o  << o  << o  << o  << X  << o  << o  << int(K::RepairLinear)   << 0;
