@@ -13,7 +13,6 @@
 #include <QToolButton>
 #include <QUndoStack>
 
-#include "app/finituraincollati.h"
 #include "core/utility.h"
 #include "document/bloccoselezione.h"
 #include "elements/ctipielementi.h"
@@ -21,6 +20,7 @@
 #include "elements/ctipomurrec.h"
 #include "elements/ctipopixmaprec.h"
 #include "elements/elementkinds.h"
+#include "elements/finituranuovi.h"
 #include "elements/mymarkergraphicitem.h"
 #include "elements/recthandle.h"
 #include "io/cserialize.h"
@@ -179,9 +179,8 @@ void MainWindow::on_actionIncolla_triggered()
                     continue;
                 element->setSelectableMovable();
                 element->selectItem();
-                if (const FinituraIncollati::Finitura* finish =
-                        FinituraIncollati::righe().riga(item->type() - QGraphicsItem::UserType))
-                    (*finish)(item);
+                if (const FinituraNuovi::Riga* riga = FinituraNuovi::di(item); riga && riga->finituraIncollato)
+                    riga->finituraIncollato(item);
                 // An opening goes back into the wall that took it.
                 QGraphicsItem* parent = item->parentItem() ? item->parentItem() : floor;
                 undoStack->push(new AddCommand(item, m_scene, parent, false));

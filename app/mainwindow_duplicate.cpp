@@ -17,11 +17,10 @@
 #include "core/messagehook.h"
 #include "core/utility.h"
 #include "document/vista3d.h"
-#include "elements/ctipoaperturarec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
-#include "elements/ctipotxtrec.h"
 #include "elements/elementkinds.h"
+#include "elements/finituranuovi.h"
 #include "scene/addcommand.h"
 #include "scene/deletecommand.h"
 #include "scene/scene.h"
@@ -91,18 +90,18 @@ void applicaOffset(CTipiElementi* c, const Offset& o, bool parallelo, QPointF ce
     }
 }
 
-// Grips, labels and the add step of a clone.
-void finisci(Documento* win, CTipiElementi* c, bool labelsOnDimensions)
+// Grips, labels and the add step of a clone; with labelsOnEvery a kind that
+// takes none of its own gets them too.
+void finisci(Documento* win, CTipiElementi* c, bool labelsOnEvery)
 {
     auto* ci = dynamic_cast<QGraphicsItem*>(c);
+    const FinituraNuovi::Riga* riga = FinituraNuovi::di(ci);
     c->setSelectableMovable();
-    if (!diTipo(ci, TYPE_MESH))
+    if (!riga || !riga->copiaSenzaManiglie)
         c->addHandles();
-    if (auto* text = qgraphicsitem_cast<CTipoTxtRec*>(ci)) {
-        text->setFlag(QGraphicsItem::ItemIsFocusable, true);
-        text->setTextInteractionFlags(Qt::NoTextInteraction);
-    }
-    if (labelsOnDimensions || !diTipo(ci, TYPE_DIMENSION))
+    if (riga && riga->finituraCopia)
+        riga->finituraCopia(ci);
+    if (labelsOnEvery || !riga || !riga->senzaEtichette)
         c->addLabels();
     win->pushUndoCommand(new AddCommand(ci, ci->scene(), ci->parentItem(), true));
 }
@@ -258,12 +257,16 @@ bool MainWindow::duplicaSelToLuc(CTipoLucRec* destination)
         QList<CTipiElementi*> copies;
         for (CTipiElementi* e : qAsConst(pass)) {
             auto* item = dynamic_cast<QGraphicsItem*>(e);
-            if (!item || !item->parentItem() || diTipo(item, TYPE_CLOUD))
+            if (!item || !item->parentItem())
+                continue;
+            const FinituraNuovi::Riga* riga = FinituraNuovi::di(item);
+            if (riga && riga->senzaCopia)
                 continue;
             CTipiElementi* c = nullptr;
-            if (diTipo(item->parentItem()->parentItem(), TYPE_DXFGRAPHICITEM)) {
+            const FinituraNuovi::Riga* blocco = FinituraNuovi::di(item->parentItem()->parentItem());
+            if (blocco && blocco->copieDeiNipotiSulPiano) {
                 c = cloneSu(e, item, destination);
-            } else if (diTipo(item, TYPE_POLYGON) && diTipo(item->parentItem(), TYPE_WALL)) {
+            } else if (riga && riga->restaAlContenitore && riga->restaAlContenitore(item)) {
                 continue;
             } else {
                 c = e->newclone();
@@ -271,11 +274,10 @@ bool MainWindow::duplicaSelToLuc(CTipoLucRec* destination)
                 if (!ci)
                     continue;
                 ci->setZValue(item->zValue());
-                if (auto* opening = qgraphicsitem_cast<CTipoAperturaRec*>(item)) {
-                    // Openings of one pass are set one after another.
-                    ci->setParentItem(item->parentItem());
-                    o.x += opening->larghezza();
-                    o.parallela += opening->larghezza();
+                if (riga && riga->copiaAccanto) {
+                    const double avanti = riga->copiaAccanto(item, ci);
+                    o.x += avanti;
+                    o.parallela += avanti;
                 } else {
                     ci->setParentItem(destination);
                 }
@@ -328,7 +330,11 @@ bool MainWindow::elaboraSelToLuc(CTipoLucRec* destination)
     QList<CTipiElementi*> sources;
     for (CTipiElementi* e : list) {
         auto* item = dynamic_cast<QGraphicsItem*>(e);
-        if (!item || !item->parentItem() || diTipo(item->parentItem(), TYPE_WALL) || diTipo(item, TYPE_CLOUD))
+        if (!item || !item->parentItem())
+            continue;
+        const FinituraNuovi::Riga* riga = FinituraNuovi::di(item);
+        const FinituraNuovi::Riga* holder = FinituraNuovi::di(item->parentItem());
+        if ((holder && holder->figliNonElaborati) || (riga && riga->senzaCopia))
             continue;
         sources.append(e);
     }

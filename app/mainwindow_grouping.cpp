@@ -17,14 +17,12 @@
 #include "elements/annidamento.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipolucrec.h"
-#include "elements/ctipomeshrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
-#include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
-#include "elements/ctipotxtrec.h"
 #include "elements/dxfgraphicsitem.h"
 #include "elements/elementkinds.h"
+#include "elements/finituranuovi.h"
 #include "scene/addcommand.h"
 #include "scene/deletecommand.h"
 #include "scene/scene.h"
@@ -53,9 +51,10 @@ void MainWindow::on_actionRaggruppa_in_oggetto_triggered()
     QList<QGraphicsItem*> originals = m_scene->selectedItems();
     for (QGraphicsItem* item : m_scene->selectedItems()) {
         QGraphicsItem* parent = item->parentItem();
-        const bool out = diTipo(item, TYPE_CAMERA) || diTipo(parent, TYPE_CAMERA) || diTipo(item, TYPE_LIGHT)
-                         || (overlayLayer && parent == overlayLayer) || diTipo(parent, TYPE_INFISSO)
-                         || diTipo(item, TYPE_CLOUD) || diTipo(item, TYPE_HANDLE);
+        const FinituraNuovi::Riga* riga = FinituraNuovi::di(item);
+        const FinituraNuovi::Riga* holder = FinituraNuovi::di(parent);
+        const bool out = (riga && riga->nonRaggruppabile) || (holder && holder->figliNonRaggruppabili)
+                         || (overlayLayer && parent == overlayLayer);
         if (out) {
             originals.removeAll(item);
             item->setSelected(false);
@@ -97,9 +96,9 @@ void MainWindow::on_actionRaggruppa_in_oggetto_triggered()
 
     QList<QGraphicsItem*> copies;
     for (QGraphicsItem* item : m_scene->selectedItems()) {
-        if (diTipo(item, TYPE_HANDLE) || diTipo(item->parentItem(), TYPE_INFISSO))
-            continue;
-        if (diTipo(item, TYPE_LABEL) && !diTipo(item->parentItem(), TYPE_OPENING))
+        const FinituraNuovi::Riga* riga = FinituraNuovi::di(item);
+        const FinituraNuovi::Riga* holder = FinituraNuovi::di(item->parentItem());
+        if ((riga && riga->fuoriDalGruppo && riga->fuoriDalGruppo(item)) || (holder && holder->figliFuoriDalGruppo))
             continue;
         copies.append(item);
     }
@@ -209,19 +208,20 @@ void MainWindow::on_actionSepara_oggetto_triggered()
             } else {
                 element->setMyDocument(this);
                 element->setSelectableMovable();
-                if (auto* seg = qgraphicsitem_cast<CTipoSegRec*>(m))
-                    seg->aggiornaPosNoLabels();
+                const FinituraNuovi::Riga* riga = FinituraNuovi::di(m);
+                if (riga && riga->posaSeparato)
+                    riga->posaSeparato(m);
                 else
                     element->aggiornaPos();
                 element->addHandles();
-                if (!diTipo(m, TYPE_DIMENSION))
+                if (!riga || !riga->senzaEtichette)
                     element->addLabels();
                 m_list_currentSelection.append(element);
                 selezionaTutto = true;
                 element->selectItem();
                 selezionaTutto = false;
-                if (auto* mesh = qgraphicsitem_cast<CTipoMeshRec*>(m))
-                    mesh->createSelectionPolygon();
+                if (riga && riga->dopoSelezione)
+                    riga->dopoSelezione(m);
                 m->setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
             }
             undoStack->push(new AddCommand(m, m_scene, floor, false));

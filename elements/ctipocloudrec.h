@@ -190,6 +190,8 @@ protected:
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
+    // The z before the selection's raise, given back exactly on deselection.
+    qreal m_zPrimaDellaSelezione = 0;
     // The record; a clipboard copy writes its parts into the private folder
     // even while its document is being saved.
     void scrivi(QDataStream& out, bool appunti);

@@ -603,10 +603,7 @@ QVariant CTipoCloudRec::itemChange(GraphicsItemChange change, const QVariant& va
             return QGraphicsRectItem::itemChange(change, QVariant(false));
         win->annotaSelezione(this, selecting, kCloud);
         ShapeGrips::riempiDopoSelezione(win, ScenaDocumento::graficaDi(s), this, kCloudPanel);
-        if (selecting && zValue() < 100000)
-            setZValue(zValue() + 1000000);
-        else if (!selecting && zValue() > 100000)
-            setZValue(zValue() - 1000000);
+        ShapeGrips::raiseForSelection(this, selecting, m_zPrimaDellaSelezione);
         return QGraphicsRectItem::itemChange(change, value);
     }
     if (change == ItemSelectedHasChanged && win) {

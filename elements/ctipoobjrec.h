@@ -255,13 +255,17 @@ private:
     QPointer<RectHandle> m_cornerHandles[4];
     int m_activeHandle = 0;
     // The placement at the press that began a drag of the frame's grips:
-    // transform, position, frame, turn and scales.
+    // transform, position, frame, turn and scales, and the reference state
+    // the press takes in their place.
     QTransform m_trasformazionePrima;
     QPointF m_posPrima;
     QRectF m_riquadroPrima;
     qreal m_rotazionePrima = 0;
     qreal m_scalaXPrima = 1;
     qreal m_scalaYPrima = 1;
+    QRectF m_riquadroInizialePrima;
+    QPointF m_centroInizialePrima;
+    QTransform m_trasformazioneInizialePrima;
     bool m_followMoves = true;
     QPointF m_pressPoint;
     bool m_pressFlag = false;

@@ -18,9 +18,9 @@
 #include "core/xgeometriaunit.h"
 #include "core/utility.h"
 #include "elements/ctipolucrec.h"
-#include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/elementkinds.h"
+#include "elements/finituranuovi.h"
 #include "elements/floorpainteffect.h"
 #include "elements/taglitipo.h"
 #include "document/scenadocumento.h"
@@ -78,23 +78,9 @@ CTipoObjRec* CTipoObjRec::createObjFromList(Documento* window, QList<QGraphicsIt
     for (QGraphicsItem* item : walk) {
         if (item == object)
             continue;
-        if (qgraphicsitem_cast<CTipoMurRec*>(item)) {
-            // Openings stay the wall's children.
-            const QList<QGraphicsItem*> children = item->childItems();
-            for (QGraphicsItem* child : children) {
-                if (ElementKinds::is(child, TYPE_OPENING)) {
-                    items.removeAll(child);
-                    if (clean)
-                        if (CTipiElementi* opening = dynamic_cast<CTipiElementi*>(child))
-                            opening->removeHandles();
-                }
-            }
-        }
-        if (qgraphicsitem_cast<CTipoObjRec*>(item) && item->parentItem()
-            && ElementKinds::is(item->parentItem(), TYPE_INFISSO)) {
-            items.removeAll(item);
+        const FinituraNuovi::Riga* riga = FinituraNuovi::di(item);
+        if (riga && riga->presaInOggetto && riga->presaInOggetto(item, items, clean))
             continue;
-        }
         if (CTipiElementi* element = dynamic_cast<CTipiElementi*>(item))
             element->removeFrom3D();
         if (raggruppabile(item))

@@ -27,13 +27,29 @@ bool CTipoObjRec::Taglia(QGraphicsItem* side1, QGraphicsItem* side2, CTipoSegRec
     for (CTipoObjRec* copy : {first, second})
         copy->removeContents();
     ritaglia(win, this, first, second, seg, true);
+    // What goes whole (a wall, a curve, a rectangle) leaves the other side
+    // nothing: an empty object is no half. With both empty the object stays
+    // as it is, and the caller puts it whole on its side.
+    QList<CTipoObjRec*> halves;
     for (CTipoObjRec* copy : {first, second}) {
+        if (!copy->listItem().isEmpty()) {
+            halves.append(copy);
+            continue;
+        }
+        if (copy->scene())
+            copy->scene()->removeItem(copy);
+        copy->setParentItem(nullptr);
+        copy->deleteLater();
+    }
+    if (halves.isEmpty())
+        return false;
+    for (CTipoObjRec* copy : qAsConst(halves)) {
         copy->removeAllLabel();
         copy->removeHandles();
     }
     if (!win->sospendiUndoRedo()) {
         win->pushUndoCommand(win->scena()->passoCancella(this));
-        for (CTipoObjRec* copy : {first, second}) {
+        for (CTipoObjRec* copy : qAsConst(halves)) {
             for (CTipiElementi* child : copy->listItem())
                 child->removeFrom3D();
             copy->setPosCenter(this);
@@ -46,13 +62,13 @@ bool CTipoObjRec::Taglia(QGraphicsItem* side1, QGraphicsItem* side2, CTipoSegRec
     }
     ScenaDocumento* s = getScene();
     if (!s)
-        s = first->getScene();
+        s = halves.first()->getScene();
     if (s)
         s->setFaseTracRect(true);
     // Only an object on its own takes labels; its grips come with its
     // selection.
     const bool nested = qgraphicsitem_cast<CTipoObjRec*>(parentItem()) != nullptr;
-    for (CTipoObjRec* copy : {first, second}) {
+    for (CTipoObjRec* copy : qAsConst(halves)) {
         copy->autoRecalculateBoundingBox();
         if (nested)
             copy->removeAllLabel();
@@ -61,14 +77,14 @@ bool CTipoObjRec::Taglia(QGraphicsItem* side1, QGraphicsItem* side2, CTipoSegRec
     }
     const bool before = win->selezionaTutto;
     win->selezionaTutto = true;
-    for (CTipoObjRec* copy : {first, second}) {
+    for (CTipoObjRec* copy : qAsConst(halves)) {
         copy->setSelectableMovable();
         copy->setFlag(QGraphicsItem::ItemIsSelectable, true);
         copy->setFlag(QGraphicsItem::ItemIsMovable, true);
     }
     if (s)
         s->setFaseTracRect(false);
-    for (CTipoObjRec* copy : {first, second})
+    for (CTipoObjRec* copy : qAsConst(halves))
         copy->setSelected(true);
     win->selezionaTutto = before;
     return true;

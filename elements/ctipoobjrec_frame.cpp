@@ -419,6 +419,9 @@ void CTipoObjRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
         m_rotazionePrima = m_rotationAngle;
         m_scalaXPrima = m_scaleX;
         m_scalaYPrima = m_scaleY;
+        m_riquadroInizialePrima = m_boundinginit;
+        m_centroInizialePrima = m_initCenter;
+        m_trasformazioneInizialePrima = m_initTrans;
         m_initTrans = transform();
         m_boundinginit.moveCenter(pos());
         m_initCenter = pos();
@@ -486,7 +489,11 @@ void CTipoObjRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
 void CTipoObjRec::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
     Documento* w = myDocument();
-    if (!m_followMoves || bloccato() || (w && !w->currentStateId(this)))
+    // A scaling or a turn by the frame was taken on a selected object: it
+    // runs whatever kind the selection filter takes, as a select-all may
+    // have taken any.
+    const bool frame = m_activeHandle >= 2 && m_activeHandle <= 10;
+    if (!m_followMoves || bloccato() || (w && !frame && !w->currentStateId(this)))
         return;
     const QPointF pointer = event->scenePos();
     ScenaDocumento* s = getScene();
@@ -608,6 +615,9 @@ void CTipoObjRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         prima.rotazione = m_rotazionePrima;
         prima.scalaX = m_scalaXPrima;
         prima.scalaY = m_scalaYPrima;
+        prima.riquadroIniziale = m_riquadroInizialePrima;
+        prima.centroIniziale = m_centroInizialePrima;
+        prima.trasformazioneIniziale = m_trasformazioneInizialePrima;
         const QString text = m_activeHandle >= 3 && m_activeHandle <= 6 ? QObject::tr("Ridimensiona oggetto")
                                                                         : QObject::tr("Ruota oggetto");
         w->pushUndoCommand(new PosaOggettoCommand(this, prima, text));

@@ -19,6 +19,7 @@
 #include "elements/figlielemento.h"
 #include "elements/formacomune.h"
 #include "elements/recthandle.h"
+#include "elements/shapegrips.h"
 #include "document/scenadocumento.h"
 #include "core/tracce.h"
 
@@ -455,8 +456,8 @@ QVariant CTipoPixmapRec::itemChange(GraphicsItemChange change, const QVariant& v
     Documento* w = myDocument();
     if (change == ItemSelectedChange) {
         const bool selecting = value.toBool();
-        if (!selecting && zValue() > kZValueInAltoCfr)
-            setZValue(zValue() - kzValueInAlto);
+        if (!selecting)
+            ShapeGrips::raiseForSelection(this, false, m_zPrimaDellaSelezione);
         ScenaDocumento* s = getScene();
         const QGraphicsItem* parent = parentItem();
         // Only a selection is refused: a deselection always leaves the
@@ -472,8 +473,8 @@ QVariant CTipoPixmapRec::itemChange(GraphicsItemChange change, const QVariant& v
             w->aggiornaSubito3D = false;
             w->annotaSelezione(this, selecting, kImmagine);
         }
-        if (selecting && zValue() < kZValueInAltoCfr)
-            setZValue(zValue() + kzValueInAlto);
+        if (selecting)
+            ShapeGrips::raiseForSelection(this, true, m_zPrimaDellaSelezione);
     } else if ((change == ItemPositionHasChanged || change == ItemTransformHasChanged) && m_followMoves) {
         m_currentScenePos = scenePos();
         if (w)

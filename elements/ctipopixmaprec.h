@@ -104,6 +104,8 @@ protected:
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
+    // The z before the selection's raise, given back exactly on deselection.
+    qreal m_zPrimaDellaSelezione = 0;
     void initDefaults();
     // The corner of the frame that grip i (0 top-left, clockwise) sits on.
     QPointF corner(int i) const;

@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr qreal kSelectionRaise = 1000000;
-constexpr qreal kSelectionThreshold = 100000;
 
 // The foot of the perpendicular from p onto the line; p itself for a line
 // of no length, which has no direction to project along.
@@ -112,13 +110,7 @@ QVariant CTipoQuoteRec::itemChange(GraphicsItemChange change, const QVariant& va
         if (s)
             s->grafica()->update(FigliElemento::sceneArea(this));
         win->annotaSelezione(this, selecting, kDimension);
-        if (selecting) {
-            if (zValue() < kSelectionThreshold)
-                setZValue(zValue() + kSelectionRaise);
-        } else {
-            if (zValue() > kSelectionThreshold)
-                setZValue(zValue() - kSelectionRaise);
-        }
+        alzaPerSelezione(selecting);
     } else if (change == ItemSelectedHasChanged && value.toBool()) {
         maniglieAllaSelezione();
     }

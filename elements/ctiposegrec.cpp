@@ -32,6 +32,7 @@
 #include "elements/mypuntographicitem.h"
 #include "elements/nuovoprototipo.h"
 #include "elements/recthandle.h"
+#include "elements/shapegrips.h"
 #include "elements/shapetransforms.h"
 #include "core/streamio.h"
 #include "document/scenadocumento.h"
@@ -49,8 +50,6 @@
 namespace {
 
 constexpr qreal kZeroLength = 1e-12;
-constexpr qreal kSelectionRaise = 1000000;
-constexpr qreal kSelectionThreshold = 100000;
 // A record's line: four doubles.
 constexpr int kLineBytes = 4 * 8;
 // Place, transform, the two measures, the extra point, three ints, the two
@@ -1217,13 +1216,7 @@ QVariant CTipoSegRec::itemChange(GraphicsItemChange change, const QVariant& valu
             s->grafica()->update(FigliElemento::sceneArea(this));
         win->aggiornaSubito3D = false;
         win->annotaSelezione(this, selecting, kSegmento);
-        if (selecting) {
-            if (zValue() < kSelectionThreshold)
-                setZValue(zValue() + kSelectionRaise);
-        } else {
-            if (zValue() > kSelectionThreshold)
-                setZValue(zValue() - kSelectionRaise);
-        }
+        ShapeGrips::raiseForSelection(this, selecting, m_zPrimaDellaSelezione);
     } else if (change == ItemSelectedHasChanged && win) {
         // The halo comes and goes with the selection, and with it the
         // width of what is painted.

@@ -186,6 +186,8 @@ private:
     // selection or the label.
     void aggiornaAreaEtichetta();
     static QRectF strokeBounds(const QLineF& line, qreal width);
+    // The z before the selection's raise, given back exactly on deselection.
+    qreal m_zPrimaDellaSelezione = 0;
 
     double quotaSegP1 = 0;
     double quotaSegP2 = 0;

@@ -259,6 +259,8 @@ protected:
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+    // Lifted above the rest while selected; the z before comes back exactly.
+    void alzaPerSelezione(bool up);
 
 private:
     qreal labelScale() const;
@@ -280,7 +282,6 @@ private:
     QPointF m_currentPos;
     // The z before the selection's raise, given back exactly on deselection.
     qreal m_zPrimaDellaSelezione = 0;
-    void alzaPerSelezione(bool up);
     // The start one vertex on (forward) or back, heights with it.
     void scorriVertici(bool forward);
 

@@ -29,6 +29,7 @@
 #include "elements/partecomune.h"
 #include "elements/recordtesto.h"
 #include "elements/recthandle.h"
+#include "elements/shapegrips.h"
 #include "elements/shapetransforms.h"
 #include "core/myformatter.h"
 #include "core/streamio.h"
@@ -1362,10 +1363,7 @@ QVariant CTipoTxtRec::itemChange(GraphicsItemChange change, const QVariant& valu
         // A label keeps its own entry in the selection list.
         if (type() == Type)
             registraSelezione(selected, kTesto);
-        if (selected && zValue() < kZValueInAltoCfr)
-            setZValue(zValue() + kzValueInAlto);
-        else if (!selected && zValue() > kZValueInAltoCfr)
-            setZValue(zValue() - kzValueInAlto);
+        ShapeGrips::raiseForSelection(this, selected, m_zPrimaDellaSelezione);
     }
     if (change == ItemSelectedHasChanged && type() == Type) {
         if (value.toBool())

@@ -165,6 +165,8 @@ protected:
 
 private:
     struct Attesa;
+    // The z before the selection's raise, given back exactly on deselection.
+    qreal m_zPrimaDellaSelezione = 0;
     void initText();
     // The text's own fields of a record.
     void prendiTesto(RecordTesto&& record);

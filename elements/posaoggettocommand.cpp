@@ -11,6 +11,9 @@ PosaOggettoCommand::Posa PosaOggettoCommand::Posa::di(const CTipoObjRec& object)
     p.rotazione = object.rotationAngle();
     p.scalaX = object.scaleX();
     p.scalaY = object.scaleY();
+    p.riquadroIniziale = object.boundinginit();
+    p.centroIniziale = object.initCenter();
+    p.trasformazioneIniziale = object.initTrans();
     return p;
 }
 
@@ -44,6 +47,9 @@ void PosaOggettoCommand::applica(const Posa& posa)
     object->setTransform(posa.transform);
     object->setPosNoSignal(posa.pos);
     object->setPosa(posa.rotazione, posa.scalaX, posa.scalaY);
+    object->setboundinginit(posa.riquadroIniziale);
+    object->setInitCenter(posa.centroIniziale);
+    object->setInitTrans(posa.trasformazioneIniziale);
     object->recalculateHandles();
     object->updateLabels();
     object->update3D();

@@ -23,6 +23,10 @@ public:
         qreal rotazione = 0;
         qreal scalaX = 1;
         qreal scalaY = 1;
+        // The reference state of the frame's drags, which the file keeps.
+        QRectF riquadroIniziale;
+        QPointF centroIniziale;
+        QTransform trasformazioneIniziale;
     };
 
     // Pushed once the drag has left the object in its new placement.

@@ -26,6 +26,31 @@
 
 namespace {
 
+// The selection filter open while an owner that was selected is dragged by
+// its grip.
+class FiltroAperto
+{
+public:
+    FiltroAperto(Documento* win, bool open)
+        : m_win(open ? win : nullptr)
+        , m_before(m_win && m_win->selezionaTutto)
+    {
+        if (m_win)
+            m_win->selezionaTutto = true;
+    }
+    ~FiltroAperto()
+    {
+        if (m_win)
+            m_win->selezionaTutto = m_before;
+    }
+    FiltroAperto(const FiltroAperto&) = delete;
+    FiltroAperto& operator=(const FiltroAperto&) = delete;
+
+private:
+    Documento* m_win;
+    bool m_before;
+};
+
 const QRectF& kGripRect = SegnoManiglia::rettangolo();
 
 const QPen& gripPen()
@@ -454,6 +479,8 @@ void RectHandle::mousePressEvent(QGraphicsSceneMouseEvent* event)
         win->setMovingPhase(true);
         m_oldDefAxe = win->gPOE.deformazAssialeSegMur;
     }
+    m_proprietarioScelto = parentItem() && parentItem()->isSelected();
+    const FiltroAperto filtro(win, m_proprietarioScelto);
     if (pressesAsWholeItem()) {
         QGraphicsRectItem::mousePressEvent(event);
         return;
@@ -528,6 +555,7 @@ void RectHandle::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
     if (!m_canMove)
         return;
+    const FiltroAperto filtro(myDocument(), m_proprietarioScelto);
     setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
     auto* s = ScenaDocumento::di(scene());
     if (s)
@@ -561,6 +589,8 @@ void RectHandle::commonEnd(QGraphicsSceneMouseEvent* event)
 void RectHandle::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
     Documento* win = myDocument();
+    const FiltroAperto filtro(win, m_proprietarioScelto);
+    m_proprietarioScelto = false;
     if (win) {
         win->gPOE.deformazAssialeSegMur = m_oldDefAxe;
         win->setMovingPhase(false);

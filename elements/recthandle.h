@@ -151,4 +151,7 @@ private:
     std::unique_ptr<Trascinamento> m_trascinamento;
     // Set when this press switched orthogonal snapping off.
     bool m_orthoSwitched = false;
+    // The owner was selected at the press: its drag runs whatever kind the
+    // selection filter takes, as a select-all may have taken any.
+    bool m_proprietarioScelto = false;
 };

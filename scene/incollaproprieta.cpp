@@ -18,6 +18,7 @@
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
 #include "elements/mypuntographicitem.h"
+#include "elements/pennetipo.h"
 
 namespace {
 
@@ -32,34 +33,6 @@ bool inveceDi(K*& slot, CTipiElementi* holder, const std::function<void()>& op)
     op();
     slot = saved;
     return true;
-}
-
-// The pen of the kinds that draw with one; a text has none.
-bool penna(QGraphicsItem* item, QPen& pen)
-{
-    if (auto* mesh = qgraphicsitem_cast<CTipoMeshRec*>(item)) {
-        pen = mesh->pen();
-        return true;
-    }
-    if (auto* shape = dynamic_cast<QAbstractGraphicsShapeItem*>(item)) {
-        pen = shape->pen();
-        return true;
-    }
-    if (auto* line = dynamic_cast<QGraphicsLineItem*>(item)) {
-        pen = line->pen();
-        return true;
-    }
-    return false;
-}
-
-void setPenna(QGraphicsItem* item, const QPen& pen)
-{
-    if (auto* mesh = qgraphicsitem_cast<CTipoMeshRec*>(item))
-        mesh->setPen(pen);
-    else if (auto* shape = dynamic_cast<QAbstractGraphicsShapeItem*>(item))
-        shape->setPen(pen);
-    else if (auto* line = dynamic_cast<QGraphicsLineItem*>(item))
-        line->setPen(pen);
 }
 
 int codice(const QGraphicsItem* item)
@@ -170,7 +143,7 @@ IncollaProprieta::IncollaProprieta(QList<CTipiElementi*> itemList, Documento* wi
             record.rotation = text->rotation();
         }
         record.opacity = item->opacity();
-        penna(item, record.pen);
+        PenneTipo::leggi(item, record.pen);
         m_records.append(record);
     }
     setText(QObject::tr("Incolla proprietà"));
@@ -215,7 +188,7 @@ void IncollaProprieta::scambia()
         const QString html = text ? text->toHtml() : QString();
         const qreal rotation = text ? text->rotation() : 0;
         QPen pen;
-        const bool withPen = penna(item, pen);
+        const bool withPen = PenneTipo::leggi(item, pen);
         auto* dimension = qgraphicsitem_cast<CTipoQuoteRec*>(item);
         QVector<TestoQuota> misure = dimension ? dimension->testi() : QVector<TestoQuota>();
         // The paste must not take a locked element's grips off their lock.
@@ -226,7 +199,7 @@ void IncollaProprieta::scambia()
         // Not every kind's copy keeps the opacity and pen its paste writes.
         item->setOpacity(record.opacity);
         if (withPen)
-            setPenna(item, record.pen);
+            PenneTipo::scrivi(item, record.pen);
         if (text) {
             text->setHtml(record.html);
             text->setRotation(record.rotation);

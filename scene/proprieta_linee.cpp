@@ -1,9 +1,7 @@
 // The rows of the property table for lines, fills and the properties of any drawn element.
 #include <cmath>
 
-#include <QAbstractGraphicsShapeItem>
 #include <QGraphicsItem>
-#include <QGraphicsLineItem>
 #include <QtMath>
 
 #include "core/utility.h"
@@ -22,11 +20,20 @@
 #include "elements/elementkinds.h"
 #include "elements/mymarkergraphicitem.h"
 #include "elements/mypuntographicitem.h"
+#include "elements/pennetipo.h"
 #include "scene/scene.h"
 #include "scene/tabellaproprieta.h"
 #include "scene/rigacampo.h"
 
 namespace {
+
+// The pen a row keeps for its undo; none for a kind that draws with none.
+QPen penOf(QGraphicsItem* item)
+{
+    QPen pen;
+    PenneTipo::leggi(item, pen);
+    return pen;
+}
 
 // Drops the old marker items and makes one per end that has a kind; end 0
 // is the first, any other the second.
@@ -342,14 +349,6 @@ const PropertyCommand<qreal>::Kind kind = [] {
 // must not be empty; a negative index stands for 1.
 namespace rigaSpessoreLinea {
 
-QPen penOf(QGraphicsItem* item)
-{
-    if (auto* line = dynamic_cast<QGraphicsLineItem*>(item))
-        return line->pen();
-    if (auto* shape = dynamic_cast<QAbstractGraphicsShapeItem*>(item))
-        return shape->pen();
-    return QPen();
-}
 
 template <typename E>
 int spessoreDi(QGraphicsItem* item)
@@ -378,10 +377,7 @@ const PropertyCommand<int>::Kind kind = [] {
     k.recordMore = [](QGraphicsItem* item, ElaboratedItems& record) { record.pen = penOf(item); };
     k.restore = [](Documento* w, QGraphicsItem* item, const ElaboratedItems& old) {
         w->changeWidthItem(item, old.intValue);
-        if (auto* line = dynamic_cast<QGraphicsLineItem*>(item))
-            line->setPen(old.pen);
-        else if (auto* shape = dynamic_cast<QAbstractGraphicsShapeItem*>(item))
-            shape->setPen(old.pen);
+        PenneTipo::scrivi(item, old.pen);
     };
     return k;
 }();
@@ -392,15 +388,6 @@ const PropertyCommand<int>::Kind kind = [] {
 // must not be empty; a negative index stands for 1.
 namespace rigaStileLinea {
 
-// Segments are line items, the other kinds shape items.
-QPen penOf(QGraphicsItem* item)
-{
-    if (auto* line = dynamic_cast<QGraphicsLineItem*>(item))
-        return line->pen();
-    if (auto* shape = dynamic_cast<QAbstractGraphicsShapeItem*>(item))
-        return shape->pen();
-    return QPen();
-}
 
 template <typename E>
 int indiceDi(QGraphicsItem* item)
@@ -435,10 +422,7 @@ const PropertyCommand<int, QPen>::Kind kind = [] {
         else
             w->changeStyleItem(item, old.intValue);
         // Then the whole pen: its dashes need not be the table's.
-        if (auto* line = dynamic_cast<QGraphicsLineItem*>(item))
-            line->setPen(old.pen);
-        else if (auto* shape = dynamic_cast<QAbstractGraphicsShapeItem*>(item))
-            shape->setPen(old.pen);
+        PenneTipo::scrivi(item, old.pen);
     };
     k.intoObjects = true;
     return k;

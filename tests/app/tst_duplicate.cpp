@@ -21,6 +21,7 @@
 #include "core/globaliunit.h"
 #include "core/messagehook.h"
 #include "elements/ctipoaperturarec.h"
+#include "elements/ctipocloudrec.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipolucerec.h"
 #include "elements/ctipolucrec.h"
@@ -30,7 +31,10 @@
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
+#include "elements/dxfgraphicsitem.h"
 #include "elements/mypuntographicitem.h"
+#include "elementodelgenere.h"
+#include "finituraelemento.h"
 #include "mainwindow.h"
 #include "menuclick.h"
 #include "messagerecord.h"
@@ -174,6 +178,10 @@ private slots:
     void duplicateOntoTheOtherFloor();
     void ontoTheOtherFloorRepaintsThePlanOnce_data();
     void ontoTheOtherFloorRepaintsThePlanOnce();
+    void eachKindsCopyGetsItsFinish_data();
+    void eachKindsCopyGetsItsFinish();
+    void whereACopyGoes_data();
+    void whereACopyGoes();
 
 private:
     void select(const QList<QGraphicsItem*>& items);
@@ -1250,6 +1258,119 @@ void TestDuplicate::ontoTheOtherFloorRepaintsThePlanOnce()
     QCOMPARE(paints.count(), 1);
     const QString mismatch = planMismatch("onto the other floor, one paint");
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+void TestDuplicate::eachKindsCopyGetsItsFinish_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("elabora");
+    QTest::addColumn<QString>("finish");
+    for (bool elabora : {false, true}) {
+        const char* how = elabora ? "Elabora" : "Duplica";
+        const auto row = [&](const char* name, int kind, const char* finish) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(how), QLatin1String(name))))
+                << kind << elabora << QString::fromLatin1(finish);
+        };
+        row("segment", TYPE_SEGMENTI, "grips 1 labels 0");
+        row("dimension", TYPE_DIMENSION, elabora ? "grips 1 labels 1" : "grips 1 labels 0");
+        row("mesh", TYPE_MESH, "grips 0 labels 0");
+        row("text", TYPE_TEXT, "grips 0 labels 0 typing 0 focus 0");
+        row("rectangle", TYPE_RECT, "grips 1 labels 3");
+    }
+}
+
+// The copy of each kind is gripped, labelled and left out of editing as
+// its kind is: a mesh without grips, a dimension without labels unless
+// the copy takes the original's place.
+void TestDuplicate::eachKindsCopyGetsItsFinish()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, elabora);
+    QFETCH(QString, finish);
+    QGraphicsItem* item = kind == TYPE_MESH ? addTestMesh(m_floor, m_w, kGridMesh)
+                                            : elementoDelGenere(kind, m_floor, m_w, 0);
+    QVERIFY(item);
+    const QList<QGraphicsItem*> before = m_floor->childItems();
+    select({item});
+    (elabora ? m_w->ui->actionElabora : m_w->ui->actionDuplica)->trigger();
+    QCOMPARE(m_w->undoStack->count(), 1);
+    QList<QGraphicsItem*> made;
+    for (QGraphicsItem* child : m_floor->childItems()) {
+        if (!before.contains(child) && child->type() == item->type())
+            made.append(child);
+    }
+    QCOMPARE(made.size(), 1);
+    QCOMPARE(finituraElemento(made.first()), finish);
+}
+
+void TestDuplicate::whereACopyGoes_data()
+{
+    QTest::addColumn<bool>("elabora");
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("where");
+    QTest::newRow("a cloud") << false << QStringLiteral("cloud") << QString();
+    QTest::newRow("a wall's hole") << false << QStringLiteral("hole") << QString();
+    QTest::newRow("an element of a drawing block")
+        << false << QStringLiteral("block") << QStringLiteral("on the floor, untransformed, at 124 34 33 112");
+    // What takes the original's place: nothing for a cloud or a wall's
+    // hole, which stay where they are.
+    QTest::newRow("Elabora a cloud") << true << QStringLiteral("cloud") << QString();
+    QTest::newRow("Elabora a wall's hole") << true << QStringLiteral("hole") << QString();
+    QTest::newRow("Elabora an element of a drawing block")
+        << true << QStringLiteral("block") << QStringLiteral("on the floor, untransformed, at 124 34 33 112");
+}
+
+// A cloud is not copied, a wall's hole is left to its wall, an element of
+// an imported drawing is copied onto the floor with the drawing's turn and
+// scale, where it stands in the scene, moved by the offset.
+void TestDuplicate::whereACopyGoes()
+{
+    QFETCH(bool, elabora);
+    QFETCH(QString, what);
+    QFETCH(QString, where);
+    QGraphicsItem* item = nullptr;
+    if (what == QLatin1String("cloud")) {
+        auto* cloud = new CTipoCloudRec(m_floor);
+        cloud->setMyDocument(m_w);
+        cloud->setRect(0, 0, 80, 40);
+        cloud->setSelectableMovable();
+        item = cloud;
+    } else if (what == QLatin1String("hole")) {
+        CTipoMurRec* wall = addTestWall(m_floor, m_w, QLineF(0, 0, 400, 0));
+        auto* hole = new CTipoSolSpezRec(QPolygonF({{100, -5}, {150, -5}, {150, 5}}), wall);
+        hole->setMyDocument(m_w);
+        hole->setSelectableMovable();
+        item = hole;
+    } else {
+        auto* block = new DXFGraphicsItem(m_floor);
+        QTransform t;
+        t.rotate(90);
+        t.scale(2, 2);
+        block->setTransform(t);
+        block->setPos(30, 20);
+        auto* layer = new CTipoLucRec(block);
+        auto* seg = new CTipoSegRec(QLineF(0, 0, 50, 0), layer, m_w);
+        seg->setPos(10, 0);
+        seg->setSelectableMovable();
+        item = seg;
+    }
+    QList<QGraphicsItem*> before = m_w->scene()->items();
+    const QPointF at = item->scenePos();
+    select({item});
+    (elabora ? m_w->ui->actionElabora : m_w->ui->actionDuplica)->trigger();
+    if (where.isEmpty())
+        QCOMPARE(item->scenePos(), at);
+    QStringList made;
+    for (QGraphicsItem* i : m_w->scene()->items()) {
+        if (before.contains(i) || i->type() != item->type())
+            continue;
+        const QRectF box = i->mapRectToScene(i->boundingRect()).toAlignedRect();
+        made << QStringLiteral("on %1, %2, at %3 %4 %5 %6")
+                    .arg(i->parentItem() == m_floor ? QStringLiteral("the floor") : QStringLiteral("another"))
+                    .arg(i->transform().isIdentity() ? QStringLiteral("untransformed") : QStringLiteral("transformed"))
+                    .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height());
+    }
+    QCOMPARE(made.join(QStringLiteral(", ")), where);
 }
 
 VELTOCAD_TEST_MAIN(TestDuplicate)

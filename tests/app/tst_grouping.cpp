@@ -10,6 +10,14 @@
 
 #include "app/mainwindow.h"
 #include "elements/cameraitem.h"
+#include "elements/ctipoaperturarec.h"
+#include "elements/ctipoinfissorec.h"
+#include "elements/ctiporetrec.h"
+#include "elements/recthandle.h"
+#include "elements/ctipomeshrec.h"
+#include "elements/elementkinds.h"
+#include "elementodelgenere.h"
+#include "finituraelemento.h"
 #include "elements/ctipolucerec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
@@ -20,6 +28,7 @@
 #include "messagerecord.h"
 #include "scene/scene.h"
 #include "testfloor.h"
+#include "testmesh.h"
 #include "testwall.h"
 #include "ui_mainwindow.h"
 
@@ -34,6 +43,24 @@ QList<K*> shownOn(const QGraphicsItem* parent)
             out.append(k);
     }
     return out;
+}
+
+// The kinds of the item's shown children, sorted, with those of each child
+// that holds some in brackets.
+QString kindsUnder(const QGraphicsItem* item)
+{
+    QStringList kinds;
+    for (QGraphicsItem* child : item->childItems()) {
+        if (!child->isVisible())
+            continue;
+        QString name = ElementKinds::nomeTipoSorgente(child->type() - QGraphicsItem::UserType);
+        const QString inner = kindsUnder(child);
+        if (!inner.isEmpty())
+            name += QStringLiteral("(%1)").arg(inner);
+        kinds << name;
+    }
+    kinds.sort();
+    return kinds.join(QLatin1Char(' '));
 }
 
 QRectF sceneBox(const QGraphicsItem* item)
@@ -59,6 +86,9 @@ private slots:
     void separatesAPolygonWithAHole();
     void nothingToSeparate_data();
     void nothingToSeparate();
+    void groupTakesNoGripsNorLabels();
+    void separatedElementsGetTheirFinish_data();
+    void separatedElementsGetTheirFinish();
 
 private:
     void select(const QList<QGraphicsItem*>& items);
@@ -158,6 +188,8 @@ void TestGrouping::nothingToGroup_data()
     QTest::newRow("light") << TYPE_LIGHT;
     QTest::newRow("cloud") << TYPE_CLOUD;
     QTest::newRow("camera") << TYPE_CAMERA;
+    QTest::newRow("grip") << TYPE_HANDLE;
+    QTest::newRow("part of a frame") << TYPE_INFISSO;
 }
 
 void TestGrouping::nothingToGroup()
@@ -172,6 +204,16 @@ void TestGrouping::nothingToGroup()
         auto* cloud = new CTipoCloudRec(m_floor);
         cloud->setMyDocument(m_w);
         item = cloud;
+    } else if (kind == TYPE_HANDLE) {
+        item = new RectHandle(m_floor);
+    } else if (kind == TYPE_INFISSO) {
+        auto* opening = qgraphicsitem_cast<CTipoAperturaRec*>(elementoDelGenere(TYPE_OPENING, m_floor, m_w, 0));
+        QVERIFY(opening);
+        auto* frame = new CTipoInfissoRec(opening, m_w);
+        opening->setInfisso(frame);
+        auto* part = new CTipoRetRec(QRectF(0, 0, 20, 10), frame);
+        part->setMyDocument(m_w);
+        item = part;
     } else {
         item = m_w->mycamera;
     }
@@ -243,6 +285,59 @@ void TestGrouping::nothingToSeparate()
     QVERIFY(!m_w->finestra()->modificato());
     QCOMPARE(m_floor->childItems().size(), children);
     QCOMPARE(seg->isSelected(), segmentSelected);
+}
+
+// A wall with an opening and a segment: the object holds the two, the
+// opening stays the wall's child, no grip nor label of theirs comes along.
+void TestGrouping::groupTakesNoGripsNorLabels()
+{
+    auto* wall = qgraphicsitem_cast<CTipoMurRec*>(elementoDelGenere(TYPE_LABEL, m_floor, m_w, 0));
+    QVERIFY(wall);
+    auto* opening = qgraphicsitem_cast<CTipoAperturaRec*>(wall->childItems().first());
+    QVERIFY(opening);
+    auto* seg = new CTipoSegRec(QLineF(50, 150, 350, 150), m_floor, m_w);
+    seg->setSelectableMovable();
+    select({wall, opening, seg});
+    m_w->ui->actionRaggruppa_in_oggetto->trigger();
+    QCOMPARE(m_w->undoStack->count(), 1);
+    const QList<CTipoObjRec*> objects = shownOn<CTipoObjRec>(m_floor);
+    QCOMPARE(objects.size(), 1);
+    // The grips and labels are the new object's own, the opening the wall's.
+    QCOMPARE(kindsUnder(objects.first()),
+             QStringLiteral("etichetta etichetta maniglia maniglia maniglia maniglia muro(porta o finestra) segmento"));
+}
+
+void TestGrouping::separatedElementsGetTheirFinish_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("finish");
+    QTest::newRow("segment") << TYPE_SEGMENTI << QStringLiteral("grips 1 labels 0");
+    QTest::newRow("dimension") << TYPE_DIMENSION << QStringLiteral("grips 1 labels 0");
+    QTest::newRow("mesh") << TYPE_MESH << QStringLiteral("grips 1 labels 0");
+    QTest::newRow("text") << TYPE_TEXT << QStringLiteral("grips 0 labels 0 typing 19 focus 1");
+    QTest::newRow("rectangle") << TYPE_RECT << QStringLiteral("grips 1 labels 3");
+    QTest::newRow("wall") << TYPE_WALL << QStringLiteral("grips 1 labels 1");
+}
+
+// Each element an object gives back is placed, gripped and labelled as its
+// kind is: a dimension gets no labels of its own.
+void TestGrouping::separatedElementsGetTheirFinish()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, finish);
+    QGraphicsItem* item = kind == TYPE_MESH ? addTestMesh(m_floor, m_w, kGridMesh)
+                                            : elementoDelGenere(kind, m_floor, m_w, 0);
+    QVERIFY(item);
+    CTipoObjRec* obj = CTipoObjRec::createObjFromList(m_w, {item}, m_floor, true);
+    QVERIFY(obj);
+    obj->setSelectableMovable();
+    select({obj});
+    m_w->ui->actionSepara_oggetto->trigger();
+    QCOMPARE(m_w->undoStack->count(), 1);
+    QVERIFY(item->parentItem() == m_floor);
+    QCOMPARE(finituraElemento(item), finish);
+    if (auto* mesh = qgraphicsitem_cast<CTipoMeshRec*>(item))
+        QVERIFY(!mesh->getSelectionPolygon().isEmpty());
 }
 
 QTEST_MAIN(TestGrouping)

@@ -25,6 +25,7 @@
 #include "elements/myarcgraphicitem.h"
 #include "elementodelgenere.h"
 #include "messagerecord.h"
+#include "pennaperclasse.h"
 #include "scene/scene.h"
 #include "testfloor.h"
 #include "testwall.h"
@@ -50,27 +51,6 @@ StatoSegmento stato(const CTipoSegRec* s)
 {
     return {s->pen().color(),     s->tipoLineaIndex(), s->spessore(),        s->getTerminatore1(),
             s->getTerminatore2(), s->getExtraValue(),  s->terminatoreSize(), s->opacity()};
-}
-
-QPen penOf(QGraphicsItem* item)
-{
-    if (auto* mesh = qgraphicsitem_cast<CTipoMeshRec*>(item))
-        return mesh->pen();
-    if (auto* shape = dynamic_cast<QAbstractGraphicsShapeItem*>(item))
-        return shape->pen();
-    if (auto* line = dynamic_cast<QGraphicsLineItem*>(item))
-        return line->pen();
-    return QPen();
-}
-
-void setPenOf(QGraphicsItem* item, const QPen& pen)
-{
-    if (auto* mesh = qgraphicsitem_cast<CTipoMeshRec*>(item))
-        mesh->setPen(pen);
-    else if (auto* shape = dynamic_cast<QAbstractGraphicsShapeItem*>(item))
-        shape->setPen(pen);
-    else if (auto* line = dynamic_cast<QGraphicsLineItem*>(item))
-        line->setPen(pen);
 }
 
 } // namespace
@@ -426,8 +406,8 @@ void TestPropertyPaste::everyKindGivesBackItsPen()
     QGraphicsItem* source = elementoDelGenere(kind, m_floor, m_w, 0);
     QGraphicsItem* target = elementoDelGenere(kind, m_floor, m_w, 500);
     QVERIFY(source && target);
-    setPenOf(source, QPen(QColor(180, 20, 20), 0));
-    setPenOf(target, QPen(QColor(20, 20, 180), 0));
+    setPennaPerClasse(source, QPen(QColor(180, 20, 20), 0));
+    setPennaPerClasse(target, QPen(QColor(20, 20, 180), 0));
     // A light's paste carries no pen: something it carries differs.
     if (auto* light = qgraphicsitem_cast<CTipoLuceRec*>(source))
         light->setIntensity(light->intensity() / 2);
@@ -438,14 +418,14 @@ void TestPropertyPaste::everyKindGivesBackItsPen()
     m_w->ui->actionIncolla_propriet->trigger();
     QCOMPARE(m_w->undoStack->count(), 1);
     // What the kind's own copy carries is its own; a light's keeps no pen.
-    const QColor pasted = penOf(target).color();
+    const QColor pasted = pennaPerClasse(target).color();
     if (kind != TYPE_LIGHT)
         QCOMPARE(pasted, QColor(180, 20, 20));
     for (int round = 0; round < 2; ++round) {
         m_w->undoStack->undo();
-        QCOMPARE(penOf(target).color(), QColor(20, 20, 180));
+        QCOMPARE(pennaPerClasse(target).color(), QColor(20, 20, 180));
         m_w->undoStack->redo();
-        QCOMPARE(penOf(target).color(), pasted);
+        QCOMPARE(pennaPerClasse(target).color(), pasted);
     }
     // Undo and redo leave the copied style where it was.
     QCOMPARE(m_w->tipoCopiaProprieta(), source->type());

@@ -6,7 +6,6 @@
 
 #include <QtTest>
 
-#include "app/finituraincollati.h"
 #include "app/murisuselezione.h"
 #include "app/pulsantivista3d.h"
 #include "app/statiselezione.h"
@@ -31,9 +30,23 @@
 #include "elements/contenutioggetto.h"
 #include "elements/corpilineenascoste.h"
 #include "elements/elementkinds.h"
+#include "elements/finituranuovi.h"
+#include "elements/recthandle.h"
+#include "elements/mypuntographicitem.h"
+#include "elements/myarcgraphicitem.h"
+#include "elements/ctipoinfissorec.h"
+#include "elements/ctipoarcorec.h"
+#include "elements/ctipoaperturarec.h"
+#include "elements/ctipotxtrec.h"
+#include "elements/ctipoquoterec.h"
+#include "elements/ctipolucrec.h"
+#include "elements/ctipolucerec.h"
+#include "elements/ctipocloudrec.h"
+#include "elements/cameraitem.h"
 #include "elements/labelgraphics.h"
 #include "elements/livellicontenitore.h"
 #include "elements/passimaniglia.h"
+#include "elements/pennetipo.h"
 #include "elements/punticontorno.h"
 #include "elements/slotmateriali.h"
 #include "elements/stilitipo.h"
@@ -59,6 +72,7 @@
 #include "scene/movecommand.h"
 #include "scene/undokindsteps.h"
 #include "documentosenzascena.h"
+#include "pennaperclasse.h"
 #include "testenvironment.h"
 
 // An element of a kind made for a row of a test, in the document.
@@ -114,12 +128,13 @@ QList<Strato> strati()
         {"regions of a cloud's cleaning", [](int code) { return DialogDeletePointsCloud::volumi().copre(code); }},
         {"level from the holder", [](int code) { return LivelliContenitore::righe().copre(code); }},
         {"walk of a material change", [](int code) { return DialogCambiaMateriale::entrate().copre(code); }},
-        {"finish of a paste", [](int code) { return FinituraIncollati::righe().copre(code); }},
         {"painting of a label", [](int code) { return LabelGraphics::dipinti().copre(code); }},
         {"move of the selection", [](int code) { return MoveCommand::modi().copre(code); }},
         {"step of a grip's drag", [](int code) { return PassiManiglia::righe().copre(code); }},
         {"finish of an opened floor", [](int code) { return RifinituraApertura::righe().copre(code); }},
         {"deletion of the selection", [](int code) { return EsclusiCancellazione::righe().copre(code); }},
+        {"pen of a kind", [](int code) { return PenneTipo::righe().copre(code); }},
+        {"finish of new elements", [](int code) { return FinituraNuovi::righe().copre(code); }},
     };
 }
 
@@ -135,6 +150,8 @@ private slots:
     void theMeshExportsTakeTheBodiesOnly_data();
     void theMeshExportsTakeTheBodiesOnly();
     void everyRowDoesItsWork();
+    void thePenGoesThroughTheItemsClass_data();
+    void thePenGoesThroughTheItemsClass();
 };
 
 void TestRegistroTipi::aRowAnAbsenceAndAnUnknownKind()
@@ -296,8 +313,6 @@ void TestRegistroTipi::everyRowDoesItsWork()
             mute << name + QStringLiteral(" in the level from the holder");
         if (const DialogCambiaMateriale::Entrata* e = DialogCambiaMateriale::entrate().riga(k->code); e && !*e)
             mute << name + QStringLiteral(" in the walk of a material change");
-        if (const FinituraIncollati::Finitura* f = FinituraIncollati::righe().riga(k->code); f && !*f)
-            mute << name + QStringLiteral(" in the finish of a paste");
         if (const LabelGraphics::Dipinto* d = LabelGraphics::dipinti().riga(k->code); d && !*d)
             mute << name + QStringLiteral(" in the painting of a label");
         if (const MoveCommand::Modo* m = MoveCommand::modi().riga(k->code);
@@ -309,6 +324,14 @@ void TestRegistroTipi::everyRowDoesItsWork()
             mute << name + QStringLiteral(" in the finish of an opened floor");
         if (const EsclusiCancellazione::Riga* e = EsclusiCancellazione::righe().riga(k->code); e && !e->fuori)
             mute << name + QStringLiteral(" in the deletion of the selection");
+        if (const PenneTipo::Penna* p = PenneTipo::righe().riga(k->code); p && (!p->leggi || !p->scrivi))
+            mute << name + QStringLiteral(" in the pen of a kind");
+        if (const FinituraNuovi::Riga* f = FinituraNuovi::righe().riga(k->code);
+            f && !f->presaInOggetto && !f->nonRaggruppabile && !f->figliNonRaggruppabili && !f->fuoriDalGruppo
+                && !f->figliFuoriDalGruppo && !f->posaSeparato && !f->dopoSelezione && !f->copiaSenzaManiglie
+                && !f->finituraCopia && !f->senzaEtichette && !f->senzaCopia && !f->figliNonElaborati
+                && !f->restaAlContenitore && !f->copiaAccanto && !f->copieDeiNipotiSulPiano && !f->finituraIncollato)
+            mute << name + QStringLiteral(" in the finish of new elements");
     }
     QVERIFY2(mute.isEmpty(), qPrintable(mute.join(QStringLiteral(", "))));
     // The plan writes the elements and hands on the children of sheets,
@@ -327,6 +350,80 @@ void TestRegistroTipi::everyRowDoesItsWork()
         QVERIFY(Corpi3D::corpi().riga(code)->parte);
     for (int code : {TYPE_PIANI, TYPE_DXFGRAPHICITEM, TYPE_CLOUD})
         QVERIFY(!Corpi3D::corpi().riga(code)->parte);
+}
+
+namespace {
+
+// Where a pen lives by the item's class: 0 none, 1 a line item's, 2 a
+// shape item's, 3 a mesh's own.
+int classeDellaPenna(QGraphicsItem* item)
+{
+    if (qgraphicsitem_cast<CTipoMeshRec*>(item))
+        return 3;
+    if (dynamic_cast<QAbstractGraphicsShapeItem*>(item))
+        return 2;
+    if (dynamic_cast<QGraphicsLineItem*>(item))
+        return 1;
+    return 0;
+}
+
+} // namespace
+
+void TestRegistroTipi::thePenGoesThroughTheItemsClass_data()
+{
+    QTest::addColumn<CreaElemento>("make");
+    QTest::addColumn<int>("classe");
+    const auto row = [](const char* name, CreaElemento make, int classe) {
+        QTest::newRow(name) << make << classe;
+    };
+    row("segment", [](Documento* d) { return new CTipoSegRec(QLineF(0, 0, 10, 0), nullptr, d); }, 1);
+    row("camera", [](Documento*) { return new cameraItem(QLineF(0, 0, 10, 0), nullptr); }, 1);
+    row("wall", [](Documento* d) { return new CTipoMurRec(nullptr, d); }, 1);
+    row("opening", [](Documento* d) { return new CTipoAperturaRec(nullptr, d); }, 1);
+    row("mesh", [](Documento* d) { return new CTipoMeshRec(nullptr, d, kTriMesh); }, 3);
+    row("circle", [](Documento*) { return new CTipoEllisseRec(QRectF(0, 0, 8, 8), nullptr); }, 2);
+    row("sector", [](Documento*) { return new MyArcGraphicItem(QRectF(0, 0, 8, 8), nullptr); }, 2);
+    row("arc", [](Documento* d) { return new CTipoArcoRec(nullptr, d); }, 2);
+    row("rectangle", [](Documento*) { return new CTipoRetRec(QRectF(0, 0, 8, 4), nullptr); }, 2);
+    row("cloud", [](Documento*) { return new CTipoCloudRec(nullptr); }, 2);
+    row("polygon", [](Documento*) { return new CTipoSolSpezRec(QPolygonF({{0, 0}, {8, 0}, {8, 8}}), nullptr); }, 2);
+    row("dimension",
+        [](Documento*) { return new CTipoQuoteRec(QPolygonF(QVector<QPointF>{{0, 0}, {8, 0}}), nullptr); }, 2);
+    row("stair", [](Documento* d) { return new CTipoScalaRec(nullptr, d); }, 2);
+    row("light", [](Documento*) { return new CTipoLuceRec(kPointLight, nullptr); }, 2);
+    row("grip", [](Documento*) { return new RectHandle(nullptr); }, 2);
+    row("point", [](Documento*) { return new MyPuntoGraphicItem(nullptr); }, 2);
+    row("marker", [](Documento*) { return new MyMarkerGraphicItem(nullptr); }, 2);
+    row("frame", [](Documento* d) { return new CTipoInfissoRec(static_cast<QGraphicsItem*>(nullptr), d); }, 2);
+    row("floor", [](Documento*) { return new CTipoLucRec(nullptr); }, 2);
+    row("text", [](Documento*) { return new CTipoTxtRec(QStringLiteral("t"), nullptr); }, 0);
+    row("object", [](Documento* d) { return new CTipoObjRec(nullptr, d); }, 0);
+    // Items of no kind answer as their Qt class.
+    row("Qt line", [](Documento*) { return new QGraphicsLineItem(0, 0, 10, 0); }, 1);
+    row("Qt rectangle", [](Documento*) { return new QGraphicsRectItem(0, 0, 10, 10); }, 2);
+    row("Qt text", [](Documento*) { return new QGraphicsSimpleTextItem(QStringLiteral("t")); }, 2);
+    row("Qt group", [](Documento*) { return new QGraphicsItemGroup; }, 0);
+}
+
+// The pen read and written by the item's kind is the one its class draws
+// with, and a kind with no pen keeps none.
+void TestRegistroTipi::thePenGoesThroughTheItemsClass()
+{
+    QFETCH(CreaElemento, make);
+    QFETCH(int, classe);
+    DocumentoSenzaScena document;
+    std::unique_ptr<QGraphicsItem> item(make(&document));
+    QCOMPARE(classeDellaPenna(item.get()), classe);
+    const QPen pen(QColor(12, 34, 56), 3, Qt::DashDotLine);
+    PenneTipo::scrivi(item.get(), pen);
+    QPen read(Qt::red);
+    QCOMPARE(PenneTipo::leggi(item.get(), read), classe != 0);
+    if (classe != 0) {
+        QCOMPARE(pennaPerClasse(item.get()), pen);
+        QCOMPARE(read, pen);
+    } else {
+        QCOMPARE(read, QPen(Qt::red));
+    }
 }
 
 VELTOCAD_TEST_MAIN(TestRegistroTipi)

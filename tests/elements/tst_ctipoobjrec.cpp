@@ -28,6 +28,19 @@
 
 namespace {
 
+// An object that counts how often it was taken out of the 3D view.
+class OggettoContato : public CTipoObjRec
+{
+public:
+    using CTipoObjRec::CTipoObjRec;
+    int tolti = 0;
+    void removeFrom3D() override
+    {
+        ++tolti;
+        CTipoObjRec::removeFrom3D();
+    }
+};
+
 CTipoAperturaRec* addTestOpening(CTipoMurRec* wall, double dist)
 {
     Documento* w = wall->myDocument();
@@ -497,6 +510,7 @@ void TestCTipoObjRec::groupingPicksKinds_data()
     QTest::newRow("a wall with its two openings") << 0 << 1;
     QTest::newRow("a light and a segment") << 1 << 1;
     QTest::newRow("only openings and lights") << 2 << 0;
+    QTest::newRow("an object of a frame and a segment") << 3 << 1;
 }
 
 void TestCTipoObjRec::groupingPicksKinds()
@@ -518,6 +532,14 @@ void TestCTipoObjRec::groupingPicksKinds()
     } else if (selection == 1) {
         items = {light, seg};
         expected = seg;
+    } else if (selection == 3) {
+        // An object that is part of a frame stays in the frame.
+        auto* frame = new CTipoInfissoRec(a, &w);
+        a->setInfisso(frame);
+        auto* part = new OggettoContato(frame, &w);
+        new CTipoSegRec(QLineF(0, 0, 10, 0), part, &w);
+        items = {part, seg};
+        expected = seg;
     } else {
         items = {a, light, b};
     }
@@ -535,6 +557,11 @@ void TestCTipoObjRec::groupingPicksKinds()
     const QList<CTipiElementi*> children = object->listItem();
     QCOMPARE(children.size(), 1);
     QCOMPARE(dynamic_cast<QGraphicsItem*>(children.at(0)), expected);
+    // The frame's object stays in the frame and in the 3D view.
+    if (auto* part = dynamic_cast<OggettoContato*>(items.first())) {
+        QCOMPARE(part->parentItem(), static_cast<QGraphicsItem*>(a->infisso()));
+        QCOMPARE(part->tolti, 0);
+    }
 }
 
 void TestCTipoObjRec::newObjectHoldsCopiesOutsideScenes()

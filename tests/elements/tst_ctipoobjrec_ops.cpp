@@ -22,6 +22,7 @@
 #include "elements/ctiposolspezrec.h"
 #include "elements/labelgraphics.h"
 #include "elements/mypuntographicitem.h"
+#include "oggettivisibili.h"
 #include "scene/update3dcommand.h"
 #include "testenvironment.h"
 #include "testfloor.h"
@@ -35,28 +36,6 @@ using ConSlot = std::function<QGraphicsItem*(CTipoLucRec*, Documento*, CTipoMate
 Q_DECLARE_METATYPE(ConSlot)
 
 namespace {
-
-// The objects shown on the floor.
-QList<CTipoObjRec*> oggettiVisibili(QGraphicsItem* floor)
-{
-    QList<CTipoObjRec*> out;
-    for (QGraphicsItem* child : floor->childItems()) {
-        auto* object = qgraphicsitem_cast<CTipoObjRec*>(child);
-        if (object && object->isVisible() && !object->deleted())
-            out.append(object);
-    }
-    return out;
-}
-
-int contenutiVisibili(CTipoObjRec* object)
-{
-    int n = 0;
-    for (CTipiElementi* element : object->listItem()) {
-        if (!element->deleted() && dynamic_cast<QGraphicsItem*>(element)->isVisible())
-            ++n;
-    }
-    return n;
-}
 
 bool vicino(qreal a, qreal b, qreal tolerance = 1.5)
 {
@@ -87,6 +66,7 @@ private slots:
     void eachKindInACutObject_data();
     void eachKindInACutObject();
     void nestedCopiesGetNoGrips();
+    void nestedObjectLeftWholeGoesToItsSide();
     void cutWithUndoSuspended();
     void outlinesThroughPoints_data();
     void outlinesThroughPoints();
@@ -435,13 +415,13 @@ void TestObjectOps::eachKindInACutObject_data()
 {
     QTest::addColumn<int>("kind");
     // The halves left to right, each the kinds it holds; what goes whole
-    // leaves the other half empty.
+    // makes one object, with no empty one beside it.
     QTest::addColumn<QString>("halves");
     QTest::newRow("segment") << TYPE_SEGMENTI << "4 | 4";
-    QTest::newRow("wall") << TYPE_WALL << " | 24";
-    QTest::newRow("arc") << TYPE_ARC << " | 9";
-    QTest::newRow("circle") << TYPE_CIRCLE << " | 8";
-    QTest::newRow("rectangle") << TYPE_RECT << " | 17";
+    QTest::newRow("wall") << TYPE_WALL << "24";
+    QTest::newRow("arc") << TYPE_ARC << "9";
+    QTest::newRow("circle") << TYPE_CIRCLE << "8";
+    QTest::newRow("rectangle") << TYPE_RECT << "17";
     QTest::newRow("polygon") << TYPE_POLYGON << "7 | 7";
     QTest::newRow("mesh") << TYPE_MESH << "19 | 19";
     QTest::newRow("object") << TYPE_OGGETTI << "2 | 2";
@@ -536,6 +516,36 @@ void TestObjectOps::nestedCopiesGetNoGrips()
         }
     }
     QCOMPARE(nested, 2);
+}
+
+// An inner object whose cut would leave one side empty is not cut: it goes
+// whole into the outer object's half on its side, as any whole element does.
+void TestObjectOps::nestedObjectLeftWholeGoesToItsSide()
+{
+    CTipoObjRec* inner = group({addTestWall(m_floor, m_w, QLineF(0, 50, 200, 50))});
+    QVERIFY(inner);
+    CTipoObjRec* outer = group({inner, seg({0, 100}, {200, 100})});
+    QVERIFY(outer);
+    m_w->undoStack->clear();
+    CTipoObjRec::ritaglia(m_w, m_floor, m_floor, m_floor, seg({100, -50}, {100, 150}), true);
+    QCOMPARE(m_w->undoStack->count(), 1);
+    QVERIFY(outer->deleted());
+    const QList<CTipoObjRec*> halves = oggettiVisibili(m_floor);
+    QCOMPARE(halves.size(), 2);
+    int inners = 0;
+    for (CTipoObjRec* half : halves) {
+        for (QGraphicsItem* child : half->childItems()) {
+            auto* copy = qgraphicsitem_cast<CTipoObjRec*>(child);
+            if (!copy || copy->deleted())
+                continue;
+            ++inners;
+            QCOMPARE(contenutiVisibili(copy), 1);
+        }
+    }
+    QCOMPARE(inners, 1);
+    m_w->undoStack->undo();
+    QCOMPARE(oggettiVisibili(m_floor), QList<CTipoObjRec*>{outer});
+    QCOMPARE(contenutiVisibili(outer), 2);
 }
 
 void TestObjectOps::cutWithUndoSuspended()
