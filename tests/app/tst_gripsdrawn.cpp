@@ -289,6 +289,12 @@ private:
     // The screen against a fresh full repaint.
     void check(const QString& step);
     void hoverAt(QPointF scenePos);
+    // Ctrl+Z, then Ctrl+Shift+Z, on item's drag from before to after; item
+    // becomes the element of its kind the floor shows then. What went
+    // wrong, empty when nothing did. Whether the undo gives the grips
+    // their places back is undone.
+    QString undoAndRedo(QGraphicsItem*& item, const QVector<QPointF>& before, const QVector<QPointF>& after,
+                        bool undone);
 
     MainWindow* m_w = nullptr;
     CTipoLucRec* m_floor = nullptr;
@@ -335,6 +341,36 @@ void TestGripsDrawn::hoverAt(QPointF scenePos)
     QMouseEvent move(QEvent::MouseMove, at, viewport->window()->mapFromGlobal(viewport->mapToGlobal(at)),
                      viewport->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(viewport, &move);
+}
+
+QString TestGripsDrawn::undoAndRedo(QGraphicsItem*& item, const QVector<QPointF>& before,
+                                   const QVector<QPointF>& after, bool undone)
+{
+    const int type = item->type();
+    QWidget* viewport = m_w->view()->viewport();
+    const QString tag = QStringLiteral("gripsdrawn-") + m_tag;
+    QTest::keyClick(viewport, Qt::Key_Z, Qt::ControlModifier);
+    item = shown(m_floor, type);
+    if (!item)
+        return QStringLiteral("undone: no element shown");
+    if (puntiVicini(gripPlaces(item), before) != undone)
+        return undone ? QStringLiteral("undone: the grips are not back")
+                      : QStringLiteral("undone: the grips went back");
+    // Nothing is being drawn after it: the element may go for good.
+    if (m_w->scene()->getSegToDraw() || m_w->scene()->getMurToDraw())
+        return QStringLiteral("undone: an element is being drawn");
+    settlePaint();
+    QString mismatch = screenMismatch(viewport, tag, QStringLiteral("undone"));
+    if (!mismatch.isEmpty())
+        return mismatch;
+    QTest::keyClick(viewport, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    item = shown(m_floor, type);
+    if (!item)
+        return QStringLiteral("redone: no element shown");
+    if (!puntiVicini(gripPlaces(item), after))
+        return QStringLiteral("redone: the grips are not where the drag left them");
+    settlePaint();
+    return screenMismatch(viewport, tag, QStringLiteral("redone"));
 }
 
 void TestGripsDrawn::gripsOfEveryKind_data()
@@ -468,19 +504,8 @@ void TestGripsDrawn::gripsOfEveryKind()
     CHECK("released");
 
     // Back and again.
-    QTest::keyClick(m_w->view()->viewport(), Qt::Key_Z, Qt::ControlModifier);
-    item = shown(m_floor, type);
-    QVERIFY(item);
-    QCOMPARE(puntiVicini(gripPlaces(item), before), undone);
-    // Nothing is being drawn after it: the element may go for good.
-    QVERIFY(!m_w->scene()->getSegToDraw());
-    QVERIFY(!m_w->scene()->getMurToDraw());
-    CHECK("undone");
-    QTest::keyClick(m_w->view()->viewport(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    item = shown(m_floor, type);
-    QVERIFY(item);
-    QVERIFY(puntiVicini(gripPlaces(item), after));
-    CHECK("redone");
+    const QString fault = undoAndRedo(item, before, after, undone);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 
     // Let go, the pointer away, its grips and their items go.
     hoverAt(QPointF(40, 40));
@@ -567,16 +592,8 @@ void TestGripsDrawn::readAndNeverPicked()
         CHECK("let go");
         return;
     }
-    QTest::keyClick(m_w->view()->viewport(), Qt::Key_Z, Qt::ControlModifier);
-    item = shown(m_floor, type);
-    QVERIFY(item);
-    QVERIFY(puntiVicini(gripPlaces(item), before));
-    CHECK("undone");
-    QTest::keyClick(m_w->view()->viewport(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    item = shown(m_floor, type);
-    QVERIFY(item);
-    QVERIFY(puntiVicini(gripPlaces(item), after));
-    CHECK("redone");
+    const QString fault = undoAndRedo(item, before, after, true);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     hoverAt(QPointF(40, 40));
     CHECK("let go");
 }
