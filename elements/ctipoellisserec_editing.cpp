@@ -518,7 +518,8 @@ void CTipoEllisseRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     QGraphicsEllipseItem::mouseReleaseEvent(event);
     ShapeGrips::gripsFollowSelection(this);
     if (auto* s = ScenaDocumento::di(scene()))
-        s->grafica()->update(mapRectToScene(rect() | childrenBoundingRect()).adjusted(-1, -1, 1, 1));
+        s->grafica()->update(
+            mapRectToScene(rect() | childrenBoundingRect() | ManiglieDipinte::area(this)).adjusted(-1, -1, 1, 1));
     // The press is over: later moves (a command, an undo) must not drag the
     // group of this press along.
     m_trascinabile = false;

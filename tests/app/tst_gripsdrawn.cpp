@@ -532,6 +532,7 @@ void TestGripsDrawn::readAndNeverPicked_data()
         << letto<CTipoRetRec>(nuovoRettangolo) << 7 << QPoint(30, 20) << false;
     QTest::newRow("arc, its end") << letto<CTipoArcoRec>(nuovoArco) << 2 << QPoint(-20, 20) << false;
     QTest::newRow("stair, a corner") << letto<CTipoScalaRec>(nuovoScala) << 6 << QPoint(25, -20) << false;
+    QTest::newRow("circle, a side") << letto<CTipoEllisseRec>(nuovoCerchio) << 3 << QPoint(0, -30) << false;
 }
 
 // An element as a file gives it, never picked: the pointer on its grip and
