@@ -69,16 +69,6 @@ QGraphicsItem* drawn(MainWindow& w, int kind)
     }
 }
 
-// What a save of the window writes past its preview picture, which is drawn
-// again at each save.
-QByteArray saved(MainWindow& w, const QString& file)
-{
-    if (!CSerialize::saveGraphics(file, &w))
-        return QByteArray();
-    QFile in(file);
-    return in.open(QIODevice::ReadOnly) ? pastPreview(in.readAll()) : QByteArray();
-}
-
 } // namespace
 
 class TestObjectCutWindow : public QObject
@@ -126,7 +116,7 @@ void TestObjectCutWindow::noEmptyHalf()
     QTest::keyClick(viewport, Qt::Key_Escape);
     w.undoStack->clear();
     settlePaint();
-    const QByteArray before = saved(w, file);
+    const QByteArray before = savedPastPreview(&w, file);
     QVERIFY(!before.isEmpty());
 
     w.ui->actionTaglia_tutto->trigger();
@@ -141,19 +131,19 @@ void TestObjectCutWindow::noEmptyHalf()
     QCOMPARE(held, halves);
     QString mismatch = screenMismatch(viewport, QStringLiteral("objectcut"), QStringLiteral("cut"));
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
-    const QByteArray cut = saved(w, file);
+    const QByteArray cut = savedPastPreview(&w, file);
 
     QTest::keyClick(viewport, Qt::Key_Z, Qt::ControlModifier);
     settlePaint();
     QCOMPARE(oggettiVisibili(floor), QList<CTipoObjRec*>{object});
-    QVERIFY(saved(w, file) == before);
+    QVERIFY(savedPastPreview(&w, file) == before);
     mismatch = screenMismatch(viewport, QStringLiteral("objectcut"), QStringLiteral("undo"));
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 
     QTest::keyClick(viewport, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     settlePaint();
     QCOMPARE(oggettiVisibili(floor).size(), halves.size());
-    QVERIFY(saved(w, file) == cut);
+    QVERIFY(savedPastPreview(&w, file) == cut);
     mismatch = screenMismatch(viewport, QStringLiteral("objectcut"), QStringLiteral("redo"));
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }

@@ -210,17 +210,7 @@ void TestSelectAllDrag::undoPutsEveryElementBack()
             generated(source);
             QVERIFY(CSerialize::saveGraphics(file, &source));
         }
-        QVERIFY(w.loadFile(file));
-        // The document's own window layout shrinks the view: the drawing
-        // shows whole at the window's first size.
-        w.resize(1400, 900);
-        settlePaint();
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
-        quietDrawingWindow(w);
-        w.view()->resetTransform();
-        w.view()->centerOn(QPointF(400, 360));
-        w.mycamera->setVisible(false);
+        QVERIFY(openQuietly(w, file));
     } else {
         drawnWithTools(w);
     }

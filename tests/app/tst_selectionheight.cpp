@@ -72,14 +72,6 @@ QMap<QGraphicsItem*, qreal> heights(CTipoLucRec* floor)
     return out;
 }
 
-QByteArray saved(MainWindow& w, const QString& file)
-{
-    if (!CSerialize::saveGraphics(file, &w))
-        return QByteArray();
-    QFile in(file);
-    return in.open(QIODevice::ReadOnly) ? pastPreview(in.readAll()) : QByteArray();
-}
-
 } // namespace
 
 class TestSelectionHeight : public QObject
@@ -111,21 +103,13 @@ void TestSelectionHeight::letGoKeepsTheHeight()
     }
     MainWindow w;
     QVERIFY(showQuietWindow(w));
-    QVERIFY(w.loadFile(file));
-    w.resize(1400, 900);
-    settlePaint();
-    w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
-    quietDrawingWindow(w);
-    w.view()->resetTransform();
-    w.view()->centerOn(QPointF(400, 380));
-    w.mycamera->setVisible(false);
+    QVERIFY(openQuietly(w, file));
     w.ui->toolButton_Freccia->click();
     settlePaint();
     CTipoLucRec* floor = w.currentLayer();
     const QMap<QGraphicsItem*, qreal> before = heights(floor);
     QCOMPARE(before.size(), 6);
-    const QByteArray savedBefore = saved(w, folder.filePath(QStringLiteral("salvato.vltc")));
+    const QByteArray savedBefore = savedPastPreview(&w, folder.filePath(QStringLiteral("salvato.vltc")));
     QVERIFY(!savedBefore.isEmpty());
 
     QWidget* viewport = w.view()->viewport();
@@ -158,7 +142,7 @@ void TestSelectionHeight::letGoKeepsTheHeight()
                            .arg(after.value(item), 0, 'g', 17);
     }
     QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QStringLiteral("; "))));
-    const QByteArray savedAfter = saved(w, folder.filePath(QStringLiteral("salvato.vltc")));
+    const QByteArray savedAfter = savedPastPreview(&w, folder.filePath(QStringLiteral("salvato.vltc")));
     QVERIFY(savedAfter == savedBefore);
     const QString mismatch = screenMismatch(viewport, QStringLiteral("altezze"), QStringLiteral("let go"));
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));

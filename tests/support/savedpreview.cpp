@@ -2,7 +2,10 @@
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QFile>
 #include <QImage>
+
+#include "io/cserialize.h"
 
 QByteArray pastPreview(const QByteArray& file)
 {
@@ -20,4 +23,12 @@ QByteArray pastPreview(const QByteArray& file)
     if (in.status() != QDataStream::Ok)
         return QByteArray();
     return file.mid(int(buffer.pos()));
+}
+
+QByteArray savedPastPreview(Documento* window, const QString& file)
+{
+    if (!CSerialize::saveGraphics(file, window))
+        return QByteArray();
+    QFile in(file);
+    return in.open(QIODevice::ReadOnly) ? pastPreview(in.readAll()) : QByteArray();
 }

@@ -193,6 +193,24 @@ bool showQuietWindow(MainWindow& window)
     return true;
 }
 
+bool openQuietly(MainWindow& window, const QString& file)
+{
+    if (!window.loadFile(file))
+        return false;
+    // The document's own window layout shrinks the view: the drawing shows
+    // whole at the window's first size.
+    window.resize(1400, 900);
+    settlePaint();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        return false;
+    quietDrawingWindow(window);
+    window.view()->resetTransform();
+    window.view()->centerOn(QPointF(400, 360));
+    window.mycamera->setVisible(false);
+    return true;
+}
+
 bool showQuietSheet(MainWindow& window)
 {
     window.resize(1280, 800);

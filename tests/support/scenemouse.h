@@ -49,6 +49,11 @@ void quietDrawingWindow(Documento& window);
 // (400, 360), with the plan camera out of the way; whether it came up.
 bool showQuietWindow(MainWindow& window);
 
+// The shown window with the document file read into it, then as quiet and
+// placed as showQuietWindow leaves it; whether the read succeeded and the
+// window came back up.
+bool openQuietly(MainWindow& window, const QString& file);
+
 // The widgets round view brought forward (pages, docks), so that it shows.
 void bringForward(QWidget* view);
 
