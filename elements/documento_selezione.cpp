@@ -14,6 +14,7 @@
 #include "document/finestradocumento.h"
 #include "document/scenadocumento.h"
 #include "elements/elementkinds.h"
+#include "elements/filtroscelta.h"
 #include "elements/ctipielementi.h"
 
 namespace {
@@ -44,20 +45,12 @@ bool Documento::currentStateId(QGraphicsItem* item)
     QGraphicsItem* owner = item;
     if (kind && kind->pick == ElementKinds::PickAsOwner && item->parentItem())
         owner = item->parentItem();
-    const int ownerCode = codeOf(owner);
-    switch (const int filtro = finestra()->tipoFiltroSelezione()) {
-    case 0: return false;
-    case TYPE_ARC: return ownerCode == TYPE_ARC || ownerCode == TYPE_SECTOR;
-    case TYPE_DIMENSION: {
-        // Openings take dimensions too, and so do their parts.
-        const int parent = codeOf(item->parentItem());
-        return code == TYPE_DIMENSION || code == TYPE_OPENING || parent == TYPE_DIMENSION
-               || parent == TYPE_OPENING;
-    }
-    case TYPE_IMMAGINI: return ownerCode == TYPE_IMMAGINI || ownerCode == TYPE_PICT;
-    default: return ownerCode == filtro;
-    }
-    return false;
+    const int filtro = finestra()->tipoFiltroSelezione();
+    if (filtro == 0)
+        return false;
+    if (const FiltroScelta::Prende* prende = FiltroScelta::righe().riga(filtro))
+        return (*prende)(item, owner);
+    return codeOf(owner) == filtro;
 }
 
 void Documento::annotaSelezione(CTipiElementi* element, bool selezionato, TipoSelezioneMultipla tipo)

@@ -60,6 +60,13 @@ private slots:
         QTest::newRow("opening, dimension tool") << "toolButton_Dimension" << false << "opening" << true;
         QTest::newRow("wall, dimension tool") << "toolButton_Dimension" << false << "wall" << false;
         QTest::newRow("sector, arc tool") << "toolButton_Archi" << false << "sector" << true;
+        QTest::newRow("sector, segment tool") << "toolButton_Linea" << false << "sector" << false;
+        QTest::newRow("picture, picture tool") << "toolButton_Immagini" << false << "picture" << true;
+        QTest::newRow("print picture, picture tool")
+            << "toolButton_Immagini" << false << "print picture" << true;
+        QTest::newRow("print picture, text tool") << "toolButton_Testo" << false << "print picture" << false;
+        QTest::newRow("dimension, dimension tool") << "toolButton_Dimension" << false << "dimension" << true;
+        QTest::newRow("dimension, wall tool") << "toolButton_Muri" << false << "dimension" << false;
         QTest::newRow("text, text tool") << "toolButton_Testo" << false << "text" << true;
         QTest::newRow("polygon, text tool") << "toolButton_Testo" << false << "polygon" << false;
         QTest::newRow("camera, any tool") << "toolButton_Testo" << false << "camera" << true;
@@ -97,6 +104,12 @@ private slots:
             it = new CTipoSolSpezRec(QPolygonF(QRectF(0, 0, 50, 50)), floor);
         else if (item == QLatin1String("camera"))
             it = w.mycamera;
+        else if (item == QLatin1String("picture"))
+            it = new Finto(QGraphicsItem::UserType + TYPE_IMMAGINI);
+        else if (item == QLatin1String("print picture"))
+            it = new Finto(QGraphicsItem::UserType + TYPE_PICT);
+        else if (item == QLatin1String("dimension"))
+            it = new Finto(QGraphicsItem::UserType + TYPE_DIMENSION);
         else if (item == QLatin1String("frame"))
             it = new Finto(QGraphicsItem::UserType + TYPE_INFISSO);
         else if (item == QLatin1String("position marker"))

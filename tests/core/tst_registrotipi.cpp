@@ -30,6 +30,7 @@
 #include "elements/contenutioggetto.h"
 #include "elements/corpilineenascoste.h"
 #include "elements/elementkinds.h"
+#include "elements/filtroscelta.h"
 #include "elements/finituranuovi.h"
 #include "elements/recthandle.h"
 #include "elements/mypuntographicitem.h"
@@ -135,6 +136,7 @@ QList<Strato> strati()
         {"deletion of the selection", [](int code) { return EsclusiCancellazione::righe().copre(code); }},
         {"pen of a kind", [](int code) { return PenneTipo::righe().copre(code); }},
         {"finish of new elements", [](int code) { return FinituraNuovi::righe().copre(code); }},
+        {"selection filter", [](int code) { return FiltroScelta::righe().copre(code); }},
     };
 }
 
@@ -326,6 +328,8 @@ void TestRegistroTipi::everyRowDoesItsWork()
             mute << name + QStringLiteral(" in the deletion of the selection");
         if (const PenneTipo::Penna* p = PenneTipo::righe().riga(k->code); p && (!p->leggi || !p->scrivi))
             mute << name + QStringLiteral(" in the pen of a kind");
+        if (const FiltroScelta::Prende* f = FiltroScelta::righe().riga(k->code); f && !*f)
+            mute << name + QStringLiteral(" in the selection filter");
         if (const FinituraNuovi::Riga* f = FinituraNuovi::righe().riga(k->code);
             f && !f->presaInOggetto && !f->nonRaggruppabile && !f->figliNonRaggruppabili && !f->fuoriDalGruppo
                 && !f->figliFuoriDalGruppo && !f->posaSeparato && !f->dopoSelezione && !f->copiaSenzaManiglie
