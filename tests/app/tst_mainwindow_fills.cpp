@@ -64,6 +64,8 @@ private slots:
     void selectionInOneUndoStep();
     void panelButtonShowsTheChoice();
     void tableButtonOpensThePicker();
+    void pickerShowsTheSelectedElementsFill_data();
+    void pickerShowsTheSelectedElementsFill();
 
 private:
     void clickFill(const QString& group, int column, QDialogButtonBox::StandardButton button);
@@ -188,6 +190,70 @@ void TestMainWindowFills::tableButtonOpensThePicker()
         QVERIFY(!button->isPressedDown());
     }
     delete button;
+}
+
+Q_DECLARE_METATYPE(TipoSelezioneMultipla)
+
+void TestMainWindowFills::pickerShowsTheSelectedElementsFill_data()
+{
+    QTest::addColumn<TipoSelezioneMultipla>("state");
+    QTest::addColumn<bool>("shown");
+    const auto row = [](const char* name, TipoSelezioneMultipla state, bool shown) {
+        QTest::newRow(name) << state << shown;
+    };
+    row("none", kNessuna, false);
+    row("mixed", kMista, false);
+    row("segment", kSegmento, false);
+    row("object", kOggetto, false);
+    row("two segments", kSoloDueSegmenti, false);
+    row("two walls", kSoloDueMuri, false);
+    row("arc and segment", kSoloArcoSegmento, false);
+    row("polygon", kSolspez, true);
+    row("circle", kOvale, true);
+    row("arc", kArcoPath, true);
+    row("sector", kSector, false);
+    row("picture", kImmagine, false);
+    row("slab", kSlab, false);
+    row("dimension", kDimension, false);
+    row("text", kTesto, false);
+    row("stair", kStair, false);
+    row("grip", kHandle, false);
+    row("rectangle", kRect, true);
+    row("mesh", kMesh, true);
+    row("wall", kMuro, true);
+    row("opening", kApertura, false);
+    row("point", kPunto, false);
+    row("light", kLuce, false);
+    row("drawing", kDXFDWG, false);
+    row("label", kLabel, false);
+    row("cloud", kCloud, false);
+}
+
+// The picker opens on the fill of the first selected element for the states
+// of elements that have a fill, and on nothing of it for the others.
+void TestMainWindowFills::pickerShowsTheSelectedElementsFill()
+{
+    QFETCH(TipoSelezioneMultipla, state);
+    QFETCH(bool, shown);
+    MainWindow* w = m_fixture.window();
+    CTipoMurRec* wall = addTestWall(m_floor, w, QLineF(0, 0, 300, 0));
+    w->changeFillAreaItem(wall, 2, diagonali);
+    const QString name = wall->fill()->nomeMostrato();
+    w->m_list_currentSelection = {wall};
+    w->m_statoSelezione = state;
+    QString current;
+    ModalWatch watch(DialogTabellaRIempimenti::staticMetaObject, [&](QDialog* d) {
+        auto* tree = d->findChild<QTreeWidget*>(QStringLiteral("treeWidget"));
+        if (QTreeWidgetItem* item = tree->currentItem())
+            current = item->data(tree->currentColumn(), Qt::DisplayRole).toString();
+        auto* box = d->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        QTest::mouseClick(box->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    });
+    QTest::mouseClick(w->ui->fillAree, Qt::LeftButton);
+    QCOMPARE(watch.shown(), 1);
+    QCOMPARE(current == name, shown);
+    w->m_list_currentSelection.clear();
+    w->m_statoSelezione = kNessuna;
 }
 
 VELTOCAD_TEST_MAIN(TestMainWindowFills)
