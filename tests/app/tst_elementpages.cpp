@@ -1336,20 +1336,22 @@ void TestElementPages::doubleClickOpensItsPage()
     int presses = 0;
     PannelliElementi::apri(m_w, page, [&] { ++presses; });
     QCOMPARE(presses, 1);
+    // The pressed tool's click comes from the event loop: waited for, so
+    // that no click is left over for the next row.
     QStringList down;
+    QToolButton* pressed = nullptr;
     for (QToolButton* tool : m_w->findChildren<QToolButton*>()) {
-        if (tool->isDown())
+        if (tool->isDown()) {
             down << tool->objectName();
+            pressed = tool;
+        }
+    }
+    if (pressed) {
+        QSignalSpy clicked(pressed, &QToolButton::clicked);
+        QVERIFY(clicked.wait(5000));
     }
     QCOMPARE(down, button.isEmpty() ? QStringList() : QStringList{button});
-    if (button.isEmpty()) {
-        QCOMPARE(pages->currentIndex(), kAltroPanel);
-        return;
-    }
-    auto* tool = m_w->findChild<QToolButton*>(button);
-    QSignalSpy clicked(tool, &QToolButton::clicked);
-    QVERIFY(clicked.wait(5000));
-    QCOMPARE(pages->currentIndex(), shown);
+    QCOMPARE(pages->currentIndex(), button.isEmpty() ? int(kAltroPanel) : shown);
     QVERIFY(!m_w->selezionaTutto);
 }
 
