@@ -3,6 +3,7 @@
 
 #include "Dialog/dialogriempimenti.h"
 #include "Dialog/dialogtabellariempimenti.h"
+#include "app/azioniselezione.h"
 #include "app/previewfiledialog.h"
 #include "core/utility.h"
 #include "elements/ctipoarcorec.h"
@@ -45,16 +46,9 @@ QGraphicsItem* prototipoFill(MainWindow& w, Mode mode)
 
 void MainWindow::on_fillAree_clicked()
 {
-    CTipiElementi* element = nullptr;
-    switch (m_statoSelezione) {
-    case kSolspez:
-    case kOvale:
-    case kArcoPath:
-    case kRect:
-    case kMesh:
-    case kMuro: element = m_list_currentSelection.value(0, nullptr); break;
-    default: break;
-    }
+    CTipiElementi* element = AzioniSelezione::di(m_statoSelezione).riempimento
+                                 ? m_list_currentSelection.value(0, nullptr)
+                                 : nullptr;
     DialogTabellaRIempimenti picker(this, element);
     if (picker.exec() != QDialog::Accepted)
         return;
