@@ -4,6 +4,8 @@
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 
+#include "elements/ctipomurrec.h"
+#include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "ui_mainwindow.h"
 
@@ -38,6 +40,18 @@ Riga perForma(int code, const AzioniSelezione::Forma (&forme)[3], const char* st
     return r;
 }
 
+QLineF lineaSegmento(CTipiElementi* primo)
+{
+    auto* seg = dynamic_cast<CTipoSegRec*>(primo);
+    return seg ? seg->getLineaScene() : QLineF();
+}
+
+QLineF asseMuro(CTipiElementi* primo)
+{
+    auto* wall = dynamic_cast<CTipoMurRec*>(primo);
+    return wall ? wall->getAxeScene() : QLineF();
+}
+
 RegistroTipi<Riga> registro()
 {
     Riga nessuna;
@@ -47,13 +61,15 @@ RegistroTipi<Riga> registro()
     nessuna.elementi = false;
     nessuna.copiaProprieta = false;
 
-    // Several elements of no pair: named, no properties to copy.
+    // Several elements of no pair: named, no properties to copy; holes are
+    // cut in those that take them.
     Riga mista = nome(QT_TRANSLATE_NOOP("QObject", "Selezione"));
     mista.copiaProprieta = false;
+    mista.fori = true;
     const Riga coppia = nome(QT_TRANSLATE_NOOP("QObject", "Selezione"));
 
     Riga segmento = nome(QT_TRANSLATE_NOOP("QObject", "Segmento"));
-    segmento.acquisisciAngolo = true;
+    segmento.linea = lineaSegmento;
 
     // An object and a dimension take no parallel offset.
     Riga oggetto =
@@ -69,17 +85,20 @@ RegistroTipi<Riga> registro()
                                             {tetto, QT_TRANSLATE_NOOP("QObject", "Tetto")}});
     poligono.adeguaMuri = true;
     poligono.riempimento = true;
+    poligono.fori = true;
     Riga ovale = perForma(TYPE_CIRCLE, {{dueDim, QT_TRANSLATE_NOOP("QObject", "ovale")},
                                         {cilindro, QT_TRANSLATE_NOOP("QObject", "cilindro")},
                                         {cono, QT_TRANSLATE_NOOP("QObject", "cono")}});
     ovale.converti = &Ui::MainWindow::actionTrasforma_in_poligono;
     ovale.riempimento = true;
+    ovale.fori = true;
     Riga rettangolo = perForma(TYPE_RECT,
                                {{dueDim, QT_TRANSLATE_NOOP("QObject", "Rettangolo")},
                                 {prisma, QT_TRANSLATE_NOOP("QObject", "parallelepipedo")},
                                 {piramide, QT_TRANSLATE_NOOP("QObject", "piramide")}},
                                QT_TRANSLATE_NOOP("QObject", "Stira Rettangolo Selezionato..."));
     rettangolo.riempimento = true;
+    rettangolo.fori = true;
 
     Riga arco = nome(QT_TRANSLATE_NOOP("QObject", "arco"));
     arco.converti = &Ui::MainWindow::actionTrasforma_in_poligono;
@@ -97,7 +116,7 @@ RegistroTipi<Riga> registro()
     mesh.riempimento = true;
 
     Riga muro = nome(QT_TRANSLATE_NOOP("QObject", "muro"));
-    muro.acquisisciAngolo = true;
+    muro.linea = asseMuro;
     muro.adeguaMuri = true;
     muro.riempimento = true;
 

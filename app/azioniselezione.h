@@ -3,6 +3,9 @@
 #include "core/globaliunit.h"
 #include "core/registrotipi.h"
 
+#include <QLineF>
+
+class CTipiElementi;
 class QAction;
 class QGraphicsScene;
 
@@ -56,11 +59,14 @@ public:
 
         // The context menu: elements to delete, group and paste properties
         // onto (with none it offers to centre the view), properties to copy,
-        // an object to take apart, an angle to take.
+        // an object to take apart.
         bool elementi = true;
         bool copiaProprieta = true;
         bool separa = false;
-        bool acquisisciAngolo = false;
+        // The line whose angle the drafting angle takes from the first
+        // selected element, null when it is of another class; null for a
+        // selection with no angle to take.
+        QLineF (*linea)(CTipiElementi* primo) = nullptr;
         // The conversion the selection offers; null for none.
         Azione converti = nullptr;
         // Walls fitted under and over a slab, with both selected.
@@ -68,6 +74,8 @@ public:
 
         // The fill picker opens on the fill of the first selected element.
         bool riempimento = false;
+        // Holes can be cut in the selection.
+        bool fori = false;
     };
 
     static const RegistroTipi<Riga>& righe();

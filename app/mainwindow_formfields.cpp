@@ -79,7 +79,7 @@ bool MainWindow::riempiMenuContestuale(QMenu& menu, Scene* scene)
     menu.addAction(ui->actionInverti);
     menu.addAction(ui->actionDeforma);
     menu.addAction(ui->actionEsapndi_Riduci);
-    if (riga.acquisisciAngolo)
+    if (riga.linea)
         menu.addAction(ui->actionAcquisisci_angolo);
     menu.addSeparator();
     if (riga.converti)
