@@ -6,8 +6,10 @@
 #include <QUndoStack>
 
 #include "Dialog/dialogtabellariempimenti.h"
+#include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctiporetrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "mainwindow.h"
 #include "modalwatch.h"
@@ -90,14 +92,40 @@ void TestMainWindowFills::prototypeOfTheTool_data()
     QTest::addColumn<int>("column");
     QTest::addColumn<int>("button");
     QTest::addColumn<int>("gradient"); // the fill expected: a gradient, -1 none, -2 the old one
-    QTest::newRow("polygon, a gradient")
-        << int(kDrawPolygon) << "Gradienti" << 2 << int(QDialogButtonBox::Ok) << 1;
-    QTest::newRow("slab, Vuoto") << int(kDrawSlab) << "Vuoto" << 0 << int(QDialogButtonBox::Ok) << -1;
+    // The prototype that takes it; "polygon" unless named, and with "none"
+    // the polygon's stays.
+    QTest::addColumn<QString>("prototype");
+    const int ok = QDialogButtonBox::Ok;
+    QTest::newRow("polygon, a gradient") << int(kDrawPolygon) << "Gradienti" << 2 << ok << 1 << "polygon";
+    QTest::newRow("slab, Vuoto") << int(kDrawSlab) << "Vuoto" << 0 << ok << -1 << "polygon";
     QTest::newRow("polygon, cancelled")
-        << int(kDrawPolygon) << "Gradienti" << 2 << int(QDialogButtonBox::Cancel) << -2;
-    QTest::newRow("wall, a gradient") << int(kDrawWall) << "Gradienti" << 1 << int(QDialogButtonBox::Ok) << 0;
-    QTest::newRow("circle, a gradient")
-        << int(kDrawCircle) << "Gradienti" << 1 << int(QDialogButtonBox::Ok) << 0;
+        << int(kDrawPolygon) << "Gradienti" << 2 << int(QDialogButtonBox::Cancel) << -2 << "polygon";
+    QTest::newRow("wall, a gradient") << int(kDrawWall) << "Gradienti" << 1 << ok << 0 << "wall";
+    QTest::newRow("circle, a gradient") << int(kDrawCircle) << "Gradienti" << 1 << ok << 0 << "circle";
+    // Each mode of a tool that draws filled: its clicks and the bucket's.
+    const struct
+    {
+        Mode mode;
+        const char* prototype;
+    } modes[] = {{kSetClickMouseMur_1, "wall"},
+                 {kSetClickMouseMur_2, "wall"},
+                 {kSecchielloClick, "polygon"},
+                 {kSecchielloRettangolo, "polygon"},
+                 {kSecchielloEntrambi, "polygon"},
+                 {kSetClickMouseCircle_1, "circle"},
+                 {kSetClickMouseCircle_2, "circle"},
+                 {kDrawArc, "arc"},
+                 {kSetClickMouseArc_1, "arc"},
+                 {kSetClickMouseArc_2, "arc"},
+                 {kDrawRect, "rect"},
+                 {kSetClickMouseRect_1, "rect"},
+                 {kSetClickMouseRect_2, "rect"},
+                 {kDrawLine, "none"},
+                 {kDrawMesh, "none"},
+                 {kDrawText, "none"}};
+    for (const auto& m : modes)
+        QTest::addRow("mode %d", int(m.mode)) << int(m.mode) << "Gradienti" << 1 << ok
+                                              << (qstrcmp(m.prototype, "none") ? 0 : -2) << m.prototype;
 }
 
 void TestMainWindowFills::prototypeOfTheTool()
@@ -107,25 +135,25 @@ void TestMainWindowFills::prototypeOfTheTool()
     QFETCH(int, column);
     QFETCH(int, button);
     QFETCH(int, gradient);
+    QFETCH(QString, prototype);
     MainWindow* w = m_fixture.window();
     w->scene()->clearSelection();
     w->scene()->setMode(Mode(mode));
-    CTipiElementi* prototype = nullptr;
-    if (mode == kDrawWall)
-        prototype = w->defaultWall();
-    else if (mode == kDrawCircle)
-        prototype = w->defaultCircle();
-    else
-        prototype = w->defaultPolygon();
+    QHash<QString, CTipiElementi*> prototypes;
+    prototypes.insert(QStringLiteral("wall"), w->defaultWall());
+    prototypes.insert(QStringLiteral("circle"), w->defaultCircle());
+    prototypes.insert(QStringLiteral("arc"), w->defaultArcPat());
+    prototypes.insert(QStringLiteral("rect"), w->defaultRect());
+    CTipiElementi* element = prototypes.value(prototype, w->defaultPolygon());
     // Start from a fill the choice must replace.
-    w->changeFillAreaItem(dynamic_cast<QGraphicsItem*>(prototype), 2, diagonali);
-    CTipoFill* before = prototype->fill();
+    w->changeFillAreaItem(dynamic_cast<QGraphicsItem*>(element), 2, diagonali);
+    CTipoFill* before = element->fill();
     QCOMPARE(before, w->diagonaleFill.at(2));
 
     clickFill(group, column, QDialogButtonBox::StandardButton(button));
     CTipoFill* expected = gradient >= 0 ? w->gradienteFill.at(gradient) : gradient == -1 ? nullptr : before;
-    QCOMPARE(prototype->fill(), expected);
-    w->changeFillAreaItem(dynamic_cast<QGraphicsItem*>(prototype), 0, undefined);
+    QCOMPARE(element->fill(), expected);
+    w->changeFillAreaItem(dynamic_cast<QGraphicsItem*>(element), 0, undefined);
     w->scene()->setMode(kDrawLine);
 }
 
