@@ -8,7 +8,7 @@
 
 #include "app/azioniselezione.h"
 #include "app/murisuselezione.h"
-#include "app/panels/pagineelementi.h"
+#include "app/panels/pannellielementi.h"
 #include "app/pulsantivista3d.h"
 #include "app/statiselezione.h"
 #include "core/globaliunit.h"
@@ -149,7 +149,7 @@ QList<Strato> strati()
         {"page of the kind",
          [](int code) {
              const ElementKinds::Kind* k = ElementKinds::of(QGraphicsItem::UserType + code);
-             return !k || k->panelPage < 0 || PagineElementi::pagine().riga(k->panelPage);
+             return !k || k->panelPage < 0 || PannelliElementi::pagine().riga(k->panelPage);
          }},
     };
 }
@@ -414,8 +414,8 @@ void TestRegistroTipi::everyStateOfASelectionHasItsActions()
 void TestRegistroTipi::everyPageIsFilled()
 {
     for (int page = kTestoPanel; page <= kDWGDXFPanel; ++page) {
-        QVERIFY2(PagineElementi::pagine().copre(page), qPrintable(QString::number(page)));
-        if (const PagineElementi::Pagina* p = PagineElementi::pagine().riga(page))
+        QVERIFY2(PannelliElementi::pagine().copre(page), qPrintable(QString::number(page)));
+        if (const PannelliElementi::Pagina* p = PannelliElementi::pagine().riga(page))
             QVERIFY2(p->riempi, qPrintable(QString::number(page)));
     }
 }
