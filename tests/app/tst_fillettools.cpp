@@ -208,8 +208,7 @@ void TestFilletTools::eachPairToEachTool_data()
     // segment.
     QTest::addColumn<QString>("pair");
     // What the floor holds after: walls, segments, arcs, undo steps; or the
-    // message. The fillet of a given radius asks the radius first: its two
-    // segments are the radius tests'.
+    // message.
     QTest::addColumn<QString>("result");
     QTest::newRow("join and cut, walls") << "toolButton_CongiungiTaglia"
                                          << "walls"
@@ -238,6 +237,12 @@ void TestFilletTools::eachPairToEachTool_data()
     QTest::newRow("fillet, wall and segment") << "toolButton_raccorda"
                                               << "wall and segment"
                                               << "Devi selezionare 2 muri o due segmenti";
+    QTest::newRow("fillet with radius, walls") << "toolButton_raccordaRaggio"
+                                               << "walls"
+                                               << "41 0 0 1";
+    QTest::newRow("fillet with radius, segments") << "toolButton_raccordaRaggio"
+                                                  << "segments"
+                                                  << "0 2 1 1";
     QTest::newRow("fillet with radius, wall and segment") << "toolButton_raccordaRaggio"
                                                           << "wall and segment"
                                                           << "Devi selezionare 2 muri o due segmenti";
@@ -252,9 +257,11 @@ void TestFilletTools::eachPairToEachTool()
     QFETCH(QString, pair);
     QFETCH(QString, result);
     CTipoLucRec* floor = m_w->currentLayer();
-    // Two lines short of their crossing.
-    const QLineF first(200, 200, 500, 200);
-    const QLineF second(150, 250, 150, 500);
+    // Two lines short of their crossing; the fillet of a given radius
+    // rounds a corner.
+    const bool radius = button == QLatin1String("toolButton_raccordaRaggio");
+    const QLineF first = radius ? QLineF(400, 360, 560, 360) : QLineF(200, 200, 500, 200);
+    const QLineF second = radius ? QLineF(400, 360, 400, 200) : QLineF(150, 250, 150, 500);
     QList<CTipiElementi*> made;
     if (pair != QLatin1String("segments"))
         made << addTestWall(floor, m_w, first, 10);
@@ -270,14 +277,24 @@ void TestFilletTools::eachPairToEachTool()
         dynamic_cast<QGraphicsItem*>(e)->setSelected(true);
     }
     m_w->selezionaTutto = false;
-    MessageRecord record;
+    // The messages after the radius's dialog has closed.
+    std::optional<MessageRecord> record;
+    if (!radius || pair == QLatin1String("wall and segment"))
+        record.emplace();
+    ModalWatch asked(DialogInputValue::staticMetaObject, [&](QDialog* d) {
+        record.emplace();
+        typeInto(d->findChild<QLineEdit*>(QStringLiteral("lineEdit_value")),
+                 m_w->FormatLunghezza()->formatReal(40));
+        clickOk(*d);
+    });
     QTest::mouseClick(m_w->findChild<QAbstractButton*>(button), Qt::LeftButton);
-    const QString seen = record.texts().isEmpty() ? QStringLiteral("%1 %2 %3 %4")
-                                                        .arg(viviSul<CTipoMurRec>(floor).size())
-                                                        .arg(viviSul<CTipoSegRec>(floor).size())
-                                                        .arg(viviSul<CTipoArcoRec>(floor).size())
-                                                        .arg(m_w->undoStack->count())
-                                                  : record.texts().join(QLatin1Char('|'));
+    QVERIFY(record);
+    const QString seen = record->texts().isEmpty() ? QStringLiteral("%1 %2 %3 %4")
+                                                         .arg(viviSul<CTipoMurRec>(floor).size())
+                                                         .arg(viviSul<CTipoSegRec>(floor).size())
+                                                         .arg(viviSul<CTipoArcoRec>(floor).size())
+                                                         .arg(m_w->undoStack->count())
+                                                   : record->texts().join(QLatin1Char('|'));
     QCOMPARE(seen, result);
 }
 
