@@ -67,6 +67,11 @@ RegistroTipi<Riga> registro()
     mista.copiaProprieta = false;
     mista.fori = true;
     const Riga coppia = nome(QT_TRANSLATE_NOOP("QObject", "Selezione"));
+    // Two walls and two segments are joined and rounded each as its kind.
+    Riga dueMuri = coppia;
+    dueMuri.raccordi = &RaccordiCoppia::muri;
+    Riga dueSegmenti = coppia;
+    dueSegmenti.raccordi = &RaccordiCoppia::segmenti;
 
     Riga segmento = nome(QT_TRANSLATE_NOOP("QObject", "Segmento"));
     segmento.linea = lineaSegmento;
@@ -138,8 +143,8 @@ RegistroTipi<Riga> registro()
         {
             {kNessuna, nessuna},
             {kMista, mista},
-            {kSoloDueSegmenti, coppia},
-            {kSoloDueMuri, coppia},
+            {kSoloDueSegmenti, dueSegmenti},
+            {kSoloDueMuri, dueMuri},
             {kSoloArcoSegmento, coppia},
             {kSegmento, segmento},
             {kOggetto, oggetto},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/globaliunit.h"
+#include "app/raccordicoppia.h"
 #include "core/registrotipi.h"
 
 #include <QLineF>
@@ -76,6 +77,9 @@ public:
         bool riempimento = false;
         // Holes can be cut in the selection.
         bool fori = false;
+        // The join and the fillets of the pair; null for a selection of no
+        // pair of lines.
+        const RaccordiCoppia::Modo* raccordi = nullptr;
     };
 
     static const RegistroTipi<Riga>& righe();

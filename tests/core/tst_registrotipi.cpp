@@ -396,6 +396,9 @@ void TestRegistroTipi::everyStateOfASelectionHasItsActions()
             mute << QStringLiteral("state %1 names nothing and offers nothing").arg(state);
         if (named && !r->soloTrasforma && !r->stira)
             mute << QStringLiteral("state %1 has no stretch text").arg(state);
+        if (r->raccordi
+            && (!r->raccordi->congiungiTaglia || !r->raccordi->raccorda || !r->raccordi->raccordaRaggio))
+            mute << QStringLiteral("state %1 has a join or fillet missing").arg(state);
         if (r->codiceForme >= 0) {
             for (const AzioniSelezione::Forma& f : r->forme) {
                 if (!f.parola)
