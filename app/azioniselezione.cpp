@@ -195,13 +195,13 @@ const char* AzioniSelezione::parola(const Riga& riga, QGraphicsScene* scene)
     const QList<QGraphicsItem*> selezionati = scene ? scene->selectedItems() : QList<QGraphicsItem*>();
     if (selezionati.isEmpty() || selezionati.first()->type() != QGraphicsItem::UserType + riga.codiceForme)
         return nullptr;
-    // Only a polygon reports its form here: a circle or a rectangle is named
-    // by none.
-    auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(selezionati.first());
-    if (!polygon)
+    // Polygons, circles and rectangles are each named by their 3D form.
+    CTipiElementi* element = CTipiElementi::di(selezionati.first());
+    if (!element)
         return nullptr;
+    const tipoSolido forma = element->tipo3D();
     for (const Forma& f : riga.forme) {
-        if (f.parola && f.tipo3D == polygon->tipo3D())
+        if (f.parola && f.tipo3D == forma)
             return f.parola;
     }
     return nullptr;

@@ -918,11 +918,14 @@ void TestSelectionFeedback::menusOfEachState_data()
         "SEL - Copia_propriet Incolla_propriet - TR -");
     row("polygon state, wall first", kSolspez, TYPE_WALL, 0, false, "? | ? | ? | ? | ?", all,
         "SEL - Copia_propriet Incolla_propriet - TR -");
-    row("circle dueDim", kOvale, TYPE_CIRCLE, dueDim, false, "? | ? | ? | ? | ?", all,
+    row("circle dueDim", kOvale, TYPE_CIRCLE, dueDim, false, 
+        "Trasla ovale... | Rototrasla ovale... | Elabora ovale | Espandi/Riduci ovale | Stira piano Attivo...", all,
         "SEL - Copia_propriet Incolla_propriet - TR - Trasforma_in_poligono");
-    row("circle cilindro", kOvale, TYPE_CIRCLE, cilindro, false, "? | ? | ? | ? | ?", all,
+    row("circle cilindro", kOvale, TYPE_CIRCLE, cilindro, false, 
+        "Trasla cilindro... | Rototrasla cilindro... | Elabora cilindro | Espandi/Riduci cilindro | Stira piano Attivo...", all,
         "SEL - Copia_propriet Incolla_propriet - TR - Trasforma_in_poligono");
-    row("circle cono", kOvale, TYPE_CIRCLE, cono, false, "? | ? | ? | ? | ?", all,
+    row("circle cono", kOvale, TYPE_CIRCLE, cono, false, 
+        "Trasla cono... | Rototrasla cono... | Elabora cono | Espandi/Riduci cono | Stira piano Attivo...", all,
         "SEL - Copia_propriet Incolla_propriet - TR - Trasforma_in_poligono");
     row("arc", kArcoPath, -1, 0, false,
         "Trasla arco... | Rototrasla arco... | Elabora arco | Espandi/Riduci arco | Stira piano Attivo...",
@@ -950,11 +953,14 @@ void TestSelectionFeedback::menusOfEachState_data()
         all, "SEL - Copia_propriet Incolla_propriet - TR -");
     row("grip state", kHandle, -1, 0, false, "? | ? | ? | ? | ?", all,
         "SEL - Copia_propriet Incolla_propriet - TR -");
-    row("rectangle dueDim", kRect, TYPE_RECT, dueDim, false, "? | ? | ? | ? | ?", all,
+    row("rectangle dueDim", kRect, TYPE_RECT, dueDim, false, 
+        "Trasla Rettangolo... | Rototrasla Rettangolo... | Elabora Rettangolo | Espandi/Riduci Rettangolo | Stira Rettangolo Selezionato...", all,
         "SEL - Copia_propriet Incolla_propriet - TR -");
-    row("rectangle prisma", kRect, TYPE_RECT, prisma, false, "? | ? | ? | ? | ?", all,
+    row("rectangle prisma", kRect, TYPE_RECT, prisma, false, 
+        "Trasla parallelepipedo... | Rototrasla parallelepipedo... | Elabora parallelepipedo | Espandi/Riduci parallelepipedo | Stira Rettangolo Selezionato...", all,
         "SEL - Copia_propriet Incolla_propriet - TR -");
-    row("rectangle piramide", kRect, TYPE_RECT, piramide, false, "? | ? | ? | ? | ?", all,
+    row("rectangle piramide", kRect, TYPE_RECT, piramide, false, 
+        "Trasla piramide... | Rototrasla piramide... | Elabora piramide | Espandi/Riduci piramide | Stira Rettangolo Selezionato...", all,
         "SEL - Copia_propriet Incolla_propriet - TR -");
     row("rectangle cilindro", kRect, TYPE_RECT, cilindro, false, "? | ? | ? | ? | ?", all,
         "SEL - Copia_propriet Incolla_propriet - TR -");
