@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <QToolButton>
@@ -68,6 +70,8 @@ private slots:
     void aGreatManyElements();
     void readDrawingWithObjectsAndOtherFloors_data();
     void readDrawingWithObjectsAndOtherFloors();
+    void aClickOffRepaintsNoObjectFarFromIt_data();
+    void aClickOffRepaintsNoObjectFarFromIt();
 };
 
 void TestSelectActiveFloor::selectsTheShownElementsOfTheActiveFloor_data()
@@ -305,6 +309,76 @@ void TestSelectActiveFloor::readDrawingWithObjectsAndOtherFloors()
     QVERIFY(w.scene()->listSelectedItemPrincipali().isEmpty());
     const QImage shownAfter = shownPixels(viewport);
     QCOMPARE(differing(shownAfter, freshPixels(viewport)), 0);
+}
+
+namespace {
+
+// The areas of the view each paint event asks for while it lives.
+struct PaintedAreas : QObject
+{
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+} // namespace
+
+// Objects made of segments round the floor's origin, none near where the
+// view is clicked: a click there with nothing selected, or dropping a
+// selection that holds none of them, changes nothing where they are, and
+// repaints nothing of them, however many a floor holds; the screen stays as
+// a fresh repaint shows it.
+void TestSelectActiveFloor::aClickOffRepaintsNoObjectFarFromIt_data()
+{
+    QTest::addColumn<bool>("selectedFirst");
+    QTest::newRow("nothing selected") << false;
+    QTest::newRow("a segment selected") << true;
+}
+
+void TestSelectActiveFloor::aClickOffRepaintsNoObjectFarFromIt()
+{
+    QFETCH(bool, selectedFirst);
+    MainWindow w;
+    showWindow(w);
+    quietDrawingWindow(w);
+    CTipoLucRec* floor = w.currentLayer();
+    QList<CTipoObjRec*> objects;
+    for (int k = 0; k < 8; ++k) {
+        const QPointF at = QLineF::fromPolar(110, 45.0 * k).p2();
+        auto* object = new CTipoObjRec(floor, &w);
+        for (int j = 0; j < 2; ++j)
+            new CTipoSegRec(QLineF(at + QPointF(0, 12 * j), at + QPointF(40, 12 * j + 8)), object, &w);
+        objects.append(object);
+    }
+    CTipoSegRec* seg = segmento(w, floor, QLineF(-200, 140, -170, 150));
+    w.view()->setScala(1);
+    w.view()->centerOn(QPointF(0, 0));
+    w.ui->toolButton_Freccia->click();
+    settlePaint();
+    QWidget* viewport = w.view()->viewport();
+    if (selectedFirst) {
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, w.view()->mapFromScene(QPointF(-185, 145)));
+        settlePaint();
+        QVERIFY(seg->isSelected());
+    }
+    const QPoint off = w.view()->mapFromScene(QPointF(-200, -150));
+    QVERIFY(viewport->rect().contains(off));
+    PaintedAreas areas;
+    viewport->installEventFilter(&areas);
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, off);
+    settlePaint();
+    viewport->removeEventFilter(&areas);
+    QVERIFY(!seg->isSelected());
+    for (CTipoObjRec* object : qAsConst(objects)) {
+        QVERIFY(!object->isSelected());
+        const QRect shown = w.view()->mapFromScene(object->mapToScene(object->childrenBoundingRect())).boundingRect();
+        QVERIFY2(!areas.painted.intersects(shown), "an object far from the click was repainted");
+    }
+    QCOMPARE(differing(shownPixels(viewport), freshPixels(viewport)), 0);
 }
 
 VELTOCAD_TEST_MAIN(TestSelectActiveFloor)
