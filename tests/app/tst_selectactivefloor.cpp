@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QPaintEvent>
 #include <QRegion>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -24,6 +23,7 @@
 #include "io/cserialize.h"
 #include "mainwindow.h"
 #include "planscreen.h"
+#include "repaintrecorder.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "scenemouse.h"
@@ -311,22 +311,6 @@ void TestSelectActiveFloor::readDrawingWithObjectsAndOtherFloors()
     QCOMPARE(differing(shownAfter, freshPixels(viewport)), 0);
 }
 
-namespace {
-
-// The areas of the view each paint event asks for while it lives.
-struct PaintedAreas : QObject
-{
-    QRegion painted;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted += static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-};
-
-} // namespace
-
 // Objects made of segments round the floor's origin, none near where the
 // view is clicked: a click there with nothing selected, or dropping a
 // selection that holds none of them, changes nothing where they are, and
@@ -367,16 +351,18 @@ void TestSelectActiveFloor::aClickOffRepaintsNoObjectFarFromIt()
     }
     const QPoint off = w.view()->mapFromScene(QPointF(-200, -150));
     QVERIFY(viewport->rect().contains(off));
-    PaintedAreas areas;
-    viewport->installEventFilter(&areas);
-    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, off);
-    settlePaint();
-    viewport->removeEventFilter(&areas);
+    QRegion painted;
+    {
+        RepaintRecorder areas(viewport);
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, off);
+        settlePaint();
+        painted = areas.region();
+    }
     QVERIFY(!seg->isSelected());
     for (CTipoObjRec* object : qAsConst(objects)) {
         QVERIFY(!object->isSelected());
         const QRect shown = w.view()->mapFromScene(object->mapToScene(object->childrenBoundingRect())).boundingRect();
-        QVERIFY2(!areas.painted.intersects(shown), "an object far from the click was repainted");
+        QVERIFY2(!painted.intersects(shown), "an object far from the click was repainted");
     }
     QCOMPARE(differing(shownPixels(viewport), freshPixels(viewport)), 0);
 }
