@@ -72,6 +72,8 @@ private slots:
     void readDrawingWithObjectsAndOtherFloors();
     void aClickOffRepaintsNoObjectFarFromIt_data();
     void aClickOffRepaintsNoObjectFarFromIt();
+    void elementsPastTheWorkingAreaShowTheirSelection_data();
+    void elementsPastTheWorkingAreaShowTheirSelection();
 };
 
 void TestSelectActiveFloor::selectsTheShownElementsOfTheActiveFloor_data()
@@ -365,6 +367,63 @@ void TestSelectActiveFloor::aClickOffRepaintsNoObjectFarFromIt()
         QVERIFY2(!painted.intersects(shown), "an object far from the click was repainted");
     }
     QCOMPARE(differing(shownPixels(viewport), freshPixels(viewport)), 0);
+}
+
+// A floor of hundreds of elements, a few of them past the edge of the
+// working area: Ctrl+A, then Esc or a click off, shows them picked and let
+// go as it shows the others, the screen as a fresh repaint shows it.
+void TestSelectActiveFloor::elementsPastTheWorkingAreaShowTheirSelection_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Esc") << true;
+    QTest::newRow("a click off") << false;
+}
+
+void TestSelectActiveFloor::elementsPastTheWorkingAreaShowTheirSelection()
+{
+    QFETCH(bool, escape);
+    MainWindow w;
+    showWindow(w);
+    quietDrawingWindow(w);
+    CTipoLucRec* floor = w.currentLayer();
+    const QRectF area = w.gPOG.areaLavoro;
+    QCOMPARE(w.scene()->sceneRect(), area);
+    const QPointF edge(area.right(), area.center().y());
+    for (int i = 0; i < 400; ++i) {
+        const QPointF at = edge + QPointF(-150 - 40 * (i % 10), -200 + 12 * (i / 10));
+        segmento(w, floor, QLineF(at, at + QPointF(25, 6)));
+    }
+    QList<CTipoSegRec*> past;
+    for (int i = 0; i < 4; ++i) {
+        const QPointF at = edge + QPointF(40, -120 + 60 * i);
+        past.append(segmento(w, floor, QLineF(at, at + QPointF(90, 20))));
+    }
+    w.view()->setScala(1);
+    w.view()->centerOn(edge);
+    w.ui->toolButton_Freccia->click();
+    settlePaint();
+    QWidget* viewport = w.view()->viewport();
+    QVERIFY(viewport->rect().contains(w.view()->mapFromScene(past.last()->sceneBoundingRect()).boundingRect()));
+    const QImage before = shownPixels(viewport);
+
+    QTest::keyClick(viewport, Qt::Key_A, Qt::ControlModifier);
+    settlePaint();
+    for (CTipoSegRec* seg : qAsConst(past))
+        QVERIFY(seg->isSelected());
+    QCOMPARE(w.m_list_currentSelection.size(), 404);
+    QCOMPARE(differing(shownPixels(viewport), freshPixels(viewport)), 0);
+
+    if (escape)
+        QTest::keyClick(viewport, Qt::Key_Escape);
+    else
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, w.view()->mapFromScene(edge + QPointF(60, 200)));
+    settlePaint();
+    QVERIFY(w.m_list_currentSelection.isEmpty());
+    const QImage after = shownPixels(viewport);
+    QCOMPARE(differing(after, freshPixels(viewport)), 0);
+    // The click leaves the origin's mark where it was.
+    if (escape)
+        QCOMPARE(differing(after, before), 0);
 }
 
 VELTOCAD_TEST_MAIN(TestSelectActiveFloor)
