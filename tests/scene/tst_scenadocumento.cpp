@@ -32,6 +32,8 @@ private slots:
     void theDocumentHandsOutItsScene();
     void aDocumentWithoutSceneHandsOutAQuietOne();
     void aSceneLeavingTheDocumentGoesWithIt();
+    void aSceneGoneIsNoDocumentsScene_data();
+    void aSceneGoneIsNoDocumentsScene();
     void escapeReachesTheSceneInstalled();
     void stepsCarryTheCommandsLabels();
     void aWallsMaterialIsOneStepASlot();
@@ -87,6 +89,48 @@ void TestScenaDocumento::aSceneLeavingTheDocumentGoesWithIt()
     doc->setScene(nullptr);
     QVERIFY(!doc->scenaInstallata());
     QVERIFY(!doc->scena()->presente());
+}
+
+namespace {
+
+// Asks, from its destructor, whose scene it stood in.
+struct ItemAskingAtItsEnd : QGraphicsRectItem
+{
+    ScenaDocumento** answer = nullptr;
+    ~ItemAskingAtItsEnd() override { *answer = ScenaDocumento::di(scene()); }
+};
+
+} // namespace
+
+// The elements ask whose scene theirs is by the thousand: a scene gone, and
+// another made in its place, is no longer the document's, nor is the one
+// being taken down round the items it frees.
+void TestScenaDocumento::aSceneGoneIsNoDocumentsScene_data()
+{
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("asked before it went") << true;
+    QTest::newRow("never asked") << false;
+}
+
+void TestScenaDocumento::aSceneGoneIsNoDocumentsScene()
+{
+    QFETCH(bool, asked);
+    Documento doc;
+    alignas(Scene) unsigned char place[sizeof(Scene) > sizeof(QGraphicsScene) ? sizeof(Scene) : sizeof(QGraphicsScene)];
+    auto* scene = new (place) Scene(&doc);
+    auto* item = new ItemAskingAtItsEnd;
+    ScenaDocumento* atItsEnd = scene;
+    item->answer = &atItsEnd;
+    scene->addItem(item);
+    if (asked)
+        QCOMPARE(ScenaDocumento::di(scene), static_cast<ScenaDocumento*>(scene));
+    scene->~Scene();
+    QVERIFY(!atItsEnd);
+    auto* plain = new (place) QGraphicsScene;
+    QCOMPARE(static_cast<void*>(plain), static_cast<void*>(scene));
+    QVERIFY(!ScenaDocumento::di(plain));
+    QVERIFY(!ScenaDocumento::documentoDi(plain));
+    plain->~QGraphicsScene();
 }
 
 void TestScenaDocumento::escapeReachesTheSceneInstalled()
