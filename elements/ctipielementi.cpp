@@ -30,6 +30,7 @@
 #include "styles/pennastile.h"
 #include "elements/elementkinds.h"
 #include "elements/figlielemento.h"
+#include "elements/floorpainteffect.h"
 #include "elements/partecomune.h"
 #include "elements/shapetransforms.h"
 #include "core/tracce.h"
@@ -654,10 +655,19 @@ void CTipiElementi::setPosNoSignal(QPointF p)
     QGraphicsItem* item = graphicsItem();
     if (!item)
         return;
+    const QPointF old = item->pos();
+    // Already there, as nearly every element read is: only the flag is
+    // left to set, and turned off and on again it would only tell the floor.
+    if (old.x() == p.x() && old.y() == p.y()) {
+        if (item->flags() & QGraphicsItem::ItemSendsGeometryChanges)
+            FloorPaintEffect::noteChildChanged(item);
+        else
+            item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
+        return;
+    }
     item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
     // The toolkit keeps the old place for one within its rounding of it: a
     // place read back from a file would not be the one saved.
-    const QPointF old = item->pos();
     if (old == p && (old.x() != p.x() || old.y() != p.y()))
         item->setPos(p + QPointF(1, 1));
     item->setPos(p);
