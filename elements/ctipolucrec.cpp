@@ -420,12 +420,11 @@ void CTipoLucRec::setItemAcceptMouse(QList<QGraphicsItem*> items, bool on)
 {
     const Qt::MouseButtons buttons = on ? Qt::AllButtons : Qt::NoButton;
     for (QGraphicsItem* item : items) {
-        CTipiElementi* element =
-            item->type() >= QGraphicsItem::UserType ? dynamic_cast<CTipiElementi*>(item) : nullptr;
+        CTipiElementi* element = item->type() >= QGraphicsItem::UserType ? CTipiElementi::di(item) : nullptr;
         // A locked element, and what hangs from it, stays where it is.
         bool locked = element && element->bloccato();
         for (QGraphicsItem* up = item->parentItem(); !locked && up && up != this; up = up->parentItem()) {
-            const CTipiElementi* owner = dynamic_cast<CTipiElementi*>(up);
+            const CTipiElementi* owner = CTipiElementi::di(up);
             locked = owner && owner->bloccato();
         }
         // Only what changes is set: every setter is an item change, and a
