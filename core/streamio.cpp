@@ -3,6 +3,7 @@
 #include "core/pacchettoflusso.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -172,8 +173,9 @@ bool StreamIO::readColor(QDataStream& in, QColor& colour)
     const int spec = qint8(raw[0]);
     if (spec < QColor::Invalid || spec > QColor::ExtendedRgb)
         return fail(in);
-    // The same bytes as the last colour's are that colour: a drawing's
-    // records repeat few, and the decoding stream costs a buffer each time.
+    // The same bytes as one of the last colours' are that colour: a
+    // drawing's records repeat few (a text holds two, its own and its
+    // background's), and the decoding stream costs a buffer each time.
     struct Letto
     {
         char raw[kColorBytes];
@@ -181,11 +183,14 @@ bool StreamIO::readColor(QDataStream& in, QColor& colour)
         QDataStream::ByteOrder order = QDataStream::BigEndian;
         QColor colour;
     };
-    thread_local Letto last;
-    if (last.version == in.version() && last.order == in.byteOrder()
-        && std::memcmp(last.raw, raw, kColorBytes) == 0) {
-        colour = last.colour;
-        return true;
+    thread_local std::array<Letto, 4> recenti;
+    thread_local size_t prossimo = 0;
+    for (const Letto& seen : recenti) {
+        if (seen.version == in.version() && seen.order == in.byteOrder()
+            && std::memcmp(seen.raw, raw, kColorBytes) == 0) {
+            colour = seen.colour;
+            return true;
+        }
     }
     // The toolkit decodes the checked bytes itself.
     QDataStream fields(QByteArray::fromRawData(raw, kColorBytes));
@@ -199,6 +204,8 @@ bool StreamIO::readColor(QDataStream& in, QColor& colour)
         if (!std::isfinite(r) || !std::isfinite(g) || !std::isfinite(b) || !std::isfinite(a))
             return fail(in);
     }
+    Letto& last = recenti[prossimo];
+    prossimo = (prossimo + 1) % recenti.size();
     std::memcpy(last.raw, raw, kColorBytes);
     last.version = in.version();
     last.order = in.byteOrder();

@@ -83,6 +83,49 @@ private slots:
         checkRoundTrip(colour, &CSerialize::readColor);
     }
 
+    void colourRunsAsWritten_data()
+    {
+        QTest::addColumn<QString>("order");
+        QTest::newRow("two by turns") << QStringLiteral("abababab");
+        QTest::newRow("more than are kept, by turns") << QStringLiteral("abcdefabcdefa");
+        QTest::newRow("back to an old one") << QStringLiteral("abcdeaebdca");
+        QTest::newRow("the same over and over") << QStringLiteral("aaaab");
+    }
+    // A run of colours, some met again, reads back each as written, and so
+    // after the same bytes in a stream of another version.
+    void colourRunsAsWritten()
+    {
+        QFETCH(QString, order);
+        const QList<QColor> colours = {QColor(1, 2, 3, 4),
+                                       QColor::fromHsv(300, 20, 40, 200),
+                                       QColor::fromCmyk(1, 2, 3, 4, 5),
+                                       QColor::fromHsl(10, 20, 30),
+                                       QColor(255, 255, 255),
+                                       QColor::fromRgbF(0.25, 0.5, 0.75).convertTo(QColor::ExtendedRgb)};
+        for (const int version : {int(_DataStream_), int(QDataStream::Qt_4_0)}) {
+            QByteArray bytes;
+            {
+                QDataStream out(&bytes, QIODevice::WriteOnly);
+                out.setVersion(version);
+                for (const QChar c : order)
+                    out << colours.at(c.unicode() - 'a');
+            }
+            QDataStream in(bytes);
+            in.setVersion(version);
+            QDataStream plain(bytes);
+            plain.setVersion(version);
+            for (int i = 0; i < order.size(); ++i) {
+                QColor read;
+                QVERIFY(CSerialize::readColor(in, read));
+                QColor expected;
+                plain >> expected;
+                QCOMPARE(read, expected);
+                QCOMPARE(read.spec(), expected.spec());
+            }
+            QVERIFY(in.atEnd());
+        }
+    }
+
     void brushRoundTrip_data()
     {
         QTest::addColumn<QBrush>("brush");
