@@ -387,6 +387,22 @@ bool StreamIO::readFont(QDataStream& in, QFont& font)
     device->seek(start);
     if (!sound || families < 0 || families > (end - at) / kStringBytes)
         return fail(in);
+    // The same bytes as the last font's are that font: a drawing's texts
+    // share few, and the toolkit's reader resolves each anew.
+    struct Letto
+    {
+        QByteArray raw;
+        int version = -1;
+        QDataStream::ByteOrder order = QDataStream::BigEndian;
+        QFont font;
+    };
+    thread_local Letto last;
+    if (!last.raw.isEmpty() && last.version == in.version() && last.order == in.byteOrder()
+        && end - start >= last.raw.size() && device->peek(last.raw.size()) == last.raw) {
+        in.skipRawData(last.raw.size());
+        font = last.font;
+        return in.status() == QDataStream::Ok;
+    }
     in >> font;
     if (in.status() != QDataStream::Ok)
         return false;
@@ -397,8 +413,19 @@ bool StreamIO::readFont(QDataStream& in, QFont& font)
     if ((points != -1 && !(points > 0 && qIsFinite(points))) || (pixels != -1 && pixels <= 0))
         return fail(in);
     // The glyph cache sizes its glyphs in ints.
-    return verificaMisure(in, points <= kCorpoMassimo && pixels <= kCorpoMassimo,
-                          QCoreApplication::translate("CSerialize", "carattere"));
+    if (!verificaMisure(in, points <= kCorpoMassimo && pixels <= kCorpoMassimo,
+                        QCoreApplication::translate("CSerialize", "carattere")))
+        return false;
+    const qint64 after = device->pos();
+    if (after > start && device->seek(start)) {
+        last.raw = device->read(after - start);
+        if (last.raw.size() != after - start)
+            last.raw.clear();
+        last.version = in.version();
+        last.order = in.byteOrder();
+        last.font = font;
+    }
+    return device->seek(after) || fail(in);
 }
 
 QString StreamIO::lastReadError(const QDataStream& in)

@@ -204,6 +204,51 @@ private slots:
         QCOMPARE(written(read), expected);
     }
 
+    void fontsRunAsWritten_data()
+    {
+        QTest::addColumn<QString>("order");
+        QTest::newRow("one again and again") << QStringLiteral("aaaa");
+        QTest::newRow("by turns") << QStringLiteral("abab");
+        QTest::newRow("a size apart, then back") << QStringLiteral("aacbca");
+    }
+    // A run of fonts, some met again, each followed by a number: each reads
+    // back as written and leaves the number after it in its place.
+    void fontsRunAsWritten()
+    {
+        QFETCH(QString, order);
+        QFont bold(QStringLiteral("DejaVu Sans"), 13, QFont::Bold, true);
+        bold.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Serif")});
+        QFont larger = bold;
+        larger.setPointSize(14);
+        const QList<QFont> fonts = {bold, QFont(), larger};
+        QByteArray bytes;
+        for (int i = 0; i < order.size(); ++i)
+            bytes += written(fonts.at(order.at(i).unicode() - 'a')) + written(qint32(i));
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QDataStream in(&buffer);
+        in.setVersion(_DataStream_);
+        for (int i = 0; i < order.size(); ++i) {
+            QFont read;
+            QVERIFY(CSerialize::readFont(in, read));
+            QCOMPARE(written(read), written(fonts.at(order.at(i).unicode() - 'a')));
+            qint32 marker = -1;
+            in >> marker;
+            QCOMPARE(marker, qint32(i));
+        }
+        QVERIFY(in.atEnd());
+        // The font met last, cut short, is damage as any cut font is.
+        QByteArray cut = written(fonts.at(order.back().unicode() - 'a'));
+        cut.chop(3);
+        QBuffer shortBuffer(&cut);
+        shortBuffer.open(QIODevice::ReadOnly);
+        QDataStream shortIn(&shortBuffer);
+        shortIn.setVersion(_DataStream_);
+        QFont none;
+        QVERIFY(!CSerialize::readFont(shortIn, none));
+        QVERIFY(shortIn.status() != QDataStream::Ok);
+    }
+
     // Counts and enumerations that the toolkit's readers would trust: each
     // is refused with the stream marked corrupt, before any allocation.
     void hostileValues_data()
