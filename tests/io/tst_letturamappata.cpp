@@ -152,7 +152,7 @@ void TestLetturaMappata::readsAsABuffer()
     }
 }
 
-// Reads only: no writing, no place outside its bytes.
+// Reads only: no writing, no place outside its bytes; looks ahead in place.
 void TestLetturaMappata::onlyWithinItsBytes()
 {
     const QByteArray bytes = scritto(3, 5);
@@ -167,6 +167,13 @@ void TestLetturaMappata::onlyWithinItsBytes()
     QVERIFY(device.atEnd());
     char c = 0;
     QCOMPARE(device.read(&c, 1), qint64(0));
+    // A look ahead leaves the place as it was.
+    QVERIFY(device.seek(2));
+    QCOMPARE(device.peek(6), bytes.mid(2, 6));
+    QCOMPARE(device.pos(), qint64(2));
+    QCOMPARE(device.read(6), bytes.mid(2, 6));
+    QCOMPARE(device.peek(bytes.size()), bytes.mid(8));
+    QCOMPARE(device.pos(), qint64(8));
     QVERIFY(device.seek(0));
     QCOMPARE(device.readAll(), bytes);
 
