@@ -296,8 +296,15 @@ bool CTipoLucRec::failBlock(QDataStream& in, int typeWord)
 void CTipoLucRec::reparentChild(QGraphicsItem* child, QGraphicsItem* container)
 {
     QGraphicsItem::GraphicsItemFlags flags = child->flags();
-    child->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
-    child->setParentItem(container);
+    // Made under its container already, as a reader makes it: nothing
+    // moves, and the flag turned off and on again would only tell the floor.
+    const bool moves = child->parentItem() != container;
+    if (moves) {
+        child->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+        child->setParentItem(container);
+    } else {
+        FloorPaintEffect::noteChildChanged(child);
+    }
     // On a floor that takes no input the element takes none either, as
     // acceptMouseLayer would leave it.
     if (container && !container->isEnabled() && !container->parentItem() && container->type() == kTypePiani) {
