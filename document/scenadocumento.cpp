@@ -9,40 +9,43 @@ namespace {
 // Each element a selection changes asks whose scene its own is, and a
 // cross cast costs as much as the rest of its change: the last answer is
 // kept while no document's scene has gone since.
-std::atomic<quint64> scenePassate{0};
-
-struct UltimaRisposta
+std::atomic<quint64>& scenePassate()
 {
-    const QGraphicsScene* scena = nullptr;
-    ScenaDocumento* propria = nullptr;
-    quint64 passate = 0;
-};
-
-thread_local UltimaRisposta ultima;
+    static std::atomic<quint64> passate{0};
+    return passate;
+}
 
 } // namespace
 
 ScenaDocumento::~ScenaDocumento()
 {
     // Its place may hold another scene next.
-    scenePassate.fetch_add(1, std::memory_order_acq_rel);
+    scenePassate().fetch_add(1, std::memory_order_acq_rel);
 }
 
 ScenaDocumento* ScenaDocumento::di(const QGraphicsScene* scene)
 {
+    struct UltimaRisposta
+    {
+        const QGraphicsScene* scena = nullptr;
+        ScenaDocumento* propria = nullptr;
+        quint64 passate = 0;
+    };
+    thread_local UltimaRisposta ultima;
+
     if (!scene)
         return nullptr;
-    const quint64 passate = scenePassate.load(std::memory_order_acquire);
-    UltimaRisposta& u = ultima;
-    if (u.scena == scene && u.passate == passate)
-        return u.propria;
+    const quint64 passate = scenePassate().load(std::memory_order_acquire);
+    if (ultima.scena == scene && ultima.passate == passate)
+        return ultima.propria;
     auto* own = dynamic_cast<ScenaDocumento*>(const_cast<QGraphicsScene*>(scene));
     // Only a document's scene is kept: a plain one may become a document's
     // as it is being made.
     if (own)
-        u = UltimaRisposta{scene, own, passate};
+        ultima = UltimaRisposta{scene, own, passate};
     return own;
 }
+
 Documento* ScenaDocumento::documentoDi(const QGraphicsScene* scene)
 {
     const ScenaDocumento* own = di(scene);
