@@ -223,37 +223,27 @@ void CTipiElementi::recalculateGeometry(QGraphicsItem* item)
         item->setTransform(utility::sanitizeTransform(item->transform()));
     }
 
-    switch (ElementKinds::repairOf(item)) {
-    case ElementKinds::RepairRebuild:
-        element->setSelectableMovable();
-        element->aggiornaPos();
-        element->updateHandles();
-        element->updateLabels();
-        break;
-    case ElementKinds::RepairEnds:
-        // The segment keeps its ends where they are in the scene and drops
-        // its transform and position.
-        if (QGraphicsLineItem* segment = dynamic_cast<QGraphicsLineItem*>(item)) {
-            const QPointF p1 = segment->mapToScene(segment->line().p1());
-            const QPointF p2 = segment->mapToScene(segment->line().p2());
-            segment->setScale(1);
-            segment->setRotation(0);
-            segment->setTransform(QTransform());
-            element->setPosNoSignal(QPointF(0, 0));
-            segment->setLine(QLineF(p1, p2));
-            element->updateHandles();
-            element->updateLabels();
-        }
-        break;
-    case ElementKinds::RepairPosition: element->aggiornaPos(); break;
-    case ElementKinds::RepairLinear: {
-        const QTransform t = item->transform();
-        const QTransform linear(t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), 0, 0, t.m33());
-        item->setTransform(linear);
-        item->setPos(item->pos() + QPointF(t.m31(), t.m32()));
-        break;
+    if (ElementKinds::Riparazione ripara = ElementKinds::riparazioneDi(item)) {
+        ripara(*element, *item);
+        return;
     }
-    }
+    const QTransform t = item->transform();
+    const QTransform linear(t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), 0, 0, t.m33());
+    item->setTransform(linear);
+    item->setPos(item->pos() + QPointF(t.m31(), t.m32()));
+}
+
+void CTipiElementi::riparaRicostruendo(CTipiElementi& element, QGraphicsItem&)
+{
+    element.setSelectableMovable();
+    element.aggiornaPos();
+    element.updateHandles();
+    element.updateLabels();
+}
+
+void CTipiElementi::riparaPosizione(CTipiElementi& element, QGraphicsItem&)
+{
+    element.aggiornaPos();
 }
 
 void CTipiElementi::inverti(QPointF, Ogre::Vector3, bool, bool) {}

@@ -64,6 +64,10 @@ public:
     // a segment's ends off its line) the way its kind is repaired; any
     // other item is left as it is.
     static void recalculateGeometry(QGraphicsItem* item);
+    // Two ways of settling that kinds register: picked again with its
+    // position, grips and labels rebuilt; its position recomputed.
+    static void riparaRicostruendo(CTipiElementi& element, QGraphicsItem& item);
+    static void riparaPosizione(CTipiElementi& element, QGraphicsItem& item);
     virtual void trasla(qreal dx, qreal dy);
     // Degrees. inPlace turns the element about its own origin; relative adds
     // the angle to its current rotation instead of setting it.

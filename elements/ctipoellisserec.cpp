@@ -497,6 +497,6 @@ namespace {
 const ElementKinds::Registrazione registrazione(
     TYPE_CIRCLE, &CTipoEllisseRec::readRecord,
     [](Documento* window) -> CTipiElementi* { return window->defaultCircle(); },
-    &nuovoPrototipoDi<CTipoEllisseRec>);
+    &nuovoPrototipoDi<CTipoEllisseRec>, &CTipiElementi::riparaRicostruendo);
 
 } // namespace

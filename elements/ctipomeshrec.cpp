@@ -465,6 +465,7 @@ CTipiElementi* nuovaMesh(Documento* window)
 
 const ElementKinds::Registrazione registrazione(
     TYPE_MESH, &CTipoMeshRec::readRecord,
-    [](Documento* window) -> CTipiElementi* { return window->defaultMesh(); }, &nuovaMesh);
+    [](Documento* window) -> CTipiElementi* { return window->defaultMesh(); }, &nuovaMesh,
+    &CTipiElementi::riparaPosizione);
 
 } // namespace

@@ -1114,6 +1114,22 @@ void CTipoSegRec::setPen(const QPen& pen)
 // The bounds of a stroke of the line, worked out directly: building the
 // stroke for every segment is what made large drawings slow. Square caps
 // reach half the width past both ends.
+void CTipoSegRec::riparaEstremi(CTipiElementi& element, QGraphicsItem& item)
+{
+    auto* segment = dynamic_cast<QGraphicsLineItem*>(&item);
+    if (!segment)
+        return;
+    const QPointF p1 = segment->mapToScene(segment->line().p1());
+    const QPointF p2 = segment->mapToScene(segment->line().p2());
+    segment->setScale(1);
+    segment->setRotation(0);
+    segment->setTransform(QTransform());
+    element.setPosNoSignal(QPointF(0, 0));
+    segment->setLine(QLineF(p1, p2));
+    element.updateHandles();
+    element.updateLabels();
+}
+
 QLineF CTipoSegRec::lineaLetta(const QLineF& line)
 {
     return line.length() <= kZeroLength ? QLineF(line.p1(), line.p1() + QPointF(0.01, 0.01)) : line;
@@ -1302,6 +1318,6 @@ namespace {
 const ElementKinds::Registrazione registrazione(
     TYPE_SEGMENTI, &CTipoSegRec::readRecord,
     [](Documento* window) -> CTipiElementi* { return window->defaultSegment(); },
-    &nuovoPrototipoDi<CTipoSegRec>);
+    &nuovoPrototipoDi<CTipoSegRec>, &CTipoSegRec::riparaEstremi);
 
 } // namespace

@@ -31,6 +31,9 @@ public:
     static QGraphicsItem* readRecord(QDataStream& in, QGraphicsItem* parent, Documento* window);
     // The line as the reader takes it: one of no length gets 0.01 a side.
     static QLineF lineaLetta(const QLineF& line);
+    // How the kind settles after a geometry repair: its ends stay where
+    // they are in the scene, its transform and position are dropped.
+    static void riparaEstremi(CTipiElementi& element, QGraphicsItem& item);
     void removeAllLabel() override;
     void trasla(qreal dx, qreal dy) override;
     void ruota(QPointF centre, qreal angle, bool first, bool second) override;

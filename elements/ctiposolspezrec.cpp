@@ -813,6 +813,6 @@ namespace {
 const ElementKinds::Registrazione registrazione(
     TYPE_POLYGON, &CTipoSolSpezRec::readRecord,
     [](Documento* window) -> CTipiElementi* { return window->defaultPolygon(); },
-    &nuovoPrototipoDi<CTipoSolSpezRec>);
+    &nuovoPrototipoDi<CTipoSolSpezRec>, &CTipiElementi::riparaRicostruendo);
 
 } // namespace

@@ -35,127 +35,127 @@ auto& rows()
 {
     static K::Kind kinds[] = {
         {TYPE_PIANI, "CTipoLucRec", NOME("piano"), K::InFile | K::InBlock, K::ChildrenListed, 0, 0, nullptr,
-         -1, K::PickByButton, K::Sheet | K::Groupable | K::HoldsLengthLabels, K::RepairLinear, 0},
+         -1, K::PickByButton, K::Sheet | K::Groupable | K::HoldsLengthLabels, 0},
         {TYPE_OGGETTI, "CTipoObjRec", NOME("oggetto"), kDrawing | K::OnClipboard, K::ChildrenInRecord, 0, 0,
          "toolButton_Oggetti", kOggettoPanel, K::PickByButton,
          K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices | K::Stackable | K::Principal
              | K::Listed | K::SplitsIntoSegments | K::HoldsLengthLabels | K::OutlinesForBucket,
-         K::RepairLinear, TYPE_INFISSO},
+         TYPE_INFISSO},
         {TYPE_IMMAGINI, "CTipoPixmapRec", NOME("immagine"), kDrawing | K::OnClipboard, K::ChildrenListed, 0,
          0, "toolButton_Immagini", kImmaginePanel, K::PickByButton,
          K::Drawing | K::Groupable | K::GripsWithoutVertices | K::Stackable | K::Principal | K::Listed,
-         K::RepairLinear, 0},
+         0},
         {TYPE_SEGMENTI, "CTipoSegRec", NOME("segmento"), kDrawing | K::OnClipboard, K::ChildrenListed,
          TYPE_MARKER, slot(K::ProtoSegment), "toolButton_Linea", kSegmentiPanel, K::PickByButton,
          K::Drawing | K::GripsDrawn | K::GripsOnDemand | K::GripsReshape | K::Groupable | K::GripsWithoutVertices
              | K::Stackable | K::Principal | K::Listed | K::OutlinesForBucket,
-         K::RepairEnds, 0},
+         0},
         // Never written any more, but older files list labels as children.
         {TYPE_LABEL, "LabelGraphics", NOME("etichetta"), K::OnClipboard, K::ChildrenListed, 0, 0, nullptr, -1,
-         K::PickAsOwner, K::LabelOfOwner | K::Adornment | K::Listed | K::FollowsOwner, K::RepairLinear, 0},
+         K::PickAsOwner, K::LabelOfOwner | K::Adornment | K::Listed | K::FollowsOwner, 0},
         {TYPE_HANDLE, "RectHandle", NOME("maniglia"), 0, K::ChildrenListed, 0, 0, nullptr, -1, K::PickAsOwner,
-         K::Adornment | K::FollowsOwner, K::RepairLinear, 0},
+         K::Adornment | K::FollowsOwner, 0},
         // Holes travel inside the polygon record.
         {TYPE_POLYGON, "CTipoSolSpezRec", NOME("poligono"), kDrawing | K::OnClipboard, K::ChildrenNone, 0,
          slot(K::ProtoPolygon), "toolButton_Poligoni", kPoligonoPanel, K::PickByButton,
          K::Drawing | K::GripsDrawn | K::GripsReshape | K::Groupable | K::Stackable | K::Principal | K::Listed
              | K::SplitsIntoSegments | K::OutlinesForBucket,
-         K::RepairRebuild, TYPE_WALL},
+         TYPE_WALL},
         {TYPE_CIRCLE, "CTipoEllisseRec", NOME("cerchio"), kDrawing | K::OnClipboard, K::ChildrenListed, 0,
          slot(K::ProtoCircle), "toolButton_Cerchi", kCerchioPanel, K::PickByButton,
          K::Drawing | K::GripsDrawn | K::GripsReshape | K::Groupable | K::GripsWithoutVertices | K::Stackable | K::Principal
              | K::Listed | K::SplitsIntoSegments | K::OutlinesForBucket,
-         K::RepairRebuild, TYPE_WALL},
+         TYPE_WALL},
         // The defaults block holds the arc prototype twice.
         {TYPE_ARC, "CTipoArcoRec", NOME("arco"), kDrawing | K::OnClipboard, K::ChildrenListed, 0,
          slot(K::ProtoArc) | slot(K::ProtoArcAgain), "toolButton_Archi", kArcoPanel, K::PickByButton,
          K::Drawing | K::GripsDrawn | K::GripsReshape | K::Groupable | K::GripsWithoutVertices | K::Stackable | K::Principal
              | K::Listed | K::SplitsIntoSegments | K::OutlinesForBucket,
-         K::RepairLinear, 0},
+         0},
         // Read from stored files and the clipboard only: no tool draws one.
         {TYPE_SECTOR, "MyArcGraphicItem", NOME("settore"), kDrawing | K::OnClipboard, K::ChildrenListed, 0, 0,
          "toolButton_Archi", kArcoPanel, K::PickByButton,
-         K::Drawing | K::GripsDrawn | K::GripsReshape | K::Groupable | K::Stackable | K::Listed, K::RepairLinear, 0},
+         K::Drawing | K::GripsDrawn | K::GripsReshape | K::Groupable | K::Stackable | K::Listed, 0},
         {TYPE_POLYGON_EXT, nullptr, NOME("poligono esteso"), 0, K::ChildrenListed, 0, 0, nullptr, -1,
-         K::PickByButton, 0, K::RepairLinear, 0},
+         K::PickByButton, 0, 0},
         {TYPE_TEXT, "CTipoTxtRec", NOME("testo"), kDrawing | K::OnClipboard, K::ChildrenListed, 0,
          slot(K::ProtoText), "toolButton_Testo", kTestoPanel, K::PickByButton,
          K::Drawing | K::GripsDrawn | K::GripsOnDemand | K::GripsReshape | K::Groupable | K::GripsWithoutVertices
              | K::Stackable | K::Principal | K::Listed,
-         K::RepairLinear, 0},
+         0},
         // Its labels are in its record; its markers, listed after it in a
         // document and nowhere else, are rebuilt from its points.
         {TYPE_DIMENSION, "CTipoQuoteRec", NOME("quota"), kDrawing | K::OnClipboard, K::ChildrenListed,
          TYPE_MARKER, slot(K::ProtoDimension), "toolButton_Dimension", kQuotePanel, K::PickByButton,
          K::Drawing | K::GripsDrawn | K::GripsOnDemand | K::EditableLabels | K::GripsReshape | K::Groupable
              | K::Stackable | K::Principal | K::Listed | K::SplitsIntoSegments | K::LengthLabels,
-         K::RepairLinear, 0},
+         0},
         // End marks belong to their segment or dimension: no block lists them.
         {TYPE_MARKER, "MyMarkerGraphicItem", NOME("marcatore"), K::InFile | K::InObject | K::OnClipboard,
          K::ChildrenListed, 0, 0, "toolButton_Marker", kMarkerPanel, K::PickAsOwner,
-         K::Drawing | K::Stackable | K::FollowsOwner, K::RepairLinear, 0},
+         K::Drawing | K::Stackable | K::FollowsOwner, 0},
         {TYPE_SNAP_POINT, nullptr, NOME("punto di aggancio"), 0, K::ChildrenListed, 0, 0, nullptr, -1,
-         K::PickByButton, K::FollowsOwner, K::RepairLinear, 0},
+         K::PickByButton, K::FollowsOwner, 0},
         // A document's camera record goes into the window's own camera.
         {TYPE_CAMERA, "cameraItem", NOME("camera"), K::OnOverlayAlways | K::OnClipboard, K::ChildrenListed, 0,
-         0, nullptr, kCameraoPanel, K::PickAlways, K::GripsReshape, K::RepairLinear, 0},
+         0, nullptr, kCameraoPanel, K::PickAlways, K::GripsReshape, 0},
         {TYPE_RECT, "CTipoRetRec", NOME("rettangolo"), kDrawing | K::OnClipboard, K::ChildrenListed, 0,
          slot(K::ProtoRect), "toolButton_Rettangolo", kRettangoloPanel, K::PickByButton,
          K::Drawing | K::GripsDrawn | K::GripsReshape | K::Groupable | K::GripsWithoutVertices | K::Stackable | K::Principal
              | K::Listed | K::SplitsIntoSegments | K::OutlinesForBucket,
-         K::RepairLinear, 0},
+         0},
         {TYPE_STAIRS, "CTipoScalaRec", NOME("scala"), kDrawing | K::OnClipboard, K::ChildrenListed, 0,
          slot(K::ProtoStair), "toolButton_Scale", kScalaPanel, K::PickByButton,
          K::Drawing | K::GripsDrawn | K::GripsReshape | K::Groupable | K::GripsWithoutVertices | K::Stackable | K::Principal
              | K::Listed | K::SplitsIntoSegments | K::OutlinesForBucket,
-         K::RepairLinear, 0},
+         0},
         {TYPE_MESH, "CTipoMeshRec", NOME("mesh"), kDrawing | K::OnClipboard, K::ChildrenListed, 0,
          slot(K::ProtoMesh), "toolButton_Mesh", kMeshPanel, K::PickByButton,
          K::Drawing | K::GripsDrawn | K::GripsReshape | K::Groupable | K::Stackable | K::Principal | K::Listed
              | K::SplitsIntoSegments | K::OutlinesForBucket,
-         K::RepairPosition, 0},
+         0},
         // A floor shown on a print sheet: no drawing holds it.
         {TYPE_PICT, "PictureGraphicsItem", NOME("immagine di impaginazione"), 0, K::ChildrenListed, 0, 0,
          "toolButton_Immagini", -1, K::PickByButton,
-         K::GripsReshape | K::GripsWithoutVertices | K::Principal | K::Listed, K::RepairLinear, 0},
+         K::GripsReshape | K::GripsWithoutVertices | K::Principal | K::Listed, 0},
         {TYPE_CAMERAHANDLE, "cameraHandle", NOME("maniglia della camera"), 0, K::ChildrenListed, 0, 0,
-         nullptr, -1, K::PickAlways, K::FollowsOwner, K::RepairLinear, 0},
+         nullptr, -1, K::PickAlways, K::FollowsOwner, 0},
         {TYPE_NEARFAR, "NearFarGraphicEement", NOME("piani di ritaglio della camera"), 0, K::ChildrenListed,
-         0, 0, nullptr, -1, K::PickAlways, K::FollowsOwner, K::RepairLinear, 0},
+         0, 0, nullptr, -1, K::PickAlways, K::FollowsOwner, 0},
         // Older library objects held lights; they are read and no longer written there.
         {TYPE_LIGHT, "CTipoLuceRec", NOME("luce"),
          K::InFile | K::InBlock | K::InOlderObject | K::OnClipboard | K::OnOverlay, K::ChildrenListed, 0,
          slot(K::ProtoLight), "toolButton_Luci", kLucePanel, K::PickByButton,
-         K::GivesWayOnOpen | K::Principal | K::Listed, K::RepairLinear, 0},
+         K::GivesWayOnOpen | K::Principal | K::Listed, 0},
         {TYPE_WALL, "CTipoMurRec", NOME("muro"), kDrawing | K::OnClipboard, K::ChildrenInRecord, 0,
          slot(K::ProtoWall), "toolButton_Muri", kMuroPanel, K::PickByButton,
          K::Drawing | K::GripsDrawn | K::GripsOnDemand | K::GripsReshape | K::Groupable | K::GripsWithoutVertices
              | K::Stackable | K::Principal | K::Listed | K::SplitsIntoSegments | K::HoldsLengthLabels
              | K::OutlinesForBucket,
-         K::RepairLinear, 0},
+         0},
         // Openings travel inside their wall's record.
         {TYPE_OPENING, "CTipoAperturaRec", NOME("porta o finestra"), 0, K::ChildrenListed, 0,
          slot(K::ProtoOpening), "toolButton_Aperture", kAperturaPanel, K::PickByButton,
          K::Drawing | K::GripsDrawn | K::EditableLabels | K::GripsReshape | K::GripsWithoutVertices | K::Principal | K::Listed
              | K::SplitsIntoSegments | K::LengthLabels,
-         K::RepairLinear, 0},
+         0},
         {TYPE_PUNTO, "MyPuntoGraphicItem", NOME("punto 3D"), kDrawing | K::OnClipboard | K::OnOverlay,
          K::ChildrenListed, 0, slot(K::ProtoPoint), "toolButton_Marker", kMarkerPanel, K::PickByButton,
-         K::Drawing | K::Groupable | K::Stackable | K::Principal | K::Listed, K::RepairLinear, 0},
+         K::Drawing | K::Groupable | K::Stackable | K::Principal | K::Listed, 0},
         {TYPE_DXFGRAPHICITEM, "DXFGraphicsItem", NOME("blocco DWG/DXF"), kDrawing | K::OnClipboard,
          K::ChildrenInRecord, 0, 0, "toolButton_dxf", kDWGDXFPanel, K::PickByButton,
          K::OpacityAfterRecord | K::Drawing | K::Groupable | K::GripsWithoutVertices | K::Stackable
              | K::Principal | K::Listed | K::HoldsLengthLabels,
-         K::RepairLinear, 0},
+         0},
         // Block grips answer the bare code.
         {TYPE_HANDLEDXF, "dxfHandle", NOME("maniglia DWG/DXF"), 0, K::ChildrenListed, 0, 0, nullptr, -1,
-         K::PickByButton, 0, K::RepairLinear, 0},
+         K::PickByButton, 0, 0},
         // A frame travels inside its opening's record.
         {TYPE_INFISSO, "CTipoInfissoRec", NOME("infisso"), 0, K::ChildrenListed, 0, 0, nullptr, -1,
-         K::PickNever, K::GripsWithoutVertices, K::RepairLinear, 0},
+         K::PickNever, K::GripsWithoutVertices, 0},
         {TYPE_CLOUD, "CTipoCloudRec", NOME("nuvola di punti"), K::InFile | K::InBlock | K::OnClipboard,
          K::ChildrenListed, 0, 0, "toolButton_cloud", kCloudPanel, K::PickByButton,
-         K::Drawing | K::Groupable | K::GripsWithoutVertices | K::Principal | K::Listed, K::RepairLinear, 0},
+         K::Drawing | K::Groupable | K::GripsWithoutVertices | K::Principal | K::Listed, 0},
     };
     return kinds;
 }
@@ -240,10 +240,10 @@ bool ElementKinds::hasTrait(const QGraphicsItem* item, Trait trait)
     return kind && (kind->traits & trait);
 }
 
-ElementKinds::Repair ElementKinds::repairOf(const QGraphicsItem* item)
+ElementKinds::Riparazione ElementKinds::riparazioneDi(const QGraphicsItem* item)
 {
     const Kind* kind = of(item);
-    return kind ? kind->repair : RepairLinear;
+    return kind ? kind->ripara : nullptr;
 }
 
 bool ElementKinds::isPartOfParent(const QGraphicsItem* item)
@@ -252,7 +252,8 @@ bool ElementKinds::isPartOfParent(const QGraphicsItem* item)
     return kind && kind->partOf && is(item->parentItem(), kind->partOf);
 }
 
-ElementKinds::Registrazione::Registrazione(int kind, Reader reader, Prototype prototype, PrototypeMaker maker)
+ElementKinds::Registrazione::Registrazione(int kind, Reader reader, Prototype prototype, PrototypeMaker maker,
+                                          Riparazione ripara)
 {
     // Only a kind the table declares with a class of its own, once; the
     // kind's prototype with its maker, for its slots.
@@ -264,6 +265,7 @@ ElementKinds::Registrazione::Registrazione(int kind, Reader reader, Prototype pr
     row->reader = reader;
     row->prototype = prototype;
     row->maker = maker;
+    row->ripara = ripara;
 }
 
 bool ElementKinds::canRead(int code)

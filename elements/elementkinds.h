@@ -31,13 +31,18 @@ public:
     // A new prototype of the kind for the window, as the document keeps it:
     // what the document makes at the prototype's first use.
     using PrototypeMaker = CTipiElementi* (*)(Documento* window);
+    // How a geometry repair settles an element of the kind; without one,
+    // the translation of its transform moves into its position.
+    using Riparazione = void (*)(CTipiElementi& element, QGraphicsItem& item);
 
     // What a kind's own class registers in its row (bare code TYPE_…), one
-    // static object at the end of its .cpp: the reader of its record, and
-    // for a kind with prototype slots the window's prototype and its maker.
+    // static object at the end of its .cpp: the reader of its record, for
+    // a kind with prototype slots the window's prototype and its maker, and
+    // how its geometry is settled after a repair.
     struct Registrazione
     {
-        Registrazione(int kind, Reader reader, Prototype prototype = nullptr, PrototypeMaker maker = nullptr);
+        Registrazione(int kind, Reader reader, Prototype prototype = nullptr, PrototypeMaker maker = nullptr,
+                      Riparazione ripara = nullptr);
     };
 
     // Where an element of the kind may be held.
@@ -89,14 +94,6 @@ public:
         GripsDrawn = 0x80000,         // its grips are drawn, items standing only where one is used
     };
 
-    // How a geometry repair settles an element of the kind.
-    enum Repair {
-        RepairLinear,   // the translation of its transform moves into its position
-        RepairRebuild,  // picked again; position, grips and labels rebuilt
-        RepairEnds,     // its ends stay where they are in the scene; transform and position dropped
-        RepairPosition, // its position recomputed
-    };
-
     // The prototype records of the defaults block, in block order.
     enum PrototypeSlot {
         ProtoPolygon,
@@ -129,12 +126,12 @@ public:
         int panelPage;             // page of the property panel, -1 for none
         Pick pick;
         unsigned traits; // Trait
-        Repair repair;
         int partOf; // under an element of this kind it is a part of it, never grouped apart
         // What the kind's class registered, null without:
         Reader reader = nullptr;       // null: this build cannot read the kind
         Prototype prototype = nullptr; // null: the slots are written as absent
         PrototypeMaker maker = nullptr;
+        Riparazione ripara = nullptr;
     };
 
     // The row of a type code (UserType + n), or null for any other code.
@@ -154,8 +151,9 @@ public:
     static bool holds(int code, Holder where);
     static bool holds(const QGraphicsItem* item, Holder where);
     static bool hasTrait(const QGraphicsItem* item, Trait trait);
-    // How recalculateGeometry settles the item: RepairLinear for any item of no kind.
-    static Repair repairOf(const QGraphicsItem* item);
+    // How recalculateGeometry settles the item: null for the translation
+    // into the position, as for any item of no kind.
+    static Riparazione riparazioneDi(const QGraphicsItem* item);
     // Whether the item is part of its parent element and stays with it.
     static bool isPartOfParent(const QGraphicsItem* item);
 

@@ -43,6 +43,23 @@ namespace {
 
 using K = ElementKinds;
 
+// The four ways a kind's geometry is settled, by what it registered.
+enum Repair { RepairLinear, RepairRebuild, RepairEnds, RepairPosition, RepairOther };
+
+Repair repairOf(const QGraphicsItem* item)
+{
+    const K::Riparazione ripara = K::riparazioneDi(item);
+    if (!ripara)
+        return RepairLinear;
+    if (ripara == &CTipiElementi::riparaRicostruendo)
+        return RepairRebuild;
+    if (ripara == &CTipoSegRec::riparaEstremi)
+        return RepairEnds;
+    if (ripara == &CTipiElementi::riparaPosizione)
+        return RepairPosition;
+    return RepairOther;
+}
+
 // One built class: how to make one and whether the cast to its own class
 // finds it (and the cast to another class does not).
 struct Built
@@ -418,36 +435,36 @@ void TestElementKinds::traits_data()
     const bool X = true;
     // clang-format off
     //                                                 draw  edLab adorn onDem resh  group noVtx repair                partOf
-    QTest::newRow("floor")       << TYPE_PIANI          << o  << o  << o  << o  << o  << X  << o  << int(K::RepairLinear)   << 0;
-    QTest::newRow("object")      << TYPE_OGGETTI        << X  << o  << o  << o  << X  << X  << X  << int(K::RepairLinear)   << TYPE_INFISSO;
-    QTest::newRow("image")       << TYPE_IMMAGINI       << X  << o  << o  << o  << o  << X  << X  << int(K::RepairLinear)   << 0;
-    QTest::newRow("segment")     << TYPE_SEGMENTI       << X  << o  << o  << X  << X  << X  << X  << int(K::RepairEnds)     << 0;
-    QTest::newRow("label")       << TYPE_LABEL          << o  << o  << X  << o  << o  << o  << o  << int(K::RepairLinear)   << 0;
-    QTest::newRow("grip")        << TYPE_HANDLE         << o  << o  << X  << o  << o  << o  << o  << int(K::RepairLinear)   << 0;
-    QTest::newRow("polygon")     << TYPE_POLYGON        << X  << o  << o  << o  << X  << X  << o  << int(K::RepairRebuild)  << TYPE_WALL;
-    QTest::newRow("circle")      << TYPE_CIRCLE         << X  << o  << o  << o  << X  << X  << X  << int(K::RepairRebuild)  << TYPE_WALL;
-    QTest::newRow("arc")         << TYPE_ARC            << X  << o  << o  << o  << X  << X  << X  << int(K::RepairLinear)   << 0;
-    QTest::newRow("sector")      << TYPE_SECTOR         << X  << o  << o  << o  << X  << X  << o  << int(K::RepairLinear)   << 0;
-    QTest::newRow("polygon ext") << TYPE_POLYGON_EXT    << o  << o  << o  << o  << o  << o  << o  << int(K::RepairLinear)   << 0;
-    QTest::newRow("text")        << TYPE_TEXT           << X  << o  << o  << X  << X  << X  << X  << int(K::RepairLinear)   << 0;
-    QTest::newRow("dimension")   << TYPE_DIMENSION      << X  << X  << o  << X  << X  << X  << o  << int(K::RepairLinear)   << 0;
-    QTest::newRow("marker")      << TYPE_MARKER         << X  << o  << o  << o  << o  << o  << o  << int(K::RepairLinear)   << 0;
-    QTest::newRow("snap point")  << TYPE_SNAP_POINT     << o  << o  << o  << o  << o  << o  << o  << int(K::RepairLinear)   << 0;
-    QTest::newRow("camera")      << TYPE_CAMERA         << o  << o  << o  << o  << X  << o  << o  << int(K::RepairLinear)   << 0;
-    QTest::newRow("rectangle")   << TYPE_RECT           << X  << o  << o  << o  << X  << X  << X  << int(K::RepairLinear)   << 0;
-    QTest::newRow("stairs")      << TYPE_STAIRS         << X  << o  << o  << o  << X  << X  << X  << int(K::RepairLinear)   << 0;
-    QTest::newRow("mesh")        << TYPE_MESH           << X  << o  << o  << o  << X  << X  << o  << int(K::RepairPosition) << 0;
-    QTest::newRow("print floor") << TYPE_PICT           << o  << o  << o  << o  << X  << o  << X  << int(K::RepairLinear)   << 0;
-    QTest::newRow("camera grip") << TYPE_CAMERAHANDLE   << o  << o  << o  << o  << o  << o  << o  << int(K::RepairLinear)   << 0;
-    QTest::newRow("clip planes") << TYPE_NEARFAR        << o  << o  << o  << o  << o  << o  << o  << int(K::RepairLinear)   << 0;
-    QTest::newRow("light")       << TYPE_LIGHT          << o  << o  << o  << o  << o  << o  << o  << int(K::RepairLinear)   << 0;
-    QTest::newRow("wall")        << TYPE_WALL           << X  << o  << o  << X  << X  << X  << X  << int(K::RepairLinear)   << 0;
-    QTest::newRow("opening")     << TYPE_OPENING        << X  << X  << o  << o  << X  << o  << X  << int(K::RepairLinear)   << 0;
-    QTest::newRow("point")       << TYPE_PUNTO          << X  << o  << o  << o  << o  << X  << o  << int(K::RepairLinear)   << 0;
-    QTest::newRow("dxf block")   << TYPE_DXFGRAPHICITEM << X  << o  << o  << o  << o  << X  << X  << int(K::RepairLinear)   << 0;
-    QTest::newRow("dxf grip")    << TYPE_HANDLEDXF      << o  << o  << o  << o  << o  << o  << o  << int(K::RepairLinear)   << 0;
-    QTest::newRow("frame")       << TYPE_INFISSO        << o  << o  << o  << o  << o  << o  << X  << int(K::RepairLinear)   << 0;
-    QTest::newRow("cloud")       << TYPE_CLOUD          << X  << o  << o  << o  << o  << X  << X  << int(K::RepairLinear)   << 0;
+    QTest::newRow("floor")       << TYPE_PIANI          << o  << o  << o  << o  << o  << X  << o  << int(RepairLinear)   << 0;
+    QTest::newRow("object")      << TYPE_OGGETTI        << X  << o  << o  << o  << X  << X  << X  << int(RepairLinear)   << TYPE_INFISSO;
+    QTest::newRow("image")       << TYPE_IMMAGINI       << X  << o  << o  << o  << o  << X  << X  << int(RepairLinear)   << 0;
+    QTest::newRow("segment")     << TYPE_SEGMENTI       << X  << o  << o  << X  << X  << X  << X  << int(RepairEnds)     << 0;
+    QTest::newRow("label")       << TYPE_LABEL          << o  << o  << X  << o  << o  << o  << o  << int(RepairLinear)   << 0;
+    QTest::newRow("grip")        << TYPE_HANDLE         << o  << o  << X  << o  << o  << o  << o  << int(RepairLinear)   << 0;
+    QTest::newRow("polygon")     << TYPE_POLYGON        << X  << o  << o  << o  << X  << X  << o  << int(RepairRebuild)  << TYPE_WALL;
+    QTest::newRow("circle")      << TYPE_CIRCLE         << X  << o  << o  << o  << X  << X  << X  << int(RepairRebuild)  << TYPE_WALL;
+    QTest::newRow("arc")         << TYPE_ARC            << X  << o  << o  << o  << X  << X  << X  << int(RepairLinear)   << 0;
+    QTest::newRow("sector")      << TYPE_SECTOR         << X  << o  << o  << o  << X  << X  << o  << int(RepairLinear)   << 0;
+    QTest::newRow("polygon ext") << TYPE_POLYGON_EXT    << o  << o  << o  << o  << o  << o  << o  << int(RepairLinear)   << 0;
+    QTest::newRow("text")        << TYPE_TEXT           << X  << o  << o  << X  << X  << X  << X  << int(RepairLinear)   << 0;
+    QTest::newRow("dimension")   << TYPE_DIMENSION      << X  << X  << o  << X  << X  << X  << o  << int(RepairLinear)   << 0;
+    QTest::newRow("marker")      << TYPE_MARKER         << X  << o  << o  << o  << o  << o  << o  << int(RepairLinear)   << 0;
+    QTest::newRow("snap point")  << TYPE_SNAP_POINT     << o  << o  << o  << o  << o  << o  << o  << int(RepairLinear)   << 0;
+    QTest::newRow("camera")      << TYPE_CAMERA         << o  << o  << o  << o  << X  << o  << o  << int(RepairLinear)   << 0;
+    QTest::newRow("rectangle")   << TYPE_RECT           << X  << o  << o  << o  << X  << X  << X  << int(RepairLinear)   << 0;
+    QTest::newRow("stairs")      << TYPE_STAIRS         << X  << o  << o  << o  << X  << X  << X  << int(RepairLinear)   << 0;
+    QTest::newRow("mesh")        << TYPE_MESH           << X  << o  << o  << o  << X  << X  << o  << int(RepairPosition) << 0;
+    QTest::newRow("print floor") << TYPE_PICT           << o  << o  << o  << o  << X  << o  << X  << int(RepairLinear)   << 0;
+    QTest::newRow("camera grip") << TYPE_CAMERAHANDLE   << o  << o  << o  << o  << o  << o  << o  << int(RepairLinear)   << 0;
+    QTest::newRow("clip planes") << TYPE_NEARFAR        << o  << o  << o  << o  << o  << o  << o  << int(RepairLinear)   << 0;
+    QTest::newRow("light")       << TYPE_LIGHT          << o  << o  << o  << o  << o  << o  << o  << int(RepairLinear)   << 0;
+    QTest::newRow("wall")        << TYPE_WALL           << X  << o  << o  << X  << X  << X  << X  << int(RepairLinear)   << 0;
+    QTest::newRow("opening")     << TYPE_OPENING        << X  << X  << o  << o  << X  << o  << X  << int(RepairLinear)   << 0;
+    QTest::newRow("point")       << TYPE_PUNTO          << X  << o  << o  << o  << o  << X  << o  << int(RepairLinear)   << 0;
+    QTest::newRow("dxf block")   << TYPE_DXFGRAPHICITEM << X  << o  << o  << o  << o  << X  << X  << int(RepairLinear)   << 0;
+    QTest::newRow("dxf grip")    << TYPE_HANDLEDXF      << o  << o  << o  << o  << o  << o  << o  << int(RepairLinear)   << 0;
+    QTest::newRow("frame")       << TYPE_INFISSO        << o  << o  << o  << o  << o  << o  << X  << int(RepairLinear)   << 0;
+    QTest::newRow("cloud")       << TYPE_CLOUD          << X  << o  << o  << o  << o  << X  << X  << int(RepairLinear)   << 0;
     // clang-format on
 }
 
@@ -472,7 +489,7 @@ void TestElementKinds::traits()
     QCOMPARE(K::hasTrait(&item, K::GripsReshape), gripsReshape);
     QCOMPARE(K::hasTrait(&item, K::Groupable), groupable);
     QCOMPARE(K::hasTrait(&item, K::GripsWithoutVertices), gripsWithoutVertices);
-    QCOMPARE(int(K::repairOf(&item)), repair);
+    QCOMPARE(int(repairOf(&item)), repair);
     QCOMPARE(K::of(&item)->partOf, partOf);
 
     // The element base answers from the same rows: the element itself, and
