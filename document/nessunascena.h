@@ -56,6 +56,7 @@ public:
     bool maniglieDellaBanda(CTipiElementi*) override { return false; }
     void togliNascosto(QGraphicsItem*) override {}
     void scarta(QGraphicsItem*) override {}
+    void liberaAnnullato(QGraphicsItem*) override {}
     bool ridisegnaTuttoPer(qint64, const std::function<QRectF()>&) override { return false; }
     QUndoCommand* passoAggiungi(QGraphicsItem*, QGraphicsScene*, QGraphicsItem*, bool) override
     {
