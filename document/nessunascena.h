@@ -57,6 +57,7 @@ public:
     void togliNascosto(QGraphicsItem*) override {}
     void scarta(QGraphicsItem*) override {}
     void liberaAnnullato(QGraphicsItem*) override {}
+    void usciranno(const QVector<QGraphicsItem*>&) override {}
     bool ridisegnaTuttoPer(qint64, const std::function<QRectF()>&) override { return false; }
     QUndoCommand* passoAggiungi(QGraphicsItem*, QGraphicsScene*, QGraphicsItem*, bool) override
     {

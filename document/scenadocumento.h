@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPointF>
 #include <QTransform>
+#include <QVector>
 
 #include "core/globaliunit.h"
 
@@ -111,6 +112,9 @@ public:
     // item, an undone element of this scene whose add step was dropped,
     // leaves its floor and the scene and is freed once the turn is over.
     virtual void liberaAnnullato(QGraphicsItem* item) = 0;
+    // items are about to leave the scene one after another: the scene's
+    // index lets them all go in one pass.
+    virtual void usciranno(const QVector<QGraphicsItem*>& items) = 0;
     // Asks for the whole scene to be repainted when count elements within
     // area change at once and are most of the drawing. Whether it asked.
     virtual bool ridisegnaTuttoPer(qint64 count, const std::function<QRectF()>& area) = 0;

@@ -562,6 +562,10 @@ public:
     // and the scene with the others dropped in the same turn, and is freed:
     // the history's steps after the current one go together.
     void liberaAnnullato(QGraphicsItem* item) override;
+    void usciranno(const QVector<QGraphicsItem*>& items) override { togliDallIndice(items); }
+    // items, made this turn and never part of a step, leave their parents
+    // and the scene together, and are freed.
+    void liberaInBlocco(const QVector<QGraphicsItem*>& items);
 
 private:
     void initialize();

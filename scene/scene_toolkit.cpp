@@ -121,14 +121,26 @@ void Scene::liberaAnnullati()
     if (m_annullatiDaLiberare.isEmpty())
         return;
     const QVector<GuardedItem> held = std::exchange(m_annullatiDaLiberare, {});
-    // By parent, in the order they came; one taken back meanwhile stays.
-    QHash<QGraphicsItem*, QVector<QGraphicsItem*>> byParent;
-    QVector<QGraphicsItem*> parents;
-    QSet<QGraphicsItem*> seen;
+    // One taken back meanwhile stays.
+    QVector<QGraphicsItem*> items;
+    items.reserve(held.size());
     for (const GuardedItem& guarded : held) {
         QGraphicsItem* item = guarded;
         const auto* e = dynamic_cast<const CTipiElementi*>(item);
-        if (!item || !e || !e->deleted() || item->isVisible() || item->scene() != this || seen.contains(item))
+        if (item && e && e->deleted() && !item->isVisible() && item->scene() == this)
+            items.append(item);
+    }
+    liberaInBlocco(items);
+}
+
+void Scene::liberaInBlocco(const QVector<QGraphicsItem*>& items)
+{
+    // By parent, in the order they came.
+    QHash<QGraphicsItem*, QVector<QGraphicsItem*>> byParent;
+    QVector<QGraphicsItem*> parents;
+    QSet<QGraphicsItem*> seen;
+    for (QGraphicsItem* item : items) {
+        if (!item || seen.contains(item))
             continue;
         seen.insert(item);
         QGraphicsItem* parent = item->parentItem();
