@@ -45,7 +45,6 @@
 #include "scene/movecommand.h"
 #include "scene/rototraslaselezione.h"
 #include "scene/ruotaselezione.h"
-#include "scene/scene.h"
 
 namespace {
 
@@ -463,25 +462,6 @@ void scartaCopia(CTipiElementi* copy)
     delete copy;
 }
 
-// Copies tried and let go, which leave together once the step is over:
-// one by one, each would move the scene's list of items.
-struct CopieScartate
-{
-    QVector<QGraphicsItem*> items;
-    CopieScartate() = default;
-    CopieScartate(const CopieScartate&) = delete;
-    CopieScartate& operator=(const CopieScartate&) = delete;
-    ~CopieScartate()
-    {
-        if (auto* scene = items.isEmpty() ? nullptr : dynamic_cast<Scene*>(items.first()->scene())) {
-            scene->liberaInBlocco(items);
-            return;
-        }
-        for (QGraphicsItem* item : qAsConst(items))
-            scartaCopia(dynamic_cast<CTipiElementi*>(item));
-    }
-};
-
 } // namespace
 
 void elaBoraParalleloSelezioneCm(QList<CTipiElementi*> list, qreal offset, bool ruotaTraslazParallela)
@@ -514,7 +494,6 @@ void elaBoraParalleloSelezioneCm(QList<CTipiElementi*> list, qreal offset, bool 
     };
     QList<CTipiElementi*> walls;
     QList<CTipiElementi*> copies;
-    CopieScartate senzaParallela;
     for (CTipiElementi* e : qAsConst(list)) {
         QGraphicsItem* old = itemOf(e);
         if (!old->parentItem())
@@ -544,7 +523,7 @@ void elaBoraParalleloSelezioneCm(QList<CTipiElementi*> list, qreal offset, bool 
             const GeometrySnapshot before(item);
             parallela();
             if (GeometrySnapshot(item) == before) {
-                senzaParallela.items.append(item);
+                scartaCopia(copy);
                 continue;
             }
             // A polygon that comes apart gives its pieces.
