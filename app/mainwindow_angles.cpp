@@ -8,10 +8,9 @@
 #include <QtMath>
 
 #include "Dialog/dialogsceltaangolo.h"
+#include "app/azioniselezione.h"
 #include "app/mainwindow.h"
 #include "core/myformatter.h"
-#include "elements/ctipomurrec.h"
-#include "elements/ctiposegrec.h"
 #include "scene/scene.h"
 #include "ui_mainwindow.h"
 #include "core/tracce.h"
@@ -104,15 +103,8 @@ void MainWindow::on_actionAcquisisci_angolo_triggered()
         mostraMessaggioStato(why);
         return;
     }
-    QLineF line;
-    CTipiElementi* first = m_list_currentSelection.constFirst();
-    if (m_statoSelezione == kMuro) {
-        if (auto* wall = dynamic_cast<CTipoMurRec*>(first))
-            line = wall->getAxeScene();
-    } else if (m_statoSelezione == kSegmento) {
-        if (auto* seg = dynamic_cast<CTipoSegRec*>(first))
-            line = seg->getLineaScene();
-    }
+    const AzioniSelezione::Riga& riga = AzioniSelezione::di(m_statoSelezione);
+    const QLineF line = riga.linea ? riga.linea(m_list_currentSelection.constFirst()) : QLineF();
     if (!line.isNull()) {
         modoOperativo = modoSegObliquo;
         gPOF.angoloTecnigrafoUtente = line.angle();

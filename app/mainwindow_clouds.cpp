@@ -16,6 +16,7 @@
 #include "Dialog/dialogcloudpoligoni.h"
 #include "Dialog/dialogsceltacolori.h"
 #include "Dialog/dialogsceltarisoluzione.h"
+#include "app/azioniselezione.h"
 #include "core/myformatter.h"
 #include "core/utility.h"
 #include "document/vista3d.h"
@@ -87,7 +88,7 @@ void MainWindow::on_actionFori_triggered()
 {
     const TipoSelezioneMultipla kind = verificaSelezione(false, false);
     Scene* s = scene();
-    if (s && (kind == kMista || kind == kSolspez || kind == kOvale || kind == kRect)) {
+    if (s && AzioniSelezione::di(kind).fori) {
         s->setForatura();
         if (GraphicsView* v = view())
             v->setToolTip(tr("Clicca su immagine o bordo poligono"));

@@ -6,6 +6,8 @@
 #include <QUndoStack>
 
 #include "Dialog/dialoginputvalue.h"
+#include "app/azioniselezione.h"
+#include "app/raccordicoppia.h"
 #include "core/utility.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipomurrec.h"
@@ -17,58 +19,6 @@
 #include "scene/raccordi.h"
 #include "scene/scene.h"
 
-namespace {
-
-// The two selected elements of the kind, in the order the scene lists them.
-template <typename T>
-bool coppia(Scene* scene, T* out[2])
-{
-    int n = 0;
-    if (!scene)
-        return false;
-    for (QGraphicsItem* item : scene->listSelectedItemPrincipali()) {
-        if (T* e = qgraphicsitem_cast<T*>(item)) {
-            if (n == 2)
-                return false;
-            out[n++] = e;
-        }
-    }
-    return n == 2;
-}
-
-// The run of wall pieces is built with the interactive 3D updating off:
-// each wall reaches the 3D view once, through its add command.
-template <typename F>
-void senza3DInterattivo(MainWindow* w, F run)
-{
-    const bool interattivo = w->gPOG.elaborazioneInterattiva3D;
-    w->gPOG.elaborazioneInterattiva3D = false;
-    run();
-    w->gPOG.elaborazioneInterattiva3D = interattivo;
-}
-
-// After a fillet made with the 3D view held: the two walls, and the walls
-// of their floors that have no body yet (the arc's), in the 3D view.
-void aggiornaMuri3D(MainWindow* w, CTipoMurRec* const (&muri)[2])
-{
-    if (!w->ogre3D())
-        return;
-    QList<QGraphicsItem*> walls;
-    for (CTipoMurRec* wall : muri) {
-        if (!wall)
-            continue;
-        walls << wall;
-        if (QGraphicsItem* floor = wall->parentItem())
-            for (QGraphicsItem* child : floor->childItems())
-                if (auto* other = qgraphicsitem_cast<CTipoMurRec*>(child);
-                    other && !other->get3DOgreModel() && !walls.contains(other))
-                    walls << other;
-    }
-    w->ogre3D()->updateWalls(walls);
-}
-
-} // namespace
-
 void MainWindow::fineCongiuntaRaccordo()
 {
     m_statoSelezione = verificaSelezione(false, false);
@@ -79,13 +29,8 @@ void MainWindow::fineCongiuntaRaccordo()
 void MainWindow::congiungiTaglia(bool cancellaSpezzoni)
 {
     const TipoSelezioneMultipla kind = verificaSelezione(false, false);
-    CTipoMurRec* muri[2] = {nullptr, nullptr};
-    CTipoSegRec* segmenti[2] = {nullptr, nullptr};
-    if (kind == kSoloDueMuri && coppia(m_scene, muri))
-        SubCongiungiTaglia(muri, cancellaSpezzoni, this);
-    else if (kind == kSoloDueSegmenti && coppia(m_scene, segmenti))
-        SubCongiungiTaglia(segmenti, cancellaSpezzoni, this);
-    else
+    const RaccordiCoppia::Modo* modo = AzioniSelezione::di(kind).raccordi;
+    if (!modo || !modo->congiungiTaglia(*this, cancellaSpezzoni))
         utility::alertMessage(tr("Devi selezionare 2 muri o due segmenti"));
     fineCongiuntaRaccordo();
 }
@@ -134,54 +79,18 @@ void MainWindow::on_actionCongiungi_e_elimina_triggered()
 void MainWindow::on_toolButton_raccorda_clicked()
 {
     const TipoSelezioneMultipla kind = verificaSelezione(false, false);
-    CTipoSegRec* segmenti[2] = {nullptr, nullptr};
-    CTipoMurRec* muri[2] = {nullptr, nullptr};
-    if (kind == kSoloDueMuri && coppia(m_scene, muri)) {
-        senza3DInterattivo(this, [&] { SubGeneraRaccordoCircolare(muri); });
-        aggiornaMuri3D(this, muri);
-    } else if (kind == kSoloDueSegmenti && coppia(m_scene, segmenti)) {
-        segmenti[0]->OrdinaEstremi();
-        segmenti[1]->OrdinaEstremi();
-        SubGeneraRaccordoCircolare(segmenti);
-    } else {
+    const RaccordiCoppia::Modo* modo = AzioniSelezione::di(kind).raccordi;
+    if (!modo || !modo->raccorda(*this))
         utility::alertMessage(tr("Devi selezionare 2 muri o due segmenti"));
-    }
     fineCongiuntaRaccordo();
 }
 
 void MainWindow::on_toolButton_raccordaRaggio_clicked()
 {
     const TipoSelezioneMultipla kind = verificaSelezione(false, false);
-    CTipoSegRec* segmenti[2] = {nullptr, nullptr};
-    CTipoMurRec* muri[2] = {nullptr, nullptr};
-    if (kind == kSoloDueMuri && coppia(m_scene, muri)) {
-        if (chiediRaggioRaccordo()) {
-            senza3DInterattivo(this,
-                               [&] { SubGeneraRaccordoCircolareRaggio(muri, gPOF.raggioRaccordoCircCm); });
-            aggiornaMuri3D(this, muri);
-        }
-    } else if (kind == kSoloDueSegmenti && coppia(m_scene, segmenti)) {
-        if (chiediRaggioRaccordo() && raccordoRaggioAmmesso(segmenti, gPOF.raggioRaccordoCircCm)) {
-            // The fillet works on copies: one undo brings the old segments
-            // back as they were, their ends in their own order.
-            undoStack->beginMacro(tr("Raccordo circolare"));
-            CTipoSegRec* copie[2] = {nullptr, nullptr};
-            for (int i = 0; i < 2; ++i) {
-                CTipoSegRec* old = segmenti[i];
-                copie[i] = new CTipoSegRec(old, old->parentItem());
-                copie[i]->setMyDocument(this);
-                pushUndoCommand(new DeleteCommand(old));
-                pushUndoCommand(new AddCommand(copie[i], m_scene, old->parentItem(), true));
-                copie[i]->addHandles();
-                copie[i]->setSelectableMovable();
-                copie[i]->OrdinaEstremi();
-            }
-            SubGeneraRaccordoCircolareRaggio(copie, gPOF.raggioRaccordoCircCm);
-            undoStack->endMacro();
-        }
-    } else {
+    const RaccordiCoppia::Modo* modo = AzioniSelezione::di(kind).raccordi;
+    if (!modo || !modo->raccordaRaggio(*this, [this] { return chiediRaggioRaccordo(); }))
         utility::alertMessage(tr("Devi selezionare 2 muri o due segmenti"));
-    }
     fineCongiuntaRaccordo();
 }
 
@@ -198,7 +107,8 @@ void MainWindow::on_actionRaccorda_con_arco_e_raggio_triggered()
 void MainWindow::on_actionRaccorda_con_parabola_triggered()
 {
     CTipoSegRec* segmenti[2] = {nullptr, nullptr};
-    if (verificaSelezione(false, false) != kSoloDueSegmenti || !coppia(m_scene, segmenti)) {
+    if (verificaSelezione(false, false) != kSoloDueSegmenti
+        || !RaccordiCoppia::dueSegmenti(m_scene, segmenti)) {
         mostraMessaggioStato(tr("Seleziona due segmenti da raccordare con una parabola"));
         return;
     }

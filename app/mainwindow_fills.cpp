@@ -3,7 +3,9 @@
 
 #include "Dialog/dialogriempimenti.h"
 #include "Dialog/dialogtabellariempimenti.h"
+#include "app/azioniselezione.h"
 #include "app/previewfiledialog.h"
+#include "app/prototipimodo.h"
 #include "core/utility.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
@@ -15,46 +17,26 @@
 
 namespace {
 
-// The prototype whose fill the current tool draws with; null for tools
-// that draw nothing filled.
-QGraphicsItem* prototipoFill(MainWindow& w, Mode mode)
-{
-    switch (mode) {
-    case kDrawWall:
-    case kSetClickMouseMur_1:
-    case kSetClickMouseMur_2: return w.defaultWall();
-    case kDrawPolygon:
-    case kDrawSlab:
-    case kSecchielloClick:
-    case kSecchielloRettangolo:
-    case kSecchielloEntrambi: return w.defaultPolygon();
-    case kDrawCircle:
-    case kSetClickMouseCircle_1:
-    case kSetClickMouseCircle_2: return w.defaultCircle();
-    case kDrawArc:
-    case kSetClickMouseArc_1:
-    case kSetClickMouseArc_2: return w.defaultArcPat();
-    case kDrawRect:
-    case kSetClickMouseRect_1:
-    case kSetClickMouseRect_2: return w.defaultRect();
-    default: return nullptr;
-    }
-}
+using Prototipo = PrototipiModo::Prototipo;
+
+// The prototype whose fill the current tool draws with: the bucket fills
+// as a polygon.
+const PrototipiModo::Tabella kRiempimento = {
+    {Prototipo::Muro, {kDrawWall, kSetClickMouseMur_1, kSetClickMouseMur_2}},
+    {Prototipo::Poligono,
+     {kDrawPolygon, kDrawSlab, kSecchielloClick, kSecchielloRettangolo, kSecchielloEntrambi}},
+    {Prototipo::Cerchio, {kDrawCircle, kSetClickMouseCircle_1, kSetClickMouseCircle_2}},
+    {Prototipo::Arco, {kDrawArc, kSetClickMouseArc_1, kSetClickMouseArc_2}},
+    {Prototipo::Rettangolo, {kDrawRect, kSetClickMouseRect_1, kSetClickMouseRect_2}},
+};
 
 } // namespace
 
 void MainWindow::on_fillAree_clicked()
 {
-    CTipiElementi* element = nullptr;
-    switch (m_statoSelezione) {
-    case kSolspez:
-    case kOvale:
-    case kArcoPath:
-    case kRect:
-    case kMesh:
-    case kMuro: element = m_list_currentSelection.value(0, nullptr); break;
-    default: break;
-    }
+    CTipiElementi* element = AzioniSelezione::di(m_statoSelezione).riempimento
+                                 ? m_list_currentSelection.value(0, nullptr)
+                                 : nullptr;
     DialogTabellaRIempimenti picker(this, element);
     if (picker.exec() != QDialog::Accepted)
         return;
@@ -67,7 +49,7 @@ void MainWindow::on_fillAree_clicked()
     }
     if (!m_scene)
         return;
-    if (QGraphicsItem* prototype = prototipoFill(*this, m_scene->sceneMode))
+    if (auto* prototype = dynamic_cast<QGraphicsItem*>(PrototipiModo::delModo(*this, kRiempimento)))
         changeFillAreaItem(prototype, index, kind);
 }
 

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QSignalBlocker>
 
+#include "app/azioniselezione.h"
 #include "app/codicipannello.h"
 #include "core/myformatter.h"
 #include "elements/cameraitem.h"
@@ -54,23 +55,22 @@ bool MainWindow::riempiMenuContestuale(QMenu& menu, Scene* scene)
 {
     if (!ui)
         return false;
-    const TipoSelezioneMultipla sel = m_statoSelezione;
-    const bool any = sel != kNessuna;
+    const AzioniSelezione::Riga& riga = AzioniSelezione::di(m_statoSelezione);
 
     menu.addAction(ui->actionAnnulla);
     menu.addAction(ui->actionRipristina);
     menu.addAction(ui->actionCopia);
     menu.addAction(ui->actionIncolla);
-    if (any)
+    if (riga.elementi)
         menu.addAction(ui->actionCancella);
     menu.addSeparator();
-    menu.addAction(any ? ui->actionRaggruppa_in_oggetto : ui->actionCentra_qui);
-    if (sel == kOggetto || sel == kDXFDWG)
+    menu.addAction(riga.elementi ? ui->actionRaggruppa_in_oggetto : ui->actionCentra_qui);
+    if (riga.separa)
         menu.addAction(ui->actionSepara_oggetto);
     menu.addSeparator();
-    if (any && sel != kMista)
+    if (riga.copiaProprieta)
         menu.addAction(ui->actionCopia_propriet);
-    if (any) {
+    if (riga.elementi) {
         menu.addAction(ui->actionIncolla_propriet);
         menu.addSeparator();
     }
@@ -79,35 +79,25 @@ bool MainWindow::riempiMenuContestuale(QMenu& menu, Scene* scene)
     menu.addAction(ui->actionInverti);
     menu.addAction(ui->actionDeforma);
     menu.addAction(ui->actionEsapndi_Riduci);
-    if (sel == kSegmento || sel == kMuro)
+    if (riga.linea)
         menu.addAction(ui->actionAcquisisci_angolo);
     menu.addSeparator();
-    switch (sel) {
-    case kApertura: menu.addAction(ui->actionConverti_Attributi_aperture_in_testi); break;
-    case kDimension: menu.addAction(ui->actionConverti_quote_in_testo); break;
-    case kMesh: menu.addAction(ui->actionConverti_mesh_in_trymesh); break;
-    case kArcoPath:
-    case kOvale: menu.addAction(ui->actionTrasforma_in_poligono); break;
-    case kMuro:
-    case kSolspez: {
+    if (riga.converti)
+        menu.addAction(ui->*riga.converti);
+    if (riga.adeguaMuri && scene) {
         bool wall = false;
         bool slab = false;
-        if (Scene* s = scene) {
-            const QList<QGraphicsItem*> items = s->selectedItems();
-            for (QGraphicsItem* item : items) {
-                if (qgraphicsitem_cast<CTipoMurRec*>(item))
-                    wall = true;
-                else if (qgraphicsitem_cast<CTipoSolSpezRec*>(item))
-                    slab = true;
-            }
+        const QList<QGraphicsItem*> items = scene->selectedItems();
+        for (QGraphicsItem* item : items) {
+            if (qgraphicsitem_cast<CTipoMurRec*>(item))
+                wall = true;
+            else if (qgraphicsitem_cast<CTipoSolSpezRec*>(item))
+                slab = true;
         }
         if (wall && slab) {
             menu.addAction(ui->actionAdegua_muri_sotto_falda);
             menu.addAction(ui->actionAdegua_muri_sopra_falda);
         }
-        break;
-    }
-    default: break;
     }
     return true;
 }

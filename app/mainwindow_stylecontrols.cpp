@@ -13,6 +13,7 @@
 #include <QColorDialog>
 #include <QUndoStack>
 
+#include "app/prototipimodo.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
@@ -35,25 +36,8 @@
 
 namespace {
 
-// The prototypes the strip may change.
-enum class Prototipo {
-    Segmento,
-    Muro,
-    Apertura,
-    Poligono,
-    Cerchio,
-    Arco,
-    Testo,
-    Quota,
-    Rettangolo,
-    Scala,
-    Mesh,
-    Punto
-};
-
-// Which prototype takes a value in which modes; a mode in no row changes
-// nothing.
-using Tabella = std::vector<std::pair<Prototipo, std::vector<Mode>>>;
+using Prototipo = PrototipiModo::Prototipo;
+using Tabella = PrototipiModo::Tabella;
 
 const Tabella kColore = {
     {Prototipo::Segmento, {kDrawLine, kSetClickMouseSeg_1, kSetClickMouseSeg_2}},
@@ -123,39 +107,6 @@ const Tabella kTrasparenza = {
     {Prototipo::Mesh, {kDrawMesh}},
     {Prototipo::Punto, {kDrawPunto}},
 };
-
-CTipiElementi* prototipo(MainWindow& w, Prototipo p)
-{
-    switch (p) {
-    case Prototipo::Segmento: return w.defaultSegment();
-    case Prototipo::Muro: return w.defaultWall();
-    case Prototipo::Apertura: return w.defaultOpening();
-    case Prototipo::Poligono: return w.defaultPolygon();
-    case Prototipo::Cerchio: return w.defaultCircle();
-    case Prototipo::Arco: return w.defaultArcPat();
-    case Prototipo::Testo: return w.defaultText();
-    case Prototipo::Quota: return w.defaultDimension();
-    case Prototipo::Rettangolo: return w.defaultRect();
-    case Prototipo::Scala: return w.defaultStairs();
-    case Prototipo::Mesh: return w.defaultMesh();
-    case Prototipo::Punto: return w.defaultPunto();
-    }
-    return nullptr;
-}
-
-CTipiElementi* prototipoDelModo(MainWindow& w, const Tabella& tabella)
-{
-    Scene* scene = w.scene();
-    if (!scene)
-        return nullptr;
-    for (const auto& riga : tabella) {
-        for (Mode mode : riga.second) {
-            if (mode == scene->sceneMode)
-                return prototipo(w, riga.first);
-        }
-    }
-    return nullptr;
-}
 
 QGraphicsItem* comeItem(CTipiElementi* element)
 {
@@ -279,7 +230,7 @@ void MainWindow::colori_currentChanged(const QColor& colour)
 {
     if (m_statoSelezione != kNessuna) {
         changeColorSelection(colour);
-    } else if (CTipiElementi* def = prototipoDelModo(*this, kColore)) {
+    } else if (CTipiElementi* def = PrototipiModo::delModo(*this, kColore)) {
         changeColorItem(comeItem(def), colour);
     }
     ui->sceltaColore->setColor(colour);
@@ -291,7 +242,7 @@ void MainWindow::coloriAree_currentChanged(const QColor& colour)
 {
     if (m_statoSelezione != kNessuna) {
         changeColorAreaSelection(colour);
-    } else if (CTipiElementi* def = prototipoDelModo(*this, kColoreArea)) {
+    } else if (CTipiElementi* def = PrototipiModo::delModo(*this, kColoreArea)) {
         changeColorAreaItem(comeItem(def), colour);
     }
     ui->sceltaColoreAree->setColor(colour);
@@ -307,7 +258,7 @@ void MainWindow::on_spessori_activated(int row)
     setSpessoreCorrente(row);
     if (m_scene && !m_scene->selectedItems().isEmpty()) {
         changeWidthSelection(row);
-    } else if (CTipiElementi* def = prototipoDelModo(*this, kSpessore)) {
+    } else if (CTipiElementi* def = PrototipiModo::delModo(*this, kSpessore)) {
         changeWidthItem(comeItem(def), row);
     }
 }
@@ -322,7 +273,7 @@ void MainWindow::on_tipilinea_activated(int row)
         changeStyleSelection(row);
         return;
     }
-    if (CTipiElementi* def = prototipoDelModo(*this, kTipoLinea))
+    if (CTipiElementi* def = PrototipiModo::delModo(*this, kTipoLinea))
         changeStyleItem(comeItem(def), row);
     // What is drawn next takes it, whatever the tool.
     setTratteggioCorrente(row);
@@ -413,7 +364,7 @@ void MainWindow::on_materiali_activated(int row)
             undoStack->endMacro();
         return;
     }
-    if (CTipiElementi* def = prototipoDelModo(*this, kMateriale))
+    if (CTipiElementi* def = PrototipiModo::delModo(*this, kMateriale))
         daiMateriale(def, materiale.at(row));
 }
 
@@ -434,7 +385,7 @@ void MainWindow::on_horizontalSliderTrasparenza_valueChanged(int value)
         return;
     const qreal opacity = value / 100.0;
     if (m_statoSelezione == kNessuna) {
-        if (CTipiElementi* def = prototipoDelModo(*this, kTrasparenza)) {
+        if (CTipiElementi* def = PrototipiModo::delModo(*this, kTrasparenza)) {
             if (QGraphicsItem* item = comeItem(def))
                 item->setOpacity(opacity);
         }
@@ -488,7 +439,7 @@ void MainWindow::on_checkBox_obj_invisibile_stampa_clicked(bool checked)
         return;
     if (m_statoSelezione == kNessuna) {
         if (page->conPrototipo) {
-            if (CTipiElementi* def = prototipo(*this, page->prototipo))
+            if (CTipiElementi* def = PrototipiModo::prototipo(*this, page->prototipo))
                 def->setInvisibileInStampa(checked);
         }
         return;

@@ -8,11 +8,34 @@
 
 #include <QtGlobal>
 
+#include "core/registrotipi.h"
+
 class cameraItem;
 class Documento;
 class MainWindow;
+class QToolButton;
+
+namespace Ui {
+class MainWindow;
+}
 
 namespace PannelliElementi {
+
+// How a page is filled and what a double click on its element opens.
+struct Pagina
+{
+    void (*riempi)(Documento* documento);
+    // The page's tool on the window, clicked by a double click on its
+    // element with the whole selection kept.
+    QToolButton* Ui::MainWindow::*pulsante;
+    // Or the double click's own way; with neither the element's press runs
+    // alone.
+    void (*apri)(MainWindow* win, const std::function<void()>& pressione);
+};
+
+// The pages by their code (k...Panel); the pages of no element are named as
+// having nothing.
+const RegistroTipi<Pagina>& pagine();
 
 // The page pannello (k...Panel); nothing for a page that is not an
 // element's.

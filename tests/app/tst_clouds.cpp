@@ -21,6 +21,7 @@
 #include "io/cserialize.h"
 #include "scene/scene.h"
 #include "documentload.h"
+#include "elementodelgenere.h"
 #include "firstelement.h"
 #include "messagerecord.h"
 #include "filedialoganswer.h"
@@ -155,6 +156,8 @@ private slots:
     void extractNeedsOneCloud_data();
     void extractNeedsOneCloud();
     void holeActionWithOnlyWalls();
+    void holeActionByTheSelection_data();
+    void holeActionByTheSelection();
 };
 
 void TestClouds::missingSideFileAnsweredNo()
@@ -486,6 +489,52 @@ void TestClouds::holeActionWithOnlyWalls()
                                  "solaio, un tetto, un poligono, un cerchio o un rettangolo")});
     QCOMPARE(w.scene()->sceneMode, mode);
     QVERIFY(w.scene()->m_foro_currentSelection.isEmpty());
+}
+
+void TestClouds::holeActionByTheSelection_data()
+{
+    QTest::addColumn<QList<int>>("kinds");
+    // Whether the tool waits for the hole's outline; the message otherwise.
+    QTest::addColumn<bool>("starts");
+    QTest::newRow("nothing") << QList<int>() << false;
+    QTest::newRow("polygon") << QList<int>{TYPE_POLYGON} << true;
+    QTest::newRow("circle") << QList<int>{TYPE_CIRCLE} << true;
+    QTest::newRow("rectangle") << QList<int>{TYPE_RECT} << true;
+    QTest::newRow("wall and text") << QList<int>{TYPE_WALL, TYPE_TEXT} << true;
+    QTest::newRow("segment") << QList<int>{TYPE_SEGMENTI} << false;
+    QTest::newRow("arc") << QList<int>{TYPE_ARC} << false;
+    QTest::newRow("mesh") << QList<int>{TYPE_MESH} << false;
+    QTest::newRow("text") << QList<int>{TYPE_TEXT} << false;
+    QTest::newRow("two segments") << QList<int>{TYPE_SEGMENTI, TYPE_SEGMENTI} << false;
+}
+
+// The holes are made in the selected polygons, circles and rectangles, and
+// in a selection of several kinds; a selection of one other kind is told
+// why nothing starts.
+void TestClouds::holeActionByTheSelection()
+{
+    QFETCH(QList<int>, kinds);
+    QFETCH(bool, starts);
+    MainWindow w;
+    mostra(w);
+    w.ui->toolButton_Freccia->click();
+    w.selezionaTutto = true;
+    for (int i = 0; i < kinds.size(); ++i)
+        elementoDelGenere(kinds.at(i), w.currentLayer(), &w, 400 * i)->setSelected(true);
+    w.selezionaTutto = false;
+    const Mode mode = w.scene()->sceneMode;
+    MessageRecord record;
+    w.ui->actionFori->trigger();
+    if (starts) {
+        QCOMPARE(record.texts(), QStringList());
+        QCOMPARE(w.scene()->sceneMode, kMakeHole);
+        QCOMPARE(w.scene()->previousMode, mode);
+    } else {
+        QCOMPARE(record.texts(), QStringList{QStringLiteral(
+                                     "Non vi sono elementi selezionati per la foratura. Seleziona almeno un "
+                                     "solaio, un tetto, un poligono, un cerchio o un rettangolo")});
+        QCOMPARE(w.scene()->sceneMode, mode);
+    }
 }
 
 VELTOCAD_TEST_MAIN(TestClouds)

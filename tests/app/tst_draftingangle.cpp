@@ -163,6 +163,10 @@ private slots:
         QTest::newRow("wall") << "wall" << kMuro << true;
         // Another kind leaves the angle, yet the fixed-angle mode is chosen.
         QTest::newRow("segment read as a rectangle") << "segment" << kRect << false;
+        QTest::newRow("wall read as a segment's state") << "wall" << kSegmento << false;
+        QTest::newRow("segment read as a wall's state") << "segment" << kMuro << false;
+        QTest::newRow("segment among several") << "segment" << kMista << false;
+        QTest::newRow("wall of two") << "wall" << kSoloDueMuri << false;
     }
     void angleFromTheSelection()
     {

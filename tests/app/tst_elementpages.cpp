@@ -8,13 +8,18 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QToolButton>
 #include <QRadioButton>
 #include <QUndoStack>
 #include <QtMath>
 #include <QtTest>
 
 #include "app/mainwindow.h"
+#include "app/panels/pannellielementi.h"
 #include "core/myformatter.h"
 #include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
@@ -148,6 +153,11 @@ private slots:
 
     void slabFillingKeepsPartFlags();
     void slabPartBoxUndoRestoresFlags();
+
+    void eachPageFillsItsOwnFields_data();
+    void eachPageFillsItsOwnFields();
+    void doubleClickOpensItsPage_data();
+    void doubleClickOpensItsPage();
 
 private:
     QGraphicsItem* make(int kind);
@@ -1199,6 +1209,150 @@ void TestElementPages::slabPartBoxUndoRestoresFlags()
     QCOMPARE(elementRecords({a, b}), before);
     QVERIFY(a->parteVisibile(1));
     QVERIFY(!b->parteVisibile(1));
+}
+
+namespace {
+
+// The pages' codes and names, every page of the panel.
+void rowsOfEveryPage(const std::function<void(const char*, int)>& row)
+{
+    row("text", kTestoPanel);
+    row("cloud", kCloudPanel);
+    row("segment", kSegmentiPanel);
+    row("dimension", kQuotePanel);
+    row("polygon", kPoligonoPanel);
+    row("mesh", kMeshPanel);
+    row("circle", kCerchioPanel);
+    row("arc", kArcoPanel);
+    row("rectangle", kRettangoloPanel);
+    row("stair", kScalaPanel);
+    row("picture", kImmaginePanel);
+    row("object", kOggettoPanel);
+    row("camera", kCameraoPanel);
+    row("wall", kMuroPanel);
+    row("opening", kAperturaPanel);
+    row("light", kLucePanel);
+    row("point", kMarkerPanel);
+    row("other", kAltroPanel);
+    row("other of a cloud", kkAltroCloud);
+    row("drawing", kDWGDXFPanel);
+}
+
+} // namespace
+
+void TestElementPages::eachPageFillsItsOwnFields_data()
+{
+    QTest::addColumn<int>("page");
+    // The pages whose fields it wrote: its own, and for some the "other"
+    // page, which holds fields they show too.
+    QTest::addColumn<QList<int>>("filled");
+    const QMap<int, QList<int>> filled{{kAltroPanel, {}},
+                                       {kkAltroCloud, {}},
+                                       {kPoligonoPanel, {kPoligonoPanel, kAltroPanel}},
+                                       {kMeshPanel, {kMeshPanel, kAltroPanel}},
+                                       {kCerchioPanel, {kCerchioPanel, kAltroPanel}},
+                                       {kArcoPanel, {kArcoPanel, kAltroPanel}},
+                                       {kRettangoloPanel, {kRettangoloPanel, kAltroPanel}},
+                                       {kScalaPanel, {kScalaPanel, kAltroPanel}},
+                                       {kMuroPanel, {kMuroPanel, kAltroPanel}},
+                                       {kAperturaPanel, {kAperturaPanel, kAltroPanel}},
+                                       {kLucePanel, {kLucePanel, kAltroPanel}}};
+    rowsOfEveryPage([&](const char* name, int page) {
+        QTest::newRow(name) << page << filled.value(page, QList<int>{page});
+    });
+}
+
+// With every field and label of the pages emptied, filling a page writes
+// its own fields and no other page's.
+void TestElementPages::eachPageFillsItsOwnFields()
+{
+    QFETCH(int, page);
+    QFETCH(QList<int>, filled);
+    m_w->selezionaTutto = false;
+    QStackedWidget* pages = m_w->ui->stackedWidget;
+    for (QLineEdit* field : pages->findChildren<QLineEdit*>()) {
+        const QSignalBlocker blocker(field);
+        field->clear();
+    }
+    for (QLabel* label : pages->findChildren<QLabel*>())
+        label->clear();
+    PannelliElementi::riempi(m_w, page);
+    QList<int> written;
+    for (int i = 0; i < pages->count(); ++i) {
+        bool any = false;
+        for (QLineEdit* field : pages->widget(i)->findChildren<QLineEdit*>())
+            any = any || !field->text().isEmpty();
+        for (QLabel* label : pages->widget(i)->findChildren<QLabel*>())
+            any = any || !label->text().isEmpty();
+        if (any)
+            written << i;
+    }
+    QCOMPARE(written, filled);
+}
+
+void TestElementPages::doubleClickOpensItsPage_data()
+{
+    QTest::addColumn<int>("page");
+    // The tool button the double click presses, empty for none, and the
+    // page shown once its click has run.
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("shown");
+    const QMap<int, QPair<QString, int>> opened{
+        {kTestoPanel, {"toolButton_Testo", kTestoPanel}},
+        {kCloudPanel, {"toolButton_cloud", kCloudPanel}},
+        {kSegmentiPanel, {"toolButton_Linea", kSegmentiPanel}},
+        {kQuotePanel, {"toolButton_Dimension", kQuotePanel}},
+        {kPoligonoPanel, {"toolButton_Poligoni", kPoligonoPanel}},
+        {kMeshPanel, {"toolButton_Mesh", kMeshPanel}},
+        {kCerchioPanel, {"toolButton_Cerchi", kCerchioPanel}},
+        {kArcoPanel, {"toolButton_Archi", kArcoPanel}},
+        {kRettangoloPanel, {"toolButton_Rettangolo", kRettangoloPanel}},
+        {kScalaPanel, {"toolButton_Scale", kScalaPanel}},
+        {kOggettoPanel, {"toolButton_Oggetti", kOggettoPanel}},
+        {kCameraoPanel, {"toolButton_3D", kCameraoPanel}},
+        {kLucePanel, {"toolButton_Luci", kLucePanel}},
+        {kMarkerPanel, {"toolButton_Marker", kMarkerPanel}},
+    };
+    rowsOfEveryPage([&](const char* name, int page) {
+        const QPair<QString, int> o = opened.value(page, {QString(), -1});
+        QTest::newRow(name) << page << o.first << o.second;
+    });
+}
+
+// A double click on an element of the page presses the page's tool, whose
+// click then shows the page; the element's own press runs once on the way,
+// and a page with no tool of its own takes the press alone.
+void TestElementPages::doubleClickOpensItsPage()
+{
+    QFETCH(int, page);
+    QFETCH(QString, button);
+    QFETCH(int, shown);
+    m_w->selezionaTutto = false;
+    // Double clicks come in the selection mode: a tool clicked there only
+    // shows its page.
+    QTest::mouseClick(m_w->ui->toolButton_Freccia, Qt::LeftButton);
+    QStackedWidget* pages = m_w->ui->stackedWidget;
+    pages->setCurrentIndex(kAltroPanel);
+    int presses = 0;
+    PannelliElementi::apri(m_w, page, [&] { ++presses; });
+    QCOMPARE(presses, 1);
+    // The pressed tool's click comes from the event loop: waited for, so
+    // that no click is left over for the next row.
+    QStringList down;
+    QToolButton* pressed = nullptr;
+    for (QToolButton* tool : m_w->findChildren<QToolButton*>()) {
+        if (tool->isDown()) {
+            down << tool->objectName();
+            pressed = tool;
+        }
+    }
+    if (pressed) {
+        QSignalSpy clicked(pressed, &QToolButton::clicked);
+        QVERIFY(clicked.wait(5000));
+    }
+    QCOMPARE(down, button.isEmpty() ? QStringList() : QStringList{button});
+    QCOMPARE(pages->currentIndex(), button.isEmpty() ? int(kAltroPanel) : shown);
+    QVERIFY(!m_w->selezionaTutto);
 }
 
 VELTOCAD_TEST_MAIN(TestElementPages)

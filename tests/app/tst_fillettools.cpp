@@ -60,6 +60,8 @@ private slots:
     void theActionPressesTheButton();
     void wrongSelection_data();
     void wrongSelection();
+    void eachPairToEachTool_data();
+    void eachPairToEachTool();
     void radiusAskedAndUndone();
     void radiusCancelledOrRefused_data();
     void radiusCancelledOrRefused();
@@ -197,6 +199,103 @@ void TestFilletTools::wrongSelection()
     QCOMPARE(record.texts(), QStringList{QStringLiteral("Devi selezionare 2 muri o due segmenti")});
     QCOMPARE(m_w->undoStack->count(), 0);
     QCOMPARE(s->getLineaScene(), QLineF(400, 300, 600, 300));
+}
+
+void TestFilletTools::eachPairToEachTool_data()
+{
+    QTest::addColumn<QString>("button");
+    // Two walls or two segments short of their crossing, or a wall and a
+    // segment.
+    QTest::addColumn<QString>("pair");
+    // What the floor holds after: walls, segments, arcs, undo steps; or the
+    // message.
+    QTest::addColumn<QString>("result");
+    QTest::newRow("join and cut, walls") << "toolButton_CongiungiTaglia"
+                                         << "walls"
+                                         << "2 0 0 1";
+    QTest::newRow("join and cut, segments") << "toolButton_CongiungiTaglia"
+                                            << "segments"
+                                            << "0 2 0 1";
+    QTest::newRow("join and cut, wall and segment") << "toolButton_CongiungiTaglia"
+                                                    << "wall and segment"
+                                                    << "Devi selezionare 2 muri o due segmenti";
+    QTest::newRow("join and delete, walls") << "toolButton_CongiunziTagliaElimina"
+                                            << "walls"
+                                            << "2 0 0 1";
+    QTest::newRow("join and delete, segments") << "toolButton_CongiunziTagliaElimina"
+                                               << "segments"
+                                               << "0 2 0 1";
+    QTest::newRow("join and delete, wall and segment") << "toolButton_CongiunziTagliaElimina"
+                                                       << "wall and segment"
+                                                       << "Devi selezionare 2 muri o due segmenti";
+    QTest::newRow("fillet, walls") << "toolButton_raccorda"
+                                   << "walls"
+                                   << "41 0 0 1";
+    QTest::newRow("fillet, segments") << "toolButton_raccorda"
+                                      << "segments"
+                                      << "0 2 1 1";
+    QTest::newRow("fillet, wall and segment") << "toolButton_raccorda"
+                                              << "wall and segment"
+                                              << "Devi selezionare 2 muri o due segmenti";
+    QTest::newRow("fillet with radius, walls") << "toolButton_raccordaRaggio"
+                                               << "walls"
+                                               << "41 0 0 1";
+    QTest::newRow("fillet with radius, segments") << "toolButton_raccordaRaggio"
+                                                  << "segments"
+                                                  << "0 2 1 1";
+    QTest::newRow("fillet with radius, wall and segment") << "toolButton_raccordaRaggio"
+                                                          << "wall and segment"
+                                                          << "Devi selezionare 2 muri o due segmenti";
+}
+
+// Each tool takes two walls as walls and two segments as segments, and
+// tells which pairs it takes for any other two: the walls' fillet is a run
+// of wall pieces, the segments' an arc.
+void TestFilletTools::eachPairToEachTool()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, pair);
+    QFETCH(QString, result);
+    CTipoLucRec* floor = m_w->currentLayer();
+    // Two lines short of their crossing; the fillet of a given radius
+    // rounds a corner.
+    const bool radius = button == QLatin1String("toolButton_raccordaRaggio");
+    const QLineF first = radius ? QLineF(400, 360, 560, 360) : QLineF(200, 200, 500, 200);
+    const QLineF second = radius ? QLineF(400, 360, 400, 200) : QLineF(150, 250, 150, 500);
+    QList<CTipiElementi*> made;
+    if (pair != QLatin1String("segments"))
+        made << addTestWall(floor, m_w, first, 10);
+    if (pair == QLatin1String("walls"))
+        made << addTestWall(floor, m_w, second, 10);
+    else
+        made << new CTipoSegRec(second, floor, m_w);
+    if (pair == QLatin1String("segments"))
+        made.prepend(new CTipoSegRec(first, floor, m_w));
+    m_w->selezionaTutto = true;
+    for (CTipiElementi* e : qAsConst(made)) {
+        e->setSelectableMovable();
+        dynamic_cast<QGraphicsItem*>(e)->setSelected(true);
+    }
+    m_w->selezionaTutto = false;
+    // The messages after the radius's dialog has closed.
+    std::optional<MessageRecord> record;
+    if (!radius || pair == QLatin1String("wall and segment"))
+        record.emplace();
+    ModalWatch asked(DialogInputValue::staticMetaObject, [&](QDialog* d) {
+        record.emplace();
+        typeInto(d->findChild<QLineEdit*>(QStringLiteral("lineEdit_value")),
+                 m_w->FormatLunghezza()->formatReal(40));
+        clickOk(*d);
+    });
+    QTest::mouseClick(m_w->findChild<QAbstractButton*>(button), Qt::LeftButton);
+    QVERIFY(record);
+    const QString seen = record->texts().isEmpty() ? QStringLiteral("%1 %2 %3 %4")
+                                                         .arg(viviSul<CTipoMurRec>(floor).size())
+                                                         .arg(viviSul<CTipoSegRec>(floor).size())
+                                                         .arg(viviSul<CTipoArcoRec>(floor).size())
+                                                         .arg(m_w->undoStack->count())
+                                                   : record->texts().join(QLatin1Char('|'));
+    QCOMPARE(seen, result);
 }
 
 void TestFilletTools::radiusAskedAndUndone()

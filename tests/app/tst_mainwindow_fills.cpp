@@ -6,8 +6,10 @@
 #include <QUndoStack>
 
 #include "Dialog/dialogtabellariempimenti.h"
+#include "elements/ctipoarcorec.h"
 #include "elements/ctipoellisserec.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctiporetrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "mainwindow.h"
 #include "modalwatch.h"
@@ -64,6 +66,8 @@ private slots:
     void selectionInOneUndoStep();
     void panelButtonShowsTheChoice();
     void tableButtonOpensThePicker();
+    void pickerShowsTheSelectedElementsFill_data();
+    void pickerShowsTheSelectedElementsFill();
 
 private:
     void clickFill(const QString& group, int column, QDialogButtonBox::StandardButton button);
@@ -88,14 +92,40 @@ void TestMainWindowFills::prototypeOfTheTool_data()
     QTest::addColumn<int>("column");
     QTest::addColumn<int>("button");
     QTest::addColumn<int>("gradient"); // the fill expected: a gradient, -1 none, -2 the old one
-    QTest::newRow("polygon, a gradient")
-        << int(kDrawPolygon) << "Gradienti" << 2 << int(QDialogButtonBox::Ok) << 1;
-    QTest::newRow("slab, Vuoto") << int(kDrawSlab) << "Vuoto" << 0 << int(QDialogButtonBox::Ok) << -1;
+    // The prototype that takes it; "polygon" unless named, and with "none"
+    // the polygon's stays.
+    QTest::addColumn<QString>("prototype");
+    const int ok = QDialogButtonBox::Ok;
+    QTest::newRow("polygon, a gradient") << int(kDrawPolygon) << "Gradienti" << 2 << ok << 1 << "polygon";
+    QTest::newRow("slab, Vuoto") << int(kDrawSlab) << "Vuoto" << 0 << ok << -1 << "polygon";
     QTest::newRow("polygon, cancelled")
-        << int(kDrawPolygon) << "Gradienti" << 2 << int(QDialogButtonBox::Cancel) << -2;
-    QTest::newRow("wall, a gradient") << int(kDrawWall) << "Gradienti" << 1 << int(QDialogButtonBox::Ok) << 0;
-    QTest::newRow("circle, a gradient")
-        << int(kDrawCircle) << "Gradienti" << 1 << int(QDialogButtonBox::Ok) << 0;
+        << int(kDrawPolygon) << "Gradienti" << 2 << int(QDialogButtonBox::Cancel) << -2 << "polygon";
+    QTest::newRow("wall, a gradient") << int(kDrawWall) << "Gradienti" << 1 << ok << 0 << "wall";
+    QTest::newRow("circle, a gradient") << int(kDrawCircle) << "Gradienti" << 1 << ok << 0 << "circle";
+    // Each mode of a tool that draws filled: its clicks and the bucket's.
+    const struct
+    {
+        Mode mode;
+        const char* prototype;
+    } modes[] = {{kSetClickMouseMur_1, "wall"},
+                 {kSetClickMouseMur_2, "wall"},
+                 {kSecchielloClick, "polygon"},
+                 {kSecchielloRettangolo, "polygon"},
+                 {kSecchielloEntrambi, "polygon"},
+                 {kSetClickMouseCircle_1, "circle"},
+                 {kSetClickMouseCircle_2, "circle"},
+                 {kDrawArc, "arc"},
+                 {kSetClickMouseArc_1, "arc"},
+                 {kSetClickMouseArc_2, "arc"},
+                 {kDrawRect, "rect"},
+                 {kSetClickMouseRect_1, "rect"},
+                 {kSetClickMouseRect_2, "rect"},
+                 {kDrawLine, "none"},
+                 {kDrawMesh, "none"},
+                 {kDrawText, "none"}};
+    for (const auto& m : modes)
+        QTest::addRow("mode %d", int(m.mode)) << int(m.mode) << "Gradienti" << 1 << ok
+                                              << (qstrcmp(m.prototype, "none") ? 0 : -2) << m.prototype;
 }
 
 void TestMainWindowFills::prototypeOfTheTool()
@@ -105,25 +135,25 @@ void TestMainWindowFills::prototypeOfTheTool()
     QFETCH(int, column);
     QFETCH(int, button);
     QFETCH(int, gradient);
+    QFETCH(QString, prototype);
     MainWindow* w = m_fixture.window();
     w->scene()->clearSelection();
     w->scene()->setMode(Mode(mode));
-    CTipiElementi* prototype = nullptr;
-    if (mode == kDrawWall)
-        prototype = w->defaultWall();
-    else if (mode == kDrawCircle)
-        prototype = w->defaultCircle();
-    else
-        prototype = w->defaultPolygon();
+    QHash<QString, CTipiElementi*> prototypes;
+    prototypes.insert(QStringLiteral("wall"), w->defaultWall());
+    prototypes.insert(QStringLiteral("circle"), w->defaultCircle());
+    prototypes.insert(QStringLiteral("arc"), w->defaultArcPat());
+    prototypes.insert(QStringLiteral("rect"), w->defaultRect());
+    CTipiElementi* element = prototypes.value(prototype, w->defaultPolygon());
     // Start from a fill the choice must replace.
-    w->changeFillAreaItem(dynamic_cast<QGraphicsItem*>(prototype), 2, diagonali);
-    CTipoFill* before = prototype->fill();
+    w->changeFillAreaItem(dynamic_cast<QGraphicsItem*>(element), 2, diagonali);
+    CTipoFill* before = element->fill();
     QCOMPARE(before, w->diagonaleFill.at(2));
 
     clickFill(group, column, QDialogButtonBox::StandardButton(button));
     CTipoFill* expected = gradient >= 0 ? w->gradienteFill.at(gradient) : gradient == -1 ? nullptr : before;
-    QCOMPARE(prototype->fill(), expected);
-    w->changeFillAreaItem(dynamic_cast<QGraphicsItem*>(prototype), 0, undefined);
+    QCOMPARE(element->fill(), expected);
+    w->changeFillAreaItem(dynamic_cast<QGraphicsItem*>(element), 0, undefined);
     w->scene()->setMode(kDrawLine);
 }
 
@@ -188,6 +218,70 @@ void TestMainWindowFills::tableButtonOpensThePicker()
         QVERIFY(!button->isPressedDown());
     }
     delete button;
+}
+
+Q_DECLARE_METATYPE(TipoSelezioneMultipla)
+
+void TestMainWindowFills::pickerShowsTheSelectedElementsFill_data()
+{
+    QTest::addColumn<TipoSelezioneMultipla>("state");
+    QTest::addColumn<bool>("shown");
+    const auto row = [](const char* name, TipoSelezioneMultipla state, bool shown) {
+        QTest::newRow(name) << state << shown;
+    };
+    row("none", kNessuna, false);
+    row("mixed", kMista, false);
+    row("segment", kSegmento, false);
+    row("object", kOggetto, false);
+    row("two segments", kSoloDueSegmenti, false);
+    row("two walls", kSoloDueMuri, false);
+    row("arc and segment", kSoloArcoSegmento, false);
+    row("polygon", kSolspez, true);
+    row("circle", kOvale, true);
+    row("arc", kArcoPath, true);
+    row("sector", kSector, false);
+    row("picture", kImmagine, false);
+    row("slab", kSlab, false);
+    row("dimension", kDimension, false);
+    row("text", kTesto, false);
+    row("stair", kStair, false);
+    row("grip", kHandle, false);
+    row("rectangle", kRect, true);
+    row("mesh", kMesh, true);
+    row("wall", kMuro, true);
+    row("opening", kApertura, false);
+    row("point", kPunto, false);
+    row("light", kLuce, false);
+    row("drawing", kDXFDWG, false);
+    row("label", kLabel, false);
+    row("cloud", kCloud, false);
+}
+
+// The picker opens on the fill of the first selected element for the states
+// of elements that have a fill, and on nothing of it for the others.
+void TestMainWindowFills::pickerShowsTheSelectedElementsFill()
+{
+    QFETCH(TipoSelezioneMultipla, state);
+    QFETCH(bool, shown);
+    MainWindow* w = m_fixture.window();
+    CTipoMurRec* wall = addTestWall(m_floor, w, QLineF(0, 0, 300, 0));
+    w->changeFillAreaItem(wall, 2, diagonali);
+    const QString name = wall->fill()->nomeMostrato();
+    w->m_list_currentSelection = {wall};
+    w->m_statoSelezione = state;
+    QString current;
+    ModalWatch watch(DialogTabellaRIempimenti::staticMetaObject, [&](QDialog* d) {
+        auto* tree = d->findChild<QTreeWidget*>(QStringLiteral("treeWidget"));
+        if (QTreeWidgetItem* item = tree->currentItem())
+            current = item->data(tree->currentColumn(), Qt::DisplayRole).toString();
+        auto* box = d->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        QTest::mouseClick(box->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    });
+    QTest::mouseClick(w->ui->fillAree, Qt::LeftButton);
+    QCOMPARE(watch.shown(), 1);
+    QCOMPARE(current == name, shown);
+    w->m_list_currentSelection.clear();
+    w->m_statoSelezione = kNessuna;
 }
 
 VELTOCAD_TEST_MAIN(TestMainWindowFills)

@@ -7,6 +7,7 @@
 #include <QBitmap>
 #include <QGraphicsSceneMouseEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPainterPath>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -14,9 +15,11 @@
 
 #include "core/myformatter.h"
 #include "elements/ctipoaperturarec.h"
+#include "elements/ctipoellisserec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctiporetrec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
 #include "elements/ctipotxtrec.h"
@@ -193,6 +196,8 @@ private slots:
     void lassoLeftForAnotherTool_data();
     void lassoLeftForAnotherTool();
     void lassoDropsTheOutlineInProgress();
+    void menusOfEachState_data();
+    void menusOfEachState();
 };
 
 void TestSelectionFeedback::mouseSelection_data()
@@ -838,6 +843,218 @@ void TestSelectionFeedback::lassoDropsTheOutlineInProgress()
     QCOMPARE(w.undoStack->count(), 0);
     QCOMPARE(s->sceneMode, kDrawPolygon);
     QCOMPARE(w.modoOperativoPoligoni, modoPoligono);
+}
+
+void TestSelectionFeedback::menusOfEachState_data()
+{
+    QTest::addColumn<TipoSelezioneMultipla>("state");
+    // The kind of the first selected element and its 3D form; -1 none. A
+    // wall and a slab both selected is kind -2.
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("form");
+    QTest::addColumn<bool>("parallel");
+    // Trasla, Rototrasla, Elabora, Espandi/Riduci and Stira, as the menu
+    // shows them.
+    QTest::addColumn<QString>("texts");
+    // Of Elabora, Duplica, both on another floor, Espandi/Riduci and Stira,
+    // the enabled ones.
+    QTest::addColumn<QString>("enabled");
+    // The plan's context menu, "-" a separator.
+    QTest::addColumn<QString>("context");
+
+    const char* const all = "Elabora Duplica Elabora_su_altro_piano Duplica_su_altro_piano Esapndi_Riduci "
+                            "Stira_Piano_Attivo";
+    // In the context menu SEL stands for the entries of any selection, TR
+    // for the transforms.
+    const auto row = [](const char* name, TipoSelezioneMultipla state, int kind, int form, bool parallel,
+                        const char* texts, const char* enabled, const char* context) {
+        QString entries = QString::fromLatin1(context);
+        entries.replace(QStringLiteral("SEL"),
+                        QStringLiteral("Annulla Ripristina Copia Incolla Cancella - Raggruppa_in_oggetto"));
+        entries.replace(QStringLiteral("TR"), QStringLiteral("Trasla Ruota Inverti Deforma Esapndi_Riduci"));
+        QTest::newRow(name) << state << kind << form << parallel << QString::fromUtf8(texts)
+                            << QString::fromLatin1(enabled) << entries;
+    };
+    row("none", kNessuna, -1, 0, false,
+        "Trasla piano Attivo... | Rototrasla piano Attivo... | ? | ? | Stira piano Attivo...",
+        "Stira_Piano_Attivo", "Annulla Ripristina Copia Incolla - Centra_qui - TR -");
+    row("none, parallel", kNessuna, -1, 0, true,
+        "Trasla piano Attivo... | Rototrasla piano Attivo... | ? | ? | Stira piano Attivo...",
+        "Stira_Piano_Attivo", "Annulla Ripristina Copia Incolla - Centra_qui - TR -");
+    row("mixed", kMista, -1, 0, false,
+        "Trasla Selezione... | Rototrasla Selezione... | Elabora Selezione | Espandi/Riduci Selezione | Stira piano Attivo...",
+        all, "SEL - Incolla_propriet - TR -");
+    row("segment", kSegmento, -1, 0, false,
+        "Trasla Segmento... | Rototrasla Segmento... | Elabora Segmento | Espandi/Riduci Segmento | Stira piano Attivo...",
+        all, "SEL - Copia_propriet Incolla_propriet - TR Acquisisci_angolo -");
+    row("segment, parallel", kSegmento, -1, 0, true,
+        "Trasla Segmento... | Rototrasla Segmento... | Elabora Segmento | Espandi/Riduci Segmento | Stira piano Attivo...",
+        all, "SEL - Copia_propriet Incolla_propriet - TR Acquisisci_angolo -");
+    row("object", kOggetto, -1, 0, false,
+        "Trasla Oggetto... | Rototrasla Oggetto... | Elabora Oggetto | Espandi/Riduci Oggetto | Stira Oggetto...",
+        all, "SEL Separa_oggetto - Copia_propriet Incolla_propriet - TR -");
+    row("object, parallel", kOggetto, -1, 0, true,
+        "Trasla Oggetto... | Rototrasla Oggetto... | Elabora Oggetto | Espandi/Riduci Oggetto | Stira Oggetto...",
+        "Esapndi_Riduci Stira_Piano_Attivo", "SEL Separa_oggetto - Copia_propriet Incolla_propriet - TR -");
+    row("two segments", kSoloDueSegmenti, -1, 0, false,
+        "Trasla Selezione... | Rototrasla Selezione... | Elabora Selezione | Espandi/Riduci Selezione | Stira piano Attivo...",
+        all, "SEL - Copia_propriet Incolla_propriet - TR -");
+    row("two walls", kSoloDueMuri, -1, 0, false,
+        "Trasla Selezione... | Rototrasla Selezione... | Elabora Selezione | Espandi/Riduci Selezione | Stira piano Attivo...",
+        all, "SEL - Copia_propriet Incolla_propriet - TR -");
+    row("arc and segment", kSoloArcoSegmento, -1, 0, false,
+        "Trasla Selezione... | Rototrasla Selezione... | Elabora Selezione | Espandi/Riduci Selezione | Stira piano Attivo...",
+        all, "SEL - Copia_propriet Incolla_propriet - TR -");
+    row("polygon dueDim", kSolspez, TYPE_POLYGON, dueDim, false,
+        "Trasla Poligono... | Rototrasla Poligono... | Elabora Poligono | Espandi/Riduci Poligono | Stira piano Attivo...",
+        all, "SEL - Copia_propriet Incolla_propriet - TR -");
+    row("polygon solaio", kSolspez, TYPE_POLYGON, solaio, false,
+        "Trasla Solaio... | Rototrasla Solaio... | Elabora Solaio | Espandi/Riduci Solaio | Stira piano Attivo...",
+        all, "SEL - Copia_propriet Incolla_propriet - TR -");
+    row("polygon tetto", kSolspez, TYPE_POLYGON, tetto, false,
+        "Trasla Tetto... | Rototrasla Tetto... | Elabora Tetto | Espandi/Riduci Tetto | Stira piano Attivo...",
+        all, "SEL - Copia_propriet Incolla_propriet - TR -");
+    row("polygon cilindro", kSolspez, TYPE_POLYGON, cilindro, false, "? | ? | ? | ? | ?", all,
+        "SEL - Copia_propriet Incolla_propriet - TR -");
+    row("polygon state, wall first", kSolspez, TYPE_WALL, 0, false, "? | ? | ? | ? | ?", all,
+        "SEL - Copia_propriet Incolla_propriet - TR -");
+    row("circle dueDim", kOvale, TYPE_CIRCLE, dueDim, false, 
+        "Trasla ovale... | Rototrasla ovale... | Elabora ovale | Espandi/Riduci ovale | Stira piano Attivo...", all,
+        "SEL - Copia_propriet Incolla_propriet - TR - Trasforma_in_poligono");
+    row("circle cilindro", kOvale, TYPE_CIRCLE, cilindro, false, 
+        "Trasla cilindro... | Rototrasla cilindro... | Elabora cilindro | Espandi/Riduci cilindro | Stira piano Attivo...", all,
+        "SEL - Copia_propriet Incolla_propriet - TR - Trasforma_in_poligono");
+    row("circle cono", kOvale, TYPE_CIRCLE, cono, false, 
+        "Trasla cono... | Rototrasla cono... | Elabora cono | Espandi/Riduci cono | Stira piano Attivo...", all,
+        "SEL - Copia_propriet Incolla_propriet - TR - Trasforma_in_poligono");
+    row("arc", kArcoPath, -1, 0, false,
+        "Trasla arco... | Rototrasla arco... | Elabora arco | Espandi/Riduci arco | Stira piano Attivo...",
+        all, "SEL - Copia_propriet Incolla_propriet - TR - Trasforma_in_poligono");
+    row("sector", kSector, -1, 0, false,
+        "Trasla settore... | Rototrasla settore... | Elabora settore | Espandi/Riduci settore | Stira piano Attivo...",
+        all, "SEL - Copia_propriet Incolla_propriet - TR -");
+    row("picture", kImmagine, -1, 0, false,
+        "Trasla immagine... | Rototrasla immagine... | Elabora immagine | Espandi/Riduci immagine | Stira piano Attivo...",
+        all, "SEL - Copia_propriet Incolla_propriet - TR -");
+    row("slab state", kSlab, -1, 0, false, "? | ? | ? | ? | ?", all,
+        "SEL - Copia_propriet Incolla_propriet - TR -");
+    row("dimension", kDimension, -1, 0, false,
+        "Trasla quota... | Rototrasla quota... | Elabora quota | Espandi/Riduci quota | Stira piano Attivo...",
+        all, "SEL - Copia_propriet Incolla_propriet - TR - Converti_quote_in_testo");
+    row("dimension, parallel", kDimension, -1, 0, true,
+        "Trasla quota... | Rototrasla quota... | Elabora quota | Espandi/Riduci quota | Stira piano Attivo...",
+        "Esapndi_Riduci Stira_Piano_Attivo",
+        "SEL - Copia_propriet Incolla_propriet - TR - Converti_quote_in_testo");
+    row("text", kTesto, -1, 0, false,
+        "Trasla testo... | Rototrasla Testo... | Elabora Testo | Espandi/Riduci testo | Stira Testo Selezionata...",
+        all, "SEL - Copia_propriet Incolla_propriet - TR -");
+    row("stair", kStair, -1, 0, false,
+        "Trasla Scala... | Rototrasla Scala... | Elabora Scala | Espandi/Riduci Scala | Stira Scala Selezionata...",
+        all, "SEL - Copia_propriet Incolla_propriet - TR -");
+    row("grip state", kHandle, -1, 0, false, "? | ? | ? | ? | ?", all,
+        "SEL - Copia_propriet Incolla_propriet - TR -");
+    row("rectangle dueDim", kRect, TYPE_RECT, dueDim, false, 
+        "Trasla Rettangolo... | Rototrasla Rettangolo... | Elabora Rettangolo | Espandi/Riduci Rettangolo | Stira Rettangolo Selezionato...", all,
+        "SEL - Copia_propriet Incolla_propriet - TR -");
+    row("rectangle prisma", kRect, TYPE_RECT, prisma, false, 
+        "Trasla parallelepipedo... | Rototrasla parallelepipedo... | Elabora parallelepipedo | Espandi/Riduci parallelepipedo | Stira Rettangolo Selezionato...", all,
+        "SEL - Copia_propriet Incolla_propriet - TR -");
+    row("rectangle piramide", kRect, TYPE_RECT, piramide, false, 
+        "Trasla piramide... | Rototrasla piramide... | Elabora piramide | Espandi/Riduci piramide | Stira Rettangolo Selezionato...", all,
+        "SEL - Copia_propriet Incolla_propriet - TR -");
+    row("rectangle cilindro", kRect, TYPE_RECT, cilindro, false, "? | ? | ? | ? | ?", all,
+        "SEL - Copia_propriet Incolla_propriet - TR -");
+    row("mesh", kMesh, -1, 0, false,
+        "Trasla Mesh... | Rototrasla Mesh... | Elabora Mesh | Espandi/Riduci Mesh | Stira Mesh Selezionata...",
+        all, "SEL - Copia_propriet Incolla_propriet - TR - Converti_mesh_in_trymesh");
+    row("wall", kMuro, -1, 0, false,
+        "Trasla muro... | Rototrasla muro... | Elabora muro | Espandi/Riduci muro | Stira piano Attivo...",
+        all, "SEL - Copia_propriet Incolla_propriet - TR Acquisisci_angolo -");
+    row("wall and slab, wall state", kMuro, -2, 0, false, "", all,
+        "SEL - Copia_propriet Incolla_propriet - TR Acquisisci_angolo - Adegua_muri_sotto_falda Adegua_muri_sopra_falda");
+    row("wall and slab, polygon state", kSolspez, -2, 0, false, "", all,
+        "SEL - Copia_propriet Incolla_propriet - TR - Adegua_muri_sotto_falda Adegua_muri_sopra_falda");
+    row("opening", kApertura, -1, 0, false, "? | ? | ? | ? | ?", all,
+        "SEL - Copia_propriet Incolla_propriet - TR - Converti_Attributi_aperture_in_testi");
+    row("point", kPunto, -1, 0, false,
+        "Trasla punto... | Rototrasla punto... | Elabora punto | Espandi/Riduci punto | Stira punto Selezionata...",
+        all, "SEL - Copia_propriet Incolla_propriet - TR -");
+    row("light", kLuce, -1, 0, false,
+        "Trasla luce... | Rototrasla luce... | Elabora luce | Espandi/Riduci luce | Stira luce Selezionata...",
+        all, "SEL - Copia_propriet Incolla_propriet - TR -");
+    row("drawing", kDXFDWG, -1, 0, false,
+        "Trasla DWGDXF... | Rototrasla DWGDXF... | Elabora DWGDXF | Espandi/Riduci DWGDXF | Stira DWGDXF Selezionata...",
+        all, "SEL Separa_oggetto - Copia_propriet Incolla_propriet - TR -");
+    row("label state", kLabel, -1, 0, false, "? | ? | ? | ? | ?", all,
+        "SEL - Copia_propriet Incolla_propriet - TR -");
+    row("cloud", kCloud, -1, 0, false, "Trasla Cloud... | Rototrasla Cloud... | ? | ? | ?", "",
+        "SEL - Copia_propriet Incolla_propriet - TR -");
+    row("cloud, parallel", kCloud, -1, 0, true, "Trasla Cloud... | Rototrasla Cloud... | ? | ? | ?", "",
+        "SEL - Copia_propriet Incolla_propriet - TR -");
+}
+
+// Each state the selection takes, as the window names it in the edit menu,
+// enables the menu's actions and fills the plan's context menu.
+void TestSelectionFeedback::menusOfEachState()
+{
+    QFETCH(TipoSelezioneMultipla, state);
+    QFETCH(int, kind);
+    QFETCH(int, form);
+    QFETCH(bool, parallel);
+    QFETCH(QString, texts);
+    QFETCH(QString, enabled);
+    QFETCH(QString, context);
+
+    MainWindow w;
+    quietDrawingWindow(w);
+    CTipoLucRec* floor = w.currentLayer();
+    if (kind == -2) {
+        w.selezionaTutto = true;
+        elementoDelGenere(TYPE_WALL, floor, &w, 0)->setSelected(true);
+        elementoDelGenere(TYPE_POLYGON, floor, &w, 600)->setSelected(true);
+        w.selezionaTutto = false;
+    } else if (kind >= 0) {
+        QGraphicsItem* item = elementoDelGenere(kind, floor, &w, 0);
+        if (auto* polygon = qgraphicsitem_cast<CTipoSolSpezRec*>(item))
+            polygon->setTipo3D(tipoSolido(form));
+        else if (auto* circle = qgraphicsitem_cast<CTipoEllisseRec*>(item))
+            circle->setTipo3D(tipoSolido(form));
+        else if (auto* rect = qgraphicsitem_cast<CTipoRetRec*>(item))
+            rect->setTipo3D(tipoSolido(form));
+        w.selezionaTutto = true;
+        item->setSelected(true);
+        w.selezionaTutto = false;
+    }
+    w.gPOF.elaboraParallelo = parallel;
+    w.m_statoSelezione = state;
+    // What names nothing leaves these.
+    for (QAction* a : {w.ui->actionTrasla, w.ui->actionRototrasla, w.ui->actionElabora,
+                       w.ui->actionEsapndi_Riduci, w.ui->actionStira_Piano_Attivo})
+        a->setText(QStringLiteral("?"));
+    w.aggiustaMenu(state);
+
+    QStringList shown;
+    for (QAction* a : {w.ui->actionTrasla, w.ui->actionRototrasla, w.ui->actionElabora,
+                       w.ui->actionEsapndi_Riduci, w.ui->actionStira_Piano_Attivo})
+        shown << a->text();
+    QStringList on;
+    for (QAction* a :
+         {w.ui->actionElabora, w.ui->actionDuplica, w.ui->actionElabora_su_altro_piano,
+          w.ui->actionDuplica_su_altro_piano, w.ui->actionEsapndi_Riduci, w.ui->actionStira_Piano_Attivo}) {
+        if (a->isEnabled())
+            on << a->objectName().mid(6);
+    }
+    QMenu menu;
+    QVERIFY(w.riempiMenuContestuale(menu, w.scene()));
+    QStringList entries;
+    for (QAction* a : menu.actions())
+        entries << (a->isSeparator() ? QStringLiteral("-") : a->objectName().mid(6));
+    // Which of a wall and a slab comes first is the scene's own order: those
+    // rows are of the context menu.
+    if (kind != -2)
+        QCOMPARE(shown.join(QStringLiteral(" | ")), texts);
+    QCOMPARE(on.join(QLatin1Char(' ')), enabled);
+    QCOMPARE(entries.join(QLatin1Char(' ')), context);
 }
 
 VELTOCAD_TEST_MAIN(TestSelectionFeedback)

@@ -6,7 +6,9 @@
 
 #include <QtTest>
 
+#include "app/azioniselezione.h"
 #include "app/murisuselezione.h"
+#include "app/panels/pannellielementi.h"
 #include "app/pulsantivista3d.h"
 #include "app/statiselezione.h"
 #include "core/globaliunit.h"
@@ -137,6 +139,18 @@ QList<Strato> strati()
         {"pen of a kind", [](int code) { return PenneTipo::righe().copre(code); }},
         {"finish of new elements", [](int code) { return FinituraNuovi::righe().copre(code); }},
         {"selection filter", [](int code) { return FiltroScelta::righe().copre(code); }},
+        // The state a selection of the kind takes has its actions; the
+        // kind's page is filled and opened.
+        {"actions of a selection",
+         [](int code) {
+             const StatiSelezione::Singolo* s = StatiSelezione::singoli().riga(code);
+             return !s || AzioniSelezione::righe().riga(s->stato);
+         }},
+        {"page of the kind",
+         [](int code) {
+             const ElementKinds::Kind* k = ElementKinds::of(QGraphicsItem::UserType + code);
+             return !k || k->panelPage < 0 || PannelliElementi::pagine().riga(k->panelPage);
+         }},
     };
 }
 
@@ -152,6 +166,8 @@ private slots:
     void theMeshExportsTakeTheBodiesOnly_data();
     void theMeshExportsTakeTheBodiesOnly();
     void everyRowDoesItsWork();
+    void everyStateOfASelectionHasItsActions();
+    void everyPageIsFilled();
     void thePenGoesThroughTheItemsClass_data();
     void thePenGoesThroughTheItemsClass();
 };
@@ -354,6 +370,57 @@ void TestRegistroTipi::everyRowDoesItsWork()
         QVERIFY(Corpi3D::corpi().riga(code)->parte);
     for (int code : {TYPE_PIANI, TYPE_DXFGRAPHICITEM, TYPE_CLOUD})
         QVERIFY(!Corpi3D::corpi().riga(code)->parte);
+}
+
+// Each state a selection takes, of one element of a kind, of a pair, of
+// several or of none, has a row that names it or offers something for it; a
+// row named by the element's form has a word for each form it lists.
+void TestRegistroTipi::everyStateOfASelectionHasItsActions()
+{
+    QList<int> states{kNessuna, kMista};
+    for (const StatiSelezione::Coppia* c = StatiSelezione::begin(); c != StatiSelezione::end(); ++c)
+        states << c->stato;
+    for (const ElementKinds::Kind* k = ElementKinds::begin(); k != ElementKinds::end(); ++k) {
+        if (const StatiSelezione::Singolo* s = StatiSelezione::singoli().riga(k->code))
+            states << s->stato;
+    }
+    QStringList mute;
+    for (int state : qAsConst(states)) {
+        const AzioniSelezione::Riga* r = AzioniSelezione::righe().riga(state);
+        if (!r) {
+            mute << QStringLiteral("state %1 has no row").arg(state);
+            continue;
+        }
+        const bool named = r->parola || r->codiceForme >= 0 || r->testiTrasforma;
+        if (!named && !r->converti)
+            mute << QStringLiteral("state %1 names nothing and offers nothing").arg(state);
+        if (named && !r->soloTrasforma && !r->stira)
+            mute << QStringLiteral("state %1 has no stretch text").arg(state);
+        if (r->raccordi
+            && (!r->raccordi->congiungiTaglia || !r->raccordi->raccorda || !r->raccordi->raccordaRaggio))
+            mute << QStringLiteral("state %1 has a join or fillet missing").arg(state);
+        if (r->codiceForme >= 0) {
+            for (const AzioniSelezione::Forma& f : r->forme) {
+                if (!f.parola)
+                    mute << QStringLiteral("state %1 has a form with no word").arg(state);
+            }
+        }
+    }
+    QVERIFY2(mute.isEmpty(), qPrintable(mute.join(QStringLiteral(", "))));
+    // Every state of the list is either a row or named as having none.
+    for (int state = kNessuna; state <= kCloud; ++state)
+        QVERIFY2(AzioniSelezione::righe().copre(state), qPrintable(QString::number(state)));
+}
+
+// Every page of the panel is filled by its row or named as an element's
+// page of none.
+void TestRegistroTipi::everyPageIsFilled()
+{
+    for (int page = kTestoPanel; page <= kDWGDXFPanel; ++page) {
+        QVERIFY2(PannelliElementi::pagine().copre(page), qPrintable(QString::number(page)));
+        if (const PannelliElementi::Pagina* p = PannelliElementi::pagine().riga(page))
+            QVERIFY2(p->riempi, qPrintable(QString::number(page)));
+    }
 }
 
 namespace {
