@@ -45,6 +45,7 @@
 #include "planscreen.h"
 #include "repaintrecorder.h"
 #include "savedpreview.h"
+#include "scene/deletecommand.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "scenemouse.h"
@@ -187,6 +188,7 @@ private slots:
     void whereACopyGoes();
     void droppedCopiesLeaveTheRestAsItWas_data();
     void droppedCopiesLeaveTheRestAsItWas();
+    void droppedDeletionKeepsTheOrderOfHeightsChangedLater();
 
 private:
     void select(const QList<QGraphicsItem*>& items);
@@ -1518,6 +1520,32 @@ void TestDuplicate::droppedCopiesLeaveTheRestAsItWas()
     QCOMPARE(savedPastPreview(m_w, dir.filePath(QStringLiteral("dopo.vltc"))), before);
     const QString mismatch = planMismatch(QStringLiteral("dropped copies, %1").arg(QTest::currentDataTag()));
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+// Elements whose deletion can no longer be undone leave their floor
+// together; an element raised or lowered afterwards takes its place among
+// those of its new height by the order the elements came in, as it does
+// with no deletion before.
+void TestDuplicate::droppedDeletionKeepsTheOrderOfHeightsChangedLater()
+{
+    auto* a = new CTipoSegRec(QLineF(0, 0, 50, 0), m_floor, m_w);
+    auto* b = new CTipoSegRec(QLineF(0, 10, 50, 10), m_floor, m_w);
+    auto* c = new CTipoSegRec(QLineF(0, 20, 50, 20), m_floor, m_w);
+    b->setZValue(1);
+    QList<QGraphicsItem*> gone;
+    // As many as leave at once from a floor this small.
+    for (int i = 0; i < 64; ++i)
+        gone << new CTipoSegRec(QLineF(100, 5 * i, 150, 5 * i), m_floor, m_w);
+    m_w->undoStack->clear();
+    // The floor's children sorted by their heights, as a paint sorts them.
+    QCOMPARE(m_floor->childItems().mid(0, 2), (QList<QGraphicsItem*>{a, c}));
+    m_w->undoStack->push(new DeleteCommand(gone));
+    m_w->undoStack->clear();
+    QCoreApplication::processEvents();
+    for (QGraphicsItem* item : qAsConst(gone))
+        QVERIFY(!m_floor->childItems().contains(item));
+    b->setZValue(0);
+    QCOMPARE(m_floor->childItems(), (QList<QGraphicsItem*>{a, b, c}));
 }
 
 VELTOCAD_TEST_MAIN(TestDuplicate)
