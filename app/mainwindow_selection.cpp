@@ -219,7 +219,7 @@ void MainWindow::on_actionSeleziona_piano_attivo_triggered()
                 if (!child->isVisible())
                     continue;
                 ++counter;
-                if (auto* element = dynamic_cast<CTipiElementi*>(child))
+                if (auto* element = CTipiElementi::di(child))
                     element->selectItem();
             }
         }

@@ -3,6 +3,7 @@
 #include "core/pacchettoflusso.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -172,8 +173,9 @@ bool StreamIO::readColor(QDataStream& in, QColor& colour)
     const int spec = qint8(raw[0]);
     if (spec < QColor::Invalid || spec > QColor::ExtendedRgb)
         return fail(in);
-    // The same bytes as the last colour's are that colour: a drawing's
-    // records repeat few, and the decoding stream costs a buffer each time.
+    // The same bytes as one of the last colours' are that colour: a
+    // drawing's records repeat few (a text holds two, its own and its
+    // background's), and the decoding stream costs a buffer each time.
     struct Letto
     {
         char raw[kColorBytes];
@@ -181,11 +183,14 @@ bool StreamIO::readColor(QDataStream& in, QColor& colour)
         QDataStream::ByteOrder order = QDataStream::BigEndian;
         QColor colour;
     };
-    thread_local Letto last;
-    if (last.version == in.version() && last.order == in.byteOrder()
-        && std::memcmp(last.raw, raw, kColorBytes) == 0) {
-        colour = last.colour;
-        return true;
+    thread_local std::array<Letto, 4> recenti;
+    thread_local size_t prossimo = 0;
+    for (const Letto& seen : recenti) {
+        if (seen.version == in.version() && seen.order == in.byteOrder()
+            && std::memcmp(seen.raw, raw, kColorBytes) == 0) {
+            colour = seen.colour;
+            return true;
+        }
     }
     // The toolkit decodes the checked bytes itself.
     QDataStream fields(QByteArray::fromRawData(raw, kColorBytes));
@@ -199,6 +204,8 @@ bool StreamIO::readColor(QDataStream& in, QColor& colour)
         if (!std::isfinite(r) || !std::isfinite(g) || !std::isfinite(b) || !std::isfinite(a))
             return fail(in);
     }
+    Letto& last = recenti[prossimo];
+    prossimo = (prossimo + 1) % recenti.size();
     std::memcpy(last.raw, raw, kColorBytes);
     last.version = in.version();
     last.order = in.byteOrder();
@@ -380,6 +387,22 @@ bool StreamIO::readFont(QDataStream& in, QFont& font)
     device->seek(start);
     if (!sound || families < 0 || families > (end - at) / kStringBytes)
         return fail(in);
+    // The same bytes as the last font's are that font: a drawing's texts
+    // share few, and the toolkit's reader resolves each anew.
+    struct Letto
+    {
+        QByteArray raw;
+        int version = -1;
+        QDataStream::ByteOrder order = QDataStream::BigEndian;
+        QFont font;
+    };
+    thread_local Letto last;
+    if (!last.raw.isEmpty() && last.version == in.version() && last.order == in.byteOrder()
+        && end - start >= last.raw.size() && device->peek(last.raw.size()) == last.raw) {
+        in.skipRawData(last.raw.size());
+        font = last.font;
+        return in.status() == QDataStream::Ok;
+    }
     in >> font;
     if (in.status() != QDataStream::Ok)
         return false;
@@ -390,8 +413,19 @@ bool StreamIO::readFont(QDataStream& in, QFont& font)
     if ((points != -1 && !(points > 0 && qIsFinite(points))) || (pixels != -1 && pixels <= 0))
         return fail(in);
     // The glyph cache sizes its glyphs in ints.
-    return verificaMisure(in, points <= kCorpoMassimo && pixels <= kCorpoMassimo,
-                          QCoreApplication::translate("CSerialize", "carattere"));
+    if (!verificaMisure(in, points <= kCorpoMassimo && pixels <= kCorpoMassimo,
+                        QCoreApplication::translate("CSerialize", "carattere")))
+        return false;
+    const qint64 after = device->pos();
+    if (after > start && device->seek(start)) {
+        last.raw = device->read(after - start);
+        if (last.raw.size() != after - start)
+            last.raw.clear();
+        last.version = in.version();
+        last.order = in.byteOrder();
+        last.font = font;
+    }
+    return device->seek(after) || fail(in);
 }
 
 QString StreamIO::lastReadError(const QDataStream& in)

@@ -30,6 +30,7 @@
 #include "styles/pennastile.h"
 #include "elements/elementkinds.h"
 #include "elements/figlielemento.h"
+#include "elements/floorpainteffect.h"
 #include "elements/partecomune.h"
 #include "elements/shapetransforms.h"
 #include "core/tracce.h"
@@ -41,39 +42,47 @@ CTipiElementi::CTipiElementi(QObject* parent)
 
 CTipiElementi::~CTipiElementi() = default;
 
-CTipiElementi* CTipiElementi::di(QGraphicsItem* item)
+namespace {
+
+// The cross-cast walks the class tree; for one class of complete object
+// its answer is always the same step from the object's address. The steps
+// of the last classes met are kept, by class, never by type code: two
+// classes may share a code and lay their parts out apart.
+template <typename To, typename From>
+To* incrocia(From* from)
 {
-    if (!item)
-        return nullptr;
-    // The cross-cast walks the class tree; for one class of complete object
-    // its answer is always the same step from the item's address. The steps
-    // of the last classes met are kept, by class, never by type code: two
-    // classes may share a code and lay their parts out apart.
     struct Passo
     {
         const std::type_info* classe = nullptr;
         std::ptrdiff_t scarto = 0;
-        bool elemento = false;
+        bool trovato = false;
     };
     thread_local std::array<Passo, 8> noti;
     thread_local size_t prossimo = 0;
-    const std::type_info* classe = &typeid(*item);
-    char* indirizzo = reinterpret_cast<char*>(item);
+    const std::type_info* classe = &typeid(*from);
+    char* indirizzo = reinterpret_cast<char*>(from);
     for (const Passo& passo : noti) {
         if (passo.classe == classe)
-            return passo.elemento ? reinterpret_cast<CTipiElementi*>(indirizzo + passo.scarto) : nullptr;
+            return passo.trovato ? reinterpret_cast<To*>(indirizzo + passo.scarto) : nullptr;
     }
-    CTipiElementi* element = dynamic_cast<CTipiElementi*>(item);
-    noti[prossimo] = {classe, element ? reinterpret_cast<char*>(element) - indirizzo : 0, element != nullptr};
+    To* to = dynamic_cast<To*>(from);
+    noti[prossimo] = {classe, to ? reinterpret_cast<char*>(to) - indirizzo : 0, to != nullptr};
     prossimo = (prossimo + 1) % noti.size();
-    return element;
+    return to;
+}
+
+} // namespace
+
+CTipiElementi* CTipiElementi::di(QGraphicsItem* item)
+{
+    return item ? incrocia<CTipiElementi>(item) : nullptr;
 }
 
 QGraphicsItem* CTipiElementi::graphicsItem() const
 {
     // Null while the derived part is not built yet: then it is not kept.
     if (!m_graphicsItem)
-        m_graphicsItem = dynamic_cast<QGraphicsItem*>(const_cast<CTipiElementi*>(this));
+        m_graphicsItem = incrocia<QGraphicsItem>(const_cast<CTipiElementi*>(this));
     return m_graphicsItem;
 }
 
@@ -654,10 +663,19 @@ void CTipiElementi::setPosNoSignal(QPointF p)
     QGraphicsItem* item = graphicsItem();
     if (!item)
         return;
+    const QPointF old = item->pos();
+    // Already there, as nearly every element read is: only the flag is
+    // left to set, and turned off and on again it would only tell the floor.
+    if (old.x() == p.x() && old.y() == p.y()) {
+        if (item->flags() & QGraphicsItem::ItemSendsGeometryChanges)
+            FloorPaintEffect::noteChildChanged(item);
+        else
+            item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, true);
+        return;
+    }
     item->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
     // The toolkit keeps the old place for one within its rounding of it: a
     // place read back from a file would not be the one saved.
-    const QPointF old = item->pos();
     if (old == p && (old.x() != p.x() || old.y() != p.y()))
         item->setPos(p + QPointF(1, 1));
     item->setPos(p);

@@ -296,8 +296,15 @@ bool CTipoLucRec::failBlock(QDataStream& in, int typeWord)
 void CTipoLucRec::reparentChild(QGraphicsItem* child, QGraphicsItem* container)
 {
     QGraphicsItem::GraphicsItemFlags flags = child->flags();
-    child->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
-    child->setParentItem(container);
+    // Made under its container already, as a reader makes it: nothing
+    // moves, and the flag turned off and on again would only tell the floor.
+    const bool moves = child->parentItem() != container;
+    if (moves) {
+        child->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
+        child->setParentItem(container);
+    } else {
+        FloorPaintEffect::noteChildChanged(child);
+    }
     // On a floor that takes no input the element takes none either, as
     // acceptMouseLayer would leave it.
     if (container && !container->isEnabled() && !container->parentItem() && container->type() == kTypePiani) {
@@ -420,12 +427,11 @@ void CTipoLucRec::setItemAcceptMouse(QList<QGraphicsItem*> items, bool on)
 {
     const Qt::MouseButtons buttons = on ? Qt::AllButtons : Qt::NoButton;
     for (QGraphicsItem* item : items) {
-        CTipiElementi* element =
-            item->type() >= QGraphicsItem::UserType ? dynamic_cast<CTipiElementi*>(item) : nullptr;
+        CTipiElementi* element = item->type() >= QGraphicsItem::UserType ? CTipiElementi::di(item) : nullptr;
         // A locked element, and what hangs from it, stays where it is.
         bool locked = element && element->bloccato();
         for (QGraphicsItem* up = item->parentItem(); !locked && up && up != this; up = up->parentItem()) {
-            const CTipiElementi* owner = dynamic_cast<CTipiElementi*>(up);
+            const CTipiElementi* owner = CTipiElementi::di(up);
             locked = owner && owner->bloccato();
         }
         // Only what changes is set: every setter is an item change, and a

@@ -83,11 +83,15 @@ CTipoSegRec::CTipoSegRec(QGraphicsItem* parent, Documento* window)
     : RecordElemento(nullptr)
     , QGraphicsLineItem(parent)
 {
-    QPen p;
-    p.setCapStyle(Qt::RoundCap);
-    p.setJoinStyle(Qt::MiterJoin);
-    p.setCosmetic(true);
-    setPen(p);
+    // One pen for every segment made so, until it is given its own.
+    static thread_local const QPen nuova = [] {
+        QPen p;
+        p.setCapStyle(Qt::RoundCap);
+        p.setJoinStyle(Qt::MiterJoin);
+        p.setCosmetic(true);
+        return p;
+    }();
+    setPen(nuova);
     setMyDocument(window);
     initDefaults();
 }

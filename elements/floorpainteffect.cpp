@@ -848,9 +848,13 @@ void FloorPaintEffect::paintElement(Pass& pass, QGraphicsItem* element, qreal fl
     // follows the scene's changes. Where its whole tree was painted is
     // kept, so that a change of the element repaints all of it.
     const QRectF tree = toScene.mapRect(pass.drawn);
-    const QRectF own = element->sceneBoundingRect();
+    const QRectF box = element->sceneBoundingRect();
+    // An object keeps no box of its own, only its place: its members' box
+    // stands for it. As a point, any change round that point (the origin's
+    // mark at a click) held it, and every object's tree was repainted.
+    const QRectF own = box.isNull() ? element->mapRectToScene(element->childrenBoundingRect()) : box;
     m_gripsDrawn.remove(element);
-    if (own.contains(tree)) {
+    if (box.contains(tree)) {
         m_spread.remove(element);
         return;
     }

@@ -36,4 +36,9 @@ struct ParteComune
     // False on damage. series is the file's; kind names the element in the
     // message of a measure refused.
     bool leggi(QDataStream& in, int series, const char* kind);
+
+private:
+    // The part in its plain form read from the bytes ahead in one look;
+    // false, with nothing read, for any other.
+    bool leggiAvanti(QDataStream& in, int series);
 };

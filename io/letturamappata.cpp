@@ -1,5 +1,7 @@
 #include "io/letturamappata.h"
 
+#include <cstring>
+
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -13,10 +15,9 @@ constexpr qint64 kMargine = 1 << 20;
 } // namespace
 
 LetturaMappata::LetturaMappata(const uchar* data, int size)
-    : m_bytes(QByteArray::fromRawData(reinterpret_cast<const char*>(data), size))
-    , m_inizio(data)
+    : m_inizio(data)
+    , m_dimensione(data ? size : 0)
 {
-    setBuffer(&m_bytes);
 }
 
 LetturaMappata::~LetturaMappata()
@@ -24,13 +25,41 @@ LetturaMappata::~LetturaMappata()
     close();
 }
 
+bool LetturaMappata::open(OpenMode mode)
+{
+    if (mode & (WriteOnly | Append | Truncate))
+        return false;
+    return QIODevice::open(mode | Unbuffered);
+}
+
+qint64 LetturaMappata::size() const
+{
+    return m_dimensione;
+}
+
+bool LetturaMappata::seek(qint64 pos)
+{
+    // Within the bytes, as a read-only buffer allows.
+    if (pos < 0 || pos > m_dimensione)
+        return false;
+    return QIODevice::seek(pos);
+}
+
 qint64 LetturaMappata::readData(char* data, qint64 maxSize)
 {
-    const qint64 read = QBuffer::readData(data, maxSize);
     const qint64 at = pos();
+    const qint64 read = qMin(maxSize, m_dimensione - at);
+    if (read <= 0)
+        return 0;
+    memcpy(data, m_inizio + at, size_t(read));
     if (at - kMargine - m_rilasciati >= kPasso)
         rilascia(at - kMargine);
     return read;
+}
+
+qint64 LetturaMappata::writeData(const char*, qint64)
+{
+    return -1;
 }
 
 void LetturaMappata::rilascia(qint64 upTo)

@@ -91,7 +91,13 @@ void Scene::cambiaSelezioneDiMolti(qint64 count, const std::function<void()>& ch
     }
     // Asked first, the whole view stands for the areas of each element,
     // which it would paint part by part, each part a walk over the floor.
+    // The scene's own area leaves out what lies past the working area, and
+    // with what reaches past the elements it makes a region of several
+    // rectangles, whose clip every line drawn in it pays: each view is
+    // repainted whole, one rectangle.
     update();
+    for (QGraphicsView* view : views())
+        view->viewport()->update();
     win->selezioneRidisegnataIntera = true;
     change();
     win->selezioneRidisegnataIntera = false;

@@ -100,7 +100,7 @@ QList<CTipiElementi*> Scene::listSelectedItem(bool ancheAperture, bool ancheHand
 {
     const QList<QGraphicsItem*> selected = selectedItems();
     for (QGraphicsItem* item : selected) {
-        if (auto* parent = dynamic_cast<CTipiElementi*>(item->parentItem()))
+        if (auto* parent = CTipiElementi::di(item->parentItem()))
             parent->numHandleSeletionati = 0;
     }
     QList<CTipiElementi*> out;
@@ -114,7 +114,7 @@ QList<CTipiElementi*> Scene::listSelectedItem(bool ancheAperture, bool ancheHand
     };
     const ElencoSelezione::Richiesta richiesta{ancheAperture, m_mainWin};
     for (QGraphicsItem* item : selected) {
-        auto* e = dynamic_cast<CTipiElementi*>(item);
+        auto* e = CTipiElementi::di(item);
         if (!e || e->deleted())
             continue;
         QGraphicsItem* parent = item->parentItem();
@@ -124,7 +124,7 @@ QList<CTipiElementi*> Scene::listSelectedItem(bool ancheAperture, bool ancheHand
         } else if (elenco.modo == ElencoSelezione::Maniglia) {
             if (!ancheHandle)
                 continue;
-            auto* owner = dynamic_cast<CTipiElementi*>(parent);
+            auto* owner = CTipiElementi::di(parent);
             out.append(e);
             if (!owner)
                 continue;
@@ -135,7 +135,7 @@ QList<CTipiElementi*> Scene::listSelectedItem(bool ancheAperture, bool ancheHand
             const QList<QGraphicsItem*> children = parent->childItems();
             for (QGraphicsItem* child : children) {
                 if (isType(child, TYPE_HANDLE))
-                    out.removeOne(dynamic_cast<CTipiElementi*>(child));
+                    out.removeOne(CTipiElementi::di(child));
             }
             once(owner);
             owner->numHandleSeletionati = 0;

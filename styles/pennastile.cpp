@@ -60,12 +60,30 @@ void PennaStile::spessore(const Documento* document, QPen& pen, int& index)
     const qreal oldWidth = pen.widthF();
     const qreal width = larghezzaSpessore(document, index);
     const bool entry = document && document->m_listSpessorePenne.value(index, nullptr);
+    // The pen a pen equal to the last one became, shared: a floor's
+    // thousands of segments of one pen, given their thickness after a
+    // read, then hold one pen again instead of a copy each.
+    struct Ultima
+    {
+        QPen prima;
+        qreal larghezza = 0;
+        bool voce = false;
+        QPen dopo;
+        bool valida = false;
+    };
+    thread_local Ultima ultima;
+    if (ultima.valida && ultima.larghezza == width && ultima.voce == entry && pen == ultima.prima) {
+        pen = ultima.dopo;
+        return;
+    }
+    const QPen prima = pen;
     if (entry) {
         if (pen.style() != Qt::SolidLine && !pen.dashPattern().isEmpty())
             pen.setDashPattern(scaled(pen.dashPattern(), orOne(oldWidth) / orOne(width)));
         pen.setWidthF(width);
     }
     pen.setCosmetic(true);
+    ultima = {prima, width, entry, pen, true};
 }
 
 QPen PennaStile::spessoreStampa(const Documento* document, QPen pen, int index)

@@ -4,6 +4,10 @@
 // does not hold never changes a pen, a thickness it does not hold gives an
 // entry it holds.
 #include <QComboBox>
+#include <QPen>
+#include <QVector>
+
+#include <thread>
 #include <QToolButton>
 
 #include "elements/ctipoarcorec.h"
@@ -20,6 +24,7 @@
 #include "scenemouse.h"
 #include "styles/cspessorelinee.h"
 #include "styles/ctipolinea.h"
+#include "styles/pennastile.h"
 #include "testenvironment.h"
 #include "ui_mainwindow.h"
 
@@ -67,6 +72,8 @@ private slots:
     void indexOutsideTable_data();
     void indexOutsideTable();
     void thicknessOutsideTable();
+    void thicknessesInTurn_data();
+    void thicknessesInTurn();
 };
 
 void TestPennaStile::dashesOnScreen_data()
@@ -216,6 +223,50 @@ void TestPennaStile::thicknessOutsideTable()
     segment->setPenSpessore(0);
     QCOMPARE(segment->pen().widthF(), 1 * kPixelCm / 28);
     w.m_listSpessorePenne = table;
+}
+
+void TestPennaStile::thicknessesInTurn_data()
+{
+    QTest::addColumn<QVector<QPen>>("pens");
+    QTest::addColumn<QVector<int>>("indices");
+    const QPen plain(QBrush(Qt::red), 3);
+    QTest::newRow("one pen, one thickness") << QVector<QPen>{plain, plain, plain} << QVector<int>{4, 4, 4};
+    QTest::newRow("one pen, thicknesses by turns") << QVector<QPen>{plain, plain, plain} << QVector<int>{4, 1, 4};
+    QPen dashed(QBrush(Qt::blue), 2, Qt::DashLine);
+    QPen offset = dashed;
+    offset.setDashOffset(3);
+    QTest::newRow("a dash's offset apart") << QVector<QPen>{dashed, offset, dashed} << QVector<int>{3, 3, 3};
+    QPen custom = plain;
+    custom.setDashPattern({4, 2, 1, 2});
+    QPen colour = plain;
+    colour.setColor(Qt::green);
+    QTest::newRow("a pattern, a colour") << QVector<QPen>{plain, custom, custom, colour, plain}
+                                         << QVector<int>{2, 2, 5, 2, 2};
+    QTest::newRow("outside the table") << QVector<QPen>{plain, plain} << QVector<int>{99, 2};
+}
+
+// Pens given their thickness one after another come out each as it would
+// on its own: the pen the last one became is shared only with its equal.
+void TestPennaStile::thicknessesInTurn()
+{
+    QFETCH(QVector<QPen>, pens);
+    QFETCH(QVector<int>, indices);
+    PixelCmFisso pinned(kPixelCm);
+    MainWindow w;
+    for (int i = 0; i < pens.size(); ++i) {
+        QPen given = pens.at(i);
+        int index = indices.at(i);
+        PennaStile::spessore(&w, given, index);
+        // On its own: in a thread that has given no thickness before.
+        QPen alone = pens.at(i);
+        int aloneIndex = indices.at(i);
+        std::thread([&] { PennaStile::spessore(&w, alone, aloneIndex); }).join();
+        QCOMPARE(index, aloneIndex);
+        QCOMPARE(given, alone);
+        QCOMPARE(given.dashOffset(), alone.dashOffset());
+        QCOMPARE(given.dashPattern(), alone.dashPattern());
+        QVERIFY(given.isCosmetic());
+    }
 }
 
 VELTOCAD_TEST_MAIN(TestPennaStile)

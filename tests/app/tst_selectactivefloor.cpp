@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QRegion>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <QToolButton>
@@ -22,6 +23,7 @@
 #include "io/cserialize.h"
 #include "mainwindow.h"
 #include "planscreen.h"
+#include "repaintrecorder.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "scenemouse.h"
@@ -68,6 +70,10 @@ private slots:
     void aGreatManyElements();
     void readDrawingWithObjectsAndOtherFloors_data();
     void readDrawingWithObjectsAndOtherFloors();
+    void aClickOffRepaintsNoObjectFarFromIt_data();
+    void aClickOffRepaintsNoObjectFarFromIt();
+    void elementsPastTheWorkingAreaShowTheirSelection_data();
+    void elementsPastTheWorkingAreaShowTheirSelection();
 };
 
 void TestSelectActiveFloor::selectsTheShownElementsOfTheActiveFloor_data()
@@ -305,6 +311,119 @@ void TestSelectActiveFloor::readDrawingWithObjectsAndOtherFloors()
     QVERIFY(w.scene()->listSelectedItemPrincipali().isEmpty());
     const QImage shownAfter = shownPixels(viewport);
     QCOMPARE(differing(shownAfter, freshPixels(viewport)), 0);
+}
+
+// Objects made of segments round the floor's origin, none near where the
+// view is clicked: a click there with nothing selected, or dropping a
+// selection that holds none of them, changes nothing where they are, and
+// repaints nothing of them, however many a floor holds; the screen stays as
+// a fresh repaint shows it.
+void TestSelectActiveFloor::aClickOffRepaintsNoObjectFarFromIt_data()
+{
+    QTest::addColumn<bool>("selectedFirst");
+    QTest::newRow("nothing selected") << false;
+    QTest::newRow("a segment selected") << true;
+}
+
+void TestSelectActiveFloor::aClickOffRepaintsNoObjectFarFromIt()
+{
+    QFETCH(bool, selectedFirst);
+    MainWindow w;
+    showWindow(w);
+    quietDrawingWindow(w);
+    CTipoLucRec* floor = w.currentLayer();
+    QList<CTipoObjRec*> objects;
+    for (int k = 0; k < 8; ++k) {
+        const QPointF at = QLineF::fromPolar(110, 45.0 * k).p2();
+        auto* object = new CTipoObjRec(floor, &w);
+        for (int j = 0; j < 2; ++j)
+            new CTipoSegRec(QLineF(at + QPointF(0, 12 * j), at + QPointF(40, 12 * j + 8)), object, &w);
+        objects.append(object);
+    }
+    CTipoSegRec* seg = segmento(w, floor, QLineF(-200, 140, -170, 150));
+    w.view()->setScala(1);
+    w.view()->centerOn(QPointF(0, 0));
+    w.ui->toolButton_Freccia->click();
+    settlePaint();
+    QWidget* viewport = w.view()->viewport();
+    if (selectedFirst) {
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, w.view()->mapFromScene(QPointF(-185, 145)));
+        settlePaint();
+        QVERIFY(seg->isSelected());
+    }
+    const QPoint off = w.view()->mapFromScene(QPointF(-200, -150));
+    QVERIFY(viewport->rect().contains(off));
+    QRegion painted;
+    {
+        RepaintRecorder areas(viewport);
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, off);
+        settlePaint();
+        painted = areas.region();
+    }
+    QVERIFY(!seg->isSelected());
+    for (CTipoObjRec* object : qAsConst(objects)) {
+        QVERIFY(!object->isSelected());
+        const QRect shown = w.view()->mapFromScene(object->mapToScene(object->childrenBoundingRect())).boundingRect();
+        QVERIFY2(!painted.intersects(shown), "an object far from the click was repainted");
+    }
+    QCOMPARE(differing(shownPixels(viewport), freshPixels(viewport)), 0);
+}
+
+// A floor of hundreds of elements, a few of them past the edge of the
+// working area: Ctrl+A, then Esc or a click off, shows them picked and let
+// go as it shows the others, the screen as a fresh repaint shows it.
+void TestSelectActiveFloor::elementsPastTheWorkingAreaShowTheirSelection_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Esc") << true;
+    QTest::newRow("a click off") << false;
+}
+
+void TestSelectActiveFloor::elementsPastTheWorkingAreaShowTheirSelection()
+{
+    QFETCH(bool, escape);
+    MainWindow w;
+    showWindow(w);
+    quietDrawingWindow(w);
+    CTipoLucRec* floor = w.currentLayer();
+    const QRectF area = w.gPOG.areaLavoro;
+    QCOMPARE(w.scene()->sceneRect(), area);
+    const QPointF edge(area.right(), area.center().y());
+    for (int i = 0; i < 400; ++i) {
+        const QPointF at = edge + QPointF(-150 - 40 * (i % 10), -200 + 12 * (i / 10));
+        segmento(w, floor, QLineF(at, at + QPointF(25, 6)));
+    }
+    QList<CTipoSegRec*> past;
+    for (int i = 0; i < 4; ++i) {
+        const QPointF at = edge + QPointF(40, -120 + 60 * i);
+        past.append(segmento(w, floor, QLineF(at, at + QPointF(90, 20))));
+    }
+    w.view()->setScala(1);
+    w.view()->centerOn(edge);
+    w.ui->toolButton_Freccia->click();
+    settlePaint();
+    QWidget* viewport = w.view()->viewport();
+    QVERIFY(viewport->rect().contains(w.view()->mapFromScene(past.last()->sceneBoundingRect()).boundingRect()));
+    const QImage before = shownPixels(viewport);
+
+    QTest::keyClick(viewport, Qt::Key_A, Qt::ControlModifier);
+    settlePaint();
+    for (CTipoSegRec* seg : qAsConst(past))
+        QVERIFY(seg->isSelected());
+    QCOMPARE(w.m_list_currentSelection.size(), 404);
+    QCOMPARE(differing(shownPixels(viewport), freshPixels(viewport)), 0);
+
+    if (escape)
+        QTest::keyClick(viewport, Qt::Key_Escape);
+    else
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, w.view()->mapFromScene(edge + QPointF(60, 200)));
+    settlePaint();
+    QVERIFY(w.m_list_currentSelection.isEmpty());
+    const QImage after = shownPixels(viewport);
+    QCOMPARE(differing(after, freshPixels(viewport)), 0);
+    // The click leaves the origin's mark where it was.
+    if (escape)
+        QCOMPARE(differing(after, before), 0);
 }
 
 VELTOCAD_TEST_MAIN(TestSelectActiveFloor)

@@ -42,7 +42,8 @@ private slots:
 };
 
 // More classes than are kept, met in turn and again: each answer is the
-// cross-cast's, for elements, plain items and a class sharing a kind's code.
+// cross-cast's, for elements, plain items and a class sharing a kind's code,
+// and each element reaches the item it came from.
 void TestCTipiElementi::elementOfAnItemAsTheCast()
 {
     DocumentoSenzaScena doc;
@@ -68,6 +69,13 @@ void TestCTipiElementi::elementOfAnItemAsTheCast()
             QGraphicsItem* item = items.at(at).get();
             QCOMPARE(CTipiElementi::di(item), dynamic_cast<CTipiElementi*>(item));
             elements += CTipiElementi::di(item) != nullptr;
+            // And back from the element to its item, for two objects of
+            // each class: the element places the item it came from.
+            if (CTipiElementi* element = CTipiElementi::di(item)) {
+                const QPointF at{double(i), double(round)};
+                element->setPosNoSignal(at);
+                QCOMPARE(item->pos(), at);
+            }
         }
     }
     QCOMPARE(elements, 3 * 7);
@@ -85,6 +93,7 @@ void TestCTipiElementi::placedWhereAsked_data()
     QTest::newRow("subnormale") << QPointF(0, 0) << QPointF(-3.475e-310, 0);
     QTest::newRow("all'origine") << QPointF(1e-13, 0) << QPointF(0, 0);
     QTest::newRow("stesso punto") << QPointF(7, 7) << QPointF(7, 7);
+    QTest::newRow("dove è già") << QPointF(-0.0, 0) << QPointF(0, -0.0);
 }
 
 // A place within the toolkit's rounding of the old one is still taken:
@@ -99,6 +108,8 @@ void TestCTipiElementi::placedWhereAsked()
     rect->setPosNoSignal(from);
     rect->setPosNoSignal(to);
     QVERIFY(rect->pos().x() == to.x() && rect->pos().y() == to.y());
+    // Moved or not, it tells of its moves from then on.
+    QVERIFY(rect->flags() & QGraphicsItem::ItemSendsGeometryChanges);
 }
 
 VELTOCAD_TEST_MAIN(TestCTipiElementi)

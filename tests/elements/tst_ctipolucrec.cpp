@@ -107,6 +107,8 @@ private slots:
     void blockVisibility();
     void copyAndClone();
     void freedOutsideScene();
+    void childPlacedOnItsFloor_data();
+    void childPlacedOnItsFloor();
 
 private:
     Documento* m_window = nullptr;
@@ -614,6 +616,52 @@ void TestCTipoLucRec::freedOutsideScene()
     QVERIFY(!dynamic_cast<QGraphicsItem*>(child.data())->parentItem());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!child);
+}
+
+void TestCTipoLucRec::childPlacedOnItsFloor_data()
+{
+    QTest::addColumn<QString>("madeUnder");
+    QTest::addColumn<bool>("floorTakesInput");
+    QTest::addColumn<bool>("tellsMoves");
+    for (const QString& under : {QStringLiteral("floor"), QStringLiteral("other"), QStringLiteral("none")}) {
+        for (const bool input : {true, false}) {
+            for (const bool tells : {true, false}) {
+                QTest::addRow("made under %s, floor %s, %s", qPrintable(under), input ? "active" : "inactive",
+                              tells ? "telling its moves" : "quiet")
+                    << under << input << tells;
+            }
+        }
+    }
+}
+
+// An element given to its floor, made under it as a reader makes it or
+// under something else, hangs from the floor with the flags it had, less
+// the input an inactive floor takes from its elements.
+void TestCTipoLucRec::childPlacedOnItsFloor()
+{
+    QFETCH(QString, madeUnder);
+    QFETCH(bool, floorTakesInput);
+    QFETCH(bool, tellsMoves);
+    CTipoLucRec* floor = addTestFloor(m_window);
+    CTipoLucRec* other = addTestFloor(m_window);
+    floor->setEnabled(floorTakesInput);
+    QGraphicsItem* parent =
+        madeUnder == QLatin1String("floor") ? floor : madeUnder == QLatin1String("other") ? other : nullptr;
+    auto* child = new TestElement(TYPE_SEGMENTI, parent);
+    child->setFlags(QGraphicsItem::ItemIsSelectable | QGraphicsItem::ItemIsMovable);
+    child->setFlag(QGraphicsItem::ItemSendsGeometryChanges, tellsMoves);
+    const QGraphicsItem::GraphicsItemFlags before = child->flags();
+    const Qt::MouseButtons buttons = child->acceptedMouseButtons();
+    CTipoLucRec::reparentChild(child, floor);
+    QCOMPARE(child->parentItem(), static_cast<QGraphicsItem*>(floor));
+    QGraphicsItem::GraphicsItemFlags expected = before;
+    if (!floorTakesInput)
+        expected &= ~(QGraphicsItem::ItemIsSelectable | QGraphicsItem::ItemIsMovable);
+    QCOMPARE(int(child->flags()), int(expected));
+    QCOMPARE(child->acceptedMouseButtons(), floorTakesInput ? buttons : Qt::MouseButtons(Qt::NoButton));
+    QVERIFY(testChildren(floor).contains(child));
+    QVERIFY(!testChildren(other).contains(child));
+    delete child;
 }
 
 VELTOCAD_TEST_MAIN(TestCTipoLucRec)

@@ -20,6 +20,7 @@ private slots:
     void recordAsTheFormatLaysItOut_data();
     void recordAsTheFormatLaysItOut();
     void linesOfOnePenShareIt();
+    void madeForARecord();
     void recordReadsBackAsWritten_data();
     void recordReadsBackAsWritten();
     void lockedFlagOfListsOfAnyLength_data();
@@ -115,6 +116,31 @@ void TestCTipoSegRec::recordAsTheFormatLaysItOut()
 
 // Segments read one after another with one pen hold one pen between them,
 // each still its own to change.
+// A segment made to be read into starts with a round-capped, mitred
+// cosmetic pen, and a pen given to one is its own.
+void TestCTipoSegRec::madeForARecord()
+{
+    DocumentoSenzaScena doc;
+    CTipoLucRec* floor = addTestFloor(&doc);
+    CTipoSegRec first(floor, &doc);
+    CTipoSegRec second(floor, &doc);
+    for (const CTipoSegRec* seg : {&first, &second}) {
+        QCOMPARE(seg->pen().capStyle(), Qt::RoundCap);
+        QCOMPARE(seg->pen().joinStyle(), Qt::MiterJoin);
+        QVERIFY(seg->pen().isCosmetic());
+        QCOMPARE(seg->pen().style(), Qt::SolidLine);
+        QCOMPARE(seg->pen().color(), QColor(Qt::black));
+        QCOMPARE(seg->pen().widthF(), 1.0);
+    }
+    QPen red = first.pen();
+    red.setColor(Qt::red);
+    first.setPen(red);
+    QCOMPARE(first.pen().color(), QColor(Qt::red));
+    QCOMPARE(second.pen().color(), QColor(Qt::black));
+    CTipoSegRec third(floor, &doc);
+    QCOMPARE(third.pen().color(), QColor(Qt::black));
+}
+
 void TestCTipoSegRec::linesOfOnePenShareIt()
 {
     DocumentoSenzaScena doc;

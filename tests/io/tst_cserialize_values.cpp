@@ -83,6 +83,49 @@ private slots:
         checkRoundTrip(colour, &CSerialize::readColor);
     }
 
+    void colourRunsAsWritten_data()
+    {
+        QTest::addColumn<QString>("order");
+        QTest::newRow("two by turns") << QStringLiteral("abababab");
+        QTest::newRow("more than are kept, by turns") << QStringLiteral("abcdefabcdefa");
+        QTest::newRow("back to an old one") << QStringLiteral("abcdeaebdca");
+        QTest::newRow("the same over and over") << QStringLiteral("aaaab");
+    }
+    // A run of colours, some met again, reads back each as written, and so
+    // after the same bytes in a stream of another version.
+    void colourRunsAsWritten()
+    {
+        QFETCH(QString, order);
+        const QList<QColor> colours = {QColor(1, 2, 3, 4),
+                                       QColor::fromHsv(300, 20, 40, 200),
+                                       QColor::fromCmyk(1, 2, 3, 4, 5),
+                                       QColor::fromHsl(10, 20, 30),
+                                       QColor(255, 255, 255),
+                                       QColor::fromRgbF(0.25, 0.5, 0.75).convertTo(QColor::ExtendedRgb)};
+        for (const int version : {int(_DataStream_), int(QDataStream::Qt_4_0)}) {
+            QByteArray bytes;
+            {
+                QDataStream out(&bytes, QIODevice::WriteOnly);
+                out.setVersion(version);
+                for (const QChar c : order)
+                    out << colours.at(c.unicode() - 'a');
+            }
+            QDataStream in(bytes);
+            in.setVersion(version);
+            QDataStream plain(bytes);
+            plain.setVersion(version);
+            for (int i = 0; i < order.size(); ++i) {
+                QColor read;
+                QVERIFY(CSerialize::readColor(in, read));
+                QColor expected;
+                plain >> expected;
+                QCOMPARE(read, expected);
+                QCOMPARE(read.spec(), expected.spec());
+            }
+            QVERIFY(in.atEnd());
+        }
+    }
+
     void brushRoundTrip_data()
     {
         QTest::addColumn<QBrush>("brush");
@@ -159,6 +202,51 @@ private slots:
         in >> marker;
         QCOMPARE(marker, qint32(7));
         QCOMPARE(written(read), expected);
+    }
+
+    void fontsRunAsWritten_data()
+    {
+        QTest::addColumn<QString>("order");
+        QTest::newRow("one again and again") << QStringLiteral("aaaa");
+        QTest::newRow("by turns") << QStringLiteral("abab");
+        QTest::newRow("a size apart, then back") << QStringLiteral("aacbca");
+    }
+    // A run of fonts, some met again, each followed by a number: each reads
+    // back as written and leaves the number after it in its place.
+    void fontsRunAsWritten()
+    {
+        QFETCH(QString, order);
+        QFont bold(QStringLiteral("DejaVu Sans"), 13, QFont::Bold, true);
+        bold.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Serif")});
+        QFont larger = bold;
+        larger.setPointSize(14);
+        const QList<QFont> fonts = {bold, QFont(), larger};
+        QByteArray bytes;
+        for (int i = 0; i < order.size(); ++i)
+            bytes += written(fonts.at(order.at(i).unicode() - 'a')) + written(qint32(i));
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QDataStream in(&buffer);
+        in.setVersion(_DataStream_);
+        for (int i = 0; i < order.size(); ++i) {
+            QFont read;
+            QVERIFY(CSerialize::readFont(in, read));
+            QCOMPARE(written(read), written(fonts.at(order.at(i).unicode() - 'a')));
+            qint32 marker = -1;
+            in >> marker;
+            QCOMPARE(marker, qint32(i));
+        }
+        QVERIFY(in.atEnd());
+        // The font met last, cut short, is damage as any cut font is.
+        QByteArray cut = written(fonts.at(order.back().unicode() - 'a'));
+        cut.chop(3);
+        QBuffer shortBuffer(&cut);
+        shortBuffer.open(QIODevice::ReadOnly);
+        QDataStream shortIn(&shortBuffer);
+        shortIn.setVersion(_DataStream_);
+        QFont none;
+        QVERIFY(!CSerialize::readFont(shortIn, none));
+        QVERIFY(shortIn.status() != QDataStream::Ok);
     }
 
     // Counts and enumerations that the toolkit's readers would trust: each

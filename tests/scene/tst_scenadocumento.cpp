@@ -3,7 +3,10 @@
 // for an element are its commands with their labels.
 #include <QtTest>
 
+#include <future>
 #include <memory>
+#include <new>
+#include <thread>
 
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
@@ -32,6 +35,10 @@ private slots:
     void theDocumentHandsOutItsScene();
     void aDocumentWithoutSceneHandsOutAQuietOne();
     void aSceneLeavingTheDocumentGoesWithIt();
+    void aSceneGoneIsNoDocumentsScene_data();
+    void aSceneGoneIsNoDocumentsScene();
+    void aSceneIsFoundAgainForWhatItIs_data();
+    void aSceneIsFoundAgainForWhatItIs();
     void escapeReachesTheSceneInstalled();
     void stepsCarryTheCommandsLabels();
     void aWallsMaterialIsOneStepASlot();
@@ -87,6 +94,111 @@ void TestScenaDocumento::aSceneLeavingTheDocumentGoesWithIt()
     doc->setScene(nullptr);
     QVERIFY(!doc->scenaInstallata());
     QVERIFY(!doc->scena()->presente());
+}
+
+namespace {
+
+// Asks, from its destructor, whose scene it stood in.
+struct ItemAskingAtItsEnd : QGraphicsRectItem
+{
+    ScenaDocumento** answer = nullptr;
+    ~ItemAskingAtItsEnd() override { *answer = ScenaDocumento::di(scene()); }
+};
+
+} // namespace
+
+// The elements ask whose scene theirs is by the thousand: a scene gone, and
+// another made in its place, is no longer the document's, nor is the one
+// being taken down round the items it frees.
+void TestScenaDocumento::aSceneGoneIsNoDocumentsScene_data()
+{
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("asked before it went") << true;
+    QTest::newRow("never asked") << false;
+}
+
+void TestScenaDocumento::aSceneGoneIsNoDocumentsScene()
+{
+    QFETCH(bool, asked);
+    Documento doc;
+    alignas(Scene) unsigned char place[sizeof(Scene) > sizeof(QGraphicsScene) ? sizeof(Scene) : sizeof(QGraphicsScene)];
+    auto* scene = new (place) Scene(&doc);
+    auto* item = new ItemAskingAtItsEnd;
+    ScenaDocumento* atItsEnd = scene;
+    item->answer = &atItsEnd;
+    scene->addItem(item);
+    if (asked)
+        QCOMPARE(ScenaDocumento::di(scene), static_cast<ScenaDocumento*>(scene));
+    scene->~Scene();
+    QVERIFY(!atItsEnd);
+    auto* plain = new (place) QGraphicsScene;
+    QCOMPARE(static_cast<void*>(plain), static_cast<void*>(scene));
+    QVERIFY(!ScenaDocumento::di(plain));
+    QVERIFY(!ScenaDocumento::documentoDi(plain));
+    plain->~QGraphicsScene();
+}
+
+void TestScenaDocumento::aSceneIsFoundAgainForWhatItIs_data()
+{
+    QTest::addColumn<QString>("after");
+    QTest::newRow("another document's scene between") << QStringLiteral("altra");
+    QTest::newRow("a plain scene between") << QStringLiteral("semplice");
+    QTest::newRow("from another thread") << QStringLiteral("thread");
+    QTest::newRow("a plain scene where it was") << QStringLiteral("al suo posto");
+}
+
+// Asked again and again, by turns and from other threads, a scene is its
+// document's or none, even a plain one made where a document scene went.
+void TestScenaDocumento::aSceneIsFoundAgainForWhatItIs()
+{
+    QFETCH(QString, after);
+    DocumentoProva doc;
+    Scene* scene = doc.scene();
+    QCOMPARE(ScenaDocumento::di(scene), static_cast<ScenaDocumento*>(scene));
+    if (after == QLatin1String("altra")) {
+        DocumentoProva other;
+        QCOMPARE(ScenaDocumento::di(other.scene()), static_cast<ScenaDocumento*>(other.scene()));
+        QCOMPARE(ScenaDocumento::di(scene), static_cast<ScenaDocumento*>(scene));
+        QCOMPARE(ScenaDocumento::di(other.scene()), static_cast<ScenaDocumento*>(other.scene()));
+    } else if (after == QLatin1String("semplice")) {
+        QGraphicsScene plain;
+        QVERIFY(!ScenaDocumento::di(&plain));
+        QCOMPARE(ScenaDocumento::di(scene), static_cast<ScenaDocumento*>(scene));
+        QVERIFY(!ScenaDocumento::di(&plain));
+    } else if (after == QLatin1String("thread")) {
+        ScenaDocumento* there = nullptr;
+        std::thread([&] { there = ScenaDocumento::di(scene); }).join();
+        QCOMPARE(there, static_cast<ScenaDocumento*>(scene));
+    } else {
+        // The same bytes, a document scene first and a plain one after it.
+        alignas(Scene) unsigned char place[sizeof(Scene) > sizeof(QGraphicsScene) ? sizeof(Scene)
+                                                                                  : sizeof(QGraphicsScene)];
+        auto* gone = new (place) Scene(nullptr);
+        QGraphicsScene* asked = gone;
+        // A thread that asks before and after.
+        std::promise<void> goOn;
+        std::future<void> go = goOn.get_future();
+        std::promise<ScenaDocumento*> before;
+        std::promise<ScenaDocumento*> later;
+        std::future<ScenaDocumento*> seenBefore = before.get_future();
+        std::future<ScenaDocumento*> seenLater = later.get_future();
+        std::thread asking([&] {
+            before.set_value(ScenaDocumento::di(asked));
+            go.wait();
+            later.set_value(ScenaDocumento::di(asked));
+        });
+        QCOMPARE(ScenaDocumento::di(gone), static_cast<ScenaDocumento*>(gone));
+        QCOMPARE(seenBefore.get(), static_cast<ScenaDocumento*>(gone));
+        gone->~Scene();
+        auto* plain = new (place) QGraphicsScene;
+        QCOMPARE(static_cast<void*>(plain), static_cast<void*>(asked));
+        QVERIFY(!ScenaDocumento::di(plain));
+        goOn.set_value();
+        const ScenaDocumento* there = seenLater.get();
+        asking.join();
+        QVERIFY(!there);
+        plain->~QGraphicsScene();
+    }
 }
 
 void TestScenaDocumento::escapeReachesTheSceneInstalled()
