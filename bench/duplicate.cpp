@@ -81,9 +81,15 @@ bool writeDrawing(const QString& path, int selected, int others)
     w.mainHdl = floors;
     w.pnAtt = 0;
     QRandomGenerator rng(42);
+    // A working area of a kilometre a side, saved with the drawing: over
+    // the default hundred metres 100,000 elements stand 32 cm apart, each
+    // wall meets its neighbours, and the large floor's copies would join
+    // walls that the reference's never meet.
+    w.gPOG.areaLavoro = QRectF(-50000, -50000, 100000, 100000);
     const QRectF area = w.gPOG.areaLavoro;
     const auto place = [&](int i, int total) {
-        // A grid over the whole area: nothing meets anything.
+        // A grid over the whole area: nothing meets anything, nor a copy
+        // anything but its own original.
         const int side = int(std::ceil(std::sqrt(double(total))));
         return QPointF(area.left() + area.width() * (i % side) / side,
                        area.top() + area.height() * (i / side) / side);

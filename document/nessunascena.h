@@ -56,6 +56,8 @@ public:
     bool maniglieDellaBanda(CTipiElementi*) override { return false; }
     void togliNascosto(QGraphicsItem*) override {}
     void scarta(QGraphicsItem*) override {}
+    void liberaAnnullato(QGraphicsItem*) override {}
+    void usciranno(const QVector<QGraphicsItem*>&) override {}
     bool ridisegnaTuttoPer(qint64, const std::function<QRectF()>&) override { return false; }
     QUndoCommand* passoAggiungi(QGraphicsItem*, QGraphicsScene*, QGraphicsItem*, bool) override
     {

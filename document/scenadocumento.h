@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPointF>
 #include <QTransform>
+#include <QVector>
 
 #include "core/globaliunit.h"
 
@@ -108,6 +109,12 @@ public:
     // item, a deleted element of this scene that no undo step can bring
     // back, leaves its floor and the scene for the document's garbage.
     virtual void scarta(QGraphicsItem* item) = 0;
+    // item, an undone element of this scene whose add step was dropped,
+    // leaves its floor and the scene and is freed once the turn is over.
+    virtual void liberaAnnullato(QGraphicsItem* item) = 0;
+    // items are about to leave the scene one after another: the scene's
+    // index lets them all go in one pass.
+    virtual void usciranno(const QVector<QGraphicsItem*>& items) = 0;
     // Asks for the whole scene to be repainted when count elements within
     // area change at once and are most of the drawing. Whether it asked.
     virtual bool ridisegnaTuttoPer(qint64 count, const std::function<QRectF()>& area) = 0;

@@ -7,6 +7,7 @@
 #include <QGraphicsScene>
 #include <QObject>
 
+#include "document/scenadocumento.h"
 #include "elements/dxfhandle.h"
 #include "elements/labelgraphics.h"
 #include "elements/manigliedipinte.h"
@@ -159,6 +160,10 @@ void FigliElemento::removeGripsTogether(QGraphicsScene* scene, const std::functi
     // twice.
     std::sort(grips.begin(), grips.end(), std::greater<>());
     grips.erase(std::unique(grips.begin(), grips.end()), grips.end());
+    // Grips made among other items are not all high: many leave in one
+    // pass over the index.
+    if (ScenaDocumento* s = ScenaDocumento::di(scene))
+        s->usciranno(QVector<QGraphicsItem*>(grips.cbegin(), grips.cend()));
     for (RectHandle* grip : grips) {
         detachItem(grip);
         delete grip;

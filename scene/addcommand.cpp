@@ -10,10 +10,6 @@
 #include "elements/ctiposegrec.h"
 #include "elements/figlielemento.h"
 
-namespace {
-
-} // namespace
-
 QString createCommandString(QGraphicsItem* item)
 {
     if (item && qgraphicsitem_cast<CTipoSegRec*>(item))
@@ -38,8 +34,14 @@ AddCommand::~AddCommand()
     auto* element = dynamic_cast<CTipiElementi*>(item);
     if (m_done || !element || !element->deleted() || item->isVisible())
         return;
-    // Undone and dropped: out of its floor at once, freed on return to the
-    // event loop, so that a caller still holding it this turn stays safe.
+    // Undone and dropped: out of its floor with the others the history
+    // drops with it, which one by one would each move the floor's list.
+    if (ScenaDocumento* owner = ScenaDocumento::di(item->scene()); owner && owner->mainWin()) {
+        owner->liberaAnnullato(item);
+        return;
+    }
+    // Freed on return to the event loop, so that a caller still holding it
+    // this turn stays safe.
     item->setParentItem(nullptr);
     if (item->scene())
         item->scene()->removeItem(item);

@@ -3,6 +3,7 @@
 #include <QGraphicsScene>
 
 #include "elements/ctipomurrec.h"
+#include "scene/scene.h"
 
 CTipoMurRec* copiaNascostaMuro(CTipoMurRec* wall)
 {
@@ -16,6 +17,12 @@ CTipoMurRec* copiaNascostaMuro(CTipoMurRec* wall)
 
 void scartaCopieMuri(QList<CTipoMurRec*>& copies)
 {
+    // Together: one by one, each would move the scene's list of items.
+    if (auto* scene = copies.isEmpty() ? nullptr : dynamic_cast<Scene*>(copies.first()->scene())) {
+        scene->liberaInBlocco(QVector<QGraphicsItem*>(copies.cbegin(), copies.cend()));
+        copies.clear();
+        return;
+    }
     for (CTipoMurRec* copy : qAsConst(copies)) {
         if (copy->scene())
             copy->scene()->removeItem(copy);

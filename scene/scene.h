@@ -449,6 +449,9 @@ public:
     // making its table of them again at every call: a window asks for them
     // several times after each change, and a floor's selection is large.
     QList<QGraphicsItem*> selectedItems() const override;
+    // The one item selected; null with none or more than one, told by the
+    // second one met, not by the whole selection.
+    QGraphicsItem* soloSelezionato() const;
     // While it lives, items (top-level) and all they hold are left out of
     // the toolkit's paints, and of nothing else: their state is untouched.
     class NascostiPerUnaPittura
@@ -555,12 +558,25 @@ public:
     void scarta(QGraphicsItem* item) override;
     // The waiting ones leave now.
     void staccaScarti();
+    // item, an undone element whose add step was dropped, leaves its floor
+    // and the scene with the others dropped in the same turn, and is freed:
+    // the history's steps after the current one go together.
+    void liberaAnnullato(QGraphicsItem* item) override;
+    void usciranno(const QVector<QGraphicsItem*>& items) override { togliDallIndice(items); }
+    // items, made this turn and never part of a step, leave their parents
+    // and the scene together, and are freed.
+    void liberaInBlocco(const QVector<QGraphicsItem*>& items);
 
 private:
     void initialize();
     // items, children of parent (top-level items when it is null), leave it
-    // and the scene for the window's garbage.
-    void staccaDalGenitore(QGraphicsItem* parent, const QVector<QGraphicsItem*>& items);
+    // and the scene, for the window's garbage or, with liberi, freed.
+    void staccaDalGenitore(QGraphicsItem* parent, const QVector<QGraphicsItem*>& items, bool liberi = false);
+    // The toolkit's index without items and what they hold, in one pass.
+    void togliDallIndice(const QVector<QGraphicsItem*>& items);
+    void liberaAnnullati();
+    // Undone elements whose add step was dropped, waiting for the turn's end.
+    QVector<GuardedItem> m_annullatiDaLiberare;
     // Deleted elements waiting to leave, by floor.
     QHash<QGraphicsItem*, QVector<GuardedItem>> m_scarti;
     // The top-level items, stacked as the toolkit stacks them.

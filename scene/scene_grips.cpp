@@ -136,10 +136,12 @@ void Scene::riempiPannelloRichiesto()
     m_richiedentiSelezionati.clear();
     if (!m_mainWin || m_mainWin->selezioneInBlocco)
         return;
-    const QList<QGraphicsItem*> selected = selectedItems();
-    if (selected.size() != 1)
+    // At each of many elements selected one after another, the whole
+    // selection would be listed to find it is not one.
+    const QGraphicsItem* selected = soloSelezionato();
+    if (!selected)
         return;
-    const auto found = richiesti.constFind(selected.first());
+    const auto found = richiesti.constFind(selected);
     if (found != richiesti.constEnd())
         Documento::riempiPannello(m_mainWin, found.value());
 }

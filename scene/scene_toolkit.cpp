@@ -5,7 +5,9 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
 #include <QSet>
+#include <QTimer>
 #include <QToolTip>
+#include <QUndoStack>
 
 #include <algorithm>
 #include <utility>
@@ -15,6 +17,7 @@
 // while it has none, and the numbering of an item's children.
 #include <QtWidgets/private/qgraphicsitem_p.h>
 #include <QtWidgets/private/qgraphicsscene_p.h>
+#include <QtWidgets/private/qgraphicssceneindex_p.h>
 
 #include "document/documento.h"
 #include "elements/ctipielementi.h"
@@ -97,21 +100,116 @@ void Scene::staccaScarti()
         staccaDalGenitore(it.key(), ancoraScarti(it.value(), it.key(), this));
 }
 
-void Scene::staccaDalGenitore(QGraphicsItem* parent, const QVector<QGraphicsItem*>& items)
+void Scene::liberaAnnullato(QGraphicsItem* item)
+{
+    if (!item)
+        return;
+    m_annullatiDaLiberare.append(item);
+    if (m_annullatiDaLiberare.size() > 1)
+        return;
+    // They leave as soon as the history has dropped them all, as each
+    // would have left at once; a history dropped with its window, at the
+    // turn's end.
+    if (m_mainWin && m_mainWin->undoStack)
+        connect(m_mainWin->undoStack, &QUndoStack::canRedoChanged, this, &Scene::liberaAnnullati,
+                Qt::UniqueConnection);
+    QTimer::singleShot(0, this, &Scene::liberaAnnullati);
+}
+
+void Scene::liberaAnnullati()
+{
+    if (m_annullatiDaLiberare.isEmpty())
+        return;
+    const QVector<GuardedItem> held = std::exchange(m_annullatiDaLiberare, {});
+    // One taken back meanwhile stays.
+    QVector<QGraphicsItem*> items;
+    items.reserve(held.size());
+    for (const GuardedItem& guarded : held) {
+        QGraphicsItem* item = guarded;
+        const auto* e = dynamic_cast<const CTipiElementi*>(item);
+        if (item && e && e->deleted() && !item->isVisible() && item->scene() == this)
+            items.append(item);
+    }
+    liberaInBlocco(items);
+}
+
+void Scene::liberaInBlocco(const QVector<QGraphicsItem*>& items)
+{
+    // By parent, in the order they came.
+    QHash<QGraphicsItem*, QVector<QGraphicsItem*>> byParent;
+    QVector<QGraphicsItem*> parents;
+    QSet<QGraphicsItem*> seen;
+    for (QGraphicsItem* item : items) {
+        if (!item || seen.contains(item))
+            continue;
+        seen.insert(item);
+        QGraphicsItem* parent = item->parentItem();
+        auto it = byParent.find(parent);
+        if (it == byParent.end()) {
+            parents.append(parent);
+            it = byParent.insert(parent, {});
+        }
+        it->append(item);
+    }
+    for (QGraphicsItem* parent : qAsConst(parents))
+        staccaDalGenitore(parent, byParent.value(parent), true);
+}
+
+void Scene::togliDallIndice(const QVector<QGraphicsItem*>& items)
+{
+    auto* d = static_cast<QGraphicsScenePrivate*>(d_ptr.data());
+    if (itemIndexMethod() != QGraphicsScene::NoIndex || !d->index)
+        return;
+    // The items and all they hold, each of which the toolkit takes out of
+    // its index on its own, moving the rest of the list down a place.
+    QSet<QGraphicsItem*> gone;
+    QVector<QGraphicsItem*> pending(items);
+    while (!pending.isEmpty()) {
+        QGraphicsItem* item = pending.takeLast();
+        if (gone.contains(item))
+            continue;
+        gone.insert(item);
+        for (QGraphicsItem* child : QGraphicsItemPrivate::get(item)->children)
+            pending.append(child);
+    }
+    // A few are quicker taken out one by one than the index made again.
+    if (gone.size() < 64)
+        return;
+    struct Indice : QGraphicsSceneIndex
+    {
+        using QGraphicsSceneIndex::addItem;
+        using QGraphicsSceneIndex::clear;
+    };
+    QGraphicsSceneIndex* index = d->index;
+    const QList<QGraphicsItem*> all = index->items();
+    // Kept in its order: the first removal sorts it as it would have.
+    (index->*(&Indice::clear))();
+    for (QGraphicsItem* item : all) {
+        if (!gone.contains(item))
+            (index->*(&Indice::addItem))(item);
+    }
+}
+
+void Scene::staccaDalGenitore(QGraphicsItem* parent, const QVector<QGraphicsItem*>& items, bool liberi)
 {
     if (items.isEmpty())
         return;
-    if (Documento* win = m_mainWin) {
+    if (Documento* win = m_mainWin; win && !liberi) {
         for (QGraphicsItem* item : items)
             win->m_garbageCollector.insert(item);
     }
-    const auto leave = [](QGraphicsItem* item) {
+    togliDallIndice(items);
+    const auto leave = [liberi](QGraphicsItem* item) {
         // Out of the scene as well as out of its floor: left in, the garbage
         // of a long session would pile up among the scene's top-level
         // items, which the toolkit sorts again with each one.
         if (QGraphicsScene* owner = item->scene())
             owner->removeItem(item);
         item->setParentItem(nullptr);
+        // Freed on return to the event loop, so that a caller still
+        // holding it this turn stays safe.
+        if (auto* e = dynamic_cast<CTipiElementi*>(item); e && liberi)
+            e->deleteLater();
     };
     if (!parent || items.size() == 1) {
         for (QGraphicsItem* item : items)
@@ -122,15 +220,23 @@ void Scene::staccaDalGenitore(QGraphicsItem* parent, const QVector<QGraphicsItem
     // from the middle, numbers them all again when the next one comes. The
     // ones leaving go to the end of the list, the others keep their order
     // and are numbered once; each then leaves from the end, leaving no gap.
+    // The order is the one they came in, not the one of their heights: a
+    // child whose height changes later finds its place among the others of
+    // its new height by it.
     const QSet<QGraphicsItem*> gone(items.cbegin(), items.cend());
     QGraphicsItemPrivate* d = QGraphicsItemPrivate::get(parent);
-    d->ensureSortedChildren();
+    if (!d->sequentialOrdering) {
+        std::sort(d->children.begin(), d->children.end(), [](const QGraphicsItem* a, const QGraphicsItem* b) {
+            return QGraphicsItemPrivate::get(a)->siblingIndex < QGraphicsItemPrivate::get(b)->siblingIndex;
+        });
+    }
     std::stable_partition(d->children.begin(), d->children.end(),
                           [&gone](QGraphicsItem* child) { return !gone.contains(child); });
     for (int i = 0; i < d->children.size(); ++i)
         QGraphicsItemPrivate::get(d->children.at(i))->siblingIndex = i;
     d->holesInSiblingIndex = 0;
     d->sequentialOrdering = 1;
+    d->needSortChildren = 1;
     while (!d->children.isEmpty() && gone.contains(d->children.constLast()))
         leave(d->children.constLast());
     // Should a child's leaving have sorted the list again, the rest leave
@@ -170,6 +276,20 @@ QList<QGraphicsItem*> Scene::selectedItems() const
     if (out.size() * 2 < d->selectedItems.size())
         QGraphicsScene::selectedItems();
     return out;
+}
+
+QGraphicsItem* Scene::soloSelezionato() const
+{
+    const auto* d = static_cast<const QGraphicsScenePrivate*>(d_ptr.data());
+    QGraphicsItem* one = nullptr;
+    for (QGraphicsItem* item : d->selectedItems) {
+        if (!item->isSelected())
+            continue;
+        if (one)
+            return nullptr;
+        one = item;
+    }
+    return one;
 }
 
 bool Scene::selezioneInCorso() const

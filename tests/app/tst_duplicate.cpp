@@ -11,7 +11,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QtTest>
@@ -42,6 +44,8 @@
 #include "plainlengths.h"
 #include "planscreen.h"
 #include "repaintrecorder.h"
+#include "savedpreview.h"
+#include "scene/deletecommand.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "scenemouse.h"
@@ -182,6 +186,9 @@ private slots:
     void eachKindsCopyGetsItsFinish();
     void whereACopyGoes_data();
     void whereACopyGoes();
+    void droppedCopiesLeaveTheRestAsItWas_data();
+    void droppedCopiesLeaveTheRestAsItWas();
+    void droppedDeletionKeepsTheOrderOfHeightsChangedLater();
 
 private:
     void select(const QList<QGraphicsItem*>& items);
@@ -1371,6 +1378,174 @@ void TestDuplicate::whereACopyGoes()
                     .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height());
     }
     QCOMPARE(made.join(QStringLiteral(", ")), where);
+}
+
+namespace {
+
+// Every item the scene reaches from its top-level items down.
+QSet<QGraphicsItem*> reached(QGraphicsScene* scene)
+{
+    QSet<QGraphicsItem*> out;
+    QList<QGraphicsItem*> pending;
+    for (QGraphicsItem* item : scene->items()) {
+        if (!item->parentItem())
+            pending << item;
+    }
+    while (!pending.isEmpty()) {
+        QGraphicsItem* item = pending.takeLast();
+        out.insert(item);
+        pending << item->childItems();
+    }
+    return out;
+}
+
+// The floor's shown children in their order: kind, height and place.
+QStringList stacking(const QGraphicsItem* floor)
+{
+    QStringList out;
+    for (const QGraphicsItem* child : floor->childItems()) {
+        const auto* e = dynamic_cast<const CTipiElementi*>(child);
+        if (!child->isVisible() || (e && e->deleted()))
+            continue;
+        const QRectF box = child->mapRectToScene(child->boundingRect());
+        out << QStringLiteral("%1 z%2 %3,%4 %5x%6")
+                   .arg(child->type())
+                   .arg(child->zValue())
+                   .arg(box.x(), 0, 'f', 3)
+                   .arg(box.y(), 0, 'f', 3)
+                   .arg(box.width(), 0, 'f', 3)
+                   .arg(box.height(), 0, 'f', 3);
+    }
+    return out;
+}
+
+} // namespace
+
+// An undone command dropped by the next one takes its copies off the floor,
+// the scene and memory, many at once; the floor's other children keep their
+// order and heights, the scene's list of items stays that of its tree, and
+// the file and the plan are those of before.
+void TestDuplicate::droppedCopiesLeaveTheRestAsItWas_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("repeats");
+    QTest::newRow("Duplica, 3 repeats") << 0 << 3;
+    QTest::newRow("Elabora") << 1 << 1;
+    QTest::newRow("Shift+Right") << 2 << 1;
+}
+
+void TestDuplicate::droppedCopiesLeaveTheRestAsItWas()
+{
+    QFETCH(int, command);
+    QFETCH(int, repeats);
+    // Walls with a door, polygons, texts and segments at three heights, in
+    // an order their heights do not follow.
+    QList<QGraphicsItem*> chosen;
+    for (int i = 0; i < 80; ++i) {
+        const QPointF at(200.0 * (i % 10), 150.0 * (i / 10));
+        QGraphicsItem* item = nullptr;
+        switch (i % 4) {
+        case 0: {
+            CTipoMurRec* wall = addTestWall(m_floor, m_w, QLineF(at, at + QPointF(120, 0)));
+            wall->addOpeningNew(30, 50, m_w->defaultOpening());
+            wall->updateOpening();
+            item = wall;
+            break;
+        }
+        case 1: {
+            auto* polygon = new CTipoSolSpezRec(
+                QPolygonF({QPointF(0, 0), QPointF(90, 0), QPointF(90, 60), QPointF(0, 60), QPointF(0, 0)}), m_floor);
+            polygon->setMyDocument(m_w);
+            polygon->mz = QVector<qreal>(5, 0);
+            polygon->setPos(at);
+            item = polygon;
+            break;
+        }
+        case 2: {
+            auto* text = new CTipoTxtRec(m_floor, m_w);
+            text->setPlainText(QStringLiteral("Vano %1").arg(i));
+            text->setPos(at);
+            item = text;
+            break;
+        }
+        default:
+            item = new CTipoSegRec(QLineF(at, at + QPointF(80, 40)), m_floor, m_w);
+            break;
+        }
+        item->setZValue((i * 7) % 3);
+        if (i % 4 != 3 && i % 4 != 2 && i % 3 != 0)
+            chosen << item;
+    }
+    m_w->gPOX.nRipetiOffset = repeats;
+    m_w->gPOG.dupOffYCm = 30;
+    m_w->modoDisegno = false;
+    m_w->view()->fitInView(m_floor->childrenBoundingRect(), Qt::KeepAspectRatio);
+    m_w->undoStack->clear();
+    const QList<QGraphicsItem*> order = m_floor->childItems();
+    const auto run = [&] {
+        select(chosen);
+        if (command == 0)
+            m_w->ui->actionDuplica->trigger();
+        else if (command == 1)
+            m_w->ui->actionElabora->trigger();
+        else
+            shiftKey(Qt::Key_Right);
+    };
+    run();
+    // What the first command made, on the floor and beside it.
+    QList<QPointer<QObject>> made;
+    for (QGraphicsItem* item : m_floor->childItems()) {
+        auto* e = dynamic_cast<CTipiElementi*>(item);
+        if (e && !order.contains(item))
+            made << dynamic_cast<QObject*>(e);
+    }
+    QVERIFY2(made.size() >= 20, qPrintable(QString::number(made.size())));
+    m_w->undoStack->undo();
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray before = savedPastPreview(m_w, dir.filePath(QStringLiteral("prima.vltc")));
+    QVERIFY(!before.isEmpty());
+    const QStringList stacked = stacking(m_floor);
+    // The next command drops the undone one; undone in turn, the floor is
+    // as it was.
+    run();
+    m_w->undoStack->undo();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QPointer<QObject>& gone : qAsConst(made))
+        QVERIFY(!gone);
+    QCOMPARE(stacking(m_floor), stacked);
+    const QList<QGraphicsItem*> listed = m_w->scene()->items();
+    QCOMPARE(QSet<QGraphicsItem*>(listed.cbegin(), listed.cend()), reached(m_w->scene()));
+    QCOMPARE(savedPastPreview(m_w, dir.filePath(QStringLiteral("dopo.vltc"))), before);
+    const QString mismatch = planMismatch(QStringLiteral("dropped copies, %1").arg(QTest::currentDataTag()));
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+// Elements whose deletion can no longer be undone leave their floor
+// together; an element raised or lowered afterwards takes its place among
+// those of its new height by the order the elements came in, as it does
+// with no deletion before.
+void TestDuplicate::droppedDeletionKeepsTheOrderOfHeightsChangedLater()
+{
+    auto* a = new CTipoSegRec(QLineF(0, 0, 50, 0), m_floor, m_w);
+    auto* b = new CTipoSegRec(QLineF(0, 10, 50, 10), m_floor, m_w);
+    auto* c = new CTipoSegRec(QLineF(0, 20, 50, 20), m_floor, m_w);
+    b->setZValue(1);
+    QList<QGraphicsItem*> gone;
+    // As many as leave at once from a floor this small.
+    for (int i = 0; i < 64; ++i)
+        gone << new CTipoSegRec(QLineF(100, 5 * i, 150, 5 * i), m_floor, m_w);
+    m_w->undoStack->clear();
+    // The floor's children sorted by their heights, as a paint sorts them.
+    QCOMPARE(m_floor->childItems().mid(0, 2), (QList<QGraphicsItem*>{a, c}));
+    m_w->undoStack->push(new DeleteCommand(gone));
+    m_w->undoStack->clear();
+    QCoreApplication::processEvents();
+    for (QGraphicsItem* item : qAsConst(gone))
+        QVERIFY(!m_floor->childItems().contains(item));
+    b->setZValue(0);
+    QCOMPARE(m_floor->childItems(), (QList<QGraphicsItem*>{a, b, c}));
 }
 
 VELTOCAD_TEST_MAIN(TestDuplicate)
