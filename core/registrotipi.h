@@ -9,7 +9,9 @@
 // code (TYPE_…): a row, or the kind named as having nothing in the layer.
 // Filled once where the layer declares it. The kind registry test walks the
 // kind table and fails for a kind with neither, so that a new kind is never
-// quietly missing from a layer.
+// quietly missing from a layer. The same table serves registries keyed by
+// another small code, a state of the selection or a page of the panel,
+// whose test walks those codes instead.
 template <class Riga>
 class RegistroTipi
 {
