@@ -1641,23 +1641,23 @@ void TestDuplicate::undoGivesTheTextsTheirPlace()
     }
     QCOMPARE(m_w->undoStack->count(), 1);
     // Undone with the selection as the step left it.
-    QTest::keyClick(m_w->view()->viewport(), Qt::Key_Z, Qt::ControlModifier);
+    m_w->ui->actionAnnulla->trigger();
     QCOMPARE(m_w->undoStack->index(), 0);
     QString mismatch = planMismatch(QStringLiteral("texts undone, %1").arg(QTest::currentDataTag()));
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     // The save lets the selection go, as before the step.
     QCOMPARE(savedPastPreview(m_w, dir.filePath(QStringLiteral("annullato.vltc"))), before);
     QCOMPARE(liveOrder(m_floor), order);
-    QTest::keyClick(m_w->view()->viewport(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    m_w->ui->actionRipristina->trigger();
     QCOMPARE(m_w->undoStack->index(), 1);
     mismatch = planMismatch(QStringLiteral("texts redone, %1").arg(QTest::currentDataTag()));
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     const QStringList redoneOrder = liveOrder(m_floor);
     const QByteArray redone = savedPastPreview(m_w, dir.filePath(QStringLiteral("rifatto.vltc")));
-    QTest::keyClick(m_w->view()->viewport(), Qt::Key_Z, Qt::ControlModifier);
+    m_w->ui->actionAnnulla->trigger();
     QCOMPARE(liveOrder(m_floor), order);
     QCOMPARE(savedPastPreview(m_w, dir.filePath(QStringLiteral("annullato2.vltc"))), before);
-    QTest::keyClick(m_w->view()->viewport(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    m_w->ui->actionRipristina->trigger();
     QCOMPARE(liveOrder(m_floor), redoneOrder);
     QCOMPARE(savedPastPreview(m_w, dir.filePath(QStringLiteral("rifatto2.vltc"))), redone);
 }
