@@ -23,6 +23,7 @@
 #include "elements/recthandle.h"
 #include "scene/addcommand.h"
 #include "scene/assitrascinamento.h"
+#include "scene/tracciaselezione.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/nearfargraphiceement.h"
 
@@ -136,8 +137,7 @@ QPointF Scene::aggiustaPunto(QPointF pstart, QPointF pend, TipoSelezione& tipoSe
         // whatever lies under the cursor.
         auto* from = dynamic_cast<CTipiElementi*>(itemFromSnap);
         const bool tracking = from && (segToDraw || murToDraw)
-                              && (win->m_statoSelezione == kSegmento || win->m_statoSelezione == kApertura
-                                  || win->m_statoSelezione == kMuro || sceneMode == kDrawLine
+                              && (TracciaSelezione::traccia(win->m_statoSelezione) || sceneMode == kDrawLine
                                   || sceneMode == kDrawWall || sceneMode == kDrawOpening
                                   || sceneMode == kSetClickMouseSeg_2 || sceneMode == kSetClickMouseMur_2);
         if (tracking && from->findFromSnap(tipoSel, pstart, point, eps)) {

@@ -57,6 +57,8 @@ private slots:
     void topmostWins();
     void endPointBeatsCrossing();
     void trackingWinsOverItemsUnderTheCursor();
+    void trackingFromAGripByTheSelection_data();
+    void trackingFromAGripByTheSelection();
     void wallTracking_data();
     void wallTracking();
     void wallTrackingHooksTheStart();
@@ -441,6 +443,35 @@ void TestSnap::trackingWinsOverItemsUnderTheCursor()
     QCOMPARE(got, kAsse);
     QVERIFY2(near(p, QPointF(150, 175), 1e-3), qPrintable(describe(p)));
     QVERIFY(shownCursor() == m_s->m_AggEstremitaCur);
+}
+
+// A segment's end dragged in the selection tool tracks from the element the
+// stroke started on only while the selection is one segment, opening or wall.
+void TestSnap::trackingFromAGripByTheSelection_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("tracks");
+    for (int state = kNessuna; state <= kCloud; ++state) {
+        const bool tracks = state == kSegmento || state == kApertura || state == kMuro;
+        QTest::newRow(qPrintable(QStringLiteral("state %1").arg(state))) << state << tracks;
+    }
+}
+
+void TestSnap::trackingFromAGripByTheSelection()
+{
+    QFETCH(int, state);
+    QFETCH(bool, tracks);
+    CTipoSegRec* start = segment(QLineF(100, 100, 200, 100));
+    CTipoSegRec* drawn = segment(QLineF(150, 100, 151, 160));
+    m_s->setMode(kSelectObject);
+    m_w->m_statoSelezione = TipoSelezioneMultipla(state);
+    m_s->setSegToDraw(drawn);
+    m_s->setItemFromSnap(start);
+    TipoSelezione got = kNulla;
+    m_s->aggiustaPunto(QPointF(150, 100), QPointF(151, 160), got, nullptr);
+    // Tracking squares the stroke to the segment it started on.
+    QCOMPARE(got == kOrthogonal, tracks);
+    QCOMPARE(shownCursor() == m_s->m_AggPerTracCur, tracks);
 }
 
 void TestSnap::wallTracking_data()

@@ -73,6 +73,7 @@
 #include "scene/geometrysnapshot.h"
 #include "scene/incollaproprieta.h"
 #include "scene/movecommand.h"
+#include "scene/tracciaselezione.h"
 #include "scene/undokindsteps.h"
 #include "documentosenzascena.h"
 #include "pennaperclasse.h"
@@ -408,8 +409,10 @@ void TestRegistroTipi::everyStateOfASelectionHasItsActions()
     }
     QVERIFY2(mute.isEmpty(), qPrintable(mute.join(QStringLiteral(", "))));
     // Every state of the list is either a row or named as having none.
-    for (int state = kNessuna; state <= kCloud; ++state)
+    for (int state = kNessuna; state <= kCloud; ++state) {
         QVERIFY2(AzioniSelezione::righe().copre(state), qPrintable(QString::number(state)));
+        QVERIFY2(TracciaSelezione::stati().copre(state), qPrintable(QString::number(state)));
+    }
 }
 
 // Every page of the panel is filled by its row or named as an element's
