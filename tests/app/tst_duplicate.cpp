@@ -189,6 +189,8 @@ private slots:
     void droppedCopiesLeaveTheRestAsItWas_data();
     void droppedCopiesLeaveTheRestAsItWas();
     void droppedDeletionKeepsTheOrderOfHeightsChangedLater();
+    void undoGivesTheTextsTheirPlace_data();
+    void undoGivesTheTextsTheirPlace();
 
 private:
     void select(const QList<QGraphicsItem*>& items);
@@ -1546,6 +1548,118 @@ void TestDuplicate::droppedDeletionKeepsTheOrderOfHeightsChangedLater()
         QVERIFY(!m_floor->childItems().contains(item));
     b->setZValue(0);
     QCOMPARE(m_floor->childItems(), (QList<QGraphicsItem*>{a, b, c}));
+}
+
+namespace {
+
+// The live children of the floor, each by its identity, in the order the
+// floor stacks them, with its height.
+QStringList liveOrder(const QGraphicsItem* floor)
+{
+    QStringList out;
+    for (const QGraphicsItem* child : floor->childItems()) {
+        const auto* e = dynamic_cast<const CTipiElementi*>(child);
+        if (!e || !child->isVisible() || e->deleted())
+            continue;
+        out << QStringLiteral("%1 z%2 %3")
+                   .arg(child->type())
+                   .arg(child->zValue())
+                   .arg(quintptr(child), 0, 16);
+    }
+    return out;
+}
+
+} // namespace
+
+// A step on a selection with texts among other elements of the same
+// heights, undone, gives each element back its place among those of its
+// height: the stacking, the file and the plan are those of before; redone,
+// those of the step.
+void TestDuplicate::undoGivesTheTextsTheirPlace_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::newRow("Shift+Right") << 0;
+    QTest::newRow("Duplica") << 1;
+    QTest::newRow("Elabora") << 2;
+    QTest::newRow("Right, a move") << 3;
+}
+
+void TestDuplicate::undoGivesTheTextsTheirPlace()
+{
+    QFETCH(int, command);
+    QList<QGraphicsItem*> chosen;
+    for (int i = 0; i < 24; ++i) {
+        const QPointF at(200.0 * (i % 6), 150.0 * (i / 6));
+        QGraphicsItem* item = nullptr;
+        switch (i % 4) {
+        case 0: {
+            CTipoMurRec* wall = addTestWall(m_floor, m_w, QLineF(at, at + QPointF(120, 0)));
+            wall->addOpeningNew(30, 50, m_w->defaultOpening());
+            wall->updateOpening();
+            item = wall;
+            break;
+        }
+        case 1: {
+            auto* polygon = new CTipoSolSpezRec(
+                QPolygonF({QPointF(0, 0), QPointF(90, 0), QPointF(90, 60), QPointF(0, 60), QPointF(0, 0)}), m_floor);
+            polygon->setMyDocument(m_w);
+            polygon->mz = QVector<qreal>(5, 0);
+            polygon->setPos(at);
+            item = polygon;
+            break;
+        }
+        case 2: {
+            auto* text = new CTipoTxtRec(m_floor, m_w);
+            text->setPlainText(QStringLiteral("Vano %1").arg(i));
+            text->setPos(at);
+            item = text;
+            break;
+        }
+        default:
+            item = new CTipoSegRec(QLineF(at, at + QPointF(80, 40)), m_floor, m_w);
+            break;
+        }
+        item->setZValue((i * 7) % 3);
+        // Texts both among the chosen and left out.
+        if (i % 3 != 0)
+            chosen << item;
+    }
+    m_w->modoDisegno = false;
+    m_w->view()->fitInView(m_floor->childrenBoundingRect(), Qt::KeepAspectRatio);
+    m_w->undoStack->clear();
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray before = savedPastPreview(m_w, dir.filePath(QStringLiteral("prima.vltc")));
+    QVERIFY(!before.isEmpty());
+    const QStringList order = liveOrder(m_floor);
+    select(chosen);
+    switch (command) {
+    case 0: shiftKey(Qt::Key_Right); break;
+    case 1: m_w->ui->actionDuplica->trigger(); break;
+    case 2: m_w->ui->actionElabora->trigger(); break;
+    default: QTest::keyClick(m_w->view()->viewport(), Qt::Key_Right); break;
+    }
+    QCOMPARE(m_w->undoStack->count(), 1);
+    // Undone with the selection as the step left it.
+    m_w->ui->actionAnnulla->trigger();
+    QCOMPARE(m_w->undoStack->index(), 0);
+    QString mismatch = planMismatch(QStringLiteral("texts undone, %1").arg(QTest::currentDataTag()));
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    // The save lets the selection go, as before the step.
+    QCOMPARE(savedPastPreview(m_w, dir.filePath(QStringLiteral("annullato.vltc"))), before);
+    QCOMPARE(liveOrder(m_floor), order);
+    m_w->ui->actionRipristina->trigger();
+    QCOMPARE(m_w->undoStack->index(), 1);
+    mismatch = planMismatch(QStringLiteral("texts redone, %1").arg(QTest::currentDataTag()));
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    const QStringList redoneOrder = liveOrder(m_floor);
+    const QByteArray redone = savedPastPreview(m_w, dir.filePath(QStringLiteral("rifatto.vltc")));
+    m_w->ui->actionAnnulla->trigger();
+    QCOMPARE(liveOrder(m_floor), order);
+    QCOMPARE(savedPastPreview(m_w, dir.filePath(QStringLiteral("annullato2.vltc"))), before);
+    m_w->ui->actionRipristina->trigger();
+    QCOMPARE(liveOrder(m_floor), redoneOrder);
+    QCOMPARE(savedPastPreview(m_w, dir.filePath(QStringLiteral("rifatto2.vltc"))), redone);
 }
 
 VELTOCAD_TEST_MAIN(TestDuplicate)
