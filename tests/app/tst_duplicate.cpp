@@ -139,6 +139,8 @@ class TestDuplicate : public QObject
 {
     Q_OBJECT
 
+    QGraphicsItem* mixedElement(int i, const QPointF& at);
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -1436,6 +1438,35 @@ void TestDuplicate::droppedCopiesLeaveTheRestAsItWas_data()
     QTest::newRow("Shift+Right") << 2 << 1;
 }
 
+// The i-th of a mix of walls with a door, polygons, texts and segments,
+// placed at at on the floor.
+QGraphicsItem* TestDuplicate::mixedElement(int i, const QPointF& at)
+{
+    switch (i % 4) {
+    case 0: {
+        CTipoMurRec* wall = addTestWall(m_floor, m_w, QLineF(at, at + QPointF(120, 0)));
+        wall->addOpeningNew(30, 50, m_w->defaultOpening());
+        wall->updateOpening();
+        return wall;
+    }
+    case 1: {
+        auto* polygon = new CTipoSolSpezRec(
+            QPolygonF({QPointF(0, 0), QPointF(90, 0), QPointF(90, 60), QPointF(0, 60), QPointF(0, 0)}), m_floor);
+        polygon->setMyDocument(m_w);
+        polygon->mz = QVector<qreal>(5, 0);
+        polygon->setPos(at);
+        return polygon;
+    }
+    case 2: {
+        auto* text = new CTipoTxtRec(m_floor, m_w);
+        text->setPlainText(QStringLiteral("Vano %1").arg(i));
+        text->setPos(at);
+        return text;
+    }
+    default: return new CTipoSegRec(QLineF(at, at + QPointF(80, 40)), m_floor, m_w);
+    }
+}
+
 void TestDuplicate::droppedCopiesLeaveTheRestAsItWas()
 {
     QFETCH(int, command);
@@ -1445,35 +1476,7 @@ void TestDuplicate::droppedCopiesLeaveTheRestAsItWas()
     QList<QGraphicsItem*> chosen;
     for (int i = 0; i < 80; ++i) {
         const QPointF at(200.0 * (i % 10), 150.0 * (i / 10));
-        QGraphicsItem* item = nullptr;
-        switch (i % 4) {
-        case 0: {
-            CTipoMurRec* wall = addTestWall(m_floor, m_w, QLineF(at, at + QPointF(120, 0)));
-            wall->addOpeningNew(30, 50, m_w->defaultOpening());
-            wall->updateOpening();
-            item = wall;
-            break;
-        }
-        case 1: {
-            auto* polygon = new CTipoSolSpezRec(
-                QPolygonF({QPointF(0, 0), QPointF(90, 0), QPointF(90, 60), QPointF(0, 60), QPointF(0, 0)}), m_floor);
-            polygon->setMyDocument(m_w);
-            polygon->mz = QVector<qreal>(5, 0);
-            polygon->setPos(at);
-            item = polygon;
-            break;
-        }
-        case 2: {
-            auto* text = new CTipoTxtRec(m_floor, m_w);
-            text->setPlainText(QStringLiteral("Vano %1").arg(i));
-            text->setPos(at);
-            item = text;
-            break;
-        }
-        default:
-            item = new CTipoSegRec(QLineF(at, at + QPointF(80, 40)), m_floor, m_w);
-            break;
-        }
+        QGraphicsItem* item = mixedElement(i, at);
         item->setZValue((i * 7) % 3);
         if (i % 4 != 3 && i % 4 != 2 && i % 3 != 0)
             chosen << item;
@@ -1590,35 +1593,7 @@ void TestDuplicate::undoGivesTheTextsTheirPlace()
     QList<QGraphicsItem*> chosen;
     for (int i = 0; i < 24; ++i) {
         const QPointF at(200.0 * (i % 6), 150.0 * (i / 6));
-        QGraphicsItem* item = nullptr;
-        switch (i % 4) {
-        case 0: {
-            CTipoMurRec* wall = addTestWall(m_floor, m_w, QLineF(at, at + QPointF(120, 0)));
-            wall->addOpeningNew(30, 50, m_w->defaultOpening());
-            wall->updateOpening();
-            item = wall;
-            break;
-        }
-        case 1: {
-            auto* polygon = new CTipoSolSpezRec(
-                QPolygonF({QPointF(0, 0), QPointF(90, 0), QPointF(90, 60), QPointF(0, 60), QPointF(0, 0)}), m_floor);
-            polygon->setMyDocument(m_w);
-            polygon->mz = QVector<qreal>(5, 0);
-            polygon->setPos(at);
-            item = polygon;
-            break;
-        }
-        case 2: {
-            auto* text = new CTipoTxtRec(m_floor, m_w);
-            text->setPlainText(QStringLiteral("Vano %1").arg(i));
-            text->setPos(at);
-            item = text;
-            break;
-        }
-        default:
-            item = new CTipoSegRec(QLineF(at, at + QPointF(80, 40)), m_floor, m_w);
-            break;
-        }
+        QGraphicsItem* item = mixedElement(i, at);
         item->setZValue((i * 7) % 3);
         // Texts both among the chosen and left out.
         if (i % 3 != 0)
