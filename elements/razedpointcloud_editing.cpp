@@ -173,6 +173,7 @@ int RAzEDPointcloud::deleteFakePoints(const QVector<poly3D>& prisms, bool inside
         m_mostrati[j] = keep;
         shown += keep;
     }
+    m_versione = 0;
     riscriviBuffer();
     return shown;
 }
@@ -309,6 +310,8 @@ int RAzEDPointcloud::reducePoints(double cell, const QVector<poly3D>& prisms, bo
             }
     }
     qCDebug(lcTraccia) << "riduzione:" << shown << n;
+    // After the events it let run: a paint among them saw a state half done.
+    m_versione = 0;
     riscriviBuffer();
     return int(shown);
 }
@@ -341,6 +344,7 @@ void RAzEDPointcloud::updatePoints()
     m_tenuti.assign(k, true);
     m_mostrati.assign(k, true);
     m_contoMostrati = k;
+    m_versione = 0;
     if (!m_mesh)
         qCDebug(lcTraccia) << "Puntatore nullo!!";
     riscriviBuffer();
@@ -349,6 +353,7 @@ void RAzEDPointcloud::updatePoints()
 void RAzEDPointcloud::resetDelete()
 {
     m_tenuti.assign(m_tenuti.size(), true);
+    m_versione = 0;
 }
 
 void RAzEDPointcloud::addPointsToGroup(RAzEDPointcloud* target)
@@ -375,6 +380,7 @@ void RAzEDPointcloud::addPointsToGroup(RAzEDPointcloud* target)
     std::vector<quint32>().swap(m_colori);
     m_tenuti.clear();
     m_mostrati.clear();
+    m_versione = 0;
     target->setPunti(std::move(xyz), std::move(colours));
 }
 
