@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 
+#include "core/pertratti.h"
 #include "core/tracce.h"
 #include "core/utility.h"
 #include "elements/ctipocloudrec.h"
@@ -387,14 +388,28 @@ void RAzEDPointcloud::addPointsToGroup(RAzEDPointcloud* target)
 Ogre::AxisAlignedBox RAzEDPointcloud::calculateVolumeBox() const
 {
     const float big = std::numeric_limits<float>::max();
+    // By stretches on the cores, joined in their order: each corner keeps
+    // the first of equal values (+0 or -0) as one pass does.
+    const std::uint64_t n = std::min<std::uint64_t>(size(), m_tenuti.size());
+    const std::uint64_t k = trattiPer(n, kPuntiPerThread);
+    std::vector<std::pair<Ogre::Vector3, Ogre::Vector3>> angoli(
+        k, {Ogre::Vector3(big, big, big), Ogre::Vector3(-big, -big, -big)});
+    perTratti(n, k, [&](std::uint64_t t, std::uint64_t inizio, std::uint64_t fine) {
+        Ogre::Vector3 lo = angoli[t].first, hi = angoli[t].second;
+        const float* p = m_punti.data() + 3 * inizio;
+        for (std::uint64_t i = inizio; i < fine; ++i, p += 3) {
+            if (!m_tenuti[i])
+                continue;
+            const Ogre::Vector3 v(p[0], p[1], p[2]);
+            lo.makeFloor(v);
+            hi.makeCeil(v);
+        }
+        angoli[t] = {lo, hi};
+    });
     Ogre::Vector3 lo(big, big, big), hi(-big, -big, -big);
-    const float* p = m_punti.data();
-    for (std::size_t i = 0, n = size(); i < n; ++i, p += 3) {
-        if (!m_tenuti[i])
-            continue;
-        const Ogre::Vector3 v(p[0], p[1], p[2]);
-        lo.makeFloor(v);
-        hi.makeCeil(v);
+    for (const auto& [low, high] : angoli) {
+        lo.makeFloor(low);
+        hi.makeCeil(high);
     }
     // Set corner by corner: the inverted box of an empty part is finite too.
     Ogre::AxisAlignedBox box;
