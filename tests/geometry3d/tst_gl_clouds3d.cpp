@@ -651,6 +651,10 @@ void TestClouds3D::dragReleaseUndoRedoAsBuilt()
         for (std::uint64_t i = 0; i < part->size(); ++i)
             points.push_back(part->punto(i));
         QVERIFY2(posizioni(part) == points, qPrintable(step));
+        std::vector<quint32> colours(part->size());
+        part->msh()->sharedVertexData->vertexBufferBinding->getBuffer(1)->readData(
+            0, colours.size() * sizeof(quint32), colours.data());
+        QVERIFY2(colours == part->getColorsarray(), qPrintable(step));
         const QStringList faults = differenzeDaRicostruzione(m_view);
         QVERIFY2(faults.isEmpty(), qPrintable(step + QStringLiteral(": ") + faults.join(QLatin1Char('\n'))));
     };
