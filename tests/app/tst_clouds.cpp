@@ -139,6 +139,22 @@ QImage spostata(const QImage& picture, QPoint by)
     return moved;
 }
 
+// The window shown with nothing behind the cloud that stays when it moves,
+// the points in the plan colour or their own, the cloud's tool on; null when
+// the window did not come up.
+CTipoCloudRec* nuvolaInVista(MainWindow& w, bool oneColour)
+{
+    if (!showQuietWindow(w))
+        return nullptr;
+    w.gPOG.grigliaVisibile = false;
+    w.gPOG.origVisibile = false;
+    w.gPOE.oKColoreSezionePianta = oneColour;
+    CTipoCloudRec* cloud = nuvolaFitta(&w, w.currentLayer());
+    w.ui->toolButton_Freccia->click();
+    w.ui->toolButton_cloud->click();
+    return cloud;
+}
+
 } // namespace
 
 class TestClouds : public QObject
@@ -252,14 +268,8 @@ void TestClouds::dragShowsAFreshRender()
 {
     QFETCH(bool, oneColour);
     MainWindow w;
-    QVERIFY(showQuietWindow(w));
-    // Nothing behind the cloud that stays when it moves.
-    w.gPOG.grigliaVisibile = false;
-    w.gPOG.origVisibile = false;
-    w.gPOE.oKColoreSezionePianta = oneColour;
-    CTipoCloudRec* cloud = nuvolaFitta(&w, w.currentLayer());
-    w.ui->toolButton_Freccia->click();
-    w.ui->toolButton_cloud->click();
+    CTipoCloudRec* cloud = nuvolaInVista(w, oneColour);
+    QVERIFY(cloud);
     QWidget* viewport = w.view()->viewport();
     const QString tag =
         QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
@@ -376,13 +386,8 @@ void TestClouds::dragAtAnyZoomShowsAFreshCut()
     QFETCH(QPoint, by);
     QFETCH(bool, oneColour);
     MainWindow w;
-    QVERIFY(showQuietWindow(w));
-    w.gPOG.grigliaVisibile = false;
-    w.gPOG.origVisibile = false;
-    w.gPOE.oKColoreSezionePianta = oneColour;
-    CTipoCloudRec* cloud = nuvolaFitta(&w, w.currentLayer());
-    w.ui->toolButton_Freccia->click();
-    w.ui->toolButton_cloud->click();
+    CTipoCloudRec* cloud = nuvolaInVista(w, oneColour);
+    QVERIFY(cloud);
     GraphicsView* view = w.view();
     view->setScala(scale);
     view->centerOn(QPointF(400, 350));

@@ -57,6 +57,16 @@ std::vector<Ogre::Vector3> posizioni(const RAzEDPointcloud* part)
     return out;
 }
 
+// The outline of a square 200 across, a point every 10.
+Punti quadratoDiPunti()
+{
+    Punti square;
+    for (int i = 0; i <= 200; i += 10)
+        square << float(i) << 0.f << 0.f << float(i) << 0.f << 200.f << 0.f << 0.f << float(i) << 200.f << 0.f
+               << float(i);
+    return square;
+}
+
 QList<Ogre::Entity*> piani(Ogre::SceneManager* scene)
 {
     QList<Ogre::Entity*> out;
@@ -565,12 +575,8 @@ void TestClouds3D::panelAboveBelowAndTypedTurnIn3D()
 
 void TestClouds3D::dragAsksForNoFrameTillTheRelease()
 {
-    // The outline of a square 200 across, picked by its left side.
-    Punti square;
-    for (int i = 0; i <= 200; i += 10)
-        square << float(i) << 0.f << 0.f << float(i) << 0.f << 200.f << 0.f << 0.f << float(i) << 200.f << 0.f
-               << float(i);
-    CTipoCloudRec* cloud = nuvola({square});
+    // Picked by its left side.
+    CTipoCloudRec* cloud = nuvola({quadratoDiPunti()});
     cloud->setSelectableMovable();
     QVERIFY(m_view->addPointsCloud(cloud));
     QVERIFY(m_w->gPOG.elaborazioneInterattiva3D);
@@ -627,11 +633,7 @@ void TestClouds3D::dragReleaseUndoRedoAsBuilt()
 {
     QFETCH(qreal, scale);
     QFETCH(QPoint, by);
-    Punti square;
-    for (int i = 0; i <= 200; i += 10)
-        square << float(i) << 0.f << 0.f << float(i) << 0.f << 200.f << 0.f << 0.f << float(i) << 200.f << 0.f
-               << float(i);
-    CTipoCloudRec* cloud = nuvola({square});
+    CTipoCloudRec* cloud = nuvola({quadratoDiPunti()});
     cloud->setSelectableMovable();
     // Built whole, as the audit compares it: nothing of the other tests left.
     m_floor->setVediSezioneCLoud3D(false);
