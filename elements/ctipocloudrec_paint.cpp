@@ -82,6 +82,10 @@ void disegnaLotto(QPainter* painter, const QPen& pen, const QVector<QPointF>& po
 // A slice scans every point: the points within it, in their order, found
 // by stretches of the part each on a thread.
 constexpr std::uint64_t kPuntiPerScansione = 500000;
+// And the points it took are placed in plan by stretches of this many.
+constexpr std::uint64_t kPuntiPerPosa = 20000;
+// The colour of a point of a part without colours.
+constexpr quint32 kSenzaColore = 0xffffffffu;
 
 std::vector<std::uint64_t> nellaSezione(const std::vector<float>& p, std::uint64_t n, double offset, double lo,
                                         double hi)
@@ -180,15 +184,42 @@ void CTipoCloudRec::paint(QPainter* painter, const QStyleOptionGraphicsItem* opt
             for (const RAzEDPointcloud* part : m_parti) {
                 if (!part->visibilePianta())
                     continue;
-                const std::vector<float>& p = part->getPointsarray();
-                const std::vector<quint32>& c = part->getColorsarray();
                 m_versioniTaglio.push_back(part->versione());
                 if (riusa)
                     m_indiciTaglio.emplace_back(part, std::move(indici[m_indiciTaglio.size()].second));
                 else
-                    m_indiciTaglio.emplace_back(part, nellaSezione(p, part->size(), offset, lo, hi));
-                for (std::uint64_t i : m_indiciTaglio.back().second) {
-                    const QPointF q = toItem.map(QPointF(p[3 * i], p[3 * i + 2]));
+                    m_indiciTaglio.emplace_back(part,
+                                                nellaSezione(part->getPointsarray(), part->size(), offset, lo, hi));
+            }
+            // Their places in plan and their colours, part after part, by
+            // stretches on the cores.
+            std::size_t total = 0;
+            for (const auto& cut : m_indiciTaglio)
+                total += cut.second.size();
+            puntiPianta.resize(int(total));
+            coloriPianta.resize(total);
+            QPointF* places = puntiPianta.data();
+            std::size_t start = 0;
+            for (const auto& [part, indices] : m_indiciTaglio) {
+                const float* p = part->getPointsarray().data();
+                const std::vector<quint32>& c = part->getColorsarray();
+                QPointF* q = places + start;
+                quint32* colours = coloriPianta.data() + start;
+                const std::uint64_t n = indices.size();
+                perTratti(n, trattiPer(n, kPuntiPerPosa), [&](std::uint64_t, std::uint64_t from, std::uint64_t to) {
+                    for (std::uint64_t k = from; k < to; ++k) {
+                        const std::uint64_t i = indices[k];
+                        q[k] = toItem.map(QPointF(p[3 * i], p[3 * i + 2]));
+                        // A part read without colours shows its points white.
+                        colours[k] = i < c.size() ? c[i] : kSenzaColore;
+                    }
+                });
+                start += n;
+            }
+            start = 0;
+            for (const auto& [part, indices] : m_indiciTaglio) {
+                for (std::uint64_t k = 0; k < indices.size(); ++k) {
+                    const QPointF q = places[start + k];
                     if (x1 < x0) {
                         x0 = x1 = q.x();
                         y0 = y1 = q.y();
@@ -198,15 +229,14 @@ void CTipoCloudRec::paint(QPainter* painter, const QStyleOptionGraphicsItem* opt
                         y0 = std::min(y0, q.y());
                         y1 = std::max(y1, q.y());
                     }
-                    puntiPianta.append(q);
-                    coloriPianta.push_back(c[i]);
-                    if (!part->tenuto(i))
+                    if (!part->tenuto(indices[k]))
                         hidden.append(q);
                     else if (oneColour)
                         kept.append(q);
                     else
-                        batches[c[i]].append(q);
+                        batches[coloriPianta[start + k]].append(q);
                 }
+                start += indices.size();
             }
             m_boxPianta = x1 < x0 ? QRectF() : QRectF(QPointF(x0, y0), QPointF(x1, y1));
             m_quotaTaglio = offset;
