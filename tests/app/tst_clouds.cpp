@@ -139,6 +139,31 @@ QImage spostata(const QImage& picture, QPoint by)
     return moved;
 }
 
+// The view as it stands, which must be what a fresh repaint shows, and what
+// one shows whose slice is cut from every point again (its points the same
+// to the last bit); named after the data row and step in a failure.
+QImage comeRidisegnata(CTipoCloudRec* cloud, QWidget* viewport, const QString& step)
+{
+    const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'))
+                         + QStringLiteral("-") + step;
+    settlePaint();
+    const QImage shown = shownPixels(viewport);
+    uguali(shown, freshPixels(viewport), name + QStringLiteral("-fresh"));
+    if (QTest::currentTestFailed())
+        return shown;
+    const QVector<QPointF> slice = cloud->puntiPianta;
+    // A change of a point's keep bit, to the same, is a change of the
+    // part: the cut looks at every point again.
+    RAzEDPointcloud* part = cloud->parti().front();
+    part->setTenuto(0, part->tenuto(0));
+    cloud->ricalcolaPianta = true;
+    uguali(shown, freshPixels(viewport), name + QStringLiteral("-recut"));
+    if (!QTest::currentTestFailed() && cloud->puntiPianta != slice)
+        QTest::qFail(qPrintable(name + QStringLiteral(": the slice cut again holds other points")), __FILE__,
+                     __LINE__);
+    return shown;
+}
+
 // The window shown with nothing behind the cloud that stays when it moves,
 // the points in the plan colour or their own, the cloud's tool on; null when
 // the window did not come up.
@@ -273,16 +298,7 @@ void TestClouds::dragShowsAFreshRender()
     QWidget* viewport = w.view()->viewport();
     const QString tag =
         QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
-    // The view as it stands against a fresh repaint, and against one whose
-    // slice is cut again from the points.
-    const auto fresh = [&](const QString& step) {
-        settlePaint();
-        const QImage shown = shownPixels(viewport);
-        uguali(shown, freshPixels(viewport), tag + QStringLiteral("-") + step + QStringLiteral("-fresh"));
-        cloud->ricalcolaPianta = true;
-        uguali(shown, freshPixels(viewport), tag + QStringLiteral("-") + step + QStringLiteral("-recut"));
-        return shown;
-    };
+    const auto fresh = [&](const QString& step) { return comeRidisegnata(cloud, viewport, step); };
     // On the left side of the rectangle, where the cloud is picked; one
     // scene unit a pixel, so the points move by the pointer's pixels.
     const QPointF edge(200, 350);
@@ -393,24 +409,7 @@ void TestClouds::dragAtAnyZoomShowsAFreshCut()
     view->centerOn(QPointF(400, 350));
     QWidget* viewport = view->viewport();
     RAzEDPointcloud* part = cloud->parti().front();
-    const QString tag =
-        QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
-    const auto fresh = [&](const QString& step) {
-        settlePaint();
-        const QImage shown = shownPixels(viewport);
-        uguali(shown, freshPixels(viewport), tag + QStringLiteral("-") + step + QStringLiteral("-fresh"));
-        if (QTest::currentTestFailed())
-            return;
-        const QVector<QPointF> slice = cloud->puntiPianta;
-        // A change of a point's keep bit, to the same, is a change of the
-        // part: the cut looks at every point again.
-        part->setTenuto(0, part->tenuto(0));
-        cloud->ricalcolaPianta = true;
-        uguali(shown, freshPixels(viewport), tag + QStringLiteral("-") + step + QStringLiteral("-recut"));
-        if (QTest::currentTestFailed())
-            return;
-        QVERIFY2(cloud->puntiPianta == slice, qPrintable(step));
-    };
+    const auto fresh = [&](const QString& step) { comeRidisegnata(cloud, viewport, step); };
     const QPoint from = view->mapFromScene(QPointF(200, 350));
     QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
     fresh(QStringLiteral("press"));
