@@ -108,13 +108,7 @@ QGraphicsItem* MoveCommand::grip(const ElaboratedItems& rec)
 QGraphicsItem* MoveCommand::misura(const ElaboratedItems& rec)
 {
     auto* dimension = dynamic_cast<CTipoQuoteRec*>(rec.misuraDi.data());
-    if (!dimension)
-        return nullptr;
-    for (LabelGraphics* label : dimension->misure()) {
-        if (label->index() == rec.misuraIndice)
-            return label;
-    }
-    return nullptr;
+    return dimension ? dimension->misura(rec.misuraIndice) : nullptr;
 }
 
 MoveCommand::MoveCommand(QGraphicsScene* scene, QUndoCommand* parent, bool)
