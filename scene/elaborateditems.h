@@ -73,6 +73,10 @@ public:
     // as new items.
     QPointer<CTipiElementi> misuraDi;
     int misuraIndice = -1;
+    // Keeps item by its chain and index when it is a chain's measure.
+    void tieniMisura(QGraphicsItem* item);
+    // The item that shows the measure kept now; null when none does.
+    QGraphicsItem* misuraOra() const;
     // A chain's measures as the user left them, for the steps that lay
     // them out again.
     QVector<TestoQuota> misure;

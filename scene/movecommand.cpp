@@ -15,7 +15,6 @@
 #include "elements/ctipoquoterec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/figlielemento.h"
-#include "elements/labelgraphics.h"
 #include "elements/manigliedipinte.h"
 #include "elements/recthandle.h"
 #include "scene/undokindsteps.h"
@@ -50,10 +49,7 @@ bool registraManiglia(ElaboratedItems* rec, QGraphicsItem* item)
 // its measures out again as new items.
 bool registraMisura(ElaboratedItems* rec, QGraphicsItem* item)
 {
-    if (auto* chain = qgraphicsitem_cast<CTipoQuoteRec*>(item->parentItem())) {
-        rec->misuraDi = chain;
-        rec->misuraIndice = static_cast<LabelGraphics*>(item)->index();
-    }
+    rec->tieniMisura(item);
     return true;
 }
 
@@ -103,12 +99,6 @@ QGraphicsItem* MoveCommand::grip(const ElaboratedItems& rec)
             return child;
     }
     return nullptr;
-}
-
-QGraphicsItem* MoveCommand::misura(const ElaboratedItems& rec)
-{
-    auto* dimension = dynamic_cast<CTipoQuoteRec*>(rec.misuraDi.data());
-    return dimension ? dimension->misura(rec.misuraIndice) : nullptr;
 }
 
 MoveCommand::MoveCommand(QGraphicsScene* scene, QUndoCommand* parent, bool)
@@ -311,7 +301,7 @@ void MoveCommand::step(bool isUndo)
         if (rec->gripIndex >= 0)
             rec->myItem = grip(*rec);
         else if (rec->misuraIndice >= 0)
-            rec->myItem = misura(*rec);
+            rec->myItem = rec->misuraOra();
         QGraphicsItem* item = rec->myItem;
         if (!item || item->scene() != myGraphicsScene)
             continue;

@@ -71,6 +71,7 @@ private slots:
     void undoRedoExact();
     void editedMeasuresComeBackWithTheUndo_data();
     void editedMeasuresComeBackWithTheUndo();
+    void aMeasuresColourUndoneAfterItIsMadeAgain();
     void fontFamilyKeepsEachStyle();
     void styleSetterAnswers_data();
     void styleSetterAnswers();
@@ -357,6 +358,36 @@ void TestTextDimensionProperties::editedMeasuresComeBackWithTheUndo()
     QCOMPARE(elementsSnapshot(), before);
     m_w->undoStack->redo();
     QCOMPARE(elementsSnapshot(), after);
+}
+
+// A measure picked by itself and recoloured, then its chain's rounding
+// changed and undone, which makes the chain's measures again: the colour's
+// undo and redo still reach the measure.
+void TestTextDimensionProperties::aMeasuresColourUndoneAfterItIsMadeAgain()
+{
+    const QColor before = m_dim1->misure().at(1)->getColorItem();
+    const QColor red(200, 10, 30);
+    m_w->scene()->clearSelection();
+    m_dim1->misure().at(1)->setSelected(true);
+    m_w->scene()->applicaProprieta(Proprieta::ColoreLinea, red);
+    QCOMPARE(m_w->undoStack->count(), 1);
+    QCOMPARE(m_dim1->misure().at(1)->getColorItem(), red);
+
+    m_w->scene()->clearSelection();
+    m_dim1->setSelected(true);
+    m_w->scene()->applicaProprieta(Proprieta::Arrotondamento, kArr5);
+    QCOMPARE(m_w->undoStack->count(), 2);
+    m_w->undoStack->undo();
+    // The measures that undo replaced are gone for good.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(m_dim1->misure().at(1)->getColorItem(), red);
+
+    m_w->undoStack->undo();
+    QCOMPARE(m_dim1->misure().at(1)->getColorItem(), before);
+    QCOMPARE(m_dim1->misure().at(0)->getColorItem(), before);
+    m_w->undoStack->redo();
+    QCOMPARE(m_dim1->misure().at(1)->getColorItem(), red);
+    QCOMPARE(m_dim1->misure().at(0)->getColorItem(), before);
 }
 
 void TestTextDimensionProperties::fontFamilyKeepsEachStyle()
