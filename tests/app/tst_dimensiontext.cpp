@@ -42,6 +42,7 @@ private slots:
     void pickedDraggedEditedAndUndone();
     void keptThroughTheUndoOfAVertex();
     void keptThroughTheUndoOfARounding();
+    void showsAsFirstPaintedOnceLetGo();
 
 private:
     // A chain of two measures on the floor, and the arrow taken: dimensions
@@ -232,6 +233,44 @@ void TestDimensionText::keptThroughTheUndoOfARounding()
     QCOMPARE(labelsOf(dimension).at(1)->toPlainText(), typed);
     QCOMPARE(labelsOf(dimension).at(1)->scenePos(), place);
     sameAsFresh(QStringLiteral("rounding undone"));
+}
+
+// Hovered, pressed, dragged and its drag undone, a measure shows after each
+// step as a fresh full paint; let go, the view is again what the chain's
+// first paint showed.
+void TestDimensionText::showsAsFirstPaintedOnceLetGo()
+{
+    CTipoQuoteRec* dimension = chain();
+    QVERIFY(dimension);
+    const QPointF away = O + QPointF(-200, -200);
+    viewMoveTo(m_w, away);
+    settlePaint();
+    QWidget* viewport = m_w->view()->viewport();
+    const QImage first = shownPixels(viewport);
+    const QPointF at = centreOf(dimension->misura(2));
+    QUndoStack* undo = m_w->getUndoStack();
+    const int steps = undo->count();
+
+    viewMoveTo(m_w, at);
+    sameAsFresh(QStringLiteral("hovered"));
+    viewPressAt(m_w, at);
+    sameAsFresh(QStringLiteral("pressed"));
+    QVERIFY(dimension->misura(2)->isSelected());
+    viewDragTo(m_w, at + QPointF(15, 10));
+    viewDragTo(m_w, at + QPointF(30, 20));
+    viewReleaseAt(m_w, at + QPointF(30, 20));
+    QCOMPARE(undo->count(), steps + 1);
+    sameAsFresh(QStringLiteral("dragged"));
+    undo->undo();
+    QCOMPARE(centreOf(dimension->misura(2)), at);
+    sameAsFresh(QStringLiteral("undone"));
+
+    viewClickAt(m_w, away);
+    QVERIFY(!dimension->misura(2)->isSelected());
+    settlePaint();
+    const QString mismatch =
+        pixelMismatch(shownPixels(viewport), first, QStringLiteral("dimensiontext"), QStringLiteral("let go"));
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 QTEST_MAIN(TestDimensionText)
