@@ -43,6 +43,7 @@ private slots:
     void keptThroughTheUndoOfAVertex();
     void keptThroughTheUndoOfARounding();
     void showsAsFirstPaintedOnceLetGo();
+    void pickedWhileItsChainLaysItOutAgain();
 
 private:
     // A chain of two measures on the floor, and the arrow taken: dimensions
@@ -271,6 +272,35 @@ void TestDimensionText::showsAsFirstPaintedOnceLetGo()
     const QString mismatch =
         pixelMismatch(shownPixels(viewport), first, QStringLiteral("dimensiontext"), QStringLiteral("let go"));
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+// Picked by itself while an undo makes its chain's measures again: the
+// selection lets the measure go, and the window names no element gone.
+void TestDimensionText::pickedWhileItsChainLaysItOutAgain()
+{
+    CTipoQuoteRec* dimension = chain();
+    QVERIFY(dimension);
+    dimension->setSelected(true);
+    auto* five = m_w->findChild<QRadioButton*>(QStringLiteral("radioButton5"));
+    QVERIFY(five);
+    five->click();
+    QCOMPARE(m_w->getUndoStack()->undoText(), QStringLiteral("Arrotondamento"));
+    viewClickAt(m_w, O + QPointF(-200, -200));
+    viewClickAt(m_w, centreOf(dimension->misura(2)));
+    QVERIFY(dimension->misura(2)->isSelected());
+    QVERIFY(m_w->m_list_currentSelection.contains(dimension->misura(2)));
+
+    QTest::keyClick(m_w, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(dimension->arrotondamento(), int(kArrNessuno));
+    settlePaint();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QList<QGraphicsItem*> standing = m_w->scene()->items();
+    for (CTipiElementi* listed : qAsConst(m_w->m_list_currentSelection))
+        QVERIFY(standing.contains(dynamic_cast<QGraphicsItem*>(listed)));
+    sameAsFresh(QStringLiteral("laid out again"));
+    viewClickAt(m_w, centreOf(dimension->misura(2)));
+    QVERIFY(dimension->misura(2)->isSelected());
+    sameAsFresh(QStringLiteral("picked again"));
 }
 
 QTEST_MAIN(TestDimensionText)
