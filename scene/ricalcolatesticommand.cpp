@@ -155,6 +155,7 @@ bool RicalcolaTestiCommand::aggiungiEtichetta(LabelGraphics* label, CTipoQuoteRe
     record.prima = t;
     record.dopo = scalata(t, r);
     record.fontPrima = label->font();
+    record.htmlPrima = label->toHtml();
     record.fontDopo = quota ? quota->font() : label->font();
     record.fontDopo.setPointSizeF(q * p / f);
     if (font)
@@ -206,6 +207,7 @@ void RicalcolaTestiCommand::undo()
     for (const Etichetta& record : qAsConst(m_etichette)) {
         if (LabelGraphics* label = etichettaDi(record)) {
             label->setFont(record.fontPrima);
+            label->setHtml(record.htmlPrima);
             label->setTransform(record.prima);
         }
     }

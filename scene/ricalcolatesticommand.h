@@ -45,6 +45,8 @@ private:
         int indice = 0;
         QTransform prima, dopo;
         QFont fontPrima, fontDopo;
+        // The step lays the text out plain in the new font.
+        QString htmlPrima;
     };
     struct Quota
     {

@@ -18,6 +18,7 @@
 #include "elements/ctipoquoterec.h"
 #include "elements/ctipotxtrec.h"
 #include "elements/labelgraphics.h"
+#include "elements/testoquota.h"
 #include "mainwindow.h"
 #include "messagerecord.h"
 #include "modalanswer.h"
@@ -102,6 +103,7 @@ private slots:
     void recomputeKeepsLookAndFormat();
     void recomputeLabels();
     void recomputeUndoneAfterTheLabelsAreMadeAgain();
+    void recomputeKeepsARecolouredChainsMeasures();
     void recomputeTwiceIsOnce();
     void commandRecomputesAsOneStep();
 };
@@ -448,6 +450,40 @@ void TestDialogScalaDisegno::recomputeUndoneAfterTheLabelsAreMadeAgain()
     QCOMPARE(dimension->font(), font);
     w.undoStack->redo();
     QCOMPARE(look(), recomputed);
+}
+
+// A chain given another colour shows its measures in it: the recompute
+// keeps them in that colour, and its undo gives each its record back.
+void TestDialogScalaDisegno::recomputeKeepsARecolouredChainsMeasures()
+{
+    MainWindow w;
+    auto* dimension = new CTipoQuoteRec(QPolygonF({{0, 0}, {120, 0}, {250, 0}}), w.currentLayer());
+    dimension->setMyDocument(&w);
+    dimension->addLabels();
+    const QColor red(200, 10, 30);
+    // As the colour of the property table gives it.
+    w.changeColorItem(dimension, red);
+    const QVector<TestoQuota> before = dimension->testi();
+    const auto colours = [dimension] {
+        QList<QColor> out;
+        for (LabelGraphics* l : dimension->misure()) {
+            const QTextCharFormat f = l->document()->begin().begin().fragment().charFormat();
+            out << (f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color() : l->defaultTextColor());
+        }
+        return out;
+    };
+    QCOMPARE(colours(), QList<QColor>({red, red}));
+
+    w.gPOF.scalaNaturale = 400;
+    DialogScalaDisegno d(&w);
+    d.recalulateDimensionFont();
+    QCOMPARE(colours(), QList<QColor>({red, red}));
+    w.undoStack->undo();
+    QCOMPARE(colours(), QList<QColor>({red, red}));
+    QVector<TestoQuota> undone = dimension->testi();
+    QCOMPARE(undone.size(), before.size());
+    for (int i = 0; i < undone.size(); ++i)
+        QCOMPARE(undone.at(i).testo.html, before.at(i).testo.html);
 }
 
 void TestDialogScalaDisegno::recomputeTwiceIsOnce()
