@@ -20,6 +20,7 @@
 #include "elements/mymarkergraphicitem.h"
 #include "scene/scene.h"
 #include "labelchildren.h"
+#include "rilettodalrecord.h"
 #include "testenvironment.h"
 #include "testfloor.h"
 #include "testwall.h"
@@ -72,6 +73,7 @@ private slots:
     void editedMeasuresComeBackWithTheUndo_data();
     void editedMeasuresComeBackWithTheUndo();
     void aMeasuresColourUndoneAfterItIsMadeAgain();
+    void aChainsColourUndoneReadsBackInIt();
     void fontFamilyKeepsEachStyle();
     void styleSetterAnswers_data();
     void styleSetterAnswers();
@@ -388,6 +390,29 @@ void TestTextDimensionProperties::aMeasuresColourUndoneAfterItIsMadeAgain()
     m_w->undoStack->redo();
     QCOMPARE(m_dim1->misure().at(1)->getColorItem(), red);
     QCOMPARE(m_dim1->misure().at(0)->getColorItem(), before);
+}
+
+// A chain's colour changed and undone: the chain's record is as it was,
+// and its measures read back show in its colour again.
+void TestTextDimensionProperties::aChainsColourUndoneReadsBackInIt()
+{
+    const QColor before = m_dim1->getColorItem();
+    m_w->scene()->clearSelection();
+    m_dim1->setSelected(true);
+    const QByteArray record = elementRecord(m_dim1);
+    m_w->scene()->applicaProprieta(Proprieta::ColoreLinea, QColor(200, 10, 30));
+    QCOMPARE(m_w->undoStack->count(), 1);
+    m_w->undoStack->undo();
+    QCOMPARE(m_dim1->getColorItem(), before);
+    QCOMPARE(elementRecord(m_dim1), record);
+    m_dim1->setSelected(false);
+    auto* read = rilettoDalRecord(m_dim1, m_floor, m_w);
+    m_dim1 = nullptr;
+    QVERIFY(read);
+    const QList<LabelGraphics*> labels = read->misure();
+    QCOMPARE(labels.size(), 2);
+    for (LabelGraphics* label : labels)
+        QCOMPARE(label->getColorItem(), before);
 }
 
 void TestTextDimensionProperties::fontFamilyKeepsEachStyle()
