@@ -210,7 +210,7 @@ void CTipoCloudRec::paint(QPainter* painter, const QStyleOptionGraphicsItem* opt
                     for (std::uint64_t k = from; k < to; ++k) {
                         const std::uint64_t i = indices[k];
                         q[k] = toItem.map(QPointF(p[3 * i], p[3 * i + 2]));
-                        // A part read without colours shows its points white.
+                        // A part made without colours shows its points white.
                         colours[k] = i < c.size() ? c[i] : kSenzaColore;
                     }
                 });
