@@ -21,9 +21,10 @@
 // and its commit, each with one frame rendered; beside each the plan's slice
 // cut again and painted, the reference, and the time per point.
 //
-// The 3D view is shown and follows each move, as the program starts; with
-// --no-live-3d its interactive update (in the 3D options) is off, and the
-// plan's part of the wait shows alone.
+// The 3D view is shown and follows each move, as the program starts (under
+// X: QT_QPA_PLATFORM=xcb; offscreen it does not start, and each size's line
+// says so); with --no-live-3d its interactive update (in the 3D options) is
+// off, and the plan's part of the wait shows alone.
 //
 // With --unit-zoom the plan view shows one unit of the drawing a pixel, on
 // the middle of the cloud's left side, instead of the whole area: a drag of whole pixels
@@ -423,7 +424,8 @@ int una(std::size_t total, int runs, int moves, int polygonRuns, bool live3D, bo
             qFatal("open failed");
     });
     sheet.w->gPOG.elaborazioneInterattiva3D = live3D;
-    out << "written " << written << "\nread " << read << "\nslice " << sheet.slice << "\nview "
+    out << "written " << written << "\nread " << read << "\nslice " << sheet.slice << "\nshown3d "
+        << (sheet.w->ogre3D() && sheet.w->mainOgre3D() ? 1 : 0) << "\nview "
         << sheet.w->view()->viewport()->width() << " " << sheet.w->view()->viewport()->height() << "\n";
     for (int r = 0; r < runs; ++r)
         trascina(sheet, moves, r);
@@ -523,7 +525,7 @@ int main(int argc, char** argv)
         out << (sheet.total ? QString::number(sheet.total) : QStringLiteral("reference, 4"))
             << " points: written in " << cifra(number("written")) << " ms, opened and painted in "
             << cifra(number("read")) << " ms, " << sheet.slice << " in the slice, plan view " << number("view")
-            << " x " << number("view", 1) << "\n";
+            << " x " << number("view", 1) << (number("shown3d") > 0 ? ", 3D view shown" : ", no 3D view") << "\n";
         out.flush();
     }
     const Sheet& ref = sheets.front();

@@ -241,6 +241,15 @@ private:
     bool m_nascostiAlTaglio = false;
     // The points of each part the cut took, by index.
     std::vector<std::pair<const RAzEDPointcloud*, std::vector<std::uint64_t>>> m_indiciTaglio;
+    // The parts' versions the indices hold for, and the heights the cut
+    // took them between (with the cloud's own height added): while these
+    // stand, a cut takes the same points, wherever they moved in plan.
+    std::vector<std::uint64_t> m_versioniTaglio;
+    double m_quotaTaglio = 0, m_bassoTaglio = 0, m_altoTaglio = 0;
+    // Whether the parts shown in plan are those the cut went over.
+    bool stessePartiDelTaglio() const;
+    // Whether the indices hold for the parts as they are now.
+    bool indiciValidi() const;
     // Whether a move of the points by (dx, dz) rounds none the cut took.
     bool taglioEsatto(float dx, float dz) const;
     // Whether the points the cut took, moved exactly by (dx, dz), and the

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <thread>
 #include <vector>
 #include <unordered_map>
 
@@ -16,6 +15,7 @@
 #include <QPixmap>
 #include <QStyleOptionGraphicsItem>
 
+#include "core/pertratti.h"
 #include "core/utility.h"
 #include "document/documento.h"
 #include "document/finestradocumento.h"
@@ -82,27 +82,24 @@ void disegnaLotto(QPainter* painter, const QPen& pen, const QVector<QPointF>& po
 // A slice scans every point: the points within it, in their order, found
 // by stretches of the part each on a thread.
 constexpr std::uint64_t kPuntiPerScansione = 500000;
+// And the points it took are placed in plan by stretches of this many.
+constexpr std::uint64_t kPuntiPerPosa = 20000;
+// The colour of a point of a part without colours.
+constexpr quint32 kSenzaColore = 0xffffffffu;
 
 std::vector<std::uint64_t> nellaSezione(const std::vector<float>& p, std::uint64_t n, double offset, double lo,
                                         double hi)
 {
-    const std::uint64_t thread =
-        std::clamp<std::uint64_t>(n / kPuntiPerScansione, 1, std::max(1u, std::thread::hardware_concurrency()));
+    const std::uint64_t thread = trattiPer(n, kPuntiPerScansione);
     std::vector<std::vector<std::uint64_t>> trovati(thread);
-    auto scansiona = [&](std::uint64_t t) {
+    perTratti(n, thread, [&](std::uint64_t t, std::uint64_t inizio, std::uint64_t fine) {
         std::vector<std::uint64_t>& dentro = trovati[t];
-        for (std::uint64_t i = n * t / thread, fine = n * (t + 1) / thread; i < fine; ++i) {
+        for (std::uint64_t i = inizio; i < fine; ++i) {
             const float h = float(p[3 * i + 1] + offset);
             if (lo < h && h < hi)
                 dentro.push_back(i);
         }
-    };
-    std::vector<std::thread> aiutanti;
-    for (std::uint64_t t = 1; t < thread; ++t)
-        aiutanti.emplace_back(scansiona, t);
-    scansiona(0);
-    for (std::thread& t : aiutanti)
-        t.join();
+    });
     for (std::uint64_t t = 1; t < thread; ++t)
         trovati[0].insert(trovati[0].end(), trovati[t].begin(), trovati[t].end());
     return std::move(trovati[0]);
@@ -177,15 +174,52 @@ void CTipoCloudRec::paint(QPainter* painter, const QStyleOptionGraphicsItem* opt
             m_taglioTraslato = pose.type() <= QTransform::TxTranslate;
             m_posaTaglio = QPointF(pose.dx(), pose.dy());
             double x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+            // Moved in plan only since the last cut, the parts hold the same
+            // points at the same heights: its indices are taken again.
+            const bool riusa = indiciValidi() && offset == m_quotaTaglio && lo == m_bassoTaglio
+                               && hi == m_altoTaglio;
+            auto indici = std::move(m_indiciTaglio);
             m_indiciTaglio.clear();
+            m_versioniTaglio.clear();
             for (const RAzEDPointcloud* part : m_parti) {
                 if (!part->visibilePianta())
                     continue;
-                const std::vector<float>& p = part->getPointsarray();
+                m_versioniTaglio.push_back(part->versione());
+                if (riusa)
+                    m_indiciTaglio.emplace_back(part, std::move(indici[m_indiciTaglio.size()].second));
+                else
+                    m_indiciTaglio.emplace_back(part,
+                                                nellaSezione(part->getPointsarray(), part->size(), offset, lo, hi));
+            }
+            // Their places in plan and their colours, part after part, by
+            // stretches on the cores.
+            std::size_t total = 0;
+            for (const auto& cut : m_indiciTaglio)
+                total += cut.second.size();
+            puntiPianta.resize(int(total));
+            coloriPianta.resize(total);
+            QPointF* places = puntiPianta.data();
+            std::size_t start = 0;
+            for (const auto& [part, indices] : m_indiciTaglio) {
+                const float* p = part->getPointsarray().data();
                 const std::vector<quint32>& c = part->getColorsarray();
-                m_indiciTaglio.emplace_back(part, nellaSezione(p, part->size(), offset, lo, hi));
-                for (std::uint64_t i : m_indiciTaglio.back().second) {
-                    const QPointF q = toItem.map(QPointF(p[3 * i], p[3 * i + 2]));
+                QPointF* q = places + start;
+                quint32* colours = coloriPianta.data() + start;
+                const std::uint64_t n = indices.size();
+                perTratti(n, trattiPer(n, kPuntiPerPosa), [&](std::uint64_t, std::uint64_t from, std::uint64_t to) {
+                    for (std::uint64_t k = from; k < to; ++k) {
+                        const std::uint64_t i = indices[k];
+                        q[k] = toItem.map(QPointF(p[3 * i], p[3 * i + 2]));
+                        // A part made without colours shows its points white.
+                        colours[k] = i < c.size() ? c[i] : kSenzaColore;
+                    }
+                });
+                start += n;
+            }
+            start = 0;
+            for (const auto& [part, indices] : m_indiciTaglio) {
+                for (std::uint64_t k = 0; k < indices.size(); ++k) {
+                    const QPointF q = places[start + k];
                     if (x1 < x0) {
                         x0 = x1 = q.x();
                         y0 = y1 = q.y();
@@ -195,17 +229,19 @@ void CTipoCloudRec::paint(QPainter* painter, const QStyleOptionGraphicsItem* opt
                         y0 = std::min(y0, q.y());
                         y1 = std::max(y1, q.y());
                     }
-                    puntiPianta.append(q);
-                    coloriPianta.push_back(c[i]);
-                    if (!part->tenuto(i))
+                    if (!part->tenuto(indices[k]))
                         hidden.append(q);
                     else if (oneColour)
                         kept.append(q);
                     else
-                        batches[c[i]].append(q);
+                        batches[coloriPianta[start + k]].append(q);
                 }
+                start += indices.size();
             }
             m_boxPianta = x1 < x0 ? QRectF() : QRectF(QPointF(x0, y0), QPointF(x1, y1));
+            m_quotaTaglio = offset;
+            m_bassoTaglio = lo;
+            m_altoTaglio = hi;
             m_nascostiAlTaglio = !hidden.isEmpty();
         }
         // The rebuild marks the hidden points this once; without them it
@@ -281,8 +317,18 @@ void CTipoCloudRec::seguiRettangolo()
         Documento* win = myDocument();
         // The 3D display is fitted once, after every part moved.
         const bool exact = taglioEsatto(dx, dz);
+        // In plan alone, the move leaves every height as it was: the points
+        // in the slice stay the same ones.
+        const bool valide = indiciValidi();
         for (RAzEDPointcloud* part : m_parti)
             part->trasla(dx, 0, dz, false);
+        if (valide) {
+            m_versioniTaglio.clear();
+            for (const RAzEDPointcloud* part : m_parti) {
+                if (part->visibilePianta())
+                    m_versioniTaglio.push_back(part->versione());
+            }
+        }
         if (win && win->finestra()->view3dSopra() && win->finestra()->view3dSotto())
             update3DVisibility();
         // Heights stay: a cut again would take the same points, and with
@@ -308,11 +354,8 @@ bool sommaEsatta(double a, double b, double c)
 
 } // namespace
 
-bool CTipoCloudRec::taglioEsatto(float dx, float dz) const
+bool CTipoCloudRec::stessePartiDelTaglio() const
 {
-    if (ricalcolaPianta)
-        return false;
-    // The parts the cut went over, as they were.
     std::size_t k = 0;
     for (const RAzEDPointcloud* part : m_parti) {
         if (!part->visibilePianta())
@@ -321,7 +364,24 @@ bool CTipoCloudRec::taglioEsatto(float dx, float dz) const
             return false;
         ++k;
     }
-    if (k != m_indiciTaglio.size())
+    return k == m_indiciTaglio.size();
+}
+
+bool CTipoCloudRec::indiciValidi() const
+{
+    if (!stessePartiDelTaglio() || m_versioniTaglio.size() != m_indiciTaglio.size())
+        return false;
+    for (std::size_t k = 0; k < m_indiciTaglio.size(); ++k) {
+        if (m_indiciTaglio[k].first->versione() != m_versioniTaglio[k])
+            return false;
+    }
+    return true;
+}
+
+bool CTipoCloudRec::taglioEsatto(float dx, float dz) const
+{
+    // The parts the cut went over, as they were.
+    if (ricalcolaPianta || !stessePartiDelTaglio())
         return false;
     // Whether a sum rounded, exactly (Knuth's two-sum).
     const auto arrotondata = [](float a, float b) {

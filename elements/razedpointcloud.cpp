@@ -1,5 +1,6 @@
 #include "elements/razedpointcloud.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -8,6 +9,7 @@
 #include <QSaveFile>
 #include <QtEndian>
 
+#include "core/pertratti.h"
 #include "core/streamio.h"
 #include "core/utility.h"
 #include "elements/ctipocloudrec.h"
@@ -16,6 +18,10 @@ namespace {
 
 // Bytes of one point in the file: three floats and its colour.
 constexpr qint64 kBytePunto = 12 + 4;
+
+// A move takes a thread for this many points at least: fewer move sooner
+// than a thread starts.
+constexpr std::uint64_t kPuntiPerTraslazione = 1 << 19;
 
 bool leggiTutto(QIODevice& device, char* data, qint64 n)
 {
@@ -60,8 +66,17 @@ RAzEDPointcloud::RAzEDPointcloud(const RAzEDPointcloud& other)
 {
 }
 
+std::uint64_t RAzEDPointcloud::versione() const
+{
+    static std::atomic<std::uint64_t> ultima{0};
+    if (m_versione == 0)
+        m_versione = ++ultima;
+    return m_versione;
+}
+
 void RAzEDPointcloud::allocMem(std::size_t n)
 {
+    m_versione = 0;
     m_punti.assign(3 * n, 0.f);
     m_colori.assign(n, 0xffffffffu);
     m_tenuti.assign(n, true);
@@ -70,6 +85,7 @@ void RAzEDPointcloud::allocMem(std::size_t n)
 
 void RAzEDPointcloud::setSize(std::size_t n)
 {
+    m_versione = 0;
     m_punti.resize(3 * n);
     if (haColori())
         m_colori.resize(n, 0xffffffffu);
@@ -80,6 +96,7 @@ void RAzEDPointcloud::setSize(std::size_t n)
 
 void RAzEDPointcloud::setPunti(std::vector<float> xyz, std::vector<quint32> colours)
 {
+    m_versione = 0;
     m_punti = std::move(xyz);
     m_punti.resize(m_punti.size() / 3 * 3);
     const std::size_t n = m_punti.size() / 3;
@@ -96,15 +113,19 @@ void RAzEDPointcloud::trasla(float dx, float dy, float dz, bool refresh)
     const float eps = 0.00001f;
     if (std::fabs(dx) <= eps && std::fabs(dy) <= eps && std::fabs(dz) <= eps)
         return;
-    const std::size_t n = m_tenuti.size();
-    float* p = m_punti.data();
-    for (std::size_t i = 0; i < n; ++i, p += 3) {
-        if (!m_tenuti[i])
-            continue;
-        p[0] += dx;
-        p[1] += dy;
-        p[2] += dz;
-    }
+    m_versione = 0;
+    // Each point on its own: stretches of them on the cores add the same.
+    const std::size_t n = std::min(m_tenuti.size(), m_punti.size() / 3);
+    perTratti(n, trattiPer(n, kPuntiPerTraslazione), [&](std::uint64_t, std::uint64_t inizio, std::uint64_t fine) {
+        float* p = m_punti.data() + 3 * inizio;
+        for (std::uint64_t i = inizio; i < fine; ++i, p += 3) {
+            if (!m_tenuti[i])
+                continue;
+            p[0] += dx;
+            p[1] += dy;
+            p[2] += dz;
+        }
+    });
     if (refresh && m_itemCloud)
         m_itemCloud->update3DVisibility();
 }
@@ -114,6 +135,7 @@ void RAzEDPointcloud::scale(const Ogre::Vector3& centre, float fx, float fy, flo
     const float eps = 1e-6f;
     if (std::fabs(fx - 1) < eps && std::fabs(fy - 1) < eps && std::fabs(fz - 1) < eps)
         return;
+    m_versione = 0;
     float* p = m_punti.data();
     for (std::size_t i = 0, n = size(); i < n; ++i, p += 3) {
         p[0] = centre.x + (p[0] - centre.x) * fx;
@@ -137,6 +159,7 @@ void RAzEDPointcloud::rotate(const Ogre::Vector3& centre, float ax, float ay, fl
     const double r[3][3] = {{cy * cz, sx * sy * cz - cx * sz, sx * sz + cx * sy * cz},
                             {cy * sz, cx * cz + sx * sy * sz, cx * sy * sz - sx * cz},
                             {-sy, sx * cy, cx * cy}};
+    m_versione = 0;
     const auto turn = [&](float* p) {
         const double x = p[0] - centre.x, y = p[1] - centre.y, z = p[2] - centre.z;
         p[0] = float(centre.x + r[0][0] * x + r[0][1] * y + r[0][2] * z);

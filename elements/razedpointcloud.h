@@ -57,11 +57,19 @@ public:
     // Set: the point is present; clear: hidden or marked for deletion.
     const std::vector<bool>& getDeletearray() const { return m_tenuti; }
     bool tenuto(std::uint64_t i) const { return m_tenuti[i]; }
-    void setTenuto(std::uint64_t i, bool kept) { m_tenuti[i] = kept; }
+    void setTenuto(std::uint64_t i, bool kept)
+    {
+        m_tenuti[i] = kept;
+        m_versione = 0;
+    }
     Ogre::Vector3 punto(std::uint64_t i) const
     {
         return Ogre::Vector3(m_punti[3 * i], m_punti[3 * i + 1], m_punti[3 * i + 2]);
     }
+
+    // Changes with every change of the points, their colours or keep bits:
+    // no two states of any parts ever share a value.
+    std::uint64_t versione() const;
 
     // Room for n points, colours and keep bits, all kept (a fresh part).
     void allocMem(std::size_t n);
@@ -151,6 +159,8 @@ private:
     std::vector<bool> m_tenuti;
     std::vector<bool> m_mostrati;
     std::uint64_t m_contoMostrati = 0;
+    // Zero after a change: the next versione() takes a fresh value.
+    mutable std::uint64_t m_versione = 0;
     Ogre::MeshPtr m_mesh;
     Ogre::HardwareVertexBufferSharedPtr m_bufPosizioni;
     Ogre::HardwareVertexBufferSharedPtr m_bufColori;

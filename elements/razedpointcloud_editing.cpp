@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 
+#include "core/pertratti.h"
 #include "core/tracce.h"
 #include "core/utility.h"
 #include "elements/ctipocloudrec.h"
@@ -173,6 +174,7 @@ int RAzEDPointcloud::deleteFakePoints(const QVector<poly3D>& prisms, bool inside
         m_mostrati[j] = keep;
         shown += keep;
     }
+    m_versione = 0;
     riscriviBuffer();
     return shown;
 }
@@ -309,6 +311,8 @@ int RAzEDPointcloud::reducePoints(double cell, const QVector<poly3D>& prisms, bo
             }
     }
     qCDebug(lcTraccia) << "riduzione:" << shown << n;
+    // After the events it let run: a paint among them saw a state half done.
+    m_versione = 0;
     riscriviBuffer();
     return int(shown);
 }
@@ -341,6 +345,7 @@ void RAzEDPointcloud::updatePoints()
     m_tenuti.assign(k, true);
     m_mostrati.assign(k, true);
     m_contoMostrati = k;
+    m_versione = 0;
     if (!m_mesh)
         qCDebug(lcTraccia) << "Puntatore nullo!!";
     riscriviBuffer();
@@ -349,6 +354,7 @@ void RAzEDPointcloud::updatePoints()
 void RAzEDPointcloud::resetDelete()
 {
     m_tenuti.assign(m_tenuti.size(), true);
+    m_versione = 0;
 }
 
 void RAzEDPointcloud::addPointsToGroup(RAzEDPointcloud* target)
@@ -375,20 +381,35 @@ void RAzEDPointcloud::addPointsToGroup(RAzEDPointcloud* target)
     std::vector<quint32>().swap(m_colori);
     m_tenuti.clear();
     m_mostrati.clear();
+    m_versione = 0;
     target->setPunti(std::move(xyz), std::move(colours));
 }
 
 Ogre::AxisAlignedBox RAzEDPointcloud::calculateVolumeBox() const
 {
     const float big = std::numeric_limits<float>::max();
+    // By stretches on the cores, joined in their order: each corner keeps
+    // the first of equal values (+0 or -0) as one pass does.
+    const std::uint64_t n = std::min<std::uint64_t>(size(), m_tenuti.size());
+    const std::uint64_t k = trattiPer(n, kPuntiPerThread);
+    std::vector<std::pair<Ogre::Vector3, Ogre::Vector3>> angoli(
+        k, {Ogre::Vector3(big, big, big), Ogre::Vector3(-big, -big, -big)});
+    perTratti(n, k, [&](std::uint64_t t, std::uint64_t inizio, std::uint64_t fine) {
+        Ogre::Vector3 lo = angoli[t].first, hi = angoli[t].second;
+        const float* p = m_punti.data() + 3 * inizio;
+        for (std::uint64_t i = inizio; i < fine; ++i, p += 3) {
+            if (!m_tenuti[i])
+                continue;
+            const Ogre::Vector3 v(p[0], p[1], p[2]);
+            lo.makeFloor(v);
+            hi.makeCeil(v);
+        }
+        angoli[t] = {lo, hi};
+    });
     Ogre::Vector3 lo(big, big, big), hi(-big, -big, -big);
-    const float* p = m_punti.data();
-    for (std::size_t i = 0, n = size(); i < n; ++i, p += 3) {
-        if (!m_tenuti[i])
-            continue;
-        const Ogre::Vector3 v(p[0], p[1], p[2]);
-        lo.makeFloor(v);
-        hi.makeCeil(v);
+    for (const auto& [low, high] : angoli) {
+        lo.makeFloor(low);
+        hi.makeCeil(high);
     }
     // Set corner by corner: the inverted box of an empty part is finite too.
     Ogre::AxisAlignedBox box;

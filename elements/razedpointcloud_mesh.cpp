@@ -97,6 +97,17 @@ void RAzEDPointcloud::riscriviBuffer()
         m_bufColori.reset();
         return;
     }
+    // Every point shown, into buffers that hold as many already (the points
+    // moved, their display restored): the arrays are written over them as
+    // they stand. New buffers would cost the driver fresh memory, zeroed
+    // first, for the same bytes.
+    if (shown == n && m_bufPosizioni && m_bufPosizioni->getNumVertices() == n
+        && (haColori() ? m_bufColori && m_bufColori->getNumVertices() == n : !m_bufColori)) {
+        m_bufPosizioni->writeData(0, n * sizeof(pcloud), m_punti.data(), false);
+        if (haColori())
+            m_bufColori->writeData(0, n * sizeof(quint32), m_colori.data(), false);
+        return;
+    }
     auto& buffers = Ogre::HardwareBufferManager::getSingleton();
     const auto usage = Ogre::HardwareBuffer::HBU_DYNAMIC_WRITE_ONLY;
     m_bufPosizioni = buffers.createVertexBuffer(sizeof(pcloud), shown, usage, false);

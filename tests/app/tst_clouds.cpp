@@ -19,6 +19,7 @@
 #include "elements/ctiposolspezrec.h"
 #include "elements/razedpointcloud.h"
 #include "io/cserialize.h"
+#include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "documentload.h"
 #include "elementodelgenere.h"
@@ -138,6 +139,47 @@ QImage spostata(const QImage& picture, QPoint by)
     return moved;
 }
 
+// The view as it stands, which must be what a fresh repaint shows, and what
+// one shows whose slice is cut from every point again (its points the same
+// to the last bit); named after the data row and step in a failure.
+QImage comeRidisegnata(CTipoCloudRec* cloud, QWidget* viewport, const QString& step)
+{
+    const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'))
+                         + QStringLiteral("-") + step;
+    settlePaint();
+    const QImage shown = shownPixels(viewport);
+    uguali(shown, freshPixels(viewport), name + QStringLiteral("-fresh"));
+    if (QTest::currentTestFailed())
+        return shown;
+    const QVector<QPointF> slice = cloud->puntiPianta;
+    // A change of a point's keep bit, to the same, is a change of the
+    // part: the cut looks at every point again.
+    RAzEDPointcloud* part = cloud->parti().front();
+    part->setTenuto(0, part->tenuto(0));
+    cloud->ricalcolaPianta = true;
+    uguali(shown, freshPixels(viewport), name + QStringLiteral("-recut"));
+    if (!QTest::currentTestFailed() && cloud->puntiPianta != slice)
+        QTest::qFail(qPrintable(name + QStringLiteral(": the slice cut again holds other points")), __FILE__,
+                     __LINE__);
+    return shown;
+}
+
+// The window shown with nothing behind the cloud that stays when it moves,
+// the points in the plan colour or their own, the cloud's tool on; null when
+// the window did not come up.
+CTipoCloudRec* nuvolaInVista(MainWindow& w, bool oneColour)
+{
+    if (!showQuietWindow(w))
+        return nullptr;
+    w.gPOG.grigliaVisibile = false;
+    w.gPOG.origVisibile = false;
+    w.gPOE.oKColoreSezionePianta = oneColour;
+    CTipoCloudRec* cloud = nuvolaFitta(&w, w.currentLayer());
+    w.ui->toolButton_Freccia->click();
+    w.ui->toolButton_cloud->click();
+    return cloud;
+}
+
 } // namespace
 
 class TestClouds : public QObject
@@ -150,6 +192,8 @@ private slots:
     void dragMovesPartsOnce();
     void dragShowsAFreshRender_data();
     void dragShowsAFreshRender();
+    void dragAtAnyZoomShowsAFreshCut_data();
+    void dragAtAnyZoomShowsAFreshCut();
     void savedInTheMiddleOfADrag();
     void pageShowsTheParts();
     void extractPolygonsIsOneStep();
@@ -249,27 +293,12 @@ void TestClouds::dragShowsAFreshRender()
 {
     QFETCH(bool, oneColour);
     MainWindow w;
-    QVERIFY(showQuietWindow(w));
-    // Nothing behind the cloud that stays when it moves.
-    w.gPOG.grigliaVisibile = false;
-    w.gPOG.origVisibile = false;
-    w.gPOE.oKColoreSezionePianta = oneColour;
-    CTipoCloudRec* cloud = nuvolaFitta(&w, w.currentLayer());
-    w.ui->toolButton_Freccia->click();
-    w.ui->toolButton_cloud->click();
+    CTipoCloudRec* cloud = nuvolaInVista(w, oneColour);
+    QVERIFY(cloud);
     QWidget* viewport = w.view()->viewport();
     const QString tag =
         QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
-    // The view as it stands against a fresh repaint, and against one whose
-    // slice is cut again from the points.
-    const auto fresh = [&](const QString& step) {
-        settlePaint();
-        const QImage shown = shownPixels(viewport);
-        uguali(shown, freshPixels(viewport), tag + QStringLiteral("-") + step + QStringLiteral("-fresh"));
-        cloud->ricalcolaPianta = true;
-        uguali(shown, freshPixels(viewport), tag + QStringLiteral("-") + step + QStringLiteral("-recut"));
-        return shown;
-    };
+    const auto fresh = [&](const QString& step) { return comeRidisegnata(cloud, viewport, step); };
     // On the left side of the rectangle, where the cloud is picked; one
     // scene unit a pixel, so the points move by the pointer's pixels.
     const QPointF edge(200, 350);
@@ -349,6 +378,65 @@ void TestClouds::dragShowsAFreshRender()
     w.gPOE.coloreSezionePianta = QColor(Qt::darkGreen);
     viewport->update();
     fresh(QStringLiteral("another-colour"));
+}
+
+void TestClouds::dragAtAnyZoomShowsAFreshCut_data()
+{
+    QTest::addColumn<qreal>("scale");
+    // The drag's way in the view's pixels, taken in three moves.
+    QTest::addColumn<QPoint>("by");
+    QTest::addColumn<bool>("oneColour");
+    QTest::newRow("unit zoom, whole units") << qreal(1) << QPoint(12, 7) << true;
+    QTest::newRow("zoomed out, fractional units") << qreal(0.7) << QPoint(9, -5) << true;
+    QTest::newRow("zoomed out, own colours") << qreal(0.7) << QPoint(-13, 4) << false;
+    QTest::newRow("zoomed in, half units") << qreal(2) << QPoint(7, 3) << true;
+    QTest::newRow("odd zoom, up and left") << qreal(1.37) << QPoint(-11, -6) << false;
+}
+
+// Released, undone and redone at any zoom, the view shows what a fresh
+// repaint shows, and what one shows whose slice is cut from every point
+// again; the slice holds the same points to the last bit.
+void TestClouds::dragAtAnyZoomShowsAFreshCut()
+{
+    QFETCH(qreal, scale);
+    QFETCH(QPoint, by);
+    QFETCH(bool, oneColour);
+    MainWindow w;
+    CTipoCloudRec* cloud = nuvolaInVista(w, oneColour);
+    QVERIFY(cloud);
+    GraphicsView* view = w.view();
+    view->setScala(scale);
+    view->centerOn(QPointF(400, 350));
+    QWidget* viewport = view->viewport();
+    RAzEDPointcloud* part = cloud->parti().front();
+    const auto fresh = [&](const QString& step) { comeRidisegnata(cloud, viewport, step); };
+    const QPoint from = view->mapFromScene(QPointF(200, 350));
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
+    fresh(QStringLiteral("press"));
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(cloud->isSelected());
+    const QPointF start = cloud->sceneBoundingRect().center();
+    for (int k = 1; k <= 3; ++k) {
+        viewDragTo(&w, view->mapToScene(from + by * k / 3));
+        settlePaint();
+    }
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, from + by);
+    const QPointF d = cloud->sceneBoundingRect().center() - start;
+    QVERIFY(!d.isNull());
+    // The points went the rectangle's way, each sum rounded once.
+    QCOMPARE(part->punto(1), Ogre::Vector3(600 + float(d.x()), 50, 500 + float(d.y())));
+    fresh(QStringLiteral("release"));
+    if (QTest::currentTestFailed())
+        return;
+    w.undoStack->undo();
+    QCOMPARE(cloud->sceneBoundingRect().center(), start);
+    fresh(QStringLiteral("undo"));
+    if (QTest::currentTestFailed())
+        return;
+    w.undoStack->redo();
+    QCOMPARE(cloud->sceneBoundingRect().center(), start + d);
+    fresh(QStringLiteral("redo"));
 }
 
 void TestClouds::savedInTheMiddleOfADrag()

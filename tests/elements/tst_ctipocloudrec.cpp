@@ -162,6 +162,8 @@ private slots:
     void sliceOfALargePart();
     void pictureOnThreadsAsInOnePass();
     void traslaMovesPartsAndCentreOnce();
+    void sliceAfterAMoveAndAChange_data();
+    void sliceAfterAMoveAndAChange();
     void deformAndMirror_data();
     void deformAndMirror();
     void imageSize();
@@ -597,6 +599,66 @@ void TestCTipoCloudRec::traslaMovesPartsAndCentreOnce()
     QCOMPARE(cloud->parti().at(1)->punto(0), Ogre::Vector3(50, 2, 25));
     QCOMPARE(cloud->getCenterCloud(), centre + Ogre::Vector3(10, 0, 5));
     QCOMPARE(cloud->getBox(), box.translated(10, 5));
+}
+
+void TestCTipoCloudRec::sliceAfterAMoveAndAChange_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::newRow("the move alone") << 0;
+    QTest::newRow("turned about x") << 1;
+    QTest::newRow("points replaced") << 2;
+    QTest::newRow("points dropped") << 3;
+    QTest::newRow("slice raised") << 4;
+}
+
+// A move by fractional units, then a change of the points or the slice
+// before the next paint: the slice painted holds the points a fresh copy
+// of the cloud cuts, in the same order, to the last bit.
+void TestCTipoCloudRec::sliceAfterAMoveAndAChange()
+{
+    QFETCH(int, change);
+    Documento* doc = m_fixture.document();
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> across(-150.f, 150.f), height(-20.f, 20.f);
+    Punti xyz{-200, -500, -200, 200, -500, 200};
+    for (int i = 0; i < 3000; ++i)
+        xyz << across(random) << height(random) << across(random);
+    CTipoCloudRec* cloud = nuvola(doc, m_floor, {xyz});
+    cloud->setZSez(0);
+    cloud->setDeltaZSez(10);
+    painted(cloud);
+    const int before = cloud->puntiInCache();
+    QVERIFY(before > 0);
+    RAzEDPointcloud* part = cloud->parti().at(0);
+    cloud->trasla(0.3, 0.7);
+    switch (change) {
+    case 1: part->rotate(Ogre::Vector3::ZERO, 30, 0, 0); break;
+    case 2: {
+        std::vector<float> other(part->getPointsarray());
+        for (std::size_t i = 1; i < other.size(); i += 3)
+            other[i] += 7;
+        part->setPunti(std::move(other), part->getColorsarray());
+        break;
+    }
+    case 3:
+        for (std::uint64_t i = 0; i < part->size(); i += 2)
+            part->setTenuto(i, false);
+        part->updatePoints();
+        break;
+    case 4: cloud->setZSez(6); break;
+    default: break;
+    }
+    painted(cloud);
+    auto* copy = static_cast<CTipoCloudRec*>(cloud->newclone());
+    painted(copy);
+    QVERIFY(copy->puntiInCache() > 0);
+    QCOMPARE(cloud->puntiPianta, copy->puntiPianta);
+    if (change == 0)
+        QCOMPARE(cloud->puntiInCache(), before);
+    // Out of its scene first: only then does it free its parts.
+    if (copy->scene())
+        copy->scene()->removeItem(copy);
+    delete copy;
 }
 
 void TestCTipoCloudRec::deformAndMirror_data()

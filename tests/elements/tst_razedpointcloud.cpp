@@ -83,6 +83,8 @@ private slots:
     void refused();
     void damagedFileIsNamed();
     void movesAndTurns();
+    void everyChangeMakesAVersion_data();
+    void everyChangeMakesAVersion();
 };
 
 void TestRAzEDPointcloud::writesTheLayout()
@@ -219,6 +221,58 @@ void TestRAzEDPointcloud::movesAndTurns()
     part.deleteSupInfPoints(15, false);
     QVERIFY(!part.mostrato(0) && part.mostrato(1));
     QCOMPARE(part.size(), std::uint64_t(2));
+}
+
+void TestRAzEDPointcloud::everyChangeMakesAVersion_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::newRow("points set") << 0;
+    QTest::newRow("keep bit") << 1;
+    QTest::newRow("moved") << 2;
+    QTest::newRow("scaled") << 3;
+    QTest::newRow("turned") << 4;
+    QTest::newRow("kept points only") << 5;
+    QTest::newRow("keep bits reset") << 6;
+    QTest::newRow("room for points") << 7;
+    QTest::newRow("size") << 8;
+    QTest::newRow("handed to a group") << 9;
+    QTest::newRow("read") << 10;
+}
+
+// A change of the points, their colours or keep bits gives the part a
+// version no part had before; what only reads or shows them keeps it.
+void TestRAzEDPointcloud::everyChangeMakesAVersion()
+{
+    QFETCH(int, change);
+    RAzEDPointcloud part, other;
+    part.setPunti({100, 5, 0, 0, 7, 0}, {1, 1});
+    other.setPunti({1, 2, 3}, {1});
+    const std::uint64_t before = part.versione();
+    QCOMPARE(part.versione(), before);
+    part.restore();
+    part.deleteSupInfPoints(6, true);
+    QCOMPARE(part.versione(), before);
+    QVERIFY(other.versione() != before);
+    const std::uint64_t others = other.versione();
+    QBuffer file;
+    file.open(QIODevice::ReadWrite);
+    QVERIFY(other.scrivi(file));
+    switch (change) {
+    case 0: part.setPunti({1, 1, 1}, {2}); break;
+    case 1: part.setTenuto(0, true); break;
+    case 2: part.trasla(0.5f, 0, 0, false); break;
+    case 3: part.scale(Ogre::Vector3::ZERO, 2, 1, 1); break;
+    case 4: part.rotate(Ogre::Vector3::ZERO, 0, 10, 0); break;
+    case 5: part.updatePoints(); break;
+    case 6: part.resetDelete(); break;
+    case 7: part.allocMem(3); break;
+    case 8: part.setSize(1); break;
+    case 9: other.addPointsToGroup(&part); break;
+    case 10: file.seek(0); QVERIFY(part.leggi(file, nullptr)); break;
+    default: break;
+    }
+    QVERIFY(part.versione() != before);
+    QVERIFY(part.versione() != others);
 }
 
 VELTOCAD_TEST_MAIN(TestRAzEDPointcloud)

@@ -57,6 +57,16 @@ std::vector<Ogre::Vector3> posizioni(const RAzEDPointcloud* part)
     return out;
 }
 
+// The outline of a square 200 across, a point every 10.
+Punti quadratoDiPunti()
+{
+    Punti square;
+    for (int i = 0; i <= 200; i += 10)
+        square << float(i) << 0.f << 0.f << float(i) << 0.f << 200.f << 0.f << 0.f << float(i) << 200.f << 0.f
+               << float(i);
+    return square;
+}
+
 QList<Ogre::Entity*> piani(Ogre::SceneManager* scene)
 {
     QList<Ogre::Entity*> out;
@@ -97,6 +107,8 @@ private slots:
     void panelSwitchAndSliderShowAndMoveThePlane();
     void panelAboveBelowAndTypedTurnIn3D();
     void dragAsksForNoFrameTillTheRelease();
+    void dragReleaseUndoRedoAsBuilt_data();
+    void dragReleaseUndoRedoAsBuilt();
 
 private:
     CTipoCloudRec* nuvola(const QVector<Punti>& parts, bool riadatta = true);
@@ -563,12 +575,8 @@ void TestClouds3D::panelAboveBelowAndTypedTurnIn3D()
 
 void TestClouds3D::dragAsksForNoFrameTillTheRelease()
 {
-    // The outline of a square 200 across, picked by its left side.
-    Punti square;
-    for (int i = 0; i <= 200; i += 10)
-        square << float(i) << 0.f << 0.f << float(i) << 0.f << 200.f << 0.f << 0.f << float(i) << 200.f << 0.f
-               << float(i);
-    CTipoCloudRec* cloud = nuvola({square});
+    // Picked by its left side.
+    CTipoCloudRec* cloud = nuvola({quadratoDiPunti()});
     cloud->setSelectableMovable();
     QVERIFY(m_view->addPointsCloud(cloud));
     QVERIFY(m_w->gPOG.elaborazioneInterattiva3D);
@@ -607,6 +615,72 @@ void TestClouds3D::dragAsksForNoFrameTillTheRelease()
     QCOMPARE(after.size(), before.size());
     for (std::size_t i = 0; i < after.size(); ++i)
         QVERIFY(after[i].positionEquals(before[i] + Ogre::Vector3(float(by.x()), 0, float(by.y())), 1e-2f));
+}
+
+void TestClouds3D::dragReleaseUndoRedoAsBuilt_data()
+{
+    QTest::addColumn<qreal>("scale");
+    // The drag's way in the plan view's pixels, taken in three moves.
+    QTest::addColumn<QPoint>("by");
+    QTest::newRow("unit zoom") << qreal(1) << QPoint(30, -12);
+    QTest::newRow("zoomed out, fractional units") << qreal(0.7) << QPoint(23, 9);
+    QTest::newRow("zoomed in") << qreal(2.3) << QPoint(-17, 6);
+}
+
+// After the release of a drag in the plan, its undo and its redo, the 3D
+// points are the part's points, and the model is the one a fresh build gives.
+void TestClouds3D::dragReleaseUndoRedoAsBuilt()
+{
+    QFETCH(qreal, scale);
+    QFETCH(QPoint, by);
+    CTipoCloudRec* cloud = nuvola({quadratoDiPunti()});
+    cloud->setSelectableMovable();
+    // Built whole, as the audit compares it: nothing of the other tests left.
+    m_floor->setVediSezioneCLoud3D(false);
+    m_w->aggiornaModello3D();
+    QVERIFY(cloud->parti().front()->msh());
+    m_view->aggiornaSezione();
+    m_w->ui->toolButton_Freccia->click();
+    m_w->ui->toolButton_cloud->click();
+    GraphicsView* view = m_w->view();
+    view->setScala(scale);
+    view->centerOn(kX + 100, kZ + 100);
+    QWidget* viewport = view->viewport();
+    const auto comeCostruita = [&](const QString& step) {
+        settlePaint();
+        const RAzEDPointcloud* part = cloud->parti().front();
+        std::vector<Ogre::Vector3> points;
+        for (std::uint64_t i = 0; i < part->size(); ++i)
+            points.push_back(part->punto(i));
+        QVERIFY2(posizioni(part) == points, qPrintable(step));
+        std::vector<quint32> colours(part->size());
+        part->msh()->sharedVertexData->vertexBufferBinding->getBuffer(1)->readData(
+            0, colours.size() * sizeof(quint32), colours.data());
+        QVERIFY2(colours == part->getColorsarray(), qPrintable(step));
+        const QStringList faults = differenzeDaRicostruzione(m_view);
+        QVERIFY2(faults.isEmpty(), qPrintable(step + QStringLiteral(": ") + faults.join(QLatin1Char('\n'))));
+    };
+    const QPoint from = view->mapFromScene(QPointF(kX, kZ + 100));
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
+    settlePaint();
+    QVERIFY(cloud->isSelected());
+    const QPointF start = cloud->sceneBoundingRect().center();
+    for (int k = 1; k <= 3; ++k) {
+        viewDragTo(m_w, view->mapToScene(from + by * k / 3));
+        settlePaint();
+    }
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, from + by);
+    QVERIFY(cloud->sceneBoundingRect().center() != start);
+    comeCostruita(QStringLiteral("release"));
+    if (QTest::currentTestFailed())
+        return;
+    m_w->getUndoStack()->undo();
+    QCOMPARE(cloud->sceneBoundingRect().center(), start);
+    comeCostruita(QStringLiteral("undo"));
+    if (QTest::currentTestFailed())
+        return;
+    m_w->getUndoStack()->redo();
+    comeCostruita(QStringLiteral("redo"));
 }
 
 VELTOCAD_TEST_MAIN(TestClouds3D)
