@@ -9,7 +9,6 @@
 #include <QtTest>
 
 #include "core/globaliunit.h"
-#include "elements/ctipoaperturarec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
@@ -17,6 +16,7 @@
 #include "io/cserialize.h"
 #include "controllopasso.h"
 #include "mainwindow.h"
+#include "murogirato.h"
 #include "planscreen.h"
 #include "repaintrecorder.h"
 #include "scene/graphicsview.h"
@@ -31,6 +31,32 @@ constexpr int kSide = 5;
 // pixels while the drawing is seen large.
 const QRectF kArea(0, 0, 400, 400);
 
+// An octagon of radius r round c with two square holes, all drawn with the
+// thickest pen of the table.
+void polygonWithHoles(MainWindow& w, QPointF c, qreal r)
+{
+    const int thick = w.m_listSpessorePenne.size() - 1;
+    QPolygonF outline;
+    for (int k = 0; k < 8; ++k)
+        outline << c + QLineF::fromPolar(k % 2 ? r : 0.8 * r, 45.0 * k).p2();
+    auto* polygon = new CTipoSolSpezRec(w.currentLayer(), &w);
+    polygon->setPolygon(outline);
+    polygon->mz = QVector<qreal>(8, 0);
+    polygon->createSelectionPolygon();
+    polygon->setIsSimple(false);
+    polygon->setPenSpessore(thick);
+    polygon->setSelectableMovable();
+    const qreal s = 0.15 * r;
+    for (const QPointF& at : {c + QPointF(-0.35 * r, 0), c + QPointF(0.35 * r, 0)}) {
+        auto* hole = new CTipoSolSpezRec(polygon, &w);
+        hole->setPolygon(QPolygonF({at + QPointF(-s, -s), at + QPointF(s, -s), at + QPointF(s, s),
+                                    at + QPointF(-s, s)}));
+        hole->mz = QVector<qreal>(4, 0);
+        hole->setIsHole(true);
+        hole->setPenSpessore(thick);
+    }
+}
+
 // Element i of kSide x kSide over area, with the thickest pen of the table
 // for the polygons and their holes.
 void make(MainWindow& w, int kind, const QRectF& area, int i)
@@ -39,27 +65,8 @@ void make(MainWindow& w, int kind, const QRectF& area, int i)
     const qreal cell = area.width() / kSide;
     const QPointF c = area.topLeft() + QPointF(cell * (i % kSide + 0.5), cell * (i / kSide + 0.5));
     const qreal r = 0.35 * cell;
-    const int thick = w.m_listSpessorePenne.size() - 1;
     if (kind == TYPE_POLYGON) {
-        QPolygonF outline;
-        for (int k = 0; k < 8; ++k)
-            outline << c + QLineF::fromPolar(k % 2 ? r : 0.8 * r, 45.0 * k).p2();
-        auto* polygon = new CTipoSolSpezRec(floor, &w);
-        polygon->setPolygon(outline);
-        polygon->mz = QVector<qreal>(8, 0);
-        polygon->createSelectionPolygon();
-        polygon->setIsSimple(false);
-        polygon->setPenSpessore(thick);
-        polygon->setSelectableMovable();
-        const qreal s = 0.15 * r;
-        for (const QPointF& at : {c + QPointF(-0.35 * r, 0), c + QPointF(0.35 * r, 0)}) {
-            auto* hole = new CTipoSolSpezRec(polygon, &w);
-            hole->setPolygon(QPolygonF({at + QPointF(-s, -s), at + QPointF(s, -s), at + QPointF(s, s),
-                                        at + QPointF(-s, s)}));
-            hole->mz = QVector<qreal>(4, 0);
-            hole->setIsHole(true);
-            hole->setPenSpessore(thick);
-        }
+        polygonWithHoles(w, c, r);
     } else if (kind == TYPE_WALL) {
         auto* wall = new CTipoMurRec(floor, &w);
         wall->setAxe(c - QPointF(r, 0), c + QPointF(r, 0));
@@ -73,49 +80,17 @@ void make(MainWindow& w, int kind, const QRectF& area, int i)
 }
 
 // Element i of side x side over area, as a large drawing has them: the
-// polygons with two holes and the thickest pen, the walls turned each its
-// own way, every other one with a door or a window.
+// polygons with holes, the walls turned each its own way, every other one
+// with a door or a window.
 void makeMany(MainWindow& w, int kind, const QRectF& area, int side, int i)
 {
-    CTipoLucRec* floor = w.currentLayer();
     const qreal cell = area.width() / side;
     const QPointF c = area.topLeft() + QPointF(cell * (i % side + 0.5), cell * (i / side + 0.5));
     const qreal r = 0.35 * cell;
-    if (kind == TYPE_POLYGON) {
-        QPolygonF outline;
-        for (int k = 0; k < 8; ++k)
-            outline << c + QLineF::fromPolar(k % 2 ? r : 0.8 * r, 45.0 * k).p2();
-        auto* polygon = new CTipoSolSpezRec(floor, &w);
-        polygon->setPolygon(outline);
-        polygon->mz = QVector<qreal>(8, 0);
-        polygon->createSelectionPolygon();
-        polygon->setIsSimple(false);
-        polygon->setPenSpessore(w.m_listSpessorePenne.size() - 1);
-        polygon->setSelectableMovable();
-        const qreal s = 0.15 * r;
-        for (const QPointF& at : {c + QPointF(-0.35 * r, 0), c + QPointF(0.35 * r, 0)}) {
-            auto* hole = new CTipoSolSpezRec(polygon, &w);
-            hole->setPolygon(QPolygonF({at + QPointF(-s, -s), at + QPointF(s, -s), at + QPointF(s, s),
-                                        at + QPointF(-s, s)}));
-            hole->mz = QVector<qreal>(4, 0);
-            hole->setIsHole(true);
-        }
-        return;
-    }
-    const QLineF half = QLineF::fromPolar(r, (i * 37) % 360).translated(c);
-    auto* wall = new CTipoMurRec(floor, &w);
-    wall->setAxe(c - (half.p2() - c), half.p2());
-    wall->setSpessP(0.1 * r, 0.1 * r);
-    wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
-    wall->setSelectableMovable();
-    if (i % 2 == 0) {
-        auto* o = new CTipoAperturaRec(0.6 * r, 0.5 * r, w.defaultOpening(), &w, wall);
-        o->setDist_abs_extr_1(0.6 * r);
-        o->setTipoPF(1 + (i / 2) % 5);
-        o->setPortaSI((i / 2) % 2 == 0);
-        o->setSelectableMovable();
-        wall->updateOpening();
-    }
+    if (kind == TYPE_POLYGON)
+        polygonWithHoles(w, c, r);
+    else
+        muroGirato(w, c, r, i);
 }
 
 const char* toolOf(int kind)
