@@ -91,13 +91,17 @@ public:
     }
 
     // --- frame: grips, size labels, placement ---
+    // Drawn by its floor while selected, an item only where one is used.
+    void descriviManiglie(QVector<DescrizioneManiglia>& out, const QRectF& area = QRectF()) const override;
     void addHandles() override;
     void removeHandles() override;
-    // The grips back on the corners of boundingRect.
+    // The grips back on the corners of boundingRect: where they are drawn,
+    // and the items that stand for them.
     void recalculateHandles();
     int getNumHandleselected() const;
     int totalHandles() override { return 4; }
-    // Grip i: 1 top-left, 2 top-right, 3 bottom-right, 4 bottom-left.
+    // Grip i: 1 top-left, 2 top-right, 3 bottom-right, 4 bottom-left; the
+    // item that stands for it now, if any.
     RectHandle* cornerHandle(int i) const;
     void addLabels() override;
     void updateLabels() override;
@@ -226,6 +230,9 @@ private:
     void removeContents();
     // The grip (1-4) whose hit square holds the scene point p, else 0.
     int gripAt(QPointF p) const;
+    // The grip (1-4) whose drawn square holds the scene point p, else 0;
+    // with hover, the square the pointer's cursor changes over.
+    int gripUnder(QPointF p, bool hover) const;
     // The corner of boundinginit and the corner index of the scene frame
     // kept in place by a scaling or corner-rotation mode.
     void fixedCorner(int mode, QPointF& origin, int& k) const;
@@ -252,7 +259,9 @@ private:
     qreal m_zPrimaDellaSelezione = 0;
     // Only a drag begun by a press moves the rest of the selection along.
     bool m_inPressione = false;
-    QPointer<RectHandle> m_cornerHandles[4];
+    // The frame its grips stand on: boundingRect as it was when they were
+    // last brought to its corners.
+    QRectF m_riquadroManiglie;
     int m_activeHandle = 0;
     // The placement at the press that began a drag of the frame's grips:
     // transform, position, frame, turn and scales, and the reference state

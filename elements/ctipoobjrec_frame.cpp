@@ -23,7 +23,9 @@
 #include "elements/elementkinds.h"
 #include "elements/figlielemento.h"
 #include "elements/labelgraphics.h"
+#include "elements/manigliedipinte.h"
 #include "elements/recthandle.h"
+#include "elements/segnomaniglia.h"
 #include "document/scenadocumento.h"
 
 namespace {
@@ -67,45 +69,47 @@ bool modificatoreAngolo(Qt::KeyboardModifiers mods)
 
 RectHandle* CTipoObjRec::cornerHandle(int i) const
 {
-    return i >= 1 && i <= 4 ? m_cornerHandles[i - 1].data() : nullptr;
+    for (QGraphicsItem* child : childItems()) {
+        if (child->type() != RectHandle::Type)
+            continue;
+        auto* grip = static_cast<RectHandle*>(static_cast<QGraphicsRectItem*>(child));
+        if (grip->index() == i)
+            return grip;
+    }
+    return nullptr;
+}
+
+void CTipoObjRec::descriviManiglie(QVector<DescrizioneManiglia>& out, const QRectF&) const
+{
+    // The press on any point of a grip's square reaches the object (a group
+    // handles its children's events), above whatever lies under it: the
+    // object chooses the drag by the grip under the pointer and the keys
+    // held.
+    static const char* const aiuto = QT_TRANSLATE_NOOP(
+        "CTipiElementi", "Trascina: scala (Maiuscolo: in proporzione); Ctrl: ruota sul centro; "
+                         "Alt o Ctrl+Alt: ruota sull'angolo opposto");
+    for (int i = 1; i <= 4; ++i)
+        out.append(DescrizioneManiglia{i, angolo(m_riquadroManiglie, i), 10000, DescrizioneManiglia::Semplice,
+                                       true, true, aiuto});
 }
 
 void CTipoObjRec::addHandles()
 {
-    for (int i = 1; i <= 4; ++i) {
-        QPointer<RectHandle>& grip = m_cornerHandles[i - 1];
-        if (grip && grip->parentItem() == this)
-            continue;
-        // The press on any point of the grip's square reaches the object
-        // (a group handles its children's events), above whatever lies
-        // under it: the object chooses the drag by the grip under the
-        // pointer and the keys held.
-        grip = new RectHandle(i, angolo(m_boundingRect, i), this);
-        grip->setToolTip(QCoreApplication::translate(
-            "CTipiElementi", "Trascina: scala (Maiuscolo: in proporzione); Ctrl: ruota sul centro; "
-                             "Alt o Ctrl+Alt: ruota sull'angolo opposto"));
-    }
-    for (const QPointer<RectHandle>& grip : m_cornerHandles)
-        grip->setZValue(10000);
+    m_riquadroManiglie = m_boundingRect;
+    ManiglieDipinte::rifai(this);
 }
 
 void CTipoObjRec::removeHandles()
 {
     // As every element's grips go: a deselection of thousands takes them
     // out together.
-    for (QPointer<RectHandle>& grip : m_cornerHandles) {
-        if (grip)
-            FigliElemento::removeChildGrip(grip);
-        grip.clear();
-    }
+    FigliElemento::removeChildGrips(this);
 }
 
 void CTipoObjRec::recalculateHandles()
 {
-    for (int i = 1; i <= 4; ++i) {
-        if (RectHandle* grip = cornerHandle(i))
-            grip->setPosNoSignal(angolo(m_boundingRect, i));
-    }
+    m_riquadroManiglie = m_boundingRect;
+    ManiglieDipinte::aggiorna(this);
 }
 
 int CTipoObjRec::getNumHandleselected() const
@@ -132,14 +136,28 @@ qreal CTipoObjRec::viewScale() const
 
 int CTipoObjRec::gripAt(QPointF p) const
 {
+    if (!ManiglieDipinte::mostrate(this))
+        return 0;
     const Documento* w = myDocument();
     const qreal half = (w ? w->gPOG.epsAggPix : 5) / viewScale();
     for (int i = 1; i <= 4; ++i) {
-        const RectHandle* grip = cornerHandle(i);
-        if (!grip)
-            continue;
-        const QPointF c = grip->scenePos();
+        const QPointF c = mapToScene(angolo(m_riquadroManiglie, i));
         if (QRectF(c.x() - half, c.y() - half, 2 * half, 2 * half).contains(p))
+            return i;
+    }
+    return 0;
+}
+
+int CTipoObjRec::gripUnder(QPointF p, bool hover) const
+{
+    if (!ManiglieDipinte::mostrate(this))
+        return 0;
+    // As a grip item at the corner maps its square: over the cursor its
+    // rectangle, to a press the square it shows on screen.
+    const QRectF square = hover ? SegnoManiglia::rettangolo()
+                                : RectHandle::daSchermo(scene(), this, SegnoManiglia::rettangolo());
+    for (int i = 1; i <= 4; ++i) {
+        if (mapToScene(square.translated(angolo(m_riquadroManiglie, i))).boundingRect().contains(p))
             return i;
     }
     return 0;
@@ -262,7 +280,9 @@ void CTipoObjRec::reverseTrasform(bool recentre, QPointF origin, QPointF target,
     // The bottom-right grip lands on the mapped corner of the reference
     // frame; without grips that corner of the frame stands for it.
     const RectHandle* grip = cornerHandle(3);
-    const QPointF corner = grip ? grip->pos() : m_boundingRect.bottomRight();
+    const QPointF corner = grip           ? grip->pos()
+                           : isSelected() ? m_riquadroManiglie.bottomRight()
+                                          : m_boundingRect.bottomRight();
     const QPointF h = mapToScene(corner);
     const QPointF t = q.at(2);
     setTransform(m * QTransform::fromTranslate(t.x() - h.x(), t.y() - h.y()));
@@ -349,15 +369,10 @@ void CTipoObjRec::aggiustaPos()
 
 void CTipoObjRec::hoverMoveEvent(QGraphicsSceneHoverEvent* event)
 {
-    const QPointF p = event->scenePos();
-    for (int i = 1; i <= 4; ++i) {
-        const RectHandle* grip = cornerHandle(i);
-        if (!grip || !grip->mapToScene(grip->rect()).boundingRect().contains(p))
-            continue;
+    if (gripUnder(event->scenePos(), true)) {
         ScenaDocumento* s = getScene();
         if (s && !s->grafica()->views().isEmpty())
             s->grafica()->views().first()->setCursor(s->AggEstremitaCur());
-        break;
     }
     QGraphicsItemGroup::hoverMoveEvent(event);
 }
@@ -454,14 +469,10 @@ void CTipoObjRec::mousePressEvent(QGraphicsSceneMouseEvent* event)
     }
     QGraphicsItemGroup::mousePressEvent(event);
 
-    bool onGrip = false;
-    for (int i = 1; i <= 4 && !onGrip; ++i) {
-        const RectHandle* grip = cornerHandle(i);
-        if (grip && grip->mapToScene(grip->boundingRect()).boundingRect().contains(pointer)) {
-            m_pressPoint = grip->scenePos();
-            onGrip = true;
-        }
-    }
+    const int under = gripUnder(pointer, false);
+    const bool onGrip = under != 0;
+    if (onGrip)
+        m_pressPoint = mapToScene(angolo(m_riquadroManiglie, under));
     if (!onGrip) {
         ScenaDocumento* s = getScene();
         TipoSelezione kind = kNulla;
@@ -595,9 +606,9 @@ void CTipoObjRec::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         m_rotationAngle -= a;
         changed = true;
     } else {
-        for (const QPointer<RectHandle>& grip : m_cornerHandles) {
-            if (grip)
-                grip->setSelected(m_pressFlag);
+        for (QGraphicsItem* child : childItems()) {
+            if (child->type() == RectHandle::Type)
+                child->setSelected(m_pressFlag);
         }
         m_boundinginit.moveCenter(pos());
         changed = scenePos() != m_lastScenePos;

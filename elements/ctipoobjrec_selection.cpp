@@ -39,10 +39,12 @@ QVariant CTipoObjRec::itemChange(GraphicsItemChange change, const QVariant& valu
     } else if (change == ItemSelectedHasChanged) {
         mostraSelezione3D(value.toBool());
         const bool selected = value.toBool();
-        // Grips only while selected, as on every large drawing.
-        if (selected)
-            addHandles();
-        else if (getNumHandleselected() == 0) {
+        // Its floor draws its grips while it is selected; items stand only
+        // where one is used.
+        if (selected) {
+            recalculateHandles();
+            maniglieAllaSelezione();
+        } else if (getNumHandleselected() == 0) {
             removeHandles();
         }
         if (LabelGraphics* width = label(0))

@@ -243,6 +243,16 @@ QList<LabelGraphics*> CTipoQuoteRec::misure() const
     return out;
 }
 
+LabelGraphics* CTipoQuoteRec::misura(int i) const
+{
+    const QList<QGraphicsItem*> children = childItems();
+    for (QGraphicsItem* child : children) {
+        if (child->type() == LabelGraphics::Type && static_cast<LabelGraphics*>(child)->index() == i)
+            return static_cast<LabelGraphics*>(child);
+    }
+    return nullptr;
+}
+
 void CTipoQuoteRec::deserialize(QDataStream& in)
 {
     CTipoSolSpezRec::deserialize(in);

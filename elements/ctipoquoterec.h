@@ -52,6 +52,10 @@ public:
     // The items that show its measures now, whatever their index, in the
     // order its record writes them.
     QList<LabelGraphics*> misure() const;
+    // The item that shows its measure of index i now; null when none does.
+    // Steps held in the history keep a measure by its index: the chain
+    // makes its measures again as new items.
+    LabelGraphics* misura(int i) const;
     // Its measures made again from their records, each as it was.
     void rimettiTesti(const QVector<TestoQuota>& texts);
     void removeAllLabel() override;

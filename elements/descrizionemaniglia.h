@@ -20,4 +20,7 @@ struct DescrizioneManiglia
     Stile stile = Semplice;
     bool abilitata = true;
     bool mobile = true;
+    // The grip's tool tip, a text of the "CTipiElementi" context; none
+    // when null.
+    const char* aiuto = nullptr;
 };

@@ -38,8 +38,8 @@ auto& rows()
          -1, K::PickByButton, K::Sheet | K::Groupable | K::HoldsLengthLabels, 0},
         {TYPE_OGGETTI, "CTipoObjRec", NOME("oggetto"), kDrawing | K::OnClipboard, K::ChildrenInRecord, 0, 0,
          "toolButton_Oggetti", kOggettoPanel, K::PickByButton,
-         K::Drawing | K::GripsReshape | K::Groupable | K::GripsWithoutVertices | K::Stackable | K::Principal
-             | K::Listed | K::SplitsIntoSegments | K::HoldsLengthLabels | K::OutlinesForBucket,
+         K::Drawing | K::GripsDrawn | K::GripsReshape | K::Groupable | K::GripsWithoutVertices | K::Stackable
+             | K::Principal | K::Listed | K::SplitsIntoSegments | K::HoldsLengthLabels | K::OutlinesForBucket,
          TYPE_INFISSO},
         {TYPE_IMMAGINI, "CTipoPixmapRec", NOME("immagine"), kDrawing | K::OnClipboard, K::ChildrenListed, 0,
          0, "toolButton_Immagini", kImmaginePanel, K::PickByButton,

@@ -1,5 +1,6 @@
 #include "elements/manigliedipinte.h"
 
+#include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QPainterPath>
@@ -60,6 +61,8 @@ RectHandle* nuova(CTipiElementi* element, QGraphicsItem* owner, const Descrizion
     }
     if (!d.abilitata)
         grip->setEnabled(false);
+    if (d.aiuto)
+        grip->setToolTip(QCoreApplication::translate("CTipiElementi", d.aiuto));
     // The grips of a locked element stay where they are, as its lock makes
     // the grips it has.
     grip->setFlag(QGraphicsItem::ItemIsMovable, d.mobile && !element->bloccato());

@@ -130,7 +130,10 @@ QRectF RectHandle::daSchermo(const QGraphicsScene* s, const QGraphicsItem* owner
     if (views.isEmpty())
         return box;
     const QTransform view = views.first()->transform();
-    const QTransform parent = owner ? owner->transform() : QTransform();
+    // The box is about the grip's place: only the owner's scale and turn
+    // size it, not the move its transform may hold (an object's has one).
+    const QTransform t = owner ? owner->transform() : QTransform();
+    const QTransform parent(t.m11(), t.m12(), t.m21(), t.m22(), 0, 0);
     // A repaint, or the toolkit's walk of a press, asks every grip under the
     // same view and the same (mostly plain) parent transform: the inverse is
     // made once for them. A plain transform multiplies as nothing at all.

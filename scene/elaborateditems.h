@@ -21,6 +21,7 @@
 #include "elements/testoquota.h"
 
 class CTipoFill;
+class Documento;
 class CTipoMateriale;
 
 // The old state an undo command keeps for one element it changed. The
@@ -73,9 +74,17 @@ public:
     // as new items.
     QPointer<CTipiElementi> misuraDi;
     int misuraIndice = -1;
+    // Keeps item by its chain and index when it is a chain's measure.
+    void tieniMisura(QGraphicsItem* item);
+    // The item that shows the measure kept now; null when none does.
+    QGraphicsItem* misuraOra() const;
     // A chain's measures as the user left them, for the steps that lay
     // them out again.
     QVector<TestoQuota> misure;
+    // Those of item when it is a chain, and a chain given them back, unless
+    // it is the window's prototype, which is never drawn.
+    void tieniMisureDi(QGraphicsItem* item);
+    void rimettiMisureIn(Documento* window, QGraphicsItem* item) const;
     // The sheet an element lay under, for commands that move it to another.
     GuardedItem foglio;
     // Vertex heights of a polygon and of its holes, in that order, for

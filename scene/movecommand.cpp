@@ -15,7 +15,6 @@
 #include "elements/ctipoquoterec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/figlielemento.h"
-#include "elements/labelgraphics.h"
 #include "elements/manigliedipinte.h"
 #include "elements/recthandle.h"
 #include "scene/undokindsteps.h"
@@ -50,10 +49,7 @@ bool registraManiglia(ElaboratedItems* rec, QGraphicsItem* item)
 // its measures out again as new items.
 bool registraMisura(ElaboratedItems* rec, QGraphicsItem* item)
 {
-    if (auto* chain = qgraphicsitem_cast<CTipoQuoteRec*>(item->parentItem())) {
-        rec->misuraDi = chain;
-        rec->misuraIndice = static_cast<LabelGraphics*>(item)->index();
-    }
+    rec->tieniMisura(item);
     return true;
 }
 
@@ -101,18 +97,6 @@ QGraphicsItem* MoveCommand::grip(const ElaboratedItems& rec)
         if (qgraphicsitem_cast<RectHandle*>(child)
             && static_cast<RectHandle*>(child)->index() == rec.gripIndex)
             return child;
-    }
-    return nullptr;
-}
-
-QGraphicsItem* MoveCommand::misura(const ElaboratedItems& rec)
-{
-    auto* dimension = dynamic_cast<CTipoQuoteRec*>(rec.misuraDi.data());
-    if (!dimension)
-        return nullptr;
-    for (LabelGraphics* label : dimension->misure()) {
-        if (label->index() == rec.misuraIndice)
-            return label;
     }
     return nullptr;
 }
@@ -317,7 +301,7 @@ void MoveCommand::step(bool isUndo)
         if (rec->gripIndex >= 0)
             rec->myItem = grip(*rec);
         else if (rec->misuraIndice >= 0)
-            rec->myItem = misura(*rec);
+            rec->myItem = rec->misuraOra();
         QGraphicsItem* item = rec->myItem;
         if (!item || item->scene() != myGraphicsScene)
             continue;

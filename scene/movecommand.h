@@ -80,8 +80,6 @@ private:
     void placeItem(ElaboratedItems* rec, QGraphicsItem* item, bool isUndo);
     // The grip a record stands for, made again when it was dropped.
     static QGraphicsItem* grip(const ElaboratedItems& rec);
-    // The dimension's measure a record stands for, as it stands now.
-    static QGraphicsItem* misura(const ElaboratedItems& rec);
 
     std::vector<std::unique_ptr<ElaboratedItems>> movedList;
     // The other placement of the element of a record: before the move, or

@@ -95,10 +95,21 @@ void PropertyCommand<V, R>::recordItem(QGraphicsItem* item)
         return;
     auto record = std::make_unique<ElaboratedItems>();
     record->myItem = item;
+    record->tieniMisura(item);
     (*record).*(m_kind.field) = m_kind.read(item);
     if (m_kind.recordMore)
         m_kind.recordMore(item, *record);
     changedList.push_back(std::move(record));
+}
+
+template <typename V, typename R>
+QGraphicsItem* PropertyCommand<V, R>::elementoDi(ElaboratedItems& record)
+{
+    // A chain's measure is found by its index: the chain may have made its
+    // measures again since.
+    if (record.misuraIndice >= 0)
+        record.myItem = record.misuraOra();
+    return record.myItem;
 }
 
 template <typename V, typename R>
@@ -137,7 +148,7 @@ void PropertyCommand<V, R>::redo()
         return;
     if (!changedList.empty()) {
         for (const auto& record : changedList) {
-            if (QGraphicsItem* item = record->myItem)
+            if (QGraphicsItem* item = elementoDi(*record))
                 m_kind.apply(win, item, myValue);
         }
     } else if (m_kind.defaultElement) {
@@ -156,7 +167,7 @@ void PropertyCommand<V, R>::undo()
         return;
     if (!changedList.empty()) {
         for (const auto& record : changedList) {
-            if (QGraphicsItem* item = record->myItem)
+            if (QGraphicsItem* item = elementoDi(*record))
                 applyOld(item, *record);
         }
     } else if (m_kind.defaultElement) {

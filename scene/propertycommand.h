@@ -60,6 +60,8 @@ public:
 
 private:
     void recordItem(QGraphicsItem* item);
+    // The element a record is about now.
+    static QGraphicsItem* elementoDi(ElaboratedItems& record);
     void applyOld(QGraphicsItem* item, const ElaboratedItems& old);
     // Closing steps.
     void finish();

@@ -196,9 +196,13 @@ const PropertyCommand<QColor, QPen>::Kind kind = [] {
         w->changeColorItem(item, colour);
         return true;
     };
-    k.restore = [](Documento*, QGraphicsItem* item, const ElaboratedItems& old) {
+    // A chain's measures come back as they were, each in its own colour:
+    // the new one reaches their own colours as well as their texts'.
+    k.recordMore = [](QGraphicsItem* item, ElaboratedItems& record) { record.tieniMisureDi(item); };
+    k.restore = [](Documento* w, QGraphicsItem* item, const ElaboratedItems& old) {
         if (auto* element = dynamic_cast<CTipiElementi*>(item))
             element->setColorItem(old.pen.color());
+        old.rimettiMisureIn(w, item);
     };
     k.intoObjects = true;
     return k;

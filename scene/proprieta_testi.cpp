@@ -25,8 +25,7 @@ namespace {
 // then the measures back.
 void tieniMisure(QGraphicsItem* item, ElaboratedItems& record)
 {
-    if (auto* dimension = qgraphicsitem_cast<CTipoQuoteRec*>(item))
-        record.misure = dimension->testi();
+    record.tieniMisureDi(item);
 }
 
 template <typename V, Proprieta Id>
@@ -34,9 +33,7 @@ void rimettiMisure(Documento* w, QGraphicsItem* item, const ElaboratedItems& old
 {
     const auto& row = PropertyCommand<V>::rigaDi(Id);
     row.apply(w, item, old.*(row.field));
-    auto* dimension = qgraphicsitem_cast<CTipoQuoteRec*>(item);
-    if (dimension && dimension != w->defaultDimension())
-        dimension->rimettiTesti(old.misure);
+    old.rimettiMisureIn(w, item);
 }
 
 template <typename V, Proprieta Id>

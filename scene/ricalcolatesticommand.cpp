@@ -149,17 +149,24 @@ bool RicalcolaTestiCommand::aggiungiEtichetta(LabelGraphics* label, CTipoQuoteRe
     if (daSaltare(r))
         return false;
     Etichetta record;
-    record.label = label;
+    record.label = quota ? nullptr : label;
     record.quota = quota;
+    record.indice = label->index();
     record.prima = t;
     record.dopo = scalata(t, r);
     record.fontPrima = label->font();
+    record.htmlPrima = label->toHtml();
     record.fontDopo = quota ? quota->font() : label->font();
     record.fontDopo.setPointSizeF(q * p / f);
     if (font)
         *font = record.fontDopo;
     m_etichette << record;
     return true;
+}
+
+LabelGraphics* RicalcolaTestiCommand::etichettaDi(const Etichetta& record)
+{
+    return record.quota ? record.quota->misura(record.indice) : record.label;
 }
 
 void RicalcolaTestiCommand::redo()
@@ -173,13 +180,16 @@ void RicalcolaTestiCommand::redo()
         record.quota->setFont(record.dopo);
     const bool inScena = m_win && m_win->scenaGrafica();
     for (const Etichetta& record : qAsConst(m_etichette)) {
-        record.label->setTransform(record.dopo);
+        LabelGraphics* label = etichettaDi(record);
+        if (!label)
+            continue;
+        label->setTransform(record.dopo);
         if (inScena)
-            TestoRegistrato::cambiaCarattere(record.label, record.fontDopo);
+            TestoRegistrato::cambiaCarattere(label, record.fontDopo);
         else
-            record.label->setFont(record.fontDopo);
+            label->setFont(record.fontDopo);
         if (record.quota)
-            record.quota->updateLabelFont(record.label);
+            record.quota->updateLabelFont(label);
     }
 }
 
@@ -195,7 +205,10 @@ void RicalcolaTestiCommand::undo()
     // A dimension places its labels for the natural scale in force: the
     // transform it had is put back as it was, not placed again.
     for (const Etichetta& record : qAsConst(m_etichette)) {
-        record.label->setFont(record.fontPrima);
-        record.label->setTransform(record.prima);
+        if (LabelGraphics* label = etichettaDi(record)) {
+            label->setFont(record.fontPrima);
+            label->setHtml(record.htmlPrima);
+            label->setTransform(record.prima);
+        }
     }
 }

@@ -37,11 +37,16 @@ private:
     };
     struct Etichetta
     {
+        // An opening's label; a dimension's is found again by its index, as
+        // a later step may have made the dimension's labels again.
         LabelGraphics* label = nullptr;
         // The dimension the label belongs to; null for an opening's label.
         CTipoQuoteRec* quota = nullptr;
+        int indice = 0;
         QTransform prima, dopo;
         QFont fontPrima, fontDopo;
+        // The step lays the text out plain in the new font.
+        QString htmlPrima;
     };
     struct Quota
     {
@@ -50,6 +55,8 @@ private:
     };
 
     void aggiungiTesto(CTipoTxtRec* text, qreal f);
+    // The label the record is about now; null when it has none.
+    static LabelGraphics* etichettaDi(const Etichetta& record);
     // Pushes the label of a dimension (quota) or of an opening, with the
     // font size p it is to be based on; false when it needs no change.
     bool aggiungiEtichetta(LabelGraphics* label, CTipoQuoteRec* quota, qreal p, qreal f, qreal v,

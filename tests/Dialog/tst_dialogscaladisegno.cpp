@@ -18,12 +18,14 @@
 #include "elements/ctipoquoterec.h"
 #include "elements/ctipotxtrec.h"
 #include "elements/labelgraphics.h"
+#include "elements/testoquota.h"
 #include "mainwindow.h"
 #include "messagerecord.h"
 #include "modalanswer.h"
 #include "modalwatch.h"
 #include "plainlengths.h"
 #include "scene/graphicsview.h"
+#include "scene/scene.h"
 #include "testenvironment.h"
 #include "ui_mainwindow.h"
 #include "typedfield.h"
@@ -100,6 +102,8 @@ private slots:
     void refusedFieldKeepsItOpen();
     void recomputeKeepsLookAndFormat();
     void recomputeLabels();
+    void recomputeUndoneAfterTheLabelsAreMadeAgain();
+    void recomputeKeepsARecolouredChainsMeasures();
     void recomputeTwiceIsOnce();
     void commandRecomputesAsOneStep();
 };
@@ -407,6 +411,79 @@ void TestDialogScalaDisegno::recomputeLabels()
         QCOMPARE(labels.at(i)->font().pointSizeF(), sizes.at(i));
     }
     QCOMPARE(dimension->font(), dimensionFont);
+}
+
+// A step done and undone after the recompute makes the chain's measures
+// again: the recompute's undo and redo still reach them, by their index.
+void TestDialogScalaDisegno::recomputeUndoneAfterTheLabelsAreMadeAgain()
+{
+    MainWindow w;
+    auto* dimension = new CTipoQuoteRec(QPolygonF({{0, 0}, {120, 0}, {250, 0}}), w.currentLayer());
+    dimension->setMyDocument(&w);
+    dimension->addLabels();
+    const auto look = [dimension] {
+        QList<QPair<QTransform, qreal>> out;
+        for (LabelGraphics* l : dimension->misure())
+            out << qMakePair(l->transform(), l->font().pointSizeF());
+        return out;
+    };
+    const auto before = look();
+    const QFont font = dimension->font();
+    QCOMPARE(before.size(), 2);
+
+    w.gPOF.scalaNaturale = 400;
+    DialogScalaDisegno d(&w);
+    d.recalulateDimensionFont();
+    const auto recomputed = look();
+    QVERIFY(recomputed != before);
+
+    w.scene()->addVertexElement(dimension, 1, QPointF(60, 0));
+    QCOMPARE(dimension->polygon().size(), 4);
+    w.undoStack->undo();
+    QCOMPARE(dimension->polygon().size(), 3);
+    QCOMPARE(look(), recomputed);
+    // The measures the vertex's undo replaced are gone for good.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    w.undoStack->undo();
+    QCOMPARE(look(), before);
+    QCOMPARE(dimension->font(), font);
+    w.undoStack->redo();
+    QCOMPARE(look(), recomputed);
+}
+
+// A chain given another colour shows its measures in it: the recompute
+// keeps them in that colour, and its undo gives each its record back.
+void TestDialogScalaDisegno::recomputeKeepsARecolouredChainsMeasures()
+{
+    MainWindow w;
+    auto* dimension = new CTipoQuoteRec(QPolygonF({{0, 0}, {120, 0}, {250, 0}}), w.currentLayer());
+    dimension->setMyDocument(&w);
+    dimension->addLabels();
+    const QColor red(200, 10, 30);
+    // As the colour of the property table gives it.
+    w.changeColorItem(dimension, red);
+    const QVector<TestoQuota> before = dimension->testi();
+    const auto colours = [dimension] {
+        QList<QColor> out;
+        for (LabelGraphics* l : dimension->misure()) {
+            const QTextCharFormat f = l->document()->begin().begin().fragment().charFormat();
+            out << (f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color() : l->defaultTextColor());
+        }
+        return out;
+    };
+    QCOMPARE(colours(), QList<QColor>({red, red}));
+
+    w.gPOF.scalaNaturale = 400;
+    DialogScalaDisegno d(&w);
+    d.recalulateDimensionFont();
+    QCOMPARE(colours(), QList<QColor>({red, red}));
+    w.undoStack->undo();
+    QCOMPARE(colours(), QList<QColor>({red, red}));
+    QVector<TestoQuota> undone = dimension->testi();
+    QCOMPARE(undone.size(), before.size());
+    for (int i = 0; i < undone.size(); ++i)
+        QCOMPARE(undone.at(i).testo.html, before.at(i).testo.html);
 }
 
 void TestDialogScalaDisegno::recomputeTwiceIsOnce()

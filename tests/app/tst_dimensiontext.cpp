@@ -42,6 +42,8 @@ private slots:
     void pickedDraggedEditedAndUndone();
     void keptThroughTheUndoOfAVertex();
     void keptThroughTheUndoOfARounding();
+    void showsAsFirstPaintedOnceLetGo();
+    void pickedWhileItsChainLaysItOutAgain();
 
 private:
     // A chain of two measures on the floor, and the arrow taken: dimensions
@@ -232,6 +234,73 @@ void TestDimensionText::keptThroughTheUndoOfARounding()
     QCOMPARE(labelsOf(dimension).at(1)->toPlainText(), typed);
     QCOMPARE(labelsOf(dimension).at(1)->scenePos(), place);
     sameAsFresh(QStringLiteral("rounding undone"));
+}
+
+// Hovered, pressed, dragged and its drag undone, a measure shows after each
+// step as a fresh full paint; let go, the view is again what the chain's
+// first paint showed.
+void TestDimensionText::showsAsFirstPaintedOnceLetGo()
+{
+    CTipoQuoteRec* dimension = chain();
+    QVERIFY(dimension);
+    const QPointF away = O + QPointF(-200, -200);
+    viewMoveTo(m_w, away);
+    settlePaint();
+    QWidget* viewport = m_w->view()->viewport();
+    const QImage first = shownPixels(viewport);
+    const QPointF at = centreOf(dimension->misura(2));
+    QUndoStack* undo = m_w->getUndoStack();
+    const int steps = undo->count();
+
+    viewMoveTo(m_w, at);
+    sameAsFresh(QStringLiteral("hovered"));
+    viewPressAt(m_w, at);
+    sameAsFresh(QStringLiteral("pressed"));
+    QVERIFY(dimension->misura(2)->isSelected());
+    viewDragTo(m_w, at + QPointF(15, 10));
+    viewDragTo(m_w, at + QPointF(30, 20));
+    viewReleaseAt(m_w, at + QPointF(30, 20));
+    QCOMPARE(undo->count(), steps + 1);
+    sameAsFresh(QStringLiteral("dragged"));
+    undo->undo();
+    QCOMPARE(centreOf(dimension->misura(2)), at);
+    sameAsFresh(QStringLiteral("undone"));
+
+    viewClickAt(m_w, away);
+    QVERIFY(!dimension->misura(2)->isSelected());
+    settlePaint();
+    const QString mismatch =
+        pixelMismatch(shownPixels(viewport), first, QStringLiteral("dimensiontext"), QStringLiteral("let go"));
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+// Picked by itself while an undo makes its chain's measures again: the
+// selection lets the measure go, and the window names no element gone.
+void TestDimensionText::pickedWhileItsChainLaysItOutAgain()
+{
+    CTipoQuoteRec* dimension = chain();
+    QVERIFY(dimension);
+    dimension->setSelected(true);
+    auto* five = m_w->findChild<QRadioButton*>(QStringLiteral("radioButton5"));
+    QVERIFY(five);
+    five->click();
+    QCOMPARE(m_w->getUndoStack()->undoText(), QStringLiteral("Arrotondamento"));
+    viewClickAt(m_w, O + QPointF(-200, -200));
+    viewClickAt(m_w, centreOf(dimension->misura(2)));
+    QVERIFY(dimension->misura(2)->isSelected());
+    QVERIFY(m_w->m_list_currentSelection.contains(dimension->misura(2)));
+
+    QTest::keyClick(m_w, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(dimension->arrotondamento(), int(kArrNessuno));
+    settlePaint();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QList<QGraphicsItem*> standing = m_w->scene()->items();
+    for (CTipiElementi* listed : qAsConst(m_w->m_list_currentSelection))
+        QVERIFY(standing.contains(dynamic_cast<QGraphicsItem*>(listed)));
+    sameAsFresh(QStringLiteral("laid out again"));
+    viewClickAt(m_w, centreOf(dimension->misura(2)));
+    QVERIFY(dimension->misura(2)->isSelected());
+    sameAsFresh(QStringLiteral("picked again"));
 }
 
 QTEST_MAIN(TestDimensionText)

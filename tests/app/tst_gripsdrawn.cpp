@@ -4,6 +4,7 @@
 // grip's item and hovers it; a drag of the grip reshapes the element; Ctrl+Z
 // and Ctrl+Shift+Z take the drag back and again. After each step the pixels
 // on screen equal a fresh full repaint of the view.
+#include <cstring>
 #include <functional>
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/ctipomurrec.h"
+#include "elements/ctipoobjrec.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/ctiporetrec.h"
 #include "elements/ctiposcalarec.h"
@@ -157,6 +159,19 @@ QGraphicsItem* nuovoQuota(MainWindow& w, CTipoLucRec* floor)
     dimension->addLabels();
     dimension->addMarkers(dimension->marker());
     return dimension;
+}
+
+// The rectangle (300, 300, 200, 100) of segments, grouped: its corners scale
+// and turn it.
+QGraphicsItem* nuovoOggetto(MainWindow& w, CTipoLucRec* floor)
+{
+    const QRectF r(300, 300, 200, 100);
+    QList<QGraphicsItem*> items;
+    items << new CTipoSegRec(QLineF(r.topLeft(), r.topRight()), floor, &w)
+          << new CTipoSegRec(QLineF(r.topRight(), r.bottomRight()), floor, &w)
+          << new CTipoSegRec(QLineF(r.bottomRight(), r.bottomLeft()), floor, &w)
+          << new CTipoSegRec(QLineF(r.bottomLeft(), r.topLeft()), floor, &w);
+    return CTipoObjRec::createObjFromList(&w, items, floor, true);
 }
 
 // A wedge: no tool draws one, files and the clipboard bring it.
@@ -422,6 +437,9 @@ void TestGripsDrawn::gripsOfEveryKind_data()
         << letto<CTipoQuoteRec>(nuovoQuota) << false << 1 << QPoint(30, 20) << true << true;
     QTest::newRow("text in a frame, its corner")
         << Maker(nuovoTesto) << false << 2 << QPoint(30, 20) << false << false;
+    QTest::newRow("object, a corner") << Maker(nuovoOggetto) << false << 3 << QPoint(30, 20) << true << false;
+    QTest::newRow("object, the corner opposite")
+        << Maker(nuovoOggetto) << false << 1 << QPoint(-25, -15) << true << false;
     QTest::newRow("mesh, a point") << Maker(nuovoMesh) << false << 8 << QPoint(12, -9) << true << false;
 }
 
@@ -448,7 +466,12 @@ void TestGripsDrawn::gripsOfEveryKind()
 
     // The kind's palette button down, with the arrow: its elements take the
     // pointer.
+    // The objects' button opens the library: they are picked with the
+    // arrow alone.
+    const bool library = ElementKinds::is(item, TYPE_OGGETTI);
     for (const char* name : {"toolButton_Disegna", ElementKinds::of(item)->paletteButton, "toolButton_Freccia"}) {
+        if (library && std::strcmp(name, "toolButton_Freccia") != 0)
+            continue;
         auto* button = m_w->findChild<QToolButton*>(QString::fromLatin1(name));
         QVERIFY2(button, name);
         QTest::mouseClick(button, Qt::LeftButton);
@@ -482,7 +505,11 @@ void TestGripsDrawn::gripsOfEveryKind()
     hoverAt(place);
     RectHandle* handle = ManiglieDipinte::manigliaDi(CTipiElementi::di(item), grip);
     QVERIFY(handle);
-    QVERIFY(handle->hover());
+    // An object's group takes its grips' events: the cursor tells the grip.
+    if (library)
+        QVERIFY(m_w->view()->cursor() == m_w->scene()->AggEstremitaCur());
+    else
+        QVERIFY(handle->hover());
     QVERIFY(gripItems(item) < 4 || gripItems(item) < gripPlaces(item).size());
     CHECK("hovered");
 

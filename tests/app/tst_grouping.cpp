@@ -302,9 +302,11 @@ void TestGrouping::groupTakesNoGripsNorLabels()
     QCOMPARE(m_w->undoStack->count(), 1);
     const QList<CTipoObjRec*> objects = shownOn<CTipoObjRec>(m_floor);
     QCOMPARE(objects.size(), 1);
-    // The grips and labels are the new object's own, the opening the wall's.
+    // The labels are the new object's own, the opening the wall's; its
+    // grips are drawn, with no items.
+    QVERIFY(objects.first()->isSelected());
     QCOMPARE(kindsUnder(objects.first()),
-             QStringLiteral("etichetta etichetta maniglia maniglia maniglia maniglia muro(porta o finestra) segmento"));
+             QStringLiteral("etichetta etichetta muro(porta o finestra) segmento"));
 }
 
 void TestGrouping::separatedElementsGetTheirFinish_data()

@@ -13,6 +13,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/ctiposegrec.h"
+#include "elements/manigliedipinte.h"
 #include "elements/recthandle.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
@@ -57,6 +58,7 @@ private slots:
     void pressAnywhereOnTheGrip_data();
     void pressAnywhereOnTheGrip();
     void gripsOnlyWhileSelected();
+    void scaledAndDraggedAgain();
     void manyLetGoWithEsc();
     void heightFieldLeftToThePage();
 
@@ -69,6 +71,22 @@ private:
     MainWindow* m_w = nullptr;
     CTipoLucRec* m_floor = nullptr;
 };
+
+namespace {
+
+// Where the object's grip i stands in the scene, drawn or an item.
+QPointF gripPlace(CTipoObjRec* object, int i)
+{
+    QVector<DescrizioneManiglia> grips;
+    object->descriviManiglie(grips);
+    for (const DescrizioneManiglia& d : qAsConst(grips)) {
+        if (d.indice == i)
+            return object->mapToScene(d.pos);
+    }
+    return QPointF(qQNaN(), qQNaN());
+}
+
+} // namespace
 
 void TestObjectFrame::initTestCase()
 {
@@ -161,7 +179,9 @@ void TestObjectFrame::gripDrag()
     CTipoObjRec* object = makeObject();
     QVERIFY(object);
     object->setSelected(true);
-    QVERIFY(object->cornerHandle(3));
+    // Shown, drawn by the floor: no item until one is used.
+    QVERIFY(ManiglieDipinte::mostrate(object));
+    QVERIFY(!object->cornerHandle(3));
     // Scene points of the frame's corners, as the object holds them.
     const QPointF tl = object->mapFromScene(QPointF(100, 100));
     const QPointF br = object->mapFromScene(QPointF(300, 200));
@@ -205,8 +225,7 @@ void TestObjectFrame::gripDrag()
     // The position is again the frame's centre.
     QVERIFY(near(object->mapToScene(object->boundingRect().center()), object->scenePos(), 1e-6));
     // The grips stand on the new corners.
-    QVERIFY(
-        near(object->cornerHandle(3)->scenePos(), object->mapToScene(object->boundingRect().bottomRight())));
+    QVERIFY(near(gripPlace(object, 3), object->mapToScene(object->boundingRect().bottomRight())));
     QVERIFY(m_w->isWindowModified());
     // One step of its own, which takes the object back where it was and
     // puts it again where the drag left it.
@@ -219,7 +238,7 @@ void TestObjectFrame::gripDrag()
     m_w->ui->actionAnnulla->trigger();
     QVERIFY2(near(object->mapToScene(br), QPointF(300, 200), 1e-6), qPrintable(text(object->mapToScene(br))));
     QVERIFY(near(object->mapToScene(tl), QPointF(100, 100), 1e-6));
-    QVERIFY(near(object->cornerHandle(3)->scenePos(), QPointF(300, 200), 1e-6));
+    QVERIFY(near(gripPlace(object, 3), QPointF(300, 200), 1e-6));
     QCOMPARE(object->scaleX(), 1.0);
     QVERIFY(!m_w->isWindowModified());
     m_w->ui->actionRipristina->trigger();
@@ -269,7 +288,9 @@ void TestObjectFrame::pressAnywhereOnTheGrip()
     CTipoObjRec* object = cross ? makeCross() : makeObject();
     QVERIFY(object);
     object->setSelected(true);
-    QVERIFY(object->cornerHandle(3));
+    // Shown, drawn by the floor: no item until one is used.
+    QVERIFY(ManiglieDipinte::mostrate(object));
+    QVERIFY(!object->cornerHandle(3));
     const QPointF br = object->mapFromScene(QPointF(300, 200));
     const QPointF tl = object->mapFromScene(QPointF(100, 100));
     settlePaint();
@@ -309,19 +330,63 @@ void TestObjectFrame::gripsOnlyWhileSelected()
     CTipoObjRec* object = makeObject();
     QVERIFY(object);
     QVERIFY(!object->cornerHandle(1));
+    QVERIFY(!ManiglieDipinte::mostrate(object));
     object->setSelected(true);
+    // Selected, it shows its grips with no items of them.
+    QVERIFY(ManiglieDipinte::mostrate(object));
+    for (int i = 1; i <= 4; ++i)
+        QVERIFY(!object->cornerHandle(i));
+    // Made where one is used, each on its corner with its tool tip.
+    ManiglieDipinte::faiTutte(object);
     for (int i = 1; i <= 4; ++i)
         QVERIFY(object->cornerHandle(i));
     QVERIFY(near(object->cornerHandle(1)->scenePos(), QPointF(100, 100)));
     QVERIFY(near(object->cornerHandle(3)->scenePos(), QPointF(300, 200)));
     QVERIFY(!object->cornerHandle(2)->toolTip().isEmpty());
+    QCOMPARE(object->cornerHandle(3)->zValue(), 10000.0);
     object->setSelected(false);
     QVERIFY(!object->cornerHandle(1));
+    QVERIFY(!ManiglieDipinte::mostrate(object));
 
     // Without grips a mirror still keeps the frame on the contents.
     object->inverti(QPointF(0, 0), Ogre::Vector3(0, 0, 0), true, false);
     QVERIFY(near(object->getBox().topLeft(), QPointF(-300, 100)));
     QVERIFY(near(object->getBox().bottomRight(), QPointF(-100, 200)));
+}
+
+// Scaled once, its transform moves it too: its grips keep their squares on
+// its corners, and a second drag repaints where they were and are.
+void TestObjectFrame::scaledAndDraggedAgain()
+{
+    CTipoObjRec* object = makeObject();
+    QVERIFY(object);
+    object->setSelected(true);
+    settlePaint();
+    QWidget* viewport = m_w->view()->viewport();
+    const QPointF corners[] = {QPointF(298, 198), QPointF(398, 248), QPointF(452, 297)};
+    for (int drag = 0; drag < 2; ++drag) {
+        viewPressAt(m_w, corners[drag]);
+        QCOMPARE(object->activeHandle(), 3);
+        viewDragTo(m_w, (corners[drag] + corners[drag + 1]) / 2);
+        settlePaint();
+        QString mismatch =
+            screenMismatch(viewport, QStringLiteral("objectagain"), QStringLiteral("dragging"));
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+        viewDragTo(m_w, corners[drag + 1]);
+        viewReleaseAt(m_w, corners[drag + 1]);
+        settlePaint();
+        mismatch = screenMismatch(viewport, QStringLiteral("objectagain"), QStringLiteral("released"));
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    }
+    QVERIFY(object->transform().dx() != 0 || object->transform().dy() != 0);
+    ManiglieDipinte::faiTutte(object);
+    for (int i = 1; i <= 4; ++i) {
+        const RectHandle* grip = object->cornerHandle(i);
+        QVERIFY(grip);
+        QVERIFY2(
+            near(grip->sceneBoundingRect().center(), grip->scenePos(), 1e-6),
+            qPrintable(text(grip->sceneBoundingRect().center()) + QLatin1Char(' ') + text(grip->scenePos())));
+    }
 }
 
 // Objects selected together and let go with Esc: each loses its corner
@@ -346,12 +411,17 @@ void TestObjectFrame::manyLetGoWithEsc()
     QWidget* viewport = m_w->view()->viewport();
     m_w->view()->setFocus();
     QTest::keyClick(viewport, Qt::Key_A, Qt::ControlModifier);
+    // Their floor draws their grips: no item is made for them.
     for (CTipoObjRec* object : qAsConst(objects)) {
         QVERIFY(object->isSelected());
-        QVERIFY(object->cornerHandle(1));
+        QVERIFY(ManiglieDipinte::mostrate(object));
+        QVERIFY(!object->cornerHandle(1));
     }
-    QCOMPARE(gripsInScene(), before + 4 * objects.size());
+    QCOMPARE(gripsInScene(), before);
     settlePaint();
+    const QString picked =
+        screenMismatch(viewport, QStringLiteral("objectsall"), QStringLiteral("after Ctrl+A"));
+    QVERIFY2(picked.isEmpty(), qPrintable(picked));
     QTest::keyClick(viewport, Qt::Key_Escape);
     for (CTipoObjRec* object : qAsConst(objects)) {
         QVERIFY(!object->isSelected());

@@ -20,6 +20,7 @@
 #include "elements/mymarkergraphicitem.h"
 #include "scene/scene.h"
 #include "labelchildren.h"
+#include "rilettodalrecord.h"
 #include "testenvironment.h"
 #include "testfloor.h"
 #include "testwall.h"
@@ -71,6 +72,8 @@ private slots:
     void undoRedoExact();
     void editedMeasuresComeBackWithTheUndo_data();
     void editedMeasuresComeBackWithTheUndo();
+    void aMeasuresColourUndoneAfterItIsMadeAgain();
+    void aChainsColourUndoneReadsBackInIt();
     void fontFamilyKeepsEachStyle();
     void styleSetterAnswers_data();
     void styleSetterAnswers();
@@ -357,6 +360,59 @@ void TestTextDimensionProperties::editedMeasuresComeBackWithTheUndo()
     QCOMPARE(elementsSnapshot(), before);
     m_w->undoStack->redo();
     QCOMPARE(elementsSnapshot(), after);
+}
+
+// A measure picked by itself and recoloured, then its chain's rounding
+// changed and undone, which makes the chain's measures again: the colour's
+// undo and redo still reach the measure.
+void TestTextDimensionProperties::aMeasuresColourUndoneAfterItIsMadeAgain()
+{
+    const QColor before = m_dim1->misure().at(1)->getColorItem();
+    const QColor red(200, 10, 30);
+    m_w->scene()->clearSelection();
+    m_dim1->misure().at(1)->setSelected(true);
+    m_w->scene()->applicaProprieta(Proprieta::ColoreLinea, red);
+    QCOMPARE(m_w->undoStack->count(), 1);
+    QCOMPARE(m_dim1->misure().at(1)->getColorItem(), red);
+
+    m_w->scene()->clearSelection();
+    m_dim1->setSelected(true);
+    m_w->scene()->applicaProprieta(Proprieta::Arrotondamento, kArr5);
+    QCOMPARE(m_w->undoStack->count(), 2);
+    m_w->undoStack->undo();
+    // The measures that undo replaced are gone for good.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(m_dim1->misure().at(1)->getColorItem(), red);
+
+    m_w->undoStack->undo();
+    QCOMPARE(m_dim1->misure().at(1)->getColorItem(), before);
+    QCOMPARE(m_dim1->misure().at(0)->getColorItem(), before);
+    m_w->undoStack->redo();
+    QCOMPARE(m_dim1->misure().at(1)->getColorItem(), red);
+    QCOMPARE(m_dim1->misure().at(0)->getColorItem(), before);
+}
+
+// A chain's colour changed and undone: the chain's record is as it was,
+// and its measures read back show in its colour again.
+void TestTextDimensionProperties::aChainsColourUndoneReadsBackInIt()
+{
+    const QColor before = m_dim1->getColorItem();
+    m_w->scene()->clearSelection();
+    m_dim1->setSelected(true);
+    const QByteArray record = elementRecord(m_dim1);
+    m_w->scene()->applicaProprieta(Proprieta::ColoreLinea, QColor(200, 10, 30));
+    QCOMPARE(m_w->undoStack->count(), 1);
+    m_w->undoStack->undo();
+    QCOMPARE(m_dim1->getColorItem(), before);
+    QCOMPARE(elementRecord(m_dim1), record);
+    m_dim1->setSelected(false);
+    auto* read = rilettoDalRecord(m_dim1, m_floor, m_w);
+    m_dim1 = nullptr;
+    QVERIFY(read);
+    const QList<LabelGraphics*> labels = read->misure();
+    QCOMPARE(labels.size(), 2);
+    for (LabelGraphics* label : labels)
+        QCOMPARE(label->getColorItem(), before);
 }
 
 void TestTextDimensionProperties::fontFamilyKeepsEachStyle()
