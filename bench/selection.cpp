@@ -38,7 +38,6 @@
 
 #include "app/mainwindow.h"
 #include "elements/cameraitem.h"
-#include "elements/ctipoaperturarec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctiposegrec.h"
@@ -47,6 +46,7 @@
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "support/benchsupport.h"
+#include "murogirato.h"
 
 namespace {
 
@@ -120,20 +120,7 @@ void make(MainWindow& w, const QString& kind, const QRectF& cell, int index)
         }
     } else if (kind == QLatin1String("walls")) {
         // In any direction, every other one with a door or a window.
-        const QLineF half = QLineF::fromPolar(r, (index * 37) % 360).translated(c);
-        auto* wall = new CTipoMurRec(floor, &w);
-        wall->setAxe(c - (half.p2() - c), half.p2());
-        wall->setSpessP(0.1 * r, 0.1 * r);
-        wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
-        wall->setSelectableMovable();
-        if (index % 2 == 0) {
-            auto* o = new CTipoAperturaRec(0.6 * r, 0.5 * r, w.defaultOpening(), &w, wall);
-            o->setDist_abs_extr_1(0.6 * r);
-            o->setTipoPF(1 + (index / 2) % 5);
-            o->setPortaSI((index / 2) % 2 == 0);
-            o->setSelectableMovable();
-            wall->updateOpening();
-        }
+        muroGirato(w, c, r, index);
     } else if (kind == QLatin1String("segments")) {
         auto* segment = new CTipoSegRec(QLineF(c - QPointF(r, r), c + QPointF(r, r)), floor, &w);
         segment->setSelectableMovable();

@@ -16,6 +16,7 @@
 #include <QVector3D>
 
 #include <functional>
+#include <vector>
 
 #include <OgrePrerequisites.h>
 
@@ -298,6 +299,9 @@ public:
     static QRectF heldInIntRange(const QRectF& box);
     // The pixels a region covers (its rectangles never overlap).
     static qint64 areaRegione(const QRegion& region);
+    // The union of many areas of a view showing shown, taken on a grid of
+    // cells past a few hundred: it covers them all, and costs their count.
+    static QRegion unioneAree(const std::vector<QRect>& areas, const QRect& shown);
     // The box of an item that has nothing to paint yet: empty, at its place,
     // but never null, which would make the scene repaint everything.
     static QRectF boxWithoutArea(const QPointF& at);

@@ -2,8 +2,10 @@
 
 #include "core/utility.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include <QDebug>
 #include <QGraphicsLineItem>
@@ -15,6 +17,13 @@
 #include <OgreAxisAlignedBox.h>
 
 namespace {
+
+// Past this many areas, the union is taken on a grid of cells of kCella
+// pixels: added one by one, each area went over every rectangle the region
+// held by then, and a selection of thousands let go of took seconds. The
+// cells cover the areas whole: a little more is repainted, never less.
+constexpr std::size_t kMolteAree = 256;
+constexpr int kCella = 8;
 
 inline int signOf(double v)
 {
@@ -383,6 +392,66 @@ qint64 utility::areaRegione(const QRegion& region)
     for (const QRect& r : region)
         area += qint64(r.width()) * r.height();
     return area;
+}
+
+QRegion utility::unioneAree(const std::vector<QRect>& rects, const QRect& shown)
+{
+    QRegion region;
+    if (rects.size() <= kMolteAree) {
+        for (const QRect& r : rects)
+            region += r;
+        return region;
+    }
+    const int columns = (shown.width() + kCella - 1) / kCella;
+    const int rows = (shown.height() + kCella - 1) / kCella;
+    if (columns <= 0 || rows <= 0)
+        return region;
+    std::vector<unsigned char> cells(std::size_t(columns) * std::size_t(rows), 0);
+    for (const QRect& r : rects) {
+        const QRect c = (r & shown).translated(-shown.topLeft());
+        if (c.isEmpty())
+            continue;
+        for (int y = c.top() / kCella; y <= c.bottom() / kCella; ++y)
+            std::fill_n(cells.begin() + std::ptrdiff_t(y) * columns + c.left() / kCella,
+                        c.right() / kCella - c.left() / kCella + 1, 1);
+    }
+    // Row by row, each run of cells a rectangle; a row like the one above
+    // lengthens its band, as the region keeps its bands.
+    std::vector<QRect> out;
+    std::size_t bandStart = 0;
+    for (int y = 0; y < rows; ++y) {
+        const int top = shown.top() + y * kCella;
+        const int height = std::min(kCella, shown.bottom() + 1 - top);
+        const std::size_t rowStart = out.size();
+        const unsigned char* row = cells.data() + std::ptrdiff_t(y) * columns;
+        for (int x = 0; x < columns;) {
+            if (!row[x]) {
+                ++x;
+                continue;
+            }
+            const int from = x;
+            while (x < columns && row[x])
+                ++x;
+            const int left = shown.left() + from * kCella;
+            out.emplace_back(left, top, std::min(shown.right() + 1, shown.left() + x * kCella) - left, height);
+        }
+        const std::size_t n = out.size() - rowStart, above = rowStart - bandStart;
+        const bool same = n > 0 && n == above
+                          && std::equal(out.begin() + std::ptrdiff_t(rowStart), out.end(),
+                                        out.begin() + std::ptrdiff_t(bandStart), [](const QRect& a, const QRect& b) {
+                                            return a.left() == b.left() && a.right() == b.right();
+                                        });
+        if (same) {
+            for (std::size_t i = bandStart; i < rowStart; ++i)
+                out[i].setBottom(top + height - 1);
+            out.resize(rowStart);
+        } else {
+            bandStart = rowStart;
+        }
+    }
+    if (!out.empty())
+        region.setRects(out.data(), int(out.size()));
+    return region;
 }
 
 QRectF utility::heldInIntRange(const QRectF& box)

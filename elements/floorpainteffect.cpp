@@ -66,8 +66,6 @@ constexpr qint64 kPezzoPiccolo = 64 * 64;
 // The areas of a change looked at for one element before its tree is
 // simply repainted.
 constexpr int kAreePerElemento = 32;
-// The trees repainted each by its own area at most.
-constexpr int kAlberiSeparatiMassimi = 256;
 
 // How far past its box, in pixels, an element under item may paint through
 // toDevice. The toolkit draws whatever comes within two pixels of an area
@@ -429,20 +427,15 @@ void FloorPaintEffect::repaintSpread(const QList<QRectF>& areas)
         const auto onView = [&t](const QRectF& tree) {
             return utility::heldInIntRange(t.mapRect(tree)).toAlignedRect().adjusted(-2, -2, 2, 2);
         };
-        // Past a few hundred, their box, as the toolkit's view does past
-        // fifty: joining a region of thousands of rectangles (a selection
-        // of the whole floor dropped) cost more than painting their box.
-        if (trees.size() > kAlberiSeparatiMassimi) {
-            QRect box;
-            for (const QRectF& tree : qAsConst(trees))
-                box |= onView(tree);
-            view->viewport()->update(box);
-            continue;
-        }
-        QRegion region;
+        // Past a few hundred, on a grid of cells: joining a region of
+        // thousands of rectangles (a selection of the whole floor dropped)
+        // cost more than painting them, and their box would take in all a
+        // band's step leaves inside it (the trees along its old edge).
+        std::vector<QRect> rects;
+        rects.reserve(size_t(trees.size()));
         for (const QRectF& tree : qAsConst(trees))
-            region += onView(tree);
-        view->viewport()->update(region);
+            rects.push_back(onView(tree));
+        view->viewport()->update(utility::unioneAree(rects, view->viewport()->rect()));
     }
 }
 
@@ -614,11 +607,20 @@ QVector<QRectF> FloorPaintEffect::pezziDaDipingere(const QRegion& system, const 
     if (system.rectCount() < 2)
         return parts;
     const QRect box = system.boundingRect();
-    if (utility::areaRegione(system) * 2 > qint64(box.width()) * box.height())
-        return parts;
+    const qint64 boxArea = qint64(box.width()) * box.height();
     const QVector<QRect> groups = gruppiVicini(system);
     if (groups.size() < 2)
         return parts;
+    // A region that fills most of its box may still lie along two of its
+    // sides (a band's step over what it took before): its groups are
+    // looked over while they leave out a good part of the box.
+    if (utility::areaRegione(system) * 2 > boxArea) {
+        qint64 held = 0;
+        for (const QRect& g : groups)
+            held += qint64(g.width()) * g.height();
+        if (held * 4 > boxArea * 3)
+            return parts;
+    }
     for (const QRect& g : groups) {
         const QRectF part = toLogical.mapRect(QRectF(g)) & visible;
         if (!part.isEmpty())

@@ -119,7 +119,7 @@ private:
     // coordinates).
     void paintElement(Pass& pass, QGraphicsItem* element, qreal floorOpacity, const QTransform& toScene);
     // A few boxes over the areas of a sparse repaint, in the painter's
-    // logical coordinates: none when the areas fill most of their box.
+    // logical coordinates: none when those boxes fill most of the box of all.
     static QVector<QRectF> pezziDaDipingere(const QRegion& system, const QTransform& toLogical,
                                             const QRectF& visible);
     // Repaints the trees last painted where the scene changed.

@@ -172,6 +172,25 @@ QRectF numberBox()
     return number.adjusted(-1, -1, 1, 1);
 }
 
+// Past the gesture's limit no grip paints, items or drawn: those of the
+// selected elements, which showed until now, are repainted away.
+void ridisegnaManiglieMostrate(const Documento* win)
+{
+    for (CTipiElementi* element : win->m_list_currentSelection) {
+        QGraphicsItem* item = dynamic_cast<QGraphicsItem*>(element);
+        QGraphicsScene* s = item ? item->scene() : nullptr;
+        if (!s)
+            continue;
+        const QRectF drawn = ManiglieDipinte::area(item);
+        if (!drawn.isEmpty())
+            s->update(item->mapRectToScene(drawn));
+        for (QGraphicsItem* child : item->childItems()) {
+            if (auto* grip = qgraphicsitem_cast<RectHandle*>(child))
+                grip->ridisegnaDipinta();
+        }
+    }
+}
+
 } // namespace
 
 QRectF RectHandle::areaDipinta() const
@@ -389,6 +408,7 @@ QVariant RectHandle::itemChange(GraphicsItemChange change, const QVariant& value
         if (win->numeroHandleSelezionati + 1 >= win->maxHandleSelezionati) {
             ++win->numeroHandleSelezionati;
             setBrush(Qt::NoBrush);
+            ridisegnaManiglieMostrate(win);
             return false;
         }
         if (s && s->faseTracRect() && win->m_senzaManiglie && parent && !parent->isSelected())

@@ -39,9 +39,6 @@ public:
     qreal scalaVideo() const;
     // The mouse axes of the scene moved, turned, or were shown or hidden.
     void assiCambiati();
-    // The union of many areas of a view showing shown, taken on a grid of
-    // cells past a few hundred: it covers them all, and costs their count.
-    static QRegion unioneAree(const std::vector<QRect>& areas, const QRect& shown);
     // Whether the last paint put back a kept picture of what lies under an
     // element being drawn, instead of painting it.
     bool dalQuadro() const;

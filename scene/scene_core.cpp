@@ -147,7 +147,7 @@ void Scene::ridisegnaPenneSpesse(const QList<QRectF>& areas)
         }
         // One update: each one joins the view's region again.
         if (!wider.empty())
-            view->viewport()->update(GraphicsView::unioneAree(wider, inView));
+            view->viewport()->update(utility::unioneAree(wider, inView));
     }
 }
 

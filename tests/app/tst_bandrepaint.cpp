@@ -16,6 +16,7 @@
 #include "io/cserialize.h"
 #include "controllopasso.h"
 #include "mainwindow.h"
+#include "murogirato.h"
 #include "planscreen.h"
 #include "repaintrecorder.h"
 #include "scene/graphicsview.h"
@@ -30,6 +31,32 @@ constexpr int kSide = 5;
 // pixels while the drawing is seen large.
 const QRectF kArea(0, 0, 400, 400);
 
+// An octagon of radius r round c with two square holes, all drawn with the
+// thickest pen of the table.
+void polygonWithHoles(MainWindow& w, QPointF c, qreal r)
+{
+    const int thick = w.m_listSpessorePenne.size() - 1;
+    QPolygonF outline;
+    for (int k = 0; k < 8; ++k)
+        outline << c + QLineF::fromPolar(k % 2 ? r : 0.8 * r, 45.0 * k).p2();
+    auto* polygon = new CTipoSolSpezRec(w.currentLayer(), &w);
+    polygon->setPolygon(outline);
+    polygon->mz = QVector<qreal>(8, 0);
+    polygon->createSelectionPolygon();
+    polygon->setIsSimple(false);
+    polygon->setPenSpessore(thick);
+    polygon->setSelectableMovable();
+    const qreal s = 0.15 * r;
+    for (const QPointF& at : {c + QPointF(-0.35 * r, 0), c + QPointF(0.35 * r, 0)}) {
+        auto* hole = new CTipoSolSpezRec(polygon, &w);
+        hole->setPolygon(QPolygonF({at + QPointF(-s, -s), at + QPointF(s, -s), at + QPointF(s, s),
+                                    at + QPointF(-s, s)}));
+        hole->mz = QVector<qreal>(4, 0);
+        hole->setIsHole(true);
+        hole->setPenSpessore(thick);
+    }
+}
+
 // Element i of kSide x kSide over area, with the thickest pen of the table
 // for the polygons and their holes.
 void make(MainWindow& w, int kind, const QRectF& area, int i)
@@ -38,27 +65,8 @@ void make(MainWindow& w, int kind, const QRectF& area, int i)
     const qreal cell = area.width() / kSide;
     const QPointF c = area.topLeft() + QPointF(cell * (i % kSide + 0.5), cell * (i / kSide + 0.5));
     const qreal r = 0.35 * cell;
-    const int thick = w.m_listSpessorePenne.size() - 1;
     if (kind == TYPE_POLYGON) {
-        QPolygonF outline;
-        for (int k = 0; k < 8; ++k)
-            outline << c + QLineF::fromPolar(k % 2 ? r : 0.8 * r, 45.0 * k).p2();
-        auto* polygon = new CTipoSolSpezRec(floor, &w);
-        polygon->setPolygon(outline);
-        polygon->mz = QVector<qreal>(8, 0);
-        polygon->createSelectionPolygon();
-        polygon->setIsSimple(false);
-        polygon->setPenSpessore(thick);
-        polygon->setSelectableMovable();
-        const qreal s = 0.15 * r;
-        for (const QPointF& at : {c + QPointF(-0.35 * r, 0), c + QPointF(0.35 * r, 0)}) {
-            auto* hole = new CTipoSolSpezRec(polygon, &w);
-            hole->setPolygon(QPolygonF({at + QPointF(-s, -s), at + QPointF(s, -s), at + QPointF(s, s),
-                                        at + QPointF(-s, s)}));
-            hole->mz = QVector<qreal>(4, 0);
-            hole->setIsHole(true);
-            hole->setPenSpessore(thick);
-        }
+        polygonWithHoles(w, c, r);
     } else if (kind == TYPE_WALL) {
         auto* wall = new CTipoMurRec(floor, &w);
         wall->setAxe(c - QPointF(r, 0), c + QPointF(r, 0));
@@ -69,6 +77,20 @@ void make(MainWindow& w, int kind, const QRectF& area, int i)
         auto* segment = new CTipoSegRec(QLineF(c - QPointF(r, r), c + QPointF(r, r)), floor, &w);
         segment->setSelectableMovable();
     }
+}
+
+// Element i of side x side over area, as a large drawing has them: the
+// polygons with holes, the walls turned each its own way, every other one
+// with a door or a window.
+void makeMany(MainWindow& w, int kind, const QRectF& area, int side, int i)
+{
+    const qreal cell = area.width() / side;
+    const QPointF c = area.topLeft() + QPointF(cell * (i % side + 0.5), cell * (i / side + 0.5));
+    const qreal r = 0.35 * cell;
+    if (kind == TYPE_POLYGON)
+        polygonWithHoles(w, c, r);
+    else
+        muroGirato(w, c, r, i);
 }
 
 const char* toolOf(int kind)
@@ -94,6 +116,8 @@ private slots:
     void fewSegmentsTakenAndLeft();
     void sharpCornerMoved_data();
     void sharpCornerMoved();
+    void bandOverManyInTwoDirections_data();
+    void bandOverManyInTwoDirections();
 
 private:
     void check(const QString& step);
@@ -409,6 +433,88 @@ void TestBandRepaint::sharpCornerMoved()
     QTest::keyClick(viewport, Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(viewport, Qt::Key_Z, Qt::ControlModifier);
     CHECK(QStringLiteral("all undone"));
+}
+
+void TestBandRepaint::bandOverManyInTwoDirections_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("polygons with holes") << int(TYPE_POLYGON);
+    QTest::newRow("walls with openings") << int(TYPE_WALL);
+}
+
+// A band over a floor of many elements, down to the right and back, then
+// from the other corner up to the left, its ends between the cells: after
+// each move it holds the cells it covers whole, and the view shows what a
+// fresh full render shows, grips included, also once the gesture has taken
+// as many grips as it may and shows none. A step far from where the band
+// started repaints along its edges, not what it took long before.
+void TestBandRepaint::bandOverManyInTwoDirections()
+{
+    QFETCH(int, kind);
+    constexpr int side = 48;
+    const QRectF area(0, 0, 960, 960);
+    const qreal cell = area.width() / side;
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("many.vltc"));
+    {
+        MainWindow maker;
+        for (int i = 0; i < side * side; ++i)
+            makeMany(maker, kind, area, side, i);
+        QVERIFY(CSerialize::saveGraphics(file, &maker));
+    }
+    MainWindow w;
+    show(w, kind, file, QSize(1280, 800));
+    if (QTest::currentTestFailed())
+        return;
+    w.resize(2400, 1400);
+    settlePaint();
+    w.view()->fitInView(area.adjusted(-60, -60, 60, 60), Qt::KeepAspectRatio);
+    QVERIFY(w.view()->viewport()->height() > 500);
+    CHECK(QStringLiteral("opened"));
+    // The corner of cell k along the diagonal, just past its top left edge.
+    const auto corner = [&](int k) { return area.topLeft() + QPointF(k, k) * cell + QPointF(0.05, 0.05) * cell; };
+    const QPointF from = area.topLeft() - QPointF(30, 30);
+    w.scene()->m_firstClickTime = 0;
+    viewPressAt(&w, from);
+    viewDragTo(&w, from + QPointF(5, 5));
+    for (int k : {2, 9, 17, 26, 34, 35, 41, 48}) {
+        RepaintRecorder viewport(w.view()->viewport());
+        viewDragTo(&w, corner(k));
+        settlePaint();
+        if (k == 35) {
+            // Halfway into what it took before, far from its edges.
+            const QPoint inside = w.view()->mapFromScene(corner(k / 2) + QPointF(0.45, 0.45) * cell);
+            QVERIFY(!viewport.region().isEmpty());
+            QVERIFY(!viewport.region().contains(inside));
+        }
+        CHECK(QStringLiteral("down to %1").arg(k));
+        QCOMPARE(selected(kind), k * k);
+    }
+    for (int k : {30, 12, 1}) {
+        viewDragTo(&w, corner(k));
+        CHECK(QStringLiteral("back to %1").arg(k));
+        QCOMPARE(selected(kind), k * k);
+    }
+    viewDragTo(&w, from - QPointF(30, 30));
+    CHECK(QStringLiteral("past the press"));
+    QCOMPARE(selected(kind), 0);
+    viewReleaseAt(&w, from - QPointF(30, 30));
+    CHECK(QStringLiteral("let go empty"));
+
+    // From past the bottom right corner up to the left.
+    const QPointF to = area.bottomRight() + QPointF(30, 30);
+    const auto below = [&](int k) { return corner(k) - QPointF(0.1, 0.1) * cell; };
+    w.scene()->m_firstClickTime = 0;
+    viewPressAt(&w, to);
+    viewDragTo(&w, to - QPointF(5, 5));
+    for (int k : {45, 37, 20, 19, 3}) {
+        viewDragTo(&w, below(k));
+        CHECK(QStringLiteral("up to %1").arg(k));
+        QCOMPARE(selected(kind), (side - k) * (side - k));
+    }
+    viewReleaseAt(&w, below(3));
+    QCOMPARE(selected(kind), (side - 3) * (side - 3));
+    CHECK(QStringLiteral("let go"));
 }
 
 QTEST_MAIN(TestBandRepaint)
