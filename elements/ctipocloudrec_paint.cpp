@@ -667,6 +667,8 @@ QVariant CTipoCloudRec::itemChange(GraphicsItemChange change, const QVariant& va
         return QGraphicsRectItem::itemChange(change, value);
     }
     if (change == ItemSelectedHasChanged && win) {
+        // Its box in 3D while selected, as every element's.
+        mostraSelezione3D(value.toBool());
         win->finestra()->riempiPannello(kCloudPanel);
         return QGraphicsRectItem::itemChange(change, value);
     }

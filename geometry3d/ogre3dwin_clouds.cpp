@@ -70,6 +70,7 @@ Ogre::Entity* Ogre3DWin::addPointsCloud(CTipoCloudRec* cloud)
         last = entity;
     }
     cloud->setOgre3DModel(last);
+    scatolaDaSelezione(last, cloud);
     CTipoLucRec* floor = cloud->getLayerCloud();
     node->setPosition(0, Ogre::Real((floor ? floor->getQuotaLuc() : 0) + cloud->quotaRIferimento()), 0);
     // What the two section switches show, and every part's own bounds.

@@ -6,8 +6,10 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QWindow>
+#include <vector>
 #include <QtTest>
 
+#include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 
 #include "Dialog/dialogdeletepointscloud.h"
@@ -90,7 +92,23 @@ QImage TestGlCloudClean::scatto()
     const Ogre::Vector3 centre(kX + 100, float(floor->getQuotaLuc()), kZ);
     m_view->cameraNode()->setPosition(centre + Ogre::Vector3(0, 600, 1));
     m_view->cameraNode()->lookAt(centre, Ogre::Node::TS_WORLD);
+    // The points alone: a selected cloud's box is hidden for the shot.
+    std::vector<Ogre::SceneNode*> boxed;
+    std::vector<Ogre::SceneNode*> nodes{m_view->sceneManager()->getRootSceneNode()};
+    while (!nodes.empty()) {
+        Ogre::SceneNode* node = nodes.back();
+        nodes.pop_back();
+        if (node->getShowBoundingBox()) {
+            node->showBoundingBox(false);
+            boxed.push_back(node);
+        }
+        for (Ogre::Node* child : node->getChildren())
+            if (auto* scene = dynamic_cast<Ogre::SceneNode*>(child))
+                nodes.push_back(scene);
+    }
     m_view->renderNow();
+    for (Ogre::SceneNode* node : boxed)
+        node->showBoundingBox(true);
     QWindow* window = m_w->mainOgre3D();
     return window->screen()->grabWindow(window->winId()).toImage();
 }

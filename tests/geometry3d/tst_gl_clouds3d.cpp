@@ -27,6 +27,7 @@
 #include "mainwindow.h"
 #include "planscreen.h"
 #include "scene/graphicsview.h"
+#include "scene/scene.h"
 #include "scene/changecoloresezionecloud.h"
 #include "scene/changequotasezionecloud.h"
 #include "scene/ruotacloudcommand.h"
@@ -109,6 +110,7 @@ private slots:
     void dragAsksForNoFrameTillTheRelease();
     void dragReleaseUndoRedoAsBuilt_data();
     void dragReleaseUndoRedoAsBuilt();
+    void selectionBoxFollowsTheSelection();
 
 private:
     CTipoCloudRec* nuvola(const QVector<Punti>& parts, bool riadatta = true);
@@ -681,6 +683,44 @@ void TestClouds3D::dragReleaseUndoRedoAsBuilt()
         return;
     m_w->getUndoStack()->redo();
     comeCostruita(QStringLiteral("redo"));
+}
+
+// Picked in the plan the cloud shows its box in 3D, and let go it shows none:
+// as a fresh build of the model shows it either way.
+void TestClouds3D::selectionBoxFollowsTheSelection()
+{
+    CTipoCloudRec* cloud = nuvola({quadratoDiPunti()});
+    cloud->setSelectableMovable();
+    m_floor->setVediSezioneCLoud3D(false);
+    m_w->aggiornaModello3D();
+    m_w->ui->toolButton_Freccia->click();
+    m_w->ui->toolButton_cloud->click();
+    GraphicsView* view = m_w->view();
+    view->setScala(1);
+    view->centerOn(kX + 100, kZ + 100);
+    const auto boxShown = [cloud] {
+        const auto* entity = static_cast<Ogre::Entity*>(cloud->get3DOgreModel());
+        return entity && entity->getParentSceneNode() && entity->getParentSceneNode()->getShowBoundingBox();
+    };
+    const auto asBuilt = [&](bool selected, const QString& step) {
+        settlePaint();
+        QVERIFY2(cloud->isSelected() == selected, qPrintable(step));
+        QVERIFY2(boxShown() == selected, qPrintable(step));
+        const QImage shown = scatto();
+        m_w->aggiornaModello3D();
+        QVERIFY2(boxShown() == selected, qPrintable(step + QStringLiteral(", built again")));
+        QVERIFY2(scatto() == shown, qPrintable(step + QStringLiteral(": the picture differs from a fresh build")));
+    };
+    viewClickAt(m_w, QPointF(kX, kZ + 100));
+    asBuilt(true, QStringLiteral("picked"));
+    if (QTest::currentTestFailed())
+        return;
+    m_w->scene()->clearSelection();
+    asBuilt(false, QStringLiteral("let go"));
+    if (QTest::currentTestFailed())
+        return;
+    cloud->setSelected(true);
+    asBuilt(true, QStringLiteral("picked again"));
 }
 
 VELTOCAD_TEST_MAIN(TestClouds3D)
