@@ -47,6 +47,7 @@
 #include "scene/scene.h"
 #include "support/benchsupport.h"
 #include "murogirato.h"
+#include "poligonoforato.h"
 
 namespace {
 
@@ -100,24 +101,7 @@ void make(MainWindow& w, const QString& kind, const QRectF& cell, int index)
     const QPointF c = cell.center();
     const qreal r = 0.35 * std::min(cell.width(), cell.height());
     if (kind == QLatin1String("polygons")) {
-        QPolygonF outline;
-        for (int k = 0; k < 8; ++k)
-            outline << c + QLineF::fromPolar(k % 2 ? r : 0.8 * r, 45.0 * k).p2();
-        auto* polygon = new CTipoSolSpezRec(floor, &w);
-        polygon->setPolygon(outline);
-        polygon->mz = QVector<qreal>(8, 0);
-        polygon->createSelectionPolygon();
-        polygon->setIsSimple(false);
-        polygon->setColoreArea(QColor(120, 170, 220));
-        polygon->setSelectableMovable();
-        const qreal s = 0.15 * r;
-        for (const QPointF& at : {c + QPointF(-0.35 * r, 0), c + QPointF(0.35 * r, 0)}) {
-            auto* hole = new CTipoSolSpezRec(polygon, &w);
-            hole->setPolygon(QPolygonF({at + QPointF(-s, -s), at + QPointF(s, -s), at + QPointF(s, s),
-                                        at + QPointF(-s, s)}));
-            hole->mz = QVector<qreal>(4, 0);
-            hole->setIsHole(true);
-        }
+        poligonoForato(w, c, r)->setColoreArea(QColor(120, 170, 220));
     } else if (kind == QLatin1String("walls")) {
         // In any direction, every other one with a door or a window.
         muroGirato(w, c, r, index);

@@ -22,6 +22,7 @@
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
 #include "scenemouse.h"
+#include "poligonoforato.h"
 #include "ui_mainwindow.h"
 
 namespace {
@@ -36,25 +37,10 @@ const QRectF kArea(0, 0, 400, 400);
 void polygonWithHoles(MainWindow& w, QPointF c, qreal r)
 {
     const int thick = w.m_listSpessorePenne.size() - 1;
-    QPolygonF outline;
-    for (int k = 0; k < 8; ++k)
-        outline << c + QLineF::fromPolar(k % 2 ? r : 0.8 * r, 45.0 * k).p2();
-    auto* polygon = new CTipoSolSpezRec(w.currentLayer(), &w);
-    polygon->setPolygon(outline);
-    polygon->mz = QVector<qreal>(8, 0);
-    polygon->createSelectionPolygon();
-    polygon->setIsSimple(false);
+    CTipoSolSpezRec* polygon = poligonoForato(w, c, r);
     polygon->setPenSpessore(thick);
-    polygon->setSelectableMovable();
-    const qreal s = 0.15 * r;
-    for (const QPointF& at : {c + QPointF(-0.35 * r, 0), c + QPointF(0.35 * r, 0)}) {
-        auto* hole = new CTipoSolSpezRec(polygon, &w);
-        hole->setPolygon(QPolygonF({at + QPointF(-s, -s), at + QPointF(s, -s), at + QPointF(s, s),
-                                    at + QPointF(-s, s)}));
-        hole->mz = QVector<qreal>(4, 0);
-        hole->setIsHole(true);
+    for (CTipoSolSpezRec* hole : polygon->holes())
         hole->setPenSpessore(thick);
-    }
 }
 
 // Element i of kSide x kSide over area, with the thickest pen of the table
