@@ -200,7 +200,9 @@ void CTipoCloudRec::paint(QPainter* painter, const QStyleOptionGraphicsItem* opt
             coloriPianta.resize(total);
             QPointF* places = puntiPianta.data();
             std::size_t start = 0;
-            for (const auto& [part, indices] : m_indiciTaglio) {
+            for (const auto& cut : m_indiciTaglio) {
+                const RAzEDPointcloud* part = cut.first;
+                const auto& indices = cut.second;
                 const float* p = part->getPointsarray().data();
                 const std::vector<quint32>& c = part->getColorsarray();
                 QPointF* q = places + start;
