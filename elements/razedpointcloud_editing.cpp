@@ -5,7 +5,6 @@
 #include <cmath>
 #include <limits>
 #include <memory>
-#include <thread>
 #include <type_traits>
 #include <vector>
 
@@ -224,21 +223,11 @@ int RAzEDPointcloud::reducePoints(double cell, const QVector<poly3D>& prisms, bo
         // on its own thread, and then the buckets are thinned on the threads
         // as they come free: a bucket's points keep their index order, and
         // so does what the thinning keeps.
-        const std::size_t thread = std::clamp<std::size_t>(
-            n / kPuntiPerThread, 1, std::max(1u, std::thread::hardware_concurrency()));
-        const auto inParallelo = [thread](auto&& lavoro) {
-            std::vector<std::thread> aiutanti;
-            for (std::size_t t = 1; t < thread; ++t)
-                aiutanti.emplace_back(lavoro, t);
-            lavoro(std::size_t(0));
-            for (std::thread& t : aiutanti)
-                t.join();
-        };
-        const auto tratto = [n, thread](std::size_t t) { return n * t / thread; };
+        const std::size_t thread = std::size_t(trattiPer(n, kPuntiPerThread));
         std::vector<std::vector<std::size_t>> conte(thread, std::vector<std::size_t>(secchi, 0));
-        inParallelo([&](std::size_t t) {
+        perTratti(n, thread, [&](std::uint64_t t, std::uint64_t da, std::uint64_t a) {
             std::vector<std::size_t>& conta = conte[t];
-            for (std::size_t i = tratto(t); i < tratto(t + 1); ++i)
+            for (std::size_t i = da; i < a; ++i)
                 if (daRidurre[i])
                     ++conta[secchio(cellaDi(i))];
         });
@@ -254,9 +243,9 @@ int RAzEDPointcloud::reducePoints(double cell, const QVector<poly3D>& prisms, bo
             inizio[b + 1] = dove;
         }
         std::unique_ptr<Voce[]> voci(new Voce[inizio.back()]);
-        inParallelo([&](std::size_t t) {
+        perTratti(n, thread, [&](std::uint64_t t, std::uint64_t da, std::uint64_t a) {
             std::vector<std::size_t>& dove = conte[t];
-            for (std::size_t i = tratto(t); i < tratto(t + 1); ++i) {
+            for (std::size_t i = da; i < a; ++i) {
                 if (!daRidurre[i])
                     continue;
                 const Cella c = cellaDi(i);
@@ -266,7 +255,8 @@ int RAzEDPointcloud::reducePoints(double cell, const QVector<poly3D>& prisms, bo
         });
         std::atomic<std::size_t> prossimo{0};
         std::vector<std::vector<std::size_t>> tolti(thread);
-        inParallelo([&](std::size_t t) {
+        // One stretch a thread: each takes the buckets as they come free.
+        perTratti(thread, thread, [&](std::uint64_t t, std::uint64_t, std::uint64_t) {
             std::vector<Posto> posti;
             std::uint32_t giro = 0;
             for (std::size_t b; (b = prossimo.fetch_add(1)) < secchi;) {
