@@ -1,5 +1,6 @@
 // Time and undo memory of the offset commands as the user meets them: a
-// floor of 100,000 elements (segments, walls with a door, polygons, texts)
+// floor of 100,000 elements (segments, walls in any direction with a door or
+// a window on every other one, polygons, texts)
 // over the whole working area, written to a file and read back as a user
 // opens it, the whole area in view. Of it 100, 1,000 and 10,000 walls with
 // their doors, polygons and texts are selected, then "Duplica" with 3
@@ -41,6 +42,7 @@
 #include "scene/scene.h"
 #include "support/answermessages.h"
 #include "support/benchsupport.h"
+#include "murogirato.h"
 
 namespace {
 
@@ -64,8 +66,9 @@ protected:
 };
 
 // Two floors; on the first, selected + others elements over the working
-// area: segments, walls with a door, polygons and texts in turn, or with no
-// others only the three kinds that are selected.
+// area: segments, walls in any direction with a door or a window on every
+// other one, polygons and texts in turn, or with no others only the three
+// kinds that are selected.
 bool writeDrawing(const QString& path, int selected, int others)
 {
     MainWindow w;
@@ -106,15 +109,10 @@ bool writeDrawing(const QString& path, int selected, int others)
             seg->setPos(at);
             break;
         }
-        case 1: {
-            auto* wall = new CTipoMurRec(floors[0], &w);
-            wall->setPos(at);
-            wall->setAxe(QPointF(0, 0), QPointF(150, 0));
-            wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
-            wall->addOpeningNew(30, 80, w.defaultOpening());
-            wall->updateOpening();
+        case 1:
+            // In any direction, every other one with a door or a window.
+            muroGirato(w, at, 75, i);
             break;
-        }
         case 2: {
             auto* polygon = new CTipoSolSpezRec(
                 QPolygonF({QPointF(0, 0), QPointF(120, 0), QPointF(120, 80), QPointF(0, 80), QPointF(0, 0)}),
@@ -315,7 +313,7 @@ int main(int argc, char** argv)
         for (int n : sizes)
             loaded.push_back(measure(*w, n, std::max(1, (floorSize * 3 / 4) / n)));
     }
-    out << "offset commands on a selection of walls with a door, polygons and texts, whole working area in view; "
+    out << "offset commands on a selection of walls in any direction with their doors and windows, polygons and texts, whole working area in view; "
            "ms (undo, redo), undo memory per selected element\n";
     out << "a full repaint of the view (" << viewSize.width() << " x " << viewSize.height() << " px) on the floor of "
         << floorSize << ": " << whole << " ms\n";
