@@ -17,6 +17,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/ctipotxtrec.h"
+#include "elements/testoquota.h"
 #include "elements/labelgraphics.h"
 #include "support/benchsupport.h"
 
@@ -40,8 +41,7 @@ int fill(MainWindow& w, int items)
         auto* dimension = new CTipoQuoteRec(QPolygonF({{0, y}, {120, y}, {250, y}}), floor);
         dimension->setMyDocument(&w);
         dimension->addLabels();
-        for (QGraphicsItem* c : dimension->childItems())
-            made += c->type() == LabelGraphics::Type;
+        made += dimension->testi().size();
     }
     return made;
 }

@@ -161,6 +161,8 @@ void DbFiller::scriviQuote(Documento* window, OdDbDatabase* db, OdDbBlockTableRe
     for (int i = 0; i < n; ++i)
         polyline->addVertexAt(i, piano(puntoEsportato(window, punti.at(i))), 0, -1, -1);
 
+    // Its measures as items, in their place among its markers.
+    chain->misure();
     for (QGraphicsItem* child : chain->childItems()) {
         if (child->type() == MyMarkerGraphicItem::Type) {
             auto* marker = static_cast<MyMarkerGraphicItem*>(child);

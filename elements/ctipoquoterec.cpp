@@ -16,6 +16,7 @@
 #include "elements/ctipolucrec.h"
 #include "elements/formacomune.h"
 #include "elements/labelgraphics.h"
+#include "elements/misurequota.h"
 #include "elements/mymarkergraphicitem.h"
 #include "elements/nuovoprototipo.h"
 #include "elements/testoquota.h"
@@ -226,13 +227,20 @@ void CTipoQuoteRec::serialize(QDataStream& out)
 
 QVector<TestoQuota> CTipoQuoteRec::testi() const
 {
+    // Records and items alike in the order of the children: an older file
+    // lists labels as children of a chain that holds its own as records.
     QVector<TestoQuota> out;
-    for (LabelGraphics* label : misure())
-        out.append(label->testoQuota());
+    const QList<QGraphicsItem*> children = childItems();
+    for (QGraphicsItem* child : children) {
+        if (child == m_registro)
+            out += m_registro->testi();
+        else if (child->type() == LabelGraphics::Type)
+            out.append(static_cast<LabelGraphics*>(child)->testoQuota());
+    }
     return out;
 }
 
-QList<LabelGraphics*> CTipoQuoteRec::misure() const
+QList<LabelGraphics*> CTipoQuoteRec::figliMisure() const
 {
     QList<LabelGraphics*> out;
     const QList<QGraphicsItem*> children = childItems();
@@ -243,8 +251,15 @@ QList<LabelGraphics*> CTipoQuoteRec::misure() const
     return out;
 }
 
+QList<LabelGraphics*> CTipoQuoteRec::misure() const
+{
+    misureInOggetti();
+    return figliMisure();
+}
+
 LabelGraphics* CTipoQuoteRec::misura(int i) const
 {
+    misureInOggetti();
     const QList<QGraphicsItem*> children = childItems();
     for (QGraphicsItem* child : children) {
         if (child->type() == LabelGraphics::Type && static_cast<LabelGraphics*>(child)->index() == i)
@@ -278,17 +293,18 @@ void CTipoQuoteRec::deserialize(QDataStream& in)
     m_marker = markerValido(kind) ? MarkerType(kind) : trattino;
 
     Documento* win = myDocument();
+    QVector<MisureQuota::Misura> measures;
     for (qint32 i = 0; i < labels && in.status() == QDataStream::Ok; ++i) {
-        auto* label = new LabelGraphics(this);
-        label->setMyDocument(win);
-        label->deserialize(in);
-        if (in.status() != QDataStream::Ok) {
-            label->setParentItem(nullptr);
-            delete label;
+        LabelGraphics label(nullptr);
+        label.setMyDocument(win);
+        label.deserialize(in);
+        if (in.status() != QDataStream::Ok)
             return;
-        }
-        label->setFont(m_font);
+        label.setFont(m_font);
+        laidOutAsRead(label);
+        measures.append(MisureQuota::di(label));
     }
+    tieniRegistrate(std::move(measures));
     // Later records leave the markers to the item tree, or to the reader.
     if (seriesBeingRead() <= kSerieMarkerNelRecord) {
         for (qint32 i = 0; i < markers && in.status() == QDataStream::Ok; ++i) {
@@ -304,7 +320,6 @@ void CTipoQuoteRec::deserialize(QDataStream& in)
             marker->setFlag(QGraphicsItem::ItemIsSelectable, false);
         }
     }
-    updateLabelsFont();
     in >> z;
     if (in.status() != QDataStream::Ok)
         return;
@@ -325,18 +340,29 @@ CTipiElementi* CTipoQuoteRec::newclone()
     copy->createSelectionPolygon();
     const bool sends = copy->flags() & QGraphicsItem::ItemSendsGeometryChanges;
     copy->setFlag(QGraphicsItem::ItemSendsGeometryChanges, false);
-    for (LabelGraphics* label : misure()) {
+    QVector<MisureQuota::Misura> measures;
+    auto twinOf = [&measures, this](LabelGraphics* label) {
         if (label->toPlainText().isEmpty())
-            continue;
-        auto* twin = new LabelGraphics(label, copy);
-        twin->setMyDocument(myDocument());
-        twin->setPos(label->pos());
-        twin->setTextInteractionFlags(Qt::NoTextInteraction);
-        twin->setIndex(label->index());
-        twin->setSelectableMovable();
-        twin->setScale(1);
-        twin->setTransform(label->transform());
+            return;
+        LabelGraphics twin(label, nullptr);
+        twin.setMyDocument(myDocument());
+        twin.setPos(label->pos());
+        twin.setTextInteractionFlags(Qt::NoTextInteraction);
+        twin.setIndex(label->index());
+        twin.setScale(1);
+        twin.setTransform(label->transform());
+        measures.append(MisureQuota::di(twin));
+    };
+    const QList<QGraphicsItem*> children = childItems();
+    for (QGraphicsItem* child : children) {
+        if (child == m_registro) {
+            for (const MisureQuota::Misura& measure : m_registro->misure())
+                twinOf(m_registro->etichetta(measure).get());
+        } else if (child->type() == LabelGraphics::Type) {
+            twinOf(static_cast<LabelGraphics*>(child));
+        }
     }
+    copy->tieniRegistrate(std::move(measures));
     copy->setFlag(QGraphicsItem::ItemSendsGeometryChanges, sends);
     copy->addMarkers(m_marker);
     return copy;
@@ -402,7 +428,7 @@ void CTipoQuoteRec::setColorItem(const QColor& colour)
     QPen p = pen();
     p.setColor(colour);
     setPen(p);
-    for (LabelGraphics* label : misure()) {
+    perMisura(false, [&colour](LabelGraphics* label) {
         QTextCharFormat format;
         format.setForeground(QBrush(colour));
         QTextCursor cursor(label->document());
@@ -410,7 +436,7 @@ void CTipoQuoteRec::setColorItem(const QColor& colour)
         cursor.mergeCharFormat(format);
         cursor.clearSelection();
         label->setTextCursor(cursor);
-    }
+    });
     const QList<QGraphicsItem*> children = childItems();
     for (QGraphicsItem* child : children) {
         if (child->type() == MyMarkerGraphicItem::Type)
@@ -440,7 +466,12 @@ QRectF CTipoQuoteRec::boundingRect() const
 QRectF CTipoQuoteRec::getBox()
 {
     QRectF box = mapRectToScene(polygon().boundingRect());
-    for (LabelGraphics* label : misure()) {
+    if (m_registro) {
+        const QRectF texts = m_registro->confineTesti();
+        if (!texts.isNull())
+            box |= texts;
+    }
+    for (LabelGraphics* label : figliMisure()) {
         if (!label->toPlainText().isEmpty())
             box |= label->getBox();
     }

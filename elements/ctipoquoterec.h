@@ -4,7 +4,10 @@
 #include <QPolygonF>
 #include <QVector>
 
+#include <functional>
+
 #include "elements/ctiposolspezrec.h"
+#include "elements/misurequota.h"
 
 class LabelGraphics;
 struct TestoQuota;
@@ -49,6 +52,10 @@ public:
     void deserialize(QDataStream& in) override;
     // Its measures' records, as its record writes them.
     QVector<TestoQuota> testi() const;
+    // Its measures are held as records, painted by the chain (MisureQuota),
+    // while none is used: these make their label items, in their place,
+    // and the chain holds them as records again once none of them is in
+    // use and the pointer is away (registraMisure).
     // The items that show its measures now, whatever their index, in the
     // order its record writes them.
     QList<LabelGraphics*> misure() const;
@@ -58,6 +65,12 @@ public:
     LabelGraphics* misura(int i) const;
     // Its measures made again from their records, each as it was.
     void rimettiTesti(const QVector<TestoQuota>& texts);
+    // Whether its measures are held as records now, with no items.
+    bool misureRegistrate() const { return m_registro; }
+    // Its measures' items go, their records kept, unless one is in use:
+    // picked, typed into or held by the mouse.
+    void registraMisure();
+    bool misureInUso() const;
     void removeAllLabel() override;
     void descriviManiglie(QVector<DescrizioneManiglia>& out, const QRectF& area = QRectF()) const override;
     void addHandles() override;
@@ -144,9 +157,23 @@ private:
     void setProjectedPoints(const QPolygonF& points, tipoModoOperativo mode, double angle);
     // The live label children of index 1 .. n - 1.
     QList<LabelGraphics*> etichette() const;
+    // Its label children as they stand, none made.
+    QList<LabelGraphics*> figliMisure() const;
+    // Its measures as items, made from their records where it held them so.
+    void misureInOggetti() const;
+    // Its measures held as these records, its items gone.
+    void tieniRegistrate(QVector<MisureQuota::Misura> measures);
+    // Its measures, records and items alike, in the order of its children.
+    QVector<MisureQuota::Misura> misureInOrdine();
+    // Each measure given to change: its item, or a label made from its
+    // record and the record taken back; with inRange, those of index
+    // 1 .. n - 1 only.
+    void perMisura(bool inRange, const std::function<void(LabelGraphics*)>& change);
     QString testoSegmento(int i) const;
     // Places label i beside its segment, turned to read left to right.
     void posizionaEtichetta(LabelGraphics* label) const;
+    // What updateLabelsFont does to one measure, as reading the chain does.
+    void laidOutAsRead(LabelGraphics& label) const;
     // Every point mapped through a scene transform.
     void trasformaPunti(const QTransform& t);
     qreal scalaEtichette() const;
@@ -157,4 +184,6 @@ private:
     double m_angolo = 0;
     MarkerType m_marker = trattino;
     int m_arrotondamento = kArrNessuno;
+    MisureQuota* m_registro = nullptr;
+    friend class MisureQuota;
 };

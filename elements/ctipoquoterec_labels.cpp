@@ -2,18 +2,21 @@
 #include "core/utility.h"
 #include "elements/ctipoquoterec.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QGraphicsScene>
 #include <QTextDocument>
 
 #include "document/documento.h"
+#include "document/scenadocumento.h"
 #include "core/myformatter.h"
 #include "core/xgeometriaunit.h"
 #include "elements/ctipolucrec.h"
 #include "elements/elementkinds.h"
 #include "elements/figlielemento.h"
 #include "elements/labelgraphics.h"
+#include "elements/misurequota.h"
 #include "elements/mymarkergraphicitem.h"
 #include "elements/testoquota.h"
 
@@ -119,6 +122,83 @@ void CTipoQuoteRec::posizionaEtichetta(LabelGraphics* label) const
 void CTipoQuoteRec::removeAllLabel()
 {
     FigliElemento::removeChildLabels(this);
+    delete m_registro;
+    m_registro = nullptr;
+}
+
+void CTipoQuoteRec::tieniRegistrate(QVector<MisureQuota::Misura> measures)
+{
+    removeAllLabel();
+    if (!measures.isEmpty())
+        m_registro = new MisureQuota(this, std::move(measures));
+}
+
+void CTipoQuoteRec::misureInOggetti() const
+{
+    if (!m_registro)
+        return;
+    auto* self = const_cast<CTipoQuoteRec*>(this);
+    // Every measure made anew in the order of the children, labels an older
+    // file listed among them too: new items stack after the others.
+    const QVector<MisureQuota::Misura> measures = self->misureInOrdine();
+    delete m_registro;
+    FigliElemento::removeChildLabels(self);
+    const int n = polygon().size();
+    for (const MisureQuota::Misura& measure : measures) {
+        auto* label = new LabelGraphics(self);
+        label->setMyDocument(myDocument());
+        MisureQuota::rifai(*label, measure);
+        label->setSelectableMovable();
+        if (label->index() >= 1 && label->index() <= n - 1)
+            abilitaMisura(label);
+    }
+    // Held as records again once they are not used.
+    if (ScenaDocumento* s = self->getScene())
+        s->programmaControlloManiglie(self);
+}
+
+QVector<MisureQuota::Misura> CTipoQuoteRec::misureInOrdine()
+{
+    QVector<MisureQuota::Misura> measures;
+    const QList<QGraphicsItem*> children = childItems();
+    for (QGraphicsItem* child : children) {
+        if (child == m_registro)
+            measures += m_registro->misure();
+        else if (child->type() == LabelGraphics::Type)
+            measures.append(MisureQuota::di(*static_cast<LabelGraphics*>(child)));
+    }
+    return measures;
+}
+
+bool CTipoQuoteRec::misureInUso() const
+{
+    const QList<LabelGraphics*> labels = figliMisure();
+    const QGraphicsScene* s = scene();
+    return std::any_of(labels.cbegin(), labels.cend(), [s](LabelGraphics* label) {
+        return label->isSelected() || label->hasFocus() || (s && s->mouseGrabberItem() == label)
+               || label->textInteractionFlags() != Qt::NoTextInteraction;
+    });
+}
+
+void CTipoQuoteRec::registraMisure()
+{
+    if (figliMisure().isEmpty() || misureInUso())
+        return;
+    // The records it holds already keep their place among the items.
+    tieniRegistrate(misureInOrdine());
+}
+
+void CTipoQuoteRec::perMisura(bool inRange, const std::function<void(LabelGraphics*)>& change)
+{
+    const int n = polygon().size();
+    auto each = [inRange, n, &change](LabelGraphics* label) {
+        if (!inRange || (label->index() >= 1 && label->index() <= n - 1))
+            change(label);
+    };
+    if (m_registro)
+        m_registro->cambia(each);
+    for (LabelGraphics* label : figliMisure())
+        each(label);
 }
 
 void CTipoQuoteRec::addLabels()
@@ -127,72 +207,76 @@ void CTipoQuoteRec::addLabels()
     const int n = polygon().size();
     if (path() || n < 2)
         return;
+    QVector<MisureQuota::Misura> measures;
     for (int i = 1; i < n; ++i) {
-        auto* label = new LabelGraphics(this);
-        label->setMyDocument(myDocument());
-        label->setSelectableMovable();
-        label->setIndex(i);
-        label->setFont(m_font);
-        label->setDefaultTextColor(pen().color());
-        label->setFlag(QGraphicsItem::ItemIsSelectable, true);
-        label->setFlag(QGraphicsItem::ItemIsMovable, true);
-        label->setFlag(QGraphicsItem::ItemIsFocusable, true);
-        label->setTextInteractionFlags(Qt::NoTextInteraction);
-        label->setPlainText(testoSegmento(i));
-        posizionaEtichetta(label);
+        LabelGraphics label(nullptr);
+        label.setMyDocument(myDocument());
+        label.setSelectableMovable();
+        label.setIndex(i);
+        label.setFont(m_font);
+        label.setDefaultTextColor(pen().color());
+        abilitaMisura(&label);
+        label.setPlainText(testoSegmento(i));
+        posizionaEtichetta(&label);
+        measures.append(MisureQuota::di(label));
     }
+    tieniRegistrate(std::move(measures));
 }
 
 void CTipoQuoteRec::updateLabels()
 {
     const bool valid = m_arrotondamento >= kArrNessuno && m_arrotondamento <= kArr10;
-    for (LabelGraphics* label : etichette()) {
+    perMisura(true, [this, valid](LabelGraphics* label) {
         if (valid)
             label->setPlainText(testoSegmento(label->index()));
         posizionaEtichetta(label);
         label->setSelectableMovable();
-    }
+    });
 }
 
 void CTipoQuoteRec::updateLabelsFixedTxt()
 {
-    for (LabelGraphics* label : etichette()) {
+    perMisura(true, [this](LabelGraphics* label) {
         posizionaEtichetta(label);
         label->setSelectableMovable();
-    }
+    });
 }
 
 void CTipoQuoteRec::updateLabelsFont()
 {
-    for (LabelGraphics* label : misure()) {
-        label->setSelectableMovable();
-        label->setMyDocument(myDocument());
-    }
-    for (LabelGraphics* label : etichette()) {
-        label->setFont(m_font);
-        abilitaMisura(label);
-        posizionaEtichetta(label);
+    perMisura(false, [this](LabelGraphics* label) { laidOutAsRead(*label); });
+}
+
+void CTipoQuoteRec::laidOutAsRead(LabelGraphics& label) const
+{
+    const int n = polygon().size();
+    label.setSelectableMovable();
+    label.setMyDocument(myDocument());
+    if (label.index() >= 1 && label.index() <= n - 1) {
+        label.setFont(m_font);
+        abilitaMisura(&label);
+        posizionaEtichetta(&label);
     }
 }
 
 void CTipoQuoteRec::rimettiTesti(const QVector<TestoQuota>& texts)
 {
-    removeAllLabel();
-    const int n = polygon().size();
     // Each keeps its own font and place, as its record has them.
-    for (TestoQuota text : texts) {
-        auto* label = new LabelGraphics(this);
-        label->setMyDocument(myDocument());
-        label->prendiTestoQuota(std::move(text));
-        label->setSelectableMovable();
-        if (label->index() >= 1 && label->index() <= n - 1)
-            abilitaMisura(label);
+    QVector<MisureQuota::Misura> measures;
+    measures.reserve(texts.size());
+    for (const TestoQuota& text : texts) {
+        LabelGraphics label(nullptr);
+        label.setMyDocument(myDocument());
+        label.prendiTestoQuota(TestoQuota(text));
+        measures.append(MisureQuota::di(label));
     }
+    tieniRegistrate(std::move(measures));
 }
 
 void CTipoQuoteRec::updateLabelFont(LabelGraphics* label)
 {
-    if (!label || label->parentItem() != this || !etichette().contains(label))
+    const int n = polygon().size();
+    if (!label || label->parentItem() != this || label->index() < 1 || label->index() > n - 1)
         return;
     posizionaEtichetta(label);
     label->setSelectableMovable();
@@ -200,16 +284,18 @@ void CTipoQuoteRec::updateLabelFont(LabelGraphics* label)
 
 void CTipoQuoteRec::updateLabelsPosition()
 {
-    for (LabelGraphics* label : misure())
+    const int n = polygon().size();
+    perMisura(false, [this, n](LabelGraphics* label) {
         label->setPos(0, 0);
-    for (LabelGraphics* label : etichette())
-        posizionaEtichetta(label);
+        if (label->index() >= 1 && label->index() <= n - 1)
+            posizionaEtichetta(label);
+    });
 }
 
 void CTipoQuoteRec::updateLabelsColor()
 {
-    for (LabelGraphics* label : misure())
-        label->setDefaultTextColor(pen().color());
+    const QColor colour = pen().color();
+    perMisura(false, [&colour](LabelGraphics* label) { label->setDefaultTextColor(colour); });
 }
 
 // --- markers ---

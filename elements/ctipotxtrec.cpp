@@ -796,6 +796,11 @@ bool CTipoTxtRec::attesaCambia()
     return bool(m_attesa);
 }
 
+bool CTipoTxtRec::diventaSemplice() const
+{
+    return m_attesa && m_attesa->daRecord && m_attesa->semplifica;
+}
+
 void CTipoTxtRec::soloTestoSemplice()
 {
     if (!m_attesa) {

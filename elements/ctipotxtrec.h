@@ -63,6 +63,8 @@ public:
     // those of its laid-out record, with no document built for them.
     QStringList righeDisposte() const;
     bool documentoCostruito() const { return !m_attesa; }
+    // Whether its read record becomes plain text once built.
+    bool diventaSemplice() const;
     void costruisciDocumento() const;
 
     bool m_dimFix = false;

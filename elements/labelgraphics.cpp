@@ -97,6 +97,21 @@ void LabelGraphics::paint(QPainter* painter, const QStyleOptionGraphicsItem* opt
     CTipoTxtRec::paint(painter, option, widget);
 }
 
+void LabelGraphics::dipingiPer(QPainter* painter, QWidget* widget, CTipiElementi* owner)
+{
+    const auto* parent = dynamic_cast<const QGraphicsItem*>(owner);
+    const Dipinto* own = parent ? dipinti().riga(parent->type() - QGraphicsItem::UserType) : nullptr;
+    if (!own)
+        return;
+    QStyleOptionGraphicsItem option;
+    const QRectF box = boundingRect();
+    option.state = isEnabled() ? QStyle::State_Enabled : QStyle::State_None;
+    option.rect = box.toAlignedRect();
+    option.exposedRect = box;
+    option.styleObject = static_cast<QGraphicsTextItem*>(this);
+    (this->**own)(painter, &option, widget, owner);
+}
+
 void LabelGraphics::dipingiComeTesto(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget,
                                      CTipiElementi* owner)
 {
@@ -237,8 +252,14 @@ void LabelGraphics::deserialize(QDataStream& in)
 
 void LabelGraphics::prendiTestoQuota(TestoQuota&& text)
 {
+    riprendiTestoQuota(std::move(text), true);
+}
+
+void LabelGraphics::riprendiTestoQuota(TestoQuota&& text, bool semplice)
+{
     prendiRecord(std::move(text.testo));
-    soloTestoSemplice();
+    if (semplice)
+        soloTestoSemplice();
     setScale(1.0);
     m_index = text.indice;
 }
@@ -286,6 +307,11 @@ QVariant LabelGraphics::itemChange(GraphicsItemChange change, const QVariant& va
         const bool selected = value.toBool();
         setTextInteractionFlags(selected ? Qt::TextEditorInteraction : Qt::NoTextInteraction);
         registraSelezione(selected, kLabel);
+        // Let go, its chain may hold it as a record again.
+        if (!selected && s) {
+            if (auto* owner = dynamic_cast<CTipiElementi*>(parentItem()))
+                s->programmaControlloManiglie(owner);
+        }
     }
     return CTipoTxtRec::itemChange(change, value);
 }

@@ -45,6 +45,10 @@ public:
     static void dipingiMisura(QPainter* painter, QWidget* widget, Documento* document, const QString& text,
                               const Aspetto& aspetto);
 
+    // Paints as it would as owner's child, with the option the toolkit
+    // gives it: a label out of the scene standing in for one.
+    void dipingiPer(QPainter* painter, QWidget* widget, CTipiElementi* owner);
+
     int index() const { return m_index; }
     void setIndex(int i) { m_index = i; }
 
@@ -53,6 +57,9 @@ public:
     // What serialize writes, and what deserialize takes once read.
     TestoQuota testoQuota();
     void prendiTestoQuota(TestoQuota&& text);
+    // The same, but for what its text becomes once built: plain text in its
+    // font with semplice, as prendiTestoQuota makes it, else as written.
+    void riprendiTestoQuota(TestoQuota&& text, bool semplice);
     void copia(QDataStream& out) override;
     void trasla(qreal dx, qreal dy) override;
     QRectF getBox() override;

@@ -253,6 +253,7 @@ void GraphicsView::mousePressEvent(QMouseEvent* event)
         QGraphicsView::mousePressEvent(m_pressEvent);
         return;
     }
+    m_pressioneScena = mapToScene(event->pos());
     if (event->modifiers() & Qt::ShiftModifier) {
         // Shift-click toggles the selection like Control-click.
         QMouseEvent toggled(event->type(), event->localPos(), event->windowPos(), event->screenPos(),
@@ -390,6 +391,13 @@ void GraphicsView::mouseMoveEvent(QMouseEvent* event)
     // Only a drag with a button held draws a band: a hover counts nothing.
     const bool held = event->buttons() != Qt::NoButton;
     const int selectedBefore = held ? elementiScelti() : 0;
+    Scene* s = drawingScene();
+    // The band picks measures as items: those it may reach are made first.
+    if (held && s && dragMode() == QGraphicsView::RubberBandDrag && !s->mouseGrabberItem()) {
+        const qreal m = utility::pixelToSceneTolerance(this, 2);
+        s->misureEntro(
+            QRectF(m_pressioneScena, mapToScene(event->pos())).normalized().adjusted(-m, -m, m, m), false);
+    }
     {
         PassoDellaBanda step(this, true);
         QGraphicsView::mouseMoveEvent(event);
@@ -397,7 +405,6 @@ void GraphicsView::mouseMoveEvent(QMouseEvent* event)
     // A band step that picks or drops most of the drawing: what it changed
     // lies within the band before and after (the press emptied the rest).
     const QRect bandNow = rubberBandRect();
-    Scene* s = drawingScene();
     if (s && m_win && held && !bandNow.isEmpty()) {
         const int changed = std::abs(elementiScelti() - selectedBefore);
         s->ridisegnaTuttoPer(changed, [&] {

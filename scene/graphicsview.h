@@ -136,4 +136,6 @@ private:
     qreal m_scale = 1.0;
     bool m_primaPitturaFatta = false;
     bool mousePremuto = false;
+    // Where the left button went down, for the band that may follow.
+    QPointF m_pressioneScena;
 };

@@ -397,6 +397,11 @@ public:
     // earlier for elements the pointer has left. At a press (allaPressione)
     // it does so while drawing too, for the selected elements.
     void maniglieVicinoA(QPointF p, bool allaPressione = false);
+    // The measures of the dimension chains within area (scene coordinates)
+    // made items, for a press, a hover or a band to reach them; with near,
+    // they are those near the pointer, and the chains it left hold theirs
+    // as records again once they are not used.
+    void misureEntro(const QRectF& area, bool near);
     // After a rubber band selection step: the grips of newly selected
     // elements that lie inside the band are selected with them.
     void selezionaManiglieNellaBanda(const QPainterPath& band);
@@ -720,6 +725,8 @@ private:
     QList<QPointer<CTipiElementi>> m_maniglieVicine;
     // Where the pointer made the grips of m_maniglieVicine.
     QRectF m_vicinanza;
+    // The chains whose measures the pointer made items.
+    QList<QPointer<CTipiElementi>> m_misureVicine;
     // Each element once: a band swept back and forth meets it again. The
     // key is only compared, never followed.
     QHash<const CTipiElementi*, QPointer<CTipiElementi>> m_maniglieRimandate;

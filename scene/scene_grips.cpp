@@ -17,6 +17,8 @@
 #include "elements/ctipielementi.h"
 #include "elements/figlielemento.h"
 #include "elements/manigliedipinte.h"
+#include "elements/ctipoquoterec.h"
+#include "elements/misurequota.h"
 #include "elements/recthandle.h"
 #include "elements/elementkinds.h"
 
@@ -64,7 +66,9 @@ void Scene::programmaControlloManiglie(CTipiElementi* element)
     // A kind that draws its grips has items only where one was used: a
     // deselection of thousands of them has nothing to look at.
     const QGraphicsItem* item = dynamic_cast<QGraphicsItem*>(element);
-    if (ManiglieDipinte::delTipo(item) && !element->hasHandles())
+    // A chain's measures made items are held as records again there.
+    const auto* chain = qgraphicsitem_cast<const CTipoQuoteRec*>(item);
+    if (ManiglieDipinte::delTipo(item) && !element->hasHandles() && !(chain && !chain->misureRegistrate()))
         return;
     m_maniglieDaControllare.append(element);
     if (m_controlloManiglieProgrammato)
@@ -157,6 +161,8 @@ void Scene::controllaManiglie()
             QGraphicsItem* item = element ? dynamic_cast<QGraphicsItem*>(element.data()) : nullptr;
             if (!item || item->scene() != this)
                 continue;
+            if (auto* chain = qgraphicsitem_cast<CTipoQuoteRec*>(item); chain && !m_misureVicine.contains(element))
+                chain->registraMisure();
             // Drawn while selected: only the items in use stay, and those
             // under the pointer of an element whose grips show there.
             if (ManiglieDipinte::delTipo(item)) {
@@ -180,6 +186,11 @@ void Scene::maniglieVicinoA(QPointF p, bool allaPressione)
     // While drawing, the pointer brings no grip; a press still takes the
     // grip of an element that was selected, as its item stood there.
     const bool drawing = m_mainWin && m_mainWin->modoDisegno;
+    // A press or a hover reaches a measure as far as the pick reaches.
+    if (view && !drawing) {
+        const qreal m = utility::pixelToSceneTolerance(view, kPickMarginPixels);
+        misureEntro(QRectF(p.x() - m, p.y() - m, 2 * m, 2 * m), true);
+    }
     if (view && (!drawing || allaPressione)) {
         const qreal m = utility::pixelToSceneTolerance(view, kVicinoManiglia);
         const QRectF around(p.x() - m, p.y() - m, 2 * m, 2 * m);
@@ -217,6 +228,39 @@ void Scene::maniglieVicinoA(QPointF p, bool allaPressione)
             programmaControlloManiglie(element);
     }
     m_maniglieVicine = near;
+}
+
+void Scene::misureEntro(const QRectF& area, bool near)
+{
+    QList<QPointer<CTipiElementi>> reached;
+    if (MisureQuota::quante() > 0) {
+        const QList<QGraphicsItem*> found = itemsIn(area, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder, QTransform());
+        for (QGraphicsItem* item : found) {
+            if (item->type() != MisureQuota::Type)
+                continue;
+            if (auto* chain = qgraphicsitem_cast<CTipoQuoteRec*>(item->parentItem()); chain && !chain->deleted())
+                reached.append(chain);
+        }
+    }
+    // Made after the search: making them takes the records' items away.
+    for (const QPointer<CTipiElementi>& element : qAsConst(reached)) {
+        if (auto* chain = qobject_cast<CTipoQuoteRec*>(element.data()))
+            chain->misure();
+    }
+    if (!near)
+        return;
+    // Those the pointer made before and held still stay while it is near.
+    for (const QPointer<CTipiElementi>& element : qAsConst(m_misureVicine)) {
+        auto* chain = qobject_cast<CTipoQuoteRec*>(element.data());
+        if (!chain)
+            continue;
+        if (!reached.contains(element)
+            && chain->mapRectToScene(chain->childrenBoundingRect()).intersects(area))
+            reached.append(element);
+        else if (!reached.contains(element))
+            programmaControlloManiglie(chain);
+    }
+    m_misureVicine = reached;
 }
 
 void Scene::selezionaManiglieNellaBanda(const QPainterPath& band)

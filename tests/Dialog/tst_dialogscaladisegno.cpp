@@ -381,11 +381,7 @@ void TestDialogScalaDisegno::recomputeLabels()
     auto* dimension = new CTipoQuoteRec(QPolygonF({{0, 0}, {120, 0}, {250, 0}}), w.currentLayer());
     dimension->setMyDocument(&w);
     dimension->addLabels();
-    QList<LabelGraphics*> labels;
-    for (QGraphicsItem* c : dimension->childItems()) {
-        if (c->type() == LabelGraphics::Type)
-            labels << static_cast<LabelGraphics*>(c);
-    }
+    const QList<LabelGraphics*> labels = dimension->misure();
     QVERIFY(!labels.isEmpty());
     QList<QTransform> transforms;
     QList<qreal> sizes;

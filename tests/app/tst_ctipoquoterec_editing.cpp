@@ -180,7 +180,7 @@ void TestCTipoQuoteRecEditing::gripSlidesAlongTheChain()
     // The grip shows the cursor until the grips are placed again.
     QCOMPARE(handle->pos(), to);
     QStringList shown;
-    for (LabelGraphics* label : childrenOf<LabelGraphics>(dimension))
+    for (LabelGraphics* label : dimension->misure())
         shown << label->toPlainText();
     std::sort(shown.begin(), shown.end());
     std::sort(texts.begin(), texts.end());
@@ -344,7 +344,7 @@ void TestCTipoQuoteRecEditing::deleteVertices()
     QVERIFY(samePoints(copy->polygon(), expected));
     if (expected.size() < points.size()) {
         QCOMPARE(childrenOf<MyMarkerGraphicItem>(copy).size(), expected.size());
-        QCOMPARE(childrenOf<LabelGraphics>(copy).size(), expected.size() - 1);
+        QCOMPARE(copy->misure().size(), expected.size() - 1);
         QCOMPARE(childrenOf<RectHandle>(copy).size(), expected.size());
         QCOMPARE(childrenOf<MyMarkerGraphicItem>(copy).first()->markerType(), cerchio);
     }
@@ -374,7 +374,7 @@ void TestCTipoQuoteRecEditing::deleteCommandSwapsInTheCopy()
     QVERIFY(shown.first() != dimension);
     QVERIFY(samePoints(shown.first()->polygon(), two(QPointF(0, 0), QPointF(60, 0))));
     QCOMPARE(childrenOf<MyMarkerGraphicItem>(shown.first()).size(), 2);
-    QCOMPARE(childrenOf<LabelGraphics>(shown.first()).size(), 1);
+    QCOMPARE(shown.first()->misure().size(), 1);
     QCOMPARE(childrenOf<RectHandle>(shown.first()).size(), 2);
     w->undoStack->undo();
     shown = visibleChains();

@@ -2,6 +2,8 @@
 // press on it, its move undone and done again, picked and edited with the
 // keys, given back where it was dragged by the undo of a vertex put on its
 // chain, and what shows after each step equals a fresh full paint.
+#include <algorithm>
+
 #include <QToolButton>
 #include <QUndoStack>
 #include <QRadioButton>
@@ -29,6 +31,24 @@ QPointF centreOf(const LabelGraphics* label)
     return label->mapToScene(label->boundingRect().center());
 }
 
+// The pointer moved there with no button held, as the viewport gets it.
+void hoverAt(MainWindow* w, QPointF scenePos)
+{
+    w->scene()->m_firstClickTime = 0;
+    QWidget* viewport = w->view()->viewport();
+    const QPoint at = w->view()->mapFromScene(scenePos);
+    QMouseEvent move(QEvent::MouseMove, at, viewport->window()->mapFromGlobal(viewport->mapToGlobal(at)),
+                     viewport->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+}
+
+int labelItems(const QGraphicsScene* scene)
+{
+    const QList<QGraphicsItem*> items = scene->items();
+    return int(std::count_if(items.cbegin(), items.cend(),
+                             [](const QGraphicsItem* item) { return item->type() == LabelGraphics::Type; }));
+}
+
 } // namespace
 
 class TestDimensionText : public QObject
@@ -44,6 +64,7 @@ private slots:
     void keptThroughTheUndoOfARounding();
     void showsAsFirstPaintedOnceLetGo();
     void pickedWhileItsChainLaysItOutAgain();
+    void itemsOnlyWhereTheyAreUsed();
 
 private:
     // A chain of two measures on the floor, and the arrow taken: dimensions
@@ -104,57 +125,63 @@ void TestDimensionText::pickedDraggedEditedAndUndone()
     CTipoQuoteRec* dimension = chain();
     QVERIFY(dimension);
     sameAsFresh(QStringLiteral("made"));
-    const QList<LabelGraphics*> labels = labelsOf(dimension);
-    QCOMPARE(labels.size(), 2);
-    LabelGraphics* label = labels.at(1);
-    const QString text = label->toPlainText();
+    // Its measures are painted from their records, with no items.
+    QVERIFY(dimension->misureRegistrate());
+    QVERIFY(labelsOf(dimension).size() == 2);
+    // The measure of index 2, as it stands after each step: the chain holds
+    // it as a record again once it is let go.
+    auto label = [dimension] { return dimension->misura(2); };
+    const QString text = label()->toPlainText();
     QCOMPARE(text, textsOf(dimension).at(1));
     QUndoStack* undo = m_w->getUndoStack();
     const int steps = undo->count();
 
     // Pressed and dragged, the measure moves by the pointer's move, one undo
     // step, and its chain stays where it is.
-    const QPointF before = label->scenePos();
+    const QPointF before = label()->scenePos();
     const QPointF chainAt = dimension->scenePos();
-    const QPointF at = centreOf(label);
+    const QPointF at = centreOf(label());
     viewDragPath(m_w, {at, at + QPointF(15, 10), at + QPointF(30, 20)});
-    QVERIFY(label->isSelected());
+    QVERIFY(label()->isSelected());
     QVERIFY(!dimension->isSelected());
-    QCOMPARE(label->scenePos(), before + QPointF(30, 20));
+    QCOMPARE(label()->scenePos(), before + QPointF(30, 20));
     QCOMPARE(dimension->scenePos(), chainAt);
     QCOMPARE(undo->count(), steps + 1);
     sameAsFresh(QStringLiteral("dragged"));
     undo->undo();
-    QCOMPARE(label->scenePos(), before);
+    QCOMPARE(label()->scenePos(), before);
     sameAsFresh(QStringLiteral("drag undone"));
     undo->redo();
-    QCOMPARE(label->scenePos(), before + QPointF(30, 20));
+    QCOMPARE(label()->scenePos(), before + QPointF(30, 20));
     sameAsFresh(QStringLiteral("drag redone"));
-    QCOMPARE(label->toPlainText(), text);
+    QCOMPARE(label()->toPlainText(), text);
 
     // Picked, it is edited with the keys; let go, it keeps its text.
-    viewClickAt(m_w, centreOf(label));
-    QVERIFY(label->isSelected());
-    QCOMPARE(label->textInteractionFlags(), Qt::TextEditorInteraction);
-    QVERIFY(label->hasFocus());
+    viewClickAt(m_w, centreOf(label()));
+    QVERIFY(label()->isSelected());
+    QCOMPARE(label()->textInteractionFlags(), Qt::TextEditorInteraction);
+    QVERIFY(label()->hasFocus());
     QTest::keyClicks(m_w->view()->viewport(), QStringLiteral("5"));
-    const QString typed = label->toPlainText();
+    const QString typed = label()->toPlainText();
     QCOMPARE(typed.size(), text.size() + 1);
     QVERIFY(typed.contains(QLatin1Char('5')));
     sameAsFresh(QStringLiteral("typed"));
     viewClickAt(m_w, O + QPointF(-200, -200));
-    QVERIFY(!label->isSelected());
-    QCOMPARE(label->textInteractionFlags(), Qt::NoTextInteraction);
-    QCOMPARE(label->toPlainText(), typed);
+    settlePaint();
+    // Let go and the pointer away, it is a record again, as typed.
+    QVERIFY(dimension->misureRegistrate());
+    QVERIFY(!label()->isSelected());
+    QCOMPARE(label()->textInteractionFlags(), Qt::NoTextInteraction);
+    QCOMPARE(label()->toPlainText(), typed);
     sameAsFresh(QStringLiteral("let go"));
 
     // The move is undone with the edited text.
     undo->undo();
-    QCOMPARE(label->scenePos(), before);
-    QCOMPARE(label->toPlainText(), typed);
+    QCOMPARE(label()->scenePos(), before);
+    QCOMPARE(label()->toPlainText(), typed);
     sameAsFresh(QStringLiteral("undone after the edit"));
     undo->redo();
-    QCOMPARE(label->scenePos(), before + QPointF(30, 20));
+    QCOMPARE(label()->scenePos(), before + QPointF(30, 20));
     sameAsFresh(QStringLiteral("redone after the edit"));
 }
 
@@ -164,11 +191,11 @@ void TestDimensionText::keptThroughTheUndoOfAVertex()
 {
     CTipoQuoteRec* dimension = chain();
     QVERIFY(dimension);
-    LabelGraphics* label = labelsOf(dimension).at(1);
-    const QPointF laidOut = label->scenePos();
-    const QPointF at = centreOf(label);
+    auto label = [dimension] { return dimension->misura(2); };
+    const QPointF laidOut = label()->scenePos();
+    const QPointF at = centreOf(label());
     viewDragPath(m_w, {at, at + QPointF(15, 10), at + QPointF(30, 20)});
-    QCOMPARE(label->scenePos(), laidOut + QPointF(30, 20));
+    QCOMPARE(label()->scenePos(), laidOut + QPointF(30, 20));
     sameAsFresh(QStringLiteral("dragged"));
     QUndoStack* undo = m_w->getUndoStack();
     const int steps = undo->count();
@@ -204,17 +231,17 @@ void TestDimensionText::keptThroughTheUndoOfARounding()
 {
     CTipoQuoteRec* dimension = chain();
     QVERIFY(dimension);
-    LabelGraphics* label = labelsOf(dimension).at(1);
-    const QPointF place = label->scenePos();
+    auto label = [dimension] { return dimension->misura(2); };
+    const QPointF place = label()->scenePos();
     // Picked, then edited with the keys.
-    viewClickAt(m_w, centreOf(label));
-    QVERIFY(label->isSelected());
-    viewClickAt(m_w, centreOf(label));
-    QVERIFY(label->hasFocus());
+    viewClickAt(m_w, centreOf(label()));
+    QVERIFY(label()->isSelected());
+    viewClickAt(m_w, centreOf(label()));
+    QVERIFY(label()->hasFocus());
     QTest::keyClicks(m_w->view()->viewport(), QStringLiteral("5"));
-    const QString typed = label->toPlainText();
+    const QString typed = label()->toPlainText();
     viewClickAt(m_w, O + QPointF(-200, -200));
-    QCOMPARE(label->toPlainText(), typed);
+    QCOMPARE(label()->toPlainText(), typed);
     QUndoStack* undo = m_w->getUndoStack();
     const int steps = undo->count();
 
@@ -301,6 +328,81 @@ void TestDimensionText::pickedWhileItsChainLaysItOutAgain()
     viewClickAt(m_w, centreOf(dimension->misura(2)));
     QVERIFY(dimension->misura(2)->isSelected());
     sameAsFresh(QStringLiteral("picked again"));
+}
+
+// The chains' measures are painted from their records: the pointer near
+// one makes its chain's items, gone again once it leaves; a band takes the
+// measures it holds as before; a selection of every chain makes none.
+void TestDimensionText::itemsOnlyWhereTheyAreUsed()
+{
+    CTipoQuoteRec* near = chain();
+    QVERIFY(near);
+    auto* far = new CTipoQuoteRec(near, m_floor);
+    far->setMyDocument(m_w);
+    far->setPolygon(near->polygon().translated(0, 150));
+    far->createSelectionPolygon();
+    far->setSelectableMovable();
+    far->addLabels();
+    far->addMarkers(far->marker());
+    const QPointF away = O + QPointF(-200, -200);
+    hoverAt(m_w, away);
+    settlePaint();
+    QGraphicsScene* scene = m_w->scene();
+    QVERIFY(near->misureRegistrate() && far->misureRegistrate());
+    QCOMPARE(labelItems(scene), 0);
+    sameAsFresh(QStringLiteral("as records"));
+
+    const QPointF nearMeasure = centreOf(near->misura(2));
+    const QRectF farMeasure = far->misura(1)->sceneBoundingRect();
+    near->registraMisure();
+    far->registraMisure();
+    QVERIFY(near->misureRegistrate() && far->misureRegistrate());
+    hoverAt(m_w, nearMeasure);
+    settlePaint();
+    QVERIFY(!near->misureRegistrate());
+    QVERIFY(far->misureRegistrate());
+    QCOMPARE(labelItems(scene), 2);
+    sameAsFresh(QStringLiteral("pointer near"));
+    hoverAt(m_w, away);
+    settlePaint();
+    QVERIFY(near->misureRegistrate());
+    QCOMPARE(labelItems(scene), 0);
+    sameAsFresh(QStringLiteral("pointer away"));
+
+    // A band round a measure picks it, as it picked its item.
+    const QPointF from = farMeasure.topLeft() - QPointF(6, 6);
+    const QPointF to = farMeasure.bottomRight() + QPointF(6, 3);
+    viewDragPath(m_w, {from, (from + to) / 2, to});
+    settlePaint();
+    QVERIFY(!far->misureRegistrate());
+    QVERIFY(far->misura(1)->isSelected());
+    sameAsFresh(QStringLiteral("band"));
+    viewClickAt(m_w, away);
+    settlePaint();
+    QVERIFY(far->misureRegistrate());
+    sameAsFresh(QStringLiteral("band let go"));
+
+    // Every chain selected and dropped again: no measure becomes an item.
+    for (int i = 0; i < 30; ++i) {
+        auto* more = new CTipoQuoteRec(near, m_floor);
+        more->setMyDocument(m_w);
+        more->setPolygon(near->polygon().translated(0, 300 + 40 * i));
+        more->createSelectionPolygon();
+        more->setSelectableMovable();
+        more->addLabels();
+        more->addMarkers(more->marker());
+    }
+    m_w->view()->setFocus();
+    QTest::keyClick(m_w->view()->viewport(), Qt::Key_A, Qt::ControlModifier);
+    settlePaint();
+    QVERIFY(near->isSelected() && far->isSelected());
+    QCOMPARE(labelItems(scene), 0);
+    sameAsFresh(QStringLiteral("all selected"));
+    QTest::keyClick(m_w->view()->viewport(), Qt::Key_Escape);
+    settlePaint();
+    QVERIFY(!near->isSelected());
+    QCOMPARE(labelItems(scene), 0);
+    sameAsFresh(QStringLiteral("all dropped"));
 }
 
 QTEST_MAIN(TestDimensionText)

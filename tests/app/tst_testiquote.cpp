@@ -44,6 +44,9 @@ QList<T*> shown(CTipoLucRec* floor)
 
 int labelsOf(QGraphicsItem* item)
 {
+    // A chain's measures stand as items once asked for.
+    if (auto* chain = qgraphicsitem_cast<CTipoQuoteRec*>(item))
+        return chain->misure().size();
     int n = 0;
     for (QGraphicsItem* child : item->childItems())
         n += child->type() == LabelGraphics::Type;

@@ -421,11 +421,7 @@ void TestDbFillerPoligoni::catenaEtichette()
 {
     CTipoQuoteRec* chain = catena(nessuno, 30);
     chain->addLabels();
-    QList<LabelGraphics*> etichette;
-    for (QGraphicsItem* child : chain->childItems()) {
-        if (auto* l = qgraphicsitem_cast<LabelGraphics*>(child))
-            etichette << l;
-    }
+    const QList<LabelGraphics*> etichette = chain->misure();
     QVERIFY(!etichette.isEmpty());
     esporta(chain);
     const QList<OdDbMText*> scritti = di<OdDbMText>(m_db.get());

@@ -498,11 +498,8 @@ void TestLabelGraphics::dimensionLookPaintsAsItsLabel()
     dimension->addLabels();
     if (merged)
         dimension->setColorItem(colour);
-    LabelGraphics* label = nullptr;
-    for (QGraphicsItem* child : dimension->childItems()) {
-        if (child->type() == LabelGraphics::Type)
-            label = static_cast<LabelGraphics*>(child);
-    }
+    const QList<LabelGraphics*> labels = dimension->misure();
+    LabelGraphics* label = labels.value(labels.size() - 1);
     QVERIFY(label);
     const QImage asItem = render(label);
     QVERIFY(!blank(asItem));

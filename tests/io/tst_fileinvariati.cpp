@@ -92,10 +92,7 @@ void testiQuoteModificati(MainWindow& w)
                 continue;
             dimension->setColorItem(QColor(180, 20, 40));
             bool first = true;
-            for (QGraphicsItem* child : dimension->childItems()) {
-                auto* label = qgraphicsitem_cast<LabelGraphics*>(child);
-                if (!label)
-                    continue;
+            for (LabelGraphics* label : dimension->misure()) {
                 if (first) {
                     QTextCursor cursor(label->document());
                     cursor.movePosition(QTextCursor::End);

@@ -4,6 +4,7 @@
 
 #include "core/globaliunit.h"
 #include "elements/ctipotxtrec.h"
+#include "elements/misurequota.h"
 
 QString finituraElemento(const QGraphicsItem* item)
 {
@@ -11,6 +12,9 @@ QString finituraElemento(const QGraphicsItem* item)
     for (const QGraphicsItem* child : item->childItems()) {
         grips += child->type() == QGraphicsItem::UserType + TYPE_HANDLE;
         labels += child->type() == QGraphicsItem::UserType + TYPE_LABEL && child->isVisible();
+        // A chain's measures held as records, painted by it.
+        if (child->type() == MisureQuota::Type && child->isVisible())
+            labels += static_cast<const MisureQuota*>(child)->misure().size();
     }
     QString out = QStringLiteral("grips %1 labels %2").arg(grips > 0).arg(labels);
     if (auto* text = qgraphicsitem_cast<const CTipoTxtRec*>(item))

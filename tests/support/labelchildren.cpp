@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "elements/ctipoquoterec.h"
 #include "elements/labelgraphics.h"
 #include "elements/mymarkergraphicitem.h"
 
@@ -23,6 +24,9 @@ QList<T*> childrenByIndex(const QGraphicsItem* item)
 
 QList<LabelGraphics*> labelsOf(const QGraphicsItem* item)
 {
+    // A chain's measures stand as items once asked for.
+    if (const auto* chain = qgraphicsitem_cast<const CTipoQuoteRec*>(item))
+        chain->misure();
     return childrenByIndex<LabelGraphics>(item);
 }
 
