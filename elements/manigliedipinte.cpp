@@ -179,7 +179,12 @@ void ManiglieDipinte::disegna(QPainter* painter, const QGraphicsItem* item, cons
     const auto meetsPart = [&parts](const QRectF& r) {
         return parts.empty() || std::any_of(parts.cbegin(), parts.cend(), [&r](const QRectF& p) { return meets(r, p); });
     };
-    painter->save();
+    // Only these four change: set back by hand, which costs a fraction of a
+    // save and restore of the whole state, once for each selected element.
+    const QTransform world = painter->worldTransform();
+    const qreal opacityWas = painter->opacity();
+    const QPen pen = painter->pen();
+    const QBrush brush = painter->brush();
     painter->setOpacity(opacity);
     bool scaled = false;
     QPointF scale;
@@ -208,7 +213,10 @@ void ManiglieDipinte::disegna(QPainter* painter, const QGraphicsItem* item, cons
         SegnoManiglia::disegnaInPixel(painter, rect, d.indice, d.indice == 0 && !tracingOpening,
                                       SegnoManiglia::penna(d.stile), SegnoManiglia::pennello(d.stile), number);
     }
-    painter->restore();
+    painter->setWorldTransform(world);
+    painter->setOpacity(opacityWas);
+    painter->setPen(pen);
+    painter->setBrush(brush);
 }
 
 QRectF ManiglieDipinte::area(const QGraphicsItem* item)
