@@ -368,12 +368,9 @@ void FloorPaintEffect::repaintSpread(const QList<QRectF>& areas)
     // change of anything else nearby (the cursor's axes, a neighbour)
     // reports its own area, which the toolkit repaints by itself.
     QVector<QRectF> trees;
-    std::vector<QGraphicsItem*> near;
-    m_spread.near(areas, near);
-    for (QGraphicsItem* element : near) {
-        const SpreadTable::Spread& spread = m_spread.value(element);
+    m_spread.takeNear(areas, [&](QGraphicsItem*, const SpreadTable::Spread& spread) {
         const QRectF& own = spread.own;
-        const QRectF tree = spread.tree;
+        const QRectF& tree = spread.tree;
         bool met = false;
         bool covered = false;
         int looked = 0;
@@ -406,19 +403,16 @@ void FloorPaintEffect::repaintSpread(const QList<QRectF>& areas)
             }
         }
         if (!met)
-            continue;
+            return false;
         // Repainted once: the next paint records the tree anew.
         if (!covered)
             trees.append(tree);
         // The grips an element draws follow its change where no item of
         // theirs reports it: where they are now is repainted too.
-        if (const auto drawn = m_gripsDrawn.constFind(element); drawn != m_gripsDrawn.cend()) {
-            if (auto* live = dynamic_cast<QGraphicsItem*>(drawn->data()); live && ManiglieDipinte::mostrate(live))
-                trees.append(live->mapRectToScene(ManiglieDipinte::area(live)));
-            m_gripsDrawn.remove(element);
-        }
-        m_spread.remove(element);
-    }
+        if (auto* live = dynamic_cast<QGraphicsItem*>(spread.grips.data()); live && ManiglieDipinte::mostrate(live))
+            trees.append(live->mapRectToScene(ManiglieDipinte::area(live)));
+        return true;
+    });
     if (trees.isEmpty())
         return;
     const QList<QGraphicsView*> views = m_scene->views();
@@ -841,7 +835,8 @@ void FloorPaintEffect::paintElement(Pass& pass, QGraphicsItem* element, qreal fl
 {
     pass.drawn = QRectF();
     paintItem(pass, element, floorOpacity, false);
-    if (pass.drawn.isEmpty() || (element->childItems().isEmpty() && !ManiglieDipinte::mostrate(element)))
+    const bool grips = ManiglieDipinte::mostrate(element);
+    if (pass.drawn.isEmpty() || (element->childItems().isEmpty() && !grips))
         return;
     // Children reaching past their element (labels, grips, a dimension's
     // texts), and the grips it draws, are not repainted where they were when
@@ -855,14 +850,11 @@ void FloorPaintEffect::paintElement(Pass& pass, QGraphicsItem* element, qreal fl
     // stands for it. As a point, any change round that point (the origin's
     // mark at a click) held it, and every object's tree was repainted.
     const QRectF own = box.isNull() ? element->mapRectToScene(element->childrenBoundingRect()) : box;
-    m_gripsDrawn.remove(element);
     if (box.contains(tree)) {
         m_spread.remove(element);
         return;
     }
-    m_spread.insert(element, SpreadTable::Spread{tree, own});
-    if (ManiglieDipinte::mostrate(element))
-        m_gripsDrawn.insert(element, CTipiElementi::di(element));
+    m_spread.insert(element, SpreadTable::Spread{tree, own, grips ? CTipiElementi::di(element) : nullptr});
 }
 
 void FloorPaintEffect::drawRun(Pass& pass, LineRun& run)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QGraphicsEffect>
-#include <QHash>
 #include <QPointer>
 #include <QRectF>
 #include <QRegion>
@@ -144,11 +143,9 @@ private:
     bool m_gridQueued = false;
     void queueGrid();
     // Where an element's painted tree reached past its own box, with that
-    // box, in scene coordinates, as they were painted.
+    // box, in scene coordinates, as they were painted, and whether it drew
+    // grips of its own.
     SpreadTable m_spread;
-    // Of those, the elements that drew grips of their own, guarded: a key
-    // may stand for an element freed since, and is never followed.
-    QHash<const QGraphicsItem*, QPointer<QObject>> m_gripsDrawn;
     QPointer<QGraphicsScene> m_scene;
     // The part of the floor a Strato lets its paints take in.
     struct ParteStrato

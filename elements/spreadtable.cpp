@@ -75,7 +75,12 @@ void SpreadTable::insert(QGraphicsItem* element, const Spread& spread)
 {
     auto found = m_entries.find(element);
     if (found != m_entries.end()) {
-        found->spread = spread;
+        found->spread.tree = spread.tree;
+        found->spread.own = spread.own;
+        // A guard made again only for another object: a repaint of a
+        // selected floor brings each element's own again.
+        if (found->spread.grips.data() != spread.grips.data())
+            found->spread.grips = spread.grips;
         const quint64 cell = cellOf(spread.own);
         if (cell != found->cell) {
             unfile(element, found->cell);
@@ -105,16 +110,54 @@ void SpreadTable::remove(QGraphicsItem* element)
 
 void SpreadTable::near(const QList<QRectF>& areas, std::vector<QGraphicsItem*>& out) const
 {
-    out.clear();
-    auto everything = [&] {
-        out.reserve(size_t(m_entries.size()));
-        for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it)
-            out.push_back(it.key());
-    };
-    if (m_cells.isEmpty() || m_entries.size() < 64) {
-        everything();
+    if (filedNear(areas, out))
+        return;
+    out.reserve(size_t(m_entries.size()));
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it)
+        out.push_back(it.key());
+}
+
+void SpreadTable::takeNear(const QList<QRectF>& areas,
+                           const std::function<bool(QGraphicsItem*, const Spread&)>& take)
+{
+    std::vector<QGraphicsItem*> near;
+    if (filedNear(areas, near)) {
+        for (QGraphicsItem* element : near) {
+            const auto found = m_entries.find(element);
+            if (found != m_entries.end() && take(element, found->spread)) {
+                unfile(element, found->cell);
+                m_entries.erase(found);
+            }
+        }
         return;
     }
+    // Every element, in the table's own order: letting go of a selected
+    // floor takes most of them out, which is no lookup each.
+    std::vector<std::pair<QGraphicsItem*, quint64>> taken;
+    for (auto it = m_entries.begin(); it != m_entries.end();) {
+        if (take(it.key(), it->spread)) {
+            taken.emplace_back(it.key(), it->cell);
+            it = m_entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (m_entries.isEmpty()) {
+        m_cells.clear();
+        m_builtFor = 0;
+    } else if (taken.size() * 4 > size_t(m_entries.size())) {
+        rebuild();
+    } else {
+        for (const auto& [element, cell] : taken)
+            unfile(element, cell);
+    }
+}
+
+bool SpreadTable::filedNear(const QList<QRectF>& areas, std::vector<QGraphicsItem*>& out) const
+{
+    out.clear();
+    if (m_cells.isEmpty() || m_entries.size() < 64)
+        return false;
     // An area holds a box, but for the rounding the repaint allows, only if
     // it holds its centre: the areas are widened by ten times that.
     struct Span
@@ -132,10 +175,8 @@ void SpreadTable::near(const QList<QRectF>& areas, std::vector<QGraphicsItem*>& 
         const Span s{cellIndex(area.left() - e, m_cell), cellIndex(area.top() - e, m_cell),
                      cellIndex(area.right() + e, m_cell), cellIndex(area.bottom() + e, m_cell)};
         cells += (qreal(s.x1 - s.x0) + 1) * (qreal(s.y1 - s.y0) + 1);
-        if (!(cells <= m_entries.size())) {
-            everything();
-            return;
-        }
+        if (!(cells <= m_entries.size()))
+            return false;
         spans.push_back(s);
     }
     QSet<quint64> visited;
@@ -151,4 +192,5 @@ void SpreadTable::near(const QList<QRectF>& areas, std::vector<QGraphicsItem*>& 
             }
         }
     }
+    return true;
 }

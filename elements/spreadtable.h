@@ -2,9 +2,11 @@
 
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QRectF>
 #include <QVector>
 
+#include <functional>
 #include <vector>
 
 class QGraphicsItem;
@@ -20,6 +22,9 @@ public:
     {
         QRectF tree;
         QRectF own;
+        // The element's object when it drew grips of its own, guarded: a key
+        // may stand for an element freed since, and is never followed.
+        QPointer<QObject> grips;
     };
 
     bool isEmpty() const { return m_entries.isEmpty(); }
@@ -33,6 +38,9 @@ public:
     // The elements whose own box may lie within one of areas: those filed
     // near them, or all of them where looking near would cost more.
     void near(const QList<QRectF>& areas, std::vector<QGraphicsItem*>& out) const;
+    // Hands each of those to take with its spread; the ones it answers true
+    // for leave the table. take must not change the table.
+    void takeNear(const QList<QRectF>& areas, const std::function<bool(QGraphicsItem*, const Spread&)>& take);
 
 private:
     struct Entry
@@ -44,6 +52,9 @@ private:
     quint64 cellOf(const QRectF& own) const { return cellOf(own.center().x(), own.center().y()); }
     void file(QGraphicsItem* element, quint64 cell);
     void unfile(QGraphicsItem* element, quint64 cell);
+    // Those filed near areas into out; false, with nothing in out, where
+    // all of them are to be looked at.
+    bool filedNear(const QList<QRectF>& areas, std::vector<QGraphicsItem*>& out) const;
     // Files every entry again, in cells about the size of their boxes.
     void rebuild();
 

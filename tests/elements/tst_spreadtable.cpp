@@ -29,13 +29,13 @@ struct Floor
     {
         items.push_back(std::make_unique<QGraphicsLineItem>());
         QGraphicsItem* item = items.back().get();
-        table.insert(item, {box.adjusted(-5, -5, 5, 5), box});
+        table.insert(item, {box.adjusted(-5, -5, 5, 5), box, nullptr});
         own.insert(item, box);
         return item;
     }
     void move(QGraphicsItem* item, const QRectF& box)
     {
-        table.insert(item, {box.adjusted(-5, -5, 5, 5), box});
+        table.insert(item, {box.adjusted(-5, -5, 5, 5), box, nullptr});
         own.insert(item, box);
     }
     void remove(QGraphicsItem* item)
@@ -81,6 +81,9 @@ private slots:
     void findsWhatAnAreaHolds();
     void movedAndRemoved();
     void boxesWithoutMeasure();
+    void takenNear_data();
+    void takenNear();
+    void gripsGuarded();
 };
 
 void TestSpreadTable::findsWhatAnAreaHolds_data()
@@ -166,6 +169,80 @@ void TestSpreadTable::boxesWithoutMeasure()
     for (QGraphicsItem* item : {wide, none, far})
         f.remove(item);
     QCOMPARE(f.table.size(), 1000);
+}
+
+void TestSpreadTable::takenNear_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QList<QRectF>>("areas");
+    // Every step-th element handed over is taken (0: none).
+    QTest::addColumn<int>("step");
+    const QList<QRectF> all{QRectF(-1e6, -1e6, 2e6, 2e6)};
+    const QList<QRectF> row{QRectF(-10, 4990, 10020, 30)};
+    QTest::newRow("all of a floor, all taken") << 10000 << all << 1;
+    QTest::newRow("all of a floor, one in two taken") << 10000 << all << 2;
+    QTest::newRow("all of a floor, one in a hundred taken") << 10000 << all << 100;
+    QTest::newRow("all of a floor, none taken") << 10000 << all << 0;
+    QTest::newRow("a row, all taken") << 10000 << row << 1;
+    QTest::newRow("a few elements, all taken") << 10 << all << 1;
+}
+
+void TestSpreadTable::takenNear()
+{
+    QFETCH(int, count);
+    QFETCH(QList<QRectF>, areas);
+    QFETCH(int, step);
+    Floor f;
+    fill(f, count);
+    std::vector<QGraphicsItem*> near = f.near(areas);
+    std::vector<QGraphicsItem*> handed;
+    int seen = 0;
+    f.table.takeNear(areas, [&](QGraphicsItem* element, const SpreadTable::Spread& spread) {
+        handed.push_back(element);
+        // Each with its own spread.
+        if (spread.own != f.own.value(element))
+            return false;
+        const bool take = step > 0 && seen++ % step == 0;
+        if (take)
+            f.own.remove(element);
+        return take;
+    });
+    std::sort(near.begin(), near.end());
+    std::sort(handed.begin(), handed.end());
+    QVERIFY(near == handed);
+    QCOMPARE(f.table.size(), f.own.size());
+    // What stays is found as before: near every one of its boxes, and
+    // nothing taken.
+    const int every = std::max(1, int(f.own.size()) / 50);
+    int at = 0;
+    for (auto it = f.own.cbegin(); it != f.own.cend(); ++it) {
+        if (at++ % every == 0)
+            QVERIFY(f.nearHoldsAll({it.value()}));
+    }
+    const std::vector<QGraphicsItem*> left = f.near({QRectF(-1e6, -1e6, 2e6, 2e6)});
+    for (QGraphicsItem* item : left)
+        QVERIFY(f.own.contains(item));
+}
+
+void TestSpreadTable::gripsGuarded()
+{
+    // The object an element drew grips for is kept with its spread, and
+    // known to be gone once it is freed.
+    Floor f;
+    fill(f, 200);
+    QGraphicsItem* item = f.own.key(QRectF(500, 100, 40, 10));
+    QVERIFY(item);
+    auto owner = std::make_unique<QObject>();
+    const QRectF box(500, 100, 40, 10);
+    f.table.insert(item, {box.adjusted(-5, -5, 5, 5), box, owner.get()});
+    QCOMPARE(f.table.value(item).grips.data(), owner.get());
+    f.table.insert(item, {box.adjusted(-6, -6, 6, 6), box, owner.get()});
+    QCOMPARE(f.table.value(item).grips.data(), owner.get());
+    QCOMPARE(f.table.value(item).tree, box.adjusted(-6, -6, 6, 6));
+    owner.reset();
+    QVERIFY(f.table.value(item).grips.isNull());
+    f.table.insert(item, {box.adjusted(-5, -5, 5, 5), box, nullptr});
+    QVERIFY(f.table.value(item).grips.isNull());
 }
 
 QTEST_MAIN(TestSpreadTable)
