@@ -481,6 +481,9 @@ bool StreamIO::misuraValida(const QRectF& rect)
 
 bool StreamIO::misuraValida(const QTransform& t)
 {
+    // Most elements have none: the identity passes every check below.
+    if (t == QTransform())
+        return true;
     for (const double v : {t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(), t.m32(), t.m33()}) {
         if (!misuraValida(v))
             return false;

@@ -572,21 +572,39 @@ void CTipoSegRec::deserialize(QDataStream& in)
     }
 
     l = lineaLetta(l);
-    // Unchanged when already so: the pen the reader shares stays shared.
-    if (!p.isCosmetic())
-        p.setCosmetic(true);
     // Segments read one after another with one pen share it: a drawing's
     // thousands of lines of one pen then hold one, and the paint's runs tell
-    // it at a glance.
+    // it at a glance. The pen the reader gave last, made cosmetic, is the
+    // one kept: no copy of it is made and compared again. (A texture's
+    // pixmap must not outlive the application in a static.)
+    static thread_local QPen s_lastRead;
     static thread_local QPen s_lastPen;
-    if (p == s_lastPen)
+    static thread_local bool s_readBefore = false;
+    const Qt::BrushStyle brush = p.brush().style();
+    const bool plain = brush != Qt::TexturePattern
+                       && !(brush >= Qt::LinearGradientPattern && brush <= Qt::ConicalGradientPattern);
+    if (plain && s_readBefore && p == s_lastRead) {
         p = s_lastPen;
-    else
-        s_lastPen = p;
+    } else {
+        s_readBefore = plain;
+        if (plain)
+            s_lastRead = p;
+        // Unchanged when already so: the pen the reader shares stays shared.
+        if (!p.isCosmetic())
+            p.setCosmetic(true);
+        if (p == s_lastPen)
+            p = s_lastPen;
+        else
+            s_lastPen = p;
+    }
     setPen(p);
     setLine(l);
     setPosNoSignal(position);
-    setTransform(t);
+    // The toolkit gives an item its transform's record at the first set,
+    // the identity's too, and keeps the identity it holds for an equal one:
+    // most segments have none.
+    if (t != QTransform() || transform() != QTransform())
+        setTransform(t);
     if (withOpacity)
         setOpacity(opacityValue);
 

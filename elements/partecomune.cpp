@@ -118,6 +118,16 @@ public:
     void lista(QVector<T>& list, qint64 minItemBytes)
     {
         const qint32 n = conta(minItemBytes);
+        if constexpr (std::is_same<T, bool>::value) {
+            // Most elements keep one flag there: a drawing of a million
+            // shares two lists rather than keeping a million.
+            if (n == 1) {
+                const bool value = booleano();
+                if (m_buono)
+                    list = ParteComune::listaDiUno(value);
+                return;
+            }
+        }
         list.clear();
         list.reserve(n);
         for (qint32 i = 0; i < n && m_buono; ++i)
