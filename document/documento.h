@@ -616,6 +616,8 @@ public:
     // Every element's thickness index taken again from its pen's width:
     // the first entry of that width, else the nearest. No undo step.
     void ricalcolaIndiciSpessori();
+    // The same for radice and all it holds alone.
+    void ricalcolaIndiciSpessori(QGraphicsItem* radice);
     // The table becomes tabella and the elements', hatch families' and
     // current thickness index i becomes nuovo[i]; the pens are set again.
     void rinumeraSpessori(const QVector<class CSpessoreLinee*>& tabella, const QVector<int>& nuovo);

@@ -694,6 +694,13 @@ QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool*
     QList<CTipoLucRec*> oldFloors;
     bool floorsSwapped = false;
     QGraphicsItem* last = nullptr;
+    // The floors whose thickness indices were taken from their pens while
+    // out of the scene, where a pen set costs the scene nothing.
+    QVector<QGraphicsItem*> conIndici;
+    const auto indiciFuoriScena = [window, &conIndici](QGraphicsItem* floor) {
+        window->ricalcolaIndiciSpessori(floor);
+        conIndici.append(floor);
+    };
     const bool read = [&]() -> bool {
         if (!sostituisciTipiLinea(in, window) || !sostituisciColori(in, window))
             return false;
@@ -743,7 +750,7 @@ QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool*
             passo(tr("Leggo Piano:%1 di %2").arg(i + 1).arg(n));
             QGraphicsItem* item = nullptr;
             QGraphicsItem* noParent = nullptr;
-            deSerializeGraphics(item, in, window, noParent);
+            deSerializeGraphics(item, in, window, noParent, indiciFuoriScena);
             CTipoLucRec* floor = qgraphicsitem_cast<CTipoLucRec*>(item);
             if (item && !floor) {
                 if (item->scene())
@@ -837,8 +844,14 @@ QGraphicsItem* CSerialize::loadGraphics(const QString& path, Scene* scene, bool*
         }
         before.liberaRiempimentiSostituiti(window);
         // The elements' thickness indices from their pens, against the
-        // document's own table.
-        window->ricalcolaIndiciSpessori();
+        // document's own table: those of the floors not done as they were
+        // read, and of the overlay.
+        for (CTipoLucRec* floor : qAsConst(window->mainHdl)) {
+            if (!conIndici.contains(floor))
+                window->ricalcolaIndiciSpessori(floor);
+        }
+        if (window->overlayLayer && !window->mainHdl.contains(window->overlayLayer))
+            window->ricalcolaIndiciSpessori(window->overlayLayer);
     } else {
         // Nothing of the document stays: the window is as it was.
         rimuoviPiani(floors);

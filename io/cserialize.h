@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QVector>
 
+#include <functional>
+
 #include "core/registrotipi.h"
 #include "core/streamio.h"
 
@@ -49,8 +51,12 @@ public:
 
     // One node of the item tree and, recursively, its children.
     static void serializeGraphics(QGraphicsItem* item, QDataStream& out);
+    // A sheet read with no parent leaves the scene while its elements are
+    // read; before it goes back, primaDellaScena is given it, for what costs
+    // less out of the scene.
     static void deSerializeGraphics(QGraphicsItem*& item, QDataStream& in, Documento* window,
-                                    QGraphicsItem*& parent);
+                                    QGraphicsItem*& parent,
+                                    const std::function<void(QGraphicsItem*)>& primaDellaScena = {});
     // The record of a node by the item's type code; the caller writes the code.
     static void SerializeTypeOut(QGraphicsItem* item, QDataStream& out);
     // Reads the code and the record and creates the item under parent. A

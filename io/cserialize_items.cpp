@@ -261,7 +261,8 @@ void CSerialize::SerializeTypeIn(QGraphicsItem*& item, QDataStream& in, Document
 }
 
 void CSerialize::deSerializeGraphics(QGraphicsItem*& item, QDataStream& in, Documento* window,
-                                     QGraphicsItem*& parent)
+                                     QGraphicsItem*& parent,
+                                     const std::function<void(QGraphicsItem*)>& primaDellaScena)
 {
     QGraphicsItem* node = nullptr;
     SerializeTypeIn(node, in, window, parent);
@@ -293,6 +294,8 @@ void CSerialize::deSerializeGraphics(QGraphicsItem*& item, QDataStream& in, Docu
         }
         leaveNesting(in);
     }
+    if (primaDellaScena && !parent && Kinds::hasTrait(node, Kinds::Sheet) && in.status() == QDataStream::Ok)
+        primaDellaScena(node);
     if (scene)
         scene->addItem(node);
 }

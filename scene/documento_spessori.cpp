@@ -145,24 +145,36 @@ void perOgniStrato(Documento* win, F f)
 
 } // namespace
 
-void Documento::ricalcolaIndiciSpessori()
+namespace {
+
+// What takes every item's thickness index again from its pen's width.
+auto indiciDaiPenne(Documento* win)
 {
-    const qreal k = pixelCm() / 28;
-    const int n = m_listSpessorePenne.size();
-    QVector<CSpessoreLinee*>* table = &m_listSpessorePenne;
-    const auto index = [&](const QPen& pen) {
-        const int i = utility::indexFromPen(pen, table, k, 0.01);
-        return i >= 0 && i < n ? i : -1;
-    };
-    perOgniElemento(this, [&](QGraphicsItem* item) {
+    return [win, k = win->pixelCm() / 28](QGraphicsItem* item) {
         // A low wall's thin pen says nothing of its own thickness.
         if (auto* wall = qgraphicsitem_cast<CTipoMurRec*>(item); wall && !wall->getAlto())
             return;
+        QVector<CSpessoreLinee*>* table = &win->m_listSpessorePenne;
+        const int n = table->size();
         conSpessore(item, [&](auto* element) {
-            if (const int i = index(element->pen()); i >= 0)
+            const int i = utility::indexFromPen(element->pen(), table, k, 0.01);
+            if (i >= 0 && i < n)
                 element->setPenSpessore(i);
         });
-    });
+    };
+}
+
+} // namespace
+
+void Documento::ricalcolaIndiciSpessori()
+{
+    perOgniElemento(this, indiciDaiPenne(this));
+}
+
+void Documento::ricalcolaIndiciSpessori(QGraphicsItem* radice)
+{
+    auto f = indiciDaiPenne(this);
+    perOgniDiscendente(radice, f);
 }
 
 void Documento::rinumeraSpessori(const QVector<CSpessoreLinee*>& tabella, const QVector<int>& nuovo)

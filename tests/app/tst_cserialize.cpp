@@ -35,6 +35,7 @@
 #include "scene/scene.h"
 #include "styles/cmatmetalosp.h"
 #include "styles/cspessorelinee.h"
+#include "styles/pennastile.h"
 #include "styles/ctipofillimage.h"
 #include "styles/ctipolinea.h"
 #include "styles/ctipomateriale.h"
@@ -171,6 +172,7 @@ private slots:
     void plainItemsKeepStreamAligned();
     void pointWithoutParentJoinsScene();
     void thinThicknessReadsAsZero();
+    void thicknessIndicesFromPens();
     void replacedFloorsLeaveNoUndo();
     void seriesGates_data();
     void seriesGates();
@@ -879,6 +881,54 @@ void TestCSerialize::thinThicknessReadsAsZero()
     // A material count of 0 still gives the empty slot 0.
     QCOMPARE(target.materiale.size(), 1);
     QCOMPARE(target.numMateriali, 1);
+}
+
+void TestCSerialize::thicknessIndicesFromPens()
+{
+    // Segments on two floors whose pens have the widths of other entries
+    // than their indices, or of none: the read, which takes each index from
+    // its pen with the floor out of the scene, gives what the whole
+    // document's recompute gives.
+    MainWindow source;
+    QVERIFY(source.m_listSpessorePenne.size() >= 4);
+    QVector<CTipoSegRec*> segments;
+    const QVector<QGraphicsItem*> parents = {source.mainHdl.at(0), source.mainHdl.at(1)};
+    for (int p = 0; p < parents.size(); ++p) {
+        for (int entry : {3, 1, -1}) {
+            auto* seg = new CTipoSegRec(QLineF(10 * p, entry, 10 * p + 5, entry + 5), parents.at(p), &source);
+            int index = entry;
+            QPen pen = seg->pen();
+            pen.setWidthF(entry < 0 ? 123.25 : PennaStile::larghezzaSpessore(&source, index));
+            seg->setPen(pen);
+            segments.append(seg);
+        }
+    }
+    const QString file = path(QStringLiteral("spessori.vltc"));
+    QVERIFY(CSerialize::saveGraphics(file, &source));
+    source.ricalcolaIndiciSpessori();
+
+    MainWindow target;
+    bool ok = false;
+    CSerialize::loadGraphics(file, target.scene(), &ok);
+    QVERIFY(ok);
+    QVector<CTipoSegRec*> read;
+    for (CTipoLucRec* floor : {target.mainHdl.at(0), target.mainHdl.at(1)}) {
+        for (QGraphicsItem* child : floor->childItems()) {
+            if (auto* seg = qgraphicsitem_cast<CTipoSegRec*>(child))
+                read.append(seg);
+        }
+    }
+    QCOMPARE(read.size(), segments.size());
+    for (const CTipoSegRec* saved : qAsConst(segments)) {
+        const auto same = [saved](const CTipoSegRec* r) { return r->line() == saved->line(); };
+        const auto it = std::find_if(read.cbegin(), read.cend(), same);
+        QVERIFY(it != read.cend());
+        QCOMPARE((*it)->spessore(), saved->spessore());
+        QVERIFY((*it)->pen() == saved->pen());
+    }
+    // Saved with index 0, they are given the one of their widths.
+    QVERIFY(segments.at(0)->spessore() != 0);
+    QVERIFY(segments.at(4)->spessore() != 0);
 }
 
 void TestCSerialize::replacedFloorsLeaveNoUndo()
