@@ -778,6 +778,9 @@ bool FloorPaintEffect::paintRecorded(QPainter* painter, const QTransform& view, 
         painter->restore();
         return false;
     }
+    // A floor of plain segments is one run: its lines are kept once, not
+    // moved at every doubling.
+    run.lines.reserve(near.size());
     for (int i : near) {
         if (pivot >= 0 && m_children.stacksBelow(i, pivot) != strato.below)
             continue;
