@@ -1,5 +1,6 @@
 #include "elements/bandedlines.h"
 
+#include <QBrush>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -25,6 +26,11 @@ std::atomic<int> g_minimumLines{8192};
 constexpr int kMaxThreads = 8;
 // Rows per band at least: thinner bands repeat too many lines.
 constexpr int kMinBandRows = 48;
+// The same for pieces each drawn by itself, which are small: a band of
+// them costs little more than its rows.
+constexpr int kMinPieceRows = 12;
+// The fewest pieces worth the threads, in lines' least.
+constexpr int kPiecesPerLines = 4;
 
 std::mutex g_scratchInUse;
 std::vector<QImage> g_scratch;
@@ -39,49 +45,139 @@ struct Setup
     qreal opacity = 1;
     // The clip the engine cuts the lines to, in device pixels; none if null.
     QRect clip;
+    // The paint's own area on the device, given to each band's image.
+    QRegion system;
     // How far past its ends' rows a line's pixels may reach.
     qreal reach = 0;
 };
+
+// Rows [top, bottom) of target copied onto scratch, an image of its size,
+// painted there by paint on a painter in s's state, and copied back.
+template <typename Paint>
+void inBand(const Setup& s, int top, int bottom, QImage& scratch, const QBrush& brush, Paint paint)
+{
+    const int bytes = s.target->width() * 4;
+    for (int y = top; y < bottom; ++y)
+        std::memcpy(scratch.scanLine(y), s.target->constScanLine(y), size_t(bytes));
+    // Clipped to the paint's area while this band paints, and no longer:
+    // the image is kept for the next call.
+    const bool system = !s.system.isEmpty() && scratch.paintEngine();
+    if (system)
+        scratch.paintEngine()->setSystemClip(s.system);
+    {
+        QPainter p(&scratch);
+        p.setRenderHints(s.hints);
+        p.setCompositionMode(s.mode);
+        p.setOpacity(s.opacity);
+        if (!s.clip.isNull())
+            p.setClipRect(s.clip);
+        p.setWorldTransform(s.toDevice);
+        p.setBrush(brush);
+        p.setPen(s.pen);
+        paint(p);
+    }
+    if (system)
+        scratch.paintEngine()->setSystemClip(QRegion());
+    for (int y = top; y < bottom; ++y)
+        std::memcpy(const_cast<uchar*>(s.target->constScanLine(y)), scratch.constScanLine(y), size_t(bytes));
+}
 
 // Draws the lines that reach rows [top, bottom) of the target on scratch, an
 // image of the target's size, and copies those rows back.
 void drawBand(const Setup& s, const QLineF* lines, int count, int top, int bottom, QImage& scratch)
 {
-    const int bytes = s.target->width() * 4;
-    for (int y = top; y < bottom; ++y)
-        std::memcpy(scratch.scanLine(y), s.target->constScanLine(y), size_t(bytes));
-    QPainter p(&scratch);
-    p.setRenderHints(s.hints);
-    p.setCompositionMode(s.mode);
-    p.setOpacity(s.opacity);
-    if (!s.clip.isNull())
-        p.setClipRect(s.clip);
-    p.setWorldTransform(s.toDevice);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(s.pen);
-    // Handed on a few at a time: each line is drawn as if alone.
-    std::array<QLineF, 256> mine;
-    size_t held = 0;
-    const qreal from = top - s.reach;
-    const qreal to = bottom + s.reach;
-    for (int i = 0; i < count; ++i) {
-        const qreal y1 = s.toDevice.map(lines[i].p1()).y();
-        const qreal y2 = s.toDevice.map(lines[i].p2()).y();
-        // A line of coordinates no row holds goes to every band, where the
-        // engine does with it what it does with it alone.
-        if (std::max(y1, y2) < from || std::min(y1, y2) > to)
-            continue;
-        mine[held++] = lines[i];
-        if (held == mine.size()) {
-            p.drawLines(mine.data(), int(held));
-            held = 0;
+    inBand(s, top, bottom, scratch, QBrush(Qt::NoBrush), [&](QPainter& p) {
+        // Handed on a few at a time: each line is drawn as if alone.
+        std::array<QLineF, 256> mine;
+        size_t held = 0;
+        const qreal from = top - s.reach;
+        const qreal to = bottom + s.reach;
+        for (int i = 0; i < count; ++i) {
+            const qreal y1 = s.toDevice.map(lines[i].p1()).y();
+            const qreal y2 = s.toDevice.map(lines[i].p2()).y();
+            // A line of coordinates no row holds goes to every band, where
+            // the engine does with it what it does with it alone.
+            if (std::max(y1, y2) < from || std::min(y1, y2) > to)
+                continue;
+            mine[held++] = lines[i];
+            if (held == mine.size()) {
+                p.drawLines(mine.data(), int(held));
+                held = 0;
+            }
         }
+        if (held)
+            p.drawLines(mine.data(), int(held));
+    });
+}
+
+// The image the engine of painter writes to, when the bands can stand in
+// for it: a window's backing store or the image painted on, of 32 bits a
+// pixel, one to one.
+QImage* bandTarget(QPainter* painter)
+{
+    QPaintEngine* engine = painter ? painter->paintEngine() : nullptr;
+    if (!engine || engine->type() != QPaintEngine::Raster || !painter->device())
+        return nullptr;
+    QPaintDevice* device = engine->paintDevice();
+    if (!device || device->devType() != QInternal::Image)
+        return nullptr;
+    auto* target = static_cast<QImage*>(device);
+    if (target->isNull() || target->depth() != 32 || target->devicePixelRatioF() != 1
+        || painter->device()->devicePixelRatioF() != 1)
+        return nullptr;
+    return target;
+}
+
+// Each band's scratch image, kept from one call to the next: the first
+// touch of a fresh image's pages, with the threads running, cost a fifth
+// of a first paint. A call made while another holds them makes its own.
+class Scratch
+{
+public:
+    Scratch()
+        : m_held(g_scratchInUse, std::try_to_lock)
+    {
     }
-    if (held)
-        p.drawLines(mine.data(), int(held));
-    p.end();
-    for (int y = top; y < bottom; ++y)
-        std::memcpy(const_cast<uchar*>(s.target->constScanLine(y)), scratch.constScanLine(y), size_t(bytes));
+    // wanted images of target's size and format; null when there is no
+    // memory for them.
+    std::vector<QImage>* take(const QImage& target, int wanted)
+    {
+        std::vector<QImage>& scratch = m_held.owns_lock() ? g_scratch : m_own;
+        if (!scratch.empty()
+            && (scratch[0].size() != target.size() || scratch[0].format() != target.format()))
+            scratch.clear();
+        while (scratch.size() < size_t(wanted)) {
+            scratch.emplace_back(target.size(), target.format());
+            if (scratch.back().isNull()) {
+                scratch.clear();
+                return nullptr;
+            }
+        }
+        return &scratch;
+    }
+
+private:
+    std::unique_lock<std::mutex> m_held;
+    std::vector<QImage> m_own;
+};
+
+// band(b) for each b below wanted, on threads, the first here.
+template <typename Band>
+void onThreads(int wanted, Band band)
+{
+    std::vector<std::thread> workers;
+    int started = 1;
+    try {
+        for (; started < wanted; ++started)
+            workers.emplace_back(band, started);
+    } catch (const std::system_error&) {
+        // The bands no thread took are drawn here.
+    }
+    band(0);
+    for (int b = started; b < wanted; ++b)
+        band(b);
+    for (std::thread& worker : workers)
+        worker.join();
 }
 
 } // namespace
@@ -100,18 +196,10 @@ bool BandedLines::draw(QPainter* painter, const QLineF* lines, int count, const 
 {
     if (!painter || !lines || count < g_minimumLines)
         return false;
+    QImage* target = bandTarget(painter);
+    if (!target)
+        return false;
     QPaintEngine* engine = painter->paintEngine();
-    if (!engine || engine->type() != QPaintEngine::Raster || !painter->device())
-        return false;
-    // The image the engine writes to: a window's backing store, or the
-    // image painted on.
-    QPaintDevice* device = engine->paintDevice();
-    if (!device || device->devType() != QInternal::Image)
-        return false;
-    auto* target = static_cast<QImage*>(device);
-    if (target->isNull() || target->depth() != 32 || target->devicePixelRatioF() != 1
-        || painter->device()->devicePixelRatioF() != 1)
-        return false;
     // A clip of one rectangle is cut to alike on every band; any other
     // shape is left to the single call.
     if (painter->hasClipping() && clip.isNull())
@@ -156,35 +244,93 @@ bool BandedLines::draw(QPainter* painter, const QLineF* lines, int count, const 
         std::min({int(std::thread::hardware_concurrency()), kMaxThreads, rows.height() / kMinBandRows});
     if (wanted < 2)
         return false;
-    // Each band's scratch image, kept from one call to the next: the first
-    // touch of a fresh image's pages, with the threads running, cost a fifth
-    // of a first paint. A call made while another holds them makes its own.
-    std::unique_lock<std::mutex> held(g_scratchInUse, std::try_to_lock);
-    std::vector<QImage> own;
-    std::vector<QImage>& scratch = held.owns_lock() ? g_scratch : own;
-    if (!scratch.empty() && (scratch[0].size() != target->size() || scratch[0].format() != target->format()))
-        scratch.clear();
-    while (scratch.size() < size_t(wanted)) {
-        scratch.emplace_back(target->size(), target->format());
-        if (scratch.back().isNull()) {
-            scratch.clear();
-            return false;
-        }
-    }
+    Scratch held;
+    std::vector<QImage>* scratch = held.take(*target, wanted);
+    if (!scratch)
+        return false;
     auto bandRows = [&rows, wanted](int b) { return rows.top() + int(qint64(rows.height()) * b / wanted); };
-    auto band = [&](int b) { drawBand(s, lines, count, bandRows(b), bandRows(b + 1), scratch[size_t(b)]); };
-    std::vector<std::thread> workers;
-    int started = 1;
-    try {
-        for (; started < wanted; ++started)
-            workers.emplace_back(band, started);
-    } catch (const std::system_error&) {
-        // The bands no thread took are drawn here.
-    }
-    band(0);
-    for (int b = started; b < wanted; ++b)
-        band(b);
-    for (std::thread& worker : workers)
-        worker.join();
+    onThreads(wanted,
+              [&](int b) { drawBand(s, lines, count, bandRows(b), bandRows(b + 1), (*scratch)[size_t(b)]); });
+    return true;
+}
+
+void BandedLines::Band::setWorldTransform(const QTransform& t) const
+{
+    // As the painter puts its redirection after its world transform.
+    QTransform onImage = t;
+    onImage *= redirection;
+    painter->setWorldTransform(onImage);
+}
+
+bool BandedLines::drawBands(QPainter* painter, const QRectF& reach, int pieces,
+                            const std::function<void(const Band&)>& paint)
+{
+    // A piece costs more than a line of a run, but the threads' start and
+    // the rows' copies pay off only for many: below a few times the lines'
+    // least they may cost more than they save, on a busy machine the more.
+    if (!painter || pieces < kPiecesPerLines * qint64(g_minimumLines) || !reach.isValid())
+        return false;
+    QImage* target = bandTarget(painter);
+    // A clip the bands are not told of, or a window and viewport, are left
+    // to the one painter.
+    if (!target || painter->hasClipping() || painter->viewTransformEnabled())
+        return false;
+    const QRegion system = painter->paintEngine()->systemClip();
+    // What the painter adds after its world transform: a widget's place in
+    // its window's backing store.
+    painter->save();
+    painter->resetTransform();
+    const QTransform redirection = painter->deviceTransform();
+    painter->restore();
+    if (redirection.type() > QTransform::TxTranslate)
+        return false;
+    Setup s;
+    s.target = target;
+    s.pen = painter->pen();
+    s.toDevice = painter->deviceTransform();
+    s.hints = painter->renderHints();
+    s.mode = painter->compositionMode();
+    s.opacity = painter->opacity();
+    // Each band's image is clipped as the painter's: the lines are cut
+    // where the painter's are, and the area of several rectangles keeps
+    // their pixels alike.
+    s.system = system;
+    QRect rows = target->rect();
+    if (!system.isEmpty())
+        rows &= system.boundingRect();
+    // A thin line's pixels, antialiased, reach past its geometry by its
+    // width and a pixel; rounded, a pixel more.
+    constexpr qreal kPortata = 3;
+    const QRectF onImage = redirection.mapRect(reach).adjusted(-kPortata, -kPortata, kPortata, kPortata);
+    if (!std::isfinite(onImage.top()) || !std::isfinite(onImage.bottom()))
+        return false;
+    rows &= (QRectF(rows) & onImage).toAlignedRect();
+    // Nothing of it shows: the one painter would leave every pixel as is.
+    if (rows.isEmpty())
+        return true;
+    const int wanted =
+        std::min({int(std::thread::hardware_concurrency()), kMaxThreads, rows.height() / kMinPieceRows});
+    if (wanted < 2)
+        return false;
+    Scratch held;
+    std::vector<QImage>* scratch = held.take(*target, wanted);
+    if (!scratch)
+        return false;
+    const QBrush brush = painter->brush();
+    const QPointF offset(redirection.dx(), redirection.dy());
+    auto bandRows = [&rows, wanted](int b) { return rows.top() + int(qint64(rows.height()) * b / wanted); };
+    onThreads(wanted, [&](int b) {
+        const int top = bandRows(b);
+        const int bottom = bandRows(b + 1);
+        inBand(s, top, bottom, (*scratch)[size_t(b)], brush, [&](QPainter& p) {
+            Band band;
+            band.painter = &p;
+            band.redirection = redirection;
+            band.rows =
+                QRectF(QPointF(onImage.left(), top - kPortata), QPointF(onImage.right(), bottom + kPortata))
+                    .translated(-offset);
+            paint(band);
+        });
+    });
     return true;
 }

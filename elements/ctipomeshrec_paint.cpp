@@ -15,6 +15,7 @@
 
 #include "document/documento.h"
 #include "core/utility.h"
+#include "elements/bandedlines.h"
 #include "elements/recthandle.h"
 #include "elements/segnomaniglia.h"
 #include "document/scenadocumento.h"
@@ -665,17 +666,59 @@ void CTipoMeshRec::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWi
             // The triangles away from the area painted leave no pixel in it.
             const QRectF area = areaDaDipingere(painter);
             const int count = vertici.size();
-            for (const TipoTryMesh* t : qAsConst(triMesh)) {
-                const int* k = t->pointIndices;
+            // The triangles that meet the area, in their order, with their
+            // boxes. Reused: a large mesh has hundreds of thousands.
+            struct Cella
+            {
+                QRectF box;
+                int t;
+            };
+            static thread_local std::vector<Cella> reused;
+            // Named by reference: the bands' threads read this thread's.
+            std::vector<Cella>& cells = reused;
+            cells.clear();
+            QRectF reach;
+            for (int i = 0; i < triMesh.size(); ++i) {
+                const int* k = triMesh.at(i)->pointIndices;
+                QRectF box;
                 if (inRange(k, count)) {
                     const QPointF corner[3] = {vertici.at(k[0]), vertici.at(k[1]), vertici.at(k[2])};
-                    if (meets(boxOf(corner, 3), area))
-                        painter->drawPolygon(corner, 3, Qt::OddEvenFill);
-                    continue;
+                    box = boxOf(corner, 3);
+                } else {
+                    const QPolygonF triangle = angoliTriangolo(vertici, triMesh.at(i));
+                    if (triangle.isEmpty())
+                        continue;
+                    box = boxOf(triangle.constData(), triangle.size());
                 }
-                const QPolygonF triangle = angoliTriangolo(vertici, t);
-                if (!triangle.isEmpty() && meets(boxOf(triangle.constData(), triangle.size()), area))
-                    painter->drawPolygon(triangle, Qt::OddEvenFill);
+                if (!meets(box, area))
+                    continue;
+                cells.push_back({box, i});
+                reach |= box;
+            }
+            const auto triangle = [&](QPainter* on, int i) {
+                const int* k = triMesh.at(i)->pointIndices;
+                if (inRange(k, count)) {
+                    const QPointF corner[3] = {vertici.at(k[0]), vertici.at(k[1]), vertici.at(k[2])};
+                    on->drawPolygon(corner, 3, Qt::OddEvenFill);
+                } else {
+                    on->drawPolygon(angoliTriangolo(vertici, triMesh.at(i)), Qt::OddEvenFill);
+                }
+            };
+            // Many triangles of a hairline: on threads, band by band of the
+            // screen, each band the triangles that reach it.
+            const QTransform toLogical = painter->worldTransform();
+            const QTransform toItem = toLogical.inverted();
+            const bool banded = BandedLines::drawBands(painter, toLogical.mapRect(reach), int(cells.size()),
+                                                       [&](const BandedLines::Band& band) {
+                                                           const QRectF within = toItem.mapRect(band.rows);
+                                                           for (const Cella& c : cells) {
+                                                               if (meets(c.box, within))
+                                                                   triangle(band.painter, c.t);
+                                                           }
+                                                       });
+            if (!banded) {
+                for (const Cella& c : cells)
+                    triangle(painter, c.t);
             }
         } else {
             for (const RigaGridQObject* row : qAsConst(m_rigaGrid))

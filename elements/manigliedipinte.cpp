@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "document/documento.h"
 #include "document/scenadocumento.h"
+#include "elements/bandedlines.h"
 #include "elements/ctipielementi.h"
 #include "elements/elementkinds.h"
 #include "elements/figlielemento.h"
@@ -188,6 +190,17 @@ void ManiglieDipinte::disegna(QPainter* painter, const QGraphicsItem* item, cons
     painter->setOpacity(opacity);
     bool scaled = false;
     QPointF scale;
+    // The grips to paint, each with its transform to pixels about its
+    // place. Reused: a paint of a selected mesh holds a hundred thousand.
+    struct Segno
+    {
+        QTransform t;
+        int k;
+    };
+    static thread_local std::vector<Segno> reused;
+    // Named by reference: the bands' threads read this thread's.
+    std::vector<Segno>& marks = reused;
+    marks.clear();
     for (int k = 0; k < count; ++k) {
         const DescrizioneManiglia& d = grips[k];
         const QTransform toScene = translateOnly
@@ -208,10 +221,56 @@ void ManiglieDipinte::disegna(QPainter* painter, const QGraphicsItem* item, cons
         }
         QTransform t = toDevice;
         t.scale(scale.x(), scale.y());
-        painter->setWorldTransform(t);
-        const bool number = numbers && ((numbered && d.indice < 20) || (wall && d.indice < 2));
-        SegnoManiglia::disegnaInPixel(painter, rect, d.indice, d.indice == 0 && !tracingOpening,
-                                      SegnoManiglia::penna(d.stile), SegnoManiglia::pennello(d.stile), number);
+        marks.push_back({t, k});
+    }
+    const auto number = [&](const DescrizioneManiglia& d) {
+        return numbers && ((numbered && d.indice < 20) || (wall && d.indice < 2));
+    };
+    const auto dot = [&](const DescrizioneManiglia& d) { return d.indice == 0 && !tracingOpening; };
+    const auto paintMark = [&](QPainter* on, const Segno& m) {
+        const DescrizioneManiglia& d = grips[m.k];
+        SegnoManiglia::disegnaInPixel(on, rect, d.indice, dot(d), SegnoManiglia::penna(d.stile),
+                                      SegnoManiglia::pennello(d.stile), number(d));
+    };
+    // Those that draw only their square's outline, from the first after the
+    // last that writes its number, fills or has its dot, go on threads band
+    // by band (the others come first in the order of their indexes).
+    size_t outlines = marks.size();
+    while (outlines > 0) {
+        const DescrizioneManiglia& d = grips[marks[outlines - 1].k];
+        if (number(d) || dot(d) || SegnoManiglia::pennello(d.stile).style() != Qt::NoBrush)
+            break;
+        --outlines;
+    }
+    const size_t first = outlines;
+    for (size_t i = 0; i < first; ++i) {
+        painter->setWorldTransform(marks[i].t);
+        paintMark(painter, marks[i]);
+    }
+    // A square reaches from its place at most half its sides together
+    // (however its owner turns or shears it), and the outline's pixel.
+    const qreal half = (rect.width() + rect.height()) / 2 + 1;
+    QRectF reach;
+    for (size_t i = first; i < marks.size(); ++i) {
+        const QPointF at(marks[i].t.dx(), marks[i].t.dy());
+        reach |= QRectF(at.x() - half, at.y() - half, 2 * half, 2 * half);
+    }
+    const bool banded = marks.size() > first
+                        && BandedLines::drawBands(
+                            painter, reach, int(marks.size() - first), [&](const BandedLines::Band& band) {
+                                for (size_t i = first; i < marks.size(); ++i) {
+                                    const qreal y = marks[i].t.dy();
+                                    if (y + half < band.rows.top() || y - half > band.rows.bottom())
+                                        continue;
+                                    band.setWorldTransform(marks[i].t);
+                                    paintMark(band.painter, marks[i]);
+                                }
+                            });
+    if (!banded) {
+        for (size_t i = first; i < marks.size(); ++i) {
+            painter->setWorldTransform(marks[i].t);
+            paintMark(painter, marks[i]);
+        }
     }
     painter->setWorldTransform(world);
     painter->setOpacity(opacityWas);

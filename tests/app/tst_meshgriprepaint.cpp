@@ -5,13 +5,16 @@
 // screen equal a fresh full repaint of the view.
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QtTest>
 
+#include "elements/bandedlines.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomeshrec.h"
 #include "elements/manigliedipinte.h"
@@ -141,6 +144,7 @@ private:
     MainWindow* m_w = nullptr;
     CTipoMeshRec* m_mesh = nullptr;
     QString m_tag;
+    bool m_bands = false;
 };
 
 void TestMeshGripRepaint::check(const char* step, bool dragging)
@@ -148,8 +152,14 @@ void TestMeshGripRepaint::check(const char* step, bool dragging)
     settlePaint();
     QWidget* viewport = m_w->view()->viewport();
     const QImage before = shownPixels(viewport);
+    // Repainted by the one painter: what the bands drew must equal it.
+    const int minimum = BandedLines::minimumLines();
+    if (m_bands)
+        BandedLines::setMinimumLines(std::numeric_limits<int>::max());
     const QImage after = freshPixels(viewport);
-    const QString mismatch = pixelMismatch(before, after, QStringLiteral("meshgrip-%1-%2").arg(m_tag, step), step);
+    BandedLines::setMinimumLines(minimum);
+    const QString mismatch =
+        pixelMismatch(before, after, QStringLiteral("meshgrip-%1-%2").arg(m_tag, step), step);
     if (!mismatch.isEmpty())
         QFAIL(qPrintable(mismatch));
     if (dragging)
@@ -173,22 +183,36 @@ void TestMeshGripRepaint::gripDraggedUndoneRedone_data()
     QTest::addColumn<QPoint>("by");
     QTest::addColumn<int>("columns");
     QTest::addColumn<int>("rows");
+    // Every mesh of the view painted on threads, band by band, against a
+    // fresh repaint by the one painter.
+    QTest::addColumn<bool>("bands");
     constexpr int C = 30;
     constexpr int R = 20;
-    QTest::newRow("triangles, inside") << int(kTriMesh) << 7 << 11 << QPoint(9, -6) << C << R;
+    QTest::newRow("triangles, inside") << int(kTriMesh) << 7 << 11 << QPoint(9, -6) << C << R << false;
     // Past its neighbours: its triangles turn over.
-    QTest::newRow("triangles, across its neighbours") << int(kTriMesh) << 12 << 20 << QPoint(70, 45) << C << R;
+    QTest::newRow("triangles, across its neighbours")
+        << int(kTriMesh) << 12 << 20 << QPoint(70, 45) << C << R << false;
     // The outline's rectangle grows: the fill picture is made afresh.
-    QTest::newRow("triangles, out of the edge") << int(kTriMesh) << 0 << 15 << QPoint(5, -40) << C << R;
-    QTest::newRow("triangles, along the edge") << int(kTriMesh) << R << 9 << QPoint(12, -3) << C << R;
-    QTest::newRow("grid, inside") << int(kGridMesh) << 9 << 4 << QPoint(-8, 11) << C << R;
-    QTest::newRow("grid, across its neighbours") << int(kGridMesh) << 15 << 25 << QPoint(-50, -60) << C << R;
+    QTest::newRow("triangles, out of the edge")
+        << int(kTriMesh) << 0 << 15 << QPoint(5, -40) << C << R << false;
+    QTest::newRow("triangles, along the edge")
+        << int(kTriMesh) << R << 9 << QPoint(12, -3) << C << R << false;
+    QTest::newRow("grid, inside") << int(kGridMesh) << 9 << 4 << QPoint(-8, 11) << C << R << false;
+    QTest::newRow("grid, across its neighbours")
+        << int(kGridMesh) << 15 << 25 << QPoint(-50, -60) << C << R << false;
     // Past the points a mesh makes grip items for: it draws the grips.
     constexpr int LC = kLargeColumns;
     constexpr int LR = kLargeRows;
-    QTest::newRow("large triangles, inside") << int(kTriMesh) << 20 << 35 << QPoint(9, -6) << LC << LR;
-    QTest::newRow("large triangles, a corner out") << int(kTriMesh) << 0 << LC << QPoint(7, -9) << LC << LR;
-    QTest::newRow("large grid, across its neighbours") << int(kGridMesh) << 21 << 33 << QPoint(-50, -60) << LC << LR;
+    QTest::newRow("large triangles, inside")
+        << int(kTriMesh) << 20 << 35 << QPoint(9, -6) << LC << LR << false;
+    QTest::newRow("large triangles, a corner out")
+        << int(kTriMesh) << 0 << LC << QPoint(7, -9) << LC << LR << false;
+    QTest::newRow("large grid, across its neighbours")
+        << int(kGridMesh) << 21 << 33 << QPoint(-50, -60) << LC << LR << false;
+    QTest::newRow("large triangles, inside, on threads")
+        << int(kTriMesh) << 20 << 35 << QPoint(9, -6) << LC << LR << true;
+    QTest::newRow("large triangles, a corner out, on threads")
+        << int(kTriMesh) << 0 << LC << QPoint(7, -9) << LC << LR << true;
 }
 
 void TestMeshGripRepaint::gripDraggedUndoneRedone()
@@ -199,6 +223,12 @@ void TestMeshGripRepaint::gripDraggedUndoneRedone()
     QFETCH(QPoint, by);
     QFETCH(int, columns);
     QFETCH(int, rows);
+    QFETCH(bool, bands);
+    m_bands = bands;
+    const int minimum = BandedLines::minimumLines();
+    const auto restore = qScopeGuard([minimum] { BandedLines::setMinimumLines(minimum); });
+    if (bands)
+        BandedLines::setMinimumLines(1);
     m_tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
     m_tag.remove(QLatin1Char(','));
 

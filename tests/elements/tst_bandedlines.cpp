@@ -2,6 +2,7 @@
 #include <QLineF>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPolygonF>
 #include <QRandomGenerator>
 #include <QRegion>
 #include <QtTest>
@@ -72,6 +73,86 @@ private:
         image.paintEngine()->setSystemClip(QRegion());
     }
 
+    // Small triangles, some across the image and past it, in the
+    // coordinates scaledPieces() maps; or squares' places in pixels.
+    static std::vector<QPolygonF> somePieces()
+    {
+        std::vector<QPolygonF> pieces;
+        QRandomGenerator rng(5);
+        for (int i = 0; i < 4000; ++i) {
+            const QPointF a(rng.bounded(180.0) - 10, rng.bounded(130.0) - 10);
+            const qreal reach = i % 80 == 0 ? 300 : 4;
+            QPolygonF triangle;
+            triangle << a;
+            for (int k = 0; k < 2; ++k)
+                triangle << a + QPointF(rng.bounded(2 * reach) - reach, rng.bounded(2 * reach) - reach);
+            pieces.push_back(triangle);
+        }
+        return pieces;
+    }
+
+    static QTransform scaledPieces() { return QTransform::fromTranslate(7.25, 3.5).scale(2.5, 2.5); }
+
+    // The pieces drawn by one painter, or on bands: triangles' outlines
+    // under the painter's transform, or squares each under its own, as a
+    // selected mesh paints its wire and its grips.
+    static void paintPieces(QImage& image, const QRegion& system, bool squares, qreal opacity,
+                            bool antialiased, bool banded, bool* drew = nullptr)
+    {
+        const std::vector<QPolygonF> pieces = somePieces();
+        image.paintEngine()->setSystemClip(system);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing, antialiased);
+        p.setOpacity(opacity);
+        QPen hair(QColor(200, 20, 20, 150), 0);
+        p.setPen(squares ? QPen(QColor(0, 0, 0, 100)) : hair);
+        p.setBrush(Qt::NoBrush);
+        const QTransform world = scaledPieces();
+        p.setWorldTransform(world);
+        // A square's transform: its place, a few turned.
+        const auto square = [](const QPolygonF& piece, int i) {
+            QTransform t =
+                QTransform::fromTranslate(piece.first().x() * 2.5 + 7.25, piece.first().y() * 2.5 + 3.5);
+            if (i % 7 == 0)
+                t.rotate(20);
+            return t;
+        };
+        const QRectF rect(-4, -4, 8, 8);
+        QRectF reach;
+        for (int i = 0; i < int(pieces.size()); ++i)
+            reach |= squares ? square(pieces[size_t(i)], i).mapRect(rect)
+                             : world.mapRect(pieces[size_t(i)].boundingRect());
+        const auto draw = [&](QPainter* on, const QRectF& rows, const BandedLines::Band* band) {
+            for (int i = 0; i < int(pieces.size()); ++i) {
+                const QPolygonF& piece = pieces[size_t(i)];
+                if (squares) {
+                    const QTransform t = square(piece, i);
+                    if (!t.mapRect(rect).intersects(rows))
+                        continue;
+                    if (band)
+                        band->setWorldTransform(t);
+                    else
+                        on->setWorldTransform(t);
+                    on->drawRect(rect);
+                } else if (world.mapRect(piece.boundingRect()).intersects(rows)) {
+                    on->drawPolygon(piece);
+                }
+            }
+        };
+        const QRectF everything(-1e9, -1e9, 2e9, 2e9);
+        const bool done =
+            banded
+            && BandedLines::drawBands(&p, reach, int(pieces.size()), [&](const BandedLines::Band& band) {
+                   draw(band.painter, band.rows, &band);
+               });
+        if (!banded)
+            draw(&p, everything, nullptr);
+        if (drew)
+            *drew = done;
+        p.end();
+        image.paintEngine()->setSystemClip(QRegion());
+    }
+
     static int differing(const QImage& a, const QImage& b)
     {
         int n = 0;
@@ -134,6 +215,70 @@ private slots:
         QVERIFY(drew);
         QVERIFY(one != background());
         QCOMPARE(differing(one, banded), 0);
+    }
+
+    void piecesSamePixelsAsOnePainter_data()
+    {
+        QTest::addColumn<bool>("squares");
+        QTest::addColumn<QRegion>("system");
+        QTest::addColumn<qreal>("opacity");
+        QTest::addColumn<bool>("antialiased");
+        const QRegion box(37, 61, 250, 173);
+        QTest::newRow("triangles") << false << QRegion() << qreal(1) << true;
+        QTest::newRow("triangles in a paint event's area, faded") << false << box << qreal(0.6) << true;
+        QTest::newRow("triangles aliased") << false << QRegion() << qreal(1) << false;
+        QTest::newRow("squares") << true << QRegion() << qreal(1) << true;
+        QTest::newRow("squares in a paint event's area, faded") << true << box << qreal(0.6) << true;
+        QTest::newRow("squares aliased") << true << box << qreal(1) << false;
+        // A paint of a few places apart: each band's image clipped alike.
+        const QRegion two = QRegion(20, 30, 120, 90) + QRegion(150, 100, 200, 60) + QRegion(60, 200, 30, 30);
+        QTest::newRow("triangles in an area of three rectangles") << false << two << qreal(1) << true;
+        QTest::newRow("squares in an area of three rectangles") << true << two << qreal(0.6) << true;
+    }
+
+    // Pieces each drawn by itself on threads, band by band: the pixels of
+    // the one painter, wherever a piece crosses a band's edge or the
+    // paint's.
+    void piecesSamePixelsAsOnePainter()
+    {
+        QFETCH(bool, squares);
+        QFETCH(QRegion, system);
+        QFETCH(qreal, opacity);
+        QFETCH(bool, antialiased);
+        QImage one = background();
+        QImage banded = background();
+        paintPieces(one, system, squares, opacity, antialiased, false);
+        bool drew = false;
+        paintPieces(banded, system, squares, opacity, antialiased, true, &drew);
+        QVERIFY(drew);
+        QVERIFY(one != background());
+        QCOMPARE(differing(one, banded), 0);
+    }
+
+    // A painter that clips, or too few pieces, are left to the one painter.
+    void piecesLeftToOnePainter_data()
+    {
+        QTest::addColumn<bool>("clipped");
+        QTest::addColumn<int>("minimum");
+        QTest::newRow("a clip") << true << 1;
+        QTest::newRow("too few pieces") << false << 100000;
+    }
+
+    void piecesLeftToOnePainter()
+    {
+        QFETCH(bool, clipped);
+        QFETCH(int, minimum);
+        BandedLines::setMinimumLines(minimum);
+        int called = 0;
+        QImage image = background();
+        QPainter p(&image);
+        if (clipped)
+            p.setClipRect(QRect(10, 10, 200, 200));
+        QVERIFY(!BandedLines::drawBands(&p, QRectF(0, 0, 400, 300), 10000,
+                                        [&called](const BandedLines::Band&) { ++called; }));
+        p.end();
+        QCOMPARE(called, 0);
+        QCOMPARE(image, background());
     }
 
     // The bands' scratch images are kept from one call to the next: images
