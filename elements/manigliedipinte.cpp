@@ -145,9 +145,11 @@ void ManiglieDipinte::senzaOggetto(const QGraphicsItem* item, QVector<Descrizion
                   out.end());
     }
     // The toolkit stacks children by height, then in the order they came:
-    // the kinds make their grips in the order of their indexes.
-    std::stable_sort(out.begin(), out.end(),
-                     [](const DescrizioneManiglia& a, const DescrizioneManiglia& b) { return a.z < b.z; });
+    // the kinds make their grips in the order of their indexes. (Most have
+    // them at one height: a mesh's hundred thousand need no sorting.)
+    const auto lower = [](const DescrizioneManiglia& a, const DescrizioneManiglia& b) { return a.z < b.z; };
+    if (!std::is_sorted(out.cbegin(), out.cend(), lower))
+        std::stable_sort(out.begin(), out.end(), lower);
 }
 
 void ManiglieDipinte::disegna(QPainter* painter, const QGraphicsItem* item, const DescrizioneManiglia* grips,
@@ -287,10 +289,22 @@ QRectF ManiglieDipinte::area(const QGraphicsItem* item)
     if (grips.isEmpty())
         return QRectF();
     const QRectF painted = RectHandle::areaDipinta(item->scene(), item);
-    QRectF out;
-    for (const DescrizioneManiglia& d : grips)
-        out |= painted.translated(d.pos);
-    return out;
+    if (painted.isNull())
+        return QRectF();
+    // What each grip paints about its place, all together: the box of the
+    // places and the painted square's reach round it.
+    qreal left = grips.first().pos.x();
+    qreal right = left;
+    qreal top = grips.first().pos.y();
+    qreal bottom = top;
+    for (const DescrizioneManiglia& d : grips) {
+        left = std::min(left, d.pos.x());
+        right = std::max(right, d.pos.x());
+        top = std::min(top, d.pos.y());
+        bottom = std::max(bottom, d.pos.y());
+    }
+    return QRectF(QPointF(left + painted.left(), top + painted.top()),
+                  QPointF(right + painted.right(), bottom + painted.bottom()));
 }
 
 void ManiglieDipinte::faiEntro(CTipiElementi* element, const QRectF& area)

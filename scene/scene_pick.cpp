@@ -117,12 +117,23 @@ struct TreeQuery
     // they stack, each with its height.
     void grips(QGraphicsItem* item, QVector<std::pair<qreal, Scene::Trovato>>& found) const
     {
-        QVector<DescrizioneManiglia> drawn;
-        ManiglieDipinte::senzaOggetto(item, drawn);
-        if (drawn.isEmpty())
-            return;
         const QRectF box = RectHandle::daSchermo(item->scene(), item, SegnoManiglia::rettangolo());
         const QTransform own = item->sceneTransform();
+        // Only the grips whose places may lie near rect are described (a
+        // mesh has thousands): rect in the item's coordinates, widened by
+        // the box and a little for the rounding of the way back.
+        bool invertible = false;
+        const QRectF r = own.inverted(&invertible).mapRect(rect);
+        QRectF near;
+        if (invertible && r.isValid()) {
+            const qreal slack = 1e-6 * (box.width() + box.height() + r.width() + r.height());
+            near = QRectF(QPointF(r.left() - box.right() - slack, r.top() - box.bottom() - slack),
+                          QPointF(r.right() - box.left() + slack, r.bottom() - box.top() + slack));
+        }
+        QVector<DescrizioneManiglia> drawn;
+        ManiglieDipinte::senzaOggetto(item, drawn, near);
+        if (drawn.isEmpty())
+            return;
         for (const DescrizioneManiglia& d : qAsConst(drawn)) {
             if (rect.intersects(own.mapRect(box.translated(d.pos))))
                 found.append({d.z, Scene::Trovato{item, d.indice, own.map(d.pos)}});
