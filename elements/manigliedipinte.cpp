@@ -11,6 +11,7 @@
 
 #include "document/documento.h"
 #include "document/scenadocumento.h"
+#include "core/pertratti.h"
 #include "elements/bandedlines.h"
 #include "elements/ctipielementi.h"
 #include "elements/elementkinds.h"
@@ -20,6 +21,9 @@
 #include "elements/segnomaniglia.h"
 
 namespace {
+
+// The grips one thread looks over at least.
+constexpr std::uint64_t kSegniPerTratto = 16384;
 
 // Closed-interval overlap, as the floor's paint culls its items.
 bool meets(const QRectF& a, const QRectF& b)
@@ -190,8 +194,6 @@ void ManiglieDipinte::disegna(QPainter* painter, const QGraphicsItem* item, cons
     const QPen pen = painter->pen();
     const QBrush brush = painter->brush();
     painter->setOpacity(opacity);
-    bool scaled = false;
-    QPointF scale;
     // The grips to paint, each with its transform to pixels about its
     // place. Reused: a paint of a selected mesh holds a hundred thousand.
     struct Segno
@@ -203,27 +205,50 @@ void ManiglieDipinte::disegna(QPainter* painter, const QGraphicsItem* item, cons
     // Named by reference: the bands' threads read this thread's.
     std::vector<Segno>& marks = reused;
     marks.clear();
-    for (int k = 0; k < count; ++k) {
-        const DescrizioneManiglia& d = grips[k];
-        const QTransform toScene = translateOnly
-                                       ? QTransform::fromTranslate(own.dx() + d.pos.x(), own.dy() + d.pos.y())
-                                       : QTransform(own).translate(d.pos.x(), d.pos.y());
-        if (visible) {
-            const QRectF r = toScene.mapRect(box);
-            if (!meets(r, *visible) || !meetsPart(r))
+    const auto toSceneOf = [&](const DescrizioneManiglia& d) {
+        return translateOnly ? QTransform::fromTranslate(own.dx() + d.pos.x(), own.dy() + d.pos.y())
+                             : QTransform(own).translate(d.pos.x(), d.pos.y());
+    };
+    const auto shown = [&](const QTransform& toScene) {
+        if (!visible)
+            return true;
+        const QRectF r = toScene.mapRect(box);
+        return meets(r, *visible) && meetsPart(r);
+    };
+    // The scale to pixels follows the linear part alone, the same for
+    // every grip: that of the first shown.
+    int firstShown = 0;
+    while (firstShown < count && !shown(toSceneOf(grips[firstShown])))
+        ++firstShown;
+    if (firstShown == count) {
+        painter->restore();
+        return;
+    }
+    const QPointF scale = SegnoManiglia::scalaSchermo(toSceneOf(grips[firstShown]) * view);
+    // Thousands are looked at on the cores, each its own stretch of them,
+    // gathered in their order.
+    const std::uint64_t stretches = trattiPer(std::uint64_t(count - firstShown), kSegniPerTratto);
+    std::vector<std::vector<Segno>> found(stretches);
+    std::vector<QRectF> reached(stretches);
+    const auto lookOver = [&](std::uint64_t s, std::uint64_t begin, std::uint64_t end) {
+        // One stretch is the one loop it ever was, to the last bit of drawn.
+        std::vector<Segno>& mine = stretches == 1 ? marks : found[s];
+        QRectF& mineDrawn = stretches == 1 ? drawn : reached[s];
+        for (int k = firstShown + int(begin); k < firstShown + int(end); ++k) {
+            const QTransform toScene = toSceneOf(grips[k]);
+            if (!shown(toScene))
                 continue;
+            const QTransform toDevice = toScene * view;
+            mineDrawn |= toDevice.mapRect(painted);
+            QTransform t = toDevice;
+            t.scale(scale.x(), scale.y());
+            mine.push_back({t, k});
         }
-        const QTransform toDevice = toScene * view;
-        drawn |= toDevice.mapRect(painted);
-        // The scale to pixels follows the linear part alone, the same for
-        // every grip.
-        if (!scaled) {
-            scale = SegnoManiglia::scalaSchermo(toDevice);
-            scaled = true;
-        }
-        QTransform t = toDevice;
-        t.scale(scale.x(), scale.y());
-        marks.push_back({t, k});
+    };
+    perTratti(std::uint64_t(count - firstShown), stretches, lookOver);
+    for (std::uint64_t s = 0; s < stretches && stretches > 1; ++s) {
+        drawn |= reached[s];
+        marks.insert(marks.end(), found[s].cbegin(), found[s].cend());
     }
     const auto number = [&](const DescrizioneManiglia& d) {
         return numbers && ((numbered && d.indice < 20) || (wall && d.indice < 2));
