@@ -216,15 +216,12 @@ void ManiglieDipinte::disegna(QPainter* painter, const QGraphicsItem* item, cons
         return meets(r, *visible) && meetsPart(r);
     };
     // The scale to pixels follows the linear part alone, the same for
-    // every grip: that of the first shown.
+    // every grip: that of the first shown (none, when none shows).
     int firstShown = 0;
     while (firstShown < count && !shown(toSceneOf(grips[firstShown])))
         ++firstShown;
-    if (firstShown == count) {
-        painter->restore();
-        return;
-    }
-    const QPointF scale = SegnoManiglia::scalaSchermo(toSceneOf(grips[firstShown]) * view);
+    const QPointF scale =
+        firstShown < count ? SegnoManiglia::scalaSchermo(toSceneOf(grips[firstShown]) * view) : QPointF();
     // Thousands are looked at on the cores, each its own stretch of them,
     // gathered in their order.
     const std::uint64_t stretches = trattiPer(std::uint64_t(count - firstShown), kSegniPerTratto);
