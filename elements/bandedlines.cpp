@@ -161,6 +161,13 @@ private:
     std::vector<QImage> m_own;
 };
 
+// How many bands rows makes, each at least minRows high; under 2, none
+// is worth a thread.
+int bandePer(const QRect& rows, int minRows)
+{
+    return std::min({int(std::thread::hardware_concurrency()), kMaxThreads, rows.height() / minRows});
+}
+
 // band(b) for each b below wanted, on threads, the first here.
 template <typename Band>
 void onThreads(int wanted, Band band)
@@ -240,8 +247,7 @@ bool BandedLines::draw(QPainter* painter, const QLineF* lines, int count, const 
     if (!std::isfinite(s.reach))
         return false;
 
-    const int wanted =
-        std::min({int(std::thread::hardware_concurrency()), kMaxThreads, rows.height() / kMinBandRows});
+    const int wanted = bandePer(rows, kMinBandRows);
     if (wanted < 2)
         return false;
     Scratch held;
@@ -308,8 +314,7 @@ bool BandedLines::drawBands(QPainter* painter, const QRectF& reach, int pieces,
     // Nothing of it shows: the one painter would leave every pixel as is.
     if (rows.isEmpty())
         return true;
-    const int wanted =
-        std::min({int(std::thread::hardware_concurrency()), kMaxThreads, rows.height() / kMinPieceRows});
+    const int wanted = bandePer(rows, kMinPieceRows);
     if (wanted < 2)
         return false;
     Scratch held;
