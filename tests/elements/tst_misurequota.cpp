@@ -62,6 +62,7 @@ private slots:
     void readChainHoldsRecords();
     void olderLabelChildrenKeepTheirOrder();
     void changesReachTheRecords();
+    void copiesTakeTheirMeasures();
 
 private:
     CTipoQuoteRec* chain(const QPolygonF& points);
@@ -284,6 +285,29 @@ void TestMisureQuota::changesReachTheRecords()
     for (int i = 0; i < 2; ++i) {
         QCOMPARE(asRecords->testi().at(i).testo.trasformazione, asItems->testi().at(i).testo.trasformazione);
         QCOMPARE(asRecords->testi().at(i).testo.colore, asItems->testi().at(i).testo.colore);
+    }
+}
+
+// A copy holds its source's measures that show a text, as records, whether
+// the source held them as records or as items.
+void TestMisureQuota::copiesTakeTheirMeasures()
+{
+    CTipoQuoteRec* dimension = chain(QPolygonF({{0, 0}, {120, 0}, {250, 0}}));
+    dimension->addLabels();
+    dimension->misura(2)->setPlainText(QString());
+    for (bool asRecords : {true, false}) {
+        if (asRecords)
+            dimension->registraMisure();
+        else
+            dimension->misure();
+        QCOMPARE(dimension->misureRegistrate(), asRecords);
+        std::unique_ptr<CTipoQuoteRec> copy(static_cast<CTipoQuoteRec*>(dimension->newclone()));
+        QVERIFY(copy->misureRegistrate());
+        QCOMPARE(copy->testi().size(), 1);
+        QCOMPARE(copy->testi().at(0).testo.html, dimension->testi().at(0).testo.html);
+        QCOMPARE(copy->testi().at(0).testo.trasformazione, dimension->testi().at(0).testo.trasformazione);
+        QCOMPARE(copy->misura(1)->toPlainText(), dimension->misura(1)->toPlainText());
+        copy->setParentItem(nullptr);
     }
 }
 
