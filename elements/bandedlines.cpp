@@ -161,13 +161,6 @@ private:
     std::vector<QImage> m_own;
 };
 
-// How many bands rows makes, each at least minRows high; under 2, none
-// is worth a thread.
-int bandePer(const QRect& rows, int minRows)
-{
-    return std::min({int(std::thread::hardware_concurrency()), kMaxThreads, rows.height() / minRows});
-}
-
 // band(b) for each b below wanted, on threads, the first here.
 template <typename Band>
 void onThreads(int wanted, Band band)
@@ -185,6 +178,25 @@ void onThreads(int wanted, Band band)
         band(b);
     for (std::thread& worker : workers)
         worker.join();
+}
+
+// band(scratch, top, bottom) for each band of rows, each at least minRows
+// high, on threads, each drawing on a scratch image of target's size; false,
+// with nothing drawn, when the rows make fewer than two bands or no scratch
+// is to be had.
+template <typename Band>
+bool perBande(const QImage& target, const QRect& rows, int minRows, Band band)
+{
+    const int wanted = std::min({int(std::thread::hardware_concurrency()), kMaxThreads, rows.height() / minRows});
+    if (wanted < 2)
+        return false;
+    Scratch held;
+    std::vector<QImage>* scratch = held.take(target, wanted);
+    if (!scratch)
+        return false;
+    const auto bandRows = [&rows, wanted](int b) { return rows.top() + int(qint64(rows.height()) * b / wanted); };
+    onThreads(wanted, [&](int b) { band((*scratch)[size_t(b)], bandRows(b), bandRows(b + 1)); });
+    return true;
 }
 
 } // namespace
@@ -247,17 +259,8 @@ bool BandedLines::draw(QPainter* painter, const QLineF* lines, int count, const 
     if (!std::isfinite(s.reach))
         return false;
 
-    const int wanted = bandePer(rows, kMinBandRows);
-    if (wanted < 2)
-        return false;
-    Scratch held;
-    std::vector<QImage>* scratch = held.take(*target, wanted);
-    if (!scratch)
-        return false;
-    auto bandRows = [&rows, wanted](int b) { return rows.top() + int(qint64(rows.height()) * b / wanted); };
-    onThreads(wanted,
-              [&](int b) { drawBand(s, lines, count, bandRows(b), bandRows(b + 1), (*scratch)[size_t(b)]); });
-    return true;
+    return perBande(*target, rows, kMinBandRows,
+                    [&](QImage& scratch, int top, int bottom) { drawBand(s, lines, count, top, bottom, scratch); });
 }
 
 void BandedLines::Band::setWorldTransform(const QTransform& t) const
@@ -314,20 +317,10 @@ bool BandedLines::drawBands(QPainter* painter, const QRectF& reach, int pieces,
     // Nothing of it shows: the one painter would leave every pixel as is.
     if (rows.isEmpty())
         return true;
-    const int wanted = bandePer(rows, kMinPieceRows);
-    if (wanted < 2)
-        return false;
-    Scratch held;
-    std::vector<QImage>* scratch = held.take(*target, wanted);
-    if (!scratch)
-        return false;
     const QBrush brush = painter->brush();
     const QPointF offset(redirection.dx(), redirection.dy());
-    auto bandRows = [&rows, wanted](int b) { return rows.top() + int(qint64(rows.height()) * b / wanted); };
-    onThreads(wanted, [&](int b) {
-        const int top = bandRows(b);
-        const int bottom = bandRows(b + 1);
-        inBand(s, top, bottom, (*scratch)[size_t(b)], brush, [&](QPainter& p) {
+    return perBande(*target, rows, kMinPieceRows, [&](QImage& scratch, int top, int bottom) {
+        inBand(s, top, bottom, scratch, brush, [&](QPainter& p) {
             Band band;
             band.painter = &p;
             band.redirection = redirection;
@@ -337,5 +330,4 @@ bool BandedLines::drawBands(QPainter* painter, const QRectF& reach, int pieces,
             paint(band);
         });
     });
-    return true;
 }

@@ -155,8 +155,8 @@ private:
     // Points 1 .. n - 1 onto the base line from point 0 that mode gives.
     static QPolygonF proietta(QPolygonF points, tipoModoOperativo mode, double angle, double& direction);
     void setProjectedPoints(const QPolygonF& points, tipoModoOperativo mode, double angle);
-    // The live label children of index 1 .. n - 1.
-    QList<LabelGraphics*> etichette() const;
+    // Whether label measures one of its segments (index 1 .. n - 1).
+    bool diUnTratto(const LabelGraphics& label) const;
     // Its label children as they stand, none made.
     QList<LabelGraphics*> figliMisure() const;
     // Its measures as items, made from their records where it held them so.

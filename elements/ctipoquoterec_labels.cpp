@@ -61,15 +61,9 @@ QString CTipoQuoteRec::testoMisura(double length, const MyFormatter& format, int
     return QString();
 }
 
-QList<LabelGraphics*> CTipoQuoteRec::etichette() const
+bool CTipoQuoteRec::diUnTratto(const LabelGraphics& label) const
 {
-    QList<LabelGraphics*> out;
-    const int n = polygon().size();
-    for (LabelGraphics* label : misure()) {
-        if (label->index() >= 1 && label->index() <= n - 1)
-            out.append(label);
-    }
-    return out;
+    return label.index() >= 1 && label.index() <= polygon().size() - 1;
 }
 
 QString CTipoQuoteRec::testoSegmento(int i) const
@@ -143,13 +137,12 @@ void CTipoQuoteRec::misureInOggetti() const
     const QVector<MisureQuota::Misura> measures = self->misureInOrdine();
     delete m_registro;
     FigliElemento::removeChildLabels(self);
-    const int n = polygon().size();
     for (const MisureQuota::Misura& measure : measures) {
         auto* label = new LabelGraphics(self);
         label->setMyDocument(myDocument());
         MisureQuota::rifai(*label, measure);
         label->setSelectableMovable();
-        if (label->index() >= 1 && label->index() <= n - 1)
+        if (diUnTratto(*label))
             abilitaMisura(label);
     }
     // Held as records again once they are not used.
@@ -190,9 +183,8 @@ void CTipoQuoteRec::registraMisure()
 
 void CTipoQuoteRec::perMisura(bool inRange, const std::function<void(LabelGraphics*)>& change)
 {
-    const int n = polygon().size();
-    auto each = [inRange, n, &change](LabelGraphics* label) {
-        if (!inRange || (label->index() >= 1 && label->index() <= n - 1))
+    auto each = [this, inRange, &change](LabelGraphics* label) {
+        if (!inRange || diUnTratto(*label))
             change(label);
     };
     if (m_registro)
@@ -249,10 +241,9 @@ void CTipoQuoteRec::updateLabelsFont()
 
 void CTipoQuoteRec::laidOutAsRead(LabelGraphics& label) const
 {
-    const int n = polygon().size();
     label.setSelectableMovable();
     label.setMyDocument(myDocument());
-    if (label.index() >= 1 && label.index() <= n - 1) {
+    if (diUnTratto(label)) {
         label.setFont(m_font);
         abilitaMisura(&label);
         posizionaEtichetta(&label);
@@ -275,8 +266,7 @@ void CTipoQuoteRec::rimettiTesti(const QVector<TestoQuota>& texts)
 
 void CTipoQuoteRec::updateLabelFont(LabelGraphics* label)
 {
-    const int n = polygon().size();
-    if (!label || label->parentItem() != this || label->index() < 1 || label->index() > n - 1)
+    if (!label || label->parentItem() != this || !diUnTratto(*label))
         return;
     posizionaEtichetta(label);
     label->setSelectableMovable();
@@ -284,10 +274,9 @@ void CTipoQuoteRec::updateLabelFont(LabelGraphics* label)
 
 void CTipoQuoteRec::updateLabelsPosition()
 {
-    const int n = polygon().size();
-    perMisura(false, [this, n](LabelGraphics* label) {
+    perMisura(false, [this](LabelGraphics* label) {
         label->setPos(0, 0);
-        if (label->index() >= 1 && label->index() <= n - 1)
+        if (diUnTratto(*label))
             posizionaEtichetta(label);
     });
 }
