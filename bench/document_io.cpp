@@ -18,7 +18,10 @@
 // Then 20,000 dimension chains of three points, two measures each
 // (--dimensions N): save, fresh-process open and resident memory per chain,
 // beside the same number of three-point open polygons, the chain without
-// its measures and markers.
+// its measures and markers; then full repaints of the view over the chains
+// (the whole area, and zoomed in until their texts are 2 and 8 pixels
+// high), the chains holding their measures as records against the same
+// chains once each made its label items.
 //
 //   bench_document_io [runs] [--count N] [--no-texts] [--polygons N] [--walls N] [--dimensions N]
 //   bench_document_io --open FILE START (the fresh process, START the parent's
@@ -52,6 +55,7 @@
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
 #include "elements/ctipoquoterec.h"
+#include "elements/labelgraphics.h"
 #include "elements/ctiposcalarec.h"
 #include "elements/ctiposegrec.h"
 #include "elements/ctiposolspezrec.h"
@@ -68,6 +72,7 @@
 #include "styles/ctipotexture.h"
 #include "styles/ctipotratteggiodiagonale.h"
 #include "support/benchsupport.h"
+#include "support/shownfile.h"
 
 namespace {
 
@@ -529,11 +534,72 @@ int timeChains(int count, bool chains, int runs, const QString& dir, QTextStream
     return 0;
 }
 
+// The chains' file open in a window: full repaints of the view with the
+// whole area in view, and zoomed in on the area's centre until a measure's
+// text stands 2 and 8 pixels high. Each view is painted with the chains
+// holding their measures as records, then once every chain made its items,
+// then back to records and to items again: the medians of each.
+int timeChainRepaint(const QString& path, int runs, QTextStream& out)
+{
+    MainWindow w;
+    if (!openWholeAreaInView(w, path, out))
+        return 1;
+    GraphicsView* view = w.view();
+    QWidget* viewport = view->viewport();
+    // Gathered first: making the items takes the records' child away.
+    QVector<CTipoQuoteRec*> chains;
+    for (QGraphicsItem* item : w.scene()->items()) {
+        if (auto* chain = qgraphicsitem_cast<CTipoQuoteRec*>(item))
+            chains.append(chain);
+    }
+    if (chains.isEmpty() || chains.first()->misure().isEmpty()) {
+        out << "no measures were read\n";
+        return 1;
+    }
+    const qreal high = chains.first()->misure().first()->boundingRect().height();
+    chains.first()->registraMisure();
+    const qreal scales[3] = {view->scala(), 2.0 / high, 8.0 / high};
+    const char* names[3] = {"whole area in view", "text 2 px high", "text 8 px high"};
+    int labels = 0;
+    const auto asItems = [&](bool items) {
+        labels = 0;
+        for (CTipoQuoteRec* chain : qAsConst(chains)) {
+            if (items)
+                labels += chain->misure().size();
+            else
+                chain->registraMisure();
+        }
+    };
+    std::vector<double> times[3][2];
+    for (int round = 0; round < 4; ++round) {
+        const bool items = round % 2;
+        asItems(items);
+        for (int v = 0; v < 3; ++v) {
+            view->setScala(scales[v]);
+            view->centerOn(w.gPOG.areaLavoro.center());
+            untilPainted(viewport);
+            for (int r = 0; r < std::max(runs, 5); ++r)
+                times[v][items].push_back(timed(viewport, [viewport] { viewport->update(); }));
+        }
+    }
+    out << "a measure's text " << QString::number(scales[0] * high, 'f', 1)
+        << " pixels high with the whole area in view\n";
+    for (int v = 0; v < 3; ++v) {
+        const double records = median(times[v][0]), items = median(times[v][1]);
+        out << "repaint of the view, " << names[v] << ": median " << records << " ms; reference, the same "
+            << labels << " measures as label items: " << items << " ms ("
+            << QString::number(records / std::max(items, 1e-3), 'f', 2) << "x)\n";
+    }
+    return 0;
+}
+
 int runDimensions(int count, int runs, const QString& dir, QTextStream& out)
 {
     out << "\n" << count << " dimension chains of three points, two measures each\n";
     double chain = 0, polygon = 0;
     if (timeChains(count, true, runs, dir, out, chain) != 0 || timeChains(count, false, runs, dir, out, polygon) != 0)
+        return 1;
+    if (timeChainRepaint(dir + QStringLiteral("/bench_quote_%1.vltc").arg(count), runs, out) != 0)
         return 1;
     out << "a chain's memory: " << QString::number(chain / std::max(polygon, 1.0), 'f', 2)
         << "x the open polygon's\n";
