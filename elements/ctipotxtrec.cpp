@@ -878,15 +878,23 @@ QPainterPath CTipoTxtRec::shape() const
 
 bool CTipoTxtRec::sottoUnPixel(const QPainter* painter) const
 {
+    return sottoUnPixel(painter, myDocument(), boundingRect().height(), painter->worldTransform());
+}
+
+bool CTipoTxtRec::sottoUnPixel(const QPainter* painter, const Documento* w, qreal alto, const QTransform& t)
+{
     const QPaintDevice* device = painter->device();
     const int kind = device ? device->devType() : 0;
     if (kind != QInternal::Widget && kind != QInternal::Image && kind != QInternal::Pixmap)
         return false;
-    Documento* w = myDocument();
     if (w && (w->scalaStampa() > 1.0 || w->faseCreaImmagine()))
         return false;
-    return boundingRect().height() * QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform())
-           < 1;
+    return alto * QStyleOptionGraphicsItem::levelOfDetailFromTransform(t) < 1;
+}
+
+bool CTipoTxtRec::soloGlifi() const
+{
+    return !m_background && !m_drawingRect && !visibileSoloInStampa();
 }
 
 bool CTipoTxtRec::preparaRighe(const QStyleOptionGraphicsItem* option)

@@ -6,13 +6,31 @@
 #include <QTextDocumentFragment>
 
 #include <algorithm>
+#include <cmath>
 
+#include "document/documento.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/labelgraphics.h"
 
 namespace {
 
 int s_quante = 0;
+
+// Whether t keeps shapes, turned, mirrored and scaled alike along every
+// direction (its level of detail is then its scale, through any turn).
+bool similitudine(const QTransform& t, qreal& scale)
+{
+    if (t.type() == QTransform::TxProject)
+        return false;
+    const qreal x = t.m11() * t.m11() + t.m12() * t.m12();
+    const qreal y = t.m21() * t.m21() + t.m22() * t.m22();
+    const qreal cross = t.m11() * t.m21() + t.m12() * t.m22();
+    const qreal tolerance = 1e-9 * std::max(x, y);
+    if (!(x > 0) || qAbs(x - y) > tolerance || qAbs(cross) > tolerance)
+        return false;
+    scale = std::sqrt(x);
+    return true;
+}
 
 } // namespace
 
@@ -119,6 +137,7 @@ void MisureQuota::cambia(const std::function<void(LabelGraphics*)>& change)
         measure = di(*label);
     }
     misura();
+    m_altoMassimo = -1;
     update();
 }
 
@@ -153,13 +172,33 @@ void MisureQuota::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
         return;
     const QTransform base = painter->worldTransform();
     const qreal opacity = painter->opacity();
+    Documento* document = chain->myDocument();
+    // Nothing but the glyphs shows, as a label paints for a chain; a hair
+    // over their height, so that where a label would tell otherwise by a
+    // rounding, it is made and tells.
+    qreal scale = 0;
+    if (m_altoMassimo > 0 && !chain->sfondoOpaco() && !(document && document->m_mostraPos)
+        && similitudine(base, scale)
+        && CTipoTxtRec::sottoUnPixel(painter, document, m_altoMassimo * (1 + 1e-6), base))
+        return;
+    const bool measuring = m_altoMassimo < 0;
+    qreal highest = 0;
+    bool plain = true;
     // In the order their items stacked: as the chain made them.
     for (const Misura& measure : qAsConst(m_misure)) {
         const std::unique_ptr<LabelGraphics> label = etichetta(measure);
+        const QTransform placed = label->sceneTransform();
         painter->save();
-        painter->setWorldTransform(label->sceneTransform() * base);
+        painter->setWorldTransform(placed * base);
         painter->setOpacity(opacity * label->opacity());
         label->dipingiPer(painter, widget, chain);
         painter->restore();
+        if (measuring) {
+            qreal own = 0;
+            plain = plain && label->soloGlifi() && similitudine(placed, own);
+            highest = std::max(highest, label->boundingRect().height() * own);
+        }
     }
+    if (measuring)
+        m_altoMassimo = plain ? highest : 0;
 }

@@ -66,8 +66,9 @@ private slots:
 
 private:
     CTipoQuoteRec* chain(const QPolygonF& points);
-    // The floor's area about the chain as the scene paints it.
-    QImage picture(const CTipoQuoteRec* dimension) const;
+    // The floor's area about the chain as the scene paints it, scale pixels
+    // a unit.
+    QImage picture(const CTipoQuoteRec* dimension, qreal scale = 2) const;
 
     FloorFixture m_fixture;
     CTipoLucRec* m_floor = nullptr;
@@ -97,11 +98,11 @@ CTipoQuoteRec* TestMisureQuota::chain(const QPolygonF& points)
     return dimension;
 }
 
-QImage TestMisureQuota::picture(const CTipoQuoteRec* dimension) const
+QImage TestMisureQuota::picture(const CTipoQuoteRec* dimension, qreal scale) const
 {
     const QRectF area = dimension->sceneBoundingRect().united(
         dimension->mapRectToScene(dimension->childrenBoundingRect())).adjusted(-20, -20, 20, 20);
-    QImage image(area.size().toSize() * 2, QImage::Format_ARGB32_Premultiplied);
+    QImage image((area.size() * scale).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -120,6 +121,7 @@ void TestMisureQuota::paintedAsItsItems_data()
     QTest::newRow("a word in bold") << "bold";
     QTest::newRow("turned, its markers under its short measures") << "turned";
     QTest::newRow("read back from a file") << "read";
+    QTest::newRow("where the texts' places show") << "places";
 }
 
 // Held as records, the chain paints its measures exactly as their items do,
@@ -162,18 +164,30 @@ void TestMisureQuota::paintedAsItsItems()
         dimension = firstChildOf<CTipoQuoteRec>(read);
         QVERIFY(dimension);
     }
+    if (look == QLatin1String("places"))
+        m_fixture.document()->m_mostraPos = true;
+    const auto reset = qScopeGuard([this] { m_fixture.document()->m_mostraPos = false; });
     QVERIFY(dimension->misureRegistrate());
     QCOMPARE(labelItems(dimension), 0);
-    const QImage records = picture(dimension);
+    // Their texts legible and under a pixel high, each painted again once
+    // the records keep what their first paint laid out.
+    const qreal scales[] = {0.01, 2, 0.01, 2};
+    QVector<QImage> records;
+    for (qreal scale : scales)
+        records << picture(dimension, scale);
 
     QCOMPARE(dimension->misure().size(), turned ? 3 : 2);
     QVERIFY(!dimension->misureRegistrate());
-    const QImage items = picture(dimension);
-    QCOMPARE(records, items);
+    QVector<QImage> items;
+    for (qreal scale : scales)
+        items << picture(dimension, scale);
+    for (int i = 0; i < items.size(); ++i)
+        QVERIFY2(records.at(i) == items.at(i), qPrintable(QStringLiteral("at %1 a unit").arg(scales[i])));
     // Held as records again, the same.
     dimension->registraMisure();
     QVERIFY(dimension->misureRegistrate());
-    QCOMPARE(picture(dimension), items);
+    for (int i = 0; i < items.size(); ++i)
+        QCOMPARE(picture(dimension, scales[i]), items.at(i));
     if (read)
         removeTestFloor(m_fixture.document(), read);
 }
