@@ -40,6 +40,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <QStyleOptionGraphicsItem>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -556,9 +557,14 @@ int timeChainRepaint(const QString& path, int runs, QTextStream& out)
         out << "no measures were read\n";
         return 1;
     }
-    const qreal high = chains.first()->misure().first()->boundingRect().height();
+    // How many pixels high a measure's text stands at the whole area.
+    const LabelGraphics* label = chains.first()->misure().first();
+    const qreal high = label->boundingRect().height()
+                       * QStyleOptionGraphicsItem::levelOfDetailFromTransform(
+                           label->deviceTransform(view->viewportTransform()));
     chains.first()->registraMisure();
-    const qreal scales[3] = {view->scala(), 2.0 / high, 8.0 / high};
+    const qreal whole = view->scala();
+    const qreal scales[3] = {whole, whole * 2 / high, whole * 8 / high};
     const char* names[3] = {"whole area in view", "text 2 px high", "text 8 px high"};
     int labels = 0;
     const auto asItems = [&](bool items) {
@@ -582,7 +588,7 @@ int timeChainRepaint(const QString& path, int runs, QTextStream& out)
                 times[v][items].push_back(timed(viewport, [viewport] { viewport->update(); }));
         }
     }
-    out << "a measure's text " << QString::number(scales[0] * high, 'f', 1)
+    out << "a measure's text " << QString::number(high, 'f', 1)
         << " pixels high with the whole area in view\n";
     for (int v = 0; v < 3; ++v) {
         const double records = median(times[v][0]), items = median(times[v][1]);
