@@ -878,10 +878,12 @@ QPainterPath CTipoTxtRec::shape() const
 
 bool CTipoTxtRec::sottoUnPixel(const QPainter* painter) const
 {
-    return sottoUnPixel(painter, myDocument(), boundingRect().height(), painter->worldTransform());
+    return sottoUnPixel(painter, myDocument(),
+                        boundingRect().height()
+                            * QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform()));
 }
 
-bool CTipoTxtRec::sottoUnPixel(const QPainter* painter, const Documento* w, qreal alto, const QTransform& t)
+bool CTipoTxtRec::sottoUnPixel(const QPainter* painter, const Documento* w, qreal pixels)
 {
     const QPaintDevice* device = painter->device();
     const int kind = device ? device->devType() : 0;
@@ -889,7 +891,7 @@ bool CTipoTxtRec::sottoUnPixel(const QPainter* painter, const Documento* w, qrea
         return false;
     if (w && (w->scalaStampa() > 1.0 || w->faseCreaImmagine()))
         return false;
-    return alto * QStyleOptionGraphicsItem::levelOfDetailFromTransform(t) < 1;
+    return pixels < 1;
 }
 
 bool CTipoTxtRec::soloGlifi() const

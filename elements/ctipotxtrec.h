@@ -63,9 +63,9 @@ public:
     // those of its laid-out record, with no document built for them.
     QStringList righeDisposte() const;
     bool documentoCostruito() const { return !m_attesa; }
-    // Whether a text alto high painted through t, of document w, is under
-    // a pixel high (sottoUnPixel).
-    static bool sottoUnPixel(const QPainter* painter, const Documento* w, qreal alto, const QTransform& t);
+    // Whether a text of document w standing pixels high on painter's device
+    // paints no glyph (sottoUnPixel).
+    static bool sottoUnPixel(const QPainter* painter, const Documento* w, qreal pixels);
     // Whether its paint shows its glyphs and nothing else, wherever its
     // document does not show the texts' places: under a pixel it paints
     // nothing.

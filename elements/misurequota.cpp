@@ -6,8 +6,8 @@
 #include <QTextDocumentFragment>
 
 #include <algorithm>
-#include <cmath>
 
+#include "core/utility.h"
 #include "document/documento.h"
 #include "elements/ctipoquoterec.h"
 #include "elements/labelgraphics.h"
@@ -15,22 +15,6 @@
 namespace {
 
 int s_quante = 0;
-
-// Whether t keeps shapes, turned, mirrored and scaled alike along every
-// direction (its level of detail is then its scale, through any turn).
-bool similitudine(const QTransform& t, qreal& scale)
-{
-    if (t.type() == QTransform::TxProject)
-        return false;
-    const qreal x = t.m11() * t.m11() + t.m12() * t.m12();
-    const qreal y = t.m21() * t.m21() + t.m22() * t.m22();
-    const qreal cross = t.m11() * t.m21() + t.m12() * t.m22();
-    const qreal tolerance = 1e-9 * std::max(x, y);
-    if (!(x > 0) || qAbs(x - y) > tolerance || qAbs(cross) > tolerance)
-        return false;
-    scale = std::sqrt(x);
-    return true;
-}
 
 } // namespace
 
@@ -173,13 +157,13 @@ void MisureQuota::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     const QTransform base = painter->worldTransform();
     const qreal opacity = painter->opacity();
     Documento* document = chain->myDocument();
-    // Nothing but the glyphs shows, as a label paints for a chain; a hair
-    // over their height, so that where a label would tell otherwise by a
-    // rounding, it is made and tells.
-    qreal scale = 0;
+    // Nothing but the glyphs shows, as a label paints for a chain. No label
+    // stands higher on the device than its height in the chain stretched
+    // the most the view stretches; a hair over that, so that where a label
+    // would tell otherwise by a rounding, it is made and tells.
     if (m_altoMassimo > 0 && !chain->sfondoOpaco() && !(document && document->m_mostraPos)
-        && similitudine(base, scale)
-        && CTipoTxtRec::sottoUnPixel(painter, document, m_altoMassimo * (1 + 1e-6), base))
+        && base.type() != QTransform::TxProject
+        && CTipoTxtRec::sottoUnPixel(painter, document, m_altoMassimo * utility::stiramento(base) * (1 + 1e-6)))
         return;
     const bool measuring = m_altoMassimo < 0;
     qreal highest = 0;
@@ -194,9 +178,8 @@ void MisureQuota::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
         label->dipingiPer(painter, widget, chain);
         painter->restore();
         if (measuring) {
-            qreal own = 0;
-            plain = plain && label->soloGlifi() && similitudine(placed, own);
-            highest = std::max(highest, label->boundingRect().height() * own);
+            plain = plain && label->soloGlifi() && placed.type() != QTransform::TxProject;
+            highest = std::max(highest, label->boundingRect().height() * utility::stiramento(placed));
         }
     }
     if (measuring)

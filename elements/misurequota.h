@@ -76,10 +76,10 @@ private:
 
     QVector<Misura> m_misure;
     QRectF m_confine;
-    // The height in the chain of its highest label, where each shows its
-    // glyphs only and stands turned or scaled but not stretched in it; 0
-    // where one does not, -1 until a paint made them all. Under a pixel
-    // high in a view that does not stretch them, none paints anything, and
-    // none is made.
+    // The most any of its labels can stand high in the chain's coordinates
+    // (its height, stretched the most its transform stretches), where each
+    // shows its glyphs only; 0 where one does not, -1 until a paint made
+    // them all. Where that is under a pixel on the device, none paints
+    // anything, and none is made.
     qreal m_altoMassimo = -1;
 };
