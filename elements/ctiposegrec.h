@@ -78,6 +78,9 @@ public:
 
     // Graphics item operations.
     QPainterPath shape() const override;
+    // As the shape says, with the points far from its pick band told
+    // without building the band.
+    bool contains(const QPointF& point) const override;
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 

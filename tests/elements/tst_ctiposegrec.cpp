@@ -21,6 +21,8 @@ private slots:
     void recordAsTheFormatLaysItOut();
     void linesOfOnePenShareIt();
     void madeForARecord();
+    void containsWhatItsShapeHolds_data();
+    void containsWhatItsShapeHolds();
     void recordReadsBackAsWritten_data();
     void recordReadsBackAsWritten();
     void lockedFlagOfListsOfAnyLength_data();
@@ -139,6 +141,43 @@ void TestCTipoSegRec::madeForARecord()
     QCOMPARE(second.pen().color(), QColor(Qt::black));
     CTipoSegRec third(floor, &doc);
     QCOMPARE(third.pen().color(), QColor(Qt::black));
+}
+
+void TestCTipoSegRec::containsWhatItsShapeHolds_data()
+{
+    QTest::addColumn<QLineF>("line");
+    QTest::addColumn<qreal>("width");
+    QTest::newRow("level") << QLineF(0, 0, 40, 0) << qreal(1);
+    QTest::newRow("slanted, thick pen") << QLineF(-3, 7, 25, -12) << qreal(6);
+    QTest::newRow("upright") << QLineF(5, 30, 5, -2) << qreal(0);
+    QTest::newRow("a point") << QLineF(4, 4, 4, 4) << qreal(2);
+    QTest::newRow("far from the origin") << QLineF(1e6, -2e6, 1e6 + 30, -2e6 + 11) << qreal(1);
+}
+
+// The pick's answer is the band's, at its edges and round its square ends
+// as far from them.
+void TestCTipoSegRec::containsWhatItsShapeHolds()
+{
+    QFETCH(QLineF, line);
+    QFETCH(qreal, width);
+    DocumentoSenzaScena doc;
+    CTipoLucRec* floor = addTestFloor(&doc);
+    CTipoSegRec seg(line, floor, &doc);
+    QPen pen = seg.pen();
+    pen.setWidthF(width);
+    seg.setPen(pen);
+    const QPainterPath band = seg.shape();
+    const QRectF around = band.boundingRect().adjusted(-3, -3, 3, 3);
+    int inside = 0;
+    for (qreal y = around.top(); y <= around.bottom(); y += around.height() / 97) {
+        for (qreal x = around.left(); x <= around.right(); x += around.width() / 89) {
+            const QPointF p(x, y);
+            QCOMPARE(seg.contains(p), band.contains(p));
+            inside += band.contains(p);
+        }
+    }
+    // A line of no length has no band to pick it by.
+    QCOMPARE(inside > 0, line.length() > 0);
 }
 
 void TestCTipoSegRec::linesOfOnePenShareIt()
