@@ -464,6 +464,7 @@ void CTipoSegRec::aggiornaAreaEtichetta()
     }
     if (area == m_etichetta->area)
         return;
+    FloorPaintEffect::noteOwnPlace(this);
     prepareGeometryChange();
     m_etichetta->area = area;
     FloorPaintEffect::noteChildChanged(this);
@@ -1138,6 +1139,9 @@ void CTipoSegRec::aggiornaAlone()
 
 void CTipoSegRec::setLine(const QLineF& line)
 {
+    // Drawn over a floor, its old place is its own.
+    if (line != this->line())
+        FloorPaintEffect::noteOwnPlace(this);
     QGraphicsLineItem::setLine(line);
     // A shown label follows the line it measures.
     if (m_etichetta && !m_etichetta->area.isNull())

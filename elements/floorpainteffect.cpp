@@ -297,39 +297,6 @@ void FloorPaintEffect::setItem(QGraphicsItem* item)
     followScene();
 }
 
-void FloorPaintEffect::followScene()
-{
-    QGraphicsScene* scene = m_item ? m_item->scene() : nullptr;
-    if (scene == m_scene)
-        return;
-    if (m_scene)
-        disconnect(m_scene, &QGraphicsScene::changed, this, nullptr);
-    m_scene = scene;
-    m_children.clear();
-    if (scene)
-        connect(scene, &QGraphicsScene::changed, this, &FloorPaintEffect::sceneChanged);
-}
-
-void FloorPaintEffect::sceneChanged(const QList<QRectF>& areas)
-{
-    if (!m_item || m_item->scene() != m_scene)
-        return;
-    bool invertible = false;
-    const QTransform toFloor = m_item->sceneTransform().inverted(&invertible);
-    if (!invertible) {
-        m_children.clear();
-        return;
-    }
-    // A floor with no children has none to look at again: a new one is
-    // looked at whole when it comes. The other floors of a document are
-    // often empty, and a large selection reports tens of thousands of areas.
-    if (m_children.size() > 0) {
-        for (const QRectF& area : areas)
-            m_children.noteChangedArea(toFloor.mapRect(area));
-    }
-    repaintSpread(areas);
-}
-
 void FloorPaintEffect::repaintSpread(const QList<QRectF>& areas)
 {
     if (m_spread.isEmpty() || !m_scene)

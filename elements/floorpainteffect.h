@@ -7,6 +7,8 @@
 #include <QTransform>
 #include <QVector>
 
+#include <vector>
+
 #include "elements/floorchildcache.h"
 #include "elements/spreadtable.h"
 
@@ -105,8 +107,21 @@ public:
     // when floor keeps no record or knows none of them.
     static QGraphicsItem* lowest(QGraphicsItem* floor, const QVector<QGraphicsItem*>& items);
 
+    // Whether event, a call queued to a scene, is the one in which it goes
+    // over its changed items.
+    static bool isPassOverChanged(const QEvent* event);
+    // item, a top-level item over the floors of its scene (an element being
+    // drawn), is about to change its shape: the place the toolkit asks to
+    // repaint for it is its own, and tells the floors' records nothing.
+    static void noteOwnPlace(const QGraphicsItem* item);
+
 protected:
     void draw(QPainter* painter) override;
+    // Hears, before the scene goes over its changed items, whether anything
+    // under the floor waits, and at the first event after, which areas that
+    // pass found.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void customEvent(QEvent* event) override;
 
 private:
     struct Pass;
@@ -135,6 +150,15 @@ private:
     static FloorPaintEffect* recordOf(const QGraphicsItem* floor);
     void followScene();
     void sceneChanged(const QList<QRectF>& areas);
+    // The round of changes the scene's next areas end, started afresh.
+    void forgetRound();
+    // No longer waits for the first event after a pass.
+    void stopWaitingForPass();
+    // Keeps the areas the pass just over found, as those of items outside
+    // the floor: what is asked for now (asked, sorted as the scene keeps
+    // them) but was not before it.
+    void keepPassAreas();
+    void keepPassAreas(const std::vector<QRectF>& asked);
 
     QGraphicsItem* m_item = nullptr;
     FloorChildCache m_children;
@@ -156,4 +180,19 @@ private:
         bool refused = false;
     };
     ParteStrato m_strato;
+    // The round of changes under way, up to the scene's next areas: whether
+    // the floor or all of the scene changed in it, and else the areas its
+    // passes over changed items found (with what was asked for before a
+    // pass, while it runs), sorted as the scene keeps them; and those of
+    // the last round that asked for any, when the floor did not change in
+    // it.
+    quint64 m_round = 0;
+    bool m_ownChange = false;
+    bool m_passPending = false;
+    std::vector<QRectF> m_areasBefore;
+    std::vector<QRectF> m_foreignAreas;
+    std::vector<QRectF> m_lastForeign;
+    // The places items over the floor told of in the round, up to a few.
+    std::vector<QRectF> m_declared;
+    static constexpr size_t kMaxDeclared = 64;
 };

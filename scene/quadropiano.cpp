@@ -332,18 +332,10 @@ bool QuadroPiano::eventFilter(QObject* watched, QEvent* event)
     // The scene goes over its changed items in a call queued to itself:
     // looked at just before that call only, as a floor of many children is
     // gone over child by child, and the scene gets other calls queued too.
-    if (watched == m_scene && event->type() == QEvent::MetaCall && (m_sopra || m_piano) && !m_sottoInAttesa
-        && vaSuiCambiati(event) && sottoCambiato())
+    if (watched == m_scene && (m_sopra || m_piano) && !m_sottoInAttesa && FloorPaintEffect::isPassOverChanged(event)
+        && sottoCambiato())
         m_sottoInAttesa = true;
     return false;
-}
-
-bool QuadroPiano::vaSuiCambiati(QEvent* event)
-{
-    static const int slot = QGraphicsScene::staticMetaObject.indexOfSlot("_q_processDirtyItems()");
-    // A call of a kind not known here may be that one.
-    const auto* call = dynamic_cast<const QMetaCallEvent*>(event);
-    return slot < 0 || !call || call->id() == slot;
 }
 
 bool QuadroPiano::dipingi(const QRegion& region)

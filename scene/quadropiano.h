@@ -106,9 +106,6 @@ private:
     // Whether anything the picture holds waits to be repainted.
     bool sottoCambiato();
     static bool sottoInAttesa(Scene* scene, const InCorso& edit, const QList<QGraphicsItem*>& sotto);
-    // Whether event, a call queued to the scene, is the one in which it
-    // goes over its changed items.
-    static bool vaSuiCambiati(QEvent* event);
     // Hands the band's steps to the window's next repaint, with what else
     // the view was asked to repaint left out of them.
     void consegnaBanda();

@@ -195,6 +195,8 @@ private slots:
     void treeRepaintsForItsElementOnly();
     void recordFollowsChanges_data();
     void recordFollowsChanges();
+    void recordLeftAsItIsUnderOthersAreas_data();
+    void recordLeftAsItIsUnderOthersAreas();
 
 private:
     // Two floors: overlapping segments of several pens and heights, a text,
@@ -556,6 +558,19 @@ QList<CTipoSegRec*> gridOfSegments(CTipoLucRec* floor, int rows, int cols, qreal
     }
     return segments;
 }
+
+// A segment that counts the times its box is asked for.
+class BoxCounted : public CTipoSegRec
+{
+public:
+    using CTipoSegRec::CTipoSegRec;
+    static inline int asked = 0;
+    QRectF boundingRect() const override
+    {
+        ++asked;
+        return CTipoSegRec::boundingRect();
+    }
+};
 
 } // namespace
 
@@ -1379,6 +1394,68 @@ void TestFloorPaintEffect::recordFollowsChanges()
     QVERIFY2(differingPixels(ours, before) > 0, "the change shows nowhere");
     dropEffects(scene);
     QCOMPARE(differingPixels(ours, rendered(scene, true, watched)), 0);
+}
+
+void TestFloorPaintEffect::recordLeftAsItIsUnderOthersAreas_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<bool>("lookedAgain");
+    QTest::newRow("only the item over the floor") << 0 << false;
+    QTest::newRow("an area asked for under it") << 1 << true;
+    QTest::newRow("a child changed as a toolkit line") << 2 << true;
+}
+
+// An item over the floor (an element being drawn, the cursor's marks) that
+// grows across it, changing its line and its label at each step, asks for
+// its own places: the floor's record does not look again at the children
+// under them. An area asked for by anyone else, and a child changed past
+// its class, still are.
+void TestFloorPaintEffect::recordLeftAsItIsUnderOthersAreas()
+{
+    QFETCH(int, change);
+    QFETCH(bool, lookedAgain);
+    MainWindow w;
+    Scene& scene = *w.scene();
+    auto* floor = newFloor(scene);
+    // Of no document: no markers of their ends, nothing under them.
+    QList<CTipoSegRec*> segments;
+    for (int row = 0; row < 15; ++row) {
+        for (int col = 0; col < 20; ++col)
+            segments << new BoxCounted(QLineF(col * 20, row * 20, col * 20 + 10, row * 20 + 5), floor, nullptr);
+    }
+    QVector<QGraphicsItem*> found;
+    QVERIFY(FloorPaintEffect::childrenNear(floor, QRectF(0, 0, 400, 300), found));
+    // Drawn with its length shown, as a line being drawn is.
+    auto* drawn = new CTipoSegRec(QLineF(10, 10, 12, 12), nullptr, &w);
+    scene.addItem(drawn);
+    drawn->setIsTracing(true);
+    drawn->addLabels();
+    settle();
+    // At its first move the window drops the selection it had, and the
+    // floor changes: the second move's old place is the first that was
+    // only the item's.
+    for (const QLineF& line : {QLineF(10, 10, 20, 15), QLineF(10, 10, 30, 20)}) {
+        drawn->setLine(line);
+        settle();
+    }
+    const QRectF nowhere(-50, -50, 1, 1);
+    QVERIFY(FloorPaintEffect::childrenNear(floor, nowhere, found));
+    for (int step = 1; step <= 6; ++step) {
+        BoxCounted::asked = 0;
+        drawn->setLine(QLineF(10, 10, 10 + 60 * step, 10 + 45 * step));
+        CTipoSegRec* child = segments.at(step * 23);
+        if (change == 1)
+            scene.update(child->sceneBoundingRect());
+        else if (change == 2)
+            static_cast<QGraphicsLineItem*>(child)->setLine(QLineF(0, 0, 8, 3));
+        settle();
+        QVERIFY(FloorPaintEffect::childrenNear(floor, nowhere, found));
+        const int looked = BoxCounted::asked;
+        QVERIFY2((looked > 0) == lookedAgain, qPrintable(QString::number(looked)));
+    }
+    QVERIFY(drawn->etichettaMostrata());
+    for (const QRectF& area : {QRectF(0, 0, 400, 300), QRectF(0, 0, 40, 30), QRectF(200, 100, 30, 30)})
+        QVERIFY(findsWhatMeets(floor, segments, area, found));
 }
 
 VELTOCAD_TEST_MAIN(TestFloorPaintEffect)
