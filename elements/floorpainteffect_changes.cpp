@@ -102,7 +102,8 @@ bool FloorPaintEffect::eventFilter(QObject* watched, QEvent* event)
     // what the pass found and what came before it.
     if (m_passPending)
         keepPassAreas();
-    if (watched != m_scene || !m_item || m_ownChange || !isPassOverChanged(event))
+    // A floor with no children looks at no areas (see sceneChanged).
+    if (watched != m_scene || !m_item || m_ownChange || m_children.size() == 0 || !isPassOverChanged(event))
         return false;
     const QGraphicsScenePrivate* scene = privateOf(m_scene);
     const QGraphicsItemPrivate* floor = QGraphicsItemPrivate::get(m_item);

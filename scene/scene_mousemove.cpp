@@ -157,6 +157,9 @@ void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
     if (event->buttons() == Qt::NoButton && !mouseGrabberItem()) {
         if (!hoverDaInviare(event))
             return;
+        // The toolkit's hover pass asks every element of the floors what
+        // lies under the pointer: the index answers it, as at a press.
+        sottoMouseDalIndice(event);
     } else {
         m_hoverPrecedente = true;
     }

@@ -137,6 +137,7 @@ private slots:
     void queriesLookAtFewElements();
     void releaseLooksOverTheFloorOnce();
     void pressLooksAtFewElements();
+    void hoverLooksAtFewElements();
 
 private:
     // The scene's answers against the toolkit's over a table of areas,
@@ -576,6 +577,39 @@ void TestFloorIndex::pressLooksAtFewElements()
     QVERIFY(!target->isSelected());
     QVERIFY2(CountingSegment::asked < 100, qPrintable(QString::number(CountingSegment::asked)));
     viewReleaseAt(m_w, empty);
+}
+
+// The pointer moved with no button over an item taking hovers, among the
+// elements of a floor: the toolkit's hover pass looks at every element for
+// what lies under it; the index answers it instead, and the item is hovered,
+// then left when the pointer moves on.
+void TestFloorIndex::hoverLooksAtFewElements()
+{
+    QVERIFY(segmentAmongCounted());
+    struct Hovered : QGraphicsRectItem
+    {
+        using QGraphicsRectItem::QGraphicsRectItem;
+        int entered = 0, left = 0;
+        void hoverEnterEvent(QGraphicsSceneHoverEvent*) override { ++entered; }
+        void hoverLeaveEvent(QGraphicsSceneHoverEvent*) override { ++left; }
+    };
+    auto* mark = new Hovered(QRectF(540, 490, 20, 20));
+    mark->setAcceptHoverEvents(true);
+    mark->setAcceptedMouseButtons(Qt::NoButton);
+    mark->setZValue(1e9);
+    m_w->scene()->addItem(mark);
+    CountingSegment::asked = 0;
+    viewMoveTo(m_w, QPointF(550, 500));
+    QVERIFY2(CountingSegment::asked < 100, qPrintable(QString::number(CountingSegment::asked)));
+    QCOMPARE(mark->entered, 1);
+    QCOMPARE(mark->left, 0);
+    viewMoveTo(m_w, QPointF(552, 503));
+    QCOMPARE(mark->entered, 1);
+    CountingSegment::asked = 0;
+    viewMoveTo(m_w, QPointF(550, 600));
+    QVERIFY2(CountingSegment::asked < 100, qPrintable(QString::number(CountingSegment::asked)));
+    QCOMPARE(mark->left, 1);
+    delete mark;
 }
 
 QTEST_MAIN(TestFloorIndex)
