@@ -17,6 +17,7 @@
 #include "scene/deletecommand.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
+#include "countingsegment.h"
 #include "scenemouse.h"
 
 namespace {
@@ -29,20 +30,27 @@ void settle()
     }
 }
 
-// A segment that counts how often its bounds are asked for.
-class CountingSegment : public CTipoSegRec
+// An item taking hovers but no button, counting them.
+struct Hovered : QGraphicsRectItem
 {
-public:
-    using CTipoSegRec::CTipoSegRec;
-    static inline int asked = 0;
-    QRectF boundingRect() const override
-    {
-        ++asked;
-        return CTipoSegRec::boundingRect();
-    }
+    using QGraphicsRectItem::QGraphicsRectItem;
+    int entered = 0, left = 0;
+    void hoverEnterEvent(QGraphicsSceneHoverEvent*) override { ++entered; }
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent*) override { ++left; }
 };
 
-// A wall that counts the same.
+// One over everything round (550, 500), where the counted segment lies.
+Hovered* hoveredOver(QGraphicsScene* scene)
+{
+    auto* mark = new Hovered(QRectF(540, 490, 20, 20));
+    mark->setAcceptHoverEvents(true);
+    mark->setAcceptedMouseButtons(Qt::NoButton);
+    mark->setZValue(1e9);
+    scene->addItem(mark);
+    return mark;
+}
+
+// A wall that counts the same as a counted segment.
 class CountingWall : public CTipoMurRec
 {
 public:
@@ -516,25 +524,13 @@ void TestFloorIndex::releaseLooksOverTheFloorOnce()
 {
     CTipoSegRec* target = segmentAmongCounted();
     QVERIFY(target);
-    // Over the segment, taking hovers but no button.
-    struct Hovered : QGraphicsRectItem
-    {
-        using QGraphicsRectItem::QGraphicsRectItem;
-        int entered = 0, left = 0;
-        void hoverEnterEvent(QGraphicsSceneHoverEvent*) override { ++entered; }
-        void hoverLeaveEvent(QGraphicsSceneHoverEvent*) override { ++left; }
-    };
     QWidget* viewport = m_w->view()->viewport();
     const Qt::CursorShape shape = viewport->cursor().shape();
     const QPointF at(550, 500);
     viewPressAt(m_w, at);
     QCOMPARE(m_w->scene()->mouseGrabberItem(), static_cast<QGraphicsItem*>(target));
     // Come while the button is held: the release's hover finds it.
-    auto* mark = new Hovered(QRectF(540, 490, 20, 20));
-    mark->setAcceptHoverEvents(true);
-    mark->setAcceptedMouseButtons(Qt::NoButton);
-    mark->setZValue(1e9);
-    m_w->scene()->addItem(mark);
+    Hovered* mark = hoveredOver(m_w->scene());
     CountingSegment::asked = 0;
     viewReleaseAt(m_w, at);
     QVERIFY(target->isSelected());
@@ -586,18 +582,7 @@ void TestFloorIndex::pressLooksAtFewElements()
 void TestFloorIndex::hoverLooksAtFewElements()
 {
     QVERIFY(segmentAmongCounted());
-    struct Hovered : QGraphicsRectItem
-    {
-        using QGraphicsRectItem::QGraphicsRectItem;
-        int entered = 0, left = 0;
-        void hoverEnterEvent(QGraphicsSceneHoverEvent*) override { ++entered; }
-        void hoverLeaveEvent(QGraphicsSceneHoverEvent*) override { ++left; }
-    };
-    auto* mark = new Hovered(QRectF(540, 490, 20, 20));
-    mark->setAcceptHoverEvents(true);
-    mark->setAcceptedMouseButtons(Qt::NoButton);
-    mark->setZValue(1e9);
-    m_w->scene()->addItem(mark);
+    Hovered* mark = hoveredOver(m_w->scene());
     CountingSegment::asked = 0;
     viewMoveTo(m_w, QPointF(550, 500));
     QVERIFY2(CountingSegment::asked < 100, qPrintable(QString::number(CountingSegment::asked)));

@@ -25,6 +25,7 @@
 #include "scene/deletecommand.h"
 #include "scene/graphicsview.h"
 #include "scene/scene.h"
+#include "countingsegment.h"
 #include "repaintrecorder.h"
 #include "testenvironment.h"
 #include "testfloor.h"
@@ -558,19 +559,6 @@ QList<CTipoSegRec*> gridOfSegments(CTipoLucRec* floor, int rows, int cols, qreal
     }
     return segments;
 }
-
-// A segment that counts the times its box is asked for.
-class BoxCounted : public CTipoSegRec
-{
-public:
-    using CTipoSegRec::CTipoSegRec;
-    static inline int asked = 0;
-    QRectF boundingRect() const override
-    {
-        ++asked;
-        return CTipoSegRec::boundingRect();
-    }
-};
 
 } // namespace
 
@@ -1421,7 +1409,7 @@ void TestFloorPaintEffect::recordLeftAsItIsUnderOthersAreas()
     QList<CTipoSegRec*> segments;
     for (int row = 0; row < 15; ++row) {
         for (int col = 0; col < 20; ++col)
-            segments << new BoxCounted(QLineF(col * 20, row * 20, col * 20 + 10, row * 20 + 5), floor, nullptr);
+            segments << new CountingSegment(QLineF(col * 20, row * 20, col * 20 + 10, row * 20 + 5), floor, nullptr);
     }
     QVector<QGraphicsItem*> found;
     QVERIFY(FloorPaintEffect::childrenNear(floor, QRectF(0, 0, 400, 300), found));
@@ -1441,7 +1429,7 @@ void TestFloorPaintEffect::recordLeftAsItIsUnderOthersAreas()
     const QRectF nowhere(-50, -50, 1, 1);
     QVERIFY(FloorPaintEffect::childrenNear(floor, nowhere, found));
     for (int step = 1; step <= 6; ++step) {
-        BoxCounted::asked = 0;
+        CountingSegment::asked = 0;
         drawn->setLine(QLineF(10, 10, 10 + 60 * step, 10 + 45 * step));
         CTipoSegRec* child = segments.at(step * 23);
         if (change == 1)
@@ -1450,7 +1438,7 @@ void TestFloorPaintEffect::recordLeftAsItIsUnderOthersAreas()
             static_cast<QGraphicsLineItem*>(child)->setLine(QLineF(0, 0, 8, 3));
         settle();
         QVERIFY(FloorPaintEffect::childrenNear(floor, nowhere, found));
-        const int looked = BoxCounted::asked;
+        const int looked = CountingSegment::asked;
         QVERIFY2((looked > 0) == lookedAgain, qPrintable(QString::number(looked)));
     }
     QVERIFY(drawn->etichettaMostrata());
