@@ -116,8 +116,11 @@ bool FloorPaintEffect::eventFilter(QObject* watched, QEvent* event)
     }
     // Areas asked for before the pass are the callers' own.
     m_areasBefore.assign(scene->updatedRects.cbegin(), scene->updatedRects.cend());
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return false;
     m_passPending = true;
-    QCoreApplication::instance()->installEventFilter(this);
+    app->installEventFilter(this);
     QCoreApplication::postEvent(this, new AfterPass(m_round), Qt::HighEventPriority);
     return false;
 }
@@ -128,7 +131,8 @@ void FloorPaintEffect::stopWaitingForPass()
         return;
     m_passPending = false;
     m_areasBefore.clear();
-    QCoreApplication::instance()->removeEventFilter(this);
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->removeEventFilter(this);
 }
 
 void FloorPaintEffect::customEvent(QEvent* event)
