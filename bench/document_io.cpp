@@ -18,12 +18,14 @@
 // Then 20,000 dimension chains of three points, two measures each
 // (--dimensions N): save, fresh-process open and resident memory per chain,
 // beside the same number of three-point open polygons, the chain without
-// its measures and markers; then full repaints of the view over the chains
-// (the whole area, and zoomed in until their texts are 2 and 8 pixels
-// high), the chains holding their measures as records against the same
-// chains once each made its label items.
+// its measures and markers; then, in a fresh process that opened the
+// chains' file, full repaints of the view over them (the whole area, and
+// zoomed in until their texts are 2 and 8 pixels high), the chains holding
+// their measures as records against the same chains once each made its
+// label items.
 //
 //   bench_document_io [runs] [--count N] [--no-texts] [--polygons N] [--walls N] [--dimensions N]
+//   bench_document_io --repaint-chains FILE RUNS (the fresh process of the chains' repaints)
 //   bench_document_io --open FILE START (the fresh process, START the parent's
 //                                        monotonic ms at its start; prints its figures)
 //   bench_document_io --write FILE N     (writes the drawing of N elements, for a profiler)
@@ -605,8 +607,18 @@ int runDimensions(int count, int runs, const QString& dir, QTextStream& out)
     double chain = 0, polygon = 0;
     if (timeChains(count, true, runs, dir, out, chain) != 0 || timeChains(count, false, runs, dir, out, polygon) != 0)
         return 1;
-    if (timeChainRepaint(dir + QStringLiteral("/bench_quote_%1.vltc").arg(count), runs, out) != 0)
+    // In a fresh process, as a user opens the file and looks at it.
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--repaint-chains"), dir + QStringLiteral("/bench_quote_%1.vltc").arg(count),
+                 QString::number(runs)});
+    const bool repainted = child.waitForFinished(1800000) && child.exitCode() == 0;
+    out << child.readAllStandardOutput();
+    if (!repainted) {
+        out << "repaint failed\n";
         return 1;
+    }
     out << "a chain's memory: " << QString::number(chain / std::max(polygon, 1.0), 'f', 2)
         << "x the open polygon's\n";
     return 0;
@@ -892,6 +904,13 @@ int main(int argc, char** argv)
     if (argc > 2 && QByteArray(argv[1]) == "--open")
         return openOnly(QString::fromLocal8Bit(argv[2]), argc > 3 ? QByteArray(argv[3]).toLongLong() : 0,
                         home);
+    if (argc > 3 && QByteArray(argv[1]) == "--repaint-chains") {
+        QTextStream out(stdout);
+        if (timeChainRepaint(QString::fromLocal8Bit(argv[2]), std::max(1, QByteArray(argv[3]).toInt()), out) != 0)
+            return 1;
+        out.flush();
+        home.leaveNow();
+    }
     if (argc > 3 && QByteArray(argv[1]) == "--write") {
         // The drawing of the first half alone, for a profiler's open.
         MainWindow source;

@@ -1080,14 +1080,11 @@ bool CTipoSegRec::contains(const QPointF& point) const
         // for rounding, a point is outside it. A point asked of a segment
         // mostly lies far from it: a pick in a crowded drawing asks many.
         const QLineF l = line();
-        const QPointF d = l.p2() - l.p1();
-        const qreal length2 = d.x() * d.x() + d.y() * d.y();
-        const qreal t =
-            length2 > 0 ? std::clamp(QPointF::dotProduct(point - l.p1(), d) / length2, qreal(0), qreal(1)) : 0;
-        const QPointF off = point - (l.p1() + t * d);
+        QPointF foot;
+        const qreal distance = utility::pointToSegmentProjection(point, l.p1(), l.p2(), foot);
         const qreal half = (pen().widthF() * 0.5 + 10) * viewScale() / 2;
         const qreal slack = 1e-6 * (1 + std::max({std::fabs(point.x()), std::fabs(point.y()), half}));
-        if (std::hypot(off.x(), off.y()) > 1.5 * std::fabs(half) + slack)
+        if (distance > 1.5 * std::fabs(half) + slack)
             return false;
     }
     return QGraphicsLineItem::contains(point);

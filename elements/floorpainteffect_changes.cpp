@@ -174,13 +174,15 @@ void FloorPaintEffect::keepPassAreas(const std::vector<QRectF>& asked)
     std::set_intersection(m_areasBefore.cbegin(), m_areasBefore.cend(), own.cbegin(), own.cend(),
                           std::back_inserter(left), RectOrder());
     stopWaitingForPass();
+    // The two are apart: one was asked for before the pass, the other not.
+    const size_t found = added.size();
+    added.insert(added.end(), left.cbegin(), left.cend());
+    std::inplace_merge(added.begin(), added.begin() + std::ptrdiff_t(found), added.end(), RectOrder());
     std::vector<QRectF> merged;
     merged.reserve(m_foreignAreas.size() + added.size());
     std::set_union(m_foreignAreas.cbegin(), m_foreignAreas.cend(), added.cbegin(), added.cend(),
                    std::back_inserter(merged), RectOrder());
-    m_foreignAreas.clear();
-    std::set_union(merged.cbegin(), merged.cend(), left.cbegin(), left.cend(), std::back_inserter(m_foreignAreas),
-                   RectOrder());
+    m_foreignAreas.swap(merged);
 }
 
 void FloorPaintEffect::sceneChanged(const QList<QRectF>& areas)
