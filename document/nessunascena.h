@@ -43,7 +43,7 @@ public:
     {
         return pend;
     }
-    QList<QGraphicsItem*> itemsAtPick(QPointF) override { return {}; }
+    QGraphicsItem* primoAlPick(QPointF, const QGraphicsItem*) override { return nullptr; }
     QList<QGraphicsItem*> itemsAt(QPointF, Qt::ItemSelectionMode, Qt::SortOrder, const QTransform&) override
     {
         return {};

@@ -91,7 +91,9 @@ public:
     // --- picks and snaps ---
     virtual QPointF aggiustaPunto(QPointF pstart, QPointF pend, TipoSelezione& tipoSel,
                                   QGraphicsItem* currentItem, int indexVert = 1) = 0;
-    virtual QList<QGraphicsItem*> itemsAtPick(QPointF p) = 0;
+    // The topmost item whose shape holds p, other than escluso and what is
+    // being drawn; null when none.
+    virtual QGraphicsItem* primoAlPick(QPointF p, const QGraphicsItem* escluso) = 0;
     virtual QList<QGraphicsItem*> itemsAt(QPointF p, Qt::ItemSelectionMode mode = Qt::IntersectsItemShape,
                                           Qt::SortOrder order = Qt::DescendingOrder,
                                           const QTransform& deviceTransform = QTransform()) = 0;

@@ -120,15 +120,9 @@ bool CTipoRetRec::findFromSnap(TipoSelezione& kind, QPointF start, QPointF& poin
             point = utility::findOrthogonalPoint(side, point, start);
             kind = kOrthogonal;
             if (s) {
-                QList<QGraphicsItem*> under = s->itemsAtPick(point);
-                under.removeAll(static_cast<QGraphicsItem*>(this));
-                under.removeAll(s->getMurToDraw());
-                under.removeAll(static_cast<QGraphicsItem*>(s->getSegToDraw()));
-                if (!under.isEmpty()) {
-                    auto* element = dynamic_cast<CTipiElementi*>(under.first());
-                    if (element && element->findAttachPoint(start, point, point))
-                        kind = kAsse;
-                }
+                auto* element = dynamic_cast<CTipiElementi*>(s->primoAlPick(point, this));
+                if (element && element->findAttachPoint(start, point, point))
+                    kind = kAsse;
             }
             return true;
         }

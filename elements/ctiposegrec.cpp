@@ -839,17 +839,11 @@ bool CTipoSegRec::findFromSnap(TipoSelezione& kind, QPointF start, QPointF& p, q
                 l = QLineF(l.p2(), l.p1());
             p = utility::findOrthogonalPoint(l, p, start);
             if (ScenaDocumento* s = getScene()) {
-                QList<QGraphicsItem*> found = s->itemsAtPick(p);
-                found.removeAll(static_cast<QGraphicsItem*>(this));
-                found.removeAll(s->getMurToDraw());
-                found.removeAll(static_cast<QGraphicsItem*>(s->getSegToDraw()));
-                if (!found.isEmpty()) {
-                    if (auto* element = dynamic_cast<CTipiElementi*>(found.first())) {
-                        QPointF hit;
-                        if (element->findAttachPoint(start, p, hit)) {
-                            p = hit;
-                            kind = kAsse;
-                        }
+                if (auto* element = dynamic_cast<CTipiElementi*>(s->primoAlPick(p, this))) {
+                    QPointF hit;
+                    if (element->findAttachPoint(start, p, hit)) {
+                        p = hit;
+                        kind = kAsse;
                     }
                 }
             }

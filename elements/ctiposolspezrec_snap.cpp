@@ -125,17 +125,11 @@ bool CTipoSolSpezRec::findFromSnap(TipoSelezione& kind, QPointF start, QPointF& 
                 e = QLineF(e.p2(), e.p1());
             point = utility::findOrthogonalPoint(e, point, start);
             if (s) {
-                QList<QGraphicsItem*> under = s->itemsAtPick(point);
-                under.removeAll(static_cast<QGraphicsItem*>(this));
-                under.removeAll(s->getMurToDraw());
-                under.removeAll(static_cast<QGraphicsItem*>(s->getSegToDraw()));
-                if (!under.isEmpty()) {
-                    auto* element = dynamic_cast<CTipiElementi*>(under.first());
-                    QPointF hit;
-                    if (element && element->findAttachPoint(start, point, hit)) {
-                        point = hit;
-                        kind = kAsse;
-                    }
+                auto* element = dynamic_cast<CTipiElementi*>(s->primoAlPick(point, this));
+                QPointF hit;
+                if (element && element->findAttachPoint(start, point, hit)) {
+                    point = hit;
+                    kind = kAsse;
                 }
             }
             return true;

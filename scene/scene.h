@@ -283,9 +283,9 @@ public:
     qreal Arrotonda(const qreal& val);
     qreal attaccoGriglia();
     bool snapIsValid(QGraphicsItem* item);
-    // The items whose shape holds p, topmost first. Items' bounds carry no
-    // pick tolerance: the query is widened by it (screen pixels) instead.
-    QList<QGraphicsItem*> itemsAtPick(QPointF p) override;
+    // Items' bounds carry no pick tolerance: the query is widened by it
+    // (screen pixels) instead.
+    QGraphicsItem* primoAlPick(QPointF p, const QGraphicsItem* escluso) override;
     static constexpr int kPickMarginPixels = 16;
     // What the toolkit's items(rect, mode, order, deviceTransform) gives,
     // the same items in the same order, with the floors' records of their

@@ -381,17 +381,21 @@ bool Scene::hoverDaInviare(QGraphicsSceneMouseEvent* event)
     return invia;
 }
 
-QList<QGraphicsItem*> Scene::itemsAtPick(QPointF p)
+QGraphicsItem* Scene::primoAlPick(QPointF p, const QGraphicsItem* escluso)
 {
     QGraphicsView* view = views().value(0);
     const qreal m = view ? utility::pixelToSceneTolerance(view, kPickMarginPixels) : kPickMarginPixels;
     const QTransform vt = view ? view->transform() : QTransform();
-    QList<QGraphicsItem*> found = itemsIn(QRectF(p.x() - m, p.y() - m, 2 * m, 2 * m),
-                                          Qt::IntersectsItemBoundingRect, Qt::DescendingOrder, vt);
-    found.erase(std::remove_if(found.begin(), found.end(),
-                               [p](QGraphicsItem* item) { return !item->contains(item->mapFromScene(p)); }),
-                found.end());
-    return found;
+    // Topmost first: the shapes below the first that holds p are not asked.
+    // In a crowded drawing the margin takes in thousands.
+    for (QGraphicsItem* item : itemsIn(QRectF(p.x() - m, p.y() - m, 2 * m, 2 * m),
+                                       Qt::IntersectsItemBoundingRect, Qt::DescendingOrder, vt)) {
+        if (item == escluso || item == murToDraw || item == segToDraw)
+            continue;
+        if (item->contains(item->mapFromScene(p)))
+            return item;
+    }
+    return nullptr;
 }
 
 void Scene::aggiornaAloniSelezione()

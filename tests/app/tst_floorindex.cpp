@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "app/mainwindow.h"
+#include "core/utility.h"
 #include "elements/ctipoaperturarec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
@@ -244,6 +245,7 @@ void TestFloorIndex::compareQueries()
     const Qt::ItemSelectionMode modes[] = {Qt::IntersectsItemShape, Qt::IntersectsItemBoundingRect,
                                            Qt::ContainsItemShape, Qt::ContainsItemBoundingRect};
     int found = 0;
+    int picked = 0;
     for (const QRectF& area : qAsConst(areas)) {
         for (Qt::ItemSelectionMode mode : modes) {
             for (Qt::SortOrder order : {Qt::DescendingOrder, Qt::AscendingOrder}) {
@@ -252,12 +254,26 @@ void TestFloorIndex::compareQueries()
                 QCOMPARE(scene->itemsIn(area, mode, order, vt), expected);
             }
         }
+        const QPointF p = area.center();
         for (Qt::ItemSelectionMode mode : {Qt::IntersectsItemShape, Qt::IntersectsItemBoundingRect}) {
-            const QPointF p = area.center();
             QCOMPARE(scene->itemsAt(p, mode, Qt::DescendingOrder, vt),
                      scene->items(p, mode, Qt::DescendingOrder, vt));
         }
+        // The topmost within the pick margin whose shape holds the point,
+        // the one under the tracked point of a line being drawn.
+        const qreal m = utility::pixelToSceneTolerance(m_w->view(), Scene::kPickMarginPixels);
+        QGraphicsItem* topmost = nullptr;
+        for (QGraphicsItem* item : scene->items(QRectF(p.x() - m, p.y() - m, 2 * m, 2 * m),
+                                                Qt::IntersectsItemBoundingRect, Qt::DescendingOrder, vt)) {
+            if (item->contains(item->mapFromScene(p))) {
+                topmost = item;
+                break;
+            }
+        }
+        QCOMPARE(scene->primoAlPick(p, nullptr), topmost);
+        picked += topmost != nullptr;
     }
+    QVERIFY(picked > 50);
     QVERIFY(found > 1000);
 
     // The fusion's search near each end, against the floor's walls one by one.
@@ -497,7 +513,7 @@ void TestFloorIndex::queriesLookAtFewElements()
             for (qreal y = 100; y < 1000; y += 150) {
                 scene->itemsIn(QRectF(x - 10, y - 10, 20, 20), Qt::IntersectsItemShape, Qt::DescendingOrder,
                                vt);
-                scene->itemsAtPick(QPointF(x, y));
+                scene->primoAlPick(QPointF(x, y), nullptr);
                 scene->aggiustaPunto(QPointF(x, y), QPointF(x + 3, y + 3), kind, nullptr);
                 ++queries;
             }
