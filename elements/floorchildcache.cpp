@@ -21,9 +21,9 @@ namespace {
 // Past these, refreshing entry by entry costs more than starting again.
 constexpr int kMaxChanged = 64;
 constexpr int kMaxAreas = 64;
-// Cells a box may cover before it goes to the list of wide ones.
-constexpr int kMaxCells = 64;
-constexpr int kCoarse = 16;
+// Cells of a level a box may cover before it goes to the next one.
+constexpr int kMaxCells = 4;
+constexpr int kLevelRatio = 2;
 constexpr int kMaxSide = 2048;
 // Past these many children over a pivot, they are found by their places.
 constexpr std::ptrdiff_t kMaxOver = 1024;
@@ -659,24 +659,13 @@ void FloorChildCache::describeEntry(int i)
     kind = adorned ? adornedKind : Segment;
 }
 
-FloorChildCache::Span FloorChildCache::spanOf(const Box& b) const
+FloorChildCache::Span FloorChildCache::spanOf(const Box& b, const Level& level) const
 {
     Span s;
-    s.cx0 = cellIndex(b.x0, m_gridX, m_cell, m_nx);
-    s.cx1 = cellIndex(b.x1, m_gridX, m_cell, m_nx);
-    s.cy0 = cellIndex(b.y0, m_gridY, m_cell, m_ny);
-    s.cy1 = cellIndex(b.y1, m_gridY, m_cell, m_ny);
-    return s;
-}
-
-FloorChildCache::Span FloorChildCache::coarseSpanOf(const Box& b) const
-{
-    const qreal cell = m_cell * kCoarse;
-    Span s;
-    s.cx0 = cellIndex(b.x0, m_gridX, cell, m_cnx);
-    s.cx1 = cellIndex(b.x1, m_gridX, cell, m_cnx);
-    s.cy0 = cellIndex(b.y0, m_gridY, cell, m_cny);
-    s.cy1 = cellIndex(b.y1, m_gridY, cell, m_cny);
+    s.cx0 = cellIndex(b.x0, m_gridX, level.cell, level.nx);
+    s.cx1 = cellIndex(b.x1, m_gridX, level.cell, level.nx);
+    s.cy0 = cellIndex(b.y0, m_gridY, level.cell, level.ny);
+    s.cy1 = cellIndex(b.y1, m_gridY, level.cell, level.ny);
     return s;
 }
 
@@ -692,23 +681,18 @@ qint64 cellsOf(int x0, int y0, int x1, int y1)
 template <typename F>
 void FloorChildCache::eachListOf(const Box& b, F visit)
 {
-    const Span s = spanOf(b);
-    if (cellsOf(s.cx0, s.cy0, s.cx1, s.cy1) <= kMaxCells) {
+    // The last level has few cells: every box goes there at the latest.
+    for (size_t k = 0; k < m_levels.size(); ++k) {
+        Level& level = m_levels[k];
+        const Span s = spanOf(b, level);
+        if (cellsOf(s.cx0, s.cy0, s.cx1, s.cy1) > kMaxCells && k + 1 < m_levels.size())
+            continue;
         for (int cy = s.cy0; cy <= s.cy1; ++cy) {
             for (int cx = s.cx0; cx <= s.cx1; ++cx)
-                visit(m_cells[size_t(cy) * size_t(m_nx) + size_t(cx)]);
+                visit(level.cells[size_t(cy) * size_t(level.nx) + size_t(cx)]);
         }
         return;
     }
-    const Span c = coarseSpanOf(b);
-    if (cellsOf(c.cx0, c.cy0, c.cx1, c.cy1) <= kMaxCells) {
-        for (int cy = c.cy0; cy <= c.cy1; ++cy) {
-            for (int cx = c.cx0; cx <= c.cx1; ++cx)
-                visit(m_coarse[size_t(cy) * size_t(m_cnx) + size_t(cx)]);
-        }
-        return;
-    }
-    visit(m_wide);
 }
 
 void FloorChildCache::file(int i)
@@ -735,9 +719,7 @@ void FloorChildCache::unfile(int i, const Box& old)
 void FloorChildCache::buildGrid()
 {
     const int entries = int(m_items.size());
-    m_cells.clear();
-    m_coarse.clear();
-    m_wide.clear();
+    m_levels.clear();
     m_unboxed.clear();
     m_unboxedWalls.clear();
     m_seen.assign(size_t(entries), 0);
@@ -762,32 +744,39 @@ void FloorChildCache::buildGrid()
     m_gridY = y0;
     m_nx = std::clamp(int(std::ceil((x1 - x0) / m_cell)), 1, kMaxSide);
     m_ny = std::clamp(int(std::ceil((y1 - y0) / m_cell)), 1, kMaxSide);
-    m_cells.assign(size_t(m_nx) * size_t(m_ny), {});
-    m_cnx = (m_nx + kCoarse - 1) / kCoarse;
-    m_cny = (m_ny + kCoarse - 1) / kCoarse;
-    m_coarse.assign(size_t(m_cnx) * size_t(m_cny), {});
+    for (Level level{m_cell, m_nx, m_ny, {}};;) {
+        level.cells.assign(size_t(level.nx) * size_t(level.ny), {});
+        m_levels.push_back(std::move(level));
+        const Level& last = m_levels.back();
+        if (cellsOf(0, 0, last.nx - 1, last.ny - 1) <= kMaxCells)
+            break;
+        level = Level{last.cell * kLevelRatio,
+                      (last.nx + kLevelRatio - 1) / kLevelRatio,
+                      (last.ny + kLevelRatio - 1) / kLevelRatio,
+                      {}};
+    }
     m_gridValid = true;
     m_filed = 0;
     // Each list sized once: growing a million of them entry by entry cost
-    // more than the filing itself.
-    std::vector<int> cellCounts(m_cells.size()), coarseCounts(m_coarse.size());
-    int wideCount = 0;
+    // more than the filing itself. Counted in the lists' own places.
+    std::vector<std::vector<int>> counts(m_levels.size());
+    for (size_t k = 0; k < m_levels.size(); ++k)
+        counts[k].assign(m_levels[k].cells.size(), 0);
     auto counterOf = [&](const std::vector<int>& list) -> int& {
-        if (&list >= m_cells.data() && &list < m_cells.data() + m_cells.size())
-            return cellCounts[size_t(&list - m_cells.data())];
-        if (&list >= m_coarse.data() && &list < m_coarse.data() + m_coarse.size())
-            return coarseCounts[size_t(&list - m_coarse.data())];
-        return wideCount;
+        for (size_t k = 0;; ++k) {
+            const std::vector<std::vector<int>>& cells = m_levels[k].cells;
+            if (&list >= cells.data() && &list < cells.data() + cells.size())
+                return counts[k][size_t(&list - cells.data())];
+        }
     };
     for (int i = 0; i < entries; ++i) {
         if (m_states[size_t(i)] == Described && m_kinds[size_t(i)] != Visit)
             eachListOf(m_boxes[size_t(i)], [&](std::vector<int>& list) { ++counterOf(list); });
     }
-    for (size_t c = 0; c < m_cells.size(); ++c)
-        m_cells[c].reserve(size_t(cellCounts[c]));
-    for (size_t c = 0; c < m_coarse.size(); ++c)
-        m_coarse[c].reserve(size_t(coarseCounts[c]));
-    m_wide.reserve(size_t(wideCount));
+    for (size_t k = 0; k < m_levels.size(); ++k) {
+        for (size_t c = 0; c < m_levels[k].cells.size(); ++c)
+            m_levels[k].cells[c].reserve(size_t(counts[k][c]));
+    }
     for (int i = 0; i < entries; ++i) {
         if (m_states[size_t(i)] == Described && m_kinds[size_t(i)] != Visit)
             file(i);
@@ -884,7 +873,7 @@ FloorChildCache::Found FloorChildCache::boxedNear(const QRectF* areas, const QRe
     std::vector<Span> spans(size_t(std::max(count, 0)));
     qint64 cells = 0;
     for (int a = 0; a < count; ++a) {
-        const Span& s = spans[size_t(a)] = spanOf(boxOf(wider[a]));
+        const Span& s = spans[size_t(a)] = spanOf(boxOf(wider[a]), m_levels.front());
         cells += qint64(s.cx1 - s.cx0 + 1) * qint64(s.cy1 - s.cy0 + 1);
     }
     // Or a quarter of the grid: listing that many costs more than a pass,
@@ -892,24 +881,16 @@ FloorChildCache::Found FloorChildCache::boxedNear(const QRectF* areas, const QRe
     if (cells > qint64(size()) || cells * 4 > qint64(m_nx) * qint64(m_ny))
         return Pass;
     for (int a = 0; a < count; ++a) {
-        const Span& s = spans[size_t(a)];
-        for (int cy = s.cy0; cy <= s.cy1; ++cy) {
-            for (int cx = s.cx0; cx <= s.cx1; ++cx) {
-                for (int i : m_cells[size_t(cy) * size_t(m_nx) + size_t(cx)])
-                    take(i, a);
+        for (size_t k = 0; k < m_levels.size(); ++k) {
+            const Level& level = m_levels[k];
+            const Span s = k == 0 ? spans[size_t(a)] : spanOf(boxOf(wider[a]), level);
+            for (int cy = s.cy0; cy <= s.cy1; ++cy) {
+                for (int cx = s.cx0; cx <= s.cx1; ++cx) {
+                    for (int i : level.cells[size_t(cy) * size_t(level.nx) + size_t(cx)])
+                        take(i, a);
+                }
             }
         }
-        const Span c = coarseSpanOf(boxOf(wider[a]));
-        for (int cy = c.cy0; cy <= c.cy1; ++cy) {
-            for (int cx = c.cx0; cx <= c.cx1; ++cx) {
-                for (int i : m_coarse[size_t(cy) * size_t(m_cnx) + size_t(cx)])
-                    take(i, a);
-            }
-        }
-    }
-    for (int i : m_wide) {
-        for (int a = 0; a < count; ++a)
-            take(i, a);
     }
     return Listed;
 }

@@ -157,10 +157,15 @@ private:
     {
         return m_filed > 2 * m_filedAtBuild + 64 || m_filedOutside > m_filedAtBuild / 4 + 64;
     }
-    Span spanOf(const Box& b) const;
-    Span coarseSpanOf(const Box& b) const;
-    // The list a box of span s goes to: fine cells, coarse cells or the
-    // wide list.
+    struct Level
+    {
+        qreal cell = 1;
+        int nx = 1, ny = 1;
+        std::vector<std::vector<int>> cells;
+    };
+    Span spanOf(const Box& b, const Level& level) const;
+    // The lists a box goes to: the cells of the finest level where it
+    // covers few of them.
     template <typename F>
     void eachListOf(const Box& b, F visit);
     void file(int i);
@@ -240,8 +245,8 @@ private:
 
     // The grid, built at the first query after a rebuild and kept up to
     // date entry by entry after it. Boxes past the grid's extent go to its
-    // edge cells, and boxes over many cells to one list of their own. A
-    // floor that grows well past what the grid was built for (twice the
+    // edge cells, and boxes over many cells to the cells of a coarser
+    // level. A floor that grows well past what the grid was built for (twice the
     // boxes, or a quarter more beyond its extent) has it built again, so
     // its cells keep about as few boxes as they had.
     bool m_gridValid = false;
@@ -250,12 +255,11 @@ private:
     int m_filedOutside = 0;
     qreal m_gridX = 0, m_gridY = 0, m_cell = 1;
     int m_nx = 0, m_ny = 0;
-    std::vector<std::vector<int>> m_cells;
-    // Long boxes (walls and lines across a floor) in cells kCoarse times
-    // as wide, so a query does not look at every one of them.
-    int m_cnx = 0, m_cny = 0;
-    std::vector<std::vector<int>> m_coarse;
-    std::vector<int> m_wide;
+    // Each level's cells twice as wide as the one before, up to a few over
+    // the whole extent: a box is listed by a few cells of one level, so a
+    // query does not meet a long one once for each of many small cells it
+    // crosses.
+    std::vector<Level> m_levels;
     // The children without a box, in stacking order.
     std::vector<int> m_unboxed;
     // The walls among them, by slot.

@@ -2,8 +2,10 @@
 // children in the same stacking order whether it answers by its grid or,
 // for most of the floor at once, by a pass made before any grid exists.
 #include <QGraphicsRectItem>
+#include <QRandomGenerator>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -81,6 +83,7 @@ private slots:
     void heightsFollowedWithoutGrid();
     void overPivotAsNearFinds_data();
     void overPivotAsNearFinds();
+    void boxesOfEverySizeFoundAfterMoves();
 };
 
 void TestFloorChildCache::answersAlikeWithOrWithoutGrid_data()
@@ -193,6 +196,58 @@ void TestFloorChildCache::overPivotAsNearFinds()
     std::vector<int> over;
     cache.nearFrom(pivot, areas.constData(), areas.size(), over);
     QCOMPARE(over, want);
+}
+
+// Lines from a point to across the whole floor, some moved and stretched
+// after the grid was made: a short one grown long, a long one shrunk. The
+// grid lists, for each area from a point to most of the floor, exactly the
+// children whose kept box meets it, whatever their size, and those hold
+// every child whose bounds meet it.
+void TestFloorChildCache::boxesOfEverySizeFoundAfterMoves()
+{
+    CTipoLucRec floor;
+    QRandomGenerator rng(5);
+    const qreal all = 1000;
+    QList<CTipoSegRec*> segments;
+    for (int i = 0; i < 3000; ++i) {
+        const QPointF a(rng.bounded(all), rng.bounded(all));
+        // Lengths spread over every scale, from none to the whole floor.
+        const qreal length = i % 500 == 0 ? 0 : std::pow(2.0, rng.bounded(11.0));
+        const qreal angle = rng.bounded(2 * M_PI);
+        auto* segment = new CTipoSegRec(QLineF(a, a + length * QPointF(std::cos(angle), std::sin(angle))),
+                                        &floor, nullptr);
+        segment->setPen(QPen(Qt::black, 0.5));
+        segments << segment;
+    }
+    const QVector<QRectF> areas{
+        {500, 500, 0, 0},         {123.4, 456.7, 1, 1}, {300, 300, 32, 32},          {-20, 700, 60, 5},
+        {600, -50, 0, all + 100}, {100, 100, 200, 150}, {all - 10, all - 10, 40, 40}};
+    FloorChildCache cache;
+    auto check = [&] {
+        for (const QRectF& area : areas) {
+            std::vector<QGraphicsItem*> want;
+            for (QGraphicsItem* child : floor.childItems()) {
+                if (cache.meets(cache.slotOfChild(child), area))
+                    want.push_back(child);
+                else
+                    QVERIFY(!child->mapRectToParent(child->boundingRect()).intersects(area));
+            }
+            QCOMPARE(answer(cache, {area}), want);
+        }
+    };
+    cache.refresh(&floor);
+    cache.buildGridNow();
+    check();
+    for (int i = 0; i < segments.size(); i += 7) {
+        CTipoSegRec* segment = segments.at(i);
+        const QLineF l = segment->line();
+        segment->setLine(l.length() > 200 ? QLineF(l.p1(), l.p1() + QPointF(3, 2))
+                                          : QLineF(l.p2(), QPointF(all - l.x1(), all - l.y2() * 0.5)));
+        cache.noteChanged(segment);
+    }
+    cache.refresh(&floor);
+    QVERIFY(cache.hasGrid());
+    check();
 }
 
 QTEST_MAIN(TestFloorChildCache)
