@@ -1076,12 +1076,76 @@ bool CTipoSegRec::contains(const QPointF& point) const
         const QLineF l = line();
         QPointF foot;
         const qreal distance = utility::pointToSegmentProjection(point, l.p1(), l.p2(), foot);
-        const qreal half = (pen().widthF() * 0.5 + 10) * viewScale() / 2;
-        const qreal slack = 1e-6 * (1 + std::max({std::fabs(point.x()), std::fabs(point.y()), half}));
-        if (distance > 1.5 * std::fabs(half) + slack)
+        if (distance > portataBanda(std::max(std::fabs(point.x()), std::fabs(point.y()))))
             return false;
     }
     return QGraphicsLineItem::contains(point);
+}
+
+qreal CTipoSegRec::mezzaBanda() const
+{
+    return (pen().widthF() * 0.5 + 10) * viewScale() / 2;
+}
+
+qreal CTipoSegRec::portataBanda(qreal m) const
+{
+    const qreal half = std::fabs(mezzaBanda());
+    return 1.5 * half + 1e-6 * (1 + std::max(m, half));
+}
+
+namespace {
+
+// The rectangle path holds, when it is one drawn by addRect.
+bool rettangoloDi(const QPainterPath& path, QRectF& r)
+{
+    if (path.elementCount() != 5)
+        return false;
+    r = path.controlPointRect();
+    for (int i = 0; i < 5; ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if ((i == 0) != e.isMoveTo() || (!e.isMoveTo() && !e.isLineTo()))
+            return false;
+        if ((e.x != r.left() && e.x != r.right()) || (e.y != r.top() && e.y != r.bottom()))
+            return false;
+    }
+    return r.isValid();
+}
+
+} // namespace
+
+bool CTipoSegRec::collidesWithPath(const QPainterPath& path, Qt::ItemSelectionMode mode) const
+{
+    ScenaDocumento* s = getScene();
+    const bool byShape = mode == Qt::IntersectsItemShape || mode == Qt::ContainsItemShape;
+    if (!byShape || (s && s->getType() == kImage) || isClipped() || path.isEmpty())
+        return QGraphicsLineItem::collidesWithPath(path, mode);
+    // A query's rectangle mostly lies well clear of the band or well
+    // within it: the band is built only for one near its edges.
+    const QLineF l = line();
+    const QRectF box = path.controlPointRect();
+    const qreal m = std::max({std::fabs(box.left()), std::fabs(box.right()), std::fabs(box.top()),
+                              std::fabs(box.bottom()), std::fabs(l.x1()), std::fabs(l.y1()),
+                              std::fabs(l.x2()), std::fabs(l.y2())});
+    const qreal reach = portataBanda(m);
+    if (QLineF cut = l; !utility::tagliaLinea(cut, box.adjusted(-reach, -reach, reach, reach)))
+        return false;
+    QRectF r;
+    const qreal half = std::fabs(mezzaBanda());
+    const qreal slack = reach - 1.5 * half;
+    if (mode == Qt::IntersectsItemShape && l.length() > 0 && half > 2 * slack && rettangoloDi(path, r)
+        && boundingRect().intersects(r)) {
+        // The band holds the points within half its width of the line,
+        // square ends and all: a rectangle that holds some of the line, or
+        // lies within that reach, meets it.
+        QPointF foot;
+        const qreal fromCenter = utility::pointToSegmentProjection(r.center(), l.p1(), l.p2(), foot);
+        if (fromCenter + QLineF(r.topLeft(), r.bottomRight()).length() / 2 < half - 2 * slack)
+            return true;
+        const QRectF inner = r.adjusted(2 * slack, 2 * slack, -2 * slack, -2 * slack);
+        if (QLineF cut = l; inner.isValid() && utility::tagliaLinea(cut, inner))
+            return true;
+    }
+    return QGraphicsLineItem::collidesWithPath(path, mode);
 }
 
 QRectF CTipoSegRec::boundingRect() const

@@ -81,6 +81,8 @@ public:
     // As the shape says, with the points far from its pick band told
     // without building the band.
     bool contains(const QPointF& point) const override;
+    // The same for a rectangle's path, which a query by area asks with.
+    bool collidesWithPath(const QPainterPath& path, Qt::ItemSelectionMode mode) const override;
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
@@ -188,6 +190,10 @@ private:
     void initDefaults();
     void pushLine(const QLineF& line);
     qreal viewScale() const;
+    // Half the pick band's width, and how far past its line the band may
+    // reach, with room for the rounding of coordinates as large as m.
+    qreal mezzaBanda() const;
+    qreal portataBanda(qreal m) const;
     // The label's place in the bounds, after a change of the line, the
     // selection or the label.
     void aggiornaAreaEtichetta();

@@ -23,6 +23,8 @@ private slots:
     void madeForARecord();
     void containsWhatItsShapeHolds_data();
     void containsWhatItsShapeHolds();
+    void collidesAsItsShapeDoes_data();
+    void collidesAsItsShapeDoes();
     void recordReadsBackAsWritten_data();
     void recordReadsBackAsWritten();
     void lockedFlagOfListsOfAnyLength_data();
@@ -178,6 +180,46 @@ void TestCTipoSegRec::containsWhatItsShapeHolds()
     }
     // A line of no length has no band to pick it by.
     QCOMPARE(inside > 0, line.length() > 0);
+}
+
+void TestCTipoSegRec::collidesAsItsShapeDoes_data()
+{
+    containsWhatItsShapeHolds_data();
+}
+
+// A query's rectangle, small to wider than the band, far from it, across
+// its edges and within it, and a turned one: answered as the toolkit
+// answers from the band, in both modes that ask the shape.
+void TestCTipoSegRec::collidesAsItsShapeDoes()
+{
+    QFETCH(QLineF, line);
+    QFETCH(qreal, width);
+    DocumentoSenzaScena doc;
+    CTipoLucRec* floor = addTestFloor(&doc);
+    CTipoSegRec seg(line, floor, &doc);
+    QPen pen = seg.pen();
+    pen.setWidthF(width);
+    seg.setPen(pen);
+    const QRectF around = seg.shape().boundingRect().adjusted(-3, -3, 3, 3);
+    int hits = 0;
+    for (const qreal side : {0.25, 2.0, 9.0, 30.0}) {
+        for (qreal y = around.top(); y <= around.bottom(); y += around.height() / 37) {
+            for (qreal x = around.left(); x <= around.right(); x += around.width() / 41) {
+                QPainterPath square;
+                square.addRect(QRectF(x, y, side, side));
+                const QPainterPath turned = QTransform().rotate(20).map(square);
+                for (const QPainterPath& path : {square, turned}) {
+                    for (const Qt::ItemSelectionMode mode :
+                         {Qt::IntersectsItemShape, Qt::ContainsItemShape}) {
+                        const bool want = seg.QGraphicsLineItem::collidesWithPath(path, mode);
+                        QCOMPARE(seg.collidesWithPath(path, mode), want);
+                        hits += want;
+                    }
+                }
+            }
+        }
+    }
+    QVERIFY(hits > 0);
 }
 
 void TestCTipoSegRec::linesOfOnePenShareIt()
