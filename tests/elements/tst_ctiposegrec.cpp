@@ -81,6 +81,21 @@ bool readToMark(QDataStream& in, CTipoSegRec& read)
     return in.status() == QDataStream::Ok && mark == 99;
 }
 
+// A segment of a floor drawn with a pen width.
+struct SegmentoDiPenna
+{
+    DocumentoSenzaScena doc;
+    CTipoLucRec* floor = addTestFloor(&doc);
+    CTipoSegRec seg;
+    SegmentoDiPenna(const QLineF& line, qreal width)
+        : seg(line, floor, &doc)
+    {
+        QPen pen = seg.pen();
+        pen.setWidthF(width);
+        seg.setPen(pen);
+    }
+};
+
 } // namespace
 
 void TestCTipoSegRec::recordAsTheFormatLaysItOut_data()
@@ -162,12 +177,8 @@ void TestCTipoSegRec::containsWhatItsShapeHolds()
 {
     QFETCH(QLineF, line);
     QFETCH(qreal, width);
-    DocumentoSenzaScena doc;
-    CTipoLucRec* floor = addTestFloor(&doc);
-    CTipoSegRec seg(line, floor, &doc);
-    QPen pen = seg.pen();
-    pen.setWidthF(width);
-    seg.setPen(pen);
+    SegmentoDiPenna made(line, width);
+    CTipoSegRec& seg = made.seg;
     const QPainterPath band = seg.shape();
     const QRectF around = band.boundingRect().adjusted(-3, -3, 3, 3);
     int inside = 0;
@@ -194,12 +205,8 @@ void TestCTipoSegRec::collidesAsItsShapeDoes()
 {
     QFETCH(QLineF, line);
     QFETCH(qreal, width);
-    DocumentoSenzaScena doc;
-    CTipoLucRec* floor = addTestFloor(&doc);
-    CTipoSegRec seg(line, floor, &doc);
-    QPen pen = seg.pen();
-    pen.setWidthF(width);
-    seg.setPen(pen);
+    SegmentoDiPenna made(line, width);
+    CTipoSegRec& seg = made.seg;
     const QRectF around = seg.shape().boundingRect().adjusted(-3, -3, 3, 3);
     int hits = 0;
     for (const qreal side : {0.25, 2.0, 9.0, 30.0}) {
