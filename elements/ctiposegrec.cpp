@@ -56,6 +56,13 @@ constexpr int kLineBytes = 4 * 8;
 // heights, the two end shapes, the end size and z.
 constexpr int kFieldsAfterPenBytes = 2 * 8 + 9 * 8 + 2 * 8 + 2 * 8 + 3 * 4 + 2 * 8 + 2 * 4 + 8 + 8;
 
+// Room for the rounding of a pick band of half width half, at coordinates
+// as large as m.
+qreal arrotondamento(qreal m, qreal half)
+{
+    return 1e-6 * (1 + std::max(m, half));
+}
+
 QPointF unit(QPointF v)
 {
     const qreal len = std::hypot(v.x(), v.y());
@@ -1061,7 +1068,7 @@ QPainterPath CTipoSegRec::shape() const
     path.moveTo(line().p1());
     path.lineTo(line().p2());
     QPainterPathStroker stroker;
-    stroker.setWidth((pen().widthF() * 0.5 + 10) * viewScale());
+    stroker.setWidth(2 * mezzaBanda());
     return stroker.createStroke(path);
 }
 
@@ -1076,7 +1083,9 @@ bool CTipoSegRec::contains(const QPointF& point) const
         const QLineF l = line();
         QPointF foot;
         const qreal distance = utility::pointToSegmentProjection(point, l.p1(), l.p2(), foot);
-        if (distance > portataBanda(std::max(std::fabs(point.x()), std::fabs(point.y()))))
+        const qreal half = std::fabs(mezzaBanda());
+        if (distance
+            > 1.5 * half + arrotondamento(std::max(std::fabs(point.x()), std::fabs(point.y())), half))
             return false;
     }
     return QGraphicsLineItem::contains(point);
@@ -1085,12 +1094,6 @@ bool CTipoSegRec::contains(const QPointF& point) const
 qreal CTipoSegRec::mezzaBanda() const
 {
     return (pen().widthF() * 0.5 + 10) * viewScale() / 2;
-}
-
-qreal CTipoSegRec::portataBanda(qreal m) const
-{
-    const qreal half = std::fabs(mezzaBanda());
-    return 1.5 * half + 1e-6 * (1 + std::max(m, half));
 }
 
 namespace {
@@ -1126,12 +1129,12 @@ bool CTipoSegRec::collidesWithPath(const QPainterPath& path, Qt::ItemSelectionMo
     const qreal m = std::max({std::fabs(box.left()), std::fabs(box.right()), std::fabs(box.top()),
                               std::fabs(box.bottom()), std::fabs(l.x1()), std::fabs(l.y1()),
                               std::fabs(l.x2()), std::fabs(l.y2())});
-    const qreal reach = portataBanda(m);
+    const qreal half = std::fabs(mezzaBanda());
+    const qreal slack = arrotondamento(m, half);
+    const qreal reach = 1.5 * half + slack;
     if (QLineF cut = l; !utility::tagliaLinea(cut, box.adjusted(-reach, -reach, reach, reach)))
         return false;
     QRectF r;
-    const qreal half = std::fabs(mezzaBanda());
-    const qreal slack = reach - 1.5 * half;
     if (mode == Qt::IntersectsItemShape && l.length() > 0 && half > 2 * slack && rettangoloDi(path, r)
         && boundingRect().intersects(r)) {
         // The band holds the points within half its width of the line,

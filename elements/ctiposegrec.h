@@ -190,10 +190,9 @@ private:
     void initDefaults();
     void pushLine(const QLineF& line);
     qreal viewScale() const;
-    // Half the pick band's width, and how far past its line the band may
-    // reach, with room for the rounding of coordinates as large as m.
+    // Half the pick band's width: the band reaches that far from the line,
+    // and up to 1.42 times as far at its square ends' corners.
     qreal mezzaBanda() const;
-    qreal portataBanda(qreal m) const;
     // The label's place in the bounds, after a change of the line, the
     // selection or the label.
     void aggiornaAreaEtichetta();
