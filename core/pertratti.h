@@ -5,14 +5,21 @@
 #include <thread>
 #include <vector>
 
+// The cores this process may use, asked once: the library reads a system
+// file at each asking, and a paint asks once for each selected element.
+inline unsigned nucleiDisponibili()
+{
+    static const unsigned nuclei = std::max(1u, std::thread::hardware_concurrency());
+    return nuclei;
+}
+
 // Work over the indices [0, n) in stretches, each on a thread of its own:
 // as many stretches as the cores, each of at least perThread indices (one
 // for fewer). Stretch t of k is [n * t / k, n * (t + 1) / k), so callers
 // that gather per stretch join the results in index order.
 inline std::uint64_t trattiPer(std::uint64_t n, std::uint64_t perThread)
 {
-    return std::clamp<std::uint64_t>(n / std::max<std::uint64_t>(perThread, 1), 1,
-                                     std::max(1u, std::thread::hardware_concurrency()));
+    return std::clamp<std::uint64_t>(n / std::max<std::uint64_t>(perThread, 1), 1, nucleiDisponibili());
 }
 
 // Runs work(t, begin, end) once for each of the k stretches of [0, n), the

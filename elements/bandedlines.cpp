@@ -19,6 +19,8 @@
 #include <thread>
 #include <vector>
 
+#include "core/pertratti.h"
+
 namespace {
 
 // Below this the threads cost more than they save.
@@ -187,7 +189,7 @@ void onThreads(int wanted, Band band)
 template <typename Band>
 bool perBande(const QImage& target, const QRect& rows, int minRows, Band band)
 {
-    const int wanted = std::min({int(std::thread::hardware_concurrency()), kMaxThreads, rows.height() / minRows});
+    const int wanted = std::min({int(nucleiDisponibili()), kMaxThreads, rows.height() / minRows});
     if (wanted < 2)
         return false;
     Scratch held;

@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "core/pertratti.h"
 #include "document/documento.h"
 #include "elements/ctipolucrec.h"
 #include "elements/formacomune.h"
@@ -980,8 +981,7 @@ void CTipoTxtRec::preparaHtml(const QVector<CTipoTxtRec*>& texts)
             built.append(text);
     }
     // Each thread takes a share; a document is only read.
-    const int threads =
-        std::min<int>(int(std::thread::hardware_concurrency()), built.size() / kTestiPerThread);
+    const int threads = std::min<int>(int(nucleiDisponibili()), built.size() / kTestiPerThread);
     if (threads < 2)
         return;
     auto share = [&built, threads](int from) {
