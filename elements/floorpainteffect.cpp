@@ -27,6 +27,7 @@
 #include "elements/bandedlines.h"
 #include "elements/manigliedipinte.h"
 #include "elements/recthandle.h"
+#include "elements/segnomaniglia.h"
 #include "document/documento.h"
 #include "elements/ctipielementi.h"
 #include "document/scenadocumento.h"
@@ -79,13 +80,13 @@ qreal marginePittura(const QGraphicsItem* item, const QTransform& toDevice)
     return 4;
 }
 
-// How far, in floor units, the grips of an element reach past their places:
-// a query for an area widens it by as much to meet the elements whose grips
-// paint into it. For a painting through floorToDevice, and for the first
-// view, whose zoom sizes the grips.
-QMarginsF gripReach(const QGraphicsItem* floor, const QTransform* floorToDevice)
+// How far, in floor units, the grips of an element reach past their places
+// with screen, their box in pixels about each place: an area is widened by as
+// much to meet the elements whose grips fall in it. For a painting through
+// floorToDevice, and for the first view, whose zoom sizes the grips.
+QMarginsF gripReach(const QGraphicsItem* floor, const QTransform* floorToDevice,
+                    const QRectF& screen = RectHandle::areaSchermo())
 {
-    const QRectF screen = RectHandle::areaSchermo();
     auto reachThrough = [&screen](const QTransform& t) {
         const QTransform linear(t.m11(), t.m12(), t.m21(), t.m22(), 0, 0);
         bool invertible = false;
@@ -465,7 +466,14 @@ bool FloorPaintEffect::childrenNear(QGraphicsItem* floor, const QRectF& area, QV
     if (!effect)
         return false;
     std::vector<int> near;
-    effect->m_children.near(inFloor ? area : toFloor.mapRect(area), near, gripReach(floor, nullptr));
+    // A query meets a grip by its square, as the toolkit meets its item,
+    // turned as the element's parent turns (a door's in its wall): the
+    // number painted beside it is nothing to pick, and at a whole floor's
+    // zoom it reached over a fifth of the drawing.
+    const QRectF& grip = SegnoManiglia::rettangolo();
+    const qreal r = std::hypot(grip.width(), grip.height()) / 2 + 1;
+    const QRectF square(-r, -r, 2 * r, 2 * r);
+    effect->m_children.near(inFloor ? area : toFloor.mapRect(area), near, gripReach(floor, nullptr, square));
     out.reserve(int(near.size()));
     for (int i : near)
         out.append(effect->m_children.item(i));

@@ -147,6 +147,7 @@ private slots:
     void releaseLooksOverTheFloorOnce();
     void pressLooksAtFewElements();
     void hoverLooksAtFewElements();
+    void hoverOverSelectedLooksAtFewElements();
 
 private:
     // The scene's answers against the toolkit's over a table of areas,
@@ -611,6 +612,33 @@ void TestFloorIndex::hoverLooksAtFewElements()
     QVERIFY2(CountingSegment::asked < 100, qPrintable(QString::number(CountingSegment::asked)));
     QCOMPARE(mark->left, 1);
     delete mark;
+}
+
+// The pointer over a selected floor, zoomed out so that the numbers written
+// beside the grips span more than an element: a query meets a drawn grip by its
+// square, as the toolkit meets a grip item, and looks no farther than that.
+void TestFloorIndex::hoverOverSelectedLooksAtFewElements()
+{
+    QVERIFY(segmentAmongCounted());
+    m_w->view()->setScala(0.5);
+    m_w->view()->centerOn(QPointF(2600, 2300));
+    settle();
+    QTest::keyClick(m_w->view()->viewport(), Qt::Key_A, Qt::ControlModifier);
+    settle();
+    int counted = 0;
+    for (QGraphicsItem* child : m_w->mainHdl.at(0)->childItems())
+        counted += dynamic_cast<CountingSegment*>(child) && child->isSelected();
+    QCOMPARE(counted, 400);
+    // Between the rows of the grid, clear of every grip's square.
+    const QPointF between(2000 + 60 * 10 + 20, 2000 + 30 * 10 + 20);
+    viewMoveTo(m_w, between + QPointF(30, 0));
+    settle();
+    CountingSegment::asked = 0;
+    viewMoveTo(m_w, between);
+    settle();
+    // The few whose grips' squares reach round the pointer, each asked by
+    // the move's queries: the numbers' reach took in three times as many.
+    QVERIFY2(CountingSegment::asked < 20, qPrintable(QString::number(CountingSegment::asked)));
 }
 
 QTEST_MAIN(TestFloorIndex)
