@@ -72,7 +72,10 @@ RectHandle* nuova(CTipiElementi* element, QGraphicsItem* owner, const Descrizion
     // The grips of a locked element stay where they are, as its lock makes
     // the grips it has.
     grip->setFlag(QGraphicsItem::ItemIsMovable, d.mobile && !element->bloccato());
-    grip->ridisegnaDipinta();
+    // Over its drawing it paints the same pixels: a hover at a whole floor's
+    // zoom makes hundreds, whose numbers' areas repainted half the view.
+    if (!ManiglieDipinte::mostrate(owner))
+        grip->ridisegnaDipinta();
     return grip;
 }
 

@@ -280,6 +280,20 @@ QVector<QPointF> gripPlaces(QGraphicsItem* item)
 
 } // namespace
 
+// The regions a widget paints, as its paint events give them.
+class PaintedRegions : public QObject
+{
+public:
+    explicit PaintedRegions(QWidget* widget) { widget->installEventFilter(this); }
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
 Q_DECLARE_METATYPE(Maker)
 
 class TestGripsDrawn : public QObject
@@ -297,6 +311,7 @@ private slots:
     void readAndNeverPicked_data();
     void readAndNeverPicked();
     void manySelectedAndDroppedAtOnce();
+    void itemsNearThePointerRepaintNoMore();
     void gripsAtZoomsAndOffsets_data();
     void gripsAtZoomsAndOffsets();
 
@@ -653,6 +668,46 @@ void TestGripsDrawn::manySelectedAndDroppedAtOnce()
     QTest::keyClick(m_w->view()->viewport(), Qt::Key_Escape);
     QVERIFY(m_w->scene()->selectedItems().isEmpty());
     CHECK("all dropped");
+}
+
+// The pointer comes near a selected segment's grip, not on it: an item of the
+// grip is made over its drawing, which paints it alike, and goes when the
+// pointer leaves. Neither repaints past the grip's square: at a whole
+// floor's zoom hundreds are made at each move, and their numbers' areas
+// joined into most of the view.
+void TestGripsDrawn::itemsNearThePointerRepaintNoMore()
+{
+    m_tag = QStringLiteral("near");
+    m_w->gPOE.informazioniContastuali = true;
+    QGraphicsItem* item = nuovoSegmento(*m_w, m_floor);
+    CTipiElementi::di(item)->removeAllHandles();
+    QTest::mouseClick(m_w->findChild<QToolButton*>(QStringLiteral("toolButton_Freccia")), Qt::LeftButton);
+    m_w->view()->setFocus();
+    QTest::keyClick(m_w->view()->viewport(), Qt::Key_A, Qt::ControlModifier);
+    QVERIFY(ManiglieDipinte::mostrate(item));
+    CHECK("picked");
+    QWidget* viewport = m_w->view()->viewport();
+    const QPointF place = gripPlace(item, 1);
+    const QPoint onScreen = m_w->view()->mapFromScene(place);
+    // Beside the square, where the grip's number is written.
+    const QPoint number = onScreen + QPoint(25, 0);
+    const auto sceneAt = [&](QPoint pixels) { return m_w->view()->mapToScene(onScreen + pixels); };
+    {
+        PaintedRegions regions(viewport);
+        hoverAt(sceneAt(QPoint(0, -5)));
+        settlePaint();
+        QVERIFY(gripItems(item) > 0);
+        QVERIFY(!regions.painted.contains(number));
+    }
+    CHECK("near");
+    {
+        PaintedRegions regions(viewport);
+        hoverAt(sceneAt(QPoint(0, -60)));
+        settlePaint();
+        QCOMPARE(gripItems(item), 0);
+        QVERIFY(!regions.painted.contains(number));
+    }
+    CHECK("left");
 }
 
 void TestGripsDrawn::gripsAtZoomsAndOffsets_data()
