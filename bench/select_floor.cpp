@@ -11,6 +11,9 @@
 // the smallest and largest; each beside its references: Ctrl+A on an empty
 // floor of the same window, and the view's whole repaint with the floor
 // selected (every highlight drawn once).
+// With the floor selected, the pointer is moved over the middle of the view
+// with no button down, 20 moves each until no paint is pending, beside the
+// same moves after Esc, with nothing selected.
 // Then "Allinea" > "Sinistra" over a selection of M rectangles made in
 // memory (10,000 by default), per element, beside the time to make them.
 //
@@ -170,7 +173,21 @@ int one(int count, int repeat, const BenchHome& home)
     const auto deselect = [&] { QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, empty); };
     const auto selectAll = [&] { QTest::keyClick(viewport, Qt::Key_A, Qt::ControlModifier); };
     const auto escape = [&] { QTest::keyClick(viewport, Qt::Key_Escape); };
-    std::vector<double> dropped, selected, command, whole, escaped;
+    // The pointer over the selected floor, no button down: kHover moves
+    // across the middle, each until no paint is pending; ms per move.
+    constexpr int kHover = 20;
+    const auto hover = [&] {
+        QElapsedTimer clock;
+        clock.start();
+        for (int m = 0; m < kHover; ++m) {
+            const QPoint at =
+                view->mapFromScene(area.center() + QPointF(area.width(), area.height() * 0.7) * 0.01 * m);
+            QTest::mouseMove(viewport, at);
+            untilPainted(viewport);
+        }
+        return clock.nsecsElapsed() / 1e6 / kHover;
+    };
+    std::vector<double> dropped, selected, command, whole, escaped, hovered, unselectedHover;
     int picked = 0;
     for (int k = 0; k < repeat; ++k) {
         dropped.push_back(timed(viewport, deselect));
@@ -186,7 +203,9 @@ int one(int count, int repeat, const BenchHome& home)
             return 1;
         }
         whole.push_back(timed(viewport, [&] { viewport->repaint(); }));
+        hovered.push_back(hover());
         escaped.push_back(timed(viewport, escape));
+        unselectedHover.push_back(hover());
         if (!w.m_list_currentSelection.isEmpty()) {
             out << "Esc left " << w.m_list_currentSelection.size() << " selected\n";
             return 1;
@@ -212,6 +231,8 @@ int one(int count, int repeat, const BenchHome& home)
     out << "whole " << median(whole) << "\n";
     out << "escape " << median(escaped) << "\n";
     out << "empty " << median(bare) << "\n";
+    out << "hover " << median(hovered) << "\n";
+    out << "hoverUnselected " << median(unselectedHover) << "\n";
     out.flush();
     home.leaveNow();
 }
@@ -270,6 +291,9 @@ int main(int argc, char** argv)
             << "; reference: Ctrl+A on an empty floor " << f.value("empty")
             << ", the view's whole repaint of the selected floor " << f.value("whole") << "; Ctrl+A / repaint "
             << f.value("select") / f.value("whole") << "x\n";
+        out << "    a move of the pointer over the selected floor " << f.value("hover")
+            << "; the same moves with nothing selected " << f.value("hoverUnselected") << "; ratio "
+            << f.value("hover") / f.value("hoverUnselected") << "x\n";
         out.flush();
     }
     if (counts.size() >= 2) {
