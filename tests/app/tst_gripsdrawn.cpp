@@ -312,6 +312,7 @@ private slots:
     void readAndNeverPicked();
     void manySelectedAndDroppedAtOnce();
     void itemsNearThePointerRepaintNoMore();
+    void pointerAmongManySelected();
     void gripsAtZoomsAndOffsets_data();
     void gripsAtZoomsAndOffsets();
 
@@ -708,6 +709,31 @@ void TestGripsDrawn::itemsNearThePointerRepaintNoMore()
         QVERIFY(!regions.painted.contains(number));
     }
     CHECK("left");
+}
+
+// Among many selected elements piled up, as a whole floor is at a far zoom:
+// at each move of the pointer grip items are made and others go, and the
+// view stays what a full repaint gives.
+void TestGripsDrawn::pointerAmongManySelected()
+{
+    m_tag = QStringLiteral("among");
+    QTest::mouseClick(m_w->findChild<QToolButton*>(QStringLiteral("toolButton_Freccia")), Qt::LeftButton);
+    for (int i = 0; i < 200; ++i) {
+        auto* rect = new CTipoRetRec(QRectF(0, 0, 18, 12), m_floor);
+        rect->setMyDocument(m_w);
+        rect->setPos(560 + 3 * (i % 20), 420 + 3 * (i / 20));
+        rect->setSelectableMovable();
+    }
+    CHECK("made");
+    m_w->view()->setFocus();
+    QTest::keyClick(m_w->view()->viewport(), Qt::Key_A, Qt::ControlModifier);
+    CHECK("picked");
+    for (int step = 0; step < 6; ++step) {
+        hoverAt(QPointF(565 + 9 * step, 424 + 5 * step));
+        CHECK(QStringLiteral("among them %1").arg(step));
+    }
+    QTest::keyClick(m_w->view()->viewport(), Qt::Key_Escape);
+    CHECK("dropped");
 }
 
 void TestGripsDrawn::gripsAtZoomsAndOffsets_data()
