@@ -38,6 +38,7 @@
 #include "gripitems.h"
 #include "planscreen.h"
 #include "puntivicini.h"
+#include "repaintrecorder.h"
 #include "rilettodalrecord.h"
 #include "scenemouse.h"
 #include "testfloor.h"
@@ -279,20 +280,6 @@ QVector<QPointF> gripPlaces(QGraphicsItem* item)
 }
 
 } // namespace
-
-// The regions a widget paints, as its paint events give them.
-class PaintedRegions : public QObject
-{
-public:
-    explicit PaintedRegions(QWidget* widget) { widget->installEventFilter(this); }
-    QRegion painted;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted += static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-};
 
 Q_DECLARE_METATYPE(Maker)
 
@@ -694,19 +681,19 @@ void TestGripsDrawn::itemsNearThePointerRepaintNoMore()
     const QPoint number = onScreen + QPoint(25, 0);
     const auto sceneAt = [&](QPoint pixels) { return m_w->view()->mapToScene(onScreen + pixels); };
     {
-        PaintedRegions regions(viewport);
+        RepaintRecorder regions(viewport);
         hoverAt(sceneAt(QPoint(0, -5)));
         settlePaint();
         QVERIFY(gripItems(item) > 0);
-        QVERIFY(!regions.painted.contains(number));
+        QVERIFY(!regions.region().contains(number));
     }
     CHECK("near");
     {
-        PaintedRegions regions(viewport);
+        RepaintRecorder regions(viewport);
         hoverAt(sceneAt(QPoint(0, -60)));
         settlePaint();
         QCOMPARE(gripItems(item), 0);
-        QVERIFY(!regions.painted.contains(number));
+        QVERIFY(!regions.region().contains(number));
     }
     CHECK("left");
 }
