@@ -468,3 +468,21 @@ bool ManiglieDipinte::inUso(const RectHandle* grip)
     const QGraphicsScene* s = grip->scene();
     return grip->isSelected() || grip->hover() || (s && s->mouseGrabberItem() == grip);
 }
+
+bool ManiglieDipinte::comeDisegnata(const RectHandle* grip)
+{
+    QGraphicsItem* owner = grip->parentItem();
+    const CTipiElementi* element = owner ? CTipiElementi::di(owner) : nullptr;
+    if (grip->type() != RectHandle::Type || !element || !grip->isVisible() || !grip->isEnabled()
+        || inUso(grip) || !mostrate(owner))
+        return false;
+    // As nuova() makes it from its description. A list of its own, not the
+    // one descritte() reuses: it is asked as grips go, amid other walks.
+    QVector<DescrizioneManiglia> grips;
+    element->descriviManiglie(grips, QRectF(grip->pos() - QPointF(0.5, 0.5), QSizeF(1, 1)));
+    return std::any_of(grips.cbegin(), grips.cend(), [grip](const DescrizioneManiglia& d) {
+        return d.indice == grip->index() && d.pos == grip->pos() && d.abilitata && grip->zValue() == d.z
+               && grip->pen() == SegnoManiglia::penna(d.stile)
+               && grip->brush() == SegnoManiglia::pennello(d.stile);
+    });
+}

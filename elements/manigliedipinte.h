@@ -83,4 +83,8 @@ public:
     static void togliInutili(CTipiElementi* element, const QRectF& keep = QRectF());
     // Whether grip is chosen, under the pointer, or held by the mouse.
     static bool inUso(const RectHandle* grip);
+    // Whether grip is a plain item standing where its element's drawing
+    // paints the same grip now, and as it does: shown, enabled, not in use,
+    // made from that grip's description and unchanged since.
+    static bool comeDisegnata(const RectHandle* grip);
 };

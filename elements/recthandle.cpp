@@ -1,7 +1,6 @@
 #include "elements/recthandle.h"
 #include "document/finestradocumento.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include <QApplication>
@@ -224,29 +223,12 @@ void RectHandle::ridisegnaArea()
     }
 }
 
-bool RectHandle::comeIlDisegno() const
-{
-    // A plain grip, not in use, of an element that draws its grips now,
-    // where its drawing puts it and as it looks.
-    QGraphicsItem* parent = parentItem();
-    const CTipiElementi* owner = parent ? CTipiElementi::di(parent) : nullptr;
-    if (type() != Type || !owner || !isVisible() || !isEnabled() || ManiglieDipinte::inUso(this)
-        || !ManiglieDipinte::mostrate(parent))
-        return false;
-    QVector<DescrizioneManiglia> grips;
-    owner->descriviManiglie(grips, QRectF(pos() - QPointF(0.5, 0.5), QSizeF(1, 1)));
-    return std::any_of(grips.cbegin(), grips.cend(), [this](const DescrizioneManiglia& d) {
-        return d.indice == indexParent && d.pos == pos() && d.abilitata && zValue() == d.z
-               && pen() == SegnoManiglia::penna(d.stile) && brush() == SegnoManiglia::pennello(d.stile);
-    });
-}
-
 void RectHandle::esciDallaScena()
 {
     // Taken out as a hidden item: the toolkit repaints the whole scene for
     // a shown one, and a deselection takes out thousands. Where the drawing
     // paints it alike, what it drew stays.
-    if (!comeIlDisegno())
+    if (!ManiglieDipinte::comeDisegnata(this))
         ridisegnaArea();
     if (ScenaDocumento* s = ScenaDocumento::di(scene()))
         s->togliNascosto(this);

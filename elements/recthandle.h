@@ -146,9 +146,6 @@ protected:
 private:
     // The same, unless a plain grip drew nothing since it last asked.
     void ridisegnaArea();
-    // Whether the element's drawing paints this grip as it paints itself,
-    // at its place.
-    bool comeIlDisegno() const;
     void commonEnd(QGraphicsSceneMouseEvent* event);
     // The parent's drag, from the press to the release.
     std::unique_ptr<Trascinamento> m_trascinamento;
