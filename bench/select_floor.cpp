@@ -1,7 +1,8 @@
 // Time of "Seleziona piano attivo" (Ctrl+A) as the user waits for it: a
 // drawing of N elements on the active floor (segments, and one in twenty
-// each a text, a wall, a rectangle, a polygon with a hole, an object
-// holding an object, each with segments) and a tenth as many on a second
+// each a text, a wall in any direction, every other one with a door or a
+// window, a rectangle and a polygon with a hole; one in a hundred a block
+// of 10 to 50 segments holding a block) and a tenth as many on a second
 // floor, spread over the whole working area, written to a file and opened
 // in a fresh process's window (1600 x 1000) with the whole area in view.
 // With the arrow tool a click past the area's corner drops the selection,
@@ -42,6 +43,7 @@
 
 #include "app/mainwindow.h"
 #include "elements/cameraitem.h"
+#include "elements/ctipoaperturarec.h"
 #include "elements/ctipolucrec.h"
 #include "elements/ctipomurrec.h"
 #include "elements/ctipoobjrec.h"
@@ -93,6 +95,14 @@ void element(MainWindow& w, CTipoLucRec* floor, QRandomGenerator& rng, const QRe
         wall->setAxe(QPointF(0, 0), QLineF::fromPolar(150 + rng.bounded(350.0), rng.bounded(360.0)).p2());
         wall->setSpessP(15, 15);
         wall->updateSelectionPolygon(CTipoMurRec::kCentrato);
+        // A door or a window in every other wall, as plans have them.
+        if (i % 40 == 5) {
+            const bool door = i % 80 == 5;
+            auto* opening = new CTipoAperturaRec(30, door ? 90 : 120, w.defaultOpening(), &w, wall);
+            opening->setDist_abs_extr_1(30);
+            opening->setPortaSI(door);
+            wall->updateOpening();
+        }
         break;
     }
     case 10: {
@@ -117,15 +127,20 @@ void element(MainWindow& w, CTipoLucRec* floor, QRandomGenerator& rng, const QRe
         hole->setIsHole(true);
         break;
     }
-    case 19: {
-        auto* outer = new CTipoObjRec(floor, &w);
-        auto* inner = new CTipoObjRec(outer, &w);
-        for (CTipoObjRec* o : {outer, inner}) {
-            for (int k = 0; k < 3; ++k)
-                new CTipoSegRec(QLineF(a + QPointF(0, 20 * k), a + QPointF(80, 20 * k + 10)), o, &w);
+    case 19:
+        // One in a hundred a block of 10 to 50 parts holding a block, as
+        // furniture and fittings come; the others plain segments.
+        if (i % 100 == 19) {
+            auto* outer = new CTipoObjRec(floor, &w);
+            auto* inner = new CTipoObjRec(outer, &w);
+            const int parts = 10 + int(rng.bounded(41));
+            for (int k = 0; k < parts; ++k) {
+                const QPointF at = a + QPointF(8 * (k % 6), 12 * (k / 6));
+                new CTipoSegRec(QLineF(at, at + QPointF(40, 6)), k % 3 == 0 ? inner : outer, &w);
+            }
+            break;
         }
-        break;
-    }
+        [[fallthrough]];
     default: {
         auto* seg =
             new CTipoSegRec(QLineF(a, a + QPointF(rng.bounded(400.0) - 200, rng.bounded(400.0) - 200)), floor, &w);
